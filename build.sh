@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Build, test and run the SUI.
+#   ./build.sh deps            install what is missing (Debian packages, when root)
+#   ./build.sh build [--asan]  configure and build
+#   ./build.sh test  [--asan]  build and run every test
+#   ./build.sh run   [args]    build and start the program
+#   ./build.sh bench           build (release) and run the benchmarks
+#   ./build.sh fuzz            build the fuzz targets with clang and run each for a short time
+#   ./build.sh format [--check] format the sources (or only check them)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+cmd=${1:-test}
+shift || true
+asan=0
+rest=()
+for arg in "$@"; do
+  case "$arg" in
+    --asan) asan=1 ;;
+    *) rest+=("$arg") ;;
+  esac
+done
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+               zlib1g-dev clang-format)
+fuzz_packages=(clang libclang-rt-14-dev)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "build.sh: missing packages: ${missing[*]} (run as root, or install them with apt-get)" >&2
+    return 1
+  fi
+  echo "build.sh: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure() {
+  local dir=$1; shift
+  local args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug)
+  if [ "${CI:-}" = "true" ]; then args+=(-DSUI_WERROR=ON); fi
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" "${args[@]}" "$@" >/dev/null
+  else
+    cmake -S . -B "$dir" "$@" >/dev/null
+  fi
+}
+
+build_dir() {
+  if [ $asan -eq 1 ]; then echo build/asan; else echo build/debug; fi
+}
+
+do_build() {
+  local dir
+  dir=$(build_dir)
+  if [ $asan -eq 1 ]; then configure "$dir" -DSUI_SANITIZE=ON; else configure "$dir"; fi
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$cmd" in
+  deps)
+    install_missing "${base_packages[@]}"
+    ;;
+  build)
+    install_missing "${base_packages[@]}"
+    do_build
+    ;;
+  test)
+    install_missing "${base_packages[@]}"
+    do_build
+    export QT_QPA_PLATFORM=offscreen
+    if [ $asan -eq 1 ]; then
+      export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+      export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    fi
+    ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 300 "${rest[@]}"
+    ;;
+  run)
+    install_missing "${base_packages[@]}"
+    do_build
+    exe="$(build_dir)/src/app/sui"
+    if [ ! -x "$exe" ]; then
+      echo "build.sh: the program has no main window yet; there is nothing to run." >&2
+      exit 1
+    fi
+    exec "$exe" "${rest[@]}"
+    ;;
+  bench)
+    install_missing "${base_packages[@]}"
+    configure build/release -DCMAKE_BUILD_TYPE=Release -DSUI_BUILD_BENCH=ON -DSUI_BUILD_TESTS=OFF
+    cmake --build build/release -j "$jobs"
+    found=0
+    for b in build/release/bench/bench_*; do
+      [ -x "$b" ] || continue
+      found=1
+      echo "== $b"
+      "$b" "${rest[@]}"
+    done
+    [ $found -eq 1 ] || echo "build.sh: no benchmarks yet"
+    ;;
+  fuzz)
+    install_missing "${base_packages[@]}" "${fuzz_packages[@]}"
+    [ -f build/fuzz/build.ninja ] || cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DSUI_BUILD_FUZZ=ON -DSUI_BUILD_TESTS=OFF >/dev/null
+    cmake --build build/fuzz -j "$jobs"
+    secs=${FUZZ_SECONDS:-30}
+    found=0
+    for f in build/fuzz/fuzz/fuzz_*; do
+      [ -x "$f" ] || continue
+      found=1
+      name=$(basename "$f")
+      corpus="build/fuzz/corpus/$name"
+      mkdir -p "$corpus"
+      seeds=()
+      [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+      echo "== $name ($secs s)"
+      "$f" -max_total_time="$secs" -print_final_stats=1 "$corpus" "${seeds[@]}"
+    done
+    [ $found -eq 1 ] || echo "build.sh: no fuzz targets yet"
+    ;;
+  format)
+    files=$(git ls-files '*.h' '*.cpp')
+    if [ "${rest[0]:-}" = "--check" ]; then
+      clang-format --dry-run --Werror $files
+    else
+      clang-format -i $files
+    fi
+    ;;
+  *)
+    echo "usage: $0 {deps|build|test|run|bench|fuzz|format} [--asan]" >&2
+    exit 2
+    ;;
+esac

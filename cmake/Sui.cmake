@@ -1,0 +1,37 @@
+# Shared build settings and helpers for every folder of the project.
+
+add_library(sui_options INTERFACE)
+target_compile_options(sui_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+if(SUI_WERROR)
+  target_compile_options(sui_options INTERFACE -Werror)
+endif()
+if(SUI_SANITIZE)
+  target_compile_options(sui_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                               -fno-sanitize-recover=undefined)
+  target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(sui_options INTERFACE ${CMAKE_SOURCE_DIR})
+
+# sui_add_library(<name> SOURCES ... [DEPS ...])
+# A static library of one folder; DEPS are the libraries below it.
+function(sui_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC sui_options ${ARG_DEPS})
+endfunction()
+
+# sui_add_test(<name> LABEL <label> SOURCES ... [DEPS ...] [QT])
+# One GoogleTest executable; each test case becomes a ctest test carrying the label.
+# QT tests run on the offscreen platform, so no display is needed.
+function(sui_add_test name)
+  cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE sui_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(env "SUI_TEST=1")
+  if(ARG_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+endfunction()

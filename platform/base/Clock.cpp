@@ -1,0 +1,112 @@
+#include "platform/base/Clock.h"
+
+#include <atomic>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<Clock>& ClockSlot() {
+    static std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
+    return clock;
+}
+
+std::mutex& ClockSlotLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// A cached raw pointer, so reading the clock takes no lock; installs happen only in tests,
+// while no other thread is reading it.
+std::atomic<Clock*>& CurrentPointer() {
+    static std::atomic<Clock*> current{ClockSlot().get()};
+    return current;
+}
+
+constexpr std::chrono::milliseconds kManualSlice{1};
+
+} // namespace
+
+std::uint64_t SteadyClock::NowMs() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+std::chrono::nanoseconds SteadyClock::RealWaitFor(std::uint64_t ms) {
+    return std::chrono::milliseconds(ms);
+}
+
+std::uint64_t ManualClock::NowMs() {
+    std::lock_guard guard(m_lock);
+    return m_nowMs;
+}
+
+std::chrono::nanoseconds ManualClock::RealWaitFor(std::uint64_t) {
+    return kManualSlice;
+}
+
+void ManualClock::Advance(std::uint64_t ms) {
+    std::lock_guard guard(m_lock);
+    m_nowMs += ms;
+}
+
+void ManualClock::Set(std::uint64_t ms) {
+    std::lock_guard guard(m_lock);
+    if (ms > m_nowMs) {
+        m_nowMs = ms;
+    }
+}
+
+ScaledClock::ScaledClock(double factor, std::uint64_t startMs)
+    : m_factor(factor > 0 ? factor : 1.0), m_startMs(startMs),
+      m_realStart(std::chrono::steady_clock::now()) {}
+
+std::uint64_t ScaledClock::NowMs() {
+    using namespace std::chrono;
+    const double realMs =
+        duration_cast<duration<double, std::milli>>(steady_clock::now() - m_realStart).count();
+    return m_startMs + static_cast<std::uint64_t>(realMs * m_factor);
+}
+
+std::chrono::nanoseconds ScaledClock::RealWaitFor(std::uint64_t ms) {
+    const double ns = static_cast<double>(ms) * 1e6 / m_factor;
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(ns) + 1);
+}
+
+Clock& CurrentClock() {
+    return *CurrentPointer().load(std::memory_order_acquire);
+}
+
+ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) {
+    std::lock_guard guard(ClockSlotLock());
+    m_previous = ClockSlot();
+    ClockSlot() = std::move(clock);
+    CurrentPointer().store(ClockSlot().get(), std::memory_order_release);
+}
+
+ScopedClock::~ScopedClock() {
+    std::lock_guard guard(ClockSlotLock());
+    ClockSlot() = std::move(m_previous);
+    CurrentPointer().store(ClockSlot().get(), std::memory_order_release);
+}
+
+std::uint32_t GetTickCount() {
+    return static_cast<std::uint32_t>(CurrentClock().NowMs());
+}
+
+void SleepMs(std::uint32_t ms) {
+    Clock& clock = CurrentClock();
+    const std::uint64_t deadline = clock.NowMs() + ms;
+    for (;;) {
+        const std::uint64_t now = clock.NowMs();
+        if (now >= deadline) {
+            return;
+        }
+        std::this_thread::sleep_for(clock.RealWaitFor(deadline - now));
+    }
+}
+
+} // namespace platform

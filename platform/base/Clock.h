@@ -1,0 +1,82 @@
+#pragma once
+// The program's one source of time. Every time-out, tick count and sleep goes through it, so a
+// test can install a clock it drives (ManualClock) or one that runs faster (ScaledClock), and a
+// 12-second retry takes milliseconds of real time.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary start; never goes back.
+    virtual std::uint64_t NowMs() = 0;
+    // How long to really wait, at most, for `ms` of this clock's time to pass.
+    virtual std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) = 0;
+};
+
+// Real monotonic time.
+class SteadyClock final : public Clock {
+public:
+    std::uint64_t NowMs() override;
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override;
+};
+
+// Time that moves only when a test says so. Waiting threads notice within a millisecond.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(std::uint64_t startMs = 0) : m_nowMs(startMs) {}
+    std::uint64_t NowMs() override;
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override;
+    void Advance(std::uint64_t ms);
+    void Set(std::uint64_t ms);
+
+private:
+    std::mutex m_lock;
+    std::uint64_t m_nowMs;
+};
+
+// Real time sped up by a factor: with 1000, one real millisecond is one clock second.
+class ScaledClock final : public Clock {
+public:
+    explicit ScaledClock(double factor, std::uint64_t startMs = 0);
+    std::uint64_t NowMs() override;
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override;
+
+private:
+    double m_factor;
+    std::uint64_t m_startMs;
+    std::chrono::steady_clock::time_point m_realStart;
+};
+
+// The clock in use (a SteadyClock unless a test installed another).
+Clock& CurrentClock();
+
+// Installs `clock` for the lifetime of the guard, then puts the previous one back.
+class ScopedClock {
+public:
+    explicit ScopedClock(std::shared_ptr<Clock> clock);
+    ~ScopedClock();
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    std::shared_ptr<Clock> m_previous;
+};
+
+// Milliseconds since start, wrapping at 2^32 (about 49.7 days) as the system's tick count does.
+std::uint32_t GetTickCount();
+
+// Milliseconds elapsed from `startTick` to `nowTick`, correct across one wrap.
+inline std::uint32_t TicksSince(std::uint32_t startTick, std::uint32_t nowTick) {
+    return nowTick - startTick;
+}
+
+// Sleeps for `ms` of the current clock's time.
+void SleepMs(std::uint32_t ms);
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// Locks and events as the program's threads use them: a re-entrant critical section, and
+// manual- or auto-reset events with timed waits and waits for one of several events.
+// Time-outs are measured on the current platform clock.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <mutex>
+
+namespace platform {
+
+inline constexpr std::uint32_t kInfinite = 0xFFFFFFFFu;
+
+// A re-entrant lock: the owning thread may enter it again.
+class CriticalSection {
+public:
+    void Enter() { m_mutex.lock(); }
+    bool TryEnter() { return m_mutex.try_lock(); }
+    void Leave() { m_mutex.unlock(); }
+
+    // For std::lock_guard and std::unique_lock.
+    void lock() { Enter(); }
+    bool try_lock() { return TryEnter(); }
+    void unlock() { Leave(); }
+
+private:
+    std::recursive_mutex m_mutex;
+};
+
+class CriticalSectionLock {
+public:
+    explicit CriticalSectionLock(CriticalSection& section) : m_section(section) {
+        m_section.Enter();
+    }
+    ~CriticalSectionLock() { m_section.Leave(); }
+    CriticalSectionLock(const CriticalSectionLock&) = delete;
+    CriticalSectionLock& operator=(const CriticalSectionLock&) = delete;
+
+private:
+    CriticalSection& m_section;
+};
+
+enum class WaitResult { Signaled, Timeout };
+
+class Event {
+public:
+    // A manual-reset event stays set until Reset; an auto-reset event releases one waiter and
+    // resets itself.
+    explicit Event(bool manualReset = false, bool initiallySet = false);
+    ~Event();
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    void Set();
+    void Reset();
+    bool IsSet() const;
+    WaitResult Wait(std::uint32_t timeoutMs = kInfinite);
+
+private:
+    friend int WaitForAny(std::initializer_list<Event*> events, std::uint32_t timeoutMs);
+    friend int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs);
+    bool TakeLocked();
+
+    bool m_manualReset;
+    bool m_set;
+};
+
+inline constexpr int kWaitTimeout = -1;
+
+// Waits until one of the events is set; answers its index (the lowest set one), or kWaitTimeout.
+// An auto-reset event that is answered is reset.
+int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs);
+int WaitForAny(std::initializer_list<Event*> events, std::uint32_t timeoutMs);
+
+} // namespace platform
