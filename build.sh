@@ -21,7 +21,7 @@ for arg in "$@"; do
   esac
 done
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
                zlib1g-dev clang-format)

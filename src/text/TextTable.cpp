@@ -1,0 +1,129 @@
+#include "src/text/TextTable.h"
+
+#include <atomic>
+#include <cstdio>
+
+int g_nLanguage = 0;
+
+namespace {
+
+std::atomic<TextRangeReporter> g_reporter{nullptr};
+
+void ReportOutOfRange(const char* table, std::size_t entry, std::size_t count) {
+    if (TextRangeReporter reporter = g_reporter.load()) {
+        reporter(table, entry, count);
+    }
+}
+
+bool IsBilingual(TextLayout layout) {
+    return layout == TextLayout::Bilingual || layout == TextLayout::ScriptName;
+}
+
+} // namespace
+
+void SetTextRangeReporter(TextRangeReporter reporter) {
+    g_reporter.store(reporter);
+}
+
+TextTable::TextTable(const char* name, std::vector<std::string> entries, TextLayout layout,
+                     std::size_t rowLength)
+    : m_name(name), m_entries(nullptr), m_count(entries.size()), m_layout(layout),
+      m_rowLength(rowLength), m_owned(std::make_unique<Owned>()) {
+    m_owned->texts = std::move(entries);
+    m_owned->pointers.reserve(m_owned->texts.size());
+    for (const std::string& text : m_owned->texts) {
+        m_owned->pointers.push_back(text.c_str());
+    }
+    m_entries = m_owned->pointers.data();
+}
+
+std::size_t TextTable::ItemCount() const {
+    switch (m_layout) {
+    case TextLayout::Bilingual:
+    case TextLayout::ScriptName:
+        return m_count / 2;
+    case TextLayout::NamingRows:
+        return m_rowLength;
+    case TextLayout::MonoLingual:
+        break;
+    }
+    return m_count;
+}
+
+const char* TextTable::Entry(std::size_t entry) const {
+    if (entry >= m_count) {
+        ReportOutOfRange(m_name, entry, m_count);
+        return "";
+    }
+    return m_entries[entry];
+}
+
+const char* TextTable::TextIn(std::size_t item, int language) const {
+    if (IsBilingual(m_layout)) {
+        const std::size_t lang = language == 1 ? 1 : 0;
+        if (item >= m_count / 2) {
+            ReportOutOfRange(m_name, item * 2 + lang, m_count);
+            return "";
+        }
+        return m_entries[item * 2 + lang];
+    }
+    return Entry(item);
+}
+
+const char* TextTable::RowText(std::size_t row, std::size_t column) const {
+    if (m_rowLength == 0 || column >= m_rowLength) {
+        ReportOutOfRange(m_name, row * m_rowLength + column, m_count);
+        return "";
+    }
+    return Entry(row * m_rowLength + column);
+}
+
+bool TextTable::SetEntry(std::size_t entry, std::string text) {
+    if (!m_owned || entry >= m_count) {
+        return false;
+    }
+    m_owned->texts[entry] = std::move(text);
+    m_owned->pointers[entry] = m_owned->texts[entry].c_str();
+    return true;
+}
+
+namespace texttable {
+
+std::vector<std::string> NumberRange(int first, int last, TextLayout layout, const char* format) {
+    std::vector<std::string> texts;
+    const int copies = IsBilingual(layout) ? 2 : 1;
+    for (int n = first; n <= last; ++n) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, format, n);
+        for (int c = 0; c < copies; ++c) {
+            texts.emplace_back(buffer);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> Copy(const TextTable& from) {
+    std::vector<std::string> texts;
+    texts.reserve(from.EntryCount());
+    for (std::size_t i = 0; i < from.EntryCount(); ++i) {
+        texts.emplace_back(from.Entry(i));
+    }
+    return texts;
+}
+
+std::vector<std::string> Replaced(const TextTable& from, const std::string& what,
+                                  const std::string& with) {
+    std::vector<std::string> texts = Copy(from);
+    if (what.empty()) {
+        return texts;
+    }
+    for (std::string& text : texts) {
+        for (std::size_t pos = text.find(what); pos != std::string::npos;
+             pos = text.find(what, pos + with.size())) {
+            text.replace(pos, what.size(), with);
+        }
+    }
+    return texts;
+}
+
+} // namespace texttable
