@@ -10,6 +10,11 @@ if(SUI_SANITIZE)
                                                -fno-sanitize-recover=undefined)
   target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SUI_BUILD_FUZZ)
+  # Instrument every library for coverage-guided fuzzing; the fuzz targets add the driver.
+  target_compile_options(sui_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(sui_options INTERFACE ${CMAKE_SOURCE_DIR})
 
 # sui_add_library(<name> SOURCES ... [DEPS ...])
