@@ -127,7 +127,7 @@ case "$cmd" in
     [ $found -eq 1 ] || echo "build.sh: no fuzz targets yet"
     ;;
   format)
-    files=$(git ls-files '*.h' '*.cpp')
+    files=$(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
     if [ "${rest[0]:-}" = "--check" ]; then
       clang-format --dry-run --Werror $files
     else
