@@ -1,0 +1,212 @@
+#include "src/text/TestDiagramTexts.h"
+
+namespace {
+
+constexpr const char* kOcnRateNames[] = {
+    "OC-3",   // 0
+    "OC-12",  // 1
+    "OC-48",  // 2
+    "OC-192", // 3
+};
+
+constexpr const char* kOpticalRateNames[] = {
+    "OC-3",     // 0
+    "OC-12",    // 1
+    "OC-48",    // 2
+    "OC-192",   // 3
+    "OC-768",   // 4
+    "STM-1o",   // 5
+    "STM-4o",   // 6
+    "STM-16o",  // 7
+    "STM-64o",  // 8
+    "STM-256o", // 9
+};
+
+constexpr const char* kStsAuMappingNames[] = {
+    "STS-3",   // 0
+    "STS-12",  // 1
+    "STS-48",  // 2
+    "STS-192", // 3
+    "STS-768", // 4
+    "AU-3",    // 5
+    "AU-4",    // 6
+};
+
+constexpr const char* kDs1E1Names[] = {
+    "DS1", // 0
+    "E1",  // 1
+};
+
+constexpr const char* kDs1E1NamesSdh[] = {
+    "1.5M", // 0
+    "2M",   // 1
+};
+
+constexpr const char* kLowRatePayloadNames[] = {
+    "DS0/DS1 ", // 0
+    "E0/E1  ",  // 1
+    "DS1 ATM ", // 2
+    "E1  ATM ", // 3
+};
+
+constexpr const char* kLowRatePayloadNamesSdh[] = {
+    "64K/1.5M", // 0
+    "64K/2M",   // 1
+    "1.5M ATM", // 2
+    "2M ATM",   // 3
+};
+
+constexpr const char* kDs3E3Names[] = {
+    "DS3", // 0
+    "E3",  // 1
+};
+
+constexpr const char* kDs3E3NamesSdh[] = {
+    "45M", // 0
+    "34M", // 1
+};
+
+constexpr const char* kMidRateAnalyzerNames[] = {
+    "DS3 Analyzer", "Analyseur DS3", // 0
+    "E3  Analyzer", "Analyseur E3",  // 1
+    "DS3 ATM",      "DS3 ATM",       // 2
+    "E3  ATM",      "E3  ATM",       // 3
+    "M13",          "M13",           // 4
+    "E13",          "E13",           // 5
+};
+
+constexpr const char* kMidRateAnalyzerNamesSdh[] = {
+    "45M Analyzer", "Analyseur 45M", // 0
+    "34M Analyzer", "Analyseur 34M", // 1
+    "45M ATM",      "45M ATM",       // 2
+    "34M ATM",      "34M ATM",       // 3
+    "M13",          "M13",           // 4
+    "E13",          "E13",           // 5
+};
+
+constexpr const char* kPdhMuxNames[] = {
+    "M13 (DS1 in DS3)",          // 0
+    "E13",                       // 1
+    "M13 (E1 in DS3 via G.747)", // 2
+};
+
+constexpr const char* kPdhMuxNamesSdh[] = {
+    "M13 (1.5M in 45M)",         // 0
+    "E13",                       // 1
+    "M13 (2M in 45M via G.747)", // 2
+};
+
+constexpr const char* kPdhMuxShortNames[] = {
+    "M13", // 0
+    "E13", // 1
+    "M13", // 2
+};
+
+constexpr const char* kE34Name[] = {
+    "E34", // 0
+};
+
+constexpr const char* kSignalMeasurementName[] = {
+    "Signal Measurement ", "Mesure du Signal", // 0
+};
+
+constexpr const char* kHighRateInterfaceNames[] = {
+    "DS3 Ref", // 0
+    "E3 Ref",  // 1
+    "STS-1",   // 2
+    "STM-0e",  // 3
+    "STM-1e",  // 4
+    "E4",      // 5
+};
+
+constexpr const char* kHighRateInterfaceNamesSdh[] = {
+    "45M Ref", // 0
+    "34M Ref", // 1
+    "STS-1",   // 2
+    "STM-0e",  // 3
+    "STM-1e",  // 4
+    "140M",    // 5
+};
+
+constexpr const char* kTributaryNames[] = {
+    "VT1.5", // 0
+    "VC-12", // 1
+    "VC-11", // 2
+    "VT2",   // 3
+};
+
+constexpr const char* kOpticalAnalyzerNames[] = {
+    "SONET Analyzer", "Analyseur SONET ", // 0
+    "SONET ATM", "SONET ATM",             // 1
+};
+
+constexpr const char* kOpticalAnalyzerNamesSdh[] = {
+    "SDH Analyzer", "Analyseur SDH", // 0
+    "SDH ATM", "SDH ATM",            // 1
+};
+
+constexpr const char* kE4AnalyzerNames[] = {
+    "E4 Analyzer", "E4 Analyzer",     // 0
+    "140M Analyzer", "140M Analyzer", // 1
+};
+
+constexpr const char* kDatacomAnalyzerNames[] = {
+    "Packet Analyzer",   "Analyseur Packet",   // 0
+    "Ethernet Analyzer", "Analyseur Ethernet", // 1
+    "BERT Analyzer",     "Analyseur BERT",     // 2
+};
+
+constexpr const char* kEthernetRateNames[] = {
+    "10/100 BT", "10/100 BT", // 0
+    "10/100/1K", "10/100/1K", // 1
+    "Gig-E",     "Gig-E",     // 2
+    "10 Gig-E",  "10 Gig-E",  // 3
+};
+
+} // namespace
+
+constinit const TextTable g_strOcnRateNames{"g_strOcnRateNames", kOcnRateNames,
+                                            TextLayout::MonoLingual};
+constinit const TextTable g_strOpticalRateNames{"g_strOpticalRateNames", kOpticalRateNames,
+                                                TextLayout::MonoLingual};
+constinit const TextTable g_strStsAuMappingNames{"g_strStsAuMappingNames", kStsAuMappingNames,
+                                                 TextLayout::MonoLingual};
+constinit const TextTable g_strDs1E1Names{"g_strDs1E1Names", kDs1E1Names, TextLayout::MonoLingual};
+constinit const TextTable g_strDs1E1NamesSdh{"g_strDs1E1NamesSdh", kDs1E1NamesSdh,
+                                             TextLayout::MonoLingual};
+constinit const TextTable g_strLowRatePayloadNames{"g_strLowRatePayloadNames", kLowRatePayloadNames,
+                                                   TextLayout::MonoLingual};
+constinit const TextTable g_strLowRatePayloadNamesSdh{
+    "g_strLowRatePayloadNamesSdh", kLowRatePayloadNamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strDs3E3Names{"g_strDs3E3Names", kDs3E3Names, TextLayout::MonoLingual};
+constinit const TextTable g_strDs3E3NamesSdh{"g_strDs3E3NamesSdh", kDs3E3NamesSdh,
+                                             TextLayout::MonoLingual};
+constinit const TextTable g_strMidRateAnalyzerNames{"g_strMidRateAnalyzerNames",
+                                                    kMidRateAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strMidRateAnalyzerNamesSdh{
+    "g_strMidRateAnalyzerNamesSdh", kMidRateAnalyzerNamesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strPdhMuxNames{"g_strPdhMuxNames", kPdhMuxNames,
+                                           TextLayout::MonoLingual};
+constinit const TextTable g_strPdhMuxNamesSdh{"g_strPdhMuxNamesSdh", kPdhMuxNamesSdh,
+                                              TextLayout::MonoLingual};
+constinit const TextTable g_strPdhMuxShortNames{"g_strPdhMuxShortNames", kPdhMuxShortNames,
+                                                TextLayout::MonoLingual};
+constinit const TextTable g_strE34Name{"g_strE34Name", kE34Name, TextLayout::MonoLingual};
+constinit const TextTable g_strSignalMeasurementName{"g_strSignalMeasurementName",
+                                                     kSignalMeasurementName, TextLayout::Bilingual};
+constinit const TextTable g_strHighRateInterfaceNames{
+    "g_strHighRateInterfaceNames", kHighRateInterfaceNames, TextLayout::MonoLingual};
+constinit const TextTable g_strHighRateInterfaceNamesSdh{
+    "g_strHighRateInterfaceNamesSdh", kHighRateInterfaceNamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strTributaryNames{"g_strTributaryNames", kTributaryNames,
+                                              TextLayout::MonoLingual};
+constinit const TextTable g_strOpticalAnalyzerNames{"g_strOpticalAnalyzerNames",
+                                                    kOpticalAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strOpticalAnalyzerNamesSdh{
+    "g_strOpticalAnalyzerNamesSdh", kOpticalAnalyzerNamesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE4AnalyzerNames{"g_strE4AnalyzerNames", kE4AnalyzerNames,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strDatacomAnalyzerNames{"g_strDatacomAnalyzerNames",
+                                                    kDatacomAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetRateNames{"g_strEthernetRateNames", kEthernetRateNames,
+                                                 TextLayout::Bilingual};
