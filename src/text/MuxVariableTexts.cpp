@@ -1,0 +1,202 @@
+#include "src/text/MuxVariableTexts.h"
+
+#include "src/text/ToolsPageTexts.h"
+
+#include <cctype>
+
+std::vector<std::string> MuxTimeSlotEntries(int channelsPerGroup) {
+    std::vector<std::string> items;
+    const int slots = kMuxTributaryGroups * channelsPerGroup;
+    for (int slot = 1; slot <= slots; ++slot) {
+        items.push_back("TimeSlot# " + std::to_string(slot));
+    }
+    for (int channel = 1; channel <= channelsPerGroup; ++channel) {
+        for (int group = 1; group <= kMuxTributaryGroups; ++group) {
+            items.push_back(std::to_string(group) + "-" + std::to_string(channel));
+        }
+    }
+    items.emplace_back("[variable]");
+
+    std::vector<std::string> entries;
+    entries.reserve(items.size() * 2);
+    for (std::string& item : items) {
+        entries.push_back(item);
+        entries.push_back(std::move(item));
+    }
+    return entries;
+}
+
+namespace {
+
+constexpr auto kVc12MappingStructures =
+    texttable::BothLanguages({"Sequential", "TUG-2 #  --  VC-12 #"});
+constexpr auto kVc11MappingStructures =
+    texttable::BothLanguages({"Sequential", "TUG-2 #  --  VC-11 #"});
+constexpr auto kVtMappingStructures =
+    texttable::BothLanguages({"Sequential", "VT Group #  --  VT #"});
+
+constexpr auto kVt15OtherTimeslotValues =
+    texttable::BothLanguages({"VT-Unequipped", "AIS", "Duplicate of Used VT15"});
+
+constexpr const char* kVc12MuxLabels[] = {
+    "VC-12 MUX Configuration",
+    "VC-12 MUX Configuration",
+    "Mapping Structure",
+    "Mapping Structure",
+    "Use VC-12 TimeSlot",
+    "Use VC-12 TimeSlot",
+    "Unused Timeslot Content",
+    "Unused Timeslot Content",
+    "Individual VC-12 LoopThrough",
+    "Individual VC-12 LoopThrough",
+    "Set All",
+    "Set All",
+    "On",
+    "On",
+    "Off",
+    "Off",
+    "Default",
+    "Defaut",
+    "Finish",
+    "Terminer",
+};
+
+constexpr const char* kVc11MuxLabels[] = {
+    "VC-11 MUX Configuration",
+    "VC-11 MUX Configuration",
+    "Mapping Structure",
+    "Mapping Structure",
+    "Use VC-11 TimeSlot",
+    "Use VC-11 TimeSlot",
+    "Unused Timeslot Content",
+    "Unused Timeslot Content",
+    "Individual VC-11 LoopThrough",
+    "Individual VC-11 LoopThrough",
+    "Set All",
+    "Set All",
+    "On",
+    "On",
+    "Off",
+    "Off",
+    "Default",
+    "Defaut",
+    "Finish",
+    "Terminer",
+};
+
+constexpr const char* kVt2MuxLabels[] = {
+    "VT2 MUX Configuration",
+    "VT2 MUX Configuration",
+    "Mapping Structure",
+    "Mapping Structure",
+    "Use VT2 TimeSlot",
+    "Use VT2 TimeSlot",
+    "Unused Timeslot Content",
+    "Unused Timeslot Content",
+    "Individual VT2 LoopThrough",
+    "Individual VT2 LoopThrough",
+    "Set All",
+    "Set All",
+    "On",
+    "On",
+    "Off",
+    "Off",
+    "Default",
+    "Defaut",
+    "Finish",
+    "Terminer",
+};
+
+constexpr auto kVc12IdleSlotContents =
+    texttable::BothLanguages({"VC-Unequipped", "Random Noise", "AIS", "Duplicate of Used VC-12"});
+constexpr auto kVc11IdleSlotContents =
+    texttable::BothLanguages({"VC-Unequipped", "Random Noise", "AIS", "Duplicate of Used VC-11"});
+constexpr auto kVt2IdleSlotContents =
+    texttable::BothLanguages({"VT-Unequipped", "Random Noise", "AIS", "Duplicate of Used VT2"});
+constexpr auto kVt15IdleSlotContents =
+    texttable::BothLanguages({"VT-Unequipped", "Random Noise", "AIS", "Duplicate of Used VT1.5"});
+
+constexpr auto kFreqOffsetVarTemplate =
+    texttable::BothLanguages({"Zuduvevarov.Telecom.signal.FrequencyOffset.EnableDisable"});
+constexpr auto kSignalVarPlaceholder = texttable::BothLanguages({".signal."});
+
+// The template's test prefix, as it reads once the template is in lower case.
+constexpr std::string_view kTemplateTestPrefix = "zuduvevarov";
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+void ReplaceFirst(std::string& text, std::string_view what, std::string_view with) {
+    const std::size_t pos = text.find(what);
+    if (pos != std::string::npos) {
+        text.replace(pos, what.size(), with);
+    }
+}
+
+} // namespace
+
+constinit const TextTable g_astrVc12MappingStructures{
+    "g_astrVc12MappingStructures", kVc12MappingStructures.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVc11MappingStructures{
+    "g_astrVc11MappingStructures", kVc11MappingStructures.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVt2MappingStructures{
+    "g_astrVt2MappingStructures", kVtMappingStructures.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVt15MappingStructures{
+    "g_astrVt15MappingStructures", kVtMappingStructures.entries, TextLayout::Bilingual};
+
+const TextTable g_astrVc12TimeSlots{"g_astrVc12TimeSlots", MuxTimeSlotEntries(3),
+                                    TextLayout::Bilingual};
+const TextTable g_astrVt2TimeSlots{"g_astrVt2TimeSlots", MuxTimeSlotEntries(3),
+                                   TextLayout::Bilingual};
+const TextTable g_astrVc11TimeSlots{"g_astrVc11TimeSlots", MuxTimeSlotEntries(4),
+                                    TextLayout::Bilingual};
+const TextTable g_astrVt15TimeSlots{"g_astrVt15TimeSlots", MuxTimeSlotEntries(4),
+                                    TextLayout::Bilingual};
+
+constinit const TextTable g_astrVt15OtherTimeslotValues{
+    "g_astrVt15OtherTimeslotValues", kVt15OtherTimeslotValues.entries, TextLayout::Bilingual};
+
+constinit const TextTable g_astrVc12MuxLabels{"g_astrVc12MuxLabels", kVc12MuxLabels,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrVc11MuxLabels{"g_astrVc11MuxLabels", kVc11MuxLabels,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrVt2MuxLabels{"g_astrVt2MuxLabels", kVt2MuxLabels,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrVc12IdleSlotContents{
+    "g_astrVc12IdleSlotContents", kVc12IdleSlotContents.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVc11IdleSlotContents{
+    "g_astrVc11IdleSlotContents", kVc11IdleSlotContents.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVt2IdleSlotContents{
+    "g_astrVt2IdleSlotContents", kVt2IdleSlotContents.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrVt15IdleSlotContents{
+    "g_astrVt15IdleSlotContents", kVt15IdleSlotContents.entries, TextLayout::Bilingual};
+
+constinit const TextTable g_astrFreqOffsetVarTemplate{
+    "g_astrFreqOffsetVarTemplate", kFreqOffsetVarTemplate.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrSignalVarPlaceholder{
+    "g_astrSignalVarPlaceholder", kSignalVarPlaceholder.entries, TextLayout::Bilingual};
+
+std::optional<std::string> FreqOffsetEnableVarName(int test, std::string_view recordedLine) {
+    if (test != 1 && test != 2) {
+        return std::nullopt;
+    }
+    const std::size_t first = recordedLine.find('.');
+    const std::size_t second =
+        first == std::string_view::npos ? first : recordedLine.find('.', first + 1);
+    const std::size_t third =
+        second == std::string_view::npos ? second : recordedLine.find('.', second + 1);
+    if (third == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string segment = LowerCase(recordedLine.substr(second, third - second + 1));
+
+    std::string name = LowerCase(g_astrFreqOffsetVarTemplate.Text(0));
+    ReplaceFirst(name, kTemplateTestPrefix, test == 1 ? "connection1" : "connection2");
+    ReplaceFirst(name, LowerCase(g_astrSignalVarPlaceholder.Text(0)), segment);
+    return name;
+}

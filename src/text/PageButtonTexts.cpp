@@ -1,0 +1,414 @@
+#include "src/text/PageButtonTexts.h"
+
+#include "src/text/ToolsPageTexts.h"
+
+namespace {
+
+// Sets in one row share their captions (French equals English); each set stays its own table
+// because the page pairs it with its own list of half pages.
+
+constexpr auto kButtons1 = texttable::BothLanguages(
+    {"DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "DS0 Data/SDT", "PM", "Freq."});
+constexpr auto kButtons2 = texttable::BothLanguages(
+    {"1.5M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM", "Freq."});
+constexpr auto kButtons3 = texttable::BothLanguages(
+    {"DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "DS0 Data/SDT", "PM/Freq.", "Timing Slips"});
+constexpr auto kButtons4 = texttable::BothLanguages(
+    {"1.5M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM/Freq.", "Timing Slips"});
+constexpr auto kButtons5 = texttable::BothLanguages(
+    {"DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "DS0 Data/SDT", "FDL TX/RX", "PRM/PM"});
+constexpr auto kButtons6 = texttable::BothLanguages(
+    {"1.5M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "FDL TX/RX", "PRM/PM"});
+constexpr auto kButtons7 = texttable::BothLanguages({"DS1 Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons8 = texttable::BothLanguages({"1.5M Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons9 = texttable::BothLanguages({"DS3 TX/RX", "PM/SDT", "Freq.", "", "", ""});
+constexpr auto kButtons10 = texttable::BothLanguages({"45M TX/RX", "PM/SDT", "Freq.", "", "", ""});
+constexpr auto kButtons11 =
+    texttable::BothLanguages({"DS3 TX/RX", "PM/SDT", "Timing Slips", "Freq.", "", ""});
+constexpr auto kButtons12 =
+    texttable::BothLanguages({"45M TX/RX", "PM/SDT", "Timing Slips", "", "", ""});
+constexpr auto kButtons13 =
+    texttable::BothLanguages({"DS3 TX/RX", "PM/SDT", "FEAC/Freq.", "", "", ""});
+constexpr auto kButtons14 =
+    texttable::BothLanguages({"45M TX/RX", "PM/SDT", "FEAC/Freq.", "", "", ""});
+constexpr auto kButtons15 =
+    texttable::BothLanguages({"DS3 TX/RX", "PM/SDT", "FEAC/Freq.", "Timing Slips", "", ""});
+constexpr auto kButtons16 =
+    texttable::BothLanguages({"45M TX/RX", "PM/SDT", "FEAC/Freq.", "Timing Slips", "", ""});
+constexpr auto kButtons17 = texttable::BothLanguages({"DS3 Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons18 = texttable::BothLanguages({"45M Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons19 = texttable::BothLanguages(
+    {"DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "DS0 Data/SDT", "PM/Freq."});
+constexpr auto kButtons20 = texttable::BothLanguages(
+    {"45M TX/RX", "1.5M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM/Freq."});
+constexpr auto kButtons21 = texttable::BothLanguages(
+    {"DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "DS0 Data/SDT", "PM/FEAC"});
+constexpr auto kButtons22 = texttable::BothLanguages(
+    {"45M TX/RX", "1.5M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM/FEAC"});
+constexpr auto kButtons23 = texttable::BothLanguages(
+    {"DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "FDL TX/RX", "PRM/PM"});
+constexpr auto kButtons24 = texttable::BothLanguages(
+    {"45M TX/RX", "1.5M TX/RX", "64K TX/RX", "64K Signal.", "FDL TX/RX", "PRM/PM"});
+constexpr auto kButtons25 = texttable::BothLanguages(
+    {"DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "DS0 Signal.", "FDL TX/RX", "PM/FEAC"});
+constexpr auto kButtons26 = texttable::BothLanguages(
+    {"45M TX/RX", "1.5M TX/RX", "64K TX/RX", "64K Signal.", "FDL TX/RX", "PM/FEAC"});
+constexpr auto kButtons27 = texttable::BothLanguages(
+    {"SONET TX/RX", "BER/PM", "OH CMD", "TOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons28 = texttable::BothLanguages(
+    {"SONET TX/RX", "DS3 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX", "PM/SDT"});
+constexpr auto kButtons30 = texttable::BothLanguages(
+    {"SONET TX/RX", "DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "OH CMD", "TOH TX/RX"});
+constexpr auto kButtons31 = texttable::BothLanguages(
+    {"SONET TX/RX", "DS1 TX/RX", "DS0 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons32 = texttable::BothLanguages({"STS-1 Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons34 = texttable::BothLanguages(
+    {"SDH TX/RX", "BER/PM", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons35 = texttable::BothLanguages(
+    {"SONET TX/RX", "DS3 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons36 = texttable::BothLanguages(
+    {"SDH TX/RX", "DS3 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons37 = texttable::BothLanguages(
+    {"SDH TX/RX", "45M TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons39 = texttable::BothLanguages(
+    {"SDH TX/RX", "DS3 TX/RX", "DS1 TX/RX", "DS0 TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons40 = texttable::BothLanguages(
+    {"SDH TX/RX", "45M TX/RX", "1.5M TX/RX", "64K TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons42 = texttable::BothLanguages(
+    {"SDH TX/RX", "DS1 TX/RX", "DS0 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons43 = texttable::BothLanguages(
+    {"SDH TX/RX", "1.5M TX/RX", "64K TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons44 = texttable::BothLanguages(
+    {"E1 TX/RX", "E0 TX/RX", "E0 Signal.", "E0 Data/SDT", "PDH Spare", "PM/Freq."});
+constexpr auto kButtons45 = texttable::BothLanguages(
+    {"2M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PDH Spare", "PM/Freq."});
+constexpr auto kButtons46 = texttable::BothLanguages({"E1 Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons47 = texttable::BothLanguages({"2M Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons48 =
+    texttable::BothLanguages({"E3 TX/RX", "PM/SDT", "PDH Spare", "Freq.", "", ""});
+constexpr auto kButtons49 =
+    texttable::BothLanguages({"34M TX/RX", "PM/SDT", "PDH Spare", "Freq.", "", ""});
+constexpr auto kButtons50 =
+    texttable::BothLanguages({"E3 TX/RX", "PM/SDT", "PDH Spare", "Timing Slips", "Freq.", ""});
+constexpr auto kButtons51 =
+    texttable::BothLanguages({"34M TX/RX", "PM/SDT", "PDH Spare", "Timing Slips", "Freq.", ""});
+constexpr auto kButtons52 = texttable::BothLanguages({"E3 Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons53 = texttable::BothLanguages({"34M Power", "Pulse Mask", "", "", "", ""});
+constexpr auto kButtons54 = texttable::BothLanguages(
+    {"E3 TX/RX", "E1 TX/RX", "E0 TX/RX", "E0 Signal.", "E0 Data/SDT", "Spare/PM"});
+constexpr auto kButtons55 = texttable::BothLanguages(
+    {"34M TX/RX", "2M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "Spare/PM"});
+constexpr auto kButtons56 = texttable::BothLanguages(
+    {"DS3 TX/RX", "E1 TX/RX", "E0 TX/RX", "E0 Signal.", "E0 Data/SDT", "PM/Freq."});
+constexpr auto kButtons57 = texttable::BothLanguages(
+    {"45M TX/RX", "2M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM/Freq."});
+constexpr auto kButtons58 = texttable::BothLanguages(
+    {"DS3 TX/RX", "E1 TX/RX", "E0 TX/RX", "E0 Signal.", "E0 Data/SDT", "PM/FEAC"});
+constexpr auto kButtons59 = texttable::BothLanguages(
+    {"45M TX/RX", "2M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/SDT", "PM/FEAC"});
+constexpr auto kButtons60 = texttable::BothLanguages(
+    {"SDH TX/RX", "E3 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "PM/SDT"});
+constexpr auto kButtons61 = texttable::BothLanguages(
+    {"SDH TX/RX", "34M TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "PM/SDT"});
+constexpr auto kButtons62 = texttable::BothLanguages(
+    {"SDH TX/RX", "DS3 TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons63 = texttable::BothLanguages(
+    {"SDH TX/RX", "45M TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons64 = texttable::BothLanguages(
+    {"SONET TX/RX", "DS3 TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD", "TOH TX/RX"});
+constexpr auto kButtons65 = texttable::BothLanguages(
+    {"SDH TX/RX", "E3 TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons66 = texttable::BothLanguages(
+    {"SDH TX/RX", "34M TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD", "SOH TX/RX"});
+constexpr auto kButtons67 = texttable::BothLanguages(
+    {"SDH TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons68 = texttable::BothLanguages(
+    {"SDH TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons69 = texttable::BothLanguages(
+    {"SONET TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons74 = texttable::BothLanguages(
+    {"SDH TX/RX", "E3 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons75 = texttable::BothLanguages(
+    {"SDH TX/RX", "34M TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons81 =
+    texttable::BothLanguages({"E4 TX/RX", "PM/SDT", "PDH Spare", "Freq.", "", ""});
+constexpr auto kButtons82 =
+    texttable::BothLanguages({"140M TX/RX", "PM/SDT", "PDH Spare", "Freq.", "", ""});
+constexpr auto kButtons83 = texttable::BothLanguages(
+    {"SONET TX/RX", "E4 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons84 = texttable::BothLanguages(
+    {"SDH TX/RX", "E4 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons85 = texttable::BothLanguages(
+    {"SDH TX/RX", "140M TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX", "SDT/OH Capt."});
+constexpr auto kButtons89 =
+    texttable::BothLanguages({"E4 TX/RX", "E3 TX/RX", "PM/Spare", "SDT/Freq.", "", ""});
+constexpr auto kButtons90 =
+    texttable::BothLanguages({"140M TX/RX", "34M TX/RX", "PM/Spare", "SDT/Freq.", "", ""});
+constexpr auto kButtons91 = texttable::BothLanguages(
+    {"SONET TX/RX", "E4 TX/RX", "E3 TX/RX", "OH CMD", "TOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons92 = texttable::BothLanguages(
+    {"SDH TX/RX", "E4 TX/RX", "E3 TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons93 = texttable::BothLanguages(
+    {"SDH TX/RX", "140M TX/RX", "34M TX/RX", "OH CMD", "SOH TX/RX", "POH TX/RX"});
+constexpr auto kButtons94 = texttable::BothLanguages(
+    {"E4 TX/RX", "E3 TX/RX", "E1 TX/RX", "E0 TX/RX", "E0 Signal.", "E0 Data/PM"});
+constexpr auto kButtons95 = texttable::BothLanguages(
+    {"140M TX/RX", "34M TX/RX", "2M TX/RX", "64K TX/RX", "64K Signal.", "64K Data/PM"});
+constexpr auto kButtons96 = texttable::BothLanguages(
+    {"SONET TX/RX", "E4 TX/RX", "E3 TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD"});
+constexpr auto kButtons97 = texttable::BothLanguages(
+    {"SDH TX/RX", "E4 TX/RX", "E3 TX/RX", "E1 TX/RX", "E0 TX/RX", "OH CMD"});
+constexpr auto kButtons98 = texttable::BothLanguages(
+    {"SDH TX/RX", "140M TX/RX", "34M TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD"});
+constexpr auto kButtons99 = texttable::BothLanguages({"STM-0 Power", "Pulse Mask", "", "", "", ""});
+
+} // namespace
+
+constinit const TextTable g_astrPageButtons1{"g_astrPageButtons1", kButtons1.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons2{"g_astrPageButtons2", kButtons2.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons3{"g_astrPageButtons3", kButtons3.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons4{"g_astrPageButtons4", kButtons4.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons5{"g_astrPageButtons5", kButtons5.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons6{"g_astrPageButtons6", kButtons6.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons7{"g_astrPageButtons7", kButtons7.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons8{"g_astrPageButtons8", kButtons8.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons9{"g_astrPageButtons9", kButtons9.entries,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons10{"g_astrPageButtons10", kButtons10.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons11{"g_astrPageButtons11", kButtons11.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons12{"g_astrPageButtons12", kButtons12.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons13{"g_astrPageButtons13", kButtons13.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons14{"g_astrPageButtons14", kButtons14.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons15{"g_astrPageButtons15", kButtons15.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons16{"g_astrPageButtons16", kButtons16.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons17{"g_astrPageButtons17", kButtons17.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons18{"g_astrPageButtons18", kButtons18.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons19{"g_astrPageButtons19", kButtons19.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons20{"g_astrPageButtons20", kButtons20.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons21{"g_astrPageButtons21", kButtons21.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons22{"g_astrPageButtons22", kButtons22.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons23{"g_astrPageButtons23", kButtons23.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons24{"g_astrPageButtons24", kButtons24.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons25{"g_astrPageButtons25", kButtons25.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons26{"g_astrPageButtons26", kButtons26.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons27{"g_astrPageButtons27", kButtons27.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons28{"g_astrPageButtons28", kButtons28.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons29{"g_astrPageButtons29", kButtons28.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons30{"g_astrPageButtons30", kButtons30.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons31{"g_astrPageButtons31", kButtons31.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons32{"g_astrPageButtons32", kButtons32.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons33{"g_astrPageButtons33", kButtons27.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons34{"g_astrPageButtons34", kButtons34.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons35{"g_astrPageButtons35", kButtons35.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons36{"g_astrPageButtons36", kButtons36.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons37{"g_astrPageButtons37", kButtons37.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons38{"g_astrPageButtons38", kButtons30.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons39{"g_astrPageButtons39", kButtons39.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons40{"g_astrPageButtons40", kButtons40.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons41{"g_astrPageButtons41", kButtons31.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons42{"g_astrPageButtons42", kButtons42.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons43{"g_astrPageButtons43", kButtons43.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons44{"g_astrPageButtons44", kButtons44.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons45{"g_astrPageButtons45", kButtons45.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons46{"g_astrPageButtons46", kButtons46.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons47{"g_astrPageButtons47", kButtons47.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons48{"g_astrPageButtons48", kButtons48.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons49{"g_astrPageButtons49", kButtons49.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons50{"g_astrPageButtons50", kButtons50.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons51{"g_astrPageButtons51", kButtons51.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons52{"g_astrPageButtons52", kButtons52.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons53{"g_astrPageButtons53", kButtons53.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons54{"g_astrPageButtons54", kButtons54.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons55{"g_astrPageButtons55", kButtons55.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons56{"g_astrPageButtons56", kButtons56.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons57{"g_astrPageButtons57", kButtons57.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons58{"g_astrPageButtons58", kButtons58.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons59{"g_astrPageButtons59", kButtons59.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons60{"g_astrPageButtons60", kButtons60.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons61{"g_astrPageButtons61", kButtons61.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons62{"g_astrPageButtons62", kButtons62.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons63{"g_astrPageButtons63", kButtons63.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons64{"g_astrPageButtons64", kButtons64.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons65{"g_astrPageButtons65", kButtons65.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons66{"g_astrPageButtons66", kButtons66.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons67{"g_astrPageButtons67", kButtons67.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons68{"g_astrPageButtons68", kButtons68.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons69{"g_astrPageButtons69", kButtons69.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons70{"g_astrPageButtons70", kButtons27.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons71{"g_astrPageButtons71", kButtons34.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons72{"g_astrPageButtons72", kButtons27.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons73{"g_astrPageButtons73", kButtons34.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons74{"g_astrPageButtons74", kButtons74.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons75{"g_astrPageButtons75", kButtons75.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons76{"g_astrPageButtons76", kButtons35.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons77{"g_astrPageButtons77", kButtons36.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons78{"g_astrPageButtons78", kButtons37.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons79{"g_astrPageButtons79", kButtons27.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons80{"g_astrPageButtons80", kButtons34.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons81{"g_astrPageButtons81", kButtons81.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons82{"g_astrPageButtons82", kButtons82.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons83{"g_astrPageButtons83", kButtons83.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons84{"g_astrPageButtons84", kButtons84.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons85{"g_astrPageButtons85", kButtons85.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons86{"g_astrPageButtons86", kButtons83.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons87{"g_astrPageButtons87", kButtons84.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons88{"g_astrPageButtons88", kButtons85.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons89{"g_astrPageButtons89", kButtons89.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons90{"g_astrPageButtons90", kButtons90.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons91{"g_astrPageButtons91", kButtons91.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons92{"g_astrPageButtons92", kButtons92.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons93{"g_astrPageButtons93", kButtons93.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons94{"g_astrPageButtons94", kButtons94.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons95{"g_astrPageButtons95", kButtons95.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons96{"g_astrPageButtons96", kButtons96.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons97{"g_astrPageButtons97", kButtons97.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons98{"g_astrPageButtons98", kButtons98.entries,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons99{"g_astrPageButtons99", kButtons99.entries,
+                                              TextLayout::Bilingual};
+
+namespace {
+
+constexpr const TextTable* kSets[kPageButtonSetCount] = {
+    &g_astrPageButtons1,  &g_astrPageButtons2,  &g_astrPageButtons3,  &g_astrPageButtons4,
+    &g_astrPageButtons5,  &g_astrPageButtons6,  &g_astrPageButtons7,  &g_astrPageButtons8,
+    &g_astrPageButtons9,  &g_astrPageButtons10, &g_astrPageButtons11, &g_astrPageButtons12,
+    &g_astrPageButtons13, &g_astrPageButtons14, &g_astrPageButtons15, &g_astrPageButtons16,
+    &g_astrPageButtons17, &g_astrPageButtons18, &g_astrPageButtons19, &g_astrPageButtons20,
+    &g_astrPageButtons21, &g_astrPageButtons22, &g_astrPageButtons23, &g_astrPageButtons24,
+    &g_astrPageButtons25, &g_astrPageButtons26, &g_astrPageButtons27, &g_astrPageButtons28,
+    &g_astrPageButtons29, &g_astrPageButtons30, &g_astrPageButtons31, &g_astrPageButtons32,
+    &g_astrPageButtons33, &g_astrPageButtons34, &g_astrPageButtons35, &g_astrPageButtons36,
+    &g_astrPageButtons37, &g_astrPageButtons38, &g_astrPageButtons39, &g_astrPageButtons40,
+    &g_astrPageButtons41, &g_astrPageButtons42, &g_astrPageButtons43, &g_astrPageButtons44,
+    &g_astrPageButtons45, &g_astrPageButtons46, &g_astrPageButtons47, &g_astrPageButtons48,
+    &g_astrPageButtons49, &g_astrPageButtons50, &g_astrPageButtons51, &g_astrPageButtons52,
+    &g_astrPageButtons53, &g_astrPageButtons54, &g_astrPageButtons55, &g_astrPageButtons56,
+    &g_astrPageButtons57, &g_astrPageButtons58, &g_astrPageButtons59, &g_astrPageButtons60,
+    &g_astrPageButtons61, &g_astrPageButtons62, &g_astrPageButtons63, &g_astrPageButtons64,
+    &g_astrPageButtons65, &g_astrPageButtons66, &g_astrPageButtons67, &g_astrPageButtons68,
+    &g_astrPageButtons69, &g_astrPageButtons70, &g_astrPageButtons71, &g_astrPageButtons72,
+    &g_astrPageButtons73, &g_astrPageButtons74, &g_astrPageButtons75, &g_astrPageButtons76,
+    &g_astrPageButtons77, &g_astrPageButtons78, &g_astrPageButtons79, &g_astrPageButtons80,
+    &g_astrPageButtons81, &g_astrPageButtons82, &g_astrPageButtons83, &g_astrPageButtons84,
+    &g_astrPageButtons85, &g_astrPageButtons86, &g_astrPageButtons87, &g_astrPageButtons88,
+    &g_astrPageButtons89, &g_astrPageButtons90, &g_astrPageButtons91, &g_astrPageButtons92,
+    &g_astrPageButtons93, &g_astrPageButtons94, &g_astrPageButtons95, &g_astrPageButtons96,
+    &g_astrPageButtons97, &g_astrPageButtons98, &g_astrPageButtons99,
+};
+
+} // namespace
+
+const TextTable* PageButtonSet(int number) {
+    if (number < 1 || number > kPageButtonSetCount) {
+        return nullptr;
+    }
+    return kSets[number - 1];
+}
+
+std::string PageButtonCaption(std::string_view caption, bool upperOffered, bool lowerOffered) {
+    if (upperOffered && lowerOffered) {
+        return std::string(caption);
+    }
+    const std::size_t slash = caption.find('/');
+    if (slash == std::string_view::npos || (!upperOffered && !lowerOffered)) {
+        return {};
+    }
+    return std::string(upperOffered ? caption.substr(0, slash) : caption.substr(slash + 1));
+}
