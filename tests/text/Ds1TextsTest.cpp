@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 const TableCount kCounts[] = {
@@ -74,10 +77,13 @@ const ItemText kSpotTexts[] = {
     {&g_strPrmRates, 7, "25 PRM/s", "25 PRM/s"},
     {&g_strFdlCaptions, 0, "PRM Setting", "PRM Setting"},
     {&g_strFdlCaptions, 10, "PRM Status", " PRM Status"},
-    {&g_strFdlBitOrientedMessages, 0, "RAI                                           ", "RAI                                           "},
-    {&g_strFdlBitOrientedMessages, 62, "Stratum 3E Traceable                          ", "Stratum 3E Traceable                          "},
+    {&g_strFdlBitOrientedMessages, 0, "RAI                                           ",
+     "RAI                                           "},
+    {&g_strFdlBitOrientedMessages, 62, "Stratum 3E Traceable                          ",
+     "Stratum 3E Traceable                          "},
     {&g_strPrmBitCaptions, 0, "G1: CRC Error Event = 1", "G1: CRC Error Event = 1"},
-    {&g_strPrmBitCaptions, 13, "R:  Reserved (Default value is 0)", "R:  Reserved (Default value is 0)"},
+    {&g_strPrmBitCaptions, 13, "R:  Reserved (Default value is 0)",
+     "R:  Reserved (Default value is 0)"},
     {&g_strPrmBitReportLabels, 0, "G1: CRC Error Event = 1", "G1: CRC Error Event = 1"},
     {&g_strPrmBitReportLabels, 14, "Lost PRM", "Lost PRM"},
 };
@@ -90,4 +96,45 @@ TEST(Ds1Texts, EveryTableHasItsItemCount) {
 
 TEST(Ds1Texts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(Ds1Texts, EdgeCaseTexts) {
+    const ItemText cases[] = {
+        {&g_strFdlBitOrientedMessages, 61, "Reserved for customer         111101          ",
+         "Reserved for customer         111101          "},
+        {&g_strFdlBitOrientedMessages, 62, "Stratum 3E Traceable                          ",
+         "Stratum 3E Traceable                          "},
+        {&g_strClockSources, 2, "Ext. Clock", "Horloge Ext."},
+        {&g_strDs1Lbo, 5, "Standard,TX:0,0dBdsx", "Standard,TX:0,0dBdsx"},
+        {&g_strDs1Lbo, 4, "Reach:533-655ft, TX: +3,0dBdsx", "Reach:533-655ft, TX: +3,0dBdsx"},
+        {&g_strFdlCaptions, 10, "PRM Status", " PRM Status"},
+        {&g_strDs1ErrorTypes, 1, "CRC-6", "CRC-6 "},
+        {&g_strDs1ErrorTypes, 5, "Bit Error + BPV ", "Bit Error + BPV"},
+        {&g_strPrmBitCaptions, 1, "G2: 1 < CRC Error Event &< 5", "G2: 1 < CRC Error Event &< 5"},
+        {&g_strPrmBitReportLabels, 1, "G2: 1 < CRC Error Event <= 5",
+         "G2: 1 < CRC Error Event <= 5"},
+        {&g_strPrmBitReportLabels, 14, "Lost PRM", "Lost PRM"},
+    };
+    ExpectTexts(cases);
+}
+
+TEST(Ds1Texts, EveryBitOrientedMessageIsPaddedTo46Characters) {
+    for (std::size_t entry = 0; entry < g_strFdlBitOrientedMessages.EntryCount(); ++entry) {
+        EXPECT_EQ(std::strlen(g_strFdlBitOrientedMessages.Entry(entry)), 46u) << entry;
+    }
+}
+
+TEST(Ds1Texts, ReservedMessagesCarryTheirCodeInBinary) {
+    for (std::size_t code = 0; code < g_strFdlBitOrientedMessages.ItemCount(); ++code) {
+        const std::string text = g_strFdlBitOrientedMessages.Text(code);
+        if (text.rfind("Reserved for customer", 0) != 0 && text.rfind("Under study", 0) != 0 &&
+            text.rfind("Reserved for network use", 0) != 0) {
+            continue;
+        }
+        std::string digits;
+        for (int bit = 5; bit >= 0; --bit) {
+            digits += (code >> bit) & 1 ? '1' : '0';
+        }
+        EXPECT_EQ(text.substr(30, 6), digits) << code;
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const TableCount kCounts[] = {
@@ -86,4 +88,39 @@ TEST(E1Texts, EveryTableHasItsItemCount) {
 
 TEST(E1Texts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(E1Texts, EdgeCaseTexts) {
+    const ItemText cases[] = {
+        {&g_strE1Framing, 4, "PCM31 CRC-4", "PCM31 CRC-4"},
+        {&g_strE1LineCoding, 1, "HDB3", "HDB3"},
+        {&g_strFourBitCodes, 10, "1010", "1010"},
+        {&g_strThreeBitCodes, 5, "101", "101"},
+        {&g_strE1GeneratorCaptions, 11, "Error Generation", "Génération  d'erreurs"},
+        {&g_strE1GeneratorCaptions, 9, "Error Type ", "Type d'Erreur"},
+        {&g_strE1GeneratorCaptions, 15, "Stop     Start", "Stop     Start"},
+        {&g_strE1ConfigCaptions, 3, "LoopThrough", "Réalimentation"},
+        {&g_strE1ReportLabels, 21, "Frequency", "Frequence"},
+    };
+    ExpectTexts(cases);
+}
+
+TEST(E1Texts, FractionalNameFollowsTheNamingMode) {
+    // Item 0 is the SDH wording, item 1 the SONET wording.
+    EXPECT_STREQ(g_strFractionalE1Names.Text(0), "Fractional 2M");
+    EXPECT_STREQ(g_strFractionalE1Names.Text(1), "Fractional E1");
+}
+
+TEST(E1Texts, SpareBitCodesAreTheBinaryDigitsOfTheirCode) {
+    LanguageScope french(1);
+    for (std::size_t code = 0; code < 16; ++code) {
+        std::string digits;
+        for (int bit = 3; bit >= 0; --bit) {
+            digits += (code >> bit) & 1 ? '1' : '0';
+        }
+        EXPECT_EQ(g_strFourBitCodes.Text(code), digits);
+        if (code < 8) {
+            EXPECT_EQ(g_strThreeBitCodes.Text(code), digits.substr(1));
+        }
+    }
 }

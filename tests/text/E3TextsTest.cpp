@@ -1,4 +1,5 @@
 #include "src/text/E3Texts.h"
+#include "src/text/E1Texts.h"
 
 #include "tests/text/PdhMuxTextChecks.h"
 
@@ -65,4 +66,27 @@ TEST(E3Texts, EveryTableHasItsItemCount) {
 
 TEST(E3Texts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(E3Texts, EdgeCaseTexts) {
+    const ItemText cases[] = {
+        {&g_strE3Lbo, 0, "HIGH", "HIGH"},
+        {&g_strE3Lbo, 1, "NORMAL", "NORMAL"},
+        {&g_strE3Lbo, 2, "LOW", "LOW"},
+        {&g_strE1Lbo, 0, "NORMAL", "NORMAL"},
+        {&g_strE1Lbo, 1, "HIGH", "HIGH"},
+        {&g_strE3Alarms, 0, "AIS", "AIS"},
+        {&g_strE3Alarms, 1, "LOF", "LOF"},
+        {&g_strE1Alarms, 0, "LOF", "LOF"},
+        {&g_strE1Alarms, 1, "AIS", "AIS"},
+        {&g_strE3GeneratorCaptions, 11, "Error Generation", "Génération  d'erreurs"},
+    };
+    ExpectTexts(cases);
+}
+
+TEST(E3Texts, PatternsHaveNoQrssAndNoPrbs11) {
+    for (std::size_t item = 0; item < g_strE3TestPatterns.ItemCount(); ++item) {
+        EXPECT_STRNE(g_strE3TestPatterns.Text(item), "QRSS");
+        EXPECT_STRNE(g_strE3TestPatterns.Text(item), "PRBS 2E11-1");
+    }
 }

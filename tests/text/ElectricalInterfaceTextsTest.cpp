@@ -55,3 +55,22 @@ TEST(ElectricalInterfaceTexts, EveryTableHasItsItemCount) {
 TEST(ElectricalInterfaceTexts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
 }
+
+TEST(ElectricalInterfaceTexts, OnlyTheStm1eClockModesDifferInFrench) {
+    const ItemText cases[] = {
+        {&g_strStm1eClockModes, 0, "Internal", "Interne"},
+        {&g_strStm1eClockModes, 2, "Ext. Clock", "Horloge Ext."},
+        {&g_strSts1RxTermination, 1, "MON", "MON"},
+        {&g_strStm0eRxTermination, 1, "Monitor", "Monitor"},
+    };
+    ExpectTexts(cases);
+    for (const TableCount& row : kCounts) {
+        for (std::size_t item = 0; item < row.table->ItemCount(); ++item) {
+            if (row.table == &g_strStm1eClockModes && (item == 0 || item == 2)) {
+                continue;
+            }
+            EXPECT_STREQ(row.table->TextIn(item, 0), row.table->TextIn(item, 1))
+                << row.name << " item " << item;
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const TableCount kCounts[] = {
@@ -44,9 +46,11 @@ const ItemText kSpotTexts[] = {
     {&g_strM13ErrorRateTypes, 0, "BPV", "BPV"},
     {&g_strM13ErrorRateTypes, 3, "F-Bit", "F-Bit"},
     {&g_strM13ScriptNames, 0, "telecom.m13.generator.framing", "telecom.m13.generator.framing"},
-    {&g_strM13ScriptNames, 8, "telecom.m13.generator.errorrategeneration", "telecom.m13.generator.errorrategeneration"},
+    {&g_strM13ScriptNames, 8, "telecom.m13.generator.errorrategeneration",
+     "telecom.m13.generator.errorrategeneration"},
     {&g_strM13LegacyScriptNames, 0, "telecom.m13.framming", "telecom.m13.framming"},
-    {&g_strM13LegacyScriptNames, 8, "telecom.m13.errorrategeneration", "telecom.m13.errorrategeneration"},
+    {&g_strM13LegacyScriptNames, 8, "telecom.m13.errorrategeneration",
+     "telecom.m13.errorrategeneration"},
     {&g_strM13Ds2Numbers, 0, "1", "1"},
     {&g_strM13Ds2Numbers, 7, "[variable]", "[variable]"},
     {&g_strM13Ds1InDs2Numbers, 0, "1", "1"},
@@ -61,4 +65,61 @@ TEST(M13MuxTexts, EveryTableHasItsItemCount) {
 
 TEST(M13MuxTexts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(M13MuxTexts, EdgeCaseTexts) {
+    const ItemText cases[] = {
+        {&g_strM13UnusedContent, 0, "All Ones Unframed (AIS)", "Sequential"},
+        {&g_strM13MappingSdh, 1, "6.3M# -- 1.5M#", "6.3M# -- 1.5M#"},
+        {&g_strM13TimeslotsAndPairs, 27, "TimeSlot# 28", "TimeSlot# 28"},
+        {&g_strM13TimeslotsAndPairs, 28, "1-1", "1-1"},
+        {&g_strM13TimeslotsAndPairs, 28 + 4 * 1 + 2, "2-3", "2-3"},
+        {&g_strM13TimeslotsAndPairs, 55, "7-4", "7-4"},
+        {&g_strM13TimeslotNumbers, 27, "TimeSlot# 28", "TimeSlot# 28"},
+        {&g_strM13LegacyScriptNames, 0, "telecom.m13.framming", "telecom.m13.framming"},
+    };
+    ExpectTexts(cases);
+}
+
+TEST(M13MuxTexts, NamingRowsIgnoreTheLanguage) {
+    LanguageScope french(1);
+    EXPECT_STREQ(g_strMuxHighLevelLabels.RowText(0, 1), "E3  #");
+    EXPECT_STREQ(g_strMuxHighLevelLabels.RowText(1, 1), "34M  #");
+    EXPECT_STREQ(g_strMuxLowLevelLabels.RowText(1, 2), "2M #");
+    EXPECT_STREQ(g_strMuxHighLevelLabels.Entry(3 * 1 + 0), "6.3M #");
+}
+
+TEST(M13MuxTexts, TributaryLabels) {
+    // The third DS1 of the second DS2, numbers stored from 0.
+    EXPECT_EQ(MuxTributaryLabel(true, 0, 1, 2), "6.3M #2 - 1.5M #3");
+    EXPECT_EQ(MuxTributaryLabel(false, 0, 1, 2), "DS2 #2 - DS1 #3");
+    EXPECT_EQ(MuxTributaryLabel(false, 1, 3, 0), "E3  #4 - E1 #1");
+    EXPECT_EQ(MuxTributaryLabel(true, 3, 0, 0), "");
+    EXPECT_EQ(MuxTributaryLabel(true, -1, 0, 0), "");
+}
+
+TEST(M13MuxTexts, LegacyScriptNamesAreRenamed) {
+    struct Case {
+        const char* line;
+        const char* renamed;
+    };
+    const Case cases[] = {
+        {"connection1.telecom.m13.errorrategenerationtype=bpv",
+         "connection1.telecom.m13.generator.errorrategenerationtype=bpv"},
+        {"connection1.telecom.m13.errorrategenerationvalue=1x10e-3",
+         "connection1.telecom.m13.generator.errorrategenerationvalue=1x10e-3"},
+        {"connection1.telecom.m13.errorrategeneration=on",
+         "connection1.telecom.m13.generator.errorrategeneration=on"},
+        {"connection2.telecom.m13.framming=m13", "connection2.telecom.m13.generator.framing=m13"},
+        {"connection1.telecom.m13.errorgeneration.alarmgenerationvalue=ais",
+         "connection1.telecom.m13.generator.errorgeneration.alarmgenerationvalue=ais"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.line;
+        EXPECT_TRUE(RenameM13LegacyScriptNames(line));
+        EXPECT_EQ(line, c.renamed);
+        // A current name is left alone.
+        EXPECT_FALSE(RenameM13LegacyScriptNames(line));
+        EXPECT_EQ(line, c.renamed);
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 const TableCount kCounts[] = {
@@ -36,11 +39,16 @@ const ItemText kSpotTexts[] = {
     {&g_strScriptRecorderWords, 3, ".trafficgenerator=", ".trafficgenerator="},
     {&g_strScriptStartStopWords, 0, ".startstop", ".startstop"},
     {&g_strScriptStartStopWords, 3, ".telecom.startstop=stop", ".telecom.startstop=stop"},
-    {&g_strStm0eTrafficGeneratorOld, 0, "telecom.stm0e.trafficgenerator=ds3     ", "telecom.stm0e.trafficgenerator=ds3     "},
-    {&g_strStm0eTrafficGeneratorOld, 8, "telecom.stm0e.trafficgenerator=stm0e   ", "telecom.stm0e.trafficgenerator=stm0e   "},
-    {&g_strStm0eTrafficGeneratorNew, 0, "telecom.stm0e.trafficgenerator=ds3-stm0e     ", "telecom.stm0e.trafficgenerator=ds3-stm0e     "},
-    {&g_strStm0eTrafficGeneratorNew, 8, "telecom.stm0e.trafficgenerator=sdh-stm0e     ", "telecom.stm0e.trafficgenerator=sdh-stm0e     "},
-    {&g_strStm0eTrafficGeneratorName, 0, "telecom.stm0e.trafficgenerator", "telecom.stm0e.trafficgenerator"},
+    {&g_strStm0eTrafficGeneratorOld, 0, "telecom.stm0e.trafficgenerator=ds3     ",
+     "telecom.stm0e.trafficgenerator=ds3     "},
+    {&g_strStm0eTrafficGeneratorOld, 8, "telecom.stm0e.trafficgenerator=stm0e   ",
+     "telecom.stm0e.trafficgenerator=stm0e   "},
+    {&g_strStm0eTrafficGeneratorNew, 0, "telecom.stm0e.trafficgenerator=ds3-stm0e     ",
+     "telecom.stm0e.trafficgenerator=ds3-stm0e     "},
+    {&g_strStm0eTrafficGeneratorNew, 8, "telecom.stm0e.trafficgenerator=sdh-stm0e     ",
+     "telecom.stm0e.trafficgenerator=sdh-stm0e     "},
+    {&g_strStm0eTrafficGeneratorName, 0, "telecom.stm0e.trafficgenerator",
+     "telecom.stm0e.trafficgenerator"},
 };
 
 } // namespace
@@ -51,4 +59,77 @@ TEST(ScriptKeywordTexts, EveryTableHasItsItemCount) {
 
 TEST(ScriptKeywordTexts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(ScriptKeywordTexts, WordsReadTheSameInBothLanguages) {
+    for (const TableCount& row : kCounts) {
+        if (row.table == &g_strTestCaseInterfacePaths) {
+            continue;
+        }
+        EXPECT_EQ(row.table->Layout(), TextLayout::ScriptName) << row.name;
+        for (std::size_t item = 0; item < row.table->ItemCount(); ++item) {
+            EXPECT_STREQ(row.table->TextIn(item, 0), row.table->TextIn(item, 1)) << row.name;
+        }
+    }
+}
+
+TEST(ScriptKeywordTexts, Stm0eValuesArePadded) {
+    for (std::size_t item = 0; item < 9; ++item) {
+        EXPECT_EQ(std::strlen(g_strStm0eTrafficGeneratorOld.Text(item)), 39u) << item;
+        EXPECT_EQ(std::strlen(g_strStm0eTrafficGeneratorNew.Text(item)), 45u) << item;
+    }
+}
+
+TEST(ScriptKeywordTexts, Stm0eTrafficGeneratorUpdate) {
+    struct Case {
+        const char* line;
+        const char* updated;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"telecom.stm0e.trafficgenerator=ds3", "telecom.stm0e.trafficgenerator=ds3-stm0e", true},
+        {"telecom.stm0e.trafficgenerator=ds3-stm0e", "telecom.stm0e.trafficgenerator=ds3-stm0e",
+         false},
+        {"connection1.telecom.stm0e.trafficgenerator=e3",
+         "connection1.telecom.stm0e.trafficgenerator=e3-stm0e", true},
+        {"telecom.stm0e.trafficgenerator=e3-stm0e", "telecom.stm0e.trafficgenerator=e3-stm0e",
+         false},
+        {"telecom.stm0e.trafficgenerator=m13-ds1", "telecom.stm0e.trafficgenerator=m13ds1-stm0e",
+         true},
+        {"telecom.stm0e.trafficgenerator=e13-e1", "telecom.stm0e.trafficgenerator=e13e1-stm0e",
+         true},
+        {"telecom.stm0e.trafficgenerator=vc12-e1", "telecom.stm0e.trafficgenerator=e1-vc12-stm0e",
+         true},
+        {"telecom.stm0e.trafficgenerator=stm0e", "telecom.stm0e.trafficgenerator=sdh-stm0e", true},
+        {"telecom.stm0e.trafficgenerator=sdh-stm0e", "telecom.stm0e.trafficgenerator=sdh-stm0e",
+         false},
+        {"telecom.stm1.trafficgenerator=ds3", "telecom.stm1.trafficgenerator=ds3", false},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.line;
+        EXPECT_EQ(UpdateStm0eTrafficGeneratorLine(line), c.changed) << c.line;
+        EXPECT_EQ(line, c.updated);
+    }
+}
+
+TEST(ScriptKeywordTexts, InterfacePathsAreEmptyUntilFilledAndThenReadInBothLanguages) {
+    EXPECT_EQ(g_strTestCaseInterfacePaths.Layout(), TextLayout::Bilingual);
+    for (std::size_t entry = 0; entry < g_strTestCaseInterfacePaths.EntryCount(); ++entry) {
+        EXPECT_STREQ(g_strTestCaseInterfacePaths.Entry(entry), "") << entry;
+    }
+    EXPECT_FALSE(SetTestCaseInterfacePath(0, "none"));
+    EXPECT_FALSE(SetTestCaseInterfacePath(226, "beyond"));
+    EXPECT_STREQ(g_strTestCaseInterfacePaths.TextIn(0, 0), "");
+
+    // The dictionary fills it in whatever language is current; both languages read the name.
+    {
+        LanguageScope french(1);
+        EXPECT_TRUE(SetTestCaseInterfacePath(225, "au4-e34-e13-e1-stm64"));
+    }
+    EXPECT_STREQ(g_strTestCaseInterfacePaths.Text(225), "au4-e34-e13-e1-stm64");
+    EXPECT_STREQ(g_strTestCaseInterfacePaths.TextIn(225, 1), "au4-e34-e13-e1-stm64");
+    EXPECT_STREQ(g_strTestCaseInterfacePaths.Text(224), "");
+
+    EXPECT_TRUE(SetTestCaseInterfacePath(225, ""));
+    EXPECT_STREQ(g_strTestCaseInterfacePaths.TextIn(225, 1), "");
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const TableCount kCounts[] = {
@@ -44,4 +46,23 @@ TEST(Sts192MuxTexts, EveryTableHasItsItemCount) {
 
 TEST(Sts192MuxTexts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
+}
+
+TEST(Sts192MuxTexts, NumberTablesEndWithTheVariableItem) {
+    const ItemText cases[] = {
+        {&g_strOc192StsNumbers192, 192, "[variable]", "[variable]"},
+        {&g_strOc192StsNumbers192, 191, "192", "192"},
+        {&g_strOc192StsNumbers48, 48, "[variable]", "[variable]"},
+        {&g_strOc192StsNumbers16, 16, "[variable]", "[variable]"},
+        {&g_strOc192StsNumbers4, 4, "[variable]", "[variable]"},
+        {&g_strOc192StsNumbers1, 0, "1", "1"},
+        {&g_strSts192MuxCaptions, 4, "Individual level LoopThrough",
+         "Niveau de réalimentation individue"},
+        {&g_strSts192MuxCaptions, 5, "Set ALL", "Placez Tout"},
+    };
+    ExpectTexts(cases);
+    EXPECT_EQ(g_strOc192StsNumbers1.ItemCount(), 1u);
+    for (std::size_t n = 0; n < 192; ++n) {
+        EXPECT_EQ(g_strOc192StsNumbers192.TextIn(n, 1), std::to_string(n + 1));
+    }
 }

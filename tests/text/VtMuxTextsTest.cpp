@@ -57,3 +57,24 @@ TEST(VtMuxTexts, EveryTableHasItsItemCount) {
 TEST(VtMuxTexts, FirstAndLastItems) {
     ExpectTexts(kSpotTexts);
 }
+
+TEST(VtMuxTexts, FrenchWizardButtons) {
+    const ItemText cases[] = {
+        {&g_strMuxStepCaptions, 6, "Default", "Defaut"},
+        {&g_strMuxStepCaptions, 7, "Close", "Fermer"},
+        {&g_strMuxStepCaptions, 8, "Finish", "Terminer"},
+        {&g_strMuxStepCaptions, 9, "Next", "Suivant"},
+        {&g_strMuxStepCaptions, 10, "Back", "Precedant"},
+        {&g_strMuxStepCaptions, 11, "Cancel", "Annuler"},
+        {&g_strVtTimeslots, 27, "TimeSlot# 28", "TimeSlot# 28"},
+        {&g_strVtGroupShortLabels, 1, "TUG-2 #", "TUG-2 #"},
+    };
+    ExpectTexts(cases);
+}
+
+TEST(VtMuxTexts, TributaryLabelIgnoresTheLanguage) {
+    LanguageScope french(1);
+    EXPECT_EQ(VtTributaryLabel(1, 2, 0), "TUG-2 #3 - VC-12 #1");
+    EXPECT_EQ(VtTributaryLabel(0, 6, 3), "VTG #7 - VT1.5 #4");
+    EXPECT_EQ(VtTributaryLabel(4, 0, 0), "");
+}
