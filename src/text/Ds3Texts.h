@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the DS3 (45M) settings and of its far-end alarm and control (FEAC) channel, with the
 // choice of the FEAC code table and the script recorder's FEAC words.
+// Item n of a table of value names is the text of code n of the setting it names.
 
 #include "src/text/TextTable.h"
 
@@ -14,19 +15,26 @@ extern const TextTable g_strDs3RxTermination;
 extern const TextTable g_strDs3Framing;
 extern const TextTable g_strDs3TestPatterns;
 extern const TextTable g_strDs3Lbo;
+// Item n is the number n + 1.
 extern const TextTable g_strDs3UserPatternNumbers;
+// Every text blank-padded to nine characters.
 extern const TextTable g_strDs3ErrorRatesPadded;
 extern const TextTable g_strDs3ErrorRates;
+// SONET wording, with its SDH twin.
 extern const TextTable g_strDs3Alarms;
 extern const TextTable g_strDs3AlarmsSdh;
 extern const TextTable g_strDs3PowerModes;
 extern const TextTable g_strDs3FeacBurstCounts;
+// Items 0 to 3 in SONET naming, items 4 to 7 in SDH naming.
 extern const TextTable g_strDs3FeacLoopbackCommands;
+// Item n addresses DS1 channel n + 1; item 28 all channels.
 extern const TextTable g_strDs3FeacChannels;
+// The 32 FEAC code words, SONET wording, and the derived twins (SDH wording; DS3-only paths).
 extern const TextTable g_strDs3FeacCodes;
 extern const TextTable g_strDs3FeacCodesSdh;
 extern const TextTable g_strDs3FeacCodesDs3Only;
 extern const TextTable g_strDs3FeacCodesDs3OnlySdh;
+// Script words of the recorder.
 extern const TextTable g_strDs3FeacScriptActions;
 extern const TextTable g_strDs3FeacScriptChannelWords;
 extern const TextTable g_strDs3ErrorRateTypes;

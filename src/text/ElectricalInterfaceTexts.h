@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the electrical SONET/SDH interfaces (STS-1 electrical, STM-0e, STM-1e): receiver
 // termination, line build-out, signal-level modes, physical loop-back and clock mode.
+// Item n of a table of value names is the text of code n of the setting it names.
 
 #include "src/text/TextTable.h"
 

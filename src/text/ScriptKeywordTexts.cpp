@@ -68,6 +68,12 @@ constexpr const char* kStm0eTrafficGeneratorNew[] = {
 constexpr const char* kStm0eTrafficGeneratorName[] = {"telecom.stm0e.trafficgenerator",
                                                       "telecom.stm0e.trafficgenerator"};
 
+std::string WithoutBlanks(std::string_view text) {
+    std::string out(text);
+    out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
+    return out;
+}
+
 } // namespace
 
 constinit const TextTable g_strScriptCommandWords{"g_strScriptCommandWords", kScriptCommandWords,
@@ -102,16 +108,6 @@ bool SetTestCaseInterfacePath(std::size_t item, std::string_view name) {
     return g_strTestCaseInterfacePaths.SetEntry(item * 2, std::string(name)) &&
            g_strTestCaseInterfacePaths.SetEntry(item * 2 + 1, std::string(name));
 }
-
-namespace {
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string out(text);
-    out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
-    return out;
-}
-
-} // namespace
 
 bool UpdateStm0eTrafficGeneratorLine(std::string& line) {
     if (line.find(g_strStm0eTrafficGeneratorName.Text(0)) == std::string::npos) {

@@ -10,12 +10,14 @@
 #include <string_view>
 
 extern const TextTable g_strScriptCommandWords;
+// Item 2 is the generic form of registered names; its last character is the connection digit.
 extern const TextTable g_strScriptConnectionWords;
 extern const TextTable g_strScriptConnectionParts;
 extern const TextTable g_strScriptInterfaceWords;
 extern const TextTable g_strScriptAu4ModeWords;
 extern const TextTable g_strScriptRecorderWords;
 extern const TextTable g_strScriptStartStopWords;
+// Old and current values, item for item, padded to 39 and 45 characters.
 extern const TextTable g_strStm0eTrafficGeneratorOld;
 extern const TextTable g_strStm0eTrafficGeneratorNew;
 extern const TextTable g_strStm0eTrafficGeneratorName;

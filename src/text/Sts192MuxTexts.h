@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the STS-192 multiplex step: concatenation levels, STS numbers per level, OC-192
 // clock modes and the step's captions.
+// Item n of a table of value names is the text of code n of the setting it names.
 
 #include "src/text/TextTable.h"
 
