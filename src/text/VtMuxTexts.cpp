@@ -1,0 +1,102 @@
+#include "src/text/VtMuxTexts.h"
+
+#include "src/text/TextSequences.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kVxMuxTitles[] = {"VT1.5 MUX Configuration", "VT1.5 MUX Configuration",
+                                        "VC-12 MUX Configuration", "VC-12 MUX Configuration",
+                                        "VC-11 MUX Configuration", "VC-11 MUX Configuration",
+                                        "VT2 MUX Configuration",   "VT2 MUX Configuration"};
+constexpr const char* kVc11UnusedContent[] = {
+    "VC-Unequipped", "VC-Unequipped",           "Random Noise",           "Random Noise", "AIS",
+    "AIS",           "Duplicate of Used VC-11", "Duplicate of Used VC-11"};
+constexpr const char* kVc12UnusedContent[] = {
+    "VC-Unequipped", "VC-Unequipped",           "Random Noise",           "Random Noise", "AIS",
+    "AIS",           "Duplicate of Used VC-12", "Duplicate of Used VC-12"};
+constexpr const char* kVt2UnusedContent[] = {
+    "VT-Unequipped", "VT-Unequipped", "Random Noise",          "Random Noise",
+    "AIS",           "AIS",           "Duplicate of Used VT2", "Duplicate of Used VT2"};
+constexpr const char* kVt15UnusedContent[] = {
+    "VT-Unequipped", "VT-Unequipped",           "Random Noise",           "Random Noise", "AIS",
+    "AIS",           "Duplicate of Used VT1.5", "Duplicate of Used VT1.5"};
+constexpr const char* kMuxStepCaptions[] = {"Sequential",
+                                            "Sequential",
+                                            "Unused Timeslot Content",
+                                            "Unused Timeslot Content",
+                                            "Individual LoopThrough",
+                                            "Individual LoopThrough",
+                                            "Set All",
+                                            "Set All",
+                                            "On",
+                                            "On",
+                                            "Off",
+                                            "Off",
+                                            "Default",
+                                            "Defaut",
+                                            "Close",
+                                            "Fermer",
+                                            "Finish",
+                                            "Terminer",
+                                            "Next",
+                                            "Suivant",
+                                            "Back",
+                                            "Precedant",
+                                            "Cancel",
+                                            "Annuler"};
+constexpr const char* kVtGroupLabels[] = {"VT Group #", "VT Group #", "TUG-2 #",    "TUG-2 #",
+                                          "TUG-2 #",    "TUG-2 #",    "VT Group #", "VT Group #"};
+constexpr const char* kVtLabels[] = {"VT1.5 #", "VT1.5 #", "VC-12 #", "VC-12 #",
+                                     "VC-11 #", "VC-11 #", "VT2 #",   "VT2 #"};
+constexpr const char* kVtInGroupNumbers[] = {"1", "1", "2", "2",          "3",
+                                             "3", "4", "4", "[variable]", "[variable]"};
+constexpr const char* kVtGroupShortLabels[] = {"VTG #", "TUG-2 #", "TUG-2 #", "VTG #"};
+
+} // namespace
+
+constinit const TextTable g_strVxMuxTitles{"g_strVxMuxTitles", kVxMuxTitles, TextLayout::Bilingual};
+constinit const TextTable g_strVc11UnusedContent{"g_strVc11UnusedContent", kVc11UnusedContent,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strVc12UnusedContent{"g_strVc12UnusedContent", kVc12UnusedContent,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strVt2UnusedContent{"g_strVt2UnusedContent", kVt2UnusedContent,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strVt15UnusedContent{"g_strVt15UnusedContent", kVt15UnusedContent,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strMuxStepCaptions{"g_strMuxStepCaptions", kMuxStepCaptions,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strVtGroupLabels{"g_strVtGroupLabels", kVtGroupLabels,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strVtLabels{"g_strVtLabels", kVtLabels, TextLayout::Bilingual};
+constinit const TextTable g_strVtGroupShortLabels{"g_strVtGroupShortLabels", kVtGroupShortLabels,
+                                                  TextLayout::MonoLingual};
+const TextTable g_strVtTimeslots{
+    "g_strVtTimeslots",
+    textseq::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
+                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    TextLayout::Bilingual};
+const TextTable g_strVtGroupNumbers{
+    "g_strVtGroupNumbers",
+    textseq::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    TextLayout::Bilingual};
+const TextTable g_strTug2Numbers{
+    "g_strTug2Numbers",
+    textseq::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strVtInGroupNumbers{"g_strVtInGroupNumbers", kVtInGroupNumbers,
+                                                TextLayout::Bilingual};
+
+std::string VtTributaryLabel(int kind, int storedGroup, int storedTributary) {
+    if (kind < 0 || static_cast<std::size_t>(kind) >= g_strVtGroupShortLabels.ItemCount()) {
+        return {};
+    }
+    const auto k = static_cast<std::size_t>(kind);
+    char label[64];
+    std::snprintf(label, sizeof label, "%s%d - %s%d", g_strVtGroupShortLabels.Text(k),
+                  storedGroup + 1, g_strVtLabels.Text(k), storedTributary + 1);
+    return label;
+}
