@@ -128,21 +128,36 @@ constexpr const char* kThroughputAcceptableErrors[] = {
 
 } // namespace
 
-constinit const TextTable g_strBurstDurations{"g_strBurstDurations", kBurstDurations, TextLayout::Bilingual};
-constinit const TextTable g_strBurstLengthUnits{"g_strBurstLengthUnits", kBurstLengthUnits, TextLayout::Bilingual};
-constinit const TextTable g_strBurstTrialCounts{"g_strBurstTrialCounts", kBurstTrialCounts, TextLayout::Bilingual};
-constinit const TextTable g_strBurstAcceptableErrors{"g_strBurstAcceptableErrors", kBurstAcceptableErrors, TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertPatterns{"g_strEtherbertPatterns", kEtherbertPatterns, TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertDurations{"g_strEtherbertDurations", kEtherbertDurations, TextLayout::Bilingual};
+constinit const TextTable g_strBurstDurations{"g_strBurstDurations", kBurstDurations,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strBurstLengthUnits{"g_strBurstLengthUnits", kBurstLengthUnits,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strBurstTrialCounts{"g_strBurstTrialCounts", kBurstTrialCounts,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strBurstAcceptableErrors{"g_strBurstAcceptableErrors",
+                                                     kBurstAcceptableErrors, TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertPatterns{"g_strEtherbertPatterns", kEtherbertPatterns,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertDurations{"g_strEtherbertDurations", kEtherbertDurations,
+                                                  TextLayout::Bilingual};
 const TextTable g_strEtherbertErrorRates{
     "g_strEtherbertErrorRates", texttable::NumberRange(2, 7, TextLayout::Bilingual, "1 E-%d"),
     TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossGranularity{"g_strFrameLossGranularity", kFrameLossGranularity, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossTimeUnits{"g_strFrameLossTimeUnits", kFrameLossTimeUnits, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossTimes{"g_strFrameLossTimes", kFrameLossTimes, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossAcceptableErrors{"g_strFrameLossAcceptableErrors", kFrameLossAcceptableErrors, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossVerifyCounts{"g_strFrameLossVerifyCounts", kFrameLossVerifyCounts, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputTimeUnits{"g_strThroughputTimeUnits", kThroughputTimeUnits, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputRateUnits{"g_strThroughputRateUnits", kThroughputRateUnits, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputVerifyCounts{"g_strThroughputVerifyCounts", kThroughputVerifyCounts, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputAcceptableErrors{"g_strThroughputAcceptableErrors", kThroughputAcceptableErrors, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossGranularity{"g_strFrameLossGranularity",
+                                                    kFrameLossGranularity, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossTimeUnits{"g_strFrameLossTimeUnits", kFrameLossTimeUnits,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossTimes{"g_strFrameLossTimes", kFrameLossTimes,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossAcceptableErrors{
+    "g_strFrameLossAcceptableErrors", kFrameLossAcceptableErrors, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossVerifyCounts{"g_strFrameLossVerifyCounts",
+                                                     kFrameLossVerifyCounts, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputTimeUnits{"g_strThroughputTimeUnits", kThroughputTimeUnits,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strThroughputRateUnits{"g_strThroughputRateUnits", kThroughputRateUnits,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strThroughputVerifyCounts{
+    "g_strThroughputVerifyCounts", kThroughputVerifyCounts, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputAcceptableErrors{
+    "g_strThroughputAcceptableErrors", kThroughputAcceptableErrors, TextLayout::Bilingual};
