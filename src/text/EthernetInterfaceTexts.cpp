@@ -122,20 +122,31 @@ constexpr const char* kGbicVendorStatus[] = {
 
 } // namespace
 
-constinit const TextTable g_strEthernetSpeeds{"g_strEthernetSpeeds", kEthernetSpeeds, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetPortTypes{"g_strEthernetPortTypes", kEthernetPortTypes, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetInterfaceSetupCaptions{"g_strEthernetInterfaceSetupCaptions", kEthernetInterfaceSetupCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetPanelCaptions{"g_strEthernetPanelCaptions", kEthernetPanelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetAnalyzerPortTitle{"g_strEthernetAnalyzerPortTitle", kEthernetAnalyzerPortTitle, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetGraphPortTitle{"g_strEthernetGraphPortTitle", kEthernetGraphPortTitle, TextLayout::Bilingual};
-constinit const TextTable g_strGigeErrorTypes{"g_strGigeErrorTypes", kGigeErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed", kGigeErrorTypesFixed, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetSpeeds{"g_strEthernetSpeeds", kEthernetSpeeds,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPortTypes{"g_strEthernetPortTypes", kEthernetPortTypes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strEthernetInterfaceSetupCaptions{
+    "g_strEthernetInterfaceSetupCaptions", kEthernetInterfaceSetupCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPanelCaptions{"g_strEthernetPanelCaptions",
+                                                     kEthernetPanelCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetAnalyzerPortTitle{
+    "g_strEthernetAnalyzerPortTitle", kEthernetAnalyzerPortTitle, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetGraphPortTitle{
+    "g_strEthernetGraphPortTitle", kEthernetGraphPortTitle, TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypes{"g_strGigeErrorTypes", kGigeErrorTypes,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed", kGigeErrorTypesFixed,
+                                                   TextLayout::Bilingual};
 constinit const TextTable g_strGigeAlarms{"g_strGigeAlarms", kGigeAlarms, TextLayout::Bilingual};
-constinit const TextTable g_strGigePatterns{"g_strGigePatterns", kGigePatterns, TextLayout::Bilingual};
+constinit const TextTable g_strGigePatterns{"g_strGigePatterns", kGigePatterns,
+                                            TextLayout::Bilingual};
 constinit const TextTable g_strGigeFraming{"g_strGigeFraming", kGigeFraming, TextLayout::Bilingual};
-constinit const TextTable g_strGigeGeneratorCaptions{"g_strGigeGeneratorCaptions", kGigeGeneratorCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strGigeGeneratorCaptions{"g_strGigeGeneratorCaptions",
+                                                     kGigeGeneratorCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strGbicTypes{"g_strGbicTypes", kGbicTypes, TextLayout::MonoLingual};
-constinit const TextTable g_strGbicVendorStatus{"g_strGbicVendorStatus", kGbicVendorStatus, TextLayout::MonoLingual};
+constinit const TextTable g_strGbicVendorStatus{"g_strGbicVendorStatus", kGbicVendorStatus,
+                                                TextLayout::MonoLingual};
 
 std::size_t GbicTypeItem(int code) {
     return code >= 1 && code <= 3 ? static_cast<std::size_t>(code) : 0;

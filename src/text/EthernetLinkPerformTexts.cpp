@@ -252,17 +252,31 @@ constexpr const char* kLinkSlaveCaptions[] = {
 
 } // namespace
 
-constinit const TextTable g_strLinkPerformCaptions{"g_strLinkPerformCaptions", kLinkPerformCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetTopologies{"g_strEthernetTopologies", kEthernetTopologies, TextLayout::Bilingual};
-constinit const TextTable g_strBurstDlgCaptions{"g_strBurstDlgCaptions", kBurstDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertDlgCaptions{"g_strEtherbertDlgCaptions", kEtherbertDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossDlgCaptions{"g_strFrameLossDlgCaptions", kFrameLossDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLatencyDlgCaptions{"g_strLatencyDlgCaptions", kLatencyDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strBurstResultCaptions{"g_strBurstResultCaptions", kBurstResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertResultCaptions{"g_strEtherbertResultCaptions", kEtherbertResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossResultCaptions{"g_strFrameLossResultCaptions", kFrameLossResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLatencyResultCaptions{"g_strLatencyResultCaptions", kLatencyResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputResultCaptions{"g_strThroughputResultCaptions", kThroughputResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLinkResultPortNames{"g_strLinkResultPortNames", kLinkResultPortNames, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputDlgCaptions{"g_strThroughputDlgCaptions", kThroughputDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions", kLinkSlaveCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLinkPerformCaptions{"g_strLinkPerformCaptions", kLinkPerformCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEthernetTopologies{"g_strEthernetTopologies", kEthernetTopologies,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strBurstDlgCaptions{"g_strBurstDlgCaptions", kBurstDlgCaptions,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertDlgCaptions{"g_strEtherbertDlgCaptions",
+                                                    kEtherbertDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossDlgCaptions{"g_strFrameLossDlgCaptions",
+                                                    kFrameLossDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLatencyDlgCaptions{"g_strLatencyDlgCaptions", kLatencyDlgCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strBurstResultCaptions{"g_strBurstResultCaptions", kBurstResultCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertResultCaptions{
+    "g_strEtherbertResultCaptions", kEtherbertResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossResultCaptions{
+    "g_strFrameLossResultCaptions", kFrameLossResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLatencyResultCaptions{"g_strLatencyResultCaptions",
+                                                     kLatencyResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputResultCaptions{
+    "g_strThroughputResultCaptions", kThroughputResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLinkResultPortNames{"g_strLinkResultPortNames", kLinkResultPortNames,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strThroughputDlgCaptions{"g_strThroughputDlgCaptions",
+                                                     kThroughputDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions", kLinkSlaveCaptions,
+                                                 TextLayout::Bilingual};
