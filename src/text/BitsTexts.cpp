@@ -142,23 +142,36 @@ constexpr const char* kDs3PowerScreenPatterns[] = {
 } // namespace
 
 constinit const TextTable g_strBitsFraming{"g_strBitsFraming", kBitsFraming, TextLayout::Bilingual};
-constinit const TextTable g_strBitsLineCoding{"g_strBitsLineCoding", kBitsLineCoding, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTerminationT1{"g_strBitsTerminationT1", kBitsTerminationT1, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTerminationE1{"g_strBitsTerminationE1", kBitsTerminationE1, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTermination2MHz{"g_strBitsTermination2MHz", kBitsTermination2MHz, TextLayout::Bilingual};
-constinit const TextTable g_strBitsConfigCaptions{"g_strBitsConfigCaptions", kBitsConfigCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTimingSourceSonet{"g_strBitsTimingSourceSonet", kBitsTimingSourceSonet, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTimingSourceSdh{"g_strBitsTimingSourceSdh", kBitsTimingSourceSdh, TextLayout::Bilingual};
-constinit const TextTable g_strBitsInterfaceTypeSonet{"g_strBitsInterfaceTypeSonet", kBitsInterfaceTypeSonet, TextLayout::MonoLingual};
-constinit const TextTable g_strBitsInterfaceTypeSdh{"g_strBitsInterfaceTypeSdh", kBitsInterfaceTypeSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strBitsLineCoding{"g_strBitsLineCoding", kBitsLineCoding,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strBitsTerminationT1{"g_strBitsTerminationT1", kBitsTerminationT1,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strBitsTerminationE1{"g_strBitsTerminationE1", kBitsTerminationE1,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strBitsTermination2MHz{"g_strBitsTermination2MHz", kBitsTermination2MHz,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strBitsConfigCaptions{"g_strBitsConfigCaptions", kBitsConfigCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strBitsTimingSourceSonet{"g_strBitsTimingSourceSonet",
+                                                     kBitsTimingSourceSonet, TextLayout::Bilingual};
+constinit const TextTable g_strBitsTimingSourceSdh{"g_strBitsTimingSourceSdh", kBitsTimingSourceSdh,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strBitsInterfaceTypeSonet{
+    "g_strBitsInterfaceTypeSonet", kBitsInterfaceTypeSonet, TextLayout::MonoLingual};
+constinit const TextTable g_strBitsInterfaceTypeSdh{"g_strBitsInterfaceTypeSdh",
+                                                    kBitsInterfaceTypeSdh, TextLayout::MonoLingual};
 // Built from the SONET-wording table, which is defined above it in this file.
 const TextTable g_strBitsInterfaceType{
     "g_strBitsInterfaceType", texttable::items::BilingualFromMono(g_strBitsInterfaceTypeSonet),
     TextLayout::Bilingual};
-constinit const TextTable g_strPulseMaskStandards{"g_strPulseMaskStandards", kPulseMaskStandards, TextLayout::Bilingual};
-constinit const TextTable g_strPulseMaskCaptions{"g_strPulseMaskCaptions", kPulseMaskCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strPowerScreenPatterns{"g_strPowerScreenPatterns", kPowerScreenPatterns, TextLayout::Bilingual};
-constinit const TextTable g_strDs3PowerScreenPatterns{"g_strDs3PowerScreenPatterns", kDs3PowerScreenPatterns, TextLayout::Bilingual};
+constinit const TextTable g_strPulseMaskStandards{"g_strPulseMaskStandards", kPulseMaskStandards,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strPulseMaskCaptions{"g_strPulseMaskCaptions", kPulseMaskCaptions,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strPowerScreenPatterns{"g_strPowerScreenPatterns", kPowerScreenPatterns,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strDs3PowerScreenPatterns{
+    "g_strDs3PowerScreenPatterns", kDs3PowerScreenPatterns, TextLayout::Bilingual};
 
 const TextTable* BitsTerminationTable(int interfaceType) {
     switch (interfaceType) {

@@ -145,17 +145,22 @@ constexpr const char* kPathNumberLabelsSdh[] = {
 
 } // namespace
 
-constinit const TextTable g_strAnalysisLayers{"g_strAnalysisLayers", kAnalysisLayers, TextLayout::MonoLingual};
+constinit const TextTable g_strAnalysisLayers{"g_strAnalysisLayers", kAnalysisLayers,
+                                              TextLayout::MonoLingual};
 const TextTable g_strAnalysisLayersSdh{
     "g_strAnalysisLayersSdh",
     texttable::items::SetItems(texttable::Copy(g_strAnalysisLayers), TextLayout::MonoLingual,
                                {{1, "1.5M"}, {2, "2M"}, {3, "45M"}, {4, "34M"}, {5, "140M"}}),
     TextLayout::MonoLingual};
-constinit const TextTable g_strPerformanceStandards{"g_strPerformanceStandards", kPerformanceStandards, TextLayout::MonoLingual};
-constinit const TextTable g_strRateNamesSdh{"g_strRateNamesSdh", kRateNamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strPerformanceStandards{"g_strPerformanceStandards",
+                                                    kPerformanceStandards, TextLayout::MonoLingual};
+constinit const TextTable g_strRateNamesSdh{"g_strRateNamesSdh", kRateNamesSdh,
+                                            TextLayout::MonoLingual};
 constinit const TextTable g_strRateNames{"g_strRateNames", kRateNames, TextLayout::MonoLingual};
-constinit const TextTable g_strPathNumberLabels{"g_strPathNumberLabels", kPathNumberLabels, TextLayout::Bilingual};
-constinit const TextTable g_strPathNumberLabelsSdh{"g_strPathNumberLabelsSdh", kPathNumberLabelsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strPathNumberLabels{"g_strPathNumberLabels", kPathNumberLabels,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strPathNumberLabelsSdh{"g_strPathNumberLabelsSdh", kPathNumberLabelsSdh,
+                                                   TextLayout::Bilingual};
 
 namespace {
 
@@ -181,8 +186,7 @@ std::string RateScriptKey(int code) {
         return {};
     }
     std::string key;
-    for (const char* c = g_strRateNamesSdh.Entry(static_cast<std::size_t>(code)); *c != '\0';
-         ++c) {
+    for (const char* c = g_strRateNamesSdh.Entry(static_cast<std::size_t>(code)); *c != '\0'; ++c) {
         if (*c != '-') {
             key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
         }

@@ -1,8 +1,8 @@
 #include "src/text/BitsTexts.h"
 
 #include <cstdint>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <cstddef>
 
@@ -116,8 +116,8 @@ TEST(BitsTexts, TerminationListFollowsTheInterfaceType) {
 }
 
 TEST(BitsTexts, PulseMaskStandardsBySignal) {
-    const std::vector<std::vector<std::int32_t>> expected = {
-        {0, 1, 2}, {0, 1, 2}, {3, 1}, {}, {4, 6, 7}, {8}};
+    const std::vector<std::vector<std::int32_t>> expected = {{0, 1, 2}, {0, 1, 2}, {3, 1},
+                                                             {},        {4, 6, 7}, {8}};
     for (int signal = 0; signal < 6; ++signal) {
         std::vector<std::int32_t> ids;
         for (const std::int32_t* id = PulseMaskStandardIds(signal); *id != kTextIdListEnd; ++id) {

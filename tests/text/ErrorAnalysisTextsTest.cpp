@@ -86,8 +86,7 @@ TEST(ErrorAnalysisTexts, SdhLayersDifferOnlyInThePdhNames) {
         if (item >= 1 && item <= 5) {
             EXPECT_STRNE(g_strAnalysisLayers.Text(item), g_strAnalysisLayersSdh.Text(item));
         } else {
-            EXPECT_STREQ(g_strAnalysisLayers.Text(item), g_strAnalysisLayersSdh.Text(item))
-                << item;
+            EXPECT_STREQ(g_strAnalysisLayers.Text(item), g_strAnalysisLayersSdh.Text(item)) << item;
         }
     }
 }
