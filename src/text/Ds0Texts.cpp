@@ -92,8 +92,9 @@ constexpr const char* kDs0RawAB[] = {
 // clang-format on
 // Sixteen four-bit states that read "Not Defined" except the given ones.
 std::vector<std::string> States16(std::initializer_list<texttable::items::ItemText> states) {
-    return texttable::items::SetItems(texttable::items::Repeated(16, "Not Defined", TextLayout::Bilingual),
-                                      TextLayout::Bilingual, states);
+    return texttable::items::SetItems(
+        texttable::items::Repeated(16, "Not Defined", TextLayout::Bilingual), TextLayout::Bilingual,
+        states);
 }
 
 // clang-format off
@@ -186,41 +187,92 @@ constexpr const char* kDs0CiLoopStartCiToNetworkAB[] = {
 
 constinit const TextTable g_strDs0Tones{"g_strDs0Tones", kDs0Tones, TextLayout::Bilingual};
 constinit const TextTable g_strDs0Rates{"g_strDs0Rates", kDs0Rates, TextLayout::Bilingual};
-constinit const TextTable g_strDs0ZeroSuppression{"g_strDs0ZeroSuppression", kDs0ZeroSuppression, TextLayout::Bilingual};
-constinit const TextTable g_strDs0ChannelContents{"g_strDs0ChannelContents", kDs0ChannelContents, TextLayout::Bilingual};
+constinit const TextTable g_strDs0ZeroSuppression{"g_strDs0ZeroSuppression", kDs0ZeroSuppression,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strDs0ChannelContents{"g_strDs0ChannelContents", kDs0ChannelContents,
+                                                  TextLayout::Bilingual};
 constinit const TextTable g_strDs0OffOn{"g_strDs0OffOn", kDs0OffOn, TextLayout::Bilingual};
-constinit const TextTable g_strDs0AnalyzerCaptions{"g_strDs0AnalyzerCaptions", kDs0AnalyzerCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strDs0AudioOutCaptions{"g_strDs0AudioOutCaptions", kDs0AudioOutCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strDs0SelectedChannelCaptions{"g_strDs0SelectedChannelCaptions", kDs0SelectedChannelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strDs0ModeCaptions{"g_strDs0ModeCaptions", kDs0ModeCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strDs0SignalingTypes{"g_strDs0SignalingTypes", kDs0SignalingTypes, TextLayout::Bilingual};
-constinit const TextTable g_strDs0SignalingDirections{"g_strDs0SignalingDirections", kDs0SignalingDirections, TextLayout::Bilingual};
+constinit const TextTable g_strDs0AnalyzerCaptions{"g_strDs0AnalyzerCaptions", kDs0AnalyzerCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strDs0AudioOutCaptions{"g_strDs0AudioOutCaptions", kDs0AudioOutCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strDs0SelectedChannelCaptions{
+    "g_strDs0SelectedChannelCaptions", kDs0SelectedChannelCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strDs0ModeCaptions{"g_strDs0ModeCaptions", kDs0ModeCaptions,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strDs0SignalingTypes{"g_strDs0SignalingTypes", kDs0SignalingTypes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strDs0SignalingDirections{
+    "g_strDs0SignalingDirections", kDs0SignalingDirections, TextLayout::Bilingual};
 constinit const TextTable g_strDs0RawAB{"g_strDs0RawAB", kDs0RawAB, TextLayout::Bilingual};
-constinit const TextTable g_strDs0LoopStartNetworkToCiAB{"g_strDs0LoopStartNetworkToCiAB", kDs0LoopStartNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0LoopStartNetworkToCiABCD{"g_strDs0LoopStartNetworkToCiABCD", States16({{0, "Ringing"}, {5, "LCF"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0LoopStartCiToNetworkAB{"g_strDs0LoopStartCiToNetworkAB", kDs0LoopStartCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0LoopStartCiToNetworkABCD{"g_strDs0LoopStartCiToNetworkABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0GroundStartNetworkToCiAB{"g_strDs0GroundStartNetworkToCiAB", kDs0GroundStartNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0GroundStartNetworkToCiABCD{"g_strDs0GroundStartNetworkToCiABCD", States16({{0, "Ringing"}, {5, "LCF"}, {15, "LCFO"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0GroundStartCiToNetworkAB{"g_strDs0GroundStartCiToNetworkAB", kDs0GroundStartCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0GroundStartCiToNetworkABCD{"g_strDs0GroundStartCiToNetworkABCD", States16({{0, "RG (service request)"}, {5, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0LoopReverseBatteryNetworkToCiAB{"g_strDs0LoopReverseBatteryNetworkToCiAB", kDs0LoopReverseBatteryNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0LoopReverseBatteryNetworkToCiABCD{"g_strDs0LoopReverseBatteryNetworkToCiABCD", States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0LoopReverseBatteryCiToNetworkAB{"g_strDs0LoopReverseBatteryCiToNetworkAB", kDs0LoopReverseBatteryCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0LoopReverseBatteryCiToNetworkABCD{"g_strDs0LoopReverseBatteryCiToNetworkABCD", States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0NetworkReverseBatteryNetworkToCiAB{"g_strDs0NetworkReverseBatteryNetworkToCiAB", kDs0NetworkReverseBatteryNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0NetworkReverseBatteryNetworkToCiABCD{"g_strDs0NetworkReverseBatteryNetworkToCiABCD", States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0NetworkReverseBatteryCiToNetworkAB{"g_strDs0NetworkReverseBatteryCiToNetworkAB", kDs0NetworkReverseBatteryCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0NetworkReverseBatteryCiToNetworkABCD{"g_strDs0NetworkReverseBatteryCiToNetworkABCD", States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0EAndMNetworkToCiAB{"g_strDs0EAndMNetworkToCiAB", kDs0EAndMNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0EAndMNetworkToCiABCD{"g_strDs0EAndMNetworkToCiABCD", States16({{0, "On-hook"}, {15, "Off-hook"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0EAndMCiToNetworkAB{"g_strDs0EAndMCiToNetworkAB", kDs0EAndMCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0EAndMCiToNetworkABCD{"g_strDs0EAndMCiToNetworkABCD", States16({{0, "On-hook"}, {15, "Off-hook"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0CiLoopStartNetworkToCiAB{"g_strDs0CiLoopStartNetworkToCiAB", kDs0CiLoopStartNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0CiLoopStartNetworkToCiABCD{"g_strDs0CiLoopStartNetworkToCiABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0CiLoopStartCiToNetworkAB{"g_strDs0CiLoopStartCiToNetworkAB", kDs0CiLoopStartCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0CiLoopStartCiToNetworkABCD{"g_strDs0CiLoopStartCiToNetworkABCD", States16({{0, "Ringing"}, {5, "LCF"}}), TextLayout::Bilingual};
-const TextTable g_strDs0RawABCD{"g_strDs0RawABCD", texttable::items::BinaryCodes(16, 4, TextLayout::Bilingual), TextLayout::Bilingual};
+constinit const TextTable g_strDs0LoopStartNetworkToCiAB{
+    "g_strDs0LoopStartNetworkToCiAB", kDs0LoopStartNetworkToCiAB, TextLayout::Bilingual};
+const TextTable g_strDs0LoopStartNetworkToCiABCD{"g_strDs0LoopStartNetworkToCiABCD",
+                                                 States16({{0, "Ringing"}, {5, "LCF"}}),
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strDs0LoopStartCiToNetworkAB{
+    "g_strDs0LoopStartCiToNetworkAB", kDs0LoopStartCiToNetworkAB, TextLayout::Bilingual};
+const TextTable g_strDs0LoopStartCiToNetworkABCD{
+    "g_strDs0LoopStartCiToNetworkABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strDs0GroundStartNetworkToCiAB{
+    "g_strDs0GroundStartNetworkToCiAB", kDs0GroundStartNetworkToCiAB, TextLayout::Bilingual};
+const TextTable g_strDs0GroundStartNetworkToCiABCD{
+    "g_strDs0GroundStartNetworkToCiABCD", States16({{0, "Ringing"}, {5, "LCF"}, {15, "LCFO"}}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strDs0GroundStartCiToNetworkAB{
+    "g_strDs0GroundStartCiToNetworkAB", kDs0GroundStartCiToNetworkAB, TextLayout::Bilingual};
+const TextTable g_strDs0GroundStartCiToNetworkABCD{
+    "g_strDs0GroundStartCiToNetworkABCD",
+    States16({{0, "RG (service request)"}, {5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strDs0LoopReverseBatteryNetworkToCiAB{
+    "g_strDs0LoopReverseBatteryNetworkToCiAB", kDs0LoopReverseBatteryNetworkToCiAB,
+    TextLayout::Bilingual};
+const TextTable g_strDs0LoopReverseBatteryNetworkToCiABCD{
+    "g_strDs0LoopReverseBatteryNetworkToCiABCD",
+    States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0LoopReverseBatteryCiToNetworkAB{
+    "g_strDs0LoopReverseBatteryCiToNetworkAB", kDs0LoopReverseBatteryCiToNetworkAB,
+    TextLayout::Bilingual};
+const TextTable g_strDs0LoopReverseBatteryCiToNetworkABCD{
+    "g_strDs0LoopReverseBatteryCiToNetworkABCD",
+    States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0NetworkReverseBatteryNetworkToCiAB{
+    "g_strDs0NetworkReverseBatteryNetworkToCiAB", kDs0NetworkReverseBatteryNetworkToCiAB,
+    TextLayout::Bilingual};
+const TextTable g_strDs0NetworkReverseBatteryNetworkToCiABCD{
+    "g_strDs0NetworkReverseBatteryNetworkToCiABCD",
+    States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0NetworkReverseBatteryCiToNetworkAB{
+    "g_strDs0NetworkReverseBatteryCiToNetworkAB", kDs0NetworkReverseBatteryCiToNetworkAB,
+    TextLayout::Bilingual};
+const TextTable g_strDs0NetworkReverseBatteryCiToNetworkABCD{
+    "g_strDs0NetworkReverseBatteryCiToNetworkABCD",
+    States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0EAndMNetworkToCiAB{"g_strDs0EAndMNetworkToCiAB",
+                                                     kDs0EAndMNetworkToCiAB, TextLayout::Bilingual};
+const TextTable g_strDs0EAndMNetworkToCiABCD{"g_strDs0EAndMNetworkToCiABCD",
+                                             States16({{0, "On-hook"}, {15, "Off-hook"}}),
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strDs0EAndMCiToNetworkAB{"g_strDs0EAndMCiToNetworkAB",
+                                                     kDs0EAndMCiToNetworkAB, TextLayout::Bilingual};
+const TextTable g_strDs0EAndMCiToNetworkABCD{"g_strDs0EAndMCiToNetworkABCD",
+                                             States16({{0, "On-hook"}, {15, "Off-hook"}}),
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strDs0CiLoopStartNetworkToCiAB{
+    "g_strDs0CiLoopStartNetworkToCiAB", kDs0CiLoopStartNetworkToCiAB, TextLayout::Bilingual};
+const TextTable g_strDs0CiLoopStartNetworkToCiABCD{
+    "g_strDs0CiLoopStartNetworkToCiABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strDs0CiLoopStartCiToNetworkAB{
+    "g_strDs0CiLoopStartCiToNetworkAB", kDs0CiLoopStartCiToNetworkAB, TextLayout::Bilingual};
+const TextTable g_strDs0CiLoopStartCiToNetworkABCD{"g_strDs0CiLoopStartCiToNetworkABCD",
+                                                   States16({{0, "Ringing"}, {5, "LCF"}}),
+                                                   TextLayout::Bilingual};
+const TextTable g_strDs0RawABCD{"g_strDs0RawABCD",
+                                texttable::items::BinaryCodes(16, 4, TextLayout::Bilingual),
+                                TextLayout::Bilingual};
 
 namespace {
 
@@ -236,24 +288,84 @@ struct SignalingRow {
 };
 
 const SignalingRow kSignalingRows[] = {
-    {0, 0, &g_strDs0LoopStartNetworkToCiAB, {0, 1, 2, kTextIdListEnd}, &g_strDs0LoopStartNetworkToCiABCD, {0, 5, 2, kTextIdListEnd}},
-    {0, 1, &g_strDs0LoopStartCiToNetworkAB, {1, 3, 2, kTextIdListEnd}, &g_strDs0LoopStartCiToNetworkABCD, {5, 15, 2, kTextIdListEnd}},
-    {1, 0, &g_strDs0GroundStartNetworkToCiAB, {0, 1, 3, 2, kTextIdListEnd}, &g_strDs0GroundStartNetworkToCiABCD, {0, 5, 15, 2, kTextIdListEnd}},
-    {1, 1, &g_strDs0GroundStartCiToNetworkAB, {0, 1, 3, 2, kTextIdListEnd}, &g_strDs0GroundStartCiToNetworkABCD, {0, 5, 15, 2, kTextIdListEnd}},
-    {2, 0, &g_strDs0LoopReverseBatteryNetworkToCiAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0LoopReverseBatteryNetworkToCiABCD, {0, 15, 2, kTextIdListEnd}},
-    {2, 1, &g_strDs0LoopReverseBatteryCiToNetworkAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0LoopReverseBatteryCiToNetworkABCD, {0, 15, 2, kTextIdListEnd}},
-    {3, 0, &g_strDs0NetworkReverseBatteryNetworkToCiAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0NetworkReverseBatteryNetworkToCiABCD, {0, 15, 2, kTextIdListEnd}},
-    {3, 1, &g_strDs0NetworkReverseBatteryCiToNetworkAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0NetworkReverseBatteryCiToNetworkABCD, {0, 15, 2, kTextIdListEnd}},
-    {4, 0, &g_strDs0EAndMNetworkToCiAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0EAndMNetworkToCiABCD, {0, 15, 2, kTextIdListEnd}},
-    {4, 1, &g_strDs0EAndMCiToNetworkAB, {0, 3, 2, kTextIdListEnd}, &g_strDs0EAndMCiToNetworkABCD, {0, 15, 2, kTextIdListEnd}},
-    {5, 0, &g_strDs0CiLoopStartNetworkToCiAB, {1, 3, 2, kTextIdListEnd}, &g_strDs0CiLoopStartNetworkToCiABCD, {5, 15, 2, kTextIdListEnd}},
-    {5, 1, &g_strDs0CiLoopStartCiToNetworkAB, {0, 1, 2, kTextIdListEnd}, &g_strDs0CiLoopStartCiToNetworkABCD, {0, 5, 2, kTextIdListEnd}},
+    {0,
+     0,
+     &g_strDs0LoopStartNetworkToCiAB,
+     {0, 1, 2, kTextIdListEnd},
+     &g_strDs0LoopStartNetworkToCiABCD,
+     {0, 5, 2, kTextIdListEnd}},
+    {0,
+     1,
+     &g_strDs0LoopStartCiToNetworkAB,
+     {1, 3, 2, kTextIdListEnd},
+     &g_strDs0LoopStartCiToNetworkABCD,
+     {5, 15, 2, kTextIdListEnd}},
+    {1,
+     0,
+     &g_strDs0GroundStartNetworkToCiAB,
+     {0, 1, 3, 2, kTextIdListEnd},
+     &g_strDs0GroundStartNetworkToCiABCD,
+     {0, 5, 15, 2, kTextIdListEnd}},
+    {1,
+     1,
+     &g_strDs0GroundStartCiToNetworkAB,
+     {0, 1, 3, 2, kTextIdListEnd},
+     &g_strDs0GroundStartCiToNetworkABCD,
+     {0, 5, 15, 2, kTextIdListEnd}},
+    {2,
+     0,
+     &g_strDs0LoopReverseBatteryNetworkToCiAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0LoopReverseBatteryNetworkToCiABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {2,
+     1,
+     &g_strDs0LoopReverseBatteryCiToNetworkAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0LoopReverseBatteryCiToNetworkABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {3,
+     0,
+     &g_strDs0NetworkReverseBatteryNetworkToCiAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0NetworkReverseBatteryNetworkToCiABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {3,
+     1,
+     &g_strDs0NetworkReverseBatteryCiToNetworkAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0NetworkReverseBatteryCiToNetworkABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {4,
+     0,
+     &g_strDs0EAndMNetworkToCiAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0EAndMNetworkToCiABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {4,
+     1,
+     &g_strDs0EAndMCiToNetworkAB,
+     {0, 3, 2, kTextIdListEnd},
+     &g_strDs0EAndMCiToNetworkABCD,
+     {0, 15, 2, kTextIdListEnd}},
+    {5,
+     0,
+     &g_strDs0CiLoopStartNetworkToCiAB,
+     {1, 3, 2, kTextIdListEnd},
+     &g_strDs0CiLoopStartNetworkToCiABCD,
+     {5, 15, 2, kTextIdListEnd}},
+    {5,
+     1,
+     &g_strDs0CiLoopStartCiToNetworkAB,
+     {0, 1, 2, kTextIdListEnd},
+     &g_strDs0CiLoopStartCiToNetworkABCD,
+     {0, 5, 2, kTextIdListEnd}},
 };
 
 constexpr int kRawModeType = 6;
 constexpr std::int32_t kRawTwoBitOffered[] = {0, 1, 2, 3, kTextIdListEnd};
-constexpr std::int32_t kRawFourBitOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                               kTextIdListEnd};
+constexpr std::int32_t kRawFourBitOffered[] = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, kTextIdListEnd};
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "src/text/Ds0Texts.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
-
-#include <cstddef>
 
 namespace {
 
@@ -43,9 +43,11 @@ const CountCase kCounts[] = {
     {"g_strDs0LoopReverseBatteryCiToNetworkAB", &g_strDs0LoopReverseBatteryCiToNetworkAB, 4},
     {"g_strDs0LoopReverseBatteryCiToNetworkABCD", &g_strDs0LoopReverseBatteryCiToNetworkABCD, 16},
     {"g_strDs0NetworkReverseBatteryNetworkToCiAB", &g_strDs0NetworkReverseBatteryNetworkToCiAB, 4},
-    {"g_strDs0NetworkReverseBatteryNetworkToCiABCD", &g_strDs0NetworkReverseBatteryNetworkToCiABCD, 16},
+    {"g_strDs0NetworkReverseBatteryNetworkToCiABCD", &g_strDs0NetworkReverseBatteryNetworkToCiABCD,
+     16},
     {"g_strDs0NetworkReverseBatteryCiToNetworkAB", &g_strDs0NetworkReverseBatteryCiToNetworkAB, 4},
-    {"g_strDs0NetworkReverseBatteryCiToNetworkABCD", &g_strDs0NetworkReverseBatteryCiToNetworkABCD, 16},
+    {"g_strDs0NetworkReverseBatteryCiToNetworkABCD", &g_strDs0NetworkReverseBatteryCiToNetworkABCD,
+     16},
     {"g_strDs0EAndMNetworkToCiAB", &g_strDs0EAndMNetworkToCiAB, 4},
     {"g_strDs0EAndMNetworkToCiABCD", &g_strDs0EAndMNetworkToCiABCD, 16},
     {"g_strDs0EAndMCiToNetworkAB", &g_strDs0EAndMCiToNetworkAB, 4},
