@@ -188,33 +188,55 @@ constexpr const char* kE0ModeCaptions[] = {
 
 } // namespace
 
-constinit const TextTable g_strE4ConfigCaptions{"g_strE4ConfigCaptions", kE4ConfigCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE4ConfigTitleSdh{"g_strE4ConfigTitleSdh", kE4ConfigTitleSdh, TextLayout::Bilingual};
-constinit const TextTable g_strE4RxTermination{"g_strE4RxTermination", kE4RxTermination, TextLayout::Bilingual};
-constinit const TextTable g_strE4LineBuildOut{"g_strE4LineBuildOut", kE4LineBuildOut, TextLayout::Bilingual};
+constinit const TextTable g_strE4ConfigCaptions{"g_strE4ConfigCaptions", kE4ConfigCaptions,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strE4ConfigTitleSdh{"g_strE4ConfigTitleSdh", kE4ConfigTitleSdh,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strE4RxTermination{"g_strE4RxTermination", kE4RxTermination,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strE4LineBuildOut{"g_strE4LineBuildOut", kE4LineBuildOut,
+                                              TextLayout::Bilingual};
 constinit const TextTable g_strE4OnOff{"g_strE4OnOff", kE4OnOff, TextLayout::Bilingual};
-constinit const TextTable g_strE4TimingSource{"g_strE4TimingSource", kE4TimingSource, TextLayout::Bilingual};
+constinit const TextTable g_strE4TimingSource{"g_strE4TimingSource", kE4TimingSource,
+                                              TextLayout::Bilingual};
 constinit const TextTable g_strE4Framing{"g_strE4Framing", kE4Framing, TextLayout::Bilingual};
 constinit const TextTable g_strE4Patterns{"g_strE4Patterns", kE4Patterns, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorErrorTypes{"g_strE4GeneratorErrorTypes", kE4GeneratorErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorRateErrorTypes{"g_strE4GeneratorRateErrorTypes", kE4GeneratorRateErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorAlarms{"g_strE4GeneratorAlarms", kE4GeneratorAlarms, TextLayout::Bilingual};
-constinit const TextTable g_strE4E34AnalyzerCaptions{"g_strE4E34AnalyzerCaptions", kE4E34AnalyzerCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE4E34AnalyzerFraming{"g_strE4E34AnalyzerFraming", kE4E34AnalyzerFraming, TextLayout::Bilingual};
-const TextTable g_strE4Count10{"g_strE4Count10", texttable::NumberRange(1, 10, TextLayout::Bilingual), TextLayout::Bilingual};
-const TextTable g_strE4ErrorAmounts{"g_strE4ErrorAmounts", texttable::NumberRange(1, 50, TextLayout::Bilingual), TextLayout::Bilingual};
-constinit const TextTable g_strE4ErrorTypeValues{"g_strE4ErrorTypeValues", kE4ErrorTypeValues, TextLayout::Bilingual};
-constinit const TextTable g_strE4ErrorTypeValues4{"g_strE4ErrorTypeValues4", kE4ErrorTypeValues4, TextLayout::Bilingual};
-constinit const TextTable g_strE4AlarmValues{"g_strE4AlarmValues", kE4AlarmValues, TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorErrorTypes{"g_strE4GeneratorErrorTypes",
+                                                     kE4GeneratorErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorRateErrorTypes{
+    "g_strE4GeneratorRateErrorTypes", kE4GeneratorRateErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorAlarms{"g_strE4GeneratorAlarms", kE4GeneratorAlarms,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strE4E34AnalyzerCaptions{"g_strE4E34AnalyzerCaptions",
+                                                     kE4E34AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE4E34AnalyzerFraming{"g_strE4E34AnalyzerFraming",
+                                                    kE4E34AnalyzerFraming, TextLayout::Bilingual};
+const TextTable g_strE4Count10{
+    "g_strE4Count10", texttable::NumberRange(1, 10, TextLayout::Bilingual), TextLayout::Bilingual};
+const TextTable g_strE4ErrorAmounts{"g_strE4ErrorAmounts",
+                                    texttable::NumberRange(1, 50, TextLayout::Bilingual),
+                                    TextLayout::Bilingual};
+constinit const TextTable g_strE4ErrorTypeValues{"g_strE4ErrorTypeValues", kE4ErrorTypeValues,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strE4ErrorTypeValues4{"g_strE4ErrorTypeValues4", kE4ErrorTypeValues4,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strE4AlarmValues{"g_strE4AlarmValues", kE4AlarmValues,
+                                             TextLayout::Bilingual};
 constinit const TextTable g_strE0Tones{"g_strE0Tones", kE0Tones, TextLayout::Bilingual};
 constinit const TextTable g_strE0Rates{"g_strE0Rates", kE0Rates, TextLayout::Bilingual};
-constinit const TextTable g_strE0ChannelContents{"g_strE0ChannelContents", kE0ChannelContents, TextLayout::Bilingual};
-constinit const TextTable g_strE0ZeroSuppression{"g_strE0ZeroSuppression", kE0ZeroSuppression, TextLayout::Bilingual};
+constinit const TextTable g_strE0ChannelContents{"g_strE0ChannelContents", kE0ChannelContents,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strE0ZeroSuppression{"g_strE0ZeroSuppression", kE0ZeroSuppression,
+                                                 TextLayout::Bilingual};
 constinit const TextTable g_strE0OffOn{"g_strE0OffOn", kE0OffOn, TextLayout::Bilingual};
-constinit const TextTable g_strE0AnalyzerCaptions{"g_strE0AnalyzerCaptions", kE0AnalyzerCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE0AudioOutCaptions{"g_strE0AudioOutCaptions", kE0AudioOutCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE0SelectedChannelCaptions{"g_strE0SelectedChannelCaptions", kE0SelectedChannelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE0ModeCaptions{"g_strE0ModeCaptions", kE0ModeCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE0AnalyzerCaptions{"g_strE0AnalyzerCaptions", kE0AnalyzerCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strE0AudioOutCaptions{"g_strE0AudioOutCaptions", kE0AudioOutCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strE0SelectedChannelCaptions{
+    "g_strE0SelectedChannelCaptions", kE0SelectedChannelCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE0ModeCaptions{"g_strE0ModeCaptions", kE0ModeCaptions,
+                                              TextLayout::Bilingual};
 
 const char* E4ConfigTitle(bool sdhNaming) {
     return sdhNaming ? g_strE4ConfigTitleSdh.Text(0) : g_strE4ConfigCaptions.Text(0);

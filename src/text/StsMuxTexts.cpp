@@ -124,22 +124,44 @@ constexpr const char* kOc48Sts12Numbers[] = {
 
 } // namespace
 
-constinit const TextTable g_strOc3StsMappings{"g_strOc3StsMappings", kOc3StsMappings, TextLayout::Bilingual};
-constinit const TextTable g_strOc3LoopThroughCaption{"g_strOc3LoopThroughCaption", kOc3LoopThroughCaption, TextLayout::Bilingual};
-constinit const TextTable g_strOc3StsMappingValues{"g_strOc3StsMappingValues", kOc3StsMappingValues, TextLayout::Bilingual};
-constinit const TextTable g_strOc3StsNumbers{"g_strOc3StsNumbers", kOc3StsNumbers, TextLayout::Bilingual};
-constinit const TextTable g_strOc3UnusedContent{"g_strOc3UnusedContent", kOc3UnusedContent, TextLayout::Bilingual};
-constinit const TextTable g_strOc12MuxCaptions{"g_strOc12MuxCaptions", kOc12MuxCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strOc12StsMappings{"g_strOc12StsMappings", kOc12StsMappings, TextLayout::Bilingual};
-constinit const TextTable g_strStsUnusedContent{"g_strStsUnusedContent", kStsUnusedContent, TextLayout::Bilingual};
-constinit const TextTable g_strOc12StsNumbers{"g_strOc12StsNumbers", kOc12StsNumbers, TextLayout::Bilingual};
-constinit const TextTable g_strOc12Sts3Numbers{"g_strOc12Sts3Numbers", kOc12Sts3Numbers, TextLayout::Bilingual};
-constinit const TextTable g_strOc48MuxCaptions{"g_strOc48MuxCaptions", kOc48MuxCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strOc48StsMappings{"g_strOc48StsMappings", kOc48StsMappings, TextLayout::Bilingual};
-constinit const TextTable g_strOc48UnusedContent{"g_strOc48UnusedContent", kOc48UnusedContent, TextLayout::Bilingual};
-const TextTable g_strStsNumbers48{"g_strStsNumbers48", texttable::items::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual), TextLayout::Bilingual), TextLayout::Bilingual};
-const TextTable g_strOc48Sts3Numbers{"g_strOc48Sts3Numbers", texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual), TextLayout::Bilingual), TextLayout::Bilingual};
-constinit const TextTable g_strOc48Sts12Numbers{"g_strOc48Sts12Numbers", kOc48Sts12Numbers, TextLayout::Bilingual};
+constinit const TextTable g_strOc3StsMappings{"g_strOc3StsMappings", kOc3StsMappings,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strOc3LoopThroughCaption{"g_strOc3LoopThroughCaption",
+                                                     kOc3LoopThroughCaption, TextLayout::Bilingual};
+constinit const TextTable g_strOc3StsMappingValues{"g_strOc3StsMappingValues", kOc3StsMappingValues,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strOc3StsNumbers{"g_strOc3StsNumbers", kOc3StsNumbers,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strOc3UnusedContent{"g_strOc3UnusedContent", kOc3UnusedContent,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strOc12MuxCaptions{"g_strOc12MuxCaptions", kOc12MuxCaptions,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strOc12StsMappings{"g_strOc12StsMappings", kOc12StsMappings,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strStsUnusedContent{"g_strStsUnusedContent", kStsUnusedContent,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strOc12StsNumbers{"g_strOc12StsNumbers", kOc12StsNumbers,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strOc12Sts3Numbers{"g_strOc12Sts3Numbers", kOc12Sts3Numbers,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strOc48MuxCaptions{"g_strOc48MuxCaptions", kOc48MuxCaptions,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strOc48StsMappings{"g_strOc48StsMappings", kOc48StsMappings,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strOc48UnusedContent{"g_strOc48UnusedContent", kOc48UnusedContent,
+                                                 TextLayout::Bilingual};
+const TextTable g_strStsNumbers48{
+    "g_strStsNumbers48",
+    texttable::items::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
+                                   TextLayout::Bilingual),
+    TextLayout::Bilingual};
+const TextTable g_strOc48Sts3Numbers{
+    "g_strOc48Sts3Numbers",
+    texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                                   TextLayout::Bilingual),
+    TextLayout::Bilingual};
+constinit const TextTable g_strOc48Sts12Numbers{"g_strOc48Sts12Numbers", kOc48Sts12Numbers,
+                                                TextLayout::Bilingual};
 
 const std::int32_t* Oc3StsMappingIds(int signalCode, bool hasWizard) {
     static constexpr std::int32_t kBoth[] = {0, 1, kTextIdListEnd};
