@@ -167,29 +167,48 @@ constexpr const char* kNewDataFlagOnOff[] = {
 
 } // namespace
 
-constinit const TextTable g_strApsSwitchingModes{"g_strApsSwitchingModes", kApsSwitchingModes, TextLayout::Bilingual};
-constinit const TextTable g_strApsK1RequestsLinear{"g_strApsK1RequestsLinear", kApsK1RequestsLinear, TextLayout::Bilingual};
-constinit const TextTable g_strApsK1RequestsRing{"g_strApsK1RequestsRing", kApsK1RequestsRing, TextLayout::Bilingual};
-constinit const TextTable g_strApsNullExtraChannel{"g_strApsNullExtraChannel", kApsNullExtraChannel, TextLayout::Bilingual};
+constinit const TextTable g_strApsSwitchingModes{"g_strApsSwitchingModes", kApsSwitchingModes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strApsK1RequestsLinear{"g_strApsK1RequestsLinear", kApsK1RequestsLinear,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strApsK1RequestsRing{"g_strApsK1RequestsRing", kApsK1RequestsRing,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strApsNullExtraChannel{"g_strApsNullExtraChannel", kApsNullExtraChannel,
+                                                   TextLayout::Bilingual};
 const TextTable g_strApsChannelValues{
     "g_strApsChannelValues",
     texttable::items::SetItems(texttable::NumberRange(0, 15, TextLayout::Bilingual),
                                TextLayout::Bilingual,
                                {{0, "Null Channel"}, {15, "Extra Traffic Channel"}}),
     TextLayout::Bilingual};
-constinit const TextTable g_strApsArchitectures{"g_strApsArchitectures", kApsArchitectures, TextLayout::Bilingual};
-constinit const TextTable g_strApsRingPaths{"g_strApsRingPaths", kApsRingPaths, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2ModesSonet{"g_strApsK2ModesSonet", kApsK2ModesSonet, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2ModesSdh{"g_strApsK2ModesSdh", kApsK2ModesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2RingStatusSonet{"g_strApsK2RingStatusSonet", kApsK2RingStatusSonet, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2RingStatusSdh{"g_strApsK2RingStatusSdh", kApsK2RingStatusSdh, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2Captions{"g_strApsK2Captions", kApsK2Captions, TextLayout::Bilingual};
-constinit const TextTable g_strS1MessagesSonet{"g_strS1MessagesSonet", kS1MessagesSonet, TextLayout::Bilingual};
-constinit const TextTable g_strS1MessagesSdh{"g_strS1MessagesSdh", kS1MessagesSdh, TextLayout::Bilingual};
-const TextTable g_strNumbers1To50{"g_strNumbers1To50", texttable::NumberRange(1, 50, TextLayout::Bilingual), TextLayout::Bilingual};
-const TextTable g_strNumbers0To50{"g_strNumbers0To50", texttable::NumberRange(0, 50, TextLayout::Bilingual), TextLayout::Bilingual};
-constinit const TextTable g_strPointerDirections{"g_strPointerDirections", kPointerDirections, TextLayout::Bilingual};
-constinit const TextTable g_strNewDataFlagOnOff{"g_strNewDataFlagOnOff", kNewDataFlagOnOff, TextLayout::Bilingual};
+constinit const TextTable g_strApsArchitectures{"g_strApsArchitectures", kApsArchitectures,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strApsRingPaths{"g_strApsRingPaths", kApsRingPaths,
+                                            TextLayout::Bilingual};
+constinit const TextTable g_strApsK2ModesSonet{"g_strApsK2ModesSonet", kApsK2ModesSonet,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strApsK2ModesSdh{"g_strApsK2ModesSdh", kApsK2ModesSdh,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strApsK2RingStatusSonet{"g_strApsK2RingStatusSonet",
+                                                    kApsK2RingStatusSonet, TextLayout::Bilingual};
+constinit const TextTable g_strApsK2RingStatusSdh{"g_strApsK2RingStatusSdh", kApsK2RingStatusSdh,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strApsK2Captions{"g_strApsK2Captions", kApsK2Captions,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strS1MessagesSonet{"g_strS1MessagesSonet", kS1MessagesSonet,
+                                               TextLayout::Bilingual};
+constinit const TextTable g_strS1MessagesSdh{"g_strS1MessagesSdh", kS1MessagesSdh,
+                                             TextLayout::Bilingual};
+const TextTable g_strNumbers1To50{"g_strNumbers1To50",
+                                  texttable::NumberRange(1, 50, TextLayout::Bilingual),
+                                  TextLayout::Bilingual};
+const TextTable g_strNumbers0To50{"g_strNumbers0To50",
+                                  texttable::NumberRange(0, 50, TextLayout::Bilingual),
+                                  TextLayout::Bilingual};
+constinit const TextTable g_strPointerDirections{"g_strPointerDirections", kPointerDirections,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strNewDataFlagOnOff{"g_strNewDataFlagOnOff", kNewDataFlagOnOff,
+                                                TextLayout::Bilingual};
 
 namespace {
 
@@ -201,18 +220,18 @@ bool IsRing(ApsSwitchingMode mode) {
 
 const std::int32_t* ApsK1RequestIds(ApsSwitchingMode mode) {
     // Linear: the named requests first, the unused codes after them.
-    static constexpr std::int32_t kLinear[] = {0,  1,  2,  4,  6, 8, 10, 11, 12,
-                                               13, 14, 15, 3, 5, 7, 9,  kTextIdListEnd};
-    static constexpr std::int32_t kRing[] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
-                                             9, 10, 11, 12, 13, 14, 15, kTextIdListEnd};
+    static constexpr std::int32_t kLinear[] = {
+        0, 1, 2, 4, 6, 8, 10, 11, 12, 13, 14, 15, 3, 5, 7, 9, kTextIdListEnd};
+    static constexpr std::int32_t kRing[] = {
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, kTextIdListEnd};
     return IsRing(mode) ? kRing : kLinear;
 }
 
 const std::int32_t* S1MessageIds(bool sdhNaming) {
-    static constexpr std::int32_t kSonet[] = {0, 1, 4, 7, 10, 12, 13, 14, 15,
-                                              2, 3, 5, 6, 8,  9,  11, kTextIdListEnd};
-    static constexpr std::int32_t kSdh[] = {0, 2, 4, 8, 11, 15, 1, 3, 5,
-                                            6, 7, 9, 10, 12, 13, 14, kTextIdListEnd};
+    static constexpr std::int32_t kSonet[] = {
+        0, 1, 4, 7, 10, 12, 13, 14, 15, 2, 3, 5, 6, 8, 9, 11, kTextIdListEnd};
+    static constexpr std::int32_t kSdh[] = {
+        0, 2, 4, 8, 11, 15, 1, 3, 5, 6, 7, 9, 10, 12, 13, 14, kTextIdListEnd};
     return sdhNaming ? kSdh : kSonet;
 }
 
