@@ -140,16 +140,24 @@ constexpr const char* kScriptMaskValueKeywords[] = {
 
 } // namespace
 
-constinit const TextTable g_strC2LabelsSonet{"g_strC2LabelsSonet", kC2LabelsSonet, TextLayout::Bilingual};
+constinit const TextTable g_strC2LabelsSonet{"g_strC2LabelsSonet", kC2LabelsSonet,
+                                             TextLayout::Bilingual};
 constinit const TextTable g_strC2LabelsSdh{"g_strC2LabelsSdh", kC2LabelsSdh, TextLayout::Bilingual};
-constinit const TextTable g_strSonetCommandCaptions{"g_strSonetCommandCaptions", kSonetCommandCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strPointerTypes{"g_strPointerTypes", kPointerTypes, TextLayout::Bilingual};
+constinit const TextTable g_strSonetCommandCaptions{"g_strSonetCommandCaptions",
+                                                    kSonetCommandCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPointerTypes{"g_strPointerTypes", kPointerTypes,
+                                            TextLayout::Bilingual};
 constinit const TextTable g_strSsBits{"g_strSsBits", kSsBits, TextLayout::MonoLingual};
-constinit const TextTable g_strScriptSwitchingModeKeywords{"g_strScriptSwitchingModeKeywords", kScriptSwitchingModeKeywords, TextLayout::ScriptName};
-constinit const TextTable g_strScriptCaptureTriggerKey{"g_strScriptCaptureTriggerKey", kScriptCaptureTriggerKey, TextLayout::ScriptName};
-constinit const TextTable g_strScriptSequencerKeywords{"g_strScriptSequencerKeywords", kScriptSequencerKeywords, TextLayout::ScriptName};
-constinit const TextTable g_strScriptByteSelectorKey{"g_strScriptByteSelectorKey", kScriptByteSelectorKey, TextLayout::ScriptName};
-constinit const TextTable g_strScriptMaskValueKeywords{"g_strScriptMaskValueKeywords", kScriptMaskValueKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptSwitchingModeKeywords{
+    "g_strScriptSwitchingModeKeywords", kScriptSwitchingModeKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptCaptureTriggerKey{
+    "g_strScriptCaptureTriggerKey", kScriptCaptureTriggerKey, TextLayout::ScriptName};
+constinit const TextTable g_strScriptSequencerKeywords{
+    "g_strScriptSequencerKeywords", kScriptSequencerKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptByteSelectorKey{
+    "g_strScriptByteSelectorKey", kScriptByteSelectorKey, TextLayout::ScriptName};
+constinit const TextTable g_strScriptMaskValueKeywords{
+    "g_strScriptMaskValueKeywords", kScriptMaskValueKeywords, TextLayout::ScriptName};
 
 namespace {
 
@@ -233,8 +241,7 @@ std::string SwitchingModeVariableName(std::string variableName, const std::strin
 
 bool RewriteMaskLine(std::string& variableName, std::string& valueText) {
     const std::string mask = Keyword(g_strScriptMaskValueKeywords, 0);
-    if (variableName.find(mask) == std::string::npos &&
-        valueText.find(mask) == std::string::npos) {
+    if (variableName.find(mask) == std::string::npos && valueText.find(mask) == std::string::npos) {
         return false;
     }
     ReplaceAll(variableName, mask, Keyword(g_strScriptMaskValueKeywords, 1));
