@@ -4,6 +4,7 @@
 // overhead command transmit panel.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 #include <string>
 

@@ -75,13 +75,25 @@ constexpr const char* kAu4Numbers3[] = {
 
 } // namespace
 
-constinit const TextTable g_strAu3MuxCaptions{"g_strAu3MuxCaptions", kAu3MuxCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strVc3UnusedContent{"g_strVc3UnusedContent", kVc3UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strAu3MuxCaptions{"g_strAu3MuxCaptions", kAu3MuxCaptions,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strVc3UnusedContent{"g_strVc3UnusedContent", kVc3UnusedContent,
+                                                TextLayout::Bilingual};
 constinit const TextTable g_strAu3Numbers3{"g_strAu3Numbers3", kAu3Numbers3, TextLayout::Bilingual};
 constinit const TextTable g_strAu3Numbers4{"g_strAu3Numbers4", kAu3Numbers4, TextLayout::Bilingual};
-const TextTable g_strAu3Numbers16{"g_strAu3Numbers16", texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual), TextLayout::Bilingual), TextLayout::Bilingual};
-const TextTable g_strAu3Numbers64{"g_strAu3Numbers64", texttable::items::WithVariable(texttable::NumberRange(1, 64, TextLayout::Bilingual), TextLayout::Bilingual), TextLayout::Bilingual};
-constinit const TextTable g_strAu4MuxCaptions{"g_strAu4MuxCaptions", kAu4MuxCaptions, TextLayout::Bilingual};
+const TextTable g_strAu3Numbers16{
+    "g_strAu3Numbers16",
+    texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                                   TextLayout::Bilingual),
+    TextLayout::Bilingual};
+const TextTable g_strAu3Numbers64{
+    "g_strAu3Numbers64",
+    texttable::items::WithVariable(texttable::NumberRange(1, 64, TextLayout::Bilingual),
+                                   TextLayout::Bilingual),
+    TextLayout::Bilingual};
+constinit const TextTable g_strAu4MuxCaptions{"g_strAu4MuxCaptions", kAu4MuxCaptions,
+                                              TextLayout::Bilingual};
 constinit const TextTable g_strAu4Mappings{"g_strAu4Mappings", kAu4Mappings, TextLayout::Bilingual};
-constinit const TextTable g_strVc4UnusedContent{"g_strVc4UnusedContent", kVc4UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strVc4UnusedContent{"g_strVc4UnusedContent", kVc4UnusedContent,
+                                                TextLayout::Bilingual};
 constinit const TextTable g_strAu4Numbers3{"g_strAu4Numbers3", kAu4Numbers3, TextLayout::Bilingual};

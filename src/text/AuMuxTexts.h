@@ -3,6 +3,7 @@
 // structure: AU mappings, unused VC-3 and VC-4 content and timeslot numbers.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strAu3MuxCaptions;

@@ -1,6 +1,7 @@
 #include "src/text/BitsTexts.h"
 
 #include "src/text/ItemTextBuilders.h"
+
 #include <iterator>
 
 namespace {

@@ -3,6 +3,7 @@
 // power-screen measurements.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strBitsFraming;

@@ -1,6 +1,7 @@
 #include "src/text/Ds0Texts.h"
 
 #include "src/text/ItemTextBuilders.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // content, analyzer captions, and the signalling types, directions and robbed-bit states.
 
 #include "src/text/TextTable.h"
+
 #include <cstddef>
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 // (also used for E3 carried in E4), and of the E0 (64 kbit/s channel) generator and analyzer.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strE4ConfigCaptions;

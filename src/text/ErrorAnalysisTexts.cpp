@@ -1,6 +1,7 @@
 #include "src/text/ErrorAnalysisTexts.h"
 
 #include "src/text/ItemTextBuilders.h"
+
 #include <cctype>
 
 namespace {

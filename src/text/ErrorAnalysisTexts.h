@@ -4,6 +4,7 @@
 // depend on the language; the readers build their own strings from them.
 
 #include "src/text/TextTable.h"
+
 #include <string>
 
 extern const TextTable g_strAnalysisLayers;

@@ -3,6 +3,7 @@
 // types, panel captions, generator choices and the optical module (GBIC) status.
 
 #include "src/text/TextTable.h"
+
 #include <cstddef>
 
 extern const TextTable g_strEthernetSpeeds;

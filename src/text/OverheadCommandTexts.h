@@ -3,6 +3,7 @@
 // panels, the SS bit values, and the keywords that scripts of the overhead panels use.
 
 #include "src/text/TextTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -47,7 +47,10 @@ constexpr const char* kEthernetTransmitModes[] = {
 
 } // namespace
 
-constinit const TextTable g_strPageConfigCaptions{"g_strPageConfigCaptions", kPageConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPageConfigCaptions{"g_strPageConfigCaptions", kPageConfigCaptions,
+                                                  TextLayout::Bilingual};
 constinit const TextTable g_strAtmPatterns{"g_strAtmPatterns", kAtmPatterns, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetStreamTypes{"g_strEthernetStreamTypes", kEthernetStreamTypes, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetTransmitModes{"g_strEthernetTransmitModes", kEthernetTransmitModes, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetStreamTypes{"g_strEthernetStreamTypes", kEthernetStreamTypes,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEthernetTransmitModes{"g_strEthernetTransmitModes",
+                                                     kEthernetTransmitModes, TextLayout::Bilingual};

@@ -3,6 +3,7 @@
 // the stream types and transmit modes of the Ethernet traffic generator.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strPageConfigCaptions;

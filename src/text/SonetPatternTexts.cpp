@@ -84,23 +84,34 @@ constexpr const char* kPathTraceLengths[] = {
 
 } // namespace
 
-constinit const TextTable g_strSonetPatterns{"g_strSonetPatterns", kSonetPatterns, TextLayout::Bilingual};
-constinit const TextTable g_strPatternBitErrorCaption{"g_strPatternBitErrorCaption", kPatternBitErrorCaption, TextLayout::Bilingual};
-const TextTable g_strPatternErrorAmounts{"g_strPatternErrorAmounts", texttable::NumberRange(1, 50, TextLayout::Bilingual), TextLayout::Bilingual};
-const TextTable g_strPatternCount10{"g_strPatternCount10", texttable::NumberRange(1, 10, TextLayout::Bilingual), TextLayout::Bilingual};
-constinit const TextTable g_strSectionOverheadBytes{"g_strSectionOverheadBytes", kSectionOverheadBytes, TextLayout::Bilingual};
-constinit const TextTable g_strLineOverheadBytes{"g_strLineOverheadBytes", kLineOverheadBytes, TextLayout::Bilingual};
-constinit const TextTable g_strPathOverheadBytes{"g_strPathOverheadBytes", kPathOverheadBytes, TextLayout::Bilingual};
-constinit const TextTable g_strTraceLengths{"g_strTraceLengths", kTraceLengths, TextLayout::Bilingual};
-constinit const TextTable g_strPathTraceLengths{"g_strPathTraceLengths", kPathTraceLengths, TextLayout::Bilingual};
+constinit const TextTable g_strSonetPatterns{"g_strSonetPatterns", kSonetPatterns,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strPatternBitErrorCaption{
+    "g_strPatternBitErrorCaption", kPatternBitErrorCaption, TextLayout::Bilingual};
+const TextTable g_strPatternErrorAmounts{"g_strPatternErrorAmounts",
+                                         texttable::NumberRange(1, 50, TextLayout::Bilingual),
+                                         TextLayout::Bilingual};
+const TextTable g_strPatternCount10{"g_strPatternCount10",
+                                    texttable::NumberRange(1, 10, TextLayout::Bilingual),
+                                    TextLayout::Bilingual};
+constinit const TextTable g_strSectionOverheadBytes{"g_strSectionOverheadBytes",
+                                                    kSectionOverheadBytes, TextLayout::Bilingual};
+constinit const TextTable g_strLineOverheadBytes{"g_strLineOverheadBytes", kLineOverheadBytes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strPathOverheadBytes{"g_strPathOverheadBytes", kPathOverheadBytes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strTraceLengths{"g_strTraceLengths", kTraceLengths,
+                                            TextLayout::Bilingual};
+constinit const TextTable g_strPathTraceLengths{"g_strPathTraceLengths", kPathTraceLengths,
+                                                TextLayout::Bilingual};
 
 namespace {
 
 constexpr std::int32_t E = kTextIdListEnd;
 constexpr std::int32_t kPatternLists[kSonetPatternListCount][kSonetPatternIdListLength] = {
-    {0, 2, E, E, E, E, E, E, E, E, E, E, E},  {0, 2, E, E, E, E, E, E, E, E, E, E, E},
-    {0, 2, E, E, E, E, E, E, E, E, E, E, E},  {0, 2, E, E, E, E, E, E, E, E, E, E, E},
-    {0, E, E, E, E, E, E, E, E, E, E, E, E},  {12, 0, 2, E, E, E, E, E, E, E, E, E, E},
+    {0, 2, E, E, E, E, E, E, E, E, E, E, E}, {0, 2, E, E, E, E, E, E, E, E, E, E, E},
+    {0, 2, E, E, E, E, E, E, E, E, E, E, E}, {0, 2, E, E, E, E, E, E, E, E, E, E, E},
+    {0, E, E, E, E, E, E, E, E, E, E, E, E}, {12, 0, 2, E, E, E, E, E, E, E, E, E, E},
 };
 
 } // namespace

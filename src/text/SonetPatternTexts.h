@@ -3,6 +3,7 @@
 // the report, the trace message lengths and the value names of the pattern variables.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strSonetPatterns;

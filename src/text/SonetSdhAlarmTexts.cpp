@@ -113,17 +113,28 @@ constexpr const char* kScriptContinuousKeywords[] = {
 
 } // namespace
 
-constinit const TextTable g_strSdhRsErrorAlarmNames{"g_strSdhRsErrorAlarmNames", kSdhRsErrorAlarmNames, TextLayout::Bilingual};
-constinit const TextTable g_strSdhMsErrorAlarmNames{"g_strSdhMsErrorAlarmNames", kSdhMsErrorAlarmNames, TextLayout::Bilingual};
-constinit const TextTable g_strSdhHpErrorAlarmNames{"g_strSdhHpErrorAlarmNames", kSdhHpErrorAlarmNames, TextLayout::Bilingual};
-constinit const TextTable g_strSdhLpErrorAlarmNames{"g_strSdhLpErrorAlarmNames", kSdhLpErrorAlarmNames, TextLayout::Bilingual};
-constinit const TextTable g_strSdhLayerNames{"g_strSdhLayerNames", kSdhLayerNames, TextLayout::Bilingual};
-constinit const TextTable g_strInjectCaptions{"g_strInjectCaptions", kInjectCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strTcmErrorTypes{"g_strTcmErrorTypes", kTcmErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strTcmAlarmTypes{"g_strTcmAlarmTypes", kTcmAlarmTypes, TextLayout::Bilingual};
-constinit const TextTable g_strSonetErrorValues{"g_strSonetErrorValues", kSonetErrorValues, TextLayout::Bilingual};
-constinit const TextTable g_strSdhErrorValues{"g_strSdhErrorValues", kSdhErrorValues, TextLayout::Bilingual};
-constinit const TextTable g_strScriptContinuousKeywords{"g_strScriptContinuousKeywords", kScriptContinuousKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strSdhRsErrorAlarmNames{"g_strSdhRsErrorAlarmNames",
+                                                    kSdhRsErrorAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strSdhMsErrorAlarmNames{"g_strSdhMsErrorAlarmNames",
+                                                    kSdhMsErrorAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strSdhHpErrorAlarmNames{"g_strSdhHpErrorAlarmNames",
+                                                    kSdhHpErrorAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strSdhLpErrorAlarmNames{"g_strSdhLpErrorAlarmNames",
+                                                    kSdhLpErrorAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strSdhLayerNames{"g_strSdhLayerNames", kSdhLayerNames,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strInjectCaptions{"g_strInjectCaptions", kInjectCaptions,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strTcmErrorTypes{"g_strTcmErrorTypes", kTcmErrorTypes,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strTcmAlarmTypes{"g_strTcmAlarmTypes", kTcmAlarmTypes,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strSonetErrorValues{"g_strSonetErrorValues", kSonetErrorValues,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strSdhErrorValues{"g_strSdhErrorValues", kSdhErrorValues,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strScriptContinuousKeywords{
+    "g_strScriptContinuousKeywords", kScriptContinuousKeywords, TextLayout::ScriptName};
 
 namespace {
 

@@ -4,6 +4,7 @@
 // the error variables and the keywords of continuous injection in scripts.
 
 #include "src/text/TextTable.h"
+
 #include <string>
 
 extern const TextTable g_strSdhRsErrorAlarmNames;

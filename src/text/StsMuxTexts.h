@@ -3,6 +3,7 @@
 // multiplex structure: STS mappings, unused timeslot content and timeslot numbers.
 
 #include "src/text/TextTable.h"
+
 #include <cstdint>
 
 extern const TextTable g_strOc3StsMappings;
