@@ -1,0 +1,157 @@
+#include "src/text/EthernetInterfaceTexts.h"
+
+namespace {
+
+// clang-format off
+constexpr const char* kEthernetSpeeds[] = {
+    "Autosensing", "Autosensing",
+    "10Base-T", "10Base-T",
+    "100Base-T", "100Base-T",
+    "1000Base-X Optical", "1000Base-X Optical",
+    "1000Base-T", "1000Base-T",
+};
+
+constexpr const char* kEthernetPortTypes[] = {
+    "Autosensing", "Autosensing",
+    "10Base-T", "10Base-T",
+    "100Base-T", "100Base-T",
+    "1000Base-X", "1000Base-X",
+    "1000Base-T", "1000Base-T",
+};
+
+constexpr const char* kEthernetInterfaceSetupCaptions[] = {
+    "Ethernet Interface Setup Port", "Configuration du port d'interface Ethernet",
+    "Port Setting", "Configurer les port",
+    "Speed", "Vitesse",
+    "Duplex", "Duplex",
+    "Test Type", "Type Test",
+    "Interface Setup", "Configurer Interface",
+    "Port Pinout", "Port Pinout",
+    "MAC Address", "Adresse MAC",
+    "IP Address", "Adresse IP",
+    "Subnet Mask", "Subnet Mask",
+    "Interfaces are always enabled", "Interfaces are always enabled",
+    "Current Status", "État courant",
+    "Link", "Lien",
+    "Interface Type", "Type de l'Interface",
+    "Module Info", "Module Info",
+};
+
+constexpr const char* kEthernetPanelCaptions[] = {
+    "Packet Size Port", "Packet Size du Port",
+    "Packet Size", "Packet Size",
+    "Count", "Compteur",
+    "Panel Config.", "Panel Config.",
+};
+
+constexpr const char* kEthernetAnalyzerPortTitle[] = {
+    "Analyzer Port", "Analyseur du Port",
+};
+
+constexpr const char* kEthernetGraphPortTitle[] = {
+    "Graph Port", "Graphique du Port",
+};
+
+constexpr const char* kGigeErrorTypes[] = {
+    "Bit Error", "Bit Error",
+    "Symbol Error", "Symbol Error",
+    "Idle Error", "Idle Error",
+};
+
+constexpr const char* kGigeErrorTypesFixed[] = {
+    "Bit Error", "Bit Error",
+    "Symbol Error", "Symbol Error",
+    "Idle Error", "Idle Error",
+};
+
+constexpr const char* kGigeAlarms[] = {
+    "LOS", "LOS",
+    "LINK", "LINK",
+    "Pattern Loss", "Pattern Loss",
+};
+
+constexpr const char* kGigePatterns[] = {
+    "PRBS 2E31-1", "PRBS 2E31-1",
+    "PRBS 2E23-1", "PRBS 2E23-1",
+    "PRBS 2E15-1", "PRBS 2E15-1",
+    "User Pattern", "User Pattern",
+    "[variable]", "[variable]",
+};
+
+constexpr const char* kGigeFraming[] = {
+    "Unframed", "Unframed",
+    "Unframed + Keep Alive", "Unframed + Keep Alive",
+    "Framed Layer 1", "Framed Layer 1",
+};
+
+constexpr const char* kGigeGeneratorCaptions[] = {
+    "   Not Used ", "   Not Used ",
+    "Framing", "Framing",
+    "Test Pattern", "Test Pattern",
+    "User Pattern", "User Pattern",
+    "Pattern", "Pattern",
+    "Hex Display", "Hex Display",
+    "Binary Display", "Binary Display",
+    "Manual Error Generation", "Manual Error Generation",
+    "Error Type", "Error Type",
+    "Amount of Errors", "Amount of Errors",
+    "Error Generation", "Generation d'erreurs",
+    "Alarm Generation", "Alarm Generation",
+    "Default", "Default",
+    "Start/Stop", "Start/Stop",
+    "Send Error", "Send Error",
+    "Panel Config.", "Panel config.",
+    "Rate", "Rate",
+    "Direction", "Direction",
+    "Invert", "Invert",
+};
+
+constexpr const char* kGbicTypes[] = {
+    "n/a",
+    "Undefined",
+    "1000Base-SX (850 nm)",
+    "1000Base-LX (1310 nm)",
+};
+
+constexpr const char* kGbicVendorStatus[] = {
+    "n/a",
+    "Unknown Vendor",
+    "Approved Vendor",
+};
+// clang-format on
+
+} // namespace
+
+constinit const TextTable g_strEthernetSpeeds{"g_strEthernetSpeeds", kEthernetSpeeds,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPortTypes{"g_strEthernetPortTypes", kEthernetPortTypes,
+                                                 TextLayout::Bilingual};
+constinit const TextTable g_strEthernetInterfaceSetupCaptions{
+    "g_strEthernetInterfaceSetupCaptions", kEthernetInterfaceSetupCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPanelCaptions{"g_strEthernetPanelCaptions",
+                                                     kEthernetPanelCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetAnalyzerPortTitle{
+    "g_strEthernetAnalyzerPortTitle", kEthernetAnalyzerPortTitle, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetGraphPortTitle{
+    "g_strEthernetGraphPortTitle", kEthernetGraphPortTitle, TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypes{"g_strGigeErrorTypes", kGigeErrorTypes,
+                                              TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed", kGigeErrorTypesFixed,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strGigeAlarms{"g_strGigeAlarms", kGigeAlarms, TextLayout::Bilingual};
+constinit const TextTable g_strGigePatterns{"g_strGigePatterns", kGigePatterns,
+                                            TextLayout::Bilingual};
+constinit const TextTable g_strGigeFraming{"g_strGigeFraming", kGigeFraming, TextLayout::Bilingual};
+constinit const TextTable g_strGigeGeneratorCaptions{"g_strGigeGeneratorCaptions",
+                                                     kGigeGeneratorCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strGbicTypes{"g_strGbicTypes", kGbicTypes, TextLayout::MonoLingual};
+constinit const TextTable g_strGbicVendorStatus{"g_strGbicVendorStatus", kGbicVendorStatus,
+                                                TextLayout::MonoLingual};
+
+std::size_t GbicTypeItem(int code) {
+    return code >= 1 && code <= 3 ? static_cast<std::size_t>(code) : 0;
+}
+
+std::size_t GbicVendorStatusItem(int code) {
+    return code == 1 || code == 2 ? static_cast<std::size_t>(code) : 0;
+}

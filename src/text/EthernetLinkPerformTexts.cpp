@@ -1,0 +1,282 @@
+#include "src/text/EthernetLinkPerformTexts.h"
+
+namespace {
+
+// clang-format off
+constexpr const char* kLinkPerformCaptions[] = {
+    "Packet Size Distribution", "Taille du paquets distribués",
+    "Distribution:", "Distribution:",
+    "Packet Size", "Taille du paquets",
+    "RFC2544", "RFC2544",
+    "Histogram", "Histogramme",
+    "Test setup", "Configuration du test",
+    "Type:", "Type:",
+    "Dual port, single rudivuv", "Double accès, rudivuv simple",
+    "Port:", "Port:",
+    "1", "1",
+    "Speed:", "Vitesse:",
+    "100 Mbps", "100 Mbps",
+    "Duplex:", "Duplex:",
+    "Direction:", "Direction:",
+    "Remote port", "Port distant",
+    "Destination MAC Address", "La destination de l'adresse MAC",
+    "Destination IP Address", "La destination de l'adresse IP",
+    "Subnet Mask", "Subnet Mask",
+    "Throughput", "Throughput",
+    "Burst", "Burst",
+    "Frame Loss", "Trame perdue",
+    "Latency", "Temps d'attente",
+    "EtherBert", "EtherBert",
+    "Multipacket", "Multi-paquet",
+    "Detect remote", "Détecter périphérique",
+    "Gateway", "Passerelle",
+};
+
+constexpr const char* kEthernetTopologies[] = {
+    "Dual Test Sets", "Dual Test Sets",
+    "Single-port Loopback", "Single-port Loopback",
+    "Dual Ports", "Dual Ports",
+};
+
+constexpr const char* kBurstDlgCaptions[] = {
+    "Burst", "Burst",
+    "Accuracy:", "Précision:",
+    "Max time worth of packets", "Valeur maximum de temps des paquets",
+    "Nb of acceptable errors:", "Nb acceptable des erreurs:",
+    "Nb of trials to average:", "Nb d'essais à la moyenne:",
+    "Test speed:", "Vitesse du test:",
+    "Minimum test time:", "Temps minimum du test:",
+    "Apply", "Appliquer",
+    "Start", "Commencer",
+    "ACTIVE", "ACTIVE",
+    "Results", "Résultats",
+};
+
+constexpr const char* kEtherbertDlgCaptions[] = {
+    "EtherBERT", "EtherBERT",
+    "Future", "Futur",
+    "Test speed:", "Vitesse du test:",
+    "Minimum test time:", "Temps minimum du test:",
+    "Apply", "Appliquer",
+    "Start", "Commencer",
+    "ACTIVE", "ACTIVE",
+    "Results", "Résultats",
+};
+
+constexpr const char* kFrameLossDlgCaptions[] = {
+    "Frame Loss", "Trame perdue",
+    "Test granularity:", "Granularity d'essai:",
+    "Test speed:", "Vitesse du test:",
+    "Minimum test time:", "Temps minimum du test:",
+    "Apply", "Appliquer",
+    "Start", "Commencer",
+    "ACTIVE", "ACTIVE",
+    "Results", "Résultats",
+};
+
+constexpr const char* kLatencyDlgCaptions[] = {
+    "Latency", "Temps d'attente",
+    "Test time", "Temps du test",
+    "Packet Size and % Utilization", "Taille du paquet et % d'utilisation",
+    "Packet size", "Taille du paquet",
+    "% Util.", "% d'util.",
+    "Number of trials to average", "Moyenne du nombre d'essais ",
+    "Test speed:", "Vitesse du test:",
+    "Minimum test time:", "Temps minimum du test :",
+    "       Set ALL        to 100", "Configurer tout à 100",
+    "       Set ALL        to 75", "Configurer tout à 75",
+    "       Set ALL        to 50", "Configurer tout à 50",
+    "       Set ALL        to 25", "Configurer tout à 25",
+    "Copy", "Copier",
+    "Copy result from last throughput test...", "Copier le résultat du dernier test de sorti",
+    "Apply", "Appoliquer",
+    "Start", "Commencer",
+    "ACTIVE", "ACTIVE",
+    "Results", "Résultats",
+};
+
+constexpr const char* kBurstResultCaptions[] = {
+    "Burst", "Burst",
+    "Test progress", "Test en cours",
+    "Port #1", "Port #1",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Port #2", "Port #2",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Packet size:", "Taille du paquet",
+    "Status:", "États:",
+    "in progress..", "en cours..",
+    "Completed", "Complété",
+    "Failed: link is down", "Échoué: lien déconnecté",
+    "Failed: remote communication", "Échoué: communication distant",
+    "Failed: remote communication", "Échoué: communication distant",
+    "Failed: remote communication", "Échoué: communication distant",
+    "Failed: remote communication", "Échoué: communication distant",
+    "Master-to-Slave Direction", "Direction maître-à-esclave",
+    "Slave-to-Master Direction", "Direction esclave-à-maître",
+    "Abort", "Annuler",
+    "ACTIVE", "ACTIVE",
+    "Graph", "Graphe",
+    "Back", "Revenir",
+    "Unit:", "Unité",
+    "Results", "Résultats",
+};
+
+constexpr const char* kEtherbertResultCaptions[] = {
+    "EtherBERT", "EtherBERT",
+    "Abort", "Annuler",
+    "ACTIVE", "Active",
+    "Graph", "Graphe",
+    "Back", "Revenir",
+};
+
+constexpr const char* kFrameLossResultCaptions[] = {
+    "Frame Loss", "Trame perdue",
+    "Test progress", "Test en cours",
+    "Port #1", "Port #1",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Port #2", "Port #2",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Packet size:", "Taille du paquet:",
+    "Status:", "État:",
+    "in progress..", "En cours..",
+    "Completed", "Comnplété",
+    "Failed: link is down", "Échoué: lien déconnecté",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Master-to-Slave Direction", "Direction maître-à-esclave",
+    "Slave-to-Master Direction", "Direction esclave-à-maître",
+    "Abort", "Annuler",
+    "ACTIVE", "ACTIVE",
+    "Graph", "Graphe",
+    "Back", "Revenir",
+    "Unit:", "Unité",
+    "Speed %", "% de Vitesse",
+};
+
+constexpr const char* kLatencyResultCaptions[] = {
+    "Latency", "Temps d'attente",
+    "Test progress", "Test en cours",
+    "Loopback // Dual port:", "Réalimentation // double accès:",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Packet size:", "Taille du paquet:",
+    "Status:", "État:",
+    "in progress..", "En cours..",
+    "Completed", "Complété",
+    "Failed: link is down", "Échoué: lien déconnecté",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "% Utilization", "% d'utilisation",
+    "Minimum", "Minimum",
+    "Average", "Moyenne",
+    "Maximum", "Maximum",
+    "Abort", "Annuler",
+    "ACTIVE", "ACTIVE",
+    "Graph", "Graphe",
+    "Back", "Revenir",
+    "Unit:", "Unité:",
+    "Mode:", "Mode:",
+    "Attempt:", "Iteration:",
+};
+
+constexpr const char* kThroughputResultCaptions[] = {
+    "Throughput", "Débit",
+    "Test progress", "Test en cours",
+    "Port #1", "Port #1",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Port #2", "Port #2",
+    "Speed (Mbps):", "Vitesse (Mbps):",
+    "Packets TX:", "Paquets TX:",
+    "Packets RX:", "Paquets RX:",
+    "Packet size:", "Taille du paquet:",
+    "Status:", "État:",
+    "in progress..", "En cours..",
+    "Completed", "Complété",
+    "Failed: link is down", "Échoué: lien déconnecté",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Failed: remote communication", "Échoué: Communication à distant",
+    "Master-to-Slave Direction", "Direction maître-à-esclave",
+    "Slave-to-Master Direction", "Direction esclave-à-maître",
+    "Abort", "Annuler",
+    "ACTIVE", "ACTIVE",
+    "Graph", "Graphe",
+    "Back", "Revenir",
+    "Unit:", "Unité:",
+    "Layer", "Couche",
+};
+
+constexpr const char* kLinkResultPortNames[] = {
+    "Port 10/100", "Port 10/100",
+    "Port 1000", "Port 1000",
+};
+
+constexpr const char* kThroughputDlgCaptions[] = {
+    "Throughput", "Débit",
+    "Test Time:", "Temps du test:",
+    "Accuracy:", "Précision:",
+    "Nb of acceptable errors:", "Nb acceptable d'erreurs",
+    "Final result validation:", "Validation du résultat final:",
+    "Test speed", "Vitesse du test",
+    "Minimum test time:", "Temps minimum du test:",
+    "Apply", "Appliquer",
+    "Start", "Commencer",
+    "ACTIVE", "ACTIVE",
+    "Results", "Résultats",
+};
+
+constexpr const char* kLinkSlaveCaptions[] = {
+    "Slave mode", "Mode esclave",
+    "Allow test with remote rudivuv", "Permettre test avec rudivuv distant",
+    "Auto-scroll", "Auto-déroulement",
+    "Close", "Fermer",
+    "Clear", "Effacer",
+};
+// clang-format on
+
+} // namespace
+
+constinit const TextTable g_strLinkPerformCaptions{"g_strLinkPerformCaptions", kLinkPerformCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEthernetTopologies{"g_strEthernetTopologies", kEthernetTopologies,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strBurstDlgCaptions{"g_strBurstDlgCaptions", kBurstDlgCaptions,
+                                                TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertDlgCaptions{"g_strEtherbertDlgCaptions",
+                                                    kEtherbertDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossDlgCaptions{"g_strFrameLossDlgCaptions",
+                                                    kFrameLossDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLatencyDlgCaptions{"g_strLatencyDlgCaptions", kLatencyDlgCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strBurstResultCaptions{"g_strBurstResultCaptions", kBurstResultCaptions,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertResultCaptions{
+    "g_strEtherbertResultCaptions", kEtherbertResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossResultCaptions{
+    "g_strFrameLossResultCaptions", kFrameLossResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLatencyResultCaptions{"g_strLatencyResultCaptions",
+                                                     kLatencyResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputResultCaptions{
+    "g_strThroughputResultCaptions", kThroughputResultCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLinkResultPortNames{"g_strLinkResultPortNames", kLinkResultPortNames,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strThroughputDlgCaptions{"g_strThroughputDlgCaptions",
+                                                     kThroughputDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions", kLinkSlaveCaptions,
+                                                 TextLayout::Bilingual};

@@ -1,0 +1,254 @@
+#include "src/text/OverheadCommandTexts.h"
+
+#include <cctype>
+
+namespace {
+
+// clang-format off
+constexpr const char* kC2LabelsSonet[] = {
+    "Unequipped", "Unequipped",
+    "Equipped - Nonspecific Payload", "Equipped - Nonspecific Payload",
+    "VT-Structured STS-1 SPE", "VT-Structured STS-1 SPE",
+    "Locked VT Mode", "Locked VT Mode",
+    "Asynchronous Mapping for DS3", "Asynchronous Mapping for DS3",
+    "Asynchronous Mapping for DS4NA", "Asynchronous Mapping for DS4NA",
+    "Mapping for ATM", "Mapping for ATM",
+    "Mapping for DQDB", "Mapping for DQDB",
+    "Asynchronous Mapping for FDDI", "Asynchronous Mapping for FDDI",
+    "HDLC-Over-SONET Mapping", "HDLC-Over-SONET Mapping",
+    "O.181 Test Signal (TSS1 to TSS3) Mapping", "O.181 Test Signal (TSS1 to TSS3) Mapping",
+    "STS-1 w/1 VTx PD", "STS-1 w/1 VTx PD",
+    "STS-1 w/2 VTx PDs", "STS-1 w/2 VTx PDs",
+    "STS-1 w/3 VTx PDs", "STS-1 w/3 VTx PDs",
+    "STS-1 w/4 VTx PDs", "STS-1 w/4 VTx PDs",
+    "STS-1 w/5 VTx PDs", "STS-1 w/5 VTx PDs",
+    "STS-1 w/6 VTx PDs", "STS-1 w/6 VTx PDs",
+    "STS-1 w/7 VTx PDs", "STS-1 w/7 VTx PDs",
+    "STS-1 w/8 VTx PDs", "STS-1 w/8 VTx PDs",
+    "STS-1 w/9 VTx PDs", "STS-1 w/9 VTx PDs",
+    "STS-1 w/10 VTx PDs", "STS-1 w/10 VTx PDs",
+    "STS-1 w/11 VTx PDs", "STS-1 w/11 VTx PDs",
+    "STS-1 w/12 VTx PDs", "STS-1 w/12 VTx PDs",
+    "STS-1 w/13 VTx PDs", "STS-1 w/13 VTx PDs",
+    "STS-1 w/14 VTx PDs", "STS-1 w/14 VTx PDs",
+    "STS-1 w/15 VTx PDs", "STS-1 w/15 VTx PDs",
+    "STS-1 w/16 VTx PDs", "STS-1 w/16 VTx PDs",
+    "STS-1 w/17 VTx PDs", "STS-1 w/17 VTx PDs",
+    "STS-1 w/18 VTx PDs", "STS-1 w/18 VTx PDs",
+    "STS-1 w/19 VTx PDs", "STS-1 w/19 VTx PDs",
+    "STS-1 w/20 VTx PDs", "STS-1 w/20 VTx PDs",
+    "STS-1 w/21 VTx PDs", "STS-1 w/21 VTx PDs",
+    "STS-1 w/22 VTx PDs", "STS-1 w/22 VTx PDs",
+    "STS-1 w/23 VTx PDs", "STS-1 w/23 VTx PDs",
+    "STS-1 w/24 VTx PDs", "STS-1 w/24 VTx PDs",
+    "STS-1 w/25 VTx PDs", "STS-1 w/25 VTx PDs",
+    "STS-1 w/26 VTx PDs", "STS-1 w/26 VTx PDs",
+    "STS-1 w/27 VTx PDs", "STS-1 w/27 VTx PDs",
+    "STS-1 w/28 VTx PDs or Async or STS-Nc", "STS-1 w/28 VTx PDs or Async or STS-Nc",
+    "Not Defined", "Not Defined",
+};
+
+constexpr const char* kC2LabelsSdh[] = {
+    "Unequipped", "Unequipped",
+    "Equipped - Non-specific ", "Equipped - Non-specific",
+    "TUG-Structure", "TUG-Structure",
+    "Locked TU-n", "Locked TU-n",
+    "Async. Mapping of 34M/45M into C-3", "Async. Mapping of 34M/45M into C-3",
+    "Async. Mapping of 140M into C-4", "Async. Mapping of 140M into C-4",
+    "ATM Mapping", "ATM Mapping",
+    "MAN (DQDB) Mapping", "MAN (DQDB) Mapping",
+    "FDDI Mapping", "FDDI Mapping",
+    "Mapping of HDLC/PPP Framed Signal (RFC 2615)", "Mapping of HDLC/PPP Framed Signal (RFC 2615)",
+    "Mapping of HDLC/PPP Framed Signal (RFC 1619)", "Mapping of HDLC/PPP Framed Signal (RFC 1619)",
+    "0.181 Test Signal (TSS1 to TSS3) Mapping", "0.181 Test Signal (TSS1 to TSS3) Mapping",
+    "VC-AIS", "VC-AIS",
+    "Not Defined", "Not Defined",
+};
+
+constexpr const char* kSonetCommandCaptions[] = {
+    "SONET Commands TX", "SONET Commands TX",
+    "SONET Commands RX", "SONET Commands RX",
+    "APS", "APS",
+    "Switching Mode", "Switching Mode",
+    "K1", "K1",
+    "Request", "Request",
+    "K2", "K2",
+    "Operation Mode", "Operation Mode ",
+    "Send", "Send",
+    "Sync. Messaging", "Sync. Messaging",
+    "Message", "Message",
+    "Send", "Send",
+    "Pointer Adjustment", "Pointer Adjustment",
+    "STS", "STS ",
+    "Count", "Count",
+    "Direction", "Direction",
+    "Value", "Value",
+    "New Data Flag", "New Data Flag",
+    "Send", "Send",
+    "VT", "VT",
+    "Count", "Count",
+    "Direction", "Direction",
+    "Value", "Value",
+    "New Data Flag", "New Data Flag",
+    "Send", "Send",
+    "Panel Config", "Panel Config",
+    "Path Signal Label", "Path Signal Label",
+    "Positive Count", "Positive Count",
+    "Negative Count", "Negative Count",
+    "'SS' Bits", "'SS' Bits",
+};
+
+constexpr const char* kPointerTypes[] = {
+    "AU Pointer", "AU Pointer",
+    "TU Pointer", "TU Pointer",
+};
+
+constexpr const char* kSsBits[] = {
+    "00",
+    "01",
+    "10",
+    "11",
+};
+
+constexpr const char* kScriptSwitchingModeKeywords[] = {
+    "switchingmode", "switchingmode",
+    "ring", "ring",
+    "linear", "linear",
+};
+
+constexpr const char* kScriptCaptureTriggerKey[] = {
+    ".telecom.sonet.capture.triggeroption", ".telecom.sonet.capture.triggeroption",
+};
+
+constexpr const char* kScriptSequencerKeywords[] = {
+    "telecom.sonet.sequencer.lineediting.add", "telecom.sonet.sequencer.lineediting.add",
+    "telecom.sonet.sequencer.lineediting.edit", "telecom.sonet.sequencer.lineediting.edit",
+    "telecom.sonet.sequencer.lineediting.insert", "telecom.sonet.sequencer.lineediting.insert",
+    "line1", "line1",
+    "line", "line",
+};
+
+constexpr const char* kScriptByteSelectorKey[] = {
+    "byteselector", "byteselector",
+};
+
+constexpr const char* kScriptMaskValueKeywords[] = {
+    "mask", "mask",
+    "value", "value",
+};
+// clang-format on
+
+} // namespace
+
+constinit const TextTable g_strC2LabelsSonet{"g_strC2LabelsSonet", kC2LabelsSonet,
+                                             TextLayout::Bilingual};
+constinit const TextTable g_strC2LabelsSdh{"g_strC2LabelsSdh", kC2LabelsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strSonetCommandCaptions{"g_strSonetCommandCaptions",
+                                                    kSonetCommandCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPointerTypes{"g_strPointerTypes", kPointerTypes,
+                                            TextLayout::Bilingual};
+constinit const TextTable g_strSsBits{"g_strSsBits", kSsBits, TextLayout::MonoLingual};
+constinit const TextTable g_strScriptSwitchingModeKeywords{
+    "g_strScriptSwitchingModeKeywords", kScriptSwitchingModeKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptCaptureTriggerKey{
+    "g_strScriptCaptureTriggerKey", kScriptCaptureTriggerKey, TextLayout::ScriptName};
+constinit const TextTable g_strScriptSequencerKeywords{
+    "g_strScriptSequencerKeywords", kScriptSequencerKeywords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptByteSelectorKey{
+    "g_strScriptByteSelectorKey", kScriptByteSelectorKey, TextLayout::ScriptName};
+constinit const TextTable g_strScriptMaskValueKeywords{
+    "g_strScriptMaskValueKeywords", kScriptMaskValueKeywords, TextLayout::ScriptName};
+
+namespace {
+
+// Keywords are the same in both languages; they are read in the current one all the same.
+std::string Keyword(const TextTable& table, std::size_t item) {
+    return table.Text(item);
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (std::size_t pos = text.find(what); pos != std::string::npos;
+         pos = text.find(what, pos + with.size())) {
+        text.replace(pos, what.size(), with);
+    }
+}
+
+} // namespace
+
+std::size_t C2LabelItemSonet(std::uint8_t c2) {
+    if (c2 <= 0x04) {
+        return c2;
+    }
+    if (c2 >= 0x12 && c2 <= 0x16) {
+        return 5 + (c2 - 0x12);
+    }
+    if (c2 == 0xFE) {
+        return 10;
+    }
+    if (c2 >= 0xE1 && c2 <= 0xFC) {
+        return 11 + (c2 - 0xE1);
+    }
+    return 39;
+}
+
+std::size_t C2LabelItemSdh(std::uint8_t c2) {
+    if (c2 <= 0x04) {
+        return c2;
+    }
+    if (c2 >= 0x12 && c2 <= 0x16) {
+        return 5 + (c2 - 0x12);
+    }
+    switch (c2) {
+    case 0xCF:
+        return 10;
+    case 0xFE:
+        return 11;
+    case 0xFF:
+        return 12;
+    default:
+        return 13;
+    }
+}
+
+const char* C2LabelText(std::uint8_t c2, bool sdhNaming) {
+    return sdhNaming ? g_strC2LabelsSdh.Text(C2LabelItemSdh(c2))
+                     : g_strC2LabelsSonet.Text(C2LabelItemSonet(c2));
+}
+
+const char* PointerSectionCaption(int section, bool sdhNaming) {
+    if (section != 0 && section != 1) {
+        return "";
+    }
+    if (sdhNaming) {
+        return g_strPointerTypes.Text(static_cast<std::size_t>(section));
+    }
+    return g_strSonetCommandCaptions.Text(section == 0 ? 13 : 19);
+}
+
+std::string SwitchingModeVariableName(std::string variableName, const std::string& controlText) {
+    std::string text;
+    for (char c : controlText) {
+        if (c != ' ') {
+            text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    const std::string ring = Keyword(g_strScriptSwitchingModeKeywords, 1);
+    const std::string mode =
+        text.find(ring) != std::string::npos ? ring : Keyword(g_strScriptSwitchingModeKeywords, 2);
+    ReplaceAll(variableName, Keyword(g_strScriptSwitchingModeKeywords, 0), mode);
+    return variableName;
+}
+
+bool RewriteMaskLine(std::string& variableName, std::string& valueText) {
+    const std::string mask = Keyword(g_strScriptMaskValueKeywords, 0);
+    if (variableName.find(mask) == std::string::npos && valueText.find(mask) == std::string::npos) {
+        return false;
+    }
+    ReplaceAll(variableName, mask, Keyword(g_strScriptMaskValueKeywords, 1));
+    ReplaceAll(valueText, mask, "");
+    return true;
+}
+
+std::string SequencerLineName(int number) {
+    return Keyword(g_strScriptSequencerKeywords, 4) + std::to_string(number);
+}

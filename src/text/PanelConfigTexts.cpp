@@ -1,0 +1,56 @@
+#include "src/text/PanelConfigTexts.h"
+
+namespace {
+
+// clang-format off
+constexpr const char* kPageConfigCaptions[] = {
+    "Page 1", "Page 1",
+    "Page 2", "Page 2",
+    "Page 3", "Page 3",
+    "Page 4", "Page 4",
+    "Page 5", "Page 5",
+    "Page 6", "Page 6",
+    "Top", "Top",
+    "Bottom", "Bottom",
+    "Go", "Go",
+    "Page Name", "Page Name",
+};
+
+constexpr const char* kAtmPatterns[] = {
+    "PRBS 2E23-1", "PRBS 2E23-1",
+    "PRBS 2E20-1", "PRBS 2E20-1",
+    "PRBS 2E15-1", "PRBS 2E15-1",
+    "1100", "1100",
+    "0101", "0101",
+    "1111", "1111",
+    "0000", "0000",
+    "1in8", "1in8",
+    "1in16", "1in16",
+    "3in24", "3in24",
+    "User Pattern", "User Pattern",
+    "Live", "Live",
+};
+
+constexpr const char* kEthernetStreamTypes[] = {
+    "IP ", "IP ",
+    "VLAN IP ", "VLAN IP ",
+    "MPLS", "MPLS",
+};
+
+constexpr const char* kEthernetTransmitModes[] = {
+    "Continuous", "Continuous",
+    "Burst", "Burst",
+    "Once", "Once",
+    "Gaussian", "Gaussianne",
+};
+// clang-format on
+
+} // namespace
+
+constinit const TextTable g_strPageConfigCaptions{"g_strPageConfigCaptions", kPageConfigCaptions,
+                                                  TextLayout::Bilingual};
+constinit const TextTable g_strAtmPatterns{"g_strAtmPatterns", kAtmPatterns, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetStreamTypes{"g_strEthernetStreamTypes", kEthernetStreamTypes,
+                                                   TextLayout::Bilingual};
+constinit const TextTable g_strEthernetTransmitModes{"g_strEthernetTransmitModes",
+                                                     kEthernetTransmitModes, TextLayout::Bilingual};

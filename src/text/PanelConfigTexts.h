@@ -1,0 +1,22 @@
+#pragma once
+// Captions of the panel configuration dialogs, the test patterns of the ATM cell streams and
+// the stream types and transmit modes of the Ethernet traffic generator.
+
+#include "src/text/TextTable.h"
+
+#include <cstdint>
+
+extern const TextTable g_strPageConfigCaptions;
+extern const TextTable g_strAtmPatterns;
+extern const TextTable g_strEthernetStreamTypes;
+extern const TextTable g_strEthernetTransmitModes;
+
+// ATM patterns offered by the cell-stream pop-ups.
+inline constexpr std::int32_t kAtmPatternIds[] = {0, 1, 2, 10, kTextIdListEnd};
+
+// The traffic tab offers stream type item 0 with item data 1, and transmit modes items 0 and 1
+// with item data 2 and 3.
+inline constexpr std::int32_t kEthernetStreamTypeIds[] = {0, kTextIdListEnd};
+inline constexpr std::int32_t kEthernetStreamTypeData[] = {1};
+inline constexpr std::int32_t kEthernetTransmitModeIds[] = {0, 1, kTextIdListEnd};
+inline constexpr std::int32_t kEthernetTransmitModeData[] = {2, 3};

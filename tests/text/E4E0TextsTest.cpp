@@ -1,0 +1,131 @@
+#include "src/text/E4E0Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CountCase {
+    const char* name;
+    const TextTable* table;
+    std::size_t items;
+};
+
+// Item counts as the tables are declared.
+const CountCase kCounts[] = {
+    {"g_strE4ConfigCaptions", &g_strE4ConfigCaptions, 6},
+    {"g_strE4ConfigTitleSdh", &g_strE4ConfigTitleSdh, 1},
+    {"g_strE4RxTermination", &g_strE4RxTermination, 2},
+    {"g_strE4LineBuildOut", &g_strE4LineBuildOut, 3},
+    {"g_strE4OnOff", &g_strE4OnOff, 2},
+    {"g_strE4TimingSource", &g_strE4TimingSource, 4},
+    {"g_strE4Framing", &g_strE4Framing, 2},
+    {"g_strE4Patterns", &g_strE4Patterns, 15},
+    {"g_strE4GeneratorErrorTypes", &g_strE4GeneratorErrorTypes, 4},
+    {"g_strE4GeneratorRateErrorTypes", &g_strE4GeneratorRateErrorTypes, 3},
+    {"g_strE4GeneratorAlarms", &g_strE4GeneratorAlarms, 5},
+    {"g_strE4E34AnalyzerCaptions", &g_strE4E34AnalyzerCaptions, 16},
+    {"g_strE4E34AnalyzerFraming", &g_strE4E34AnalyzerFraming, 2},
+    {"g_strE4Count10", &g_strE4Count10, 10},
+    {"g_strE4ErrorAmounts", &g_strE4ErrorAmounts, 50},
+    {"g_strE4ErrorTypeValues", &g_strE4ErrorTypeValues, 3},
+    {"g_strE4ErrorTypeValues4", &g_strE4ErrorTypeValues4, 4},
+    {"g_strE4AlarmValues", &g_strE4AlarmValues, 5},
+    {"g_strE0Tones", &g_strE0Tones, 6},
+    {"g_strE0Rates", &g_strE0Rates, 2},
+    {"g_strE0ChannelContents", &g_strE0ChannelContents, 5},
+    {"g_strE0ZeroSuppression", &g_strE0ZeroSuppression, 2},
+    {"g_strE0OffOn", &g_strE0OffOn, 2},
+    {"g_strE0AnalyzerCaptions", &g_strE0AnalyzerCaptions, 7},
+    {"g_strE0AudioOutCaptions", &g_strE0AudioOutCaptions, 2},
+    {"g_strE0SelectedChannelCaptions", &g_strE0SelectedChannelCaptions, 2},
+    {"g_strE0ModeCaptions", &g_strE0ModeCaptions, 2},
+};
+
+struct Golden {
+    const TextTable* table;
+    std::size_t item;
+    int language;
+    const char* text;
+};
+
+const Golden kGoldens[] = {
+    {&g_strE4ConfigTitleSdh, 0, 1, "140M Interface Configuration"},
+    {&g_strE4ConfigCaptions, 0, 1, "E4 Interface Configuration"},
+    {&g_strE4ConfigCaptions, 3, 1, "Réalimentation"},
+    {&g_strE4ConfigCaptions, 5, 1, "Terminer"},
+    // The alarm variable names its values the same in both languages.
+    {&g_strE4AlarmValues, 0, 1, "AIS"},
+    {&g_strE4AlarmValues, 1, 1, "LOF"},
+    {&g_strE4AlarmValues, 2, 1, "RAI"},
+    {&g_strE4AlarmValues, 3, 1, "LOS"},
+    {&g_strE4AlarmValues, 4, 1, "LOC"},
+    {&g_strE4ErrorTypeValues4, 3, 0, "4 x FAS"},
+    {&g_strE4GeneratorErrorTypes, 3, 0, "4xFAS"},
+    // E0 captions by naming (item = naming mode).
+    {&g_strE0AudioOutCaptions, 1, 0, "Dropped 64K to Audio Out"},
+    {&g_strE0AudioOutCaptions, 0, 0, "Dropped E0 to Audio Out"},
+    {&g_strE0ModeCaptions, 1, 1, "64K Mode"},
+    {&g_strE0ModeCaptions, 0, 1, "E0 Mode"},
+    {&g_strE0SelectedChannelCaptions, 0, 0, "Selected E0"},
+    {&g_strE4E34AnalyzerCaptions, 12, 0, "Stop     Start"},
+    {&g_strE4E34AnalyzerCaptions, 15, 1, "Panneau de config."},
+    {&g_strE4TimingSource, 2, 1, "Horloge Ext."},
+    {&g_strE4TimingSource, 3, 0, "[variable]"},
+    {&g_strE4Patterns, 6, 0, "1010"},
+    {&g_strE4Patterns, 14, 1, "[variable]"},
+    {&g_strE4OnOff, 0, 0, "On"},
+    {&g_strE4Count10, 0, 0, "1"},
+    {&g_strE4Count10, 9, 1, "10"},
+    {&g_strE4ErrorAmounts, 49, 0, "50"},
+    {&g_strE0ZeroSuppression, 1, 0, "Jammed Bit 8"},
+};
+
+} // namespace
+
+TEST(E4E0Texts, EveryTableHasItsDeclaredItemCount) {
+    for (const CountCase& c : kCounts) {
+        EXPECT_STREQ(c.table->Name(), c.name);
+        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
+        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
+        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
+        if (c.table->Layout() == TextLayout::ScriptName) {
+            for (std::size_t i = 0; i < c.items; ++i) {
+                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
+            }
+        }
+    }
+}
+
+TEST(E4E0Texts, GoldenTexts) {
+    for (const Golden& g : kGoldens) {
+        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
+            << g.table->Name() << " item " << g.item << " language " << g.language;
+    }
+}
+
+TEST(E4E0Texts, ConfigTitleFollowsTheNamingInBothLanguages) {
+    for (int language = 0; language < 2; ++language) {
+        g_nLanguage = language;
+        EXPECT_STREQ(E4ConfigTitle(true), "140M Interface Configuration");
+        EXPECT_STREQ(E4ConfigTitle(false), "E4 Interface Configuration");
+    }
+    g_nLanguage = 0;
+}
+
+TEST(E4E0Texts, E3InE4OffersOnlyFramed) {
+    std::vector<std::string> texts;
+    for (const std::int32_t* id = E4FramingIds(true); *id != kTextIdListEnd; ++id) {
+        texts.emplace_back(g_strE4Framing.Text(static_cast<std::size_t>(*id)));
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Framed"});
+    texts.clear();
+    for (const std::int32_t* id = E4FramingIds(false); *id != kTextIdListEnd; ++id) {
+        texts.emplace_back(g_strE4Framing.Text(static_cast<std::size_t>(*id)));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Unframed", "Framed"}));
+}

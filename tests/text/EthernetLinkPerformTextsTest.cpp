@@ -1,0 +1,101 @@
+#include "src/text/EthernetLinkPerformTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+struct CountCase {
+    const char* name;
+    const TextTable* table;
+    std::size_t items;
+};
+
+// Item counts as the tables are declared.
+const CountCase kCounts[] = {
+    {"g_strLinkPerformCaptions", &g_strLinkPerformCaptions, 26},
+    {"g_strEthernetTopologies", &g_strEthernetTopologies, 3},
+    {"g_strBurstDlgCaptions", &g_strBurstDlgCaptions, 11},
+    {"g_strEtherbertDlgCaptions", &g_strEtherbertDlgCaptions, 8},
+    {"g_strFrameLossDlgCaptions", &g_strFrameLossDlgCaptions, 8},
+    {"g_strLatencyDlgCaptions", &g_strLatencyDlgCaptions, 18},
+    {"g_strBurstResultCaptions", &g_strBurstResultCaptions, 27},
+    {"g_strEtherbertResultCaptions", &g_strEtherbertResultCaptions, 5},
+    {"g_strFrameLossResultCaptions", &g_strFrameLossResultCaptions, 27},
+    {"g_strLatencyResultCaptions", &g_strLatencyResultCaptions, 26},
+    {"g_strThroughputResultCaptions", &g_strThroughputResultCaptions, 27},
+    {"g_strLinkResultPortNames", &g_strLinkResultPortNames, 2},
+    {"g_strThroughputDlgCaptions", &g_strThroughputDlgCaptions, 11},
+    {"g_strLinkSlaveCaptions", &g_strLinkSlaveCaptions, 5},
+};
+
+struct Golden {
+    const TextTable* table;
+    std::size_t item;
+    int language;
+    const char* text;
+};
+
+const Golden kGoldens[] = {
+    // A failed link reads the same in French on every result dialog (the back-to-back dialog
+    // used to say "communication distant").
+    {&g_strBurstResultCaptions, 14, 0, "Failed: link is down"},
+    {&g_strBurstResultCaptions, 14, 1, "Échoué: lien déconnecté"},
+    {&g_strFrameLossResultCaptions, 14, 1, "Échoué: lien déconnecté"},
+    {&g_strLatencyResultCaptions, 10, 1, "Échoué: lien déconnecté"},
+    {&g_strThroughputResultCaptions, 14, 1, "Échoué: lien déconnecté"},
+    {&g_strBurstResultCaptions, 15, 1, "Échoué: communication distant"},
+    // The latency result dialog's mode and attempt labels.
+    {&g_strLatencyResultCaptions, 24, 0, "Mode:"},
+    {&g_strLatencyResultCaptions, 24, 1, "Mode:"},
+    {&g_strLatencyResultCaptions, 25, 0, "Attempt:"},
+    {&g_strLatencyResultCaptions, 25, 1, "Iteration:"},
+    // Only the back-to-back result dialog has no colon after the French packet size.
+    {&g_strBurstResultCaptions, 10, 1, "Taille du paquet"},
+    {&g_strFrameLossResultCaptions, 10, 1, "Taille du paquet:"},
+    {&g_strThroughputResultCaptions, 10, 1, "Taille du paquet:"},
+    // The BERT setup's French Apply and Start buttons read like every other setup dialog's.
+    {&g_strEtherbertDlgCaptions, 4, 0, "Apply"},
+    {&g_strEtherbertDlgCaptions, 4, 1, "Appliquer"},
+    {&g_strEtherbertDlgCaptions, 5, 0, "Start"},
+    {&g_strEtherbertDlgCaptions, 5, 1, "Commencer"},
+    {&g_strBurstDlgCaptions, 7, 1, "Appliquer"},
+    {&g_strBurstDlgCaptions, 8, 1, "Commencer"},
+    // Blanks are kept.
+    {&g_strLatencyDlgCaptions, 8, 0, "       Set ALL        to 100"},
+    {&g_strLatencyDlgCaptions, 11, 0, "       Set ALL        to 25"},
+    {&g_strLatencyDlgCaptions, 5, 1, "Moyenne du nombre d'essais "},
+    {&g_strLatencyDlgCaptions, 7, 1, "Temps minimum du test :"},
+    {&g_strEthernetTopologies, 1, 1, "Single-port Loopback"},
+    {&g_strLinkPerformCaptions, 0, 1, "Taille du paquets distribués"},
+    {&g_strLinkPerformCaptions, 25, 1, "Passerelle"},
+    {&g_strLinkResultPortNames, 1, 0, "Port 1000"},
+    {&g_strEtherbertResultCaptions, 2, 1, "Active"},
+    {&g_strFrameLossResultCaptions, 26, 1, "% de Vitesse"},
+    {&g_strThroughputResultCaptions, 26, 1, "Couche"},
+    {&g_strLinkSlaveCaptions, 1, 1, "Permettre test avec rudivuv distant"},
+};
+
+} // namespace
+
+TEST(EthernetLinkPerformTexts, EveryTableHasItsDeclaredItemCount) {
+    for (const CountCase& c : kCounts) {
+        EXPECT_STREQ(c.table->Name(), c.name);
+        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
+        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
+        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
+        if (c.table->Layout() == TextLayout::ScriptName) {
+            for (std::size_t i = 0; i < c.items; ++i) {
+                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
+            }
+        }
+    }
+}
+
+TEST(EthernetLinkPerformTexts, GoldenTexts) {
+    for (const Golden& g : kGoldens) {
+        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
+            << g.table->Name() << " item " << g.item << " language " << g.language;
+    }
+}

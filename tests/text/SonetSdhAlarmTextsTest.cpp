@@ -1,0 +1,93 @@
+#include "src/text/SonetSdhAlarmTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+struct CountCase {
+    const char* name;
+    const TextTable* table;
+    std::size_t items;
+};
+
+// Item counts as the tables are declared.
+const CountCase kCounts[] = {
+    {"g_strSdhRsErrorAlarmNames", &g_strSdhRsErrorAlarmNames, 5},
+    {"g_strSdhMsErrorAlarmNames", &g_strSdhMsErrorAlarmNames, 5},
+    {"g_strSdhHpErrorAlarmNames", &g_strSdhHpErrorAlarmNames, 9},
+    {"g_strSdhLpErrorAlarmNames", &g_strSdhLpErrorAlarmNames, 9},
+    {"g_strSdhLayerNames", &g_strSdhLayerNames, 4},
+    {"g_strInjectCaptions", &g_strInjectCaptions, 10},
+    {"g_strTcmErrorTypes", &g_strTcmErrorTypes, 6},
+    {"g_strTcmAlarmTypes", &g_strTcmAlarmTypes, 6},
+    {"g_strSonetErrorValues", &g_strSonetErrorValues, 8},
+    {"g_strSdhErrorValues", &g_strSdhErrorValues, 9},
+    {"g_strScriptContinuousKeywords", &g_strScriptContinuousKeywords, 3},
+};
+
+struct Golden {
+    const TextTable* table;
+    std::size_t item;
+    int language;
+    const char* text;
+};
+
+const Golden kGoldens[] = {
+    {&g_strInjectCaptions, 6, 1, "Nombre"},
+    {&g_strInjectCaptions, 6, 0, "Amount"},
+    {&g_strInjectCaptions, 9, 1, "Erreur Manuelle"},
+    {&g_strInjectCaptions, 7, 1, "Débits d'Erreurs"},
+    {&g_strTcmErrorTypes, 0, 0, "n/a"},
+    {&g_strTcmErrorTypes, 0, 1, "n/a"},
+    {&g_strTcmAlarmTypes, 5, 0, "PROP-AIS"},
+    {&g_strSdhHpErrorAlarmNames, 8, 0, "ERDI-PPD"},
+    {&g_strSdhLpErrorAlarmNames, 0, 1, "BIP-2"},
+    {&g_strSdhErrorValues, 3, 0, "RS BIP-24 (B2)"},
+    {&g_strSonetErrorValues, 7, 1, "VT REI-V"},
+    {&g_strScriptContinuousKeywords, 1, 1, "continuous_on"},
+};
+
+} // namespace
+
+TEST(SonetSdhAlarmTexts, EveryTableHasItsDeclaredItemCount) {
+    for (const CountCase& c : kCounts) {
+        EXPECT_STREQ(c.table->Name(), c.name);
+        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
+        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
+        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
+        if (c.table->Layout() == TextLayout::ScriptName) {
+            for (std::size_t i = 0; i < c.items; ++i) {
+                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
+            }
+        }
+    }
+}
+
+TEST(SonetSdhAlarmTexts, GoldenTexts) {
+    for (const Golden& g : kGoldens) {
+        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
+            << g.table->Name() << " item " << g.item << " language " << g.language;
+    }
+}
+
+TEST(SonetSdhAlarmTexts, LayerCaptionsByNaming) {
+    const char* const sdh[] = {"Regenerator Section", "Multiplex Section", "High Order Path",
+                               "Low Order Path"};
+    const char* const sonetInject[] = {"Section", "Line", "Path", "VT"};
+    const char* const sonetPoh[] = {"Regenerator Section", "Line", "High Order Path", "VT"};
+    for (int layer = 0; layer < 4; ++layer) {
+        EXPECT_STREQ(InjectLayerCaption(layer, true), sdh[layer]);
+        EXPECT_STREQ(InjectLayerCaption(layer, false), sonetInject[layer]);
+        EXPECT_STREQ(PohLayerCaption(layer, true), sdh[layer]);
+        EXPECT_STREQ(PohLayerCaption(layer, false), sonetPoh[layer]);
+    }
+    EXPECT_STREQ(InjectLayerCaption(4, false), "");
+    EXPECT_STREQ(PohLayerCaption(-1, true), "");
+}
+
+TEST(SonetSdhAlarmTexts, ContinuousInjectionText) {
+    EXPECT_EQ(ContinuousInjectionText(".telecom.sonet.inject.error.continuous.rate"),
+              ".telecom.sonet.inject.error.continuous.rate=continuous");
+}
