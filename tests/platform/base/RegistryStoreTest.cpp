@@ -12,7 +12,7 @@
 #include <thread>
 
 using namespace platform;
-using sui::test::TempHomeTest;
+using RegistryFile = sui::test::TempHomeTest;
 
 namespace {
 
@@ -45,7 +45,7 @@ void FillSetup(RegistryStore& store) {
 
 } // namespace
 
-TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
+TEST_F(RegistryFile, RegistryValuesSurviveARestart) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -60,9 +60,9 @@ TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
     EXPECT_EQ(again.LoadStatus(), kErrorSuccess) << again.LoadMessage();
     RegKey key = kRegNoKey;
     // Names are found whatever their case.
-    ASSERT_EQ(again.OpenKey(kRegCurrentUser, "SOFTWARE\\rokenta\\communication setup\\", kRegRead,
-                            &key),
-              kErrorSuccess);
+    ASSERT_EQ(
+        again.OpenKey(kRegCurrentUser, "SOFTWARE\\rokenta\\communication setup\\", kRegRead, &key),
+        kErrorSuccess);
     std::string type;
     EXPECT_EQ(again.GetString(key, "TYPE", type), kErrorSuccess);
     EXPECT_EQ(type, "Slip");
@@ -85,7 +85,7 @@ TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
     EXPECT_EQ(names, std::vector<std::string>{"Rokenta"});
 }
 
-TEST_F(TempHomeTest, VolatileKeysAreNeverWritten) {
+TEST_F(RegistryFile, VolatileKeysAreNeverWritten) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -121,7 +121,7 @@ TEST_F(TempHomeTest, VolatileKeysAreNeverWritten) {
     EXPECT_EQ(again.OpenKey(app, "Session", kRegRead, &session), kErrorFileNotFound);
 }
 
-TEST_F(TempHomeTest, AnInterruptedWriteLeavesTheLastGoodFile) {
+TEST_F(RegistryFile, AnInterruptedWriteLeavesTheLastGoodFile) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -146,7 +146,7 @@ TEST_F(TempHomeTest, AnInterruptedWriteLeavesTheLastGoodFile) {
     EXPECT_EQ(third.LoadStatus(), kErrorSuccess);
 }
 
-TEST_F(TempHomeTest, EveryTruncationOfTheFileIsReportedAsDamaged) {
+TEST_F(RegistryFile, EveryTruncationOfTheFileIsReportedAsDamaged) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -162,7 +162,7 @@ TEST_F(TempHomeTest, EveryTruncationOfTheFileIsReportedAsDamaged) {
     }
 }
 
-TEST_F(TempHomeTest, DamagedFilesAreReportedAndKept) {
+TEST_F(RegistryFile, DamagedFilesAreReportedAndKept) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -246,9 +246,9 @@ TEST(RegistryStore, BufferTooSmallAnswersMoreData) {
 TEST(RegistryStore, Enumeration) {
     RegistryStore store("");
     RegKey key = kRegNoKey;
-    ASSERT_EQ(store.CreateKey(kRegLocalMachine, "Products", RegKeyKind::Persistent, kRegAllAccess,
-                              &key),
-              kErrorSuccess);
+    ASSERT_EQ(
+        store.CreateKey(kRegLocalMachine, "Products", RegKeyKind::Persistent, kRegAllAccess, &key),
+        kErrorSuccess);
     for (const char* sub : {"delta", "Alpha", "charlie", "Bravo"}) {
         RegKey child = kRegNoKey;
         ASSERT_EQ(store.CreateKey(key, sub, RegKeyKind::Persistent, kRegAllAccess, &child),
@@ -286,8 +286,7 @@ TEST(RegistryStore, Enumeration) {
         DWORD type = 0;
         BYTE data[8];
         DWORD dataSize = sizeof data;
-        ASSERT_EQ(store.EnumValue(key, i, name, &nameSize, &type, data, &dataSize),
-                  kErrorSuccess);
+        ASSERT_EQ(store.EnumValue(key, i, name, &nameSize, &type, data, &dataSize), kErrorSuccess);
         EXPECT_STREQ(name, expected[i].name);
         EXPECT_EQ(type, expected[i].type);
     }
@@ -305,7 +304,7 @@ TEST(RegistryStore, Enumeration) {
     EXPECT_EQ(values, 2u);
 }
 
-TEST_F(TempHomeTest, DeletingKeysAndValues) {
+TEST_F(RegistryFile, DeletingKeysAndValues) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -348,9 +347,9 @@ TEST(RegistryStore, BadRequests) {
         {"Software\\", kErrorSuccess},
     };
     for (const PathCase& c : paths) {
-        EXPECT_EQ(store.CreateKey(kRegCurrentUser, c.path, RegKeyKind::Persistent, kRegAllAccess,
-                                  &key),
-                  c.status)
+        EXPECT_EQ(
+            store.CreateKey(kRegCurrentUser, c.path, RegKeyKind::Persistent, kRegAllAccess, &key),
+            c.status)
             << c.path;
     }
     EXPECT_EQ(store.CreateKey(kRegCurrentUser, std::string(256, 'k'), RegKeyKind::Persistent,
@@ -408,7 +407,7 @@ TEST(RegistryStore, ConcurrentWritersKeepEveryValue) {
     EXPECT_EQ(values, static_cast<DWORD>(kThreads * kValues));
 }
 
-TEST_F(TempHomeTest, CurrentRegistryIsKeptInTheConfigurationFolder) {
+TEST_F(RegistryFile, CurrentRegistryIsKeptInTheConfigurationFolder) {
     RegistryStore& store = CurrentRegistry();
     EXPECT_EQ(store.FilePath(), m_home.Path() + "/config/registry");
     EXPECT_EQ(store.SetString(kRegCurrentUser, "Where", "here"), kErrorSuccess);
