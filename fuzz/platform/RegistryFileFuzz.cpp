@@ -19,8 +19,8 @@ void Walk(platform::RegistryStore& store, platform::RegKey key, int depth) {
     store.ValueNames(key, names);
     for (const std::string& name : names) {
         char data[64];
-        platform::DWORD size = sizeof data;
-        platform::DWORD type = 0;
+        DWORD size = sizeof data;
+        DWORD type = 0;
         store.QueryValue(key, name, &type, data, &size);
     }
     store.SubKeyNames(key, names);
