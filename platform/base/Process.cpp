@@ -164,8 +164,8 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
             if (now >= deadline) {
                 return kErrorWaitTimeout;
             }
-            std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(
-                kSlice, clock.RealWaitFor(deadline - now)));
+            std::this_thread::sleep_for(
+                std::min<std::chrono::nanoseconds>(kSlice, clock.RealWaitFor(deadline - now)));
         } else {
             std::this_thread::sleep_for(kSlice);
         }

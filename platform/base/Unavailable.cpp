@@ -51,14 +51,12 @@ std::mutex& FactoryLock() {
     return lock;
 }
 
-template <class Interface>
-DeviceFactory<Interface>& FactorySlot() {
+template <class Interface> DeviceFactory<Interface>& FactorySlot() {
     static DeviceFactory<Interface> factory;
     return factory;
 }
 
-template <class Interface, class Fallback>
-DWORD Make(std::unique_ptr<Interface>& out) {
+template <class Interface, class Fallback> DWORD Make(std::unique_ptr<Interface>& out) {
     DeviceFactory<Interface> factory;
     {
         std::lock_guard guard(FactoryLock());
@@ -77,7 +75,8 @@ DWORD Make(std::unique_ptr<Interface>& out) {
 } // namespace
 
 template <class Interface>
-DeviceFactory<Interface> ScopedDeviceFactory<Interface>::Exchange(DeviceFactory<Interface> factory) {
+DeviceFactory<Interface>
+ScopedDeviceFactory<Interface>::Exchange(DeviceFactory<Interface> factory) {
     std::lock_guard guard(FactoryLock());
     std::swap(FactorySlot<Interface>(), factory);
     return factory;

@@ -87,12 +87,10 @@ DWORD LoadDialUpLibrary(std::unique_ptr<DialUpLibrary>& out);
 DWORD OpenParallelLinkDriver(std::unique_ptr<ParallelLinkDriver>& out);
 DWORD CreateZelkDeviceManager(std::unique_ptr<ZelkDeviceManager>& out);
 
-template <class Interface>
-using DeviceFactory = std::function<DWORD(std::unique_ptr<Interface>&)>;
+template <class Interface> using DeviceFactory = std::function<DWORD(std::unique_ptr<Interface>&)>;
 
 // Installs `factory` for Interface for the lifetime of the guard.
-template <class Interface>
-class ScopedDeviceFactory {
+template <class Interface> class ScopedDeviceFactory {
 public:
     explicit ScopedDeviceFactory(DeviceFactory<Interface> factory)
         : m_previous(Exchange(std::move(factory))) {}

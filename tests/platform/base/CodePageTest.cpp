@@ -102,9 +102,9 @@ TEST(CodePage, Utf8OutputKeepsCharactersWhole) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Arr\xEAt", 4, "Arr"},      // ê needs two bytes, only one is left
-        {"Arr\xEAt", 6, "Arrê"},     // five bytes and the zero
-        {"\x80\x80", 6, "€"},        // the euro sign takes three
+        {"Arr\xEAt", 4, "Arr"},  // ê needs two bytes, only one is left
+        {"Arr\xEAt", 6, "Arrê"}, // five bytes and the zero
+        {"\x80\x80", 6, "€"},    // the euro sign takes three
         {"\x80\x80", 7, "€€"},
     };
     for (const Case& c : cases) {

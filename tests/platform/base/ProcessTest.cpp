@@ -47,8 +47,8 @@ TEST_F(ProcessHome, ArgumentsReachTheProgramUntouched) {
     const std::string out = m_home.Path() + "/args";
     const std::string injected = m_home.Path() + "/injected";
     const std::vector<std::string> arguments = {
-        "-c", "printf '%s\\n' \"$@\" > \"$0\"", out, "two words", "$(touch " + injected + ")",
-        "*;|&"};
+        "-c",        "printf '%s\\n' \"$@\" > \"$0\"", out,
+        "two words", "$(touch " + injected + ")",      "*;|&"};
     Process p;
     ASSERT_EQ(p.Start("/bin/sh", arguments), kErrorSuccess);
     int code = -1;
