@@ -8,8 +8,8 @@ class QApplication;
 
 namespace ui {
 
-inline constexpr COLORREF kPageColor = 0xDAC9BE;     // pages, steps, pop-ups, buttons
-inline constexpr COLORREF kFieldColor = 0xFAFAFA;    // fields and list rows
+inline constexpr COLORREF kPageColor = 0xDAC9BE;      // pages, steps, pop-ups, buttons
+inline constexpr COLORREF kFieldColor = 0xFAFAFA;     // fields and list rows
 inline constexpr COLORREF kSelectionColor = 0xAD5B57; // selected or focused list item
 inline constexpr COLORREF kDisabledTextColor = 0xB4B4B4;
 inline constexpr COLORREF kBlack = 0x000000;

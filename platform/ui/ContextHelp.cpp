@@ -19,8 +19,8 @@ void ShowContextHelp(DWORD contextId) {
     if (g_folder.empty()) {
         return;
     }
-    const QString page = QString::fromStdString(g_folder) + "/" + QString::number(contextId) +
-                         ".htm";
+    const QString page =
+        QString::fromStdString(g_folder) + "/" + QString::number(contextId) + ".htm";
     if (QFileInfo::exists(page)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     }

@@ -101,9 +101,9 @@ void ComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    DrawItemInfo info = m_combo->Info(index.row(), false, option.rect,
-                                      (option.state & QStyle::State_Selected) != 0,
-                                      (option.state & QStyle::State_HasFocus) != 0);
+    DrawItemInfo info =
+        m_combo->Info(index.row(), false, option.rect, (option.state & QStyle::State_Selected) != 0,
+                      (option.state & QStyle::State_HasFocus) != 0);
     info.disabled = !(option.state & QStyle::State_Enabled);
     painter->save();
     m_combo->painter(*painter, info);
@@ -266,8 +266,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
         return w;
     }
     case Ctl::Slider: {
-        auto* w = new QSlider(c.style & style::kSliderVertical ? Qt::Vertical : Qt::Horizontal,
-                              dialog);
+        auto* w =
+            new QSlider(c.style & style::kSliderVertical ? Qt::Vertical : Qt::Horizontal, dialog);
         QObject::connect(w, &QSlider::valueChanged, w, [w](int value) {
             NotifyUser(w, ControlAction::ValueChange, std::to_string(value));
             NotifyCommand(w, SLN_POSCHANGE);
@@ -593,9 +593,9 @@ bool CEdit::IsReadOnly() const {
 }
 void CEdit::SetDigitsOnly(bool digitsOnly) {
     if (auto* e = As<QLineEdit>(m_hWnd)) {
-        e->setValidator(digitsOnly ? new QRegularExpressionValidator(
-                                         QRegularExpression("[0-9]*"), e)
-                                   : nullptr);
+        e->setValidator(digitsOnly
+                            ? new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e)
+                            : nullptr);
     }
 }
 void CEdit::SetPassword(bool password) {

@@ -22,12 +22,12 @@ public:
     using CWnd::CWnd;
 
     int GetCount() const;
-    int AddString(const std::string& text); // index of the new item
+    int AddString(const std::string& text);               // index of the new item
     int InsertString(int index, const std::string& text); // -1 appends
     int DeleteString(int index); // remaining count, CB_ERR when out of range
     void ResetContent();
     int SetItemData(int index, std::uintptr_t data); // CB_ERR when out of range
-    std::uintptr_t GetItemData(int index) const;   // CB_ERR (as a word) when out of range
+    std::uintptr_t GetItemData(int index) const;     // CB_ERR (as a word) when out of range
     // Selects without notification; -1 clears. Answers the index, CB_ERR when out of range.
     int SetCurSel(int index);
     int GetCurSel() const; // CB_ERR when nothing is selected

@@ -78,8 +78,7 @@ void CDialog::Build(CWnd* parent) {
         child->installEventFilter(widget); // the dialog's key filter sees keys first
         if (control.rect.Empty()) {
             const bool wide = control.kind == ui::Ctl::ListView ||
-                              control.kind == ui::Ctl::TreeView ||
-                              control.kind == ui::Ctl::ListBox;
+                              control.kind == ui::Ctl::TreeView || control.kind == ui::Ctl::ListBox;
             if (wide && cell % columns != 0) {
                 cell += columns - cell % columns;
             }

@@ -27,8 +27,8 @@ struct FocusPeer {
     bool sameThread = false; // a window of the GUI thread that is not the keyboard
     bool sameDialog = false; // a control of the same dialog
     int controlId = -1;
-    int dialogId = 0;      // template id of the peer's dialog (0 when none)
-    DWORD helpId = 0;      // the peer window's context help id
+    int dialogId = 0;       // template id of the peer's dialog (0 when none)
+    DWORD helpId = 0;       // the peer window's context help id
     DWORD parentHelpId = 0; // context help id of the peer's parent window
     const QWidget* widget = nullptr;
 };
@@ -94,9 +94,7 @@ public:
     void MapCommand(int id, int code, Handler handler);
     void MapEvent(int id, int dispid, Handler handler);
     void MapClick(int id, Handler handler) { MapEvent(id, DISPID_CLICK, std::move(handler)); }
-    void MapDblClick(int id, Handler handler) {
-        MapEvent(id, DISPID_DBLCLICK, std::move(handler));
-    }
+    void MapDblClick(int id, Handler handler) { MapEvent(id, DISPID_DBLCLICK, std::move(handler)); }
     void MapMessage(UINT message, MessageHandler handler);
 
     // Timers follow the platform clock; OnTimer receives the id.

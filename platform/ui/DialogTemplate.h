@@ -14,15 +14,15 @@ enum class Ctl : std::uint8_t {
     TvkLabel,  // the maker's label control (caption, dimmed look)
     Button,    // a plain push button (BN_CLICKED)
     CheckBox,
-    Combo,     // drop-down list
+    Combo, // drop-down list
     ListBox,
     Edit,
-    Static,    // text; with kStaticNotify it reports clicks
-    Picture,   // a bitmap (resource id in ControlTemplate::resource)
-    Frame,     // etched line or frame, no behaviour
+    Static,  // text; with kStaticNotify it reports clicks
+    Picture, // a bitmap (resource id in ControlTemplate::resource)
+    Frame,   // etched line or frame, no behaviour
     Slider,
     Progress,
-    ListView,  // report-style list
+    ListView, // report-style list
     TreeView,
     OwnerDraw, // a control that paints itself through a hook and reports clicks
 };

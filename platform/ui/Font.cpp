@@ -9,12 +9,12 @@ namespace ui {
 
 void InstallFontSubstitutes() {
     static const bool installed = [] {
-        QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans",
-                                              "DejaVu Sans"});
-        QFont::insertSubstitutions("Ms Sans Serif", {"DejaVu Sans Condensed", "Liberation Sans",
-                                                     "DejaVu Sans"});
-        QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "Liberation Sans",
-                                                     "DejaVu Sans"});
+        QFont::insertSubstitutions("Tahoma",
+                                   {"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"});
+        QFont::insertSubstitutions("Ms Sans Serif",
+                                   {"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"});
+        QFont::insertSubstitutions("MS Sans Serif",
+                                   {"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"});
         QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
         QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
         return true;

@@ -96,9 +96,9 @@ public:
 
 private:
     static QWidget* Build(const KeypadSpec& spec) {
-        auto* pad = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint |
-                                             Qt::WindowStaysOnTopHint |
-                                             Qt::WindowDoesNotAcceptFocus);
+        auto* pad =
+            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus);
         pad->setAttribute(Qt::WA_ShowWithoutActivating);
         pad->setProperty(kKeyboardProperty, spec.kind);
         pad->setProperty("suiHelpId", static_cast<uint>(spec.helpId));

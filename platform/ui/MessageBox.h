@@ -14,7 +14,7 @@ namespace ui {
 struct MessageBoxRequest {
     std::string text;
     std::string caption;
-    UINT style = MB_OK; // buttons in bits 0-3, icon in bits 4-7
+    UINT style = MB_OK;   // buttons in bits 0-3, icon in bits 4-7
     bool library = false; // through RokentaMessageBox
 };
 

@@ -12,8 +12,8 @@ class QPainter;
 namespace ui {
 
 struct DrawItemInfo {
-    int itemId = -1;       // -1: the selection field of a closed combo box with no selection
-    int left = 0;          // item rectangle in the painter's coordinates
+    int itemId = -1; // -1: the selection field of a closed combo box with no selection
+    int left = 0;    // item rectangle in the painter's coordinates
     int top = 0;
     int width = 0;
     int height = 0;

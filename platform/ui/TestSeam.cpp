@@ -298,8 +298,8 @@ void ShootDialog(QWidget* widget, int templateId) {
     if (ShotsDir().empty()) {
         return;
     }
-    SaveShot(widget, g_shotPrefix + "-" + std::to_string(templateId) + "-" +
-                         std::to_string(++g_shotCount));
+    SaveShot(widget,
+             g_shotPrefix + "-" + std::to_string(templateId) + "-" + std::to_string(++g_shotCount));
 }
 
 } // namespace ui::test

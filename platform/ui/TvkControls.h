@@ -26,11 +26,11 @@ public:
     void Enable(bool enabledLook); // method 18: the control's own look only
     bool IsEnabledLook() const;
 
-    bool GetInUse() const; // method 12
-    bool GetDown() const;  // method 13
-    void ReleaseFromPath(); // method 14
-    void SetPathTag(long tag); // method 19
-    long GetPathTag() const;   // method 20
+    bool GetInUse() const;          // method 12
+    bool GetDown() const;           // method 13
+    void ReleaseFromPath();         // method 14
+    void SetPathTag(long tag);      // method 19
+    long GetPathTag() const;        // method 20
     void SetLinkShape(short shape); // method 15
     short GetLinkShape() const;
 

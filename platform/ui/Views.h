@@ -25,7 +25,7 @@ public:
     void DeleteAllItems();
     BOOL SetItemData(int row, std::uintptr_t data);
     std::uintptr_t GetItemData(int row) const;
-    int GetSelectionMark() const; // -1 when none
+    int GetSelectionMark() const;   // -1 when none
     void SetSelectionMark(int row); // no notification
     void EnsureVisible(int row);
     void SetCheck(int row, bool checked);

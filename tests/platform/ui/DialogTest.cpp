@@ -1,7 +1,7 @@
+#include "platform/ui/Dialog.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Thread.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-using ui::Ctl;
 using ui::ControlTemplate;
+using ui::Ctl;
 using ui::DialogTemplate;
 
 constexpr int kPlain = 100;
@@ -436,7 +436,8 @@ TEST_F(DialogTest, MessagePostedFromAWorkerArrivesOnTheGuiThread) {
     // Work posted from a worker runs on the GUI thread too.
     std::thread::id workOn;
     platform::Thread second;
-    second.Start([&](platform::Thread&) { ui::PostToGui([&] { workOn = std::this_thread::get_id(); }); });
+    second.Start(
+        [&](platform::Thread&) { ui::PostToGui([&] { workOn = std::this_thread::get_id(); }); });
     second.Join();
     EXPECT_TRUE(ui::test::PumpUntil([&] { return workOn != std::thread::id(); }));
     EXPECT_EQ(workOn, std::this_thread::get_id());
@@ -537,8 +538,8 @@ TEST_F(DialogTest, FocusChangesNameTheOtherWindow) {
     dialog.GetDlgItem(kSecond)->SetWindowContextHelpId(1234);
     ASSERT_TRUE(ui::test::FocusControl(dialog, kEdit));
     ASSERT_TRUE(ui::test::FocusControl(dialog, kSecond));
-    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{kEdit, EN_SETFOCUS},
-                                                          {kEdit, EN_KILLFOCUS}}));
+    EXPECT_EQ(commands,
+              (std::vector<std::pair<int, int>>{{kEdit, EN_SETFOCUS}, {kEdit, EN_KILLFOCUS}}));
 }
 
 class PeerDialog : public LogDialog {
@@ -584,8 +585,7 @@ TEST_F(DialogTest, ObserverSeesEveryUserActionByControlIdBeforeTheHandler) {
     dialog.GetDlgItem(kPlain)->SetRuntimeClassName("CCustomFlexgrid");
     ui::test::Click(dialog, kPlain);
     ui::test::TypeText(dialog, kSecond, "7");
-    EXPECT_EQ(order, (std::vector<std::string>{"observer 100 Start", "handler",
-                                               "observer 401 7"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"observer 100 Start", "handler", "observer 401 7"}));
     std::string className;
     ui::SetControlObserver([&](const ui::ControlNotice& n) { className = n.className; });
     ui::test::Click(dialog, kPlain);
