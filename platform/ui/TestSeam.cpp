@@ -111,6 +111,10 @@ void EnsureApp() {
     if (qApp) {
         return;
     }
+    // Tests need no display.
+    if (qEnvironmentVariableIsSet("SUI_TEST") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     static int argc = 1;
     static char name[] = "sui";
     static char* argv[] = {name, nullptr};

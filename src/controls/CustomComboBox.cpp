@@ -61,8 +61,7 @@ int CCustomComboBox::FillFromMonoTextIds(const std::int32_t* ids, const TextTabl
     return -1;
 }
 
-void CCustomComboBox::FillFromMonoTextIdsWithData(const std::int32_t* ids,
-                                                  const TextTable& table,
+void CCustomComboBox::FillFromMonoTextIdsWithData(const std::int32_t* ids, const TextTable& table,
                                                   const std::int32_t* data) {
     Fill(ids, table, Lookup::Mono, data);
 }
@@ -116,8 +115,7 @@ BOOL CCustomComboBox::FillFromMaskedTable(const TextIdMaskEntry* entries, const 
 }
 
 BOOL CCustomComboBox::FillFromMaskedTableMono(const TextIdMaskEntry* entries,
-                                              const TextTable& table,
-                                              std::uint64_t capabilities) {
+                                              const TextTable& table, std::uint64_t capabilities) {
     return FillMasked(entries, table, Lookup::Mono, capabilities);
 }
 
@@ -174,7 +172,6 @@ void CCustomComboBox::DrawItem(QPainter& painter, const ui::DrawItemInfo& item) 
     }
     painter.fillRect(area, ui::ToQColor(fill));
     painter.setPen(ui::ToQColor(text));
-    const QString caption =
-        item.itemId == -1 ? QString() : QString::fromUtf8(item.text.c_str());
+    const QString caption = item.itemId == -1 ? QString() : QString::fromUtf8(item.text.c_str());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }

@@ -11,7 +11,11 @@ using CM = CMessageBox;
 constexpr ui::ControlTemplate kControls[] = {
     {CM::IDC_TITLE, Ctl::TvkLabel, "Message", 0, false, {4, 7, 153, 13}},
     {-1, Ctl::Frame, "", ui::style::kFrameHorizontal, false, {4, 25, 153, 2}},
-    {CM::IDC_QUESTION, Ctl::TvkLabel, "Do you want to save the modification ?", 0, false,
+    {CM::IDC_QUESTION,
+     Ctl::TvkLabel,
+     "Do you want to save the modification ?",
+     0,
+     false,
      {4, 34, 153, 12}},
     {CM::IDC_NOTICE, Ctl::TvkLabel, "No Such File", 0, false, {4, 34, 153, 12}},
     {CM::IDC_YES, Ctl::TvkButton, "Yes", 0, false, {27, 55, 50, 24}},
@@ -19,8 +23,8 @@ constexpr ui::ControlTemplate kControls[] = {
     {CM::IDC_OK, Ctl::TvkButton, "c", 0, false, {53, 55, 50, 24}},
 };
 
-constexpr ui::DialogTemplate kTemplate{CM::IDD, 161, 82, kControls, ui::DlgKind::Popup,
-                                       ui::dlgstyle::kDragByBody};
+constexpr ui::DialogTemplate kTemplate{
+    CM::IDD, 161, 82, kControls, ui::DlgKind::Popup, ui::dlgstyle::kDragByBody};
 
 // Item n: English at 2n, French at 2n + 1.
 constexpr const char* kMessageEntries[] = {
@@ -43,8 +47,7 @@ constexpr const char* kMessageEntries[] = {
     "Save configuration?",
     "Sauvegarder une configuration ?",
 };
-constinit const TextTable g_messageTexts{"g_astrMessage", kMessageEntries,
-                                         TextLayout::Bilingual};
+constinit const TextTable g_messageTexts{"g_astrMessage", kMessageEntries, TextLayout::Bilingual};
 
 // Question item of each message number (1 to 4).
 int QuestionItem(int message) {

@@ -27,8 +27,7 @@ constexpr ui::ControlTemplate kControls[] = {
     {CP::IDC_PICTURE_ERROR, Ctl::Picture, "", 0, true, kPictureRect, kBitmapError},
     {CP::IDC_PICTURE_QUESTION, Ctl::Picture, "", 0, true, kPictureRect, kBitmapQuestion},
     {CP::IDC_PICTURE_WARNING, Ctl::Picture, "", 0, true, kPictureRect, kBitmapWarning},
-    {CP::IDC_PICTURE_INFORMATION, Ctl::Picture, "", 0, true, kPictureRect,
-     kBitmapInformation},
+    {CP::IDC_PICTURE_INFORMATION, Ctl::Picture, "", 0, true, kPictureRect, kBitmapInformation},
 };
 
 constexpr ui::DialogTemplate kTemplate{CP::IDD, 315, 92, kControls, ui::DlgKind::Popup};

@@ -1,7 +1,7 @@
+#include "src/controls/CustomComboBox.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
-#include "src/controls/CustomComboBox.h"
 #include "src/text/TextTable.h"
 #include "tests/platform/ui/UiTest.h"
 

@@ -90,8 +90,10 @@ TEST_F(PopupMessageTest, ButtonsEndTheBoxWithTheirResults) {
         UINT style;
         int button;
         INT_PTR result;
-    } cases[] = {{0x22, CP::IDC_YES, IDYES},      {0x22, CP::IDC_NO, IDNO},
-                 {0x10, CP::IDC_OK, IDOK},        {0x01, CP::IDC_CANCEL, IDCANCEL},
+    } cases[] = {{0x22, CP::IDC_YES, IDYES},
+                 {0x22, CP::IDC_NO, IDNO},
+                 {0x10, CP::IDC_OK, IDOK},
+                 {0x01, CP::IDC_CANCEL, IDCANCEL},
                  {0x04, CP::IDC_CANCEL, IDCANCEL}};
     for (const auto& c : cases) {
         CP popup(nullptr, "\n \n Are you sure you want to quit?", c.style, 10000);
