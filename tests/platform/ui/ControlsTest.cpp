@@ -1,5 +1,5 @@
-#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
@@ -148,9 +148,9 @@ TEST_F(ControlsTest, ListBoxSliderAndViewsNotifyOnlyOnUserChanges) {
     tree.SelectItem(child);
     EXPECT_EQ(tree.GetSelectedItem(), child);
 
-    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{kList, LBN_SELCHANGE},
-                                                          {kSlider, SLN_POSCHANGE},
-                                                          {kListView, LVN_SELCHANGE}}));
+    EXPECT_EQ(commands,
+              (std::vector<std::pair<int, int>>{
+                  {kList, LBN_SELCHANGE}, {kSlider, SLN_POSCHANGE}, {kListView, LVN_SELCHANGE}}));
     ui::test::Click(dialog, kStatic);
     EXPECT_EQ(commands.back(), (std::pair<int, int>{kStatic, STN_CLICKED}));
 }
