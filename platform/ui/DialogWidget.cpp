@@ -1,0 +1,411 @@
+#include "platform/base/Clock.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Internal.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TestSeam.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <mutex>
+#include <set>
+
+namespace ui {
+
+namespace {
+
+int g_dispatchDepth = 0;
+
+std::mutex& RegistryLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::set<const QWidget*>& Registry() {
+    static std::set<const QWidget*> live;
+    return live;
+}
+
+const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 101);
+
+class PostedMessageEvent : public QEvent {
+public:
+    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
+        : QEvent(kPostedMessage), message(message), wParam(wParam), lParam(lParam) {}
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+FocusPeer PeerOf(QWidget* other, const DialogWidget* self) {
+    FocusPeer peer;
+    if (!other) {
+        return peer;
+    }
+    peer.none = false;
+    peer.widget = other;
+    peer.keyboard = KB_IsKeyboard(other->window()) != FALSE;
+    peer.sameThread = !peer.keyboard;
+    peer.controlId = ControlIdOf(other);
+    peer.helpId = HelpIdOf(other);
+    peer.parentHelpId = HelpIdOf(other->parentWidget());
+    if (const DialogWidget* dialog = DialogOf(other)) {
+        peer.dialogId = dialog->property(kDialogIdProperty).toInt();
+        peer.sameDialog = dialog == self;
+    }
+    return peer;
+}
+
+void ConnectFocusSignalOnce() {
+    static bool connected = false;
+    if (connected || !qApp) {
+        return;
+    }
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        QPointer<QWidget> oldGuard(old);
+        QPointer<QWidget> nowGuard(now);
+        if (old && ControlIdOf(old) != -1) {
+            if (DialogWidget* dialog = DialogOf(old)) {
+                dialog->FocusChanged(old, false, now);
+            }
+        }
+        if (nowGuard && ControlIdOf(nowGuard) != -1) {
+            if (DialogWidget* dialog = DialogOf(nowGuard)) {
+                dialog->FocusChanged(nowGuard, true, oldGuard);
+            }
+        }
+    });
+}
+
+} // namespace
+
+DispatchScope::DispatchScope() {
+    ++g_dispatchDepth;
+}
+DispatchScope::~DispatchScope() {
+    --g_dispatchDepth;
+}
+bool DispatchScope::Active() {
+    return g_dispatchDepth > 0;
+}
+
+DialogWidget::DialogWidget(CDialog* owner, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_owner(owner) {
+    {
+        std::lock_guard guard(RegistryLock());
+        Registry().insert(this);
+    }
+    ConnectFocusSignalOnce();
+}
+
+DialogWidget::~DialogWidget() {
+    std::lock_guard guard(RegistryLock());
+    Registry().erase(this);
+}
+
+void DialogWidget::Detach() {
+    m_owner = nullptr;
+    for (auto& [id, slot] : m_timers) {
+        slot.timer->stop();
+        slot.timer->deleteLater();
+    }
+    m_timers.clear();
+    std::lock_guard guard(RegistryLock());
+    Registry().erase(this);
+}
+
+bool DialogWidget::PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard guard(RegistryLock());
+    if (!window || Registry().count(window) == 0) {
+        return false;
+    }
+    // postEvent is thread-safe; the registry lock keeps the window alive meanwhile.
+    QCoreApplication::postEvent(window, new PostedMessageEvent(message, wParam, lParam));
+    return true;
+}
+
+UINT DialogWidget::StartTimer(UINT id, UINT elapseMs) {
+    StopTimer(id);
+    TimerSlot slot;
+    slot.timer = new QTimer(this);
+    slot.timer->setSingleShot(true);
+    slot.period = elapseMs;
+    slot.due = platform::CurrentClock().NowMs() + elapseMs;
+    QObject::connect(slot.timer, &QTimer::timeout, this, [this, id] { TimerFired(id); });
+    m_timers[id] = slot;
+    Arm(id);
+    return id;
+}
+
+bool DialogWidget::StopTimer(UINT id) {
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) {
+        return false;
+    }
+    it->second.timer->stop();
+    it->second.timer->deleteLater();
+    m_timers.erase(it);
+    return true;
+}
+
+void DialogWidget::Arm(UINT id) {
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) {
+        return;
+    }
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t now = clock.NowMs();
+    const std::uint64_t remaining = it->second.due > now ? it->second.due - now : 0;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(clock.RealWaitFor(remaining));
+    it->second.timer->start(static_cast<int>(std::max<std::int64_t>(0, wait.count())));
+}
+
+void DialogWidget::TimerFired(UINT id) {
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) {
+        return;
+    }
+    const std::uint64_t now = platform::CurrentClock().NowMs();
+    if (now < it->second.due) {
+        Arm(id); // the clock has not reached the time yet (a test clock)
+        return;
+    }
+    const std::uint64_t period = std::max<std::uint64_t>(1, it->second.period);
+    it->second.due = now + period;
+    Arm(id);
+    if (CDialog* owner = m_owner) {
+        DispatchScope scope;
+        owner->OnTimer(id);
+    }
+}
+
+void DialogWidget::FocusChanged(QWidget* control, bool gained, QWidget* other) {
+    CDialog* owner = m_owner;
+    if (!owner) {
+        return;
+    }
+    const FocusPeer peer = PeerOf(other, this);
+    DispatchScope scope;
+    owner->OnFocusChange(ControlIdOf(control), gained, peer);
+}
+
+bool DialogWidget::event(QEvent* e) {
+    if (e->type() == kPostedMessage) {
+        auto* posted = static_cast<PostedMessageEvent*>(e);
+        if (CDialog* owner = m_owner) {
+            DispatchScope scope;
+            owner->OnMessage(posted->message, posted->wParam, posted->lParam);
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool DialogWidget::HandleKey(int vk) {
+    CDialog* owner = m_owner;
+    if (!owner || vk == 0) {
+        return false;
+    }
+    DispatchScope scope;
+    if (owner->PreTranslateKey(vk)) {
+        return true;
+    }
+    return false;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && watched != this) {
+        // The dialog sees every key of its controls first, and Enter, Escape and F1 are the
+        // dialog's, as the platform's dialog manager has them.
+        const int vk = VirtualKeyOf(static_cast<QKeyEvent*>(e)->key());
+        if (HandleKey(vk)) {
+            return true;
+        }
+        if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_F1) {
+            DialogKey(vk);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void DialogWidget::DialogKey(int vk) {
+    CDialog* owner = m_owner;
+    if (!owner) {
+        return;
+    }
+    DispatchScope scope;
+    switch (vk) {
+    case VK_RETURN:
+        owner->OnOK();
+        break;
+    case VK_ESCAPE:
+        owner->OnCancel();
+        break;
+    case VK_F1:
+        owner->OnHelp(GetCursorPos());
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+    const int vk = VirtualKeyOf(e->key());
+    if (HandleKey(vk)) {
+        return;
+    }
+    if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_F1) {
+        DialogKey(vk);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void DialogWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) {
+        return;
+    }
+    if (CDialog* owner = m_owner) {
+        {
+            DispatchScope scope;
+            owner->OnShowWindow(TRUE);
+        }
+        if (m_owner) {
+            test::ShootDialog(this, property(kDialogIdProperty).toInt());
+        }
+    }
+}
+
+void DialogWidget::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (e->spontaneous()) {
+        return;
+    }
+    if (CDialog* owner = m_owner) {
+        DispatchScope scope;
+        owner->OnShowWindow(FALSE);
+    }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (CDialog* owner = m_owner) {
+        DispatchScope scope;
+        owner->OnClose();
+    }
+}
+
+void DialogWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (CDialog* owner = m_owner) {
+        owner->OnEraseBkgnd(painter);
+    } else {
+        painter.fillRect(rect(), ToQColor(kPageColor));
+    }
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* e) {
+    m_dragging = false;
+    if (m_owner && (m_owner->Template().style & dlgstyle::kDragByBody) && isWindow() &&
+        e->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragging && (e->buttons() & Qt::LeftButton)) {
+        move(e->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+DialogWidget* DialogOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* dialog = dynamic_cast<const DialogWidget*>(w)) {
+            return const_cast<DialogWidget*>(dialog);
+        }
+    }
+    return nullptr;
+}
+
+void NotifyCommand(QWidget* control, int code) {
+    DialogWidget* dialog = DialogOf(control);
+    CDialog* owner = dialog ? dialog->Owner() : nullptr;
+    if (!owner) {
+        return;
+    }
+    DispatchScope scope;
+    owner->SendCommand(ControlIdOf(control), code);
+}
+
+void NotifyEvent(QWidget* control, int dispid) {
+    DialogWidget* dialog = DialogOf(control);
+    CDialog* owner = dialog ? dialog->Owner() : nullptr;
+    if (!owner) {
+        return;
+    }
+    DispatchScope scope;
+    owner->SendEvent(ControlIdOf(control), dispid);
+}
+
+void NotifyUser(QWidget* control, ControlAction action, const std::string& text) {
+    ControlNotice notice;
+    if (DialogWidget* dialog = DialogOf(control)) {
+        notice.dialogId = dialog->property(kDialogIdProperty).toInt();
+    }
+    notice.controlId = ControlIdOf(control);
+    notice.action = action;
+    notice.text = text;
+    const QVariant name = control->property(kClassProperty);
+    notice.className = name.isValid() ? FromQ(name.toString()) : std::string("CWnd");
+    NotifyControlObserver(notice);
+}
+
+int VirtualKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_F1:
+        return VK_F1;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+        return VK_TAB;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+            return key; // the same codes as the virtual keys
+        }
+        return 0;
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,201 @@
+#pragma once
+// Widgets behind the handles; included only by the layer's own sources.
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/UiServices.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+class QTimer;
+
+namespace ui {
+
+// Counts the dialog handlers running; a dialog deleted inside one keeps its window until the
+// event is over.
+class DispatchScope {
+public:
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+    static bool Active();
+};
+
+inline constexpr const char* kCtrlIdProperty = "suiCtrlId";
+inline constexpr const char* kHelpIdProperty = "suiHelpId";
+inline constexpr const char* kClassProperty = "suiClass";
+inline constexpr const char* kDialogIdProperty = "suiDialogId";
+inline constexpr const char* kBitmapIdProperty = "suiBitmapId";
+
+QString ToQ(const std::string& text);
+std::string FromQ(const QString& text);
+
+class DialogWidget : public QWidget {
+public:
+    DialogWidget(CDialog* owner, QWidget* parent, Qt::WindowFlags flags);
+    ~DialogWidget() override;
+
+    CDialog* Owner() const { return m_owner; }
+    // The dialog object is going: no handler runs any more.
+    void Detach();
+
+    UINT StartTimer(UINT id, UINT elapseMs);
+    bool StopTimer(UINT id);
+
+    // Routes a control's focus change (from the application's focus signal).
+    void FocusChanged(QWidget* control, bool gained, QWidget* other);
+
+    // A live dialog window that accepts posted messages (thread-safe).
+    static bool PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    struct TimerSlot {
+        QTimer* timer = nullptr;
+        UINT period = 0;
+        std::uint64_t due = 0;
+    };
+    void Arm(UINT id);
+    void TimerFired(UINT id);
+    bool HandleKey(int virtualKey);
+    void DialogKey(int virtualKey);
+
+    CDialog* m_owner;
+    std::map<UINT, TimerSlot> m_timers;
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};
+
+// The dialog window that holds `widget` (itself when it is one), or null.
+DialogWidget* DialogOf(const QWidget* widget);
+
+// A control reports to its dialog; nothing happens when the dialog object is gone.
+void NotifyCommand(QWidget* control, int code);
+void NotifyEvent(QWidget* control, int dispid);
+void NotifyUser(QWidget* control, ControlAction action, const std::string& text);
+
+int VirtualKeyOf(int qtKey);
+
+class TvkButtonWidget : public QWidget {
+public:
+    explicit TvkButtonWidget(QWidget* parent);
+
+    QString caption;
+    long value = 0;
+    bool toggle = false;
+    bool enabledLook = true;
+    bool inUse = false;
+    bool down = false;
+    long pathTag = 0;
+    short linkShape = 0;
+    bool flag = false;
+    short shortProperty = 0;
+    QColor textColor = Qt::black;
+    QColor backColor;
+    QColor litColor;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+    bool m_skipRelease = false;
+};
+
+class TvkLabelWidget : public QWidget {
+public:
+    explicit TvkLabelWidget(QWidget* parent);
+
+    QString caption;
+    bool enabledLook = true;
+    QColor textColor = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_skipRelease = false;
+};
+
+class ComboWidget : public QComboBox {
+public:
+    explicit ComboWidget(QWidget* parent);
+
+    ItemPainter painter;
+    int editHeight = 0; // 0: default
+    int itemHeight = 0;
+    DrawItemInfo Info(int index, bool comboEdit, const QRect& rect, bool selected,
+                      bool focus) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class ComboDelegate : public QStyledItemDelegate {
+public:
+    explicit ComboDelegate(ComboWidget* combo);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ComboWidget* m_combo;
+};
+
+class StaticWidget : public QLabel {
+public:
+    StaticWidget(QWidget* parent, bool notify);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_notify;
+};
+
+class OwnerDrawWidget : public QWidget {
+public:
+    explicit OwnerDrawWidget(QWidget* parent);
+
+    ControlPainter painter;
+    QPoint lastClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Builds the control widget of a template entry inside `dialog`.
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog);
+// A handle of the type that fits the template kind.
+std::unique_ptr<CWnd> CreateHandle(Ctl kind, QWidget* widget);
+
+} // namespace ui

@@ -1,0 +1,177 @@
+#include "platform/ui/Keyboard.h"
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <map>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kKeyboardProperty = "suiKeyboardKind";
+
+struct KeypadSpec {
+    int kind;
+    int width;
+    DWORD helpId;
+    int columns;
+    const char* keys; // one character per key; '<' is backspace
+};
+
+constexpr KeypadSpec kSpecs[] = {
+    {1, 93, 1000, 3, "01<"},
+    {2, 185, 1001, 6, "0123456789ABCDEF<"},
+    {4, 513, 1029, 13, "1234567890-=<QWERTYUIOP[]\\ASDFGHJKL;'./ZXCVBNM, *#"},
+    {8, 135, 1030, 4, "789-456.123<0"},
+};
+
+const KeypadSpec* SpecOf(int kind) {
+    for (const KeypadSpec& spec : kSpecs) {
+        if (spec.kind == kind) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+void SendKey(QChar key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        return;
+    }
+    const bool back = key == '<';
+    const int code = back ? static_cast<int>(Qt::Key_Backspace) : key.unicode();
+    const QString text = back ? QString() : QString(key);
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// Keypads that never take the focus, so typing goes to the field that has it.
+class QtKeyboards final : public KeyboardBackend {
+public:
+    int Create(int kind, int x, int y, int, int, int) override {
+        const KeypadSpec* spec = SpecOf(kind);
+        if (!spec || !qApp) {
+            return 0;
+        }
+        QPointer<QWidget>& pad = m_pads[kind];
+        if (!pad) {
+            pad = Build(*spec);
+        }
+        pad->move(x, y);
+        pad->show();
+        return 1;
+    }
+    int Destroy(int kind) override {
+        auto it = m_pads.find(kind);
+        if (it == m_pads.end() || !it->second) {
+            return 0;
+        }
+        delete it->second.data();
+        m_pads.erase(it);
+        return 1;
+    }
+    int Displayed() override {
+        int kinds = 0;
+        for (const auto& [kind, pad] : m_pads) {
+            if (pad && pad->isVisible()) {
+                kinds |= kind;
+            }
+        }
+        return kinds;
+    }
+    bool IsKeyboard(const QWidget* window) override {
+        return window && window->window()->property(kKeyboardProperty).isValid();
+    }
+
+private:
+    static QWidget* Build(const KeypadSpec& spec) {
+        auto* pad =
+            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus);
+        pad->setAttribute(Qt::WA_ShowWithoutActivating);
+        pad->setProperty(kKeyboardProperty, spec.kind);
+        pad->setProperty("suiHelpId", static_cast<uint>(spec.helpId));
+        pad->setFont(StandardFont());
+        pad->setAutoFillBackground(true);
+        QPalette palette = pad->palette();
+        palette.setColor(QPalette::Window, ToQColor(kPageColor));
+        pad->setPalette(palette);
+        auto* grid = new QGridLayout(pad);
+        grid->setContentsMargins(2, 2, 2, 2);
+        grid->setSpacing(2);
+        const QString keys = QString::fromLatin1(spec.keys);
+        for (int i = 0; i < keys.size(); ++i) {
+            const QChar key = keys.at(i);
+            auto* button = new QPushButton(key == '<' ? QStringLiteral("\u2190") : QString(key));
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setMinimumSize(24, 26);
+            QObject::connect(button, &QPushButton::clicked, button, [key] { SendKey(key); });
+            grid->addWidget(button, i / spec.columns, i % spec.columns);
+        }
+        pad->setFixedWidth(spec.width);
+        return pad;
+    }
+
+    std::map<int, QPointer<QWidget>> m_pads;
+};
+
+std::shared_ptr<KeyboardBackend>& Backend() {
+    static std::shared_ptr<KeyboardBackend> backend;
+    return backend;
+}
+
+KeyboardBackend& Current() {
+    static QtKeyboards qtKeyboards;
+    return Backend() ? *Backend() : qtKeyboards;
+}
+
+bool g_localInUse = true;
+
+} // namespace
+
+void SetKeyboardBackend(std::shared_ptr<KeyboardBackend> backend) {
+    Backend() = std::move(backend);
+}
+
+void SetLocalKeyboardInUse(bool inUse) {
+    g_localInUse = inUse;
+}
+
+int KeyboardWidth(int kind) {
+    const KeypadSpec* spec = SpecOf(kind);
+    return spec ? spec->width : 0;
+}
+
+DWORD KeyboardHelpId(int kind) {
+    const KeypadSpec* spec = SpecOf(kind);
+    return spec ? spec->helpId : 0;
+}
+
+} // namespace ui
+
+int KB_CreateKeyboard(int kind, int x, int y, int a, int b, int c) {
+    return ui::g_localInUse ? ui::Current().Create(kind, x, y, a, b, c) : 0;
+}
+
+int KB_DestroyKeyboard(int kind) {
+    return ui::g_localInUse ? ui::Current().Destroy(kind) : 0;
+}
+
+int KB_GetDisplayedKeyboard() {
+    return ui::g_localInUse ? ui::Current().Displayed() : 0;
+}
+
+BOOL KB_IsKeyboard(const QWidget* window) {
+    return ui::Current().IsKeyboard(window) ? TRUE : FALSE;
+}

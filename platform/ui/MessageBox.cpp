@@ -1,0 +1,95 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/ui/Internal.h"
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/Wnd.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+MessageBoxAnswerer g_answerer;
+
+QMessageBox::Icon IconOf(UINT style) {
+    switch (style & 0xF0) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+std::vector<std::pair<int, const char*>> ButtonsOf(UINT style) {
+    switch (style & 0x0F) {
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+    case MB_YESNOCANCEL:
+        return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO:
+        return {{IDYES, "Yes"}, {IDNO, "No"}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+        return {{IDOK, "OK"}};
+    }
+}
+} // namespace
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+    g_answerer = std::move(answerer);
+}
+
+int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
+    if (g_answerer) {
+        return g_answerer(request);
+    }
+    test::EnsureApp();
+    QMessageBox box(IconOf(request.style), ToQ(request.caption), ToQ(request.text),
+                    QMessageBox::NoButton, parent ? parent->Widget() : nullptr);
+    const auto buttons = ButtonsOf(request.style);
+    std::vector<std::pair<QPushButton*, int>> map;
+    for (const auto& [result, caption] : buttons) {
+        map.emplace_back(box.addButton(QString::fromLatin1(caption), QMessageBox::AcceptRole),
+                         result);
+    }
+    box.exec();
+    for (const auto& [button, result] : map) {
+        if (box.clickedButton() == button) {
+            return result;
+        }
+    }
+    // Closed without a button: Cancel where there is one, else the only button.
+    for (const auto& [result, caption] : buttons) {
+        if (result == IDCANCEL) {
+            return IDCANCEL;
+        }
+    }
+    return buttons.size() == 1 ? buttons.front().first : IDCANCEL;
+}
+
+} // namespace ui
+
+int MessageBox(CWnd* parent, const std::string& text, const std::string& caption, UINT style) {
+    return ui::ShowMessageBox(parent, ui::MessageBoxRequest{text, caption, style, false});
+}
+
+int AfxMessageBox(const std::string& text, UINT style) {
+    return ui::ShowMessageBox(nullptr, ui::MessageBoxRequest{text, {}, style, false});
+}
+
+int RokentaMessageBox(CWnd* parent, const std::string& text, const std::string& caption,
+                      UINT style) {
+    return ui::ShowMessageBox(parent, ui::MessageBoxRequest{text, caption, style, true});
+}

@@ -1,0 +1,309 @@
+#include "platform/ui/TestSeam.h"
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Internal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QSlider>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+namespace ui::test {
+
+namespace {
+std::deque<std::function<void(CDialog&)>> g_answers;
+std::vector<CDialog*> g_modals;
+std::string g_modalLog;
+std::string g_shotPrefix = "shot";
+int g_shotCount = 0;
+
+QWidget* WidgetOf(CDialog& dialog, int controlId) {
+    CWnd* control = dialog.GetDlgItem(controlId);
+    return control ? control->Widget() : nullptr;
+}
+
+// A window that takes mouse input: shown (by its own style) and enabled.
+bool TakesInput(QWidget* widget) {
+    return widget && !widget->isHidden() && widget->isEnabled();
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type) {
+    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF global = widget->mapToGlobal(local);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+int QtKeyOf(int vk) {
+    switch (vk) {
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_F1:
+        return Qt::Key_F1;
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    default:
+        return vk;
+    }
+}
+} // namespace
+
+// Hooks of the modal run (Dialog.cpp).
+void ModalStarted(CDialog& dialog) {
+    g_modals.push_back(&dialog);
+    g_modalLog += std::to_string(dialog.TemplateId()) + " ";
+    if (g_answers.empty()) {
+        return;
+    }
+    auto answer = std::move(g_answers.front());
+    g_answers.pop_front();
+    QPointer<QWidget> window(dialog.Widget());
+    CDialog* target = &dialog;
+    QTimer::singleShot(0, qApp, [answer = std::move(answer), window, target] {
+        if (window && std::find(g_modals.begin(), g_modals.end(), target) != g_modals.end()) {
+            answer(*target);
+        }
+    });
+}
+
+void ModalEnded(CDialog& dialog) {
+    g_modals.erase(std::remove(g_modals.begin(), g_modals.end(), &dialog), g_modals.end());
+}
+
+void EnsureApp() {
+    if (qApp) {
+        return;
+    }
+    // Tests need no display.
+    if (qEnvironmentVariableIsSet("SUI_TEST") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "sui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    ApplyAppPalette(*app);
+    InitGuiServices();
+}
+
+void PumpEvents(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (timer.elapsed() < ms);
+}
+
+bool PumpUntil(const std::function<bool()>& done, int maxMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < maxMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
+}
+
+void OnNextModal(std::function<void(CDialog&)> answer) {
+    g_answers.push_back(std::move(answer));
+}
+
+void ClearModalAnswers() {
+    g_answers.clear();
+}
+
+int PendingModalAnswers() {
+    return static_cast<int>(g_answers.size());
+}
+
+CDialog* ActiveModal() {
+    return g_modals.empty() ? nullptr : g_modals.back();
+}
+
+std::string TakeModalLog() {
+    std::string log;
+    log.swap(g_modalLog);
+    return log;
+}
+
+bool Click(CDialog& dialog, int controlId) {
+    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
+    if (!TakesInput(widget)) {
+        return false;
+    }
+    SendMouse(widget, QEvent::MouseButtonPress);
+    if (widget) {
+        SendMouse(widget, QEvent::MouseButtonRelease);
+    }
+    return true;
+}
+
+bool DoubleClick(CDialog& dialog, int controlId) {
+    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
+    if (!TakesInput(widget)) {
+        return false;
+    }
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (QEvent::Type type : sequence) {
+        if (!widget) {
+            break;
+        }
+        SendMouse(widget, type);
+    }
+    return true;
+}
+
+bool SelectByUser(CDialog& dialog, int controlId, int index) {
+    QWidget* widget = WidgetOf(dialog, controlId);
+    if (!TakesInput(widget)) {
+        return false;
+    }
+    if (auto* combo = dynamic_cast<QComboBox*>(widget)) {
+        if (index < 0 || index >= combo->count()) {
+            return false;
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return true;
+    }
+    if (auto* list = dynamic_cast<QListWidget*>(widget)) {
+        if (index < 0 || index >= list->count()) {
+            return false;
+        }
+        list->setCurrentRow(index);
+        return true;
+    }
+    if (auto* tree = dynamic_cast<QTreeWidget*>(widget)) {
+        if (index < 0 || index >= tree->topLevelItemCount()) {
+            return false;
+        }
+        tree->setCurrentItem(tree->topLevelItem(index));
+        return true;
+    }
+    return false;
+}
+
+bool TypeText(CDialog& dialog, int controlId, const std::string& text) {
+    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
+    if (!TakesInput(widget)) {
+        return false;
+    }
+    for (const QChar ch : ToQ(text)) {
+        if (!widget) {
+            break;
+        }
+        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &press);
+    }
+    return true;
+}
+
+bool SetSliderByUser(CDialog& dialog, int controlId, int position) {
+    auto* slider = dynamic_cast<QSlider*>(WidgetOf(dialog, controlId));
+    if (!TakesInput(slider)) {
+        return false;
+    }
+    slider->setValue(position);
+    return true;
+}
+
+void PressKey(CDialog& dialog, int virtualKey, int controlId) {
+    QWidget* target = controlId == -1 ? dialog.Widget() : WidgetOf(dialog, controlId);
+    if (!target) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, QtKeyOf(virtualKey), Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+bool FocusControl(CDialog& dialog, int controlId) {
+    QWidget* widget = WidgetOf(dialog, controlId);
+    if (!widget) {
+        return false;
+    }
+    QWidget* window = widget->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    widget->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    return widget->hasFocus();
+}
+
+POINT CenterOf(CDialog& dialog, int controlId) {
+    QWidget* widget = WidgetOf(dialog, controlId);
+    if (!widget) {
+        return {};
+    }
+    const QPoint p = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
+    return POINT{p.x(), p.y()};
+}
+
+std::string ShotsDir() {
+    const char* dir = std::getenv("SUI_SHOTS");
+    return dir ? std::string(dir) : std::string();
+}
+
+void SetShotPrefix(const std::string& prefix) {
+    g_shotPrefix = prefix;
+    g_shotCount = 0;
+}
+
+void SaveShot(QWidget* widget, const std::string& name) {
+    const std::string dir = ShotsDir();
+    if (dir.empty() || !widget) {
+        return;
+    }
+    QDir().mkpath(QString::fromStdString(dir));
+    const QString path = QString::fromStdString(dir) + "/" + ToQ(name) + ".png";
+    widget->grab().save(path, "PNG");
+}
+
+void ShootDialog(QWidget* widget, int templateId) {
+    if (ShotsDir().empty()) {
+        return;
+    }
+    SaveShot(widget,
+             g_shotPrefix + "-" + std::to_string(templateId) + "-" + std::to_string(++g_shotCount));
+}
+
+} // namespace ui::test

@@ -1,0 +1,59 @@
+#pragma once
+// The maker's button and label controls, by their member names.
+//
+// Button: a click flips the value of a toggle button before the Click event reaches the dialog;
+// the enabled look (method 18) is independent of the window's enabled state, so a button drawn
+// disabled still reports clicks; a double click sends DblClick and a command with code 5. A
+// non-zero path tag marks the button in use and down; ReleaseFromPath clears both; a click
+// changes neither.
+
+#include "platform/ui/Wnd.h"
+
+#include <string>
+
+class CTvkBttn : public CWnd {
+public:
+    using CWnd::CWnd;
+
+    void SetCaption(const std::string& caption); // dispatch id -518
+    std::string GetCaption() const;
+
+    void SetValue(long value); // methods 16 and 17: lit, running, on
+    long GetValue() const;
+    void SetToggle(bool toggle); // flips the value on each click
+    bool IsToggle() const;
+
+    void Enable(bool enabledLook); // method 18: the control's own look only
+    bool IsEnabledLook() const;
+
+    bool GetInUse() const;          // method 12
+    bool GetDown() const;           // method 13
+    void ReleaseFromPath();         // method 14
+    void SetPathTag(long tag);      // method 19
+    long GetPathTag() const;        // method 20
+    void SetLinkShape(short shape); // method 15
+    short GetLinkShape() const;
+
+    void SetTextColor(COLORREF colour); // property 4
+    COLORREF GetTextColor() const;
+    void SetBackColor(COLORREF colour); // property 5
+    COLORREF GetBackColor() const;
+    void SetLitColor(COLORREF colour); // property 6: face colour while the value is set
+    COLORREF GetLitColor() const;
+    void SetFlag(bool flag); // property 8
+    bool GetFlag() const;
+    void SetShortProperty(short value); // property 10
+    short GetShortProperty() const;
+};
+
+class CTvkStatic : public CWnd {
+public:
+    using CWnd::CWnd;
+
+    void SetCaption(const std::string& caption);
+    std::string GetCaption() const;
+    void Enable(bool enabledLook); // method 10: false draws dimmed text
+    bool IsEnabledLook() const;
+    void SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const;
+};

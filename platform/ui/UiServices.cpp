@@ -1,0 +1,117 @@
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
+#include <QThread>
+
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+const QEvent::Type kWorkEvent = static_cast<QEvent::Type>(QEvent::User + 102);
+
+class WorkEvent : public QEvent {
+public:
+    explicit WorkEvent(std::function<void()> work) : QEvent(kWorkEvent), work(std::move(work)) {}
+    std::function<void()> work;
+};
+
+// Lives on the GUI thread and runs the work posted to it.
+class WorkReceiver : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == kWorkEvent) {
+            if (auto& work = static_cast<WorkEvent*>(e)->work) {
+                work();
+            }
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+WorkReceiver* Receiver() {
+    // Created on the GUI thread by the first caller there (EnsureApp makes sure of it).
+    static WorkReceiver* receiver = [] {
+        auto* r = new WorkReceiver;
+        r->moveToThread(qApp->thread());
+        return r;
+    }();
+    return receiver;
+}
+
+int g_waitDepth = 0;
+std::optional<POINT> g_cursorOverride;
+ControlObserver g_observer;
+
+} // namespace
+
+void PostToGui(std::function<void()> work) {
+    QCoreApplication::postEvent(Receiver(), new WorkEvent(std::move(work)));
+}
+
+bool IsGuiThread() {
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
+void BeginWaitCursor() {
+    ++g_waitDepth;
+    if (qApp) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void EndWaitCursor() {
+    if (g_waitDepth == 0) {
+        return;
+    }
+    --g_waitDepth;
+    if (qApp) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void EndAppWaitCursor() {
+    while (g_waitDepth > 0) {
+        EndWaitCursor();
+    }
+}
+
+int WaitCursorDepth() {
+    return g_waitDepth;
+}
+
+POINT GetCursorPos() {
+    if (g_cursorOverride) {
+        return *g_cursorOverride;
+    }
+    const QPoint p = QCursor::pos();
+    return POINT{p.x(), p.y()};
+}
+
+void SetCursorPosOverride(const POINT* position) {
+    if (position) {
+        g_cursorOverride = *position;
+    } else {
+        g_cursorOverride.reset();
+    }
+}
+
+void SetControlObserver(ControlObserver observer) {
+    g_observer = std::move(observer);
+}
+
+void NotifyControlObserver(const ControlNotice& notice) {
+    if (g_observer) {
+        g_observer(notice);
+    }
+}
+
+void InitGuiServices() {
+    Receiver();
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+// Services of the GUI thread: work posted from other threads, the wait cursor, the cursor
+// position, and the one app-wide hook through which every control's user action is seen.
+
+#include "platform/ui/WinDefs.h"
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// Call once on the GUI thread after the application object exists.
+void InitGuiServices();
+
+// Runs `work` on the GUI thread, from any thread. Call after the application object exists.
+void PostToGui(std::function<void()> work);
+bool IsGuiThread();
+
+// Wait cursor: balanced; EndWaitCursor with none shown does nothing.
+void BeginWaitCursor();
+void EndWaitCursor();
+void EndAppWaitCursor(); // removes every level
+int WaitCursorDepth();
+
+class CWaitCursor {
+public:
+    CWaitCursor() { BeginWaitCursor(); }
+    ~CWaitCursor() { EndWaitCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// Cursor position in screen coordinates (a test can fix it).
+POINT GetCursorPos();
+void SetCursorPosOverride(const POINT* position); // null: the real cursor
+
+// What a user did to a control.
+enum class ControlAction { Click, DoubleClick, ValueChange, Selection };
+
+struct ControlNotice {
+    int dialogId = 0;
+    int controlId = -1;
+    ControlAction action = ControlAction::Click;
+    std::string text;      // caption, selected text or new text
+    std::string className; // the control's run-time class name
+};
+
+// One observer for the whole program (the macro recorder); null removes it. It runs on the GUI
+// thread before the dialog's handler.
+using ControlObserver = std::function<void(const ControlNotice&)>;
+void SetControlObserver(ControlObserver observer);
+void NotifyControlObserver(const ControlNotice& notice);
+
+} // namespace ui

@@ -1,0 +1,606 @@
+#include "platform/ui/Dialog.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Thread.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TvkControls.h"
+#include "tests/platform/ui/UiTest.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using ui::ControlTemplate;
+using ui::Ctl;
+using ui::DialogTemplate;
+
+constexpr int kPlain = 100;
+constexpr int kToggle = 101;
+constexpr int kLabel = 200;
+constexpr int kCombo = 300;
+constexpr int kEdit = 400;
+constexpr int kSecond = 401;
+constexpr int kHidden = 500;
+constexpr int kPlaced = 600;
+
+constexpr ControlTemplate kControls[] = {
+    {kPlain, Ctl::TvkButton, "Start"},
+    {kToggle, Ctl::TvkButton, "Activate TCM", ui::style::kTvkToggle},
+    {kLabel, Ctl::TvkLabel, "Name"},
+    {kCombo, Ctl::Combo},
+    {kEdit, Ctl::Edit, "12"},
+    {kSecond, Ctl::Edit},
+    {kHidden, Ctl::Static, "placeholder", 0, true},
+    {kPlaced, Ctl::TvkButton, "Placed", 0, false, {10, 60, 40, 20}},
+    {-1, Ctl::Frame, "", ui::style::kFrameHorizontal, false, {0, 90, 100, 2}},
+};
+constexpr DialogTemplate kTemplate{900, 200, 120, kControls};
+
+// A dialog that logs what reaches it.
+class LogDialog : public CDialog {
+public:
+    explicit LogDialog(CWnd* parent = nullptr, bool keysClose = true)
+        : CDialog(kTemplate, parent), m_keysClose(keysClose) {}
+
+    std::vector<std::string> log;
+    bool swallowEscape = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        log.push_back("init");
+        return TRUE;
+    }
+    void OnShowWindow(BOOL show) override { log.push_back(show ? "show" : "hide"); }
+    void OnOK() override {
+        log.push_back("ok");
+        if (m_keysClose) {
+            CDialog::OnOK();
+        }
+    }
+    void OnCancel() override {
+        log.push_back("cancel");
+        if (m_keysClose) {
+            CDialog::OnCancel();
+        }
+    }
+    bool PreTranslateKey(int key) override { return swallowEscape && key == VK_ESCAPE; }
+    void OnTimer(UINT id) override { log.push_back("timer " + std::to_string(id)); }
+
+private:
+    bool m_keysClose;
+};
+
+class DialogTest : public UiTest {};
+
+TEST_F(DialogTest, TemplateBuildsControlsUnderTheirIdsWithTemplateState) {
+    LogDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.GetDlgItem(kPlain)->GetWindowText(), "Start");
+    EXPECT_EQ(dialog.Control<CTvkBttn>(kToggle).GetCaption(), "Activate TCM");
+    EXPECT_TRUE(dialog.Control<CTvkBttn>(kToggle).IsToggle());
+    EXPECT_EQ(dialog.Control<CTvkStatic>(kLabel).GetCaption(), "Name");
+    EXPECT_EQ(dialog.GetDlgItemText(kEdit), "12");
+    EXPECT_EQ(dialog.GetDlgItem(kPlain)->GetDlgCtrlID(), kPlain);
+    EXPECT_FALSE(dialog.GetDlgItem(kHidden)->HasVisibleStyle());
+    EXPECT_TRUE(dialog.GetDlgItem(kPlain)->HasVisibleStyle());
+    EXPECT_EQ(dialog.GetDlgItem(12345), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(-1), nullptr);
+    // Created hidden; the owner shows it.
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_FALSE(dialog.Create()) << "a second Create builds nothing";
+
+    // A template rectangle is kept (dialog units to pixels); grid cells never overlap.
+    const QWidget* placed = dialog.GetDlgItem(kPlaced)->Widget();
+    EXPECT_EQ(placed->geometry(), QRect(15, 97, 60, 32));
+    const int grid[] = {kPlain, kToggle, kLabel, kCombo, kEdit, kSecond, kHidden};
+    for (int a : grid) {
+        for (int b : grid) {
+            if (a != b) {
+                EXPECT_FALSE(dialog.GetDlgItem(a)->Widget()->geometry().intersects(
+                    dialog.GetDlgItem(b)->Widget()->geometry()))
+                    << a << " overlaps " << b;
+            }
+        }
+    }
+    EXPECT_EQ(dialog.Widget()->size(), QSize(300, 195));
+}
+
+TEST_F(DialogTest, InitRunsBeforeShowThenShowAndHideFollowTheWindow) {
+    LogDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    dialog.ShowWindow(SW_HIDE);
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "show", "hide", "show"}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+}
+
+TEST_F(DialogTest, ProgrammaticComboSelectionSendsNoNotificationUserSelectionDoes) {
+    LogDialog dialog;
+    dialog.Create();
+    int changes = 0;
+    dialog.MapCommand(kCombo, CBN_SELCHANGE, [&] { ++changes; });
+    std::vector<ui::ControlNotice> seen;
+    ui::SetControlObserver([&](const ui::ControlNotice& n) { seen.push_back(n); });
+    auto& combo = dialog.Control<CComboBox>(kCombo);
+    combo.AddString("OC-3");
+    combo.AddString("OC-12");
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR) << "a filled list starts without a selection";
+    combo.SetCurSel(1);
+    combo.SetCurSel(0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(ui::test::SelectByUser(dialog, kCombo, 1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].controlId, kCombo);
+    EXPECT_EQ(seen[0].dialogId, 900);
+    EXPECT_EQ(seen[0].action, ui::ControlAction::Selection);
+    EXPECT_EQ(seen[0].text, "OC-12");
+}
+
+TEST_F(DialogTest, ToggleFlipsBeforeTheClickHandlerRuns) {
+    LogDialog dialog;
+    dialog.Create();
+    auto& toggle = dialog.Control<CTvkBttn>(kToggle);
+    std::vector<long> seenInHandler;
+    dialog.MapClick(kToggle, [&] { seenInHandler.push_back(toggle.GetValue()); });
+    ui::test::Click(dialog, kToggle);
+    ui::test::Click(dialog, kToggle);
+    EXPECT_EQ(seenInHandler, (std::vector<long>{1, 0}));
+
+    // A plain button keeps its value on click.
+    auto& plain = dialog.Control<CTvkBttn>(kPlain);
+    plain.SetValue(1);
+    ui::test::Click(dialog, kPlain);
+    EXPECT_EQ(plain.GetValue(), 1);
+}
+
+TEST_F(DialogTest, DisabledLookStillClicksButADisabledWindowDoesNot) {
+    LogDialog dialog;
+    dialog.Create();
+    int clicks = 0;
+    dialog.MapClick(kPlain, [&] { ++clicks; });
+    auto& button = dialog.Control<CTvkBttn>(kPlain);
+
+    button.Enable(false);
+    EXPECT_FALSE(button.IsEnabledLook());
+    EXPECT_TRUE(button.IsWindowEnabled());
+    EXPECT_TRUE(ui::test::Click(dialog, kPlain));
+    EXPECT_EQ(clicks, 1);
+
+    button.Enable(true);
+    EXPECT_FALSE(button.EnableWindow(FALSE)) << "was enabled before";
+    EXPECT_TRUE(button.IsEnabledLook());
+    EXPECT_FALSE(ui::test::Click(dialog, kPlain));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(button.EnableWindow(TRUE)) << "was disabled before";
+
+    // The label's dimmed look is its own too.
+    auto& label = dialog.Control<CTvkStatic>(kLabel);
+    label.Enable(false);
+    EXPECT_FALSE(label.IsEnabledLook());
+    EXPECT_TRUE(label.IsWindowEnabled());
+}
+
+TEST_F(DialogTest, DoubleClickSendsTheEventAndCommandFiveForButtonAndLabel) {
+    LogDialog dialog;
+    dialog.Create();
+    std::vector<std::string> seen;
+    dialog.MapClick(kPlain, [&] { seen.push_back("click"); });
+    dialog.MapDblClick(kPlain, [&] { seen.push_back("dblclick"); });
+    dialog.MapCommand(kPlain, BN_DBLCLK, [&] { seen.push_back("command5"); });
+    dialog.MapCommand(kLabel, 5, [&] { seen.push_back("label5"); });
+    EXPECT_TRUE(ui::test::DoubleClick(dialog, kPlain));
+    EXPECT_EQ(seen, (std::vector<std::string>{"click", "dblclick", "command5"}));
+    seen.clear();
+    EXPECT_TRUE(ui::test::DoubleClick(dialog, kLabel));
+    EXPECT_EQ(seen, (std::vector<std::string>{"label5"}));
+}
+
+TEST_F(DialogTest, PathTagMarksInUseAndDownReleaseClearsClickKeeps) {
+    LogDialog dialog;
+    dialog.Create();
+    auto& button = dialog.Control<CTvkBttn>(kPlain);
+    EXPECT_FALSE(button.GetInUse());
+    button.SetPathTag(0);
+    EXPECT_FALSE(button.GetInUse());
+    EXPECT_FALSE(button.GetDown());
+    button.SetPathTag(3);
+    EXPECT_EQ(button.GetPathTag(), 3);
+    EXPECT_TRUE(button.GetInUse());
+    EXPECT_TRUE(button.GetDown());
+    ui::test::Click(dialog, kPlain);
+    EXPECT_TRUE(button.GetInUse());
+    EXPECT_TRUE(button.GetDown());
+    button.ReleaseFromPath();
+    EXPECT_FALSE(button.GetInUse());
+    EXPECT_FALSE(button.GetDown());
+    ui::test::Click(dialog, kPlain);
+    EXPECT_FALSE(button.GetInUse());
+    EXPECT_FALSE(button.GetDown());
+    EXPECT_EQ(button.GetPathTag(), 3) << "release keeps the tag";
+}
+
+// A modal dialog whose buttons end it with the results of the message boxes.
+class ResultDialog : public CDialog {
+public:
+    explicit ResultDialog(CWnd* parent = nullptr) : CDialog(kTemplate, parent) {
+        MapClick(kPlain, [this] { EndDialog(IDOK); });
+        MapClick(kToggle, [this] { EndDialog(IDCANCEL); });
+        MapClick(kLabel, [this] { EndDialog(IDYES); });
+        MapClick(kPlaced, [this] { EndDialog(IDNO); });
+    }
+    int shows = 0;
+    std::string textAfter;
+
+protected:
+    void OnShowWindow(BOOL show) override { shows += show ? 1 : 0; }
+    void OnOK() override {}
+    void OnCancel() override {}
+};
+
+TEST_F(DialogTest, DoModalAnswersWhichButtonEndedIt) {
+    const struct {
+        int control;
+        INT_PTR result;
+    } cases[] = {{kPlain, IDOK}, {kToggle, IDCANCEL}, {kLabel, IDYES}, {kPlaced, IDNO}};
+    for (const auto& c : cases) {
+        ResultDialog dialog;
+        CDialog* seen = nullptr;
+        ui::test::OnNextModal([&](CDialog& d) {
+            seen = ui::test::ActiveModal();
+            EXPECT_TRUE(d.IsWindowVisible());
+            EXPECT_TRUE(ui::test::Click(d, c.control));
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.control;
+        EXPECT_EQ(seen, &dialog);
+        EXPECT_EQ(dialog.shows, 1);
+        EXPECT_EQ(ui::test::ActiveModal(), nullptr);
+        EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << "the window goes when DoModal returns";
+    }
+    EXPECT_EQ(ui::test::TakeModalLog(), "900 900 900 900 ");
+}
+
+TEST_F(DialogTest, EnterAndEscapeNeverCloseAPopupThatOverridesThem) {
+    ResultDialog dialog;
+    ui::test::OnNextModal([](CDialog& d) {
+        ui::test::PressKey(d, VK_RETURN);
+        ui::test::PressKey(d, VK_ESCAPE, kEdit);
+        ui::test::PressKey(d, VK_RETURN, kEdit);
+        EXPECT_TRUE(d.IsModalRunning());
+        ui::test::Click(d, kLabel);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDYES);
+}
+
+TEST_F(DialogTest, EnterAndEscapeReachOkAndCancelAndAKeyFilterSwallows) {
+    {
+        LogDialog dialog;
+        ui::test::OnNextModal([](CDialog& d) { ui::test::PressKey(d, VK_RETURN, kEdit); });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.log.back(), "hide");
+    }
+    {
+        LogDialog dialog;
+        ui::test::OnNextModal([](CDialog& d) { ui::test::PressKey(d, VK_ESCAPE); });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+    {
+        // A modeless dialog's default OK only hides it.
+        LogDialog dialog;
+        dialog.Create();
+        dialog.ShowWindow(SW_SHOW);
+        dialog.swallowEscape = true;
+        ui::test::PressKey(dialog, VK_ESCAPE, kEdit);
+        ui::test::PressKey(dialog, VK_ESCAPE);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        ui::test::PressKey(dialog, VK_RETURN, kEdit);
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "show", "ok", "hide"}));
+    }
+}
+
+// A modeless owner that opens a pop-up and can end it from outside, as pages do.
+class OwnerDialog : public CDialog {
+public:
+    OwnerDialog() : CDialog(kTemplate) {
+        MapMessage(WM_APP + 1, [this](WPARAM, LPARAM) {
+            CloseChildDialog();
+            return 0;
+        });
+    }
+    INT_PTR ShowPopup() {
+        ResultDialog popup(this);
+        m_popup = &popup;
+        const INT_PTR result = popup.DoModal();
+        m_popup = nullptr;
+        return result;
+    }
+    void CloseChildDialog() {
+        if (m_popup) {
+            m_popup->EndDialog(IDCANCEL);
+            m_popup = nullptr;
+        }
+    }
+    bool HasPopup() const { return m_popup != nullptr; }
+
+private:
+    ResultDialog* m_popup = nullptr;
+};
+
+TEST_F(DialogTest, AnOwnerEndsItsOpenModalPopupWithCancel) {
+    OwnerDialog owner;
+    owner.Create();
+    owner.ShowWindow(SW_SHOW);
+    ui::test::OnNextModal([&](CDialog&) { owner.PostMessage(WM_APP + 1); });
+    EXPECT_EQ(owner.ShowPopup(), IDCANCEL);
+    EXPECT_FALSE(owner.HasPopup());
+}
+
+TEST_F(DialogTest, NestedModalRunsInsideAModelessStep) {
+    OwnerDialog owner;
+    owner.Create();
+    owner.MapClick(kPlain, [&] { EXPECT_EQ(owner.ShowPopup(), IDNO); });
+    ui::test::OnNextModal([](CDialog& d) { ui::test::Click(d, kPlaced); });
+    owner.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(ui::test::Click(owner, kPlain));
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+}
+
+// A step whose handlers delete it, as the owner's closer does.
+class SelfDeleting : public CDialog {
+public:
+    explicit SelfDeleting(bool* deleted) : CDialog(kTemplate), m_deleted(deleted) {
+        auto close = [this] {
+            DestroyWindow();
+            delete this;
+        };
+        MapClick(kPlain, close);
+        MapCommand(kPlain, BN_DBLCLK, close);
+        MapCommand(kCombo, CBN_SELCHANGE, close);
+        MapMessage(WM_APP + 2, [close](WPARAM, LPARAM) {
+            close();
+            return 0;
+        });
+    }
+    ~SelfDeleting() override { *m_deleted = true; }
+
+protected:
+    void OnTimer(UINT) override {
+        DestroyWindow();
+        delete this;
+    }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(DialogTest, AHandlerMayDeleteItsOwnDialog) {
+    auto platformClock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(platformClock);
+    const std::vector<std::function<void(SelfDeleting&)>> triggers = {
+        [](SelfDeleting& d) { ui::test::Click(d, kPlain); },
+        [](SelfDeleting& d) { ui::test::DoubleClick(d, kPlain); },
+        [](SelfDeleting& d) {
+            d.Control<CComboBox>(kCombo).AddString("x");
+            ui::test::SelectByUser(d, kCombo, 0);
+        },
+        [](SelfDeleting& d) { d.PostMessage(WM_APP + 2); },
+        [&](SelfDeleting& d) {
+            d.SetTimer(7, 50);
+            platformClock->Advance(50);
+        },
+    };
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        bool deleted = false;
+        auto* dialog = new SelfDeleting(&deleted);
+        dialog->Create();
+        dialog->ShowWindow(SW_SHOW);
+        QPointer<QWidget> window(dialog->Widget());
+        triggers[i](*dialog);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return deleted && !window; })) << i;
+        if (!deleted) {
+            delete dialog;
+        }
+    }
+}
+
+TEST_F(DialogTest, MessagePostedFromAWorkerArrivesOnTheGuiThread) {
+    LogDialog dialog;
+    dialog.Create();
+    std::thread::id handledOn;
+    WPARAM seenW = 0;
+    LPARAM seenL = 0;
+    dialog.MapMessage(WM_APP + 5, [&](WPARAM w, LPARAM l) {
+        handledOn = std::this_thread::get_id();
+        seenW = w;
+        seenL = l;
+        return 0;
+    });
+    platform::Thread worker;
+    BOOL posted = FALSE;
+    worker.Start([&](platform::Thread&) { posted = dialog.PostMessage(WM_APP + 5, 11, -3); });
+    worker.Join();
+    EXPECT_TRUE(posted);
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return seenW == 11; }));
+    EXPECT_EQ(handledOn, std::this_thread::get_id());
+    EXPECT_EQ(seenL, -3);
+
+    // Work posted from a worker runs on the GUI thread too.
+    std::thread::id workOn;
+    platform::Thread second;
+    second.Start(
+        [&](platform::Thread&) { ui::PostToGui([&] { workOn = std::this_thread::get_id(); }); });
+    second.Join();
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return workOn != std::thread::id(); }));
+    EXPECT_EQ(workOn, std::this_thread::get_id());
+}
+
+TEST_F(DialogTest, PostingToADestroyedDialogFails) {
+    LogDialog dialog;
+    dialog.Create();
+    CWnd handle(dialog.Widget());
+    dialog.DestroyWindow();
+    EXPECT_FALSE(dialog.PostMessage(WM_APP));
+    EXPECT_FALSE(handle.PostMessage(WM_APP)) << "a stale handle is refused";
+}
+
+TEST_F(DialogTest, TimersFollowThePlatformClock) {
+    auto platformClock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(platformClock);
+    LogDialog dialog;
+    dialog.Create();
+    EXPECT_EQ(dialog.SetTimer(200, 10000), 200u);
+    ui::test::PumpEvents(30);
+    EXPECT_EQ(dialog.log.back(), "init");
+    platformClock->Advance(10000);
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return dialog.log.back() == "timer 200"; }));
+    EXPECT_TRUE(dialog.KillTimer(200));
+    EXPECT_FALSE(dialog.KillTimer(200));
+    platformClock->Advance(20000);
+    ui::test::PumpEvents(30);
+    EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), "timer 200"), 1);
+}
+
+constexpr ui::HelpRow kHelp[] = {
+    {kPlaced, 7001, 8001},
+    {kPlain, 7002, 8002},
+    {kHidden, 7003, 8003},
+    {kPlaced, 7999, 8999}, // never reached: the first row of a rectangle wins
+};
+
+TEST_F(DialogTest, F1ShowsTheHelpOfTheFirstTableRowUnderTheCursor) {
+    LogDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    std::vector<DWORD> shown;
+    ui::SetHelpViewer([&](DWORD id) { shown.push_back(id); });
+    dialog.SetHelpTable(kHelp, 7000, 8000);
+
+    RECT placed;
+    dialog.GetDlgItem(kPlaced)->GetWindowRect(&placed);
+    RECT hidden;
+    dialog.GetDlgItem(kHidden)->GetWindowRect(&hidden);
+    const POINT hiddenCentre{(hidden.left + hidden.right) / 2, (hidden.top + hidden.bottom) / 2};
+    EXPECT_EQ(dialog.FindHelpId(ui::test::CenterOf(dialog, kPlaced)), 7001u);
+    EXPECT_EQ(dialog.FindHelpId(ui::test::CenterOf(dialog, kPlain)), 7002u);
+    EXPECT_EQ(dialog.FindHelpId(hiddenCentre), 7003u) << "hidden controls count by default";
+    EXPECT_EQ(dialog.FindHelpId(POINT{placed.right, placed.bottom}), 7001u) << "edges inside";
+    EXPECT_EQ(dialog.FindHelpId(ui::test::CenterOf(dialog, kCombo)), 7000u);
+
+    ui::HelpLookup strict;
+    strict.visibleOnly = true;
+    strict.inclusiveEdges = false;
+    strict.altWording = true;
+    dialog.SetHelpTable(kHelp, 7000, 8000, strict);
+    EXPECT_EQ(dialog.FindHelpId(hiddenCentre), 8000u);
+    EXPECT_EQ(dialog.FindHelpId(POINT{placed.right, placed.bottom}), 8000u);
+    EXPECT_EQ(dialog.FindHelpId(ui::test::CenterOf(dialog, kPlaced)), 8001u);
+
+    // A cursor above the page looks 253 pixels higher (help asked from the other half).
+    ui::HelpLookup shifted;
+    shifted.halfShift = 253;
+    dialog.SetHelpTable(kHelp, 7000, 8000, shifted);
+    POINT above = ui::test::CenterOf(dialog, kPlaced);
+    above.y -= 253;
+    RECT self;
+    dialog.GetWindowRect(&self);
+    ASSERT_LT(above.y, self.top);
+    EXPECT_EQ(dialog.FindHelpId(above), 7001u);
+
+    // F1 takes the cursor position and opens the help.
+    dialog.SetHelpTable(kHelp, 7000, 8000);
+    const POINT cursor = ui::test::CenterOf(dialog, kPlain);
+    ui::SetCursorPosOverride(&cursor);
+    ui::test::PressKey(dialog, VK_F1, kEdit);
+    EXPECT_EQ(shown, (std::vector<DWORD>{7002}));
+}
+
+TEST_F(DialogTest, FocusChangesNameTheOtherWindow) {
+    LogDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    struct Seen {
+        int id;
+        bool gained;
+        ui::FocusPeer peer;
+    };
+    std::vector<std::pair<int, int>> commands;
+    dialog.MapCommand(kEdit, EN_SETFOCUS, [&] { commands.push_back({kEdit, EN_SETFOCUS}); });
+    dialog.MapCommand(kEdit, EN_KILLFOCUS, [&] { commands.push_back({kEdit, EN_KILLFOCUS}); });
+    dialog.GetDlgItem(kSecond)->SetWindowContextHelpId(1234);
+    ASSERT_TRUE(ui::test::FocusControl(dialog, kEdit));
+    ASSERT_TRUE(ui::test::FocusControl(dialog, kSecond));
+    EXPECT_EQ(commands,
+              (std::vector<std::pair<int, int>>{{kEdit, EN_SETFOCUS}, {kEdit, EN_KILLFOCUS}}));
+}
+
+class PeerDialog : public LogDialog {
+public:
+    std::vector<std::pair<int, ui::FocusPeer>> lost;
+
+protected:
+    void OnFocusChange(int id, bool gained, const ui::FocusPeer& other) override {
+        if (!gained) {
+            lost.push_back({id, other});
+        }
+    }
+};
+
+TEST_F(DialogTest, LostFocusCarriesThePeersIdentity) {
+    PeerDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    dialog.GetDlgItem(kSecond)->SetWindowContextHelpId(1234);
+    ASSERT_TRUE(ui::test::FocusControl(dialog, kEdit));
+    dialog.lost.clear();
+    ASSERT_TRUE(ui::test::FocusControl(dialog, kSecond));
+    ASSERT_EQ(dialog.lost.size(), 1u);
+    EXPECT_EQ(dialog.lost[0].first, kEdit);
+    const ui::FocusPeer& peer = dialog.lost[0].second;
+    EXPECT_FALSE(peer.none);
+    EXPECT_TRUE(peer.sameThread);
+    EXPECT_TRUE(peer.sameDialog);
+    EXPECT_FALSE(peer.keyboard);
+    EXPECT_EQ(peer.controlId, kSecond);
+    EXPECT_EQ(peer.dialogId, 900);
+    EXPECT_EQ(peer.helpId, 1234u);
+}
+
+TEST_F(DialogTest, ObserverSeesEveryUserActionByControlIdBeforeTheHandler) {
+    LogDialog dialog;
+    dialog.Create();
+    std::vector<std::string> order;
+    ui::SetControlObserver([&](const ui::ControlNotice& n) {
+        order.push_back("observer " + std::to_string(n.controlId) + " " + n.text);
+    });
+    dialog.MapClick(kPlain, [&] { order.push_back("handler"); });
+    dialog.GetDlgItem(kPlain)->SetRuntimeClassName("CCustomFlexgrid");
+    ui::test::Click(dialog, kPlain);
+    ui::test::TypeText(dialog, kSecond, "7");
+    EXPECT_EQ(order, (std::vector<std::string>{"observer 100 Start", "handler", "observer 401 7"}));
+    std::string className;
+    ui::SetControlObserver([&](const ui::ControlNotice& n) { className = n.className; });
+    ui::test::Click(dialog, kPlain);
+    EXPECT_EQ(className, "CCustomFlexgrid");
+}
+
+TEST_F(DialogTest, ShotsAreSavedWhenAsked) {
+    const std::string dir = ::testing::TempDir() + "sui-shots";
+    setenv("SUI_SHOTS", dir.c_str(), 1);
+    ui::test::SetShotPrefix("probe");
+    LogDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    unsetenv("SUI_SHOTS");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/probe-900-1.png")));
+}
+
+} // namespace
