@@ -40,18 +40,18 @@ constinit const TextTable g_strStsConcatenations{"g_strStsConcatenations", kStsC
                                                  TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers192{
     "g_strOc192StsNumbers192",
-    texttable::Join({texttable::NumberRange(1, 192, TextLayout::Bilingual),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 192, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers48{
     "g_strOc192StsNumbers48",
-    texttable::Join({texttable::NumberRange(1, 48, TextLayout::Bilingual),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers16{
     "g_strOc192StsNumbers16",
-    texttable::Join({texttable::NumberRange(1, 16, TextLayout::Bilingual),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strOc192StsNumbers4{"g_strOc192StsNumbers4", kOc192StsNumbers4,
                                                 TextLayout::Bilingual};

@@ -140,6 +140,14 @@ bool ReplaceEvery(std::string& text, std::string_view what, std::string_view wit
     return changed;
 }
 
+bool ReplaceItems(std::string& text, const TextTable& from, const TextTable& to) {
+    bool changed = false;
+    for (std::size_t i = 0; i < from.ItemCount(); ++i) {
+        changed |= ReplaceEvery(text, from.Text(i), to.Text(i));
+    }
+    return changed;
+}
+
 std::vector<std::string> Replaced(std::vector<std::string> texts, std::string_view what,
                                   std::string_view with) {
     for (std::string& text : texts) {

@@ -83,6 +83,10 @@ std::vector<std::string> BilingualFromMono(const TextTable& mono);
 // An empty `what` changes nothing.
 bool ReplaceEvery(std::string& text, std::string_view what, std::string_view with);
 
+// Replaces, item after item in table order, every occurrence of item i of `from` in `text` by item
+// i of `to`, both read in the current language; answers whether anything changed.
+bool ReplaceItems(std::string& text, const TextTable& from, const TextTable& to);
+
 // `texts` with every occurrence of `what` replaced by `with`.
 std::vector<std::string> Replaced(std::vector<std::string> texts, std::string_view what,
                                   std::string_view with);

@@ -74,18 +74,18 @@ constinit const TextTable g_strVtGroupShortLabels{"g_strVtGroupShortLabels", kVt
                                                   TextLayout::MonoLingual};
 const TextTable g_strVtTimeslots{
     "g_strVtTimeslots",
-    texttable::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strVtGroupNumbers{
     "g_strVtGroupNumbers",
-    texttable::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strTug2Numbers{
     "g_strTug2Numbers",
-    texttable::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
-                     texttable::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strVtInGroupNumbers{"g_strVtInGroupNumbers", kVtInGroupNumbers,
                                                 TextLayout::Bilingual};

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kMono[] = {"T1", "E1"};
 constinit const TextTable g_strMonoSource{"mono", kMono, TextLayout::MonoLingual};
+constexpr const char* kRenamed[] = {"DS1", "2M"};
+constinit const TextTable g_strMonoRenamed{"renamed", kRenamed, TextLayout::MonoLingual};
 
 } // namespace
 
@@ -97,4 +99,11 @@ TEST(TextTableBuilders, ReplacedChangesEveryOccurrenceOnce) {
     EXPECT_FALSE(texttable::ReplaceEvery(text, "", "x"));
     EXPECT_FALSE(texttable::ReplaceEvery(text, "absent", "x"));
     EXPECT_EQ(text, ".");
+}
+
+TEST(TextTableBuilders, ReplaceItemsRenamesItemByItem) {
+    std::string line = "T1 E1 T1";
+    EXPECT_TRUE(texttable::ReplaceItems(line, g_strMonoSource, g_strMonoRenamed));
+    EXPECT_EQ(line, "DS1 2M DS1");
+    EXPECT_FALSE(texttable::ReplaceItems(line, g_strMonoSource, g_strMonoRenamed));
 }
