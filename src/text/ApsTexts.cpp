@@ -1,6 +1,6 @@
 #include "src/text/ApsTexts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 namespace {
 
@@ -177,9 +177,8 @@ constinit const TextTable g_strApsNullExtraChannel{"g_strApsNullExtraChannel", k
                                                    TextLayout::Bilingual};
 const TextTable g_strApsChannelValues{
     "g_strApsChannelValues",
-    texttable::items::SetItems(texttable::NumberRange(0, 15, TextLayout::Bilingual),
-                               TextLayout::Bilingual,
-                               {{0, "Null Channel"}, {15, "Extra Traffic Channel"}}),
+    texttable::SetItems(texttable::NumberRange(0, 15, TextLayout::Bilingual), TextLayout::Bilingual,
+                        {{0, "Null Channel"}, {15, "Extra Traffic Channel"}}),
     TextLayout::Bilingual};
 constinit const TextTable g_strApsArchitectures{"g_strApsArchitectures", kApsArchitectures,
                                                 TextLayout::Bilingual};

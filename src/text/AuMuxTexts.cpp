@@ -1,6 +1,6 @@
 #include "src/text/AuMuxTexts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 namespace {
 
@@ -83,13 +83,13 @@ constinit const TextTable g_strAu3Numbers3{"g_strAu3Numbers3", kAu3Numbers3, Tex
 constinit const TextTable g_strAu3Numbers4{"g_strAu3Numbers4", kAu3Numbers4, TextLayout::Bilingual};
 const TextTable g_strAu3Numbers16{
     "g_strAu3Numbers16",
-    texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
-                                   TextLayout::Bilingual),
+    texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strAu3Numbers64{
     "g_strAu3Numbers64",
-    texttable::items::WithVariable(texttable::NumberRange(1, 64, TextLayout::Bilingual),
-                                   TextLayout::Bilingual),
+    texttable::WithVariable(texttable::NumberRange(1, 64, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strAu4MuxCaptions{"g_strAu4MuxCaptions", kAu4MuxCaptions,
                                               TextLayout::Bilingual};

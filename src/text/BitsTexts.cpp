@@ -1,6 +1,6 @@
 #include "src/text/BitsTexts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 #include <iterator>
 
@@ -162,9 +162,9 @@ constinit const TextTable g_strBitsInterfaceTypeSonet{
 constinit const TextTable g_strBitsInterfaceTypeSdh{"g_strBitsInterfaceTypeSdh",
                                                     kBitsInterfaceTypeSdh, TextLayout::MonoLingual};
 // Built from the SONET-wording table, which is defined above it in this file.
-const TextTable g_strBitsInterfaceType{
-    "g_strBitsInterfaceType", texttable::items::BilingualFromMono(g_strBitsInterfaceTypeSonet),
-    TextLayout::Bilingual};
+const TextTable g_strBitsInterfaceType{"g_strBitsInterfaceType",
+                                       texttable::BilingualFromMono(g_strBitsInterfaceTypeSonet),
+                                       TextLayout::Bilingual};
 constinit const TextTable g_strPulseMaskStandards{"g_strPulseMaskStandards", kPulseMaskStandards,
                                                   TextLayout::Bilingual};
 constinit const TextTable g_strPulseMaskCaptions{"g_strPulseMaskCaptions", kPulseMaskCaptions,

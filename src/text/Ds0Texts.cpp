@@ -1,6 +1,6 @@
 #include "src/text/Ds0Texts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 #include <initializer_list>
 #include <string>
@@ -92,10 +92,9 @@ constexpr const char* kDs0RawAB[] = {
 
 // clang-format on
 // Sixteen four-bit states that read "Not Defined" except the given ones.
-std::vector<std::string> States16(std::initializer_list<texttable::items::ItemText> states) {
-    return texttable::items::SetItems(
-        texttable::items::Repeated(16, "Not Defined", TextLayout::Bilingual), TextLayout::Bilingual,
-        states);
+std::vector<std::string> States16(std::initializer_list<texttable::ItemText> states) {
+    return texttable::SetItems(texttable::Repeated(16, "Not Defined", TextLayout::Bilingual),
+                               TextLayout::Bilingual, states);
 }
 
 // clang-format off
@@ -271,9 +270,8 @@ constinit const TextTable g_strDs0CiLoopStartCiToNetworkAB{
 const TextTable g_strDs0CiLoopStartCiToNetworkABCD{"g_strDs0CiLoopStartCiToNetworkABCD",
                                                    States16({{0, "Ringing"}, {5, "LCF"}}),
                                                    TextLayout::Bilingual};
-const TextTable g_strDs0RawABCD{"g_strDs0RawABCD",
-                                texttable::items::BinaryCodes(16, 4, TextLayout::Bilingual),
-                                TextLayout::Bilingual};
+const TextTable g_strDs0RawABCD{
+    "g_strDs0RawABCD", texttable::BinaryCodes(16, 4, TextLayout::Bilingual), TextLayout::Bilingual};
 
 namespace {
 

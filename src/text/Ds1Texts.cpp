@@ -1,5 +1,7 @@
 #include "src/text/Ds1Texts.h"
 
+#include "src/text/TextBuilders.h"
+
 namespace {
 
 constexpr const char* kDs1RxTermination[] = {"Bridge", "Bridge",  "Term",

@@ -1,7 +1,7 @@
 #include "src/text/Ds3Texts.h"
 
 #include "src/text/ScriptKeywordTexts.h"
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,15 +114,11 @@ constexpr const char* kDs3ManualErrorTypes[] = {"Bit Error",
 
 // The four DS1 codes (items 9 to 12) are user-defined codes on a path without DS1 channels.
 std::vector<std::string> Ds3OnlyCodes() {
-    std::vector<std::string> texts = texttable::Copy(g_strDs3FeacCodes);
-    constexpr const char* kDs1CodesAsUserDefined[] = {
-        "User Defined (010101)", "User Defined (000101)", "User Defined (011110)",
-        "User Defined (000011)"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        texts[(9 + i) * 2] = kDs1CodesAsUserDefined[i];
-        texts[(9 + i) * 2 + 1] = kDs1CodesAsUserDefined[i];
-    }
-    return texts;
+    return texttable::SetItems(texttable::Copy(g_strDs3FeacCodes), TextLayout::Bilingual,
+                               {{9, "User Defined (010101)"},
+                                {10, "User Defined (000101)"},
+                                {11, "User Defined (011110)"},
+                                {12, "User Defined (000011)"}});
 }
 
 std::string Lowered(std::string_view text) {
@@ -154,9 +150,9 @@ const TextTable g_strDs3UserPatternNumbers{"g_strDs3UserPatternNumbers",
                                            TextLayout::Bilingual};
 const TextTable g_strDs3ErrorRatesPadded{
     "g_strDs3ErrorRatesPadded",
-    textseq::Join({texttable::NumberRange(2, 9, TextLayout::Bilingual, "1x10E-%d  "),
-                   textseq::Items({"1x10E-10 ", "1x10E-11 ", "1x10E-12 ", "1x10E-13 "},
-                                  TextLayout::Bilingual)}),
+    texttable::Join({texttable::NumberRange(2, 9, TextLayout::Bilingual, "1x10E-%d  "),
+                     texttable::Items({"1x10E-10 ", "1x10E-11 ", "1x10E-12 ", "1x10E-13 "},
+                                      TextLayout::Bilingual)}),
     TextLayout::Bilingual};
 const TextTable g_strDs3ErrorRates{"g_strDs3ErrorRates",
                                    texttable::NumberRange(2, 9, TextLayout::Bilingual, "1x10E-%d"),
@@ -173,14 +169,14 @@ constinit const TextTable g_strDs3FeacLoopbackCommands{
     "g_strDs3FeacLoopbackCommands", kDs3FeacLoopbackCommands, TextLayout::Bilingual};
 const TextTable g_strDs3FeacChannels{
     "g_strDs3FeacChannels",
-    textseq::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual),
-                   textseq::Items({"All"}, TextLayout::Bilingual)}),
+    texttable::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual),
+                     texttable::Items({"All"}, TextLayout::Bilingual)}),
     TextLayout::Bilingual};
 constinit const TextTable g_strDs3FeacCodes{"g_strDs3FeacCodes", kDs3FeacCodes,
                                             TextLayout::Bilingual};
 const TextTable g_strDs3FeacCodesSdh{
     "g_strDs3FeacCodesSdh",
-    textseq::ReplaceAll(texttable::Replaced(g_strDs3FeacCodes, "DS3", "45M"), "DS1", "1.5M"),
+    texttable::Replaced(texttable::Replaced(g_strDs3FeacCodes, "DS3", "45M"), "DS1", "1.5M"),
     TextLayout::Bilingual};
 const TextTable g_strDs3FeacCodesDs3Only{"g_strDs3FeacCodesDs3Only", Ds3OnlyCodes(),
                                          TextLayout::Bilingual};
@@ -255,6 +251,6 @@ std::string Ds3FeacScriptChannelName(std::string_view variableName, std::string_
         part = std::string(g_strDs3FeacScriptChannelWords.Text(3)) + Lowered(selectedChannel);
     }
     std::string name(variableName);
-    textseq::ReplaceEvery(name, g_strDs3FeacScriptChannelWords.Text(0), part);
+    texttable::ReplaceEvery(name, g_strDs3FeacScriptChannelWords.Text(0), part);
     return name;
 }

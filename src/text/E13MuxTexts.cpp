@@ -1,6 +1,6 @@
 #include "src/text/E13MuxTexts.h"
 
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,9 +177,10 @@ constinit const TextTable g_strE13UnusedContent{"g_strE13UnusedContent", kE13Unu
                                                 TextLayout::Bilingual};
 const TextTable g_strE13TimeslotsAndPairs{
     "g_strE13TimeslotsAndPairs",
-    textseq::Join({texttable::NumberRange(1, 16, TextLayout::Bilingual, "TimeSlot# %d"),
-                   textseq::NumberPairs(4, 4, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(
+        texttable::Join({texttable::NumberRange(1, 16, TextLayout::Bilingual, "TimeSlot# %d"),
+                         texttable::NumberPairs(4, 4, TextLayout::Bilingual)}),
+        TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strE13AnalyzerResultsSdh{"g_strE13AnalyzerResultsSdh",
                                                      kE13AnalyzerResultsSdh, TextLayout::Bilingual};
@@ -198,8 +199,8 @@ constinit const TextTable g_strE13LegacyScriptNames{"g_strE13LegacyScriptNames",
                                                     kE13LegacyScriptNames, TextLayout::ScriptName};
 const TextTable g_strE13TimeslotNumbers{
     "g_strE13TimeslotNumbers",
-    textseq::Join({texttable::NumberRange(1, 16, TextLayout::Bilingual, "TimeSlot# %d"),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual, "TimeSlot# %d"),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strE13E2Numbers{"g_strE13E2Numbers", kE13E2Numbers,
                                             TextLayout::Bilingual};
@@ -219,17 +220,12 @@ std::string TranslateE13ScriptLine(std::string_view line) {
     for (char& c : name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    textseq::ReplaceEvery(name, g_strE13ScriptFamilyRename.Entry(0),
-                          g_strE13ScriptFamilyRename.Entry(1));
+    texttable::ReplaceEvery(name, g_strE13ScriptFamilyRename.Entry(0),
+                            g_strE13ScriptFamilyRename.Entry(1));
     return name + out.substr(nameEnd);
 }
 
 bool RenameE13LegacyScriptNames(std::string& line) {
     // In table order: items 2 and 3 come before item 6, their prefix, and item 4 before item 7.
-    bool changed = false;
-    for (std::size_t i = 0; i < g_strE13LegacyScriptNames.ItemCount(); ++i) {
-        changed |= textseq::ReplaceEvery(line, g_strE13LegacyScriptNames.Text(i),
-                                         g_strE13ScriptNames.Text(i));
-    }
-    return changed;
+    return texttable::ReplaceItems(line, g_strE13LegacyScriptNames, g_strE13ScriptNames);
 }

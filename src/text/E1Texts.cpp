@@ -1,5 +1,7 @@
 #include "src/text/E1Texts.h"
 
+#include "src/text/TextBuilders.h"
+
 namespace {
 
 constexpr const char* kE1ConfigCaptions[] = {"E1 Interface Configuration",

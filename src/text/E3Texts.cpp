@@ -1,5 +1,7 @@
 #include "src/text/E3Texts.h"
 
+#include "src/text/TextBuilders.h"
+
 namespace {
 
 constexpr const char* kE3ConfigCaptions[] = {"E3 Interface Configuration",

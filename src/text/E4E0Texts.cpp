@@ -1,5 +1,7 @@
 #include "src/text/E4E0Texts.h"
 
+#include "src/text/TextBuilders.h"
+
 namespace {
 
 // clang-format off

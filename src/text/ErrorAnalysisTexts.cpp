@@ -1,6 +1,6 @@
 #include "src/text/ErrorAnalysisTexts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 #include <cctype>
 
@@ -150,8 +150,8 @@ constinit const TextTable g_strAnalysisLayers{"g_strAnalysisLayers", kAnalysisLa
                                               TextLayout::MonoLingual};
 const TextTable g_strAnalysisLayersSdh{
     "g_strAnalysisLayersSdh",
-    texttable::items::SetItems(texttable::Copy(g_strAnalysisLayers), TextLayout::MonoLingual,
-                               {{1, "1.5M"}, {2, "2M"}, {3, "45M"}, {4, "34M"}, {5, "140M"}}),
+    texttable::SetItems(texttable::Copy(g_strAnalysisLayers), TextLayout::MonoLingual,
+                        {{1, "1.5M"}, {2, "2M"}, {3, "45M"}, {4, "34M"}, {5, "140M"}}),
     TextLayout::MonoLingual};
 constinit const TextTable g_strPerformanceStandards{"g_strPerformanceStandards",
                                                     kPerformanceStandards, TextLayout::MonoLingual};

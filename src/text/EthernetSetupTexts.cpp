@@ -1,5 +1,7 @@
 #include "src/text/EthernetSetupTexts.h"
 
+#include "src/text/TextBuilders.h"
+
 namespace {
 
 // clang-format off

@@ -1,6 +1,6 @@
 #include "src/text/M13MuxTexts.h"
 
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 #include <cstdio>
 
@@ -80,9 +80,10 @@ constinit const TextTable g_strM13UnusedContent{"g_strM13UnusedContent", kM13Unu
                                                 TextLayout::Bilingual};
 const TextTable g_strM13TimeslotsAndPairs{
     "g_strM13TimeslotsAndPairs",
-    textseq::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
-                   textseq::NumberPairs(7, 4, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(
+        texttable::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
+                         texttable::NumberPairs(7, 4, TextLayout::Bilingual)}),
+        TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strM13ErrorRateTypes{"g_strM13ErrorRateTypes", kM13ErrorRateTypes,
                                                  TextLayout::Bilingual};
@@ -96,25 +97,20 @@ constinit const TextTable g_strMuxLowLevelLabels{"g_strMuxLowLevelLabels", kMuxL
                                                  TextLayout::NamingRows, 3};
 const TextTable g_strM13TimeslotNumbers{
     "g_strM13TimeslotNumbers",
-    textseq::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strM13Ds2Numbers{
     "g_strM13Ds2Numbers",
-    textseq::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strM13Ds1InDs2Numbers{"g_strM13Ds1InDs2Numbers", kM13Ds1InDs2Numbers,
                                                   TextLayout::Bilingual};
 
 bool RenameM13LegacyScriptNames(std::string& line) {
     // In table order: item 8 is a prefix of items 6 and 7 and must come after them.
-    bool changed = false;
-    for (std::size_t i = 0; i < g_strM13LegacyScriptNames.ItemCount(); ++i) {
-        changed |= textseq::ReplaceEvery(line, g_strM13LegacyScriptNames.Text(i),
-                                         g_strM13ScriptNames.Text(i));
-    }
-    return changed;
+    return texttable::ReplaceItems(line, g_strM13LegacyScriptNames, g_strM13ScriptNames);
 }
 
 std::string MuxTributaryLabel(bool sdhNaming, int kind, int storedHigh, int storedLow) {

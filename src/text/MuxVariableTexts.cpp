@@ -1,29 +1,23 @@
 #include "src/text/MuxVariableTexts.h"
 
-#include "src/text/ToolsPageTexts.h"
+#include "src/text/TextBuilders.h"
 
 #include <cctype>
 
 std::vector<std::string> MuxTimeSlotEntries(int channelsPerGroup) {
-    std::vector<std::string> items;
-    const int slots = kMuxTributaryGroups * channelsPerGroup;
-    for (int slot = 1; slot <= slots; ++slot) {
-        items.push_back("TimeSlot# " + std::to_string(slot));
-    }
+    // The tributary pairs read "group-channel", the group running fastest.
+    std::vector<std::string> pairs;
     for (int channel = 1; channel <= channelsPerGroup; ++channel) {
         for (int group = 1; group <= kMuxTributaryGroups; ++group) {
-            items.push_back(std::to_string(group) + "-" + std::to_string(channel));
+            pairs.push_back(std::to_string(group) + "-" + std::to_string(channel));
         }
     }
-    items.emplace_back("[variable]");
-
-    std::vector<std::string> entries;
-    entries.reserve(items.size() * 2);
-    for (std::string& item : items) {
-        entries.push_back(item);
-        entries.push_back(std::move(item));
-    }
-    return entries;
+    constexpr TextLayout kLayout = TextLayout::Bilingual;
+    return texttable::WithVariable(
+        texttable::Join({texttable::NumberRange(1, kMuxTributaryGroups * channelsPerGroup, kLayout,
+                                                "TimeSlot# %d"),
+                         texttable::InLayout(std::move(pairs), kLayout)}),
+        kLayout);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "src/text/OverheadCommandTexts.h"
 
+#include "src/text/TextBuilders.h"
+
 #include <cctype>
 
 namespace {
@@ -166,13 +168,6 @@ std::string Keyword(const TextTable& table, std::size_t item) {
     return table.Text(item);
 }
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t pos = text.find(what); pos != std::string::npos;
-         pos = text.find(what, pos + with.size())) {
-        text.replace(pos, what.size(), with);
-    }
-}
-
 } // namespace
 
 std::size_t C2LabelItemSonet(std::uint8_t c2) {
@@ -235,7 +230,7 @@ std::string SwitchingModeVariableName(std::string variableName, const std::strin
     const std::string ring = Keyword(g_strScriptSwitchingModeKeywords, 1);
     const std::string mode =
         text.find(ring) != std::string::npos ? ring : Keyword(g_strScriptSwitchingModeKeywords, 2);
-    ReplaceAll(variableName, Keyword(g_strScriptSwitchingModeKeywords, 0), mode);
+    texttable::ReplaceEvery(variableName, Keyword(g_strScriptSwitchingModeKeywords, 0), mode);
     return variableName;
 }
 
@@ -244,8 +239,8 @@ bool RewriteMaskLine(std::string& variableName, std::string& valueText) {
     if (variableName.find(mask) == std::string::npos && valueText.find(mask) == std::string::npos) {
         return false;
     }
-    ReplaceAll(variableName, mask, Keyword(g_strScriptMaskValueKeywords, 1));
-    ReplaceAll(valueText, mask, "");
+    texttable::ReplaceEvery(variableName, mask, Keyword(g_strScriptMaskValueKeywords, 1));
+    texttable::ReplaceEvery(valueText, mask, "");
     return true;
 }
 

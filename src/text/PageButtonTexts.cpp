@@ -1,6 +1,6 @@
 #include "src/text/PageButtonTexts.h"
 
-#include "src/text/ToolsPageTexts.h"
+#include "src/text/TextBuilders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "src/text/ScriptKeywordTexts.h"
 
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 #include <algorithm>
 #include <vector>
@@ -118,7 +118,7 @@ bool UpdateStm0eTrafficGeneratorLine(std::string& line) {
         const std::string newValue = WithoutBlanks(g_strStm0eTrafficGeneratorNew.Text(i));
         // The old value of items 0 and 1 is the start of the new one.
         if (line.find(oldValue) != std::string::npos && line.find(newValue) == std::string::npos) {
-            return textseq::ReplaceEvery(line, oldValue, newValue);
+            return texttable::ReplaceEvery(line, oldValue, newValue);
         }
     }
     return false;

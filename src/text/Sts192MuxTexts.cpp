@@ -1,6 +1,6 @@
 #include "src/text/Sts192MuxTexts.h"
 
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 namespace {
 
@@ -40,18 +40,18 @@ constinit const TextTable g_strStsConcatenations{"g_strStsConcatenations", kStsC
                                                  TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers192{
     "g_strOc192StsNumbers192",
-    textseq::Join({texttable::NumberRange(1, 192, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 192, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers48{
     "g_strOc192StsNumbers48",
-    textseq::Join({texttable::NumberRange(1, 48, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers16{
     "g_strOc192StsNumbers16",
-    textseq::Join({texttable::NumberRange(1, 16, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strOc192StsNumbers4{"g_strOc192StsNumbers4", kOc192StsNumbers4,
                                                 TextLayout::Bilingual};

@@ -1,6 +1,6 @@
 #include "src/text/StsMuxTexts.h"
 
-#include "src/text/ItemTextBuilders.h"
+#include "src/text/TextBuilders.h"
 
 namespace {
 
@@ -152,13 +152,13 @@ constinit const TextTable g_strOc48UnusedContent{"g_strOc48UnusedContent", kOc48
                                                  TextLayout::Bilingual};
 const TextTable g_strStsNumbers48{
     "g_strStsNumbers48",
-    texttable::items::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
-                                   TextLayout::Bilingual),
+    texttable::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strOc48Sts3Numbers{
     "g_strOc48Sts3Numbers",
-    texttable::items::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
-                                   TextLayout::Bilingual),
+    texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strOc48Sts12Numbers{"g_strOc48Sts12Numbers", kOc48Sts12Numbers,
                                                 TextLayout::Bilingual};

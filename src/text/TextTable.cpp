@@ -1,7 +1,6 @@
 #include "src/text/TextTable.h"
 
 #include <atomic>
-#include <cstdio>
 
 int g_nLanguage = 0;
 
@@ -13,10 +12,6 @@ void ReportOutOfRange(const char* table, std::size_t entry, std::size_t count) {
     if (TextRangeReporter reporter = g_reporter.load()) {
         reporter(table, entry, count);
     }
-}
-
-bool IsBilingual(TextLayout layout) {
-    return layout == TextLayout::Bilingual || layout == TextLayout::ScriptName;
 }
 
 } // namespace
@@ -59,7 +54,7 @@ const char* TextTable::Entry(std::size_t entry) const {
 }
 
 const char* TextTable::TextIn(std::size_t item, int language) const {
-    if (IsBilingual(m_layout)) {
+    if (EntriesPerItem(m_layout) == 2) {
         const std::size_t lang = language == 1 ? 1 : 0;
         if (item >= m_count / 2) {
             ReportOutOfRange(m_name, item * 2 + lang, m_count);
@@ -86,44 +81,3 @@ bool TextTable::SetEntry(std::size_t entry, std::string text) {
     m_owned->pointers[entry] = m_owned->texts[entry].c_str();
     return true;
 }
-
-namespace texttable {
-
-std::vector<std::string> NumberRange(int first, int last, TextLayout layout, const char* format) {
-    std::vector<std::string> texts;
-    const int copies = IsBilingual(layout) ? 2 : 1;
-    for (int n = first; n <= last; ++n) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, format, n);
-        for (int c = 0; c < copies; ++c) {
-            texts.emplace_back(buffer);
-        }
-    }
-    return texts;
-}
-
-std::vector<std::string> Copy(const TextTable& from) {
-    std::vector<std::string> texts;
-    texts.reserve(from.EntryCount());
-    for (std::size_t i = 0; i < from.EntryCount(); ++i) {
-        texts.emplace_back(from.Entry(i));
-    }
-    return texts;
-}
-
-std::vector<std::string> Replaced(const TextTable& from, const std::string& what,
-                                  const std::string& with) {
-    std::vector<std::string> texts = Copy(from);
-    if (what.empty()) {
-        return texts;
-    }
-    for (std::string& text : texts) {
-        for (std::size_t pos = text.find(what); pos != std::string::npos;
-             pos = text.find(what, pos + with.size())) {
-            text.replace(pos, what.size(), with);
-        }
-    }
-    return texts;
-}
-
-} // namespace texttable

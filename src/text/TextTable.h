@@ -22,6 +22,11 @@ enum class TextLayout : std::uint8_t {
     NamingRows,  // row 0 SONET wording, row 1 SDH wording, each of a fixed length
 };
 
+// Entries an item takes: one per language column in a bilingual or script-name layout, else one.
+constexpr std::size_t EntriesPerItem(TextLayout layout) {
+    return layout == TextLayout::Bilingual || layout == TextLayout::ScriptName ? 2 : 1;
+}
+
 class TextTable {
 public:
     template <std::size_t N>
@@ -88,20 +93,3 @@ struct TextIdMaskEntry {
     std::uint32_t maskLow;
     std::uint32_t maskHigh;
 };
-
-// Builders for generated tables.
-namespace texttable {
-
-// Texts of the numbers first..last (inclusive) printed with `format` (a printf format taking one
-// int); in a bilingual or script-name layout each text is stored twice.
-std::vector<std::string> NumberRange(int first, int last, TextLayout layout,
-                                     const char* format = "%d");
-
-// A copy of `from`'s entries.
-std::vector<std::string> Copy(const TextTable& from);
-
-// A copy of `from`'s entries with every occurrence of `what` replaced by `with`.
-std::vector<std::string> Replaced(const TextTable& from, const std::string& what,
-                                  const std::string& with);
-
-} // namespace texttable

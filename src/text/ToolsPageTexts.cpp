@@ -1,43 +1,6 @@
 #include "src/text/ToolsPageTexts.h"
 
-#include <cstdio>
-
-namespace texttable {
-
-std::vector<std::string> Padded(std::span<const char* const> items, std::size_t width,
-                                TextLayout layout) {
-    const bool twice = layout == TextLayout::Bilingual || layout == TextLayout::ScriptName;
-    std::vector<std::string> texts;
-    texts.reserve(items.size() * (twice ? 2 : 1));
-    for (const char* item : items) {
-        std::string text(item);
-        if (text.size() < width) {
-            text.append(width - text.size(), ' ');
-        }
-        texts.push_back(text);
-        if (twice) {
-            texts.push_back(std::move(text));
-        }
-    }
-    return texts;
-}
-
-std::vector<std::string> HalfSteps(int count, std::size_t width, TextLayout layout) {
-    std::vector<std::string> numbers;
-    for (int n = 0; n < count; ++n) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, n % 2 == 0 ? "%d" : "%d.5", n / 2);
-        numbers.emplace_back(buffer);
-    }
-    std::vector<const char*> items;
-    items.reserve(numbers.size());
-    for (const std::string& number : numbers) {
-        items.push_back(number.c_str());
-    }
-    return Padded(items, width, layout);
-}
-
-} // namespace texttable
+#include "src/text/TextBuilders.h"
 
 namespace {
 

@@ -1,42 +1,13 @@
 #pragma once
 // Texts of the tools page: the environment-alarm tab (dry contacts, output relays, batteries) with
-// the report section of its settings, and the self-diagnostic tab. Also the builders shared by
-// tables whose French equals their English and by tables of fixed-width texts.
+// the report section of its settings, and the self-diagnostic tab.
 
 #include "src/text/TextTable.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
-
-namespace texttable {
-
-// The entries of a bilingual table whose French equals its English, built at compile time so that
-// the table stays constant-initialised.
-template <std::size_t N> struct SameInBothLanguages { const char* entries[2 * N]; };
-
-template <std::size_t N>
-constexpr SameInBothLanguages<N> BothLanguages(const char* const (&items)[N]) {
-    SameInBothLanguages<N> table{};
-    for (std::size_t i = 0; i < N; ++i) {
-        table.entries[2 * i] = items[i];
-        table.entries[2 * i + 1] = items[i];
-    }
-    return table;
-}
-
-// Texts padded on the right with blanks to `width` characters (a longer text is kept whole); in a
-// bilingual or script-name layout each text is stored twice.
-std::vector<std::string> Padded(std::span<const char* const> items, std::size_t width,
-                                TextLayout layout);
-
-// The numbers 0, 0.5, 1, ... (count of them) written without trailing zeros and padded on the
-// right to `width` characters.
-std::vector<std::string> HalfSteps(int count, std::size_t width, TextLayout layout);
-
-} // namespace texttable
 
 // Environment-alarm tab and report.
 extern const TextTable g_astrEnvAlarmLabels;

@@ -1,6 +1,6 @@
 #include "src/text/VtMuxTexts.h"
 
-#include "src/text/TextSequences.h"
+#include "src/text/TextBuilders.h"
 
 #include <cstdio>
 
@@ -74,18 +74,18 @@ constinit const TextTable g_strVtGroupShortLabels{"g_strVtGroupShortLabels", kVt
                                                   TextLayout::MonoLingual};
 const TextTable g_strVtTimeslots{
     "g_strVtTimeslots",
-    textseq::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strVtGroupNumbers{
     "g_strVtGroupNumbers",
-    textseq::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 const TextTable g_strTug2Numbers{
     "g_strTug2Numbers",
-    textseq::Join({texttable::NumberRange(1, 7, TextLayout::Bilingual),
-                   textseq::Items({"[variable]"}, TextLayout::Bilingual)}),
+    texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
+                            TextLayout::Bilingual),
     TextLayout::Bilingual};
 constinit const TextTable g_strVtInGroupNumbers{"g_strVtInGroupNumbers", kVtInGroupNumbers,
                                                 TextLayout::Bilingual};

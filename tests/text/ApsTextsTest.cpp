@@ -1,4 +1,5 @@
 #include "src/text/ApsTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strApsSwitchingModes", &g_strApsSwitchingModes, 2},
     {"g_strApsK1RequestsLinear", &g_strApsK1RequestsLinear, 16},
     {"g_strApsK1RequestsRing", &g_strApsK1RequestsRing, 16},
@@ -37,14 +32,7 @@ const CountCase kCounts[] = {
     {"g_strNewDataFlagOnOff", &g_strNewDataFlagOnOff, 2},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // The two texts that differ from their other language by a blank.
     {&g_strApsK1RequestsLinear, 6, 0, "Wait-to-Restore (0110)"},
     {&g_strApsK1RequestsLinear, 6, 1, "Wait-to-Restore(0110)"},
@@ -69,24 +57,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(ApsTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(ApsTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(ApsTexts, K1RequestFollowsTheSwitchingMode) {
@@ -126,9 +101,10 @@ TEST(ApsTexts, K2Fields) {
 TEST(ApsTexts, S1MessagesByNamingAndLanguage) {
     EXPECT_STREQ(S1MessageText(0x1F, false), "DON'T USE for Synchronization (1111)");
     EXPECT_STREQ(S1MessageText(0x1F, true), "Do not Use for Synchronization (1111)");
-    g_nLanguage = 1;
-    EXPECT_STREQ(S1MessageText(0x1F, true), "DON'T USE for Synchronization (1111)");
-    g_nLanguage = 0;
+    {
+        texttest::LanguageScope french(1);
+        EXPECT_STREQ(S1MessageText(0x1F, true), "DON'T USE for Synchronization (1111)");
+    }
     EXPECT_STREQ(S1MessageText(0x02, true), "Rec. G.811 (0010)");
     EXPECT_STREQ(S1MessageText(0xF1, false), "Stratum 1 Traceable (0001)");
 }

@@ -1,4 +1,5 @@
 #include "src/text/AuMuxTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strAu3MuxCaptions", &g_strAu3MuxCaptions, 7},
     {"g_strVc3UnusedContent", &g_strVc3UnusedContent, 4},
     {"g_strAu3Numbers3", &g_strAu3Numbers3, 4},
@@ -29,14 +24,7 @@ const CountCase kCounts[] = {
     {"g_strAu4Numbers3", &g_strAu4Numbers3, 4},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strAu3MuxCaptions, 5, 1, "Defaut"},
     {&g_strAu3MuxCaptions, 6, 1, "Terminer"},
     {&g_strAu4MuxCaptions, 6, 1, "Defaut"},
@@ -55,24 +43,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(AuMuxTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(AuMuxTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(AuMuxTexts, UnusedContentOffersAllButRandomNoise) {

@@ -1,4 +1,5 @@
 #include "src/text/BitsTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -8,14 +9,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strBitsFraming", &g_strBitsFraming, 7},
     {"g_strBitsLineCoding", &g_strBitsLineCoding, 3},
     {"g_strBitsTerminationT1", &g_strBitsTerminationT1, 3},
@@ -33,14 +28,7 @@ const CountCase kCounts[] = {
     {"g_strDs3PowerScreenPatterns", &g_strDs3PowerScreenPatterns, 2},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // Interface types in both namings; the report always uses the SONET wording.
     {&g_strBitsInterfaceTypeSdh, 0, 0, "1.5M"},
     {&g_strBitsInterfaceTypeSdh, 1, 1, "2M"},
@@ -84,24 +72,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(BitsTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(BitsTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(BitsTexts, TerminationListFollowsTheInterfaceType) {

@@ -1,4 +1,5 @@
 #include "src/text/Ds0Texts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strDs0Tones", &g_strDs0Tones, 6},
     {"g_strDs0Rates", &g_strDs0Rates, 2},
     {"g_strDs0ZeroSuppression", &g_strDs0ZeroSuppression, 4},
@@ -59,14 +54,7 @@ const CountCase kCounts[] = {
     {"g_strDs0RawABCD", &g_strDs0RawABCD, 16},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strDs0Tones, 1, 0, "1000 Hz"},
     {&g_strDs0Tones, 3, 1, "1013.8 Hz"},
     {&g_strDs0Tones, 5, 0, "2804 Hz"},
@@ -93,24 +81,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(Ds0Texts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(Ds0Texts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "src/text/Ds1Texts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strDs1RxTermination", &g_strDs1RxTermination, 3, 6},
     {"g_strDs1RxTerminationScript", &g_strDs1RxTerminationScript, 3, 6},
     {"g_strDs1LoopThrough", &g_strDs1LoopThrough, 2, 4},
@@ -36,7 +36,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strDs1RxTermination, 0, "Bridge", "Bridge"},
     {&g_strDs1RxTermination, 2, "DSX-MON", "DSX-MON"},
     {&g_strDs1RxTerminationScript, 0, "Bridge", "Bridge"},
@@ -91,15 +91,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(Ds1Texts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(Ds1Texts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(Ds1Texts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strFdlBitOrientedMessages, 61, "Reserved for customer         111101          ",
          "Reserved for customer         111101          "},
         {&g_strFdlBitOrientedMessages, 62, "Stratum 3E Traceable                          ",
@@ -115,7 +115,7 @@ TEST(Ds1Texts, EdgeCaseTexts) {
          "G2: 1 < CRC Error Event <= 5"},
         {&g_strPrmBitReportLabels, 14, "Lost PRM", "Lost PRM"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(Ds1Texts, EveryBitOrientedMessageIsPaddedTo46Characters) {

@@ -1,6 +1,6 @@
 #include "src/text/Ds3Texts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strDs3RxTermination", &g_strDs3RxTermination, 2, 4},
     {"g_strDs3Framing", &g_strDs3Framing, 3, 6},
     {"g_strDs3TestPatterns", &g_strDs3TestPatterns, 13, 26},
@@ -38,7 +38,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strDs3RxTermination, 0, "Term", "Term"},
     {&g_strDs3RxTermination, 1, "DSX-MON", "DSX-MON"},
     {&g_strDs3Framing, 0, "Unframed", "Unframed"},
@@ -81,15 +81,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(Ds3Texts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(Ds3Texts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(Ds3Texts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strDs3RxTermination, 1, "DSX-MON", "DSX-MON"},
         {&g_strDs3FeacCodes, 0, "DS3 Equipment Failure SA (011001)",
          "DS3 Equipement Failure SA (011001)"},
@@ -112,7 +112,7 @@ TEST(Ds3Texts, EdgeCaseTexts) {
         {&g_strDs3FeacCodesDs3OnlySdh, 1, "45M Loss of Signal (001110)",
          "45M Loss of Signal (001110)"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(Ds3Texts, PaddedErrorRatesAreNineCharacters) {

@@ -1,6 +1,6 @@
 #include "src/text/E13MuxTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strE13GeneratorCaptions", &g_strE13GeneratorCaptions, 11, 22},
     {"g_strE13AnalyzerCaptions", &g_strE13AnalyzerCaptions, 14, 28},
     {"g_strE13MuxCaptions", &g_strE13MuxCaptions, 11, 22},
@@ -35,7 +35,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strE13GeneratorCaptions, 0, "34M (E123) Generator", "Générateur 34M (E123)"},
     {&g_strE13GeneratorCaptions, 10, "Error Generation", "Génération d'erreurs"},
     {&g_strE13AnalyzerCaptions, 0, "34M (E123) Analyzer", "Analyseur34M (E123) "},
@@ -84,15 +84,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(E13MuxTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(E13MuxTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(E13MuxTexts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strE13AnalyzerCaptions, 0, "34M (E123) Analyzer", "Analyseur34M (E123) "},
         {&g_strE13ErrorRateTypes, 1, "FAS (E3)", "FAS  (E3)"},
         {&g_strE13Mapping, 1, "E2# -- E1#", "E2# -- E1M"},
@@ -104,11 +104,11 @@ TEST(E13MuxTexts, EdgeCaseTexts) {
         {&g_strE13TimeslotsAndPairs, 31, "4-4", "4-4"},
         {&g_strE13TimeslotNumbers, 15, "TimeSlot# 16", "TimeSlot# 16"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(E13MuxTexts, TablesReadAsRowsOrPairsIgnoreTheLanguage) {
-    LanguageScope french(1);
+    texttest::LanguageScope french(1);
     EXPECT_STREQ(g_strE13LevelNames.RowText(0, 0), "E2");
     EXPECT_STREQ(g_strE13LevelNames.RowText(1, 1), "2M");
     EXPECT_STREQ(g_strE13ScriptFamilyRename.Text(0), ".e123");

@@ -1,6 +1,6 @@
 #include "src/text/E1Texts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strE1ConfigCaptions", &g_strE1ConfigCaptions, 6, 12},
     {"g_strE1ConfigTitleSdh", &g_strE1ConfigTitleSdh, 1, 2},
     {"g_strE1GeneratorCaptions", &g_strE1GeneratorCaptions, 19, 38},
@@ -34,7 +34,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strE1ConfigCaptions, 0, "E1 Interface Configuration", "E1 Interface Configuration"},
     {&g_strE1ConfigCaptions, 5, "Finish", "Terminer"},
     {&g_strE1ConfigTitleSdh, 0, "2M Interface Configuration", "2M Interface Configuration"},
@@ -83,15 +83,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(E1Texts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(E1Texts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(E1Texts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strE1Framing, 4, "PCM31 CRC-4", "PCM31 CRC-4"},
         {&g_strE1LineCoding, 1, "HDB3", "HDB3"},
         {&g_strFourBitCodes, 10, "1010", "1010"},
@@ -102,7 +102,7 @@ TEST(E1Texts, EdgeCaseTexts) {
         {&g_strE1ConfigCaptions, 3, "LoopThrough", "Réalimentation"},
         {&g_strE1ReportLabels, 21, "Frequency", "Frequence"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(E1Texts, FractionalNameFollowsTheNamingMode) {
@@ -112,7 +112,7 @@ TEST(E1Texts, FractionalNameFollowsTheNamingMode) {
 }
 
 TEST(E1Texts, SpareBitCodesAreTheBinaryDigitsOfTheirCode) {
-    LanguageScope french(1);
+    texttest::LanguageScope french(1);
     for (std::size_t code = 0; code < 16; ++code) {
         std::string digits;
         for (int bit = 3; bit >= 0; --bit) {

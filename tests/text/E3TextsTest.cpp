@@ -1,13 +1,13 @@
 #include "src/text/E3Texts.h"
 #include "src/text/E1Texts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strE3ConfigCaptions", &g_strE3ConfigCaptions, 6, 12},
     {"g_strE3ConfigTitleSdh", &g_strE3ConfigTitleSdh, 1, 2},
     {"g_strE3GeneratorCaptions", &g_strE3GeneratorCaptions, 19, 38},
@@ -26,7 +26,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strE3ConfigCaptions, 0, "E3 Interface Configuration", "E3 Interface Configuration"},
     {&g_strE3ConfigCaptions, 5, "Finish", "Terminer"},
     {&g_strE3ConfigTitleSdh, 0, "34M Interface Configuration", "34M Interface Configuration"},
@@ -61,15 +61,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(E3Texts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(E3Texts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(E3Texts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strE3Lbo, 0, "HIGH", "HIGH"},
         {&g_strE3Lbo, 1, "NORMAL", "NORMAL"},
         {&g_strE3Lbo, 2, "LOW", "LOW"},
@@ -81,7 +81,7 @@ TEST(E3Texts, EdgeCaseTexts) {
         {&g_strE1Alarms, 1, "AIS", "AIS"},
         {&g_strE3GeneratorCaptions, 11, "Error Generation", "Génération  d'erreurs"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(E3Texts, PatternsHaveNoQrssAndNoPrbs11) {

@@ -1,4 +1,5 @@
 #include "src/text/E4E0Texts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strE4ConfigCaptions", &g_strE4ConfigCaptions, 6},
     {"g_strE4ConfigTitleSdh", &g_strE4ConfigTitleSdh, 1},
     {"g_strE4RxTermination", &g_strE4RxTermination, 2},
@@ -46,14 +41,7 @@ const CountCase kCounts[] = {
     {"g_strE0ModeCaptions", &g_strE0ModeCaptions, 2},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strE4ConfigTitleSdh, 0, 1, "140M Interface Configuration"},
     {&g_strE4ConfigCaptions, 0, 1, "E4 Interface Configuration"},
     {&g_strE4ConfigCaptions, 3, 1, "Réalimentation"},
@@ -88,33 +76,19 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(E4E0Texts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(E4E0Texts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(E4E0Texts, ConfigTitleFollowsTheNamingInBothLanguages) {
     for (int language = 0; language < 2; ++language) {
-        g_nLanguage = language;
+        texttest::LanguageScope scope(language);
         EXPECT_STREQ(E4ConfigTitle(true), "140M Interface Configuration");
         EXPECT_STREQ(E4ConfigTitle(false), "E4 Interface Configuration");
     }
-    g_nLanguage = 0;
 }
 
 TEST(E4E0Texts, E3InE4OffersOnlyFramed) {

@@ -1,12 +1,12 @@
 #include "src/text/ElectricalInterfaceTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strSts1RxTermination", &g_strSts1RxTermination, 2, 4},
     {"g_strStm0eRxTermination", &g_strStm0eRxTermination, 2, 4},
     {"g_strEc1TxLevels", &g_strEc1TxLevels, 3, 6},
@@ -21,7 +21,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strSts1RxTermination, 0, "Term", "Term"},
     {&g_strSts1RxTermination, 1, "MON", "MON"},
     {&g_strStm0eRxTermination, 0, "Term", "Term"},
@@ -49,22 +49,22 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(ElectricalInterfaceTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(ElectricalInterfaceTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(ElectricalInterfaceTexts, OnlyTheStm1eClockModesDifferInFrench) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strStm1eClockModes, 0, "Internal", "Interne"},
         {&g_strStm1eClockModes, 2, "Ext. Clock", "Horloge Ext."},
         {&g_strSts1RxTermination, 1, "MON", "MON"},
         {&g_strStm0eRxTermination, 1, "Monitor", "Monitor"},
     };
-    ExpectTexts(cases);
-    for (const TableCount& row : kCounts) {
+    texttest::ExpectGolden(cases);
+    for (const texttest::TableSize& row : kCounts) {
         for (std::size_t item = 0; item < row.table->ItemCount(); ++item) {
             if (row.table == &g_strStm1eClockModes && (item == 0 || item == 2)) {
                 continue;

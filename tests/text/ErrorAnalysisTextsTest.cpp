@@ -1,4 +1,5 @@
 #include "src/text/ErrorAnalysisTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strAnalysisLayers", &g_strAnalysisLayers, 61},
     {"g_strAnalysisLayersSdh", &g_strAnalysisLayersSdh, 61},
     {"g_strPerformanceStandards", &g_strPerformanceStandards, 11},
@@ -23,14 +18,7 @@ const CountCase kCounts[] = {
     {"g_strPathNumberLabelsSdh", &g_strPathNumberLabelsSdh, 2},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // Layer codes that name no layer are empty.
     {&g_strAnalysisLayers, 0, 0, ""},
     {&g_strAnalysisLayers, 6, 0, ""},
@@ -61,24 +49,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(ErrorAnalysisTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(ErrorAnalysisTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(ErrorAnalysisTexts, SdhLayersDifferOnlyInThePdhNames) {

@@ -1,4 +1,5 @@
 #include "src/text/EthernetInterfaceTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strEthernetSpeeds", &g_strEthernetSpeeds, 5},
     {"g_strEthernetPortTypes", &g_strEthernetPortTypes, 5},
     {"g_strEthernetInterfaceSetupCaptions", &g_strEthernetInterfaceSetupCaptions, 15},
@@ -30,14 +25,7 @@ const CountCase kCounts[] = {
     {"g_strGbicVendorStatus", &g_strGbicVendorStatus, 3},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strGigeGeneratorCaptions, 0, 0, "   Not Used "},
     {&g_strGigeGeneratorCaptions, 0, 1, "   Not Used "},
     {&g_strGigeGeneratorCaptions, 10, 1, "Generation d'erreurs"},
@@ -59,24 +47,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(EthernetInterfaceTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(EthernetInterfaceTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(EthernetInterfaceTexts, GbicCodesOutsideTheTablesShowNotAvailable) {

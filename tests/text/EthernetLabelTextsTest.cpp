@@ -1,4 +1,5 @@
 #include "src/text/EthernetLabelTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,6 @@
 #include <string>
 
 namespace {
-
-struct LanguageGuard {
-    ~LanguageGuard() { g_nLanguage = 0; }
-};
 
 struct GoldenCase {
     std::size_t entry;
@@ -56,24 +53,17 @@ const GoldenCase kGolden[] = {
 } // namespace
 
 TEST(EthernetLabelTexts, ItemCounts) {
-    const struct {
-        const char* name;
-        const TextTable* table;
-        std::size_t items;
-    } counts[] = {
+    const texttest::TableCount counts[] = {
         {"g_astrEthernetLabels", &g_astrEthernetLabels, 563},
         {"g_astrRfcTrialCounts", &g_astrRfcTrialCounts, 5},
         {"g_astrRfcBurstDurations", &g_astrRfcBurstDurations, 6},
     };
-    for (const auto& c : counts) {
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        EXPECT_STREQ(c.table->Name(), c.name);
-    }
+    texttest::ExpectCounts(counts);
     EXPECT_EQ(g_astrEthernetLabels.EntryCount(), kEthernetLabelCount);
 }
 
 TEST(EthernetLabelTexts, GoldenEntriesWhateverTheLanguage) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     for (int language : {0, 1}) {
         g_nLanguage = language;
         EXPECT_EQ(g_astrEthernetLabels.ItemCount(), 563u);
@@ -139,7 +129,7 @@ TEST(EthernetLabelTexts, RfcTextsByConfiguredValue) {
 }
 
 TEST(EthernetLabelTexts, LatencySectionStaysEnglishWithFrenchSelected) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     g_nLanguage = 1;
     EXPECT_STREQ(RfcTrialCountText(20), "Average result over 20 trials (RFC)");
     EXPECT_STREQ(RfcBurstDurationText(120), "120 second burst (RFC)   ");

@@ -1,4 +1,5 @@
 #include "src/text/EthernetLinkPerformTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strLinkPerformCaptions", &g_strLinkPerformCaptions, 26},
     {"g_strEthernetTopologies", &g_strEthernetTopologies, 3},
     {"g_strBurstDlgCaptions", &g_strBurstDlgCaptions, 11},
@@ -30,14 +25,7 @@ const CountCase kCounts[] = {
     {"g_strLinkSlaveCaptions", &g_strLinkSlaveCaptions, 5},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // A failed link reads the same in French on every result dialog (the back-to-back dialog
     // used to say "communication distant").
     {&g_strBurstResultCaptions, 14, 0, "Failed: link is down"},
@@ -80,22 +68,9 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(EthernetLinkPerformTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(EthernetLinkPerformTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }

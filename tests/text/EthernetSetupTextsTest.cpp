@@ -1,4 +1,5 @@
 #include "src/text/EthernetSetupTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strBurstDurations", &g_strBurstDurations, 6},
     {"g_strBurstLengthUnits", &g_strBurstLengthUnits, 1},
     {"g_strBurstTrialCounts", &g_strBurstTrialCounts, 5},
@@ -32,14 +27,7 @@ const CountCase kCounts[] = {
     {"g_strThroughputAcceptableErrors", &g_strThroughputAcceptableErrors, 7},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // French time units and the last rate unit are translated...
     {&g_strFrameLossTimeUnits, 0, 1, "Secondes"},
     {&g_strFrameLossTimeUnits, 1, 1, "Minutes"},
@@ -67,22 +55,9 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(EthernetSetupTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(EthernetSetupTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }

@@ -1,6 +1,6 @@
 #include "src/text/M13MuxTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strM13GeneratorErrorTypes", &g_strM13GeneratorErrorTypes, 5, 10},
     {"g_strM13Alarms", &g_strM13Alarms, 3, 6},
     {"g_strM13AlarmsSdh", &g_strM13AlarmsSdh, 3, 6},
@@ -28,7 +28,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strM13GeneratorErrorTypes, 0, "F-Bit", "F-Bit"},
     {&g_strM13GeneratorErrorTypes, 4, "FEBE", "FEBE"},
     {&g_strM13Alarms, 0, "AIS", "AIS"},
@@ -60,15 +60,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(M13MuxTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(M13MuxTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(M13MuxTexts, EdgeCaseTexts) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strM13UnusedContent, 0, "All Ones Unframed (AIS)", "Sequential"},
         {&g_strM13MappingSdh, 1, "6.3M# -- 1.5M#", "6.3M# -- 1.5M#"},
         {&g_strM13TimeslotsAndPairs, 27, "TimeSlot# 28", "TimeSlot# 28"},
@@ -78,11 +78,11 @@ TEST(M13MuxTexts, EdgeCaseTexts) {
         {&g_strM13TimeslotNumbers, 27, "TimeSlot# 28", "TimeSlot# 28"},
         {&g_strM13LegacyScriptNames, 0, "telecom.m13.framming", "telecom.m13.framming"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(M13MuxTexts, NamingRowsIgnoreTheLanguage) {
-    LanguageScope french(1);
+    texttest::LanguageScope french(1);
     EXPECT_STREQ(g_strMuxHighLevelLabels.RowText(0, 1), "E3  #");
     EXPECT_STREQ(g_strMuxHighLevelLabels.RowText(1, 1), "34M  #");
     EXPECT_STREQ(g_strMuxLowLevelLabels.RowText(1, 2), "2M #");

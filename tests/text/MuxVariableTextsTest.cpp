@@ -1,4 +1,5 @@
 #include "src/text/MuxVariableTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,7 @@
 
 namespace {
 
-struct LanguageGuard {
-    ~LanguageGuard() { g_nLanguage = 0; }
-};
-
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_astrVc12MappingStructures", &g_astrVc12MappingStructures, 2},
     {"g_astrVc11MappingStructures", &g_astrVc11MappingStructures, 2},
     {"g_astrVt2MappingStructures", &g_astrVt2MappingStructures, 2},
@@ -38,14 +29,7 @@ const CountCase kCounts[] = {
     {"g_astrSignalVarPlaceholder", &g_astrSignalVarPlaceholder, 1},
 };
 
-struct GoldenCase {
-    const TextTable* table;
-    std::size_t item;
-    const char* english;
-    const char* french;
-};
-
-const GoldenCase kGolden[] = {
+const texttest::Golden kGolden[] = {
     {&g_astrVc12MappingStructures, 1, "TUG-2 #  --  VC-12 #", "TUG-2 #  --  VC-12 #"},
     {&g_astrVc11MappingStructures, 1, "TUG-2 #  --  VC-11 #", "TUG-2 #  --  VC-11 #"},
     {&g_astrVt2MappingStructures, 1, "VT Group #  --  VT #", "VT Group #  --  VT #"},
@@ -84,21 +68,15 @@ const GoldenCase kGolden[] = {
 } // namespace
 
 TEST(MuxVariableTexts, ItemCounts) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        EXPECT_STREQ(c.table->Name(), c.name);
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(MuxVariableTexts, GoldenTexts) {
-    for (const GoldenCase& c : kGolden) {
-        EXPECT_STREQ(c.table->TextIn(c.item, 0), c.english) << c.table->Name() << " " << c.item;
-        EXPECT_STREQ(c.table->TextIn(c.item, 1), c.french) << c.table->Name() << " " << c.item;
-    }
+    texttest::ExpectGolden(kGolden);
 }
 
 TEST(MuxVariableTexts, FrenchTimeSlotValuesAreTheEnglishOnes) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     g_nLanguage = 1;
     EXPECT_STREQ(g_astrVc11TimeSlots.Text(55), "7-4");
     EXPECT_STREQ(g_astrVc11TimeSlots.Text(56), "[variable]");

@@ -1,4 +1,5 @@
 #include "src/text/OverheadCommandTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strC2LabelsSonet", &g_strC2LabelsSonet, 40},
     {"g_strC2LabelsSdh", &g_strC2LabelsSdh, 14},
     {"g_strSonetCommandCaptions", &g_strSonetCommandCaptions, 30},
@@ -28,14 +23,7 @@ const CountCase kCounts[] = {
     {"g_strScriptMaskValueKeywords", &g_strScriptMaskValueKeywords, 2},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strC2LabelsSdh, 1, 0, "Equipped - Non-specific "},
     {&g_strC2LabelsSdh, 1, 1, "Equipped - Non-specific"},
     {&g_strC2LabelsSdh, 11, 0, "0.181 Test Signal (TSS1 to TSS3) Mapping"},
@@ -52,24 +40,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(OverheadCommandTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(OverheadCommandTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(OverheadCommandTexts, ReceivedSignalLabels) {
@@ -114,7 +89,7 @@ TEST(OverheadCommandTexts, PointerSectionsByNaming) {
 
 TEST(OverheadCommandTexts, ScriptKeywordRulesAreTheSameInBothLanguages) {
     for (int language = 0; language < 2; ++language) {
-        g_nLanguage = language;
+        texttest::LanguageScope scope(language);
         std::string name = ".telecom.sonet.command.aps.switchingmode.mask";
         std::string value = "0Fmask";
         EXPECT_TRUE(RewriteMaskLine(name, value));
@@ -131,5 +106,4 @@ TEST(OverheadCommandTexts, ScriptKeywordRulesAreTheSameInBothLanguages) {
         EXPECT_EQ(SwitchingModeVariableName(".aps.switchingmode.k1", "Linear"), ".aps.linear.k1");
         EXPECT_EQ(SequencerLineName(3), "line3");
     }
-    g_nLanguage = 0;
 }

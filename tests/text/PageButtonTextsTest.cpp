@@ -1,4 +1,5 @@
 #include "src/text/PageButtonTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,6 @@
 #include <vector>
 
 namespace {
-
-struct LanguageGuard {
-    ~LanguageGuard() { g_nLanguage = 0; }
-};
 
 using Captions = std::vector<std::string>;
 
@@ -91,7 +88,7 @@ TEST(PageButtonTexts, GoldenSetsInBothLanguages) {
 }
 
 TEST(PageButtonTexts, FrenchLeavesEveryCaptionUnchanged) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     for (int number = 1; number <= kPageButtonSetCount; ++number) {
         const TextTable& set = *PageButtonSet(number);
         g_nLanguage = 0;

@@ -1,4 +1,5 @@
 #include "src/text/PanelConfigTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +10,15 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strPageConfigCaptions", &g_strPageConfigCaptions, 10},
     {"g_strAtmPatterns", &g_strAtmPatterns, 12},
     {"g_strEthernetStreamTypes", &g_strEthernetStreamTypes, 3},
     {"g_strEthernetTransmitModes", &g_strEthernetTransmitModes, 4},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strEthernetStreamTypes, 0, 0, "IP "},
     {&g_strEthernetStreamTypes, 1, 1, "VLAN IP "},
     {&g_strEthernetTransmitModes, 3, 1, "Gaussianne"},
@@ -41,24 +29,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(PanelConfigTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(PanelConfigTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(PanelConfigTexts, OfferedChoicesAndTheirValues) {

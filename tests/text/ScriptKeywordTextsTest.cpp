@@ -1,6 +1,6 @@
 #include "src/text/ScriptKeywordTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strScriptCommandWords", &g_strScriptCommandWords, 2, 4},
     {"g_strScriptConnectionWords", &g_strScriptConnectionWords, 4, 8},
     {"g_strScriptConnectionParts", &g_strScriptConnectionParts, 2, 4},
@@ -24,7 +24,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strScriptCommandWords, 0, "startstop", "startstop"},
     {&g_strScriptCommandWords, 1, "clear", "clear"},
     {&g_strScriptConnectionWords, 0, "connection1", "connection1"},
@@ -54,15 +54,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(ScriptKeywordTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(ScriptKeywordTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(ScriptKeywordTexts, WordsReadTheSameInBothLanguages) {
-    for (const TableCount& row : kCounts) {
+    for (const texttest::TableSize& row : kCounts) {
         if (row.table == &g_strTestCaseInterfacePaths) {
             continue;
         }
@@ -123,7 +123,7 @@ TEST(ScriptKeywordTexts, InterfacePathsAreEmptyUntilFilledAndThenReadInBothLangu
 
     // The dictionary fills it in whatever language is current; both languages read the name.
     {
-        LanguageScope french(1);
+        texttest::LanguageScope french(1);
         EXPECT_TRUE(SetTestCaseInterfacePath(225, "au4-e34-e13-e1-stm64"));
     }
     EXPECT_STREQ(g_strTestCaseInterfacePaths.Text(225), "au4-e34-e13-e1-stm64");

@@ -1,4 +1,5 @@
 #include "src/text/SonetPatternTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strSonetPatterns", &g_strSonetPatterns, 14},
     {"g_strPatternBitErrorCaption", &g_strPatternBitErrorCaption, 1},
     {"g_strPatternErrorAmounts", &g_strPatternErrorAmounts, 50},
@@ -28,14 +23,7 @@ const CountCase kCounts[] = {
     {"g_strPathTraceLengths", &g_strPathTraceLengths, 3},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     // Pattern 4 is the 1010 pattern in every language (the French text used to invert it).
     {&g_strSonetPatterns, 4, 0, "1010"},
     {&g_strSonetPatterns, 4, 1, "1010"},
@@ -63,24 +51,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(SonetPatternTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(SonetPatternTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "src/text/SonetSdhAlarmTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strSdhRsErrorAlarmNames", &g_strSdhRsErrorAlarmNames, 5},
     {"g_strSdhMsErrorAlarmNames", &g_strSdhMsErrorAlarmNames, 5},
     {"g_strSdhHpErrorAlarmNames", &g_strSdhHpErrorAlarmNames, 9},
@@ -27,14 +22,7 @@ const CountCase kCounts[] = {
     {"g_strScriptContinuousKeywords", &g_strScriptContinuousKeywords, 3},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strInjectCaptions, 6, 1, "Nombre"},
     {&g_strInjectCaptions, 6, 0, "Amount"},
     {&g_strInjectCaptions, 9, 1, "Erreur Manuelle"},
@@ -52,24 +40,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(SonetSdhAlarmTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(SonetSdhAlarmTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(SonetSdhAlarmTexts, LayerCaptionsByNaming) {

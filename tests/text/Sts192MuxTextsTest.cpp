@@ -1,6 +1,6 @@
 #include "src/text/Sts192MuxTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strStsConcatenations", &g_strStsConcatenations, 6, 12},
     {"g_strOc192StsNumbers192", &g_strOc192StsNumbers192, 193, 386},
     {"g_strOc192StsNumbers48", &g_strOc192StsNumbers48, 49, 98},
@@ -20,7 +20,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strStsConcatenations, 0, "STS-1", "STS-1"},
     {&g_strStsConcatenations, 5, "[variable]", "[variable]"},
     {&g_strOc192StsNumbers192, 0, "1", "1"},
@@ -41,15 +41,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(Sts192MuxTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(Sts192MuxTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(Sts192MuxTexts, NumberTablesEndWithTheVariableItem) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strOc192StsNumbers192, 192, "[variable]", "[variable]"},
         {&g_strOc192StsNumbers192, 191, "192", "192"},
         {&g_strOc192StsNumbers48, 48, "[variable]", "[variable]"},
@@ -60,7 +60,7 @@ TEST(Sts192MuxTexts, NumberTablesEndWithTheVariableItem) {
          "Niveau de réalimentation individue"},
         {&g_strSts192MuxCaptions, 5, "Set ALL", "Placez Tout"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
     EXPECT_EQ(g_strOc192StsNumbers1.ItemCount(), 1u);
     for (std::size_t n = 0; n < 192; ++n) {
         EXPECT_EQ(g_strOc192StsNumbers192.TextIn(n, 1), std::to_string(n + 1));

@@ -1,4 +1,5 @@
 #include "src/text/StsMuxTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,8 @@
 
 namespace {
 
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
 // Item counts as the tables are declared.
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_strOc3StsMappings", &g_strOc3StsMappings, 3},
     {"g_strOc3LoopThroughCaption", &g_strOc3LoopThroughCaption, 1},
     {"g_strOc3StsMappingValues", &g_strOc3StsMappingValues, 3},
@@ -35,14 +30,7 @@ const CountCase kCounts[] = {
     {"g_strOc48Sts12Numbers", &g_strOc48Sts12Numbers, 5},
 };
 
-struct Golden {
-    const TextTable* table;
-    std::size_t item;
-    int language;
-    const char* text;
-};
-
-const Golden kGoldens[] = {
+const texttest::GoldenIn kGoldens[] = {
     {&g_strOc12MuxCaptions, 9, 1, "Terminer"},
     {&g_strOc12MuxCaptions, 9, 0, "Finish"},
     {&g_strOc48MuxCaptions, 9, 1, "Terminer"},
@@ -63,24 +51,11 @@ const Golden kGoldens[] = {
 } // namespace
 
 TEST(StsMuxTexts, EveryTableHasItsDeclaredItemCount) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_STREQ(c.table->Name(), c.name);
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        const std::size_t perItem = c.table->Layout() == TextLayout::MonoLingual ? 1 : 2;
-        EXPECT_EQ(c.table->EntryCount(), c.items * perItem) << c.name;
-        if (c.table->Layout() == TextLayout::ScriptName) {
-            for (std::size_t i = 0; i < c.items; ++i) {
-                EXPECT_STREQ(c.table->TextIn(i, 0), c.table->TextIn(i, 1)) << c.name;
-            }
-        }
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(StsMuxTexts, GoldenTexts) {
-    for (const Golden& g : kGoldens) {
-        EXPECT_STREQ(g.table->TextIn(g.item, g.language), g.text)
-            << g.table->Name() << " item " << g.item << " language " << g.language;
-    }
+    texttest::ExpectGolden(kGoldens);
 }
 
 TEST(StsMuxTexts, Sts12TimeslotValuesInBothLanguages) {

@@ -1,4 +1,6 @@
 #include "src/text/TextTable.h"
+#include "src/text/TextBuilders.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,6 @@ constinit const TextTable g_strMonoSample{"mono", kMono, TextLayout::MonoLingual
 constexpr const char* kRows[] = {"DS1", "DS3", "1.5M", "45M"};
 constinit const TextTable g_strRowsSample{"rows", kRows, TextLayout::NamingRows, 2};
 
-struct LanguageGuard {
-    ~LanguageGuard() { g_nLanguage = 0; }
-};
-
 std::size_t g_lastReported = 0;
 void Record(const char*, std::size_t entry, std::size_t) {
     g_lastReported = entry;
@@ -26,7 +24,7 @@ void Record(const char*, std::size_t entry, std::size_t) {
 } // namespace
 
 TEST(TextTable, BilingualReadFollowsTheLanguage) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     EXPECT_EQ(g_strBilingualSample.ItemCount(), 3u);
     EXPECT_STREQ(g_strBilingualSample.Text(0), "Don't use");
     g_nLanguage = 1;
@@ -37,7 +35,7 @@ TEST(TextTable, BilingualReadFollowsTheLanguage) {
 }
 
 TEST(TextTable, MonoLingualIgnoresTheLanguage) {
-    LanguageGuard guard;
+    texttest::LanguageScope guard;
     g_nLanguage = 1;
     EXPECT_STREQ(g_strMonoSample.Text(1), "STS-3");
     EXPECT_EQ(g_strMonoSample.ItemCount(), 2u);

@@ -1,4 +1,5 @@
 #include "src/text/ToolsPageTexts.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,7 @@
 
 namespace {
 
-struct LanguageGuard {
-    ~LanguageGuard() { g_nLanguage = 0; }
-};
-
-struct CountCase {
-    const char* name;
-    const TextTable* table;
-    std::size_t items;
-};
-
-const CountCase kCounts[] = {
+const texttest::TableCount kCounts[] = {
     {"g_astrEnvAlarmLabels", &g_astrEnvAlarmLabels, 13},
     {"g_astrProbableCauses", &g_astrProbableCauses, 58},
     {"g_astrAlarmSeverities", &g_astrAlarmSeverities, 7},
@@ -37,13 +28,7 @@ const CountCase kCounts[] = {
     {"g_astrLoopbackPrompt", &g_astrLoopbackPrompt, 1},
 };
 
-struct GoldenCase {
-    const TextTable* table;
-    std::size_t item;
-    const char* text;
-};
-
-const GoldenCase kGolden[] = {
+const texttest::GoldenInEvery kGolden[] = {
     {&g_astrEnvAlarmLabels, 0, "Dry Contact"},
     {&g_astrEnvAlarmLabels, 7, "Interval"},
     {&g_astrEnvAlarmLabels, 12, "Update"},
@@ -92,25 +77,15 @@ const GoldenCase kGolden[] = {
 } // namespace
 
 TEST(ToolsPageTexts, ItemCounts) {
-    for (const CountCase& c : kCounts) {
-        EXPECT_EQ(c.table->ItemCount(), c.items) << c.name;
-        EXPECT_STREQ(c.table->Name(), c.name);
-    }
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(ToolsPageTexts, GoldenTextsInBothLanguages) {
-    LanguageGuard guard;
-    for (int language : {0, 1}) {
-        g_nLanguage = language;
-        for (const GoldenCase& c : kGolden) {
-            EXPECT_STREQ(c.table->Text(c.item), c.text)
-                << c.table->Name() << " item " << c.item << " language " << language;
-        }
-    }
+    texttest::ExpectGolden(kGolden);
 }
 
 TEST(ToolsPageTexts, FrenchEqualsEnglishEverywhere) {
-    for (const CountCase& c : kCounts) {
+    for (const texttest::TableCount& c : kCounts) {
         for (std::size_t item = 0; item < c.items; ++item) {
             EXPECT_STREQ(c.table->TextIn(item, 1), c.table->TextIn(item, 0))
                 << c.name << " item " << item;
@@ -200,21 +175,4 @@ TEST(ToolsPageTexts, SelfDiagSignalList) {
     EXPECT_EQ(names(ds1AndE1, true), (Names{"All Interfaces", "1.5M", "2M"}));
     EXPECT_EQ(names((1u << 0) | (1u << 8), true), (Names{"All Interfaces", "64K", "64K"}));
     EXPECT_EQ(names(1u << 23, false), (Names{"All Interfaces", "1000Base-X Port 2"}));
-}
-
-TEST(TextTableBuilders, PaddedAndHalfSteps) {
-    constexpr const char* items[] = {"ab", "", "longer than four"};
-    EXPECT_EQ(texttable::Padded(items, 4, TextLayout::MonoLingual),
-              (std::vector<std::string>{"ab  ", "    ", "longer than four"}));
-    EXPECT_EQ(texttable::Padded(items, 3, TextLayout::Bilingual),
-              (std::vector<std::string>{"ab ", "ab ", "   ", "   ", "longer than four",
-                                        "longer than four"}));
-    EXPECT_EQ(texttable::HalfSteps(4, 0, TextLayout::MonoLingual),
-              (std::vector<std::string>{"0", "0.5", "1", "1.5"}));
-    EXPECT_TRUE(texttable::HalfSteps(0, 4, TextLayout::MonoLingual).empty());
-
-    constexpr auto both = texttable::BothLanguages({"One", "Two"});
-    static_assert(sizeof both.entries / sizeof both.entries[0] == 4);
-    EXPECT_STREQ(both.entries[2], "Two");
-    EXPECT_STREQ(both.entries[3], "Two");
 }

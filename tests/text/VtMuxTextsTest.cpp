@@ -1,12 +1,12 @@
 #include "src/text/VtMuxTexts.h"
 
-#include "tests/text/PdhMuxTextChecks.h"
+#include "tests/text/TextTableExpectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const TableCount kCounts[] = {
+const texttest::TableSize kCounts[] = {
     {"g_strVxMuxTitles", &g_strVxMuxTitles, 4, 8},
     {"g_strVc11UnusedContent", &g_strVc11UnusedContent, 4, 8},
     {"g_strVc12UnusedContent", &g_strVc12UnusedContent, 4, 8},
@@ -23,7 +23,7 @@ const TableCount kCounts[] = {
 };
 
 // First and last item of every table, as listed.
-const ItemText kSpotTexts[] = {
+const texttest::Golden kSpotTexts[] = {
     {&g_strVxMuxTitles, 0, "VT1.5 MUX Configuration", "VT1.5 MUX Configuration"},
     {&g_strVxMuxTitles, 3, "VT2 MUX Configuration", "VT2 MUX Configuration"},
     {&g_strVc11UnusedContent, 0, "VC-Unequipped", "VC-Unequipped"},
@@ -51,15 +51,15 @@ const ItemText kSpotTexts[] = {
 } // namespace
 
 TEST(VtMuxTexts, EveryTableHasItsItemCount) {
-    ExpectCounts(kCounts);
+    texttest::ExpectCounts(kCounts);
 }
 
 TEST(VtMuxTexts, FirstAndLastItems) {
-    ExpectTexts(kSpotTexts);
+    texttest::ExpectGolden(kSpotTexts);
 }
 
 TEST(VtMuxTexts, FrenchWizardButtons) {
-    const ItemText cases[] = {
+    const texttest::Golden cases[] = {
         {&g_strMuxStepCaptions, 6, "Default", "Defaut"},
         {&g_strMuxStepCaptions, 7, "Close", "Fermer"},
         {&g_strMuxStepCaptions, 8, "Finish", "Terminer"},
@@ -69,11 +69,11 @@ TEST(VtMuxTexts, FrenchWizardButtons) {
         {&g_strVtTimeslots, 27, "TimeSlot# 28", "TimeSlot# 28"},
         {&g_strVtGroupShortLabels, 1, "TUG-2 #", "TUG-2 #"},
     };
-    ExpectTexts(cases);
+    texttest::ExpectGolden(cases);
 }
 
 TEST(VtMuxTexts, TributaryLabelIgnoresTheLanguage) {
-    LanguageScope french(1);
+    texttest::LanguageScope french(1);
     EXPECT_EQ(VtTributaryLabel(1, 2, 0), "TUG-2 #3 - VC-12 #1");
     EXPECT_EQ(VtTributaryLabel(0, 6, 3), "VTG #7 - VT1.5 #4");
     EXPECT_EQ(VtTributaryLabel(4, 0, 0), "");
