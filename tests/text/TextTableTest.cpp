@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kBilingual[] = {"Don't use", "Aucun", "Count", "Count", "  padded  ",
-                                      "  padded  "};
+constexpr const char* kBilingual[] = {"Don't use", "Aucun",      "Count",
+                                      "Count",     "  padded  ", "  padded  "};
 constinit const TextTable g_strBilingualSample{"sample", kBilingual, TextLayout::Bilingual};
 
 constexpr const char* kMono[] = {"OC-3", "STS-3"};
