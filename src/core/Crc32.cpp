@@ -5,6 +5,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SUI_CRC32_CLMUL 1
+#endif
+
 namespace {
 
 // The polynomial's terms; each sets bit 31 - exponent of the reflected polynomial.
@@ -56,10 +61,85 @@ std::uint32_t UpdateBytewise(std::uint32_t crc, const unsigned char* p, std::siz
     return crc;
 }
 
+#ifdef SUI_CRC32_CLMUL
+// Folding with carry-less multiplication (Intel, "Fast CRC Computation for Generic Polynomials
+// Using PCLMULQDQ Instruction", 2009), constants for the reflected polynomial. `count` is a
+// multiple of 16 and at least 64; `crc` is the running (not complemented) value.
+#define SUI_CLMUL_TARGET __attribute__((target("pclmul,sse4.1")))
+
+SUI_CLMUL_TARGET inline __m128i Load(const unsigned char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// x times the constant pair, folded onto the next 128 bits.
+SUI_CLMUL_TARGET inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+    const __m128i lo = _mm_clmulepi64_si128(x, k, 0x00);
+    const __m128i hi = _mm_clmulepi64_si128(x, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(hi, lo), next);
+}
+
+SUI_CLMUL_TARGET std::uint32_t UpdateClmul(std::uint32_t crc, const unsigned char* p,
+                                           std::size_t count) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01C6E41596, 0x0154442BD4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00CCAA009E, 0x01751997D0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163CD6124);
+    const __m128i poly = _mm_set_epi64x(0x01F7011641, 0x01DB710641);
+    const __m128i low32 = _mm_setr_epi32(-1, 0, -1, 0);
+
+    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load(p + 16);
+    __m128i x3 = Load(p + 32);
+    __m128i x4 = Load(p + 48);
+    p += 64;
+    count -= 64;
+    while (count >= 64) {
+        x1 = Fold(x1, k1k2, Load(p));
+        x2 = Fold(x2, k1k2, Load(p + 16));
+        x3 = Fold(x3, k1k2, Load(p + 32));
+        x4 = Fold(x4, k1k2, Load(p + 48));
+        p += 64;
+        count -= 64;
+    }
+    x1 = Fold(x1, k3k4, x2);
+    x1 = Fold(x1, k3k4, x3);
+    x1 = Fold(x1, k3k4, x4);
+    while (count >= 16) {
+        x1 = Fold(x1, k3k4, Load(p));
+        p += 16;
+        count -= 16;
+    }
+
+    // 128 to 64 bits, then 64 to 32 bits, then Barrett reduction.
+    __m128i x = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x = _mm_xor_si128(_mm_srli_si128(x, 4),
+                      _mm_clmulepi64_si128(_mm_and_si128(x, low32), k5, 0x00));
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    x = _mm_xor_si128(x, t);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x, 1));
+}
+
+bool HasClmul() {
+    static const bool supported = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    }();
+    return supported;
+}
+#endif
+
 std::uint32_t UpdateFast(std::uint32_t crc, const unsigned char* p, std::size_t count) {
     if constexpr (std::endian::native != std::endian::little) {
         return UpdateBytewise(crc, p, count);
     }
+#ifdef SUI_CRC32_CLMUL
+    if (count >= 64 && HasClmul()) {
+        const std::size_t n = count & ~std::size_t{15};
+        crc = UpdateClmul(crc, p, n);
+        p += n;
+        count -= n;
+    }
+#endif
     while (count >= 8) {
         std::uint32_t lo;
         std::uint32_t hi;
