@@ -156,14 +156,22 @@ void CopyMatch(std::uint8_t* window, std::uint32_t pos, std::uint32_t dist, std:
         len -= n;
     }
     const std::uint8_t* src = dst - dist;
-    if (dist >= 8) {
-        while (len >= 8) {
-            std::memcpy(dst, src, 8);
-            dst += 8;
-            src += 8;
-            len -= 8;
+    if (dist >= 8 && len >= 4) {
+        if (len < 8) {
+            // Two 4-byte copies that overlap in the middle.
+            std::memcpy(dst, src, 4);
+            std::memcpy(dst + len - 4, src + len - 4, 4);
+            return;
         }
-    } else if (dist == 1) {
+        // Whole 8-byte pieces (each reads only bytes already final), then the last 8 bytes
+        // again, ending exactly at the match's end.
+        for (std::uint32_t i = 0; i + 8 <= len; i += 8) {
+            std::memcpy(dst + i, src + i, 8);
+        }
+        std::memcpy(dst + len - 8, src + len - 8, 8);
+        return;
+    }
+    if (dist == 1) {
         std::memset(dst, *src, len);
         return;
     }
@@ -226,6 +234,14 @@ std::uint16_t DecodeFast(GzipContext* c) {
         std::uint32_t op = EntryOp(e);
         if ((op & kOpLiteral) != 0) {
             window[pos++] = static_cast<std::uint8_t>(EntryValue(e));
+            // A second literal whose code fits the root table needs no refill: at least 41
+            // bits remain.
+            const std::uint32_t next = lit[bitBuf & litMask];
+            if ((EntryOp(next) & kOpLiteral) != 0) {
+                bitBuf >>= EntryBits(next);
+                bitCount -= EntryBits(next);
+                window[pos++] = static_cast<std::uint8_t>(EntryValue(next));
+            }
             continue;
         }
         if ((op & (kOpEnd | kOpInvalid)) != 0) {
