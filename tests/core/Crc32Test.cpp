@@ -69,9 +69,14 @@ TEST(Crc32, ProgressHookIsCalledPerWholeBlock) {
         std::size_t bytes;
         int calls;
     };
-    const Case cases[] = {{4096, 10000, 2}, {4096, 4096, 1}, {4096, 4095, 0},
-                          {1, 5, 5},        {0, 3, 3}, // block size 0 counts as 1
-                          {20000, 10000, 0}};
+    const Case cases[] = {{4096, 10000, 2},
+                          {4096, 4096, 1},
+                          {4096, 4095, 0},
+                          {1, 5, 5},
+                          {0, 3, 3}, // block size 0 counts as 1
+                          {20000, 10000, 0},
+                          // Blocks shorter than the folding path's minimum: all table-driven.
+                          {63, 10000, 158}};
     for (const Case& c : cases) {
         g_hookCalls = 0;
         EXPECT_TRUE(SetCrcProgress(c.block, CountHook));
