@@ -111,15 +111,16 @@ DWORD CopyData(DWORD valueType, const std::vector<BYTE>& source, DWORD* type, vo
     if (data != nullptr && size == nullptr) {
         return kErrorInvalidParameter;
     }
+    // The type is answered even when the buffer is too small, so that a caller can record it.
+    if (type != nullptr) {
+        *type = valueType;
+    }
     if (data != nullptr && *size < source.size()) {
         *size = static_cast<DWORD>(source.size());
         return kErrorMoreData;
     }
     if (data != nullptr && !source.empty()) {
         std::memcpy(data, source.data(), source.size());
-    }
-    if (type != nullptr) {
-        *type = valueType;
     }
     if (size != nullptr) {
         *size = static_cast<DWORD>(source.size());
@@ -323,7 +324,11 @@ RegKey RegistryStore::AddHandleLocked(std::shared_ptr<Node> node, DWORD access) 
 
 DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKind kind,
                                DWORD access, RegKey* result, DWORD* disposition) {
-    if (result == nullptr || (access & ~kRegAllAccess) != 0 || access == 0) {
+    if (result == nullptr) {
+        return kErrorInvalidParameter;
+    }
+    *result = kRegNoKey;
+    if ((access & ~kRegAllAccess) != 0 || access == 0) {
         return kErrorInvalidParameter;
     }
     std::vector<std::string_view> parts;
@@ -366,10 +371,12 @@ DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKin
     if (disposition != nullptr) {
         *disposition = created ? kRegCreatedNewKey : kRegOpenedExistingKey;
     }
-    *result = AddHandleLocked(node, access);
     if (createdPersistent) {
         status = SaveLocked();
     }
+    // A failure hands out no handle: the caller would never close it. The new key stays in
+    // memory, like any change whose write failed.
+    *result = status == kErrorSuccess ? AddHandleLocked(node, access) : kRegNoKey;
     return status;
 }
 

@@ -71,7 +71,8 @@ public:
 
     // Creates the key `subKey` below `parent` (with every missing key on the way) or opens it
     // when it exists. `subKey` is a backslash-separated path; a single trailing backslash is
-    // allowed, an empty part is not. A new key below a volatile one must be volatile.
+    // allowed, an empty part is not. A new key below a volatile one must be volatile. On failure
+    // `*result` is kRegNoKey.
     DWORD CreateKey(RegKey parent, std::string_view subKey, RegKeyKind kind, DWORD access,
                     RegKey* result, DWORD* disposition = nullptr);
     // Opens an existing key; an empty `subKey` opens `parent` again.
@@ -85,7 +86,7 @@ public:
     DWORD SetValue(RegKey key, std::string_view name, DWORD type, const void* data, DWORD size);
     // Reads a value. `type`, `data` and `size` may each be null; with `data` null the size is
     // answered. A buffer too small answers kErrorMoreData with the size needed in `*size` and
-    // leaves the buffer untouched.
+    // the type in `*type`, and leaves the buffer untouched.
     DWORD QueryValue(RegKey key, std::string_view name, DWORD* type, void* data, DWORD* size);
     DWORD DeleteValue(RegKey key, std::string_view name);
 

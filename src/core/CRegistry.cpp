@@ -54,12 +54,13 @@ void CRegistry::Record(DWORD result, DWORD type, DWORD size) {
 }
 
 DWORD CRegistry::OpenKey(RegKey root, const char* subKey) {
-    Close();
-    if (subKey == nullptr) {
-        return platform::kErrorInvalidParameter;
-    }
     RegKey key = platform::kRegNoKey;
-    const DWORD status = CurrentRegistry().OpenKey(root, subKey, platform::kRegAllAccess, &key);
+    DWORD status = platform::kErrorInvalidParameter;
+    if (subKey != nullptr) {
+        // Opened before the old key is closed, so that `root` may be this object's own key.
+        status = CurrentRegistry().OpenKey(root, subKey, platform::kRegAllAccess, &key);
+    }
+    Close();
     if (status == platform::kErrorSuccess) {
         m_key = key;
         m_ownsKey = true;
@@ -84,17 +85,18 @@ BOOL CRegistry::OpenPath(RegKey root, const char* subKey) {
 }
 
 BOOL CRegistry::Create(RegKey root, const char* subKey, int persistent) {
-    Close();
+    RegKey key = platform::kRegNoKey;
     DWORD status = platform::kErrorInvalidParameter;
     if (subKey != nullptr) {
-        RegKey key = platform::kRegNoKey;
         const auto kind =
             persistent == 1 ? platform::RegKeyKind::Persistent : platform::RegKeyKind::Volatile;
+        // Created before the old key is closed, so that `root` may be this object's own key.
         status = CurrentRegistry().CreateKey(root, subKey, kind, platform::kRegAllAccess, &key);
-        if (status == platform::kErrorSuccess) {
-            m_key = key;
-            m_ownsKey = true;
-        }
+    }
+    Close();
+    if (status == platform::kErrorSuccess) {
+        m_key = key;
+        m_ownsKey = true;
     }
     Record(status, 0, 0);
     return status == platform::kErrorSuccess ? TRUE : FALSE;

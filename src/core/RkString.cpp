@@ -289,6 +289,8 @@ char* RkString::GetBuffer(int minimum) {
     }
     const std::size_t length = m_text != nullptr ? std::strlen(m_text) : 0;
     std::memcpy(block, TextOf(m_text), length + 1);
+    // A caller may fill all `minimum` characters without a terminator of its own.
+    block[wanted] = '\0';
     std::free(m_text);
     m_text = block;
     return m_text;
@@ -298,10 +300,9 @@ const char* RkString::ReleaseBuffer(int length) {
     if (m_text == nullptr) {
         return nullptr;
     }
-    std::size_t n = std::strlen(m_text);
-    if (length >= 0 && static_cast<std::size_t>(length) < n) {
-        n = static_cast<std::size_t>(length);
-    }
+    // With a length given, look no further than it: the characters behind it may be unwritten.
+    const std::size_t n =
+        length >= 0 ? strnlen(m_text, static_cast<std::size_t>(length)) : std::strlen(m_text);
     char* old = m_text;
     m_text = nullptr;
     if (!Assign(old, n)) {

@@ -96,6 +96,7 @@ TEST_F(CRegistryTest, TextLimitOf200Bytes) {
     EXPECT_FALSE(reg.ReadString("Long", text));
     EXPECT_STREQ(text.c_str(), "unchanged");
     EXPECT_EQ(reg.GetLastResult(), kErrorMoreData);
+    EXPECT_EQ(reg.GetLastType(), kRegString);
     EXPECT_EQ(reg.GetLastSize(), 251u);
 
     std::string plain = "unchanged";
@@ -204,6 +205,23 @@ TEST_F(CRegistryTest, DestructorAndCloseReleaseTheKey) {
     EXPECT_EQ(m_store->CloseKey(first), kErrorInvalidHandle) << "reopening closed the old key";
     reg.Close();
     reg.Close();
+    EXPECT_EQ(reg.GetKey(), kRegNoKey);
+}
+
+TEST_F(CRegistryTest, KeysOpenRelativeToTheObjectsOwnKey) {
+    CRegistry reg(kRegCurrentUser);
+    ASSERT_TRUE(reg.Create(kRegCurrentUser, "Software", 1));
+    ASSERT_TRUE(reg.Create(reg.GetKey(), "Rk\\Options", 1));
+    ASSERT_TRUE(reg.WriteDword("Period", 500));
+    ASSERT_TRUE(reg.Open(kRegCurrentUser, "Software"));
+    const RegKey software = reg.GetKey();
+    ASSERT_TRUE(reg.Open(reg.GetKey(), "Rk\\Options"));
+    EXPECT_EQ(m_store->CloseKey(software), kErrorInvalidHandle) << "the old key was closed";
+    DWORD period = 0;
+    EXPECT_EQ(m_store->GetDword(reg.GetKey(), "Period", period), kErrorSuccess);
+    EXPECT_EQ(period, 500u);
+    // A failed open relative to the own key still leaves no key held.
+    EXPECT_FALSE(reg.Open(reg.GetKey(), "Missing"));
     EXPECT_EQ(reg.GetKey(), kRegNoKey);
 }
 

@@ -231,6 +231,17 @@ TEST(RkString, Buffer) {
     EXPECT_STREQ(s.ReleaseBuffer(-1), "0123");
     EXPECT_STREQ(s.ReleaseBuffer(99), "0123");
 
+    // Filling every character of the buffer without a terminator, then naming the length.
+    RkString filled("ab");
+    buffer = filled.GetBuffer(6);
+    ASSERT_NE(buffer, nullptr);
+    std::memcpy(buffer, "uvwxyz", 6);
+    EXPECT_STREQ(filled.ReleaseBuffer(6), "uvwxyz");
+    buffer = filled.GetBuffer(9);
+    ASSERT_NE(buffer, nullptr);
+    std::memcpy(buffer, "012345678", 9);
+    EXPECT_STREQ(filled.ReleaseBuffer(3), "012");
+
     RkString unset(kNull);
     buffer = unset.GetBuffer(3);
     ASSERT_NE(buffer, nullptr);

@@ -219,6 +219,7 @@ TEST(RegistryStore, BufferTooSmallAnswersMoreData) {
     DWORD type = 0;
     EXPECT_EQ(store.QueryValue(key, "Long", &type, buffer, &size), kErrorMoreData);
     EXPECT_EQ(size, 251u);
+    EXPECT_EQ(type, kRegString);
     EXPECT_EQ(buffer[0], 'u');
     EXPECT_EQ(buffer[199], 'u');
     // Without a buffer the size is answered.
@@ -427,4 +428,24 @@ TEST_F(RegistryFile, AnUnreadableFileIsReportedAndKept) {
     EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable"));
     RegistryStore again(file);
     EXPECT_EQ(again.LoadStatus(), kErrorSuccess);
+}
+
+TEST_F(RegistryFile, ACreateWhoseFileCannotBeWrittenHandsOutNoHandle) {
+    // A file where the store's folder should be: the folder cannot be made, whoever runs the test.
+    const std::string blocker = m_home.Path() + "/blocker";
+    WriteAll(blocker, "x");
+    RegistryStore store(blocker + "/registry");
+    RegKey key = 12345;
+    EXPECT_EQ(store.CreateKey(kRegCurrentUser, "Software\\Rk", RegKeyKind::Persistent,
+                              kRegAllAccess, &key),
+              kErrorAlreadyExists);
+    EXPECT_EQ(key, kRegNoKey);
+    // The key stays in memory, like any change whose write failed.
+    EXPECT_EQ(store.OpenKey(kRegCurrentUser, "Software\\Rk", kRegRead, &key), kErrorSuccess);
+    EXPECT_EQ(store.CloseKey(key), kErrorSuccess);
+    // Refused requests hand out no handle either.
+    key = 12345;
+    EXPECT_EQ(store.CreateKey(kRegCurrentUser, "Software", RegKeyKind::Persistent, 0, &key),
+              kErrorInvalidParameter);
+    EXPECT_EQ(key, kRegNoKey);
 }
