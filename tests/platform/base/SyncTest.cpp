@@ -42,8 +42,8 @@ TEST(Event, TimedWaitFollowsTheClock) {
     sui::test::AdvanceUntil(
         *clock, [&] { return done.load(); }, 500);
     waiter.join();
+    // Only the lower bound holds: the clock may step on before the waiter notices the time-out.
     EXPECT_GE(waited, 12000u);
-    EXPECT_LT(waited, 12000u + 1000u);
 }
 
 TEST(Event, SetWakesAnInfiniteWaiter) {
