@@ -68,7 +68,7 @@ protected:
 } // namespace
 
 TEST_F(SessionCommandTest, ConnectFrameLayout) {
-    Answer([](const Bytes& c) { return Reply(1, 3, 2); });
+    Answer([](const Bytes&) { return Reply(1, 3, 2); });
     SessionHandle* h = Connect("abc", "pwd");
     ASSERT_NE(h, nullptr);
     const Bytes c = Command(m_stack.transport.Sent().at(0));
