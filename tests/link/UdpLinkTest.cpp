@@ -322,3 +322,42 @@ TEST(UdpTransportTest, LoopbackRemoteGivesLoopbackLocalAddress) {
     EXPECT_EQ(transport.GetKind(), RkSocket::kKindUdp);
     EXPECT_NE(transport.GetRouteKey(), 0u);
 }
+
+TEST_F(UdpLinkTest, AcknowledgementDelayedBeyondTheTimeOutCostsARetry) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.delayMs = 30000; // clock time: longer than two 12-second waits
+    m_sim.SetFaults(f);
+    EXPECT_TRUE(SendData(2, {1}, SessionLayer::kAckRequested));
+    EXPECT_GE(m_capture.Sink().Count("SessionLayer Send: Retrying("), 1u);
+    // The late acknowledgement of the first copy completed the send; the repeat was not
+    // passed on twice.
+    EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
+}
+
+TEST_F(UdpLinkTest, ReorderedFramesFromTheTargetLoseTheLateOne) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.reorder = true;
+    m_sim.SetFaults(f);
+    ASSERT_TRUE(m_sim.SendData(2, {1}, true));
+    ASSERT_TRUE(m_sim.SendData(2, {2}, true));
+    // Frame 1 arrives first (a gap, passed up); frame 0 then counts as a repeat: acknowledged,
+    // not passed up.
+    EXPECT_TRUE(Eventually([&] { return m_sim.AcksReceived().size() == 2; }));
+    ASSERT_EQ(m_upper.Count(), 1u);
+    EXPECT_EQ(m_upper.frames[0], (Bytes{2}));
+    EXPECT_EQ(m_session.GetCounters().gaps, 1u);
+    EXPECT_EQ(m_session.GetCounters().duplicates, 1u);
+}
+
+TEST_F(UdpLinkTest, SilentTargetFailsTheKeepAlive) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.silent = true;
+    m_sim.SetFaults(f);
+    EXPECT_FALSE(m_commands.KeepAlive());
+    f.silent = false;
+    m_sim.SetFaults(f);
+    EXPECT_TRUE(m_commands.KeepAlive());
+}
