@@ -361,3 +361,34 @@ TEST_F(UdpLinkTest, SilentTargetFailsTheKeepAlive) {
     m_sim.SetFaults(f);
     EXPECT_TRUE(m_commands.KeepAlive());
 }
+
+TEST(UdpTransportTest, WorkerAnswersAndEntriesAreGatedByTheOpenFlag) {
+    RkSocketUDP transport;
+    EXPECT_EQ(transport.RunCommand(9), RkSocket::kRunFailed); // no such command
+    EXPECT_TRUE(transport.IsWorkerRunning());
+    const DWORD free = MessageBufferPool::Global().FreeCount(0);
+    // Not marked open: both entries give the buffer back and refuse.
+    EXPECT_FALSE(RkSocket::OfferedSend(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_FALSE(RkSocket::OfferedReceive(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
+    // Open but without a channel any more: a send gives the buffer back.
+    transport.SetRemoteAddress(platform::kIpv4Loopback);
+    transport.SetRemotePort(9);
+    ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+    ASSERT_EQ(transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+    transport.SetOpen(true);
+    EXPECT_FALSE(RkSocket::OfferedSend(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
+    // The channel is gone for good: a transport opens once.
+    EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+}
+
+TEST(UdpTransportTest, DestroyingAConnectedTransportClosesItAndEndsTheWorker) {
+    auto transport = std::make_unique<RkSocketUDP>();
+    transport->SetRemoteAddress(platform::kIpv4Loopback);
+    transport->SetRemotePort(9);
+    ASSERT_EQ(transport->RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+    ASSERT_TRUE(transport->IsState(RkSocket::kStateConnected));
+    EXPECT_TRUE(transport->Channel()->IsReceiving());
+    transport.reset(); // joins the worker and the receive thread
+}
