@@ -458,11 +458,6 @@ bool TargetSimulator::SendFromStranger(const Bytes& datagram) {
     return stranger.SendTo(datagram.data(), datagram.size(), address, port) == 0;
 }
 
-bool TargetSimulator::Transmit(const Bytes& datagram) {
-    std::lock_guard guard(m_lock);
-    return TransmitLocked(datagram);
-}
-
 bool TargetSimulator::TransmitLocked(const Bytes& datagram) {
     if (m_faults.silent || m_hostPort == 0) {
         return false;
