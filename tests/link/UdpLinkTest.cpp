@@ -392,3 +392,66 @@ TEST(UdpTransportTest, DestroyingAConnectedTransportClosesItAndEndsTheWorker) {
     EXPECT_TRUE(transport->Channel()->IsReceiving());
     transport.reset(); // joins the worker and the receive thread
 }
+
+namespace {
+
+struct DialUpCalls {
+    int open = 0;
+    int close = 0;
+    int reconnect = 0;
+    DWORD handle = 0;
+};
+
+class FakeDialUp : public platform::DialUpLibrary {
+public:
+    explicit FakeDialUp(DialUpCalls& calls) : m_calls(calls) {}
+    DWORD OpenSLIPConnectionDllAPI(const std::string& entry, DWORD* handle) override {
+        ++m_calls.open;
+        *handle = entry == "target" ? m_calls.handle : 0;
+        return 0;
+    }
+    DWORD CloseSLIPConnectionDllAPI(DWORD* handle, DWORD) override {
+        ++m_calls.close;
+        *handle = 0;
+        return 0;
+    }
+    DWORD SLIPConnectDllAPI(DWORD*) override {
+        ++m_calls.reconnect;
+        return 0;
+    }
+
+private:
+    DialUpCalls& m_calls;
+};
+
+} // namespace
+
+TEST(UdpTransportTest, DialUpConnectionIsOpenedClosedAndRedialledOnlyWithAHandle) {
+    struct Case {
+        BYTE dialUpMode;
+        DWORD handle;
+        int reconnects;
+    };
+    const Case cases[] = {{1, 7, 1}, {1, 0, 0}, {0, 7, 0}};
+    for (const Case& c : cases) {
+        DialUpCalls calls;
+        calls.handle = c.handle;
+        platform::ScopedDeviceFactory<platform::DialUpLibrary> factory(
+            [&calls](std::unique_ptr<platform::DialUpLibrary>& out) {
+                out = std::make_unique<FakeDialUp>(calls);
+                return platform::kErrorSuccess;
+            });
+        const std::string entry = "target";
+        RkSocketUDP transport;
+        transport.m_dialUpMode = c.dialUpMode;
+        transport.m_dialUpEntry = &entry;
+        transport.SetRemoteAddress(platform::kIpv4Loopback);
+        transport.SetRemotePort(9);
+        ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+        EXPECT_EQ(calls.open, c.dialUpMode);
+        RkSocketUDP::OnHostUnreachable(&transport);
+        EXPECT_EQ(calls.reconnect, c.reconnects);
+        ASSERT_EQ(transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+        EXPECT_EQ(calls.close, c.reconnects);
+    }
+}
