@@ -10,8 +10,9 @@
 //   Log      $SUI_HOME/log         $XDG_STATE_HOME/sui/log   (~/.local/state/sui/log)
 //   Config   $SUI_HOME/config      $XDG_CONFIG_HOME/sui      (~/.config/sui)
 //
-// $SUI_HOME must be an absolute path. An XDG variable that is unset, empty or not an absolute path is ignored, as the XDG rules say.
-// A folder is created (mode 0700, with missing parents) when it is first asked for.
+// $SUI_HOME must be an absolute path. An XDG variable that is unset, empty or not an absolute path
+// is ignored, as the XDG rules say. A folder is created (mode 0700, with missing parents) when it
+// is first asked for.
 
 #include "platform/base/Types.h"
 

@@ -73,8 +73,8 @@ bool SplitPath(std::string_view path, std::vector<std::string_view>& parts) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = path.find('\\', start);
-        const std::string_view part =
-            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view part = path.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part.size() > kRegMaxKeyNameLength) {
             return false;
         }
@@ -234,8 +234,8 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::size_t start = 0;
     while (start <= line.size()) {
         const std::size_t end = line.find(' ', start);
-        words.push_back(line.substr(start, end == std::string_view::npos ? line.size() - start
-                                                                        : end - start));
+        words.push_back(
+            line.substr(start, end == std::string_view::npos ? line.size() - start : end - start));
         if (end == std::string_view::npos) {
             break;
         }
@@ -373,8 +373,7 @@ DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKin
     return status;
 }
 
-DWORD RegistryStore::OpenKey(RegKey parent, std::string_view subKey, DWORD access,
-                             RegKey* result) {
+DWORD RegistryStore::OpenKey(RegKey parent, std::string_view subKey, DWORD access, RegKey* result) {
     if (result == nullptr || (access & ~kRegAllAccess) != 0 || access == 0) {
         return kErrorInvalidParameter;
     }
@@ -882,8 +881,8 @@ RegistryStore& CurrentRegistry() {
     if (!slot) {
         const std::string folder = FolderPath(Folder::Config);
         // Without a configuration folder the registry still works, for this run only.
-        slot = std::make_shared<RegistryStore>(folder.empty() ? std::string()
-                                                              : folder + "/registry");
+        slot =
+            std::make_shared<RegistryStore>(folder.empty() ? std::string() : folder + "/registry");
     }
     return *slot;
 }

@@ -60,9 +60,9 @@ TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
     EXPECT_EQ(again.LoadStatus(), kErrorSuccess) << again.LoadMessage();
     RegKey key = kRegNoKey;
     // Names are found whatever their case.
-    ASSERT_EQ(again.OpenKey(kRegCurrentUser, "SOFTWARE\\rokenta\\communication setup\\", kRegRead,
-                            &key),
-              kErrorSuccess);
+    ASSERT_EQ(
+        again.OpenKey(kRegCurrentUser, "SOFTWARE\\rokenta\\communication setup\\", kRegRead, &key),
+        kErrorSuccess);
     std::string type;
     EXPECT_EQ(again.GetString(key, "TYPE", type), kErrorSuccess);
     EXPECT_EQ(type, "Slip");
@@ -246,9 +246,9 @@ TEST(RegistryStore, BufferTooSmallAnswersMoreData) {
 TEST(RegistryStore, Enumeration) {
     RegistryStore store("");
     RegKey key = kRegNoKey;
-    ASSERT_EQ(store.CreateKey(kRegLocalMachine, "Products", RegKeyKind::Persistent, kRegAllAccess,
-                              &key),
-              kErrorSuccess);
+    ASSERT_EQ(
+        store.CreateKey(kRegLocalMachine, "Products", RegKeyKind::Persistent, kRegAllAccess, &key),
+        kErrorSuccess);
     for (const char* sub : {"delta", "Alpha", "charlie", "Bravo"}) {
         RegKey child = kRegNoKey;
         ASSERT_EQ(store.CreateKey(key, sub, RegKeyKind::Persistent, kRegAllAccess, &child),
@@ -286,8 +286,7 @@ TEST(RegistryStore, Enumeration) {
         DWORD type = 0;
         BYTE data[8];
         DWORD dataSize = sizeof data;
-        ASSERT_EQ(store.EnumValue(key, i, name, &nameSize, &type, data, &dataSize),
-                  kErrorSuccess);
+        ASSERT_EQ(store.EnumValue(key, i, name, &nameSize, &type, data, &dataSize), kErrorSuccess);
         EXPECT_STREQ(name, expected[i].name);
         EXPECT_EQ(type, expected[i].type);
     }
@@ -348,9 +347,9 @@ TEST(RegistryStore, BadRequests) {
         {"Software\\", kErrorSuccess},
     };
     for (const PathCase& c : paths) {
-        EXPECT_EQ(store.CreateKey(kRegCurrentUser, c.path, RegKeyKind::Persistent, kRegAllAccess,
-                                  &key),
-                  c.status)
+        EXPECT_EQ(
+            store.CreateKey(kRegCurrentUser, c.path, RegKeyKind::Persistent, kRegAllAccess, &key),
+            c.status)
             << c.path;
     }
     EXPECT_EQ(store.CreateKey(kRegCurrentUser, std::string(256, 'k'), RegKeyKind::Persistent,
