@@ -93,7 +93,6 @@ public:
 
 private:
     WORD m_memberId = 0;
-    BYTE m_spare = 0;
     BYTE m_changed = 0;
     BYTE m_query = 0;
     BYTE m_pending = 0;
