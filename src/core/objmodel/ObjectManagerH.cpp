@@ -293,6 +293,7 @@ void ObjectManagerH::RequestAllObjects() {
 
 void ObjectManagerH::ResetObjects() {
     for (RkObjectC* entry : SnapshotObjects()) {
+        platform::CriticalSectionLock memberLock(entry->GetMemberLock());
         entry->SetAccessAll(2);
         // Every member, the version and last error included.
         for (WORD id : entry->GetMemberIds()) {

@@ -38,6 +38,16 @@ RkObjectC::RkObjectC() {
 
 RkObjectC::~RkObjectC() = default;
 
+WORD RkObjectC::GetLastError() const {
+    platform::CriticalSectionLock lock(m_memberLock);
+    return M_un16LastError.GetValue();
+}
+
+void RkObjectC::SetLastError(WORD error) {
+    platform::CriticalSectionLock lock(m_memberLock);
+    M_un16LastError.SetValue(error);
+}
+
 WORD RkObjectC::GetLastErrorText(std::string& text) const {
     const WORD error = GetLastError();
     text = error < std::size(kLastErrorTexts) ? kLastErrorTexts[error] : "Unknown error";

@@ -3,6 +3,7 @@
 // members, the map of registered members, the dimension table with the list indexes derived from
 // it, the transmit and receive streams, and the building and parsing of messages.
 
+#include "platform/base/Sync.h"
 #include "platform/base/Types.h"
 #include "src/core/objmodel/ObjectMessage.h"
 #include "src/core/objmodel/RkData.h"
@@ -49,7 +50,7 @@ public:
 
     WORD GetObjectId() const { return m_objectId; }
     WORD GetInstance() const { return m_instance; }
-    WORD GetLastError() const { return M_un16LastError.GetValue(); }
+    WORD GetLastError() const;
     WORD GetLastErrorText(std::string& text) const;
 
     // Members.
@@ -89,7 +90,12 @@ public:
     // Up to five indexes (a negative one ends the list); false, leaving `instance`, for more.
     bool ComputeInstance(WORD& instance, std::initializer_list<int> indexes) const;
 
-    // Messages.
+    // Guards the members' parts and masks between the thread that builds a message and the one
+    // that parses a reply. Held only for the building or parsing itself, never across a wait;
+    // the object classes take it to read or set several members consistently.
+    platform::CriticalSection& GetMemberLock() const { return m_memberLock; }
+
+    // Messages (the caller holds the member lock).
     // Writes a complete message; true when it carries something to send. A message that did not
     // fit (the stream overflowed) answers false as well: it must not be sent.
     bool BuildMessage(RkStream& stream, BYTE operation);
@@ -100,7 +106,7 @@ public:
 protected:
     // Dimensions of the class, first most significant; at most five, none of them 0.
     void SetDimensions(std::initializer_list<WORD> dimensions);
-    void SetLastError(WORD error) { M_un16LastError.SetValue(error); }
+    void SetLastError(WORD error);
 
     RkData<BYTE> M_un8State;
     RkData<WORD> M_un16Version;
@@ -126,4 +132,5 @@ private:
     std::vector<WORD> m_memberIds;
     std::map<std::int16_t, RkBaseData*> m_members;
     WORD m_dimensions[kMaxDimensions + 1] = {1, 0, 0, 0, 0, 0};
+    mutable platform::CriticalSection m_memberLock;
 };

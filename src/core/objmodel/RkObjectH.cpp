@@ -93,8 +93,8 @@ void RkObjectH::SetObserver(RkObjectObserver* observer) {
 }
 
 void RkObjectH::NotifyObserver() {
-    if (m_observer != nullptr) {
-        m_observer->OnObjectChanged(*this);
+    if (RkObjectObserver* observer = m_observer.load()) {
+        observer->OnObjectChanged(*this);
     }
 }
 
@@ -113,6 +113,7 @@ bool RkObjectH::MarkPolledMembers() {
     if (m_mode == 1) {
         return true;
     }
+    platform::CriticalSectionLock memberLock(GetMemberLock());
     bool any = false;
     for (WORD id : GetMemberIds()) {
         RkBaseData* member = FindMember(id);
@@ -188,18 +189,21 @@ bool RkObjectH::Request(bool noWait, BYTE mode) {
     }
     const BYTE operation =
         mode == 1 ? (noWait ? kOpPollAll : kOpRequestAll) : (noWait ? kOpPoll : kOpRequest);
-    if (!BuildMessage(m_transmit, operation)) {
-        const bool overflowed = m_transmit.IsOverflowed();
-        ReturnBuffer();
-        SetLastError(overflowed ? kErrorCommunication : kErrorNothingToSend);
-        return false;
+    {
+        platform::CriticalSectionLock memberLock(GetMemberLock());
+        if (!BuildMessage(m_transmit, operation)) {
+            const bool overflowed = m_transmit.IsOverflowed();
+            ReturnBuffer();
+            SetLastError(overflowed ? kErrorCommunication : kErrorNothingToSend);
+            return false;
+        }
+        SetLastError(kErrorSuccessful);
+        ClearQueryAll();
     }
     const bool wait = !noWait;
     if (wait) {
         m_requestWait.Arm();
     }
-    SetLastError(kErrorSuccessful);
-    ClearQueryAll();
     const bool sent = SendBuilt();
     ++m_requestCount;
     if (!sent) {
@@ -223,11 +227,14 @@ bool RkObjectH::Commit() {
     }
     if (m_manager->IsLocal()) {
         // The requested values are the ones that changed (changed bit of part 1).
-        for (WORD id : GetMemberIds()) {
-            RkBaseData* member = FindMember(id);
-            if (member != nullptr && (member->GetChangedMask() & kBitRequested) != 0) {
-                member->CopyRequestedToCurrent();
-                member->ClearChanged(0xFF);
+        {
+            platform::CriticalSectionLock memberLock(GetMemberLock());
+            for (WORD id : GetMemberIds()) {
+                RkBaseData* member = FindMember(id);
+                if (member != nullptr && (member->GetChangedMask() & kBitRequested) != 0) {
+                    member->CopyRequestedToCurrent();
+                    member->ClearChanged(0xFF);
+                }
             }
         }
         return m_manager->CommitLocal(*this);
@@ -236,15 +243,18 @@ bool RkObjectH::Commit() {
     if (!TakeBuffer()) {
         return false;
     }
-    if (!BuildMessage(m_transmit, kOpCommit)) {
-        const bool overflowed = m_transmit.IsOverflowed();
-        ReturnBuffer();
-        SetLastError(overflowed ? kErrorCommunication : kErrorNothingToSend);
-        return false;
+    {
+        platform::CriticalSectionLock memberLock(GetMemberLock());
+        if (!BuildMessage(m_transmit, kOpCommit)) {
+            const bool overflowed = m_transmit.IsOverflowed();
+            ReturnBuffer();
+            SetLastError(overflowed ? kErrorCommunication : kErrorNothingToSend);
+            return false;
+        }
+        SetLastError(kErrorSuccessful);
+        ClearChangedAll();
     }
     m_commitWait.Arm();
-    SetLastError(kErrorSuccessful);
-    ClearChangedAll();
     const bool sent = SendBuilt();
     if (!sent) {
         SetLastError(kErrorCommunication);
@@ -261,12 +271,22 @@ bool RkObjectH::Commit() {
 void RkObjectH::Receive(BYTE* buffer, WORD size) {
     platform::CriticalSectionLock receiveLock(m_receiveLock);
     m_receive.Attach(buffer, size);
-    const int operation = ParseMessage(m_receive);
+    int operation;
+    bool stateReceived;
+    bool failed;
+    {
+        platform::CriticalSectionLock memberLock(GetMemberLock());
+        operation = ParseMessage(m_receive);
+        stateReceived = M_un8State.IsPending(kBitCurrent);
+        failed = M_un16LastError.GetValue() != kErrorSuccessful;
+    }
+    // Signals, the observer and the class's handlers run outside the member lock: they may start
+    // an exchange of their own.
     switch (operation) {
     case kParseRejected:
         break;
     case kOpReply:
-        if (M_un8State.IsPending(kBitCurrent)) {
+        if (stateReceived) {
             m_valid = true;
         }
         ++m_replyCount;
@@ -274,12 +294,12 @@ void RkObjectH::Receive(BYTE* buffer, WORD size) {
         NotifyObserver();
         break;
     case kOpCommitStatus:
-        if (GetLastError() != kErrorSuccessful) {
+        if (failed) {
             m_commitWait.Signal();
         }
         break;
     case kOpCommitReply:
-        if (M_un8State.IsPending(kBitCurrent)) {
+        if (stateReceived) {
             m_valid = true;
         }
         m_commitWait.Signal();

@@ -7,6 +7,7 @@
 #include "src/core/objmodel/RkClassInfoH.h"
 #include "src/core/objmodel/RkObjectC.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -48,12 +49,12 @@ public:
     DWORD GetElapsed() const { return m_elapsed; }
     void SetElapsed(DWORD milliseconds) { m_elapsed = milliseconds; }
     void SetMode(BYTE mode) { m_mode = mode; }
-    bool IsValid() const { return m_valid; }
+    bool IsValid() const { return m_valid.load(); }
     void SetValid(bool flag) { m_valid = flag; }
     void ClearValid() { m_valid = false; }
     bool EnsureValid();
-    DWORD GetRequestCount() const { return m_requestCount; }
-    DWORD GetReplyCount() const { return m_replyCount; }
+    DWORD GetRequestCount() const { return m_requestCount.load(); }
+    DWORD GetReplyCount() const { return m_replyCount.load(); }
     void SetObserver(RkObjectObserver* observer);
     void SetTimeout(DWORD extra) {
         m_timeoutMs = static_cast<WORD>(kDefaultObjectTimeoutMs + extra);
@@ -98,10 +99,10 @@ private:
     BYTE m_mode = 0;
     DWORD m_refreshInterval = 0;
     DWORD m_elapsed = 0;
-    bool m_valid = false;
-    DWORD m_requestCount = 0;
-    DWORD m_replyCount = 0;
-    RkObjectObserver* m_observer = nullptr;
+    std::atomic<bool> m_valid{false};
+    std::atomic<DWORD> m_requestCount{0};
+    std::atomic<DWORD> m_replyCount{0};
+    std::atomic<RkObjectObserver*> m_observer{nullptr};
     ObjectManagerH* m_manager = nullptr;
     ReplyWait m_requestWait;
     ReplyWait m_commitWait;

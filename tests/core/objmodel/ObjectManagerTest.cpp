@@ -122,8 +122,15 @@ TEST_F(ObjectManagerTest, ConcurrentReceiveAndPoll) {
         DWORD value = 0;
         while (!stop.load()) {
             ++value;
-            m_connection.Deliver(
-                MessageBytes(9, 0, 201).U16(1).Descriptor(1, 0, 3).U32(value).Bytes());
+            m_connection.Deliver(MessageBytes(9, 0, 201)
+                                     .U16(3)
+                                     .Descriptor(1, 0, 3)
+                                     .U32(value)
+                                     .Descriptor(kMemberLastError, 0, 3)
+                                     .U16(0)
+                                     .Descriptor(kMemberState, 0, 2)
+                                     .U8(2)
+                                     .Bytes());
             m_connection.Deliver(
                 MessageBytes(7, 1, 201).U16(1).Descriptor(3, 0, 2).U32(value).Bytes());
             ++delivered;
@@ -134,6 +141,7 @@ TEST_F(ObjectManagerTest, ConcurrentReceiveAndPoll) {
     }
     stop = true;
     receiver.join();
+    EXPECT_TRUE(m_statistic->IsValid());
     EXPECT_GE(m_statistic->GetRequestCount(), 200u);
     EXPECT_GT(m_statistic->GetReplyCount(), 0u);
 }
