@@ -1,5 +1,7 @@
 #include "src/core/RotatingFileTraceSink.h"
 
+#include "platform/base/Paths.h"
+
 #include <cstdlib>
 #include <strings.h>
 #include <system_error>
@@ -106,4 +108,12 @@ bool StartFileTrace(const fs::path& folder) {
     }
     SetTraceSink(std::move(sink));
     return true;
+}
+
+bool StartTraceFromEnvironment() {
+    if (!TraceRequestedByEnvironment()) {
+        return false;
+    }
+    const std::string folder = platform::FolderPath(platform::Folder::Log);
+    return !folder.empty() && StartFileTrace(folder);
 }

@@ -52,3 +52,7 @@ bool TraceRequestedByEnvironment();
 // Installs a RotatingFileTraceSink in `folder`; false (nothing installed) when the file cannot be
 // opened.
 bool StartFileTrace(const std::filesystem::path& folder);
+
+// At start-up: when the environment asks for tracing, traces go to the log folder of the paths
+// service. True when tracing was switched on.
+bool StartTraceFromEnvironment();

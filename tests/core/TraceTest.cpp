@@ -230,6 +230,31 @@ TEST_F(RotatingFileTraceSinkTest, StartFileTraceSendsTraceLinesToTheFile) {
               (std::vector<std::string>{"[0 d 00:00:01:500] :opened session"}));
 }
 
+TEST_F(RotatingFileTraceSinkTest, EnvironmentSendsTracesToTheLogFolder) {
+    const char* before = std::getenv("SUI_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    ::setenv("SUI_HOME", m_folder.c_str(), 1);
+    auto previous = SetTraceSink(nullptr);
+
+    ::unsetenv(kTraceEnvironmentVariable);
+    EXPECT_FALSE(StartTraceFromEnvironment());
+    EXPECT_EQ(SetTraceSink(nullptr), nullptr);
+
+    ::setenv(kTraceEnvironmentVariable, "1", 1);
+    EXPECT_TRUE(StartTraceFromEnvironment());
+    TraceMsg("logged");
+    EXPECT_NE(SetTraceSink(previous), nullptr);
+    ::unsetenv(kTraceEnvironmentVariable);
+    if (before != nullptr) {
+        ::setenv("SUI_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SUI_HOME");
+    }
+    const auto lines = ReadLines(m_folder / "log" / RotatingFileTraceSink::kFileName);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(":logged"), std::string::npos);
+}
+
 TEST(TraceEnvironment, OffUnlessSwitchedOn) {
     struct Case {
         const char* value;

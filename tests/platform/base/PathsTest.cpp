@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 using namespace platform;
-using sui::test::TempHomeTest;
+using PathsHome = sui::test::TempHomeTest;
 
 namespace {
 
@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-TEST_F(TempHomeTest, FoldersLiveUnderSuiHomeAndAreCreatedPrivate) {
+TEST_F(PathsHome, FoldersLiveUnderSuiHomeAndAreCreatedPrivate) {
     struct Case {
         Folder folder;
         const char* tail;
@@ -73,7 +73,7 @@ TEST_F(TempHomeTest, FoldersLiveUnderSuiHomeAndAreCreatedPrivate) {
     }
 }
 
-TEST_F(TempHomeTest, XdgFoldersWhenSuiHomeIsUnset) {
+TEST_F(PathsHome, XdgFoldersWhenSuiHomeIsUnset) {
     const std::string root = m_home.Path();
     ScopedEnv noSuiHome("SUI_HOME", nullptr);
     ScopedEnv home("HOME", (root + "/home").c_str());
@@ -91,7 +91,7 @@ TEST_F(TempHomeTest, XdgFoldersWhenSuiHomeIsUnset) {
     EXPECT_EQ(ModeOf(root + "/home/.cache"), 0700u);
 }
 
-TEST_F(TempHomeTest, AFileInPlaceOfAFolderIsReported) {
+TEST_F(PathsHome, AFileInPlaceOfAFolderIsReported) {
     std::ofstream(m_home.Path() + "/log") << "not a folder";
     std::string path = "unchanged";
     EXPECT_EQ(GetFolder(Folder::Log, path), kErrorAlreadyExists);

@@ -12,7 +12,7 @@
 #include <thread>
 
 using namespace platform;
-using sui::test::TempHomeTest;
+using RegistryFile = sui::test::TempHomeTest;
 
 namespace {
 
@@ -45,7 +45,7 @@ void FillSetup(RegistryStore& store) {
 
 } // namespace
 
-TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
+TEST_F(RegistryFile, RegistryValuesSurviveARestart) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -85,7 +85,7 @@ TEST_F(TempHomeTest, RegistryValuesSurviveARestart) {
     EXPECT_EQ(names, std::vector<std::string>{"Rokenta"});
 }
 
-TEST_F(TempHomeTest, VolatileKeysAreNeverWritten) {
+TEST_F(RegistryFile, VolatileKeysAreNeverWritten) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -121,7 +121,7 @@ TEST_F(TempHomeTest, VolatileKeysAreNeverWritten) {
     EXPECT_EQ(again.OpenKey(app, "Session", kRegRead, &session), kErrorFileNotFound);
 }
 
-TEST_F(TempHomeTest, AnInterruptedWriteLeavesTheLastGoodFile) {
+TEST_F(RegistryFile, AnInterruptedWriteLeavesTheLastGoodFile) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -146,7 +146,7 @@ TEST_F(TempHomeTest, AnInterruptedWriteLeavesTheLastGoodFile) {
     EXPECT_EQ(third.LoadStatus(), kErrorSuccess);
 }
 
-TEST_F(TempHomeTest, EveryTruncationOfTheFileIsReportedAsDamaged) {
+TEST_F(RegistryFile, EveryTruncationOfTheFileIsReportedAsDamaged) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -162,7 +162,7 @@ TEST_F(TempHomeTest, EveryTruncationOfTheFileIsReportedAsDamaged) {
     }
 }
 
-TEST_F(TempHomeTest, DamagedFilesAreReportedAndKept) {
+TEST_F(RegistryFile, DamagedFilesAreReportedAndKept) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -304,7 +304,7 @@ TEST(RegistryStore, Enumeration) {
     EXPECT_EQ(values, 2u);
 }
 
-TEST_F(TempHomeTest, DeletingKeysAndValues) {
+TEST_F(RegistryFile, DeletingKeysAndValues) {
     const std::string file = m_home.RegistryFile();
     {
         RegistryStore store(file);
@@ -407,9 +407,24 @@ TEST(RegistryStore, ConcurrentWritersKeepEveryValue) {
     EXPECT_EQ(values, static_cast<DWORD>(kThreads * kValues));
 }
 
-TEST_F(TempHomeTest, CurrentRegistryIsKeptInTheConfigurationFolder) {
+TEST_F(RegistryFile, CurrentRegistryIsKeptInTheConfigurationFolder) {
     RegistryStore& store = CurrentRegistry();
     EXPECT_EQ(store.FilePath(), m_home.Path() + "/config/registry");
     EXPECT_EQ(store.SetString(kRegCurrentUser, "Where", "here"), kErrorSuccess);
     EXPECT_TRUE(std::filesystem::exists(m_home.Path() + "/config/registry"));
+}
+
+TEST_F(RegistryFile, AnUnreadableFileIsReportedAndKept) {
+    // A folder in the file's place cannot be read, whoever runs the test.
+    const std::string file = m_home.RegistryFile();
+    std::filesystem::create_directories(file);
+    {
+        RegistryStore store(file);
+        EXPECT_EQ(store.LoadStatus(), kErrorReadFault);
+        EXPECT_FALSE(store.LoadMessage().empty());
+        EXPECT_EQ(store.SetDword(kRegCurrentUser, "Fresh", 1), kErrorSuccess);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable"));
+    RegistryStore again(file);
+    EXPECT_EQ(again.LoadStatus(), kErrorSuccess);
 }
