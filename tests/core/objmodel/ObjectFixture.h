@@ -8,6 +8,7 @@
 #include "tests/core/objmodel/FakeConnection.h"
 #include "tests/core/objmodel/ReportCapture.h"
 #include "tests/core/objmodel/TestObjects.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -52,30 +53,23 @@ inline bool WaitForListing(ObjectManagerH& manager) {
     return manager.GetState() != kManagerListing;
 }
 
-// Lets a thread that has just sent reach its wait, so that the clock's next step counts from the
-// start of the wait.
-inline void LetWaiterSettle() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-}
-
-// Advances the clock by `ms` and answers whether the future then completes. A future that does not
-// is released with a large step, so that a failing test never hangs.
-template <typename Future>
-bool ReadyAfterAdvance(Future& future, platform::ManualClock& clock, std::uint64_t ms) {
-    clock.Advance(ms);
-    if (future.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
-        return true;
-    }
-    clock.Advance(10'000'000);
-    future.wait();
-    return false;
-}
-
-// True when the future is still running after `ms` more of the clock.
-template <typename Future>
-bool StillWaitingAfter(Future& future, platform::ManualClock& clock, std::uint64_t ms) {
-    clock.Advance(ms);
-    return future.wait_for(std::chrono::milliseconds(30)) == std::future_status::timeout;
+// Runs `call` on a thread of its own while the clock moves in steps of `stepMs` until it returns;
+// answers its result and sets `elapsedMs` to the clock time the call took, measured by the caller
+// itself so that it does not matter when its wait began.
+template <typename Call>
+bool RunOnClock(platform::ManualClock& clock, Call call, std::uint64_t& elapsedMs,
+                std::uint64_t stepMs = 50) {
+    auto result = std::async(std::launch::async, [&] {
+        const std::uint64_t start = clock.NowMs();
+        const bool answer = call();
+        elapsedMs = clock.NowMs() - start;
+        return answer;
+    });
+    AdvanceUntil(
+        clock,
+        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        stepMs);
+    return result.get();
 }
 
 class ObjectFixture : public ::testing::Test {

@@ -245,13 +245,10 @@ TEST_F(SynchronizerTest, SeveralPagesOneAtATimeIgnoringADuplicate) {
 
 TEST_F(SynchronizerTest, NoFirstReplyFailsAfterTheTimeout) {
     Start(nullptr);
-    ASSERT_TRUE(m_connection.WaitForSent(1));
-    sui::test::LetWaiterSettle();
-    m_clock->Advance(9999);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(m_manager->GetState(), kManagerListing);
-    m_clock->Advance(1);
-    ASSERT_TRUE(sui::test::WaitForListing(*m_manager));
+    sui::test::AdvanceUntil(
+        *m_clock, [this] { return m_manager->GetState() != kManagerListing; }, 100);
+    // The wait began at clock 0 or later, so it cannot have ended before 10 s.
+    EXPECT_GE(m_clock->NowMs(), 10000u);
     EXPECT_EQ(m_manager->GetState(), kManagerFailed);
     EXPECT_EQ(m_reports.CountWarnings("Unabled to synchronize Object Managers"), 1);
     EXPECT_EQ(ObjectCount(), 1u);

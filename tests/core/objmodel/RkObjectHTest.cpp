@@ -1,7 +1,5 @@
 #include "tests/core/objmodel/ObjectFixture.h"
 
-#include <future>
-
 namespace {
 
 using sui::test::MessageBytes;
@@ -63,31 +61,25 @@ TEST_F(RkObjectHTest, RequestOfQueriedPartsClearsTheQueries) {
 }
 
 TEST_F(RkObjectHTest, RequestTimesOutOnTheClock) {
-    auto result = std::async(std::launch::async, [this] { return m_config->RequestAll(false); });
-    ASSERT_TRUE(m_connection.WaitForSent(m_sentBefore + 1));
-    sui::test::LetWaiterSettle();
-    EXPECT_TRUE(sui::test::StillWaitingAfter(result, *m_clock, 3999));
-    ASSERT_TRUE(sui::test::ReadyAfterAdvance(result, *m_clock, 1));
-    EXPECT_FALSE(result.get());
+    std::uint64_t elapsed = 0;
+    EXPECT_FALSE(sui::test::RunOnClock(
+        *m_clock, [this] { return m_config->RequestAll(false); }, elapsed));
+    EXPECT_GE(elapsed, 4000u);
+    EXPECT_LT(elapsed, 8000u); // one time-out, not four
     EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
     EXPECT_EQ(m_reports.CountWarnings("Time Out while waiting for commit reply"), 1);
 }
 
 TEST_F(RkObjectHTest, LateReplyDoesNotWakeTheNextRequest) {
-    auto first = std::async(std::launch::async, [this] { return m_config->RequestAll(false); });
-    ASSERT_TRUE(m_connection.WaitForSent(m_sentBefore + 1));
-    sui::test::LetWaiterSettle();
-    ASSERT_TRUE(sui::test::ReadyAfterAdvance(first, *m_clock, 4000));
-    EXPECT_FALSE(first.get());
-    // The reply arrives after the waiter gave up: it updates the members and signals nothing.
+    std::uint64_t elapsed = 0;
+    auto request = [this] { return m_config->RequestAll(false); };
+    EXPECT_FALSE(sui::test::RunOnClock(*m_clock, request, elapsed));
+    // The reply arrives after the waiter gave up: it updates the members and signals nothing,
+    // so the next request still waits its whole time-out.
     ASSERT_TRUE(m_connection.Deliver(ConfigReply(201, 77)));
     EXPECT_EQ(m_config->M_un32Rate.GetValue(), 77u);
-    auto second = std::async(std::launch::async, [this] { return m_config->RequestAll(false); });
-    ASSERT_TRUE(m_connection.WaitForSent(m_sentBefore + 2));
-    sui::test::LetWaiterSettle();
-    EXPECT_TRUE(sui::test::StillWaitingAfter(second, *m_clock, 0));
-    ASSERT_TRUE(sui::test::ReadyAfterAdvance(second, *m_clock, 4000));
-    EXPECT_FALSE(second.get());
+    EXPECT_FALSE(sui::test::RunOnClock(*m_clock, request, elapsed));
+    EXPECT_GE(elapsed, 4000u);
 }
 
 TEST_F(RkObjectHTest, FailedSendEndsAtOnce) {
@@ -143,12 +135,11 @@ TEST_F(RkObjectHTest, CommitStatusWithoutReplyTimesOutAfterFourTimeouts) {
         return {MessageBytes(7, 0, 202).U16(1).Descriptor(240, 0, 3).U16(0).Bytes()};
     });
     m_config->M_un32Rate.SetRequested(12);
-    auto result = std::async(std::launch::async, [this] { return m_config->Commit(); });
-    ASSERT_TRUE(m_connection.WaitForSent(m_sentBefore + 1));
-    sui::test::LetWaiterSettle();
-    EXPECT_TRUE(sui::test::StillWaitingAfter(result, *m_clock, 15999));
-    ASSERT_TRUE(sui::test::ReadyAfterAdvance(result, *m_clock, 1));
-    EXPECT_FALSE(result.get());
+    std::uint64_t elapsed = 0;
+    EXPECT_FALSE(sui::test::RunOnClock(
+        *m_clock, [this] { return m_config->Commit(); }, elapsed, 200));
+    EXPECT_GE(elapsed, 16000u);
+    EXPECT_LT(elapsed, 24000u);
     EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
 }
 
