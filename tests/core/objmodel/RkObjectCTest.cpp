@@ -68,6 +68,26 @@ TEST_F(RkObjectCTest, CommitCarriesOneRequestedValue) {
     EXPECT_EQ(m_reports.CountWarnings("Cannot send more then one configuration member"), 1);
 }
 
+TEST_F(RkObjectCTest, CommitReplyDropsRequestedValues) {
+    RkTestConfig object;
+    object.ClearChangedAll();
+    object.M_un8Mode.SetRequested(2);
+    object.M_un32Rate.SetValue(8);
+    ASSERT_TRUE(Build(object, kOpCommitReply));
+    EXPECT_EQ(Built(), MessageBytes(0, 0, 203).U16(1).Descriptor(3, 0, 2).U32(8).Bytes());
+    EXPECT_EQ(object.M_un8Mode.GetChangedMask(), 0);
+}
+
+TEST_F(RkObjectCTest, MarkMemberChangedOnlyForMembersInMessages) {
+    RkTestConfig object;
+    object.ClearChangedAll();
+    object.MarkMemberChanged(RkTestConfig::kRate, kBitMax);
+    object.MarkMemberChanged(RkTestConfig::kHidden, kBitMax);
+    object.MarkMemberChanged(99, kBitMax);
+    EXPECT_EQ(object.M_un32Rate.GetChangedMask(), kBitMax);
+    EXPECT_EQ(object.m_hidden.GetChangedMask(), 0);
+}
+
 TEST_F(RkObjectCTest, WholeMessagesWithoutBody) {
     RkTestConfig object;
     object.ClearChangedAll();

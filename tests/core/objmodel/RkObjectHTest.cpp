@@ -50,6 +50,18 @@ TEST_F(RkObjectHTest, RequestAllWaitsForTheReply) {
     EXPECT_EQ(observer.calls.load(), 1);
 }
 
+TEST_F(RkObjectHTest, EnsureValidAsksOnlyOnce) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {ConfigReply(201, 3)};
+    });
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_EQ(SentSinceSetUp().size(), 1u);
+    m_config->ClearValid();
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_EQ(SentSinceSetUp().size(), 2u);
+}
+
 TEST_F(RkObjectHTest, RequestOfQueriedPartsClearsTheQueries) {
     m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
         return {ConfigReply(201, 9)};
