@@ -8,7 +8,6 @@
 #include "platform/base/Types.h"
 #include "src/core/objmodel/RkStream.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <type_traits>

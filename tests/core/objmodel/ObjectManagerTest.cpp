@@ -73,6 +73,17 @@ TEST_F(ObjectManagerTest, MessageForNoObjectReturnsItsBuffer) {
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
 }
 
+TEST_F(ObjectManagerTest, MessageWithoutLengthIsBoundedByTheRoom) {
+    BYTE* buffer = MessageBufferPool::Alloc(0);
+    ASSERT_NE(buffer, nullptr);
+    BYTE* message = buffer + FakeConnection::kHeaderRoom;
+    const auto bytes = MessageBytes(7, 0, 201).U16(1).Descriptor(3, 0, 2).U32(31).Bytes();
+    std::copy(bytes.begin(), bytes.end(), message);
+    m_manager->OnMessage(message, 0);
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 31u);
+    EXPECT_EQ(MessageBufferPool::Global().RefCount(buffer), 0);
+}
+
 TEST_F(ObjectManagerTest, PollingPassRefreshesObjectsWithAnInterval) {
     m_statistic->SetRefreshInterval(1000);
     m_manager->PollObjects();
