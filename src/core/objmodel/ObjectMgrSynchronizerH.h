@@ -1,0 +1,48 @@
+#pragma once
+// Object 0: lists the target's objects page by page on a thread of its own and has the manager
+// create one object per (object id, instance number) pair. When the last page has arrived the
+// manager counts as synchronized; a request that is not answered in time marks it failed.
+
+#include "platform/base/Thread.h"
+#include "src/core/objmodel/RkObjectH.h"
+
+#include <atomic>
+
+class ObjectMgrSynchronizerC {
+public:
+    virtual ~ObjectMgrSynchronizerC() = default;
+};
+
+inline constexpr WORD kSynchronizerTimeoutMs = 10000;
+
+class ObjectMgrSynchronizerH : public RkObjectH, public ObjectMgrSynchronizerC {
+public:
+    ObjectMgrSynchronizerH();
+    // Ends a waiting request at once and joins the thread.
+    ~ObjectMgrSynchronizerH() override;
+
+    void Start() override;
+    std::string ToText() override { return {}; }
+    void OnEvent(BYTE eventType) override;
+    void OnOperation(BYTE operation) override;
+
+    void RequestList();
+    void RequestNextPage();
+
+    DWORD GetPageCount() const { return m_pageCount.load(); }
+    int GetLastPage() const { return m_lastPage.load(); }
+    bool IsRunning() const { return m_running.load(); }
+
+private:
+    void Run();
+    void SendListRequest(BYTE operation, DWORD page);
+    void Fail();
+    // Reads the pair count and the pairs and creates the objects; false for a malformed page.
+    bool CreateListedObjects();
+
+    std::atomic<DWORD> m_pageCount{0};
+    std::atomic<int> m_lastPage{-1};
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopping{false};
+    platform::Thread m_thread;
+};

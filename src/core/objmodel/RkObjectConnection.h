@@ -1,0 +1,34 @@
+#pragma once
+// What the object manager needs of the connection to the target: link buffers for object-model
+// messages, their sending under upper protocol id 4, and the delivery of received ones. The
+// connection object implements it.
+
+#include "platform/base/Types.h"
+
+// Receives the object-model messages that the connection takes off the link.
+class RkNetStackObserver {
+public:
+    virtual ~RkNetStackObserver() = default;
+    // `buffer` is the start of the message in a pool buffer, whose ownership passes to the
+    // observer; `size` is the number of message bytes received (0 when unknown: the observer then
+    // bounds its reads by the payload room).
+    virtual void OnMessage(BYTE* buffer, DWORD size) = 0;
+};
+
+class RkObjectConnection {
+public:
+    // The layers in front of an object-model message: transport, protocol id and session.
+    static constexpr DWORD kObjectLayers = 7;
+
+    virtual ~RkObjectConnection() = default;
+    // The start of the payload area of a fresh pool buffer, and the room it leaves; null when
+    // no buffer is free.
+    virtual BYTE* GetBuffer(DWORD layerMask, WORD& room) = 0;
+    virtual WORD GetPayloadRoom(DWORD layerMask) = 0;
+    virtual void ReleaseBuffer(BYTE* buffer) = 0;
+    // Sends `count` bytes under upper protocol id 4, asking for a session acknowledgement when
+    // `acknowledge` is 1. Takes the buffer in every case; false when the link is down.
+    virtual bool SendObjectMessage(BYTE* data, DWORD count, BYTE acknowledge) = 0;
+    // Sets (null: clears) the receiver of object-model messages.
+    virtual void SetObjectObserver(RkNetStackObserver* observer) = 0;
+};

@@ -1,0 +1,60 @@
+#include "src/core/objmodel/RkReport.h"
+
+#include "platform/base/Paths.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<RkReportSink*> g_sink{nullptr};
+
+void AppendLine(const char* fileName, const std::string& line) {
+    const std::string folder = platform::FolderPath(platform::Folder::Log);
+    if (folder.empty()) {
+        return;
+    }
+    const std::string path = folder + "/" + fileName;
+    std::FILE* out = std::fopen(path.c_str(), "a");
+    if (out == nullptr) {
+        return;
+    }
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fclose(out);
+}
+
+} // namespace
+
+RkReportSink* SetReportSink(RkReportSink* sink) {
+    return g_sink.exchange(sink);
+}
+
+std::string FormatReportLine(bool fatal, const char* file, int line, const char* reason) {
+    std::string text = fatal ? "Fatal error at line: " : "Warning at line: ";
+    text += std::to_string(static_cast<unsigned>(line) & 0xFFFFu);
+    text += ",  in file: ";
+    text += file != nullptr ? file : "not specify";
+    text += ",  reason: ";
+    text += reason != nullptr ? reason : "not specify";
+    return text;
+}
+
+void ReportFatalError(const char* file, int line, const char* reason) {
+    const std::string text = FormatReportLine(true, file, line, reason);
+    if (RkReportSink* sink = g_sink.load()) {
+        sink->OnFatal(text);
+        return;
+    }
+    AppendLine("fatalerror.log", text);
+    std::exit(kFatalErrorExitCode);
+}
+
+void ReportWarning(const char* file, int line, const char* reason) {
+    const std::string text = FormatReportLine(false, file, line, reason);
+    if (RkReportSink* sink = g_sink.load()) {
+        sink->OnWarning(text);
+        return;
+    }
+    AppendLine("warning.log", text);
+}

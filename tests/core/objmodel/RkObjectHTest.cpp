@@ -1,0 +1,224 @@
+#include "tests/core/objmodel/ObjectFixture.h"
+
+namespace {
+
+using sui::test::MessageBytes;
+using sui::test::ObjectFixture;
+
+class RecordingObserver : public RkObjectObserver {
+public:
+    void OnObjectChanged(RkObjectH&) override { ++calls; }
+    std::atomic<int> calls{0};
+};
+
+using RkObjectHTest = ObjectFixture;
+
+// A reply of config object 7/0 carrying the state (so that the object becomes valid) and a rate.
+std::vector<BYTE> ConfigReply(BYTE operation, DWORD rate, WORD lastError = 0) {
+    return MessageBytes(7, 0, operation)
+        .U16(3)
+        .Descriptor(3, 0, 2)
+        .U32(rate)
+        .Descriptor(240, 0, 3)
+        .U16(lastError)
+        .Descriptor(241, 0, 2)
+        .U8(2)
+        .Bytes();
+}
+
+TEST_F(RkObjectHTest, RequestWithNothingQueriedSendsNothing) {
+    EXPECT_FALSE(m_config->Request(false, 0));
+    EXPECT_EQ(m_config->GetLastError(), kErrorNothingToSend);
+    EXPECT_TRUE(SentSinceSetUp().empty());
+    EXPECT_EQ(m_config->GetRequestCount(), 0u);
+}
+
+TEST_F(RkObjectHTest, RequestAllWaitsForTheReply) {
+    RecordingObserver observer;
+    m_config->SetObserver(&observer);
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {ConfigReply(201, 55)};
+    });
+    EXPECT_FALSE(m_config->IsValid());
+    EXPECT_TRUE(m_config->RequestAll(false));
+    ASSERT_EQ(SentSinceSetUp().size(), 1u);
+    EXPECT_EQ(SentSinceSetUp()[0], MessageBytes(7, 0, 205).Bytes());
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 55u);
+    EXPECT_TRUE(m_config->IsValid());
+    EXPECT_EQ(m_config->GetRequestCount(), 1u);
+    EXPECT_EQ(m_config->GetReplyCount(), 1u);
+    EXPECT_EQ(observer.calls.load(), 1);
+}
+
+TEST_F(RkObjectHTest, EnsureValidAsksOnlyOnce) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {ConfigReply(201, 3)};
+    });
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_EQ(SentSinceSetUp().size(), 1u);
+    m_config->ClearValid();
+    EXPECT_TRUE(m_config->EnsureValid());
+    EXPECT_EQ(SentSinceSetUp().size(), 2u);
+}
+
+TEST_F(RkObjectHTest, RequestOfQueriedPartsClearsTheQueries) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {ConfigReply(201, 9)};
+    });
+    m_config->M_un32Rate.MarkQuery(kBitCurrent);
+    EXPECT_TRUE(m_config->Request(false, 0));
+    EXPECT_EQ(SentSinceSetUp()[0], MessageBytes(7, 0, 204).U16(1).Descriptor(3, 0).Bytes());
+    EXPECT_EQ(m_config->CountQueriedParts(), 0);
+}
+
+TEST_F(RkObjectHTest, RequestTimesOutOnTheClock) {
+    std::uint64_t elapsed = 0;
+    EXPECT_FALSE(sui::test::RunOnClock(
+        *m_clock, [this] { return m_config->RequestAll(false); }, elapsed));
+    EXPECT_GE(elapsed, 4000u);
+    EXPECT_LT(elapsed, 8000u); // one time-out, not four
+    EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
+    EXPECT_EQ(m_reports.CountWarnings("Time Out while waiting for commit reply"), 1);
+}
+
+TEST_F(RkObjectHTest, LateReplyDoesNotWakeTheNextRequest) {
+    std::uint64_t elapsed = 0;
+    auto request = [this] { return m_config->RequestAll(false); };
+    EXPECT_FALSE(sui::test::RunOnClock(*m_clock, request, elapsed));
+    // The reply arrives after the waiter gave up: it updates the members and signals nothing,
+    // so the next request still waits its whole time-out.
+    ASSERT_TRUE(m_connection.Deliver(ConfigReply(201, 77)));
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 77u);
+    EXPECT_FALSE(sui::test::RunOnClock(*m_clock, request, elapsed));
+    EXPECT_GE(elapsed, 4000u);
+}
+
+TEST_F(RkObjectHTest, FailedSendEndsAtOnce) {
+    m_connection.linkUp = false;
+    EXPECT_FALSE(m_config->RequestAll(false));
+    EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
+    m_config->M_un8Mode.SetRequested(2);
+    EXPECT_FALSE(m_config->Commit());
+    EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
+}
+
+TEST_F(RkObjectHTest, NoBufferSendsNothing) {
+    m_connection.noBuffers = true;
+    EXPECT_TRUE(m_config->RequestAll(false)); // the last error was 0 and stays so
+    EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 1);
+    m_config->M_un8Mode.SetRequested(2);
+    EXPECT_FALSE(m_config->Commit());
+    EXPECT_TRUE(SentSinceSetUp().empty());
+}
+
+TEST_F(RkObjectHTest, CommitWithTwoChangedValuesSendsNothing) {
+    m_config->M_un8Mode.SetRequested(2);
+    m_config->M_un32Rate.SetRequested(5);
+    EXPECT_FALSE(m_config->Commit());
+    EXPECT_EQ(m_config->GetLastError(), kErrorNothingToSend);
+    EXPECT_TRUE(SentSinceSetUp().empty());
+}
+
+TEST_F(RkObjectHTest, CommitRefusedByTheTargetEndsAtOnce) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {MessageBytes(7, 0, 202).U16(1).Descriptor(240, 0, 3).U16(4).Bytes()};
+    });
+    m_config->M_un8Mode.SetRequested(2);
+    EXPECT_FALSE(m_config->Commit());
+    EXPECT_EQ(m_config->GetLastError(), kErrorInsufficientRights);
+    EXPECT_EQ(SentSinceSetUp()[0],
+              MessageBytes(7, 0, 200).U16(1).Descriptor(1, 1, 2).U8(2).Bytes());
+}
+
+TEST_F(RkObjectHTest, CommitAcceptedThenReplied) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {MessageBytes(7, 0, 202).U16(1).Descriptor(240, 0, 3).U16(0).Bytes(),
+                ConfigReply(203, 12)};
+    });
+    m_config->M_un32Rate.SetRequested(12);
+    EXPECT_TRUE(m_config->Commit());
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 12u);
+    EXPECT_TRUE(m_config->IsValid());
+}
+
+TEST_F(RkObjectHTest, CommitStatusWithoutReplyTimesOutAfterFourTimeouts) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {MessageBytes(7, 0, 202).U16(1).Descriptor(240, 0, 3).U16(0).Bytes()};
+    });
+    m_config->M_un32Rate.SetRequested(12);
+    std::uint64_t elapsed = 0;
+    EXPECT_FALSE(sui::test::RunOnClock(
+        *m_clock, [this] { return m_config->Commit(); }, elapsed, 200));
+    EXPECT_GE(elapsed, 16000u);
+    EXPECT_LT(elapsed, 24000u);
+    EXPECT_EQ(m_config->GetLastError(), kErrorCommunication);
+}
+
+TEST_F(RkObjectHTest, EventsAndOtherOperationsReachTheClass) {
+    ASSERT_TRUE(m_connection.Deliver(MessageBytes(7, 0, 208).U8(3).Bytes()));
+    ASSERT_TRUE(m_connection.Deliver(MessageBytes(7, 0, 150).Bytes()));
+    ASSERT_TRUE(m_connection.Deliver(MessageBytes(7, 0, 208).Bytes())); // no event type
+    EXPECT_EQ(m_config->events, (std::vector<BYTE>{3}));
+    EXPECT_EQ(m_config->operations, (std::vector<BYTE>{150}));
+}
+
+TEST_F(RkObjectHTest, MalformedReplyIsRejectedAndItsBufferReturned) {
+    const DWORD freeBefore = MessageBufferPool::Global().FreeCount(0);
+    ASSERT_TRUE(
+        m_connection.Deliver(MessageBytes(7, 0, 201).U16(2).Descriptor(3, 0, 2).U32(5).Bytes()));
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 1000u);
+    EXPECT_EQ(m_config->GetReplyCount(), 0u);
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
+}
+
+TEST_F(RkObjectHTest, PolledMembersAreAskedOnSchedule) {
+    // Interval 2000 with a period of 1000: asked on the first pass and then every second one.
+    m_statistic->SetRefreshInterval(2000);
+    std::vector<bool> sentOnPass;
+    for (int pass = 0; pass < 5; ++pass) {
+        sentOnPass.push_back(m_statistic->RefreshTick());
+    }
+    EXPECT_EQ(sentOnPass, (std::vector<bool>{true, false, true, false, true}));
+    const auto sent = SentSinceSetUp();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], MessageBytes(9, 0, 206).U16(2).Descriptor(1, 0).Descriptor(2, 0).Bytes());
+    m_statistic->SetMode(1);
+    m_statistic->SetElapsed(0);
+    EXPECT_TRUE(m_statistic->RefreshTick());
+    EXPECT_EQ(SentSinceSetUp().back(), MessageBytes(9, 0, 207).Bytes());
+}
+
+TEST_F(RkObjectHTest, ObjectWithoutIntervalIsNotRefreshed) {
+    EXPECT_FALSE(m_statistic->RefreshTick());
+    EXPECT_TRUE(SentSinceSetUp().empty());
+}
+
+TEST(RkObjectHSettingsTest, RefreshIntervalAndTimeout) {
+    sui::test::RkTestConfig object;
+    const std::pair<DWORD, DWORD> intervals[] = {
+        {0, 0}, {499, 500}, {700, 500}, {1999, 1000}, {2000, 2000}, {63999, 32000}, {64000, 64000}};
+    for (const auto& [asked, expected] : intervals) {
+        object.SetRefreshInterval(asked);
+        EXPECT_EQ(object.GetRefreshInterval(), expected) << asked;
+    }
+    EXPECT_EQ(object.GetTimeout(), 4000);
+    object.SetTimeout(0);
+    EXPECT_EQ(object.GetTimeout(), 4000);
+    object.SetTimeout(6000);
+    EXPECT_EQ(object.GetTimeout(), 10000);
+}
+
+TEST(RkObjectHSettingsTest, WithoutManagerRequestIsFatal) {
+    sui::test::ReportCapture reports;
+    sui::test::RkTestConfig object;
+    EXPECT_FALSE(object.Request(false, 1));
+    EXPECT_FALSE(object.Commit());
+    EXPECT_EQ(reports.Fatals().size(), 2u);
+    object.RegisterMember(nullptr, 50, "x", true);
+    EXPECT_EQ(reports.CountWarnings("Invalid pointer passed to register member"), 1);
+    object.SetPolledMembers({200}, 1);
+    EXPECT_EQ(reports.Fatals().size(), 3u);
+}
+
+} // namespace
