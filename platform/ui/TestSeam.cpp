@@ -4,6 +4,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Internal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -169,6 +172,11 @@ bool Click(CDialog& dialog, int controlId) {
     if (!TakesInput(widget)) {
         return false;
     }
+    if (auto* box = qobject_cast<QAbstractButton*>(widget.data());
+        box && box->isCheckable() && !qobject_cast<QPushButton*>(box)) {
+        box->click(); // the indicator may lie away from the centre of a wide cell
+        return true;
+    }
     SendMouse(widget, QEvent::MouseButtonPress);
     if (widget) {
         SendMouse(widget, QEvent::MouseButtonRelease);
@@ -217,6 +225,15 @@ bool SelectByUser(CDialog& dialog, int controlId, int index) {
             return false;
         }
         tree->setCurrentItem(tree->topLevelItem(index));
+        return true;
+    }
+    if (auto* view = dynamic_cast<QTreeView*>(widget); view && view->model()) {
+        const QModelIndex row = view->model()->index(index, 0);
+        if (!row.isValid()) {
+            return false;
+        }
+        view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
         return true;
     }
     return false;

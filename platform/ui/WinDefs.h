@@ -68,6 +68,13 @@ inline constexpr int TVN_SELCHANGED = 0x0603;
 // Events of the maker's ActiveX button and label controls (event-sink dispatch ids).
 inline constexpr int DISPID_CLICK = -600;
 inline constexpr int DISPID_DBLCLICK = -601;
+// The caption property of the maker's controls.
+inline constexpr int DISPID_CAPTION = -518;
+
+// Check states of check boxes and radio buttons.
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+inline constexpr int BST_INDETERMINATE = 2;
 
 inline constexpr int CB_ERR = -1;
 inline constexpr int LB_ERR = -1;

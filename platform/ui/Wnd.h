@@ -64,6 +64,9 @@ public:
 
 protected:
     friend class CDialog; // binds and unbinds its controls' handles
+    // Runs when a dialog binds this handle to a control window (DDX_Control), so that a
+    // control class can install its painters and settings.
+    virtual void PreSubclassWindow() {}
     QWidget* m_hWnd = nullptr;
 };
 
