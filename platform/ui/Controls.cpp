@@ -146,6 +146,10 @@ void OwnerDrawWidget::paintEvent(QPaintEvent*) {
     } else {
         p.fillRect(rect(), ToQColor(kFieldColor));
     }
+    if (const InputHook* hook = InputHook::Of(this); hook && hook->caretShown) {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillRect(hook->caret, Qt::white);
+    }
 }
 
 void OwnerDrawWidget::mousePressEvent(QMouseEvent* e) {

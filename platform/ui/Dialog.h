@@ -20,6 +20,7 @@ class CDataExchange;
 
 namespace ui {
 class DialogWidget;
+LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The window at the other end of a focus change.
 struct FocusPeer {
@@ -155,6 +156,7 @@ protected:
 
 private:
     friend class ui::DialogWidget;
+    friend LRESULT ui::DispatchMessageTo(CDialog*, UINT, WPARAM, LPARAM);
 
     void Build(CWnd* parent);
     void ReplaceHandle(int id, std::unique_ptr<CWnd> handle);

@@ -93,6 +93,35 @@ private:
     bool m_dragging = false;
 };
 
+// The input hooks and caret of one control; a child object of the control, made on first use.
+class InputHook : public QObject {
+public:
+    explicit InputHook(QWidget* control);
+    static InputHook* Of(const QWidget* control);
+    static InputHook* Make(QWidget* control);
+
+    MouseHandler mouse;
+    KeyHandler key;
+    bool wantAllKeys = false;
+    bool caretCreated = false;
+    bool caretShown = false;
+    QRect caret;
+
+    // Delivers a key to the key handler (Down, then Char for a typed character); true when
+    // the handler took it.
+    bool DeliverKey(QKeyEvent* event, int virtualKey);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_control;
+};
+
+// Sends a message to a dialog as a posted one arrives: WM_COMMAND to OnCommand, WM_CLOSE to
+// OnClose, the others to OnMessage.
+LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The dialog window that holds `widget` (itself when it is one), or null.
 DialogWidget* DialogOf(const QWidget* widget);
 
@@ -225,6 +254,17 @@ public:
     explicit ListViewWidget(QWidget* parent);
     ListViewState state;
     ListRowDelegate* delegate;
+    int notifyRow = -1; // the row of the last begin-drag notification
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint m_pressAt;
+    int m_pressRow = -1;
+    bool m_dragStarted = false;
 };
 
 // The rows of an owner-data list: a count, and cells asked of the owner.
@@ -262,6 +302,7 @@ public:
     explicit TreeViewWidget(QWidget* parent);
     CImageList* images = nullptr;
     int itemHeight = 0;
+    QTreeWidgetItem* notifyItem = nullptr; // the item of the last expand or collapse
     // Sets the icon an item shows: its selected image while it is current.
     void RefreshIcon(QTreeWidgetItem* item);
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Internal.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -261,6 +262,44 @@ bool SetSliderByUser(CDialog& dialog, int controlId, int position) {
         return false;
     }
     slider->setValue(position);
+    return true;
+}
+
+bool MouseAt(CDialog& dialog, int controlId, ui::MouseKind kind, ui::MouseButton button,
+             POINT point) {
+    QWidget* control = WidgetOf(dialog, controlId);
+    if (!TakesInput(control)) {
+        return false;
+    }
+    QWidget* target = control;
+    QPoint local(point.x, point.y);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        target = area->viewport();
+        local = target->mapFrom(control, local);
+    }
+    const Qt::MouseButton qtButton = button == ui::MouseButton::Left     ? Qt::LeftButton
+                                     : button == ui::MouseButton::Right  ? Qt::RightButton
+                                     : button == ui::MouseButton::Middle ? Qt::MiddleButton
+                                                                         : Qt::NoButton;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButtons held = qtButton;
+    switch (kind) {
+    case ui::MouseKind::Down:
+        type = QEvent::MouseButtonPress;
+        break;
+    case ui::MouseKind::Up:
+        type = QEvent::MouseButtonRelease;
+        held = Qt::NoButton;
+        break;
+    case ui::MouseKind::DoubleClick:
+        type = QEvent::MouseButtonDblClick;
+        break;
+    case ui::MouseKind::Move:
+        break;
+    }
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : qtButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
     return true;
 }
 

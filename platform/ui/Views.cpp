@@ -4,8 +4,10 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Internal.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -79,6 +81,38 @@ ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(0);
     delegate = new ListRowDelegate(this, &state);
     setItemDelegate(delegate);
+}
+
+void ListViewWidget::mousePressEvent(QMouseEvent* e) {
+    m_dragStarted = false;
+    m_pressRow = -1;
+    if (e->button() == Qt::LeftButton) {
+        m_pressAt = e->position().toPoint();
+        const QModelIndex index = indexAt(m_pressAt);
+        m_pressRow = index.isValid() ? index.row() : -1;
+    }
+    QTreeWidget::mousePressEvent(e);
+}
+
+void ListViewWidget::mouseMoveEvent(QMouseEvent* e) {
+    if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0 && !m_dragStarted &&
+        (e->position().toPoint() - m_pressAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_dragStarted = true;
+        notifyRow = m_pressRow;
+        NotifyCommand(this, LVN_BEGINDRAG);
+        return;
+    }
+    if (m_dragStarted) {
+        return; // the owner drags; the selection stays
+    }
+    QTreeWidget::mouseMoveEvent(e);
+}
+
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* e) {
+    m_pressRow = -1;
+    m_dragStarted = false;
+    QTreeWidget::mouseReleaseEvent(e);
 }
 
 int VirtualListModel::rowCount(const QModelIndex& parent) const {
@@ -171,6 +205,12 @@ VirtualListWidget::~VirtualListWidget() {
 TreeViewWidget::TreeViewWidget(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
+    const auto expanded = [this](QTreeWidgetItem* item) {
+        notifyItem = item;
+        NotifyCommand(this, TVN_ITEMEXPANDED);
+    };
+    QObject::connect(this, &QTreeWidget::itemExpanded, this, expanded);
+    QObject::connect(this, &QTreeWidget::itemCollapsed, this, expanded);
 }
 
 void TreeViewWidget::RefreshIcon(QTreeWidgetItem* item) {
@@ -474,6 +514,38 @@ int CListCtrl::GetCountPerPage() const {
     return std::max(0, view->viewport()->height() / pitch);
 }
 
+int CListCtrl::HitTest(POINT point) const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view) {
+        return -1;
+    }
+    const QPoint inViewport = view->viewport()->mapFrom(view, QPoint(point.x, point.y));
+    const QModelIndex index = view->indexAt(inViewport);
+    return index.isValid() ? index.row() : -1;
+}
+
+BOOL CListCtrl::GetItemRect(int row, RECT* rect) const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view || !rect || !view->model()) {
+        return FALSE;
+    }
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) {
+        return FALSE;
+    }
+    QRect r = view->visualRect(index);
+    r.setLeft(0);
+    r.setWidth(view->viewport()->width());
+    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
+    *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return TRUE;
+}
+
+int CListCtrl::GetNotifyRow() const {
+    auto* list = List(m_hWnd);
+    return list ? list->notifyRow : -1;
+}
+
 CImageList* CListCtrl::SetImageList(CImageList* images, int which) {
     (void)which; // one image list is shown: before column 0
     ui::ListViewState* state = StateOf(m_hWnd);
@@ -759,8 +831,14 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, bool expand) {
     if (!item) {
         return FALSE;
     }
+    const QSignalBlocker block(m_hWnd);
     ItemOf(item)->setExpanded(expand);
     return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetNotifyItem() const {
+    auto* tree = TreeView(m_hWnd);
+    return tree ? HandleOf(tree->notifyItem) : nullptr;
 }
 
 bool CTreeCtrl::IsExpanded(HTREEITEM item) const {

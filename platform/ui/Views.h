@@ -57,6 +57,13 @@ public:
     BOOL SetItemImage(int row, int image);
     int GetItemImage(int row) const; // -1 when none
 
+    // The row under a point of the client area (-1 when none), and a row's rectangle in it.
+    int HitTest(POINT point) const;
+    BOOL GetItemRect(int row, RECT* rect) const;
+    // The row a LVN_BEGINDRAG notification is about: the user pressed the left button on it
+    // and moved the pointer by the drag distance (lists that hold their rows).
+    int GetNotifyRow() const;
+
     // Owner drawing of whole rows (item id = row, text = column 0); the row height in pixels.
     void SetItemPainter(ui::ItemPainter painter);
     void SetRowHeight(int height);
@@ -110,7 +117,10 @@ public:
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item); // no notification
+    // Expands or collapses without a notification; the user's expanding and collapsing sends
+    // TVN_ITEMEXPANDED about GetNotifyItem.
     BOOL Expand(HTREEITEM item, bool expand);
+    HTREEITEM GetNotifyItem() const;
     bool IsExpanded(HTREEITEM item) const;
     int GetCount() const;
 };
