@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOptionComboBox>
@@ -149,6 +150,14 @@ void OwnerDrawWidget::paintEvent(QPaintEvent*) {
     if (const InputHook* hook = InputHook::Of(this); hook && hook->caretShown) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.fillRect(hook->caret, Qt::white);
+    }
+}
+
+void OwnerDrawWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (sized) {
+        SizeHandler handler = sized;
+        handler(width(), height());
     }
 }
 
@@ -754,6 +763,18 @@ void COwnerDrawCtrl::SetPainter(ui::ControlPainter painter) {
         o->update();
     }
 }
+void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
+    auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    if (!o) {
+        return;
+    }
+    o->sized = std::move(handler);
+    if (o->sized) {
+        ui::SizeHandler now = o->sized;
+        now(o->width(), o->height());
+    }
+}
+
 POINT COwnerDrawCtrl::GetLastClickPoint() const {
     auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
     return o ? POINT{o->lastClick.x(), o->lastClick.y()} : POINT{};

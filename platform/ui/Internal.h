@@ -220,10 +220,12 @@ public:
     explicit OwnerDrawWidget(QWidget* parent);
 
     ControlPainter painter;
+    SizeHandler sized;
     QPoint lastClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -213,3 +213,18 @@ TEST_F(InputTest, OnlyTheUsersExpandingAndCollapsingIsNotified) {
     EXPECT_EQ(tree.GetNotifyItem(), drive);
     EXPECT_FALSE(tree.IsExpanded(drive));
 }
+
+TEST_F(InputTest, AnOwnerDrawnControlHearsItsSize) {
+    auto& editor = dialog.Control<COwnerDrawCtrl>(kEditor);
+    std::vector<std::pair<int, int>> sizes;
+    editor.SetSizeHandler([&](int width, int height) { sizes.emplace_back(width, height); });
+    ASSERT_EQ(sizes.size(), 1u) << "told at once";
+    EXPECT_EQ(sizes[0], std::make_pair(ui::DluToPixelsX(100), ui::DluToPixelsY(40)));
+    editor.MoveWindow(0, 0, 90, 30);
+    editor.MoveWindow(5, 5, 90, 30);
+    EXPECT_EQ(sizes.back(), std::make_pair(90, 30));
+    EXPECT_EQ(sizes.size(), 2u) << "a move alone changes no size";
+    editor.SetSizeHandler(nullptr);
+    editor.MoveWindow(0, 0, 50, 20);
+    EXPECT_EQ(sizes.size(), 2u);
+}
