@@ -7,7 +7,6 @@
 #include "platform/ui/TvkControls.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QLineEdit>
 
 #include <cerrno>
