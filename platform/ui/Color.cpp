@@ -19,6 +19,22 @@ COLORREF FromQColor(const QColor& colour) {
            (static_cast<COLORREF>(colour.blue()) << 16);
 }
 
+COLORREF GetSysColor(int index) {
+    switch (index) {
+    case COLOR_MENU:
+    case COLOR_WINDOW:
+        return kFieldColor;
+    case COLOR_HIGHLIGHT:
+        return kSelectionColor;
+    case COLOR_HIGHLIGHTTEXT:
+        return kWhite;
+    case COLOR_GRAYTEXT:
+        return kDisabledTextColor;
+    default: // menu text, window text
+        return kBlack;
+    }
+}
+
 void ApplyAppPalette(QApplication& app) {
     QPalette palette = app.palette();
     const QColor page = ToQColor(kPageColor);

@@ -15,6 +15,17 @@ inline constexpr COLORREF kDisabledTextColor = 0xB4B4B4;
 inline constexpr COLORREF kBlack = 0x000000;
 inline constexpr COLORREF kWhite = 0xFFFFFF;
 
+// System colours by index: the menu, its text, the highlight and its text, grey text, window
+// and window text, as the application's palette has them.
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_MENU = 4;
+inline constexpr int COLOR_MENUTEXT = 7;
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_GRAYTEXT = 17;
+COLORREF GetSysColor(int index);
+
 // COLORREF to QColor: 0x0000FF is red, 0xFF0000 is blue.
 QColor ToQColor(COLORREF colour);
 COLORREF FromQColor(const QColor& colour);

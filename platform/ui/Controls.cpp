@@ -16,7 +16,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOptionComboBox>
@@ -145,6 +147,18 @@ void OwnerDrawWidget::paintEvent(QPaintEvent*) {
     } else {
         p.fillRect(rect(), ToQColor(kFieldColor));
     }
+    if (const InputHook* hook = InputHook::Of(this); hook && hook->caretShown) {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillRect(hook->caret, Qt::white);
+    }
+}
+
+void OwnerDrawWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (sized) {
+        SizeHandler handler = sized;
+        handler(width(), height());
+    }
 }
 
 void OwnerDrawWidget::mousePressEvent(QMouseEvent* e) {
@@ -200,6 +214,24 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
         auto* w = new QCheckBox(text, dialog);
         QObject::connect(w, &QCheckBox::clicked, w, [w] {
             NotifyUser(w, ControlAction::ValueChange, w->isChecked() ? "1" : "0");
+            NotifyCommand(w, BN_CLICKED);
+        });
+        return w;
+    }
+    case Ctl::Radio: {
+        // Exclusive within its group only (a dialog holds several groups): a user's click
+        // checks the button and clears the others of the group; a checked one stays checked.
+        auto* w = new QRadioButton(text, dialog);
+        w->setAutoExclusive(false);
+        QObject::connect(w, &QRadioButton::clicked, w, [w] {
+            w->setChecked(true);
+            const QVariant group = w->property(kRadioGroupProperty);
+            for (QRadioButton* other : w->parentWidget()->findChildren<QRadioButton*>()) {
+                if (other != w && other->property(kRadioGroupProperty) == group) {
+                    other->setChecked(false);
+                }
+            }
+            NotifyUser(w, ControlAction::ValueChange, "1");
             NotifyCommand(w, BN_CLICKED);
         });
         return w;
@@ -282,12 +314,20 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
         return w;
     }
     case Ctl::ListView: {
-        auto* w = new QTreeWidget(dialog);
-        w->setRootIsDecorated(false);
-        w->setColumnCount(0);
-        w->setSelectionBehavior(QAbstractItemView::SelectRows);
-        w->setSelectionMode(QAbstractItemView::SingleSelection);
-        w->setAllColumnsShowFocus(true);
+        if (c.style & style::kListOwnerData) {
+            auto* w = new VirtualListWidget(dialog);
+            QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, w,
+                             [w](const QModelIndex& now, const QModelIndex&) {
+                                 NotifyUser(w, ControlAction::Selection,
+                                            now.isValid() ? w->model->Cell(now.row(), 0)
+                                                          : std::string());
+                                 NotifyCommand(w, LVN_SELCHANGE);
+                             });
+            QObject::connect(w, &QTreeView::doubleClicked, w,
+                             [w](const QModelIndex&) { NotifyCommand(w, LVN_DBLCLK); });
+            return w;
+        }
+        auto* w = new ListViewWidget(dialog);
         QObject::connect(w, &QTreeWidget::currentItemChanged, w,
                          [w](QTreeWidgetItem* item, QTreeWidgetItem*) {
                              NotifyUser(w, ControlAction::Selection,
@@ -299,11 +339,11 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
         return w;
     }
     case Ctl::TreeView: {
-        auto* w = new QTreeWidget(dialog);
-        w->setHeaderHidden(true);
-        w->setColumnCount(1);
+        auto* w = new TreeViewWidget(dialog);
         QObject::connect(w, &QTreeWidget::currentItemChanged, w,
-                         [w](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                         [w](QTreeWidgetItem* item, QTreeWidgetItem* previous) {
+                             w->RefreshIcon(previous);
+                             w->RefreshIcon(item);
                              NotifyUser(w, ControlAction::Selection,
                                         item ? FromQ(item->text(0)) : std::string());
                              NotifyCommand(w, TVN_SELCHANGED);
@@ -336,6 +376,7 @@ std::unique_ptr<CWnd> CreateHandle(Ctl kind, QWidget* widget) {
         return std::make_unique<CTvkStatic>(widget);
     case Ctl::Button:
     case Ctl::CheckBox:
+    case Ctl::Radio:
         return std::make_unique<CButton>(widget);
     case Ctl::Combo:
         return std::make_unique<CComboBox>(widget);
@@ -372,12 +413,29 @@ template <class T> T* As(QWidget* widget) {
 
 void CButton::SetCheck(int state) {
     if (auto* box = As<QCheckBox>(m_hWnd)) {
-        box->setChecked(state != 0);
+        if (state == BST_INDETERMINATE) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else {
+            box->setCheckState(state != BST_UNCHECKED ? Qt::Checked : Qt::Unchecked);
+        }
+    } else if (auto* radio = As<QRadioButton>(m_hWnd)) {
+        radio->setChecked(state != BST_UNCHECKED); // the page keeps its group consistent
     }
 }
 int CButton::GetCheck() const {
-    auto* box = As<QCheckBox>(m_hWnd);
-    return box && box->isChecked() ? 1 : 0;
+    if (auto* box = As<QCheckBox>(m_hWnd)) {
+        switch (box->checkState()) {
+        case Qt::Checked:
+            return BST_CHECKED;
+        case Qt::PartiallyChecked:
+            return BST_INDETERMINATE;
+        default:
+            return BST_UNCHECKED;
+        }
+    }
+    auto* radio = As<QRadioButton>(m_hWnd);
+    return radio && radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
 // Combo box.
@@ -705,6 +763,18 @@ void COwnerDrawCtrl::SetPainter(ui::ControlPainter painter) {
         o->update();
     }
 }
+void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
+    auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    if (!o) {
+        return;
+    }
+    o->sized = std::move(handler);
+    if (o->sized) {
+        ui::SizeHandler now = o->sized;
+        now(o->width(), o->height());
+    }
+}
+
 POINT COwnerDrawCtrl::GetLastClickPoint() const {
     auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
     return o ? POINT{o->lastClick.x(), o->lastClick.y()} : POINT{};

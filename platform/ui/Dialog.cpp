@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Internal.h"
 #include "platform/ui/TestSeam.h"
@@ -73,9 +74,18 @@ void CDialog::Build(CWnd* parent) {
     const int rowHeight = 28;
     int cell = 0;
     int y = margin;
+    int radioGroup = 0;
+    bool afterRadio = false;
     for (const ui::ControlTemplate& control : m_template.controls) {
         QWidget* child = ui::CreateControlWidget(control, widget);
         child->installEventFilter(widget); // the dialog's key filter sees keys first
+        if (control.kind == ui::Ctl::Radio) {
+            if (!afterRadio || (control.style & ui::style::kGroup)) {
+                ++radioGroup;
+            }
+            child->setProperty(ui::kRadioGroupProperty, radioGroup);
+        }
+        afterRadio = control.kind == ui::Ctl::Radio;
         if (control.rect.Empty()) {
             const bool wide = control.kind == ui::Ctl::ListView ||
                               control.kind == ui::Ctl::TreeView || control.kind == ui::Ctl::ListBox;
@@ -181,12 +191,50 @@ void CDialog::DestroyWindow() {
     for (auto& [id, handle] : m_controls) {
         handle->m_hWnd = nullptr;
     }
+    for (CWnd* bound : m_bound) {
+        bound->m_hWnd = nullptr;
+    }
     if (ui::DispatchScope::Active()) {
         widget->hide();
         widget->deleteLater();
     } else {
         delete widget;
     }
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    if (!m_hWnd) {
+        return FALSE;
+    }
+    CDataExchange exchange(this, saveAndValidate);
+    ui::DispatchScope scope; // a message box of a failed exchange runs events
+    DoDataExchange(&exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+void CDialog::BindControl(int id, CWnd& control) {
+    CWnd* item = GetDlgItem(id);
+    QWidget* window = item ? item->Widget() : nullptr;
+    if (!window || control.m_hWnd == window) {
+        return;
+    }
+    control.m_hWnd = window;
+    if (std::find(m_bound.begin(), m_bound.end(), &control) == m_bound.end()) {
+        m_bound.push_back(&control);
+    }
+    control.PreSubclassWindow();
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {

@@ -16,9 +16,11 @@
 #include <vector>
 
 class QPainter;
+class CDataExchange;
 
 namespace ui {
 class DialogWidget;
+LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The window at the other end of a focus change.
 struct FocusPeer {
@@ -110,15 +112,26 @@ public:
     // Centres the window over its parent (or the screen).
     void CenterWindow();
 
+    // Data exchange: FALSE moves the members into the controls, TRUE moves the controls' values
+    // into the members with validation and answers FALSE when a value was refused.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // Binds a handle object (a member of the dialog's class) to the control of that id; the
+    // handle's PreSubclassWindow runs once per window. Used by DDX_Control.
+    void BindControl(int id, CWnd& control);
+
     // Dispatch entry points, used by the window and by tests.
     void SendCommand(int id, int code);
     void SendEvent(int id, int dispid);
 
 protected:
-    virtual BOOL OnInitDialog() { return TRUE; }
+    // The default moves the members into the controls (UpdateData(FALSE)).
+    virtual BOOL OnInitDialog();
+    // The dialog's exchanges (DDX_ calls); the default exchanges nothing.
+    virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
     virtual void OnShowWindow(BOOL show) { (void)show; }
-    // Enter and Escape; the defaults end the dialog (a modeless one is only hidden).
-    virtual void OnOK() { EndDialog(IDOK); }
+    // Enter and Escape; the defaults end the dialog (a modeless one is only hidden). OnOK first
+    // takes the controls' values (UpdateData(TRUE)) and stays open when one is refused.
+    virtual void OnOK();
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     // The window's close box or a close request; the default runs OnCancel.
     virtual void OnClose() { OnCancel(); }
@@ -143,6 +156,7 @@ protected:
 
 private:
     friend class ui::DialogWidget;
+    friend LRESULT ui::DispatchMessageTo(CDialog*, UINT, WPARAM, LPARAM);
 
     void Build(CWnd* parent);
     void ReplaceHandle(int id, std::unique_ptr<CWnd> handle);
@@ -151,6 +165,7 @@ private:
     const ui::DialogTemplate& m_template;
     CWnd* m_parent;
     std::map<int, std::unique_ptr<CWnd>> m_controls;
+    std::vector<CWnd*> m_bound; // handles of the dialog's class bound by BindControl
     std::map<std::pair<int, int>, Handler> m_commands;
     std::map<std::pair<int, int>, Handler> m_events;
     std::map<UINT, MessageHandler> m_messages;

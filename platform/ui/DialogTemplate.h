@@ -14,6 +14,7 @@ enum class Ctl : std::uint8_t {
     TvkLabel,  // the maker's label control (caption, dimmed look)
     Button,    // a plain push button (BN_CLICKED)
     CheckBox,
+    Radio, // radio button: neighbours in template order form a group; kGroup starts a new one
     Combo, // drop-down list
     ListBox,
     Edit,
@@ -41,6 +42,8 @@ inline constexpr UINT kTvkToggle = 1u << 8; // button flips its value on each cl
 inline constexpr UINT kFrameHorizontal = 1u << 9;
 inline constexpr UINT kSliderVertical = 1u << 10;
 inline constexpr UINT kListCheckBoxes = 1u << 11;
+inline constexpr UINT kGroup = 1u << 12;         // first control of a radio group
+inline constexpr UINT kListOwnerData = 1u << 13; // list view whose owner supplies the cells
 } // namespace style
 
 // A rectangle in dialog units; an empty one means "lay out on the grid".

@@ -121,6 +121,17 @@ void DialogWidget::Detach() {
 
 bool DialogWidget::PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard guard(RegistryLock());
+    if (window && Registry().count(window) == 0 && IsGuiThread()) {
+        // A control posts to its dialog. The handle may be stale: compare pointers only.
+        QWidget* holder = nullptr;
+        for (const QWidget* dialog : Registry()) {
+            if (dialog->findChildren<QWidget*>().contains(window)) {
+                holder = const_cast<QWidget*>(dialog);
+                break;
+            }
+        }
+        window = holder;
+    }
     if (!window || Registry().count(window) == 0) {
         return false;
     }
@@ -197,10 +208,7 @@ void DialogWidget::FocusChanged(QWidget* control, bool gained, QWidget* other) {
 bool DialogWidget::event(QEvent* e) {
     if (e->type() == kPostedMessage) {
         auto* posted = static_cast<PostedMessageEvent*>(e);
-        if (CDialog* owner = m_owner) {
-            DispatchScope scope;
-            owner->OnMessage(posted->message, posted->wParam, posted->lParam);
-        }
+        DispatchMessageTo(m_owner, posted->message, posted->wParam, posted->lParam);
         return true;
     }
     return QWidget::event(e);
@@ -219,16 +227,34 @@ bool DialogWidget::HandleKey(int vk) {
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && watched != this) {
-        // The dialog sees every key of its controls first, and Enter, Escape and F1 are the
-        // dialog's, as the platform's dialog manager has them.
-        const int vk = VirtualKeyOf(static_cast<QKeyEvent*>(e)->key());
-        if (HandleKey(vk)) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && watched != this) {
+        // The dialog sees every key of its controls first. Enter, Escape and F1 are the
+        // dialog's and Tab moves the focus, as the platform's dialog manager has them, unless
+        // the control takes every key; the other keys reach the control's key handler.
+        auto* key = static_cast<QKeyEvent*>(e);
+        const int vk = VirtualKeyOf(key->key());
+        QPointer<QWidget> control(qobject_cast<QWidget*>(watched));
+        const bool press = e->type() == QEvent::KeyPress;
+        if (press && HandleKey(vk)) {
             return true;
         }
-        if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_F1) {
-            DialogKey(vk);
+        if (!control) {
+            return press;
+        }
+        InputHook* hook = InputHook::Of(control);
+        const bool wantAll = hook && hook->wantAllKeys;
+        const bool dialogKey = vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_F1;
+        if (!wantAll && dialogKey) {
+            if (press) {
+                DialogKey(vk);
+            }
             return true;
+        }
+        if (hook && hook->key && (wantAll || vk != VK_TAB)) {
+            DispatchScope scope;
+            if (hook->DeliverKey(key, vk)) {
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, e);
@@ -327,6 +353,23 @@ void DialogWidget::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     QWidget::mouseMoveEvent(e);
+}
+
+LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!owner) {
+        return 0;
+    }
+    DispatchScope scope;
+    switch (message) {
+    case WM_COMMAND:
+        owner->OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CLOSE:
+        owner->OnClose();
+        return 0;
+    default:
+        return owner->OnMessage(message, wParam, lParam);
+    }
 }
 
 DialogWidget* DialogOf(const QWidget* widget) {

@@ -4,7 +4,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/Views.h"
 
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
@@ -12,12 +14,15 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <map>
 #include <string>
 
 class QTimer;
+class CImageList;
 
 namespace ui {
 
@@ -37,6 +42,7 @@ inline constexpr const char* kHelpIdProperty = "suiHelpId";
 inline constexpr const char* kClassProperty = "suiClass";
 inline constexpr const char* kDialogIdProperty = "suiDialogId";
 inline constexpr const char* kBitmapIdProperty = "suiBitmapId";
+inline constexpr const char* kRadioGroupProperty = "suiRadioGroup";
 
 QString ToQ(const std::string& text);
 std::string FromQ(const QString& text);
@@ -86,6 +92,35 @@ private:
     QPoint m_dragOffset;
     bool m_dragging = false;
 };
+
+// The input hooks and caret of one control; a child object of the control, made on first use.
+class InputHook : public QObject {
+public:
+    explicit InputHook(QWidget* control);
+    static InputHook* Of(const QWidget* control);
+    static InputHook* Make(QWidget* control);
+
+    MouseHandler mouse;
+    KeyHandler key;
+    bool wantAllKeys = false;
+    bool caretCreated = false;
+    bool caretShown = false;
+    QRect caret;
+
+    // Delivers a key to the key handler (Down, then Char for a typed character); true when
+    // the handler took it.
+    bool DeliverKey(QKeyEvent* event, int virtualKey);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_control;
+};
+
+// Sends a message to a dialog as a posted one arrives: WM_COMMAND to OnCommand, WM_CLOSE to
+// OnClose, the others to OnMessage.
+LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The dialog window that holds `widget` (itself when it is one), or null.
 DialogWidget* DialogOf(const QWidget* widget);
@@ -185,12 +220,93 @@ public:
     explicit OwnerDrawWidget(QWidget* parent);
 
     ControlPainter painter;
+    SizeHandler sized;
     QPoint lastClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// What a list view adds to its Qt view: image list, row painter, row height.
+struct ListViewState {
+    CImageList* images = nullptr;
+    ItemPainter painter;
+    int rowHeight = 0; // 0: the view's default
+};
+
+// Paints the rows of a list view through its owner's painter, at its row height.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    ListRowDelegate(QAbstractItemView* view, ListViewState* state);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    DrawItemInfo Info(const QModelIndex& index, const QRect& rect, bool selected, bool focus) const;
+
+private:
+    QAbstractItemView* m_view;
+    ListViewState* m_state;
+};
+
+class ListViewWidget : public QTreeWidget {
+public:
+    explicit ListViewWidget(QWidget* parent);
+    ListViewState state;
+    ListRowDelegate* delegate;
+    int notifyRow = -1; // the row of the last begin-drag notification
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint m_pressAt;
+    int m_pressRow = -1;
+    bool m_dragStarted = false;
+};
+
+// The rows of an owner-data list: a count, and cells asked of the owner.
+class VirtualListModel : public QAbstractTableModel {
+public:
+    explicit VirtualListModel(QObject* parent) : QAbstractTableModel(parent) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void SetCount(int count);
+    void InsertColumn(int at, const QString& heading);
+    std::string Cell(int row, int column) const;
+    int Headings() const { return static_cast<int>(m_headings.size()); }
+    void Changed(int first, int last);
+
+    ListDisplayHandler handler;
+
+private:
+    int m_count = 0;
+    QStringList m_headings;
+};
+
+class VirtualListWidget : public QTreeView {
+public:
+    explicit VirtualListWidget(QWidget* parent);
+    ~VirtualListWidget() override;
+    ListViewState state;
+    VirtualListModel* model;
+    ListRowDelegate* delegate;
+};
+
+class TreeViewWidget : public QTreeWidget {
+public:
+    explicit TreeViewWidget(QWidget* parent);
+    CImageList* images = nullptr;
+    int itemHeight = 0;
+    QTreeWidgetItem* notifyItem = nullptr; // the item of the last expand or collapse
+    // Sets the icon an item shows: its selected image while it is current.
+    void RefreshIcon(QTreeWidgetItem* item);
 };
 
 // Builds the control widget of a template entry inside `dialog`.

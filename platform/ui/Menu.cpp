@@ -1,5 +1,6 @@
 #include "platform/ui/Menu.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Internal.h"
 
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPalette>
 
 namespace ui {
 namespace {
@@ -19,6 +21,12 @@ MenuAnswerer& Answerer() {
 void SetMenuAnswerer(MenuAnswerer answerer) {
     Answerer() = std::move(answerer);
 }
+
+MenuColors SystemMenuColors() {
+    return MenuColors{GetSysColor(COLOR_MENU), GetSysColor(COLOR_MENUTEXT),
+                      GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT),
+                      GetSysColor(COLOR_GRAYTEXT)};
+}
 } // namespace ui
 
 CMenu::CMenu() = default;
@@ -26,6 +34,12 @@ CMenu::~CMenu() = default;
 
 void CMenu::AppendItem(UINT id, const std::string& text, bool enabled) {
     m_items.push_back(Item{id, text, enabled, false, nullptr});
+}
+
+void CMenu::SetOwnerDraw(const ui::MenuColors& colors, int itemHeight) {
+    m_ownerDraw = true;
+    m_colors = colors;
+    m_itemHeight = std::max(0, itemHeight);
 }
 
 void CMenu::AppendSeparator() {
@@ -56,6 +70,11 @@ std::string CMenu::GetMenuString(int index) const {
     return m_items[static_cast<std::size_t>(index)].text;
 }
 
+bool CMenu::IsItemEnabled(int index) const {
+    return index >= 0 && index < GetMenuItemCount() &&
+           m_items[static_cast<std::size_t>(index)].enabled;
+}
+
 CMenu* CMenu::GetSubMenu(int index) const {
     if (index < 0 || index >= GetMenuItemCount()) {
         return nullptr;
@@ -73,32 +92,66 @@ int CMenu::MeasureWidth() const {
 }
 
 namespace {
-void Fill(QMenu& target, const CMenu& source) {
+QString Hex(COLORREF colour) {
+    return ui::ToQColor(colour).name();
+}
+
+void ApplyLook(QMenu& target, const CMenu& look) {
+    const ui::MenuColors c = look.GetColors();
+    QPalette palette = target.palette();
+    palette.setColor(QPalette::Window, ui::ToQColor(c.background));
+    palette.setColor(QPalette::WindowText, ui::ToQColor(c.text));
+    palette.setColor(QPalette::Highlight, ui::ToQColor(c.highlight));
+    palette.setColor(QPalette::HighlightedText, ui::ToQColor(c.highlightText));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ui::ToQColor(c.grayText));
+    palette.setColor(QPalette::Disabled, QPalette::Text, ui::ToQColor(c.grayText));
+    target.setPalette(palette);
+    target.setFont(ui::MakeFont("Tahoma", 11, true));
+    QString sheet = QString("QMenu { background: %1; color: %2; }"
+                            " QMenu::item:selected { background: %3; color: %4; }"
+                            " QMenu::item:disabled { color: %5; }")
+                        .arg(Hex(c.background), Hex(c.text), Hex(c.highlight), Hex(c.highlightText),
+                             Hex(c.grayText));
+    if (look.GetItemHeight() > 0) {
+        sheet += QString(" QMenu::item { min-height: %1px; padding: 0px 10px 0px 4px; }")
+                     .arg(look.GetItemHeight());
+    }
+    target.setStyleSheet(sheet);
+}
+
+void Fill(QMenu& target, const CMenu& source, const CMenu* look) {
+    if (source.IsOwnerDraw()) {
+        look = &source;
+    }
+    if (look) {
+        ApplyLook(target, *look);
+    }
     for (int i = 0; i < source.GetMenuItemCount(); ++i) {
         if (CMenu* sub = source.GetSubMenu(i)) {
             QMenu* child = target.addMenu(ui::ToQ(source.GetMenuString(i)));
-            Fill(*child, *sub);
+            Fill(*child, *sub, look);
         } else if (source.GetMenuItemID(i) == 0 && source.GetMenuString(i).empty()) {
             target.addSeparator();
         } else {
             QAction* action = target.addAction(ui::ToQ(source.GetMenuString(i)));
             action->setData(source.GetMenuItemID(i));
+            action->setEnabled(source.IsItemEnabled(i));
         }
     }
 }
 } // namespace
 
+std::unique_ptr<QMenu> ui::BuildMenuWidget(const CMenu& menu, QWidget* parent) {
+    auto widget = std::make_unique<QMenu>(parent);
+    Fill(*widget, menu, nullptr);
+    return widget;
+}
+
 UINT CMenu::TrackPopupMenu(int x, int y, CWnd* owner) {
     if (ui::Answerer()) {
         return ui::Answerer()(*this);
     }
-    QMenu menu(owner ? owner->Widget() : nullptr);
-    Fill(menu, *this);
-    for (int i = 0; i < GetMenuItemCount(); ++i) {
-        if (!m_items[static_cast<std::size_t>(i)].enabled) {
-            menu.actions().at(i)->setEnabled(false);
-        }
-    }
-    QAction* chosen = menu.exec(QPoint(x, y));
+    std::unique_ptr<QMenu> menu = ui::BuildMenuWidget(*this, owner ? owner->Widget() : nullptr);
+    QAction* chosen = menu->exec(QPoint(x, y));
     return chosen ? static_cast<UINT>(chosen->data().toUInt()) : 0;
 }

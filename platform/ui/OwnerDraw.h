@@ -28,5 +28,6 @@ struct DrawItemInfo {
 using ItemPainter = std::function<void(QPainter&, const DrawItemInfo&)>;
 // A whole-control painter: painter and control size.
 using ControlPainter = std::function<void(QPainter&, int width, int height)>;
+using SizeHandler = std::function<void(int width, int height)>;
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Internal.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,8 +16,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -169,6 +173,11 @@ bool Click(CDialog& dialog, int controlId) {
     if (!TakesInput(widget)) {
         return false;
     }
+    if (auto* box = qobject_cast<QAbstractButton*>(widget.data());
+        box && box->isCheckable() && !qobject_cast<QPushButton*>(box)) {
+        box->click(); // the indicator may lie away from the centre of a wide cell
+        return true;
+    }
     SendMouse(widget, QEvent::MouseButtonPress);
     if (widget) {
         SendMouse(widget, QEvent::MouseButtonRelease);
@@ -219,6 +228,15 @@ bool SelectByUser(CDialog& dialog, int controlId, int index) {
         tree->setCurrentItem(tree->topLevelItem(index));
         return true;
     }
+    if (auto* view = dynamic_cast<QTreeView*>(widget); view && view->model()) {
+        const QModelIndex row = view->model()->index(index, 0);
+        if (!row.isValid()) {
+            return false;
+        }
+        view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+        return true;
+    }
     return false;
 }
 
@@ -244,6 +262,44 @@ bool SetSliderByUser(CDialog& dialog, int controlId, int position) {
         return false;
     }
     slider->setValue(position);
+    return true;
+}
+
+bool MouseAt(CDialog& dialog, int controlId, ui::MouseKind kind, ui::MouseButton button,
+             POINT point) {
+    QWidget* control = WidgetOf(dialog, controlId);
+    if (!TakesInput(control)) {
+        return false;
+    }
+    QWidget* target = control;
+    QPoint local(point.x, point.y);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        target = area->viewport();
+        local = target->mapFrom(control, local);
+    }
+    const Qt::MouseButton qtButton = button == ui::MouseButton::Left     ? Qt::LeftButton
+                                     : button == ui::MouseButton::Right  ? Qt::RightButton
+                                     : button == ui::MouseButton::Middle ? Qt::MiddleButton
+                                                                         : Qt::NoButton;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButtons held = qtButton;
+    switch (kind) {
+    case ui::MouseKind::Down:
+        type = QEvent::MouseButtonPress;
+        break;
+    case ui::MouseKind::Up:
+        type = QEvent::MouseButtonRelease;
+        held = Qt::NoButton;
+        break;
+    case ui::MouseKind::DoubleClick:
+        type = QEvent::MouseButtonDblClick;
+        break;
+    case ui::MouseKind::Move:
+        break;
+    }
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : qtButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // control by id, and PNG shots of every dialog shown (with SUI_SHOTS=DIR in the environment).
 
 #include "platform/ui/WinDefs.h"
+#include "platform/ui/Wnd.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,10 @@ bool DoubleClick(CDialog& dialog, int controlId);
 bool SelectByUser(CDialog& dialog, int controlId, int index); // combo, list box, list view
 bool TypeText(CDialog& dialog, int controlId, const std::string& text); // edit: as typed keys
 bool SetSliderByUser(CDialog& dialog, int controlId, int position);
+// A mouse event at a point of a control's client area; during a move, `button` is the button
+// held (None: none). False when the control does not exist or cannot take it.
+bool MouseAt(CDialog& dialog, int controlId, ui::MouseKind kind, ui::MouseButton button,
+             POINT point);
 // A key pressed while the focus is in the dialog (or on the control, when given).
 void PressKey(CDialog& dialog, int virtualKey, int controlId = -1);
 // Gives a control the keyboard focus, activating its window first.

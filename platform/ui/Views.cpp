@@ -1,17 +1,269 @@
 #include "platform/ui/Views.h"
 
+#include "platform/ui/Color.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Internal.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
-
 constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
+constexpr int kSelectedImageRole = Qt::UserRole + 3;
+} // namespace
+
+namespace ui {
+
+ListRowDelegate::ListRowDelegate(QAbstractItemView* view, ListViewState* state)
+    : QStyledItemDelegate(view), m_view(view), m_state(state) {}
+
+DrawItemInfo ListRowDelegate::Info(const QModelIndex& index, const QRect& rect, bool selected,
+                                   bool focus) const {
+    DrawItemInfo info;
+    info.itemId = index.row();
+    info.left = rect.left();
+    info.top = rect.top();
+    info.width = rect.width();
+    info.height = rect.height();
+    info.selected = selected;
+    info.focus = focus;
+    info.disabled = !m_view->isEnabled();
+    const QModelIndex first = index.siblingAtColumn(0);
+    info.text = FromQ(first.data(Qt::DisplayRole).toString());
+    info.itemData = static_cast<std::uintptr_t>(first.data(kDataRole).toULongLong());
+    return info;
+}
+
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    if (!m_state->painter) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    if (index.column() != 0) {
+        return; // the owner paints the whole row with column 0
+    }
+    const QRect row(0, option.rect.top(), m_view->viewport()->width(), option.rect.height());
+    painter->save();
+    m_state->painter(*painter, Info(index, row, (option.state & QStyle::State_Selected) != 0,
+                                    (option.state & QStyle::State_HasFocus) != 0));
+    painter->restore();
+}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_state->rowHeight > 0) {
+        size.setHeight(m_state->rowHeight);
+    }
+    return size;
+}
+
+namespace {
+void SetupReportView(QTreeView* view) {
+    view->setRootIsDecorated(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setAllColumnsShowFocus(true);
+    view->setUniformRowHeights(true);
+}
+} // namespace
+
+ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {
+    SetupReportView(this);
+    setColumnCount(0);
+    delegate = new ListRowDelegate(this, &state);
+    setItemDelegate(delegate);
+}
+
+void ListViewWidget::mousePressEvent(QMouseEvent* e) {
+    m_dragStarted = false;
+    m_pressRow = -1;
+    if (e->button() == Qt::LeftButton) {
+        m_pressAt = e->position().toPoint();
+        const QModelIndex index = indexAt(m_pressAt);
+        m_pressRow = index.isValid() ? index.row() : -1;
+    }
+    QTreeWidget::mousePressEvent(e);
+}
+
+void ListViewWidget::mouseMoveEvent(QMouseEvent* e) {
+    if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0 && !m_dragStarted &&
+        (e->position().toPoint() - m_pressAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_dragStarted = true;
+        notifyRow = m_pressRow;
+        NotifyCommand(this, LVN_BEGINDRAG);
+        return;
+    }
+    if (m_dragStarted) {
+        return; // the owner drags; the selection stays
+    }
+    QTreeWidget::mouseMoveEvent(e);
+}
+
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* e) {
+    m_pressRow = -1;
+    m_dragStarted = false;
+    QTreeWidget::mouseReleaseEvent(e);
+}
+
+int VirtualListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
+
+int VirtualListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(m_headings.size()));
+}
+
+std::string VirtualListModel::Cell(int row, int column) const {
+    if (!handler || row < 0 || row >= m_count) {
+        return {};
+    }
+    ListDisplayInfo info;
+    info.row = row;
+    info.column = column;
+    handler(info);
+    if (info.textMax == 0) {
+        return {};
+    }
+    if (info.text.size() >= info.textMax) {
+        info.text.resize(info.textMax - 1); // what fits the owner's buffer, terminator included
+    }
+    return info.text;
+}
+
+QVariant VirtualListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return ToQ(Cell(index.row(), index.column()));
+}
+
+QVariant VirtualListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_headings.size()) {
+        return m_headings.at(section);
+    }
+    return {};
+}
+
+void VirtualListModel::SetCount(int count) {
+    count = std::max(0, count);
+    // A current row that goes with the removed rows moves without a notification.
+    auto* view = qobject_cast<QAbstractItemView*>(QObject::parent());
+    const QSignalBlocker block(view ? view->selectionModel() : nullptr);
+    if (count > m_count) {
+        beginInsertRows({}, m_count, count - 1);
+        m_count = count;
+        endInsertRows();
+    } else if (count < m_count) {
+        beginRemoveRows({}, count, m_count - 1);
+        m_count = count;
+        endRemoveRows();
+    }
+}
+
+void VirtualListModel::InsertColumn(int at, const QString& heading) {
+    beginResetModel();
+    m_headings.insert(at, heading);
+    endResetModel();
+}
+
+void VirtualListModel::Changed(int first, int last) {
+    if (m_count == 0 || last < first) {
+        return;
+    }
+    first = std::clamp(first, 0, m_count - 1);
+    last = std::clamp(last, 0, m_count - 1);
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+}
+
+VirtualListWidget::VirtualListWidget(QWidget* parent) : QTreeView(parent) {
+    SetupReportView(this);
+    model = new VirtualListModel(this);
+    setModel(model);
+    delegate = new ListRowDelegate(this, &state);
+    setItemDelegate(delegate);
+    header()->setSectionsClickable(false);
+}
+
+VirtualListWidget::~VirtualListWidget() {
+    // The model goes with the children, before this object's connections: nothing may reach
+    // the owner's handler or the dialog any more.
+    QObject::disconnect(selectionModel(), nullptr, this, nullptr);
+    model->handler = nullptr;
+}
+
+TreeViewWidget::TreeViewWidget(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    const auto expanded = [this](QTreeWidgetItem* item) {
+        notifyItem = item;
+        NotifyCommand(this, TVN_ITEMEXPANDED);
+    };
+    QObject::connect(this, &QTreeWidget::itemExpanded, this, expanded);
+    QObject::connect(this, &QTreeWidget::itemCollapsed, this, expanded);
+}
+
+void TreeViewWidget::RefreshIcon(QTreeWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    const QVariant image = item->data(0, kImageRole);
+    if (!images || !image.isValid()) {
+        item->setIcon(0, QIcon());
+        return;
+    }
+    const int shown =
+        item == currentItem() ? item->data(0, kSelectedImageRole).toInt() : image.toInt();
+    item->setIcon(0, QIcon(images->GetImage(shown)));
+}
+
+} // namespace ui
+
+namespace {
 
 QTreeWidget* Tree(QWidget* widget) {
     return dynamic_cast<QTreeWidget*>(widget);
+}
+
+ui::ListViewWidget* List(QWidget* widget) {
+    return dynamic_cast<ui::ListViewWidget*>(widget);
+}
+
+ui::VirtualListWidget* Virtual(QWidget* widget) {
+    return dynamic_cast<ui::VirtualListWidget*>(widget);
+}
+
+ui::ListViewState* StateOf(QWidget* widget) {
+    if (auto* list = List(widget)) {
+        return &list->state;
+    }
+    if (auto* list = Virtual(widget)) {
+        return &list->state;
+    }
+    return nullptr;
+}
+
+ui::TreeViewWidget* TreeView(QWidget* widget) {
+    return dynamic_cast<ui::TreeViewWidget*>(widget);
+}
+
+void ShowListImage(ui::ListViewWidget* list, QTreeWidgetItem* item) {
+    const QVariant image = item->data(0, kImageRole);
+    if (list->state.images && image.isValid()) {
+        item->setIcon(0, QIcon(list->state.images->GetImage(image.toInt())));
+    } else {
+        item->setIcon(0, QIcon());
+    }
 }
 
 QTreeWidgetItem* ItemOf(HTREEITEM item) {
@@ -25,6 +277,15 @@ HTREEITEM HandleOf(QTreeWidgetItem* item) {
 } // namespace
 
 int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
+    if (auto* v = Virtual(m_hWnd)) {
+        if (column < 0) {
+            return -1;
+        }
+        const int at = std::min(column, GetColumnCount());
+        v->model->InsertColumn(at, ui::ToQ(heading));
+        v->setColumnWidth(at, width);
+        return at;
+    }
     auto* t = Tree(m_hWnd);
     if (!t || column < 0) {
         return -1;
@@ -43,11 +304,18 @@ int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
 }
 
 int CListCtrl::GetColumnCount() const {
+    if (auto* v = Virtual(m_hWnd)) {
+        return v->model->Headings();
+    }
     auto* t = Tree(m_hWnd);
     return t ? t->columnCount() : 0;
 }
 
 int CListCtrl::InsertItem(int index, const std::string& text) {
+    return InsertItem(index, text, -1);
+}
+
+int CListCtrl::InsertItem(int index, const std::string& text, int image) {
     auto* t = Tree(m_hWnd);
     if (!t) {
         return -1;
@@ -57,6 +325,12 @@ int CListCtrl::InsertItem(int index, const std::string& text) {
     auto* item = new QTreeWidgetItem();
     item->setText(0, ui::ToQ(text));
     item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    if (image >= 0) {
+        item->setData(0, kImageRole, image);
+    }
+    if (auto* list = List(t)) {
+        ShowListImage(list, item);
+    }
     const QSignalBlocker block(t);
     t->insertTopLevelItem(at, item);
     return at;
@@ -73,6 +347,9 @@ BOOL CListCtrl::SetItemText(int row, int column, const std::string& text) {
 }
 
 std::string CListCtrl::GetItemText(int row, int column) const {
+    if (auto* v = Virtual(m_hWnd)) {
+        return v->model->Cell(row, column);
+    }
     auto* t = Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0) {
         return {};
@@ -81,6 +358,9 @@ std::string CListCtrl::GetItemText(int row, int column) const {
 }
 
 int CListCtrl::GetItemCount() const {
+    if (auto* v = Virtual(m_hWnd)) {
+        return v->model->rowCount();
+    }
     auto* t = Tree(m_hWnd);
     return t ? t->topLevelItemCount() : 0;
 }
@@ -120,6 +400,10 @@ std::uintptr_t CListCtrl::GetItemData(int row) const {
 }
 
 int CListCtrl::GetSelectionMark() const {
+    if (auto* v = Virtual(m_hWnd)) {
+        const QModelIndex current = v->currentIndex();
+        return current.isValid() ? current.row() : -1;
+    }
     auto* t = Tree(m_hWnd);
     if (!t || !t->currentItem()) {
         return -1;
@@ -128,6 +412,14 @@ int CListCtrl::GetSelectionMark() const {
 }
 
 void CListCtrl::SetSelectionMark(int row) {
+    if (auto* v = Virtual(m_hWnd)) {
+        const QSignalBlocker block(v->selectionModel());
+        const QModelIndex index = v->model->index(row, 0);
+        v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        v->viewport()->update();
+        return;
+    }
     auto* t = Tree(m_hWnd);
     if (!t) {
         return;
@@ -137,6 +429,12 @@ void CListCtrl::SetSelectionMark(int row) {
 }
 
 void CListCtrl::EnsureVisible(int row) {
+    if (auto* v = Virtual(m_hWnd)) {
+        if (row >= 0 && row < v->model->rowCount()) {
+            v->scrollTo(v->model->index(row, 0));
+        }
+        return;
+    }
     auto* t = Tree(m_hWnd);
     if (t && row >= 0 && row < t->topLevelItemCount()) {
         t->scrollToItem(t->topLevelItem(row));
@@ -156,7 +454,195 @@ bool CListCtrl::GetCheck(int row) const {
            t->topLevelItem(row)->checkState(0) == Qt::Checked;
 }
 
+bool CListCtrl::IsOwnerData() const {
+    return Virtual(m_hWnd) != nullptr;
+}
+
+BOOL CListCtrl::SetItemCountEx(int count, DWORD flags) {
+    auto* v = Virtual(m_hWnd);
+    if (!v || count < 0) {
+        return FALSE;
+    }
+    v->model->SetCount(count);
+    if (!(flags & LVSICF_NOINVALIDATEALL)) {
+        v->viewport()->update();
+    }
+    return TRUE;
+}
+
+void CListCtrl::SetDisplayInfoHandler(ui::ListDisplayHandler handler) {
+    if (auto* v = Virtual(m_hWnd)) {
+        v->model->handler = std::move(handler);
+        v->viewport()->update();
+    }
+}
+
+BOOL CListCtrl::RedrawItems(int first, int last) {
+    if (auto* v = Virtual(m_hWnd)) {
+        v->model->Changed(first, last);
+        return TRUE;
+    }
+    if (m_hWnd) {
+        m_hWnd->update();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+int CListCtrl::GetTopIndex() const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view) {
+        return 0;
+    }
+    const QModelIndex top = view->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+int CListCtrl::GetCountPerPage() const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view) {
+        return 0;
+    }
+    const ui::ListViewState* state = StateOf(m_hWnd);
+    int pitch = state && state->rowHeight > 0 ? state->rowHeight : 0;
+    if (pitch == 0) {
+        pitch = view->fontMetrics().height() + 4;
+        if (view->model() && view->model()->rowCount() > 0) {
+            pitch = std::max(1, view->sizeHintForRow(0));
+        }
+    }
+    return std::max(0, view->viewport()->height() / pitch);
+}
+
+int CListCtrl::HitTest(POINT point) const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view) {
+        return -1;
+    }
+    const QPoint inViewport = view->viewport()->mapFrom(view, QPoint(point.x, point.y));
+    const QModelIndex index = view->indexAt(inViewport);
+    return index.isValid() ? index.row() : -1;
+}
+
+BOOL CListCtrl::GetItemRect(int row, RECT* rect) const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view || !rect || !view->model()) {
+        return FALSE;
+    }
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) {
+        return FALSE;
+    }
+    QRect r = view->visualRect(index);
+    r.setLeft(0);
+    r.setWidth(view->viewport()->width());
+    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
+    *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return TRUE;
+}
+
+int CListCtrl::GetNotifyRow() const {
+    auto* list = List(m_hWnd);
+    return list ? list->notifyRow : -1;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int which) {
+    (void)which; // one image list is shown: before column 0
+    ui::ListViewState* state = StateOf(m_hWnd);
+    if (!state) {
+        return nullptr;
+    }
+    CImageList* former = state->images;
+    state->images = images;
+    if (auto* list = List(m_hWnd)) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            ShowListImage(list, list->topLevelItem(row));
+        }
+    }
+    m_hWnd->update();
+    return former;
+}
+
+CImageList* CListCtrl::GetImageList(int which) const {
+    (void)which;
+    const ui::ListViewState* state = StateOf(m_hWnd);
+    return state ? state->images : nullptr;
+}
+
+BOOL CListCtrl::SetItemImage(int row, int image) {
+    auto* list = List(m_hWnd);
+    if (!list || row < 0 || row >= list->topLevelItemCount()) {
+        return FALSE;
+    }
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (image >= 0) {
+        item->setData(0, kImageRole, image);
+    } else {
+        item->setData(0, kImageRole, QVariant());
+    }
+    ShowListImage(list, item);
+    return TRUE;
+}
+
+int CListCtrl::GetItemImage(int row) const {
+    auto* list = List(m_hWnd);
+    if (!list || row < 0 || row >= list->topLevelItemCount()) {
+        return -1;
+    }
+    const QVariant image = list->topLevelItem(row)->data(0, kImageRole);
+    return image.isValid() ? image.toInt() : -1;
+}
+
+void CListCtrl::SetItemPainter(ui::ItemPainter painter) {
+    if (ui::ListViewState* state = StateOf(m_hWnd)) {
+        state->painter = std::move(painter);
+        m_hWnd->update();
+    }
+}
+
+void CListCtrl::SetRowHeight(int height) {
+    ui::ListViewState* state = StateOf(m_hWnd);
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!state || !view) {
+        return;
+    }
+    state->rowHeight = std::max(0, height);
+    // The view caches row heights: make it measure again.
+    view->setUniformRowHeights(false);
+    view->setUniformRowHeights(true);
+    view->doItemsLayout();
+}
+
+int CListCtrl::GetRowHeight() const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    if (!view || !view->model() || view->model()->rowCount() == 0) {
+        const ui::ListViewState* state = StateOf(m_hWnd);
+        return state ? state->rowHeight : 0;
+    }
+    return view->sizeHintForRow(0);
+}
+
+ui::DrawItemInfo CListCtrl::ItemInfo(int row) const {
+    auto* view = dynamic_cast<QTreeView*>(m_hWnd);
+    const ui::ListViewState* state = StateOf(m_hWnd);
+    if (!view || !state || !view->model()) {
+        return {};
+    }
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) {
+        return {};
+    }
+    auto* delegate = static_cast<ui::ListRowDelegate*>(view->itemDelegate());
+    const QRect rect(0, 0, view->viewport()->width(), std::max(1, GetRowHeight()));
+    return delegate->Info(index, rect, view->currentIndex().row() == row, view->hasFocus());
+}
+
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, std::uintptr_t data) {
+    return InsertItem(text, -1, -1, parent, data);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage,
+                                HTREEITEM parent, std::uintptr_t data) {
     auto* t = Tree(m_hWnd);
     if (!t) {
         return nullptr;
@@ -164,13 +650,104 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, std::
     auto* item = new QTreeWidgetItem();
     item->setText(0, ui::ToQ(text));
     item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    if (image >= 0) {
+        item->setData(0, kImageRole, image);
+        item->setData(0, kSelectedImageRole, selectedImage >= 0 ? selectedImage : image);
+    }
     const QSignalBlocker block(t);
     if (parent) {
         ItemOf(parent)->addChild(item);
     } else {
         t->addTopLevelItem(item);
     }
+    if (auto* tree = TreeView(t)) {
+        tree->RefreshIcon(item);
+    }
     return HandleOf(item);
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
+    (void)which; // the normal image list; trees here have no state images
+    auto* tree = TreeView(m_hWnd);
+    if (!tree) {
+        return nullptr;
+    }
+    CImageList* former = tree->images;
+    tree->images = images;
+    if (images) {
+        int cx = 0;
+        int cy = 0;
+        images->GetImageSize(cx, cy);
+        tree->setIconSize(QSize(cx, cy));
+    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        tree->RefreshIcon(*it);
+    }
+    return former;
+}
+
+CImageList* CTreeCtrl::GetImageList(int which) const {
+    (void)which;
+    auto* tree = TreeView(m_hWnd);
+    return tree ? tree->images : nullptr;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
+    if (!item || !Tree(m_hWnd)) {
+        return FALSE;
+    }
+    QTreeWidgetItem* node = ItemOf(item);
+    node->setData(0, kImageRole, image);
+    node->setData(0, kSelectedImageRole, selectedImage);
+    if (auto* tree = TreeView(m_hWnd)) {
+        tree->RefreshIcon(node);
+    }
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const {
+    image = selectedImage = -1;
+    if (!item) {
+        return FALSE;
+    }
+    const QVariant normal = ItemOf(item)->data(0, kImageRole);
+    if (normal.isValid()) {
+        image = normal.toInt();
+        selectedImage = ItemOf(item)->data(0, kSelectedImageRole).toInt();
+    }
+    return TRUE;
+}
+
+int CTreeCtrl::GetShownImage(HTREEITEM item) const {
+    auto* tree = TreeView(m_hWnd);
+    if (!tree || !item || !tree->images) {
+        return -1;
+    }
+    int image = -1;
+    int selected = -1;
+    GetItemImage(item, image, selected);
+    return ItemOf(item) == tree->currentItem() ? selected : image;
+}
+
+void CTreeCtrl::SetItemHeight(int height) {
+    if (auto* tree = TreeView(m_hWnd)) {
+        tree->itemHeight = std::max(0, height);
+        tree->setStyleSheet(height > 0 ? QString("QTreeView::item { height: %1px; }").arg(height)
+                                       : QString());
+    }
+}
+
+int CTreeCtrl::GetItemHeight() const {
+    auto* tree = TreeView(m_hWnd);
+    return tree ? tree->itemHeight : 0;
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
+    if (!item) {
+        return FALSE;
+    }
+    ItemOf(item)->setText(0, ui::ToQ(text));
+    return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
@@ -238,8 +815,15 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
     if (!t) {
         return FALSE;
     }
-    const QSignalBlocker block(t);
-    t->setCurrentItem(ItemOf(item));
+    QTreeWidgetItem* previous = t->currentItem();
+    {
+        const QSignalBlocker block(t);
+        t->setCurrentItem(ItemOf(item));
+    }
+    if (auto* tree = TreeView(t)) {
+        tree->RefreshIcon(previous);
+        tree->RefreshIcon(ItemOf(item));
+    }
     return TRUE;
 }
 
@@ -247,8 +831,14 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, bool expand) {
     if (!item) {
         return FALSE;
     }
+    const QSignalBlocker block(m_hWnd);
     ItemOf(item)->setExpanded(expand);
     return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetNotifyItem() const {
+    auto* tree = TreeView(m_hWnd);
+    return tree ? HandleOf(tree->notifyItem) : nullptr;
 }
 
 bool CTreeCtrl::IsExpanded(HTREEITEM item) const {

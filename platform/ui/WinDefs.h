@@ -64,10 +64,19 @@ inline constexpr int SLN_POSCHANGE = 0x0600;
 inline constexpr int LVN_SELCHANGE = 0x0601;
 inline constexpr int LVN_DBLCLK = 0x0602;
 inline constexpr int TVN_SELCHANGED = 0x0603;
+inline constexpr int TVN_ITEMEXPANDED = 0x0604; // the item: CTreeCtrl::GetNotifyItem
+inline constexpr int LVN_BEGINDRAG = 0x0605;    // the row: CListCtrl::GetNotifyRow
 
 // Events of the maker's ActiveX button and label controls (event-sink dispatch ids).
 inline constexpr int DISPID_CLICK = -600;
 inline constexpr int DISPID_DBLCLICK = -601;
+// The caption property of the maker's controls.
+inline constexpr int DISPID_CAPTION = -518;
+
+// Check states of check boxes and radio buttons.
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+inline constexpr int BST_INDETERMINATE = 2;
 
 inline constexpr int CB_ERR = -1;
 inline constexpr int LB_ERR = -1;
@@ -85,6 +94,8 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 inline constexpr UINT MB_ICONINFORMATION = 0x40;
 
 // Messages a window can post to itself or receive; application messages start at WM_APP.
+inline constexpr UINT WM_CLOSE = 0x0010;   // runs the dialog's OnClose
+inline constexpr UINT WM_COMMAND = 0x0111; // wParam: control id, notification code << 16
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -102,6 +113,17 @@ inline constexpr int VK_RIGHT = 0x27;
 inline constexpr int VK_DOWN = 0x28;
 inline constexpr int VK_DELETE = 0x2E;
 inline constexpr int VK_F1 = 0x70;
+
+constexpr WPARAM MAKEWPARAM(int low, int high) {
+    return static_cast<WPARAM>((static_cast<unsigned>(low) & 0xFFFF) |
+                               ((static_cast<unsigned>(high) & 0xFFFF) << 16));
+}
+constexpr int LOWORD(WPARAM value) {
+    return static_cast<int>(value & 0xFFFF);
+}
+constexpr int HIWORD(WPARAM value) {
+    return static_cast<int>((value >> 16) & 0xFFFF);
+}
 
 // COLORREF is 0x00BBGGRR.
 constexpr COLORREF RGB(int r, int g, int b) {

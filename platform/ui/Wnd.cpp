@@ -199,6 +199,11 @@ CDialog* CWnd::GetOwnerDialog() const {
     return dialog ? dialog->Owner() : nullptr;
 }
 
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    ui::DialogWidget* dialog = ui::DialogOf(m_hWnd);
+    return dialog ? ui::DispatchMessageTo(dialog->Owner(), message, wParam, lParam) : 0;
+}
+
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ui::DialogWidget::PostTo(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }

@@ -9,9 +9,13 @@
 
 CCustomComboBox::CCustomComboBox(QWidget* widget) : CComboBox(widget) {
     if (m_hWnd) {
-        SetItemPainter(&CCustomComboBox::DrawItem);
-        SetItemHeight(0, kItemHeight);
+        PreSubclassWindow();
     }
+}
+
+void CCustomComboBox::PreSubclassWindow() {
+    SetItemPainter(&CCustomComboBox::DrawItem);
+    SetItemHeight(0, kItemHeight);
 }
 
 const char* CCustomComboBox::TextOf(const TextTable& table, std::int32_t id, Lookup lookup) {

@@ -51,6 +51,10 @@ public:
     static void DrawItem(QPainter& painter, const ui::DrawItemInfo& item);
     static constexpr int kItemHeight = 21;
 
+protected:
+    // Bound by a dialog's data exchange: the same owner drawing as a handle made on the window.
+    void PreSubclassWindow() override;
+
 private:
     enum class Lookup { Bilingual, Mono };
     void Fill(const std::int32_t* ids, const TextTable& table, Lookup lookup,

@@ -1,7 +1,7 @@
 #include "src/controls/MessageBoxDlg.h"
 
-#include "platform/ui/TvkControls.h"
-#include "src/text/TextTable.h"
+#include "platform/ui/DataExchange.h"
+#include "src/text/MessageTexts.h"
 
 namespace {
 
@@ -26,29 +26,6 @@ constexpr ui::ControlTemplate kControls[] = {
 constexpr ui::DialogTemplate kTemplate{
     CM::IDD, 161, 82, kControls, ui::DlgKind::Popup, ui::dlgstyle::kDragByBody};
 
-// Item n: English at 2n, French at 2n + 1.
-constexpr const char* kMessageEntries[] = {
-    "Message",
-    "Message",
-    "Save modifications?",
-    "Sauvegarder les changements ?",
-    "Yes",
-    "Oui",
-    "No",
-    "Non",
-    "No Such File !",
-    "Fichier inexistant !",
-    "OK",
-    "OK",
-    "Do you want to reboot the Rudivuv?",
-    "Voulez-vous redémarrer le Rudivuv ?",
-    "Load configuration?",
-    "Charger une configuration ?",
-    "Save configuration?",
-    "Sauvegarder une configuration ?",
-};
-constinit const TextTable g_messageTexts{"g_astrMessage", kMessageEntries, TextLayout::Bilingual};
-
 // Question item of each message number (1 to 4).
 int QuestionItem(int message) {
     switch (message) {
@@ -67,15 +44,8 @@ int QuestionItem(int message) {
 
 } // namespace
 
-const TextTable& CMessageBox::MessageTexts() {
-    return g_messageTexts;
-}
-
 CMessageBox::CMessageBox(CWnd* parent, int kind, int message)
-    : CMessageBox(parent, kind, message, g_messageTexts) {}
-
-CMessageBox::CMessageBox(CWnd* parent, int kind, int message, const TextTable& texts)
-    : CDialog(kTemplate, parent), m_kind(kind), m_message(message), m_texts(texts) {
+    : CDialog(kTemplate, parent), m_kind(kind), m_message(message) {
     MapClick(IDC_YES, [this] {
         m_nAnswer = 1;
         EndDialog(IDCANCEL);
@@ -90,20 +60,14 @@ CMessageBox::CMessageBox(CWnd* parent, int kind, int message, const TextTable& t
 
 BOOL CMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_strTitle = m_texts.Text(0);
+    m_strTitle = g_astrMessage.Text(0);
     const int question = QuestionItem(m_message);
-    m_strQuestion = question >= 0 ? m_texts.Text(static_cast<std::size_t>(question)) : "";
-    m_strYes = m_texts.Text(2);
-    m_strNo = m_texts.Text(3);
-    m_strNotice = m_texts.Text(4);
-    m_strOk = m_texts.Text(5);
-
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(m_strTitle);
-    Control<CTvkStatic>(IDC_QUESTION).SetCaption(m_strQuestion);
-    Control<CTvkStatic>(IDC_NOTICE).SetCaption(m_strNotice);
-    Control<CTvkBttn>(IDC_YES).SetCaption(m_strYes);
-    Control<CTvkBttn>(IDC_NO).SetCaption(m_strNo);
-    Control<CTvkBttn>(IDC_OK).SetCaption(m_strOk);
+    m_strQuestion = question >= 0 ? g_astrMessage.Text(static_cast<std::size_t>(question)) : "";
+    m_strYes = g_astrMessage.Text(2);
+    m_strNo = g_astrMessage.Text(3);
+    m_strNotice = g_astrMessage.Text(4);
+    m_strOk = g_astrMessage.Text(5);
+    UpdateData(FALSE);
 
     const bool asking = m_kind == 1;
     GetDlgItem(IDC_QUESTION)->ShowWindow(asking ? SW_SHOW : SW_HIDE);
@@ -112,4 +76,14 @@ BOOL CMessageBox::OnInitDialog() {
     GetDlgItem(IDC_NOTICE)->ShowWindow(asking ? SW_HIDE : SW_SHOW);
     GetDlgItem(IDC_OK)->ShowWindow(asking ? SW_HIDE : SW_SHOW);
     return TRUE;
+}
+
+void CMessageBox::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_OCText(pDX, IDC_TITLE, DISPID_CAPTION, m_strTitle);
+    DDX_OCText(pDX, IDC_QUESTION, DISPID_CAPTION, m_strQuestion);
+    DDX_OCText(pDX, IDC_NOTICE, DISPID_CAPTION, m_strNotice);
+    DDX_OCText(pDX, IDC_YES, DISPID_CAPTION, m_strYes);
+    DDX_OCText(pDX, IDC_NO, DISPID_CAPTION, m_strNo);
+    DDX_OCText(pDX, IDC_OK, DISPID_CAPTION, m_strOk);
 }

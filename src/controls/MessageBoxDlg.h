@@ -1,10 +1,8 @@
 #pragma once
-// A small fixed-text question box (Yes and No) whose question is one of four texts of the
-// message table in the current language; the caller reads m_nAnswer after DoModal.
+// A small fixed-text question box (Yes and No) whose question is one of four texts of
+// g_astrMessage in the current language; the caller reads m_nAnswer after DoModal.
 
 #include "platform/ui/Dialog.h"
-
-class TextTable;
 
 class CMessageBox : public CDialog {
 public:
@@ -18,24 +16,19 @@ public:
 
     // kind 1: Yes/No question; kind 2: notice with OK. message 1-4 picks the question.
     CMessageBox(CWnd* parent, int kind, int message);
-    // The same with another message table (bilingual, the items of MessageTexts()).
-    CMessageBox(CWnd* parent, int kind, int message, const TextTable& texts);
 
     // 1 after Yes, 0 after No (and before any answer).
     int m_nAnswer = 0;
 
-    // The message table: title, question 1, Yes, No, notice, OK, questions 2, 3 and 4.
-    static const TextTable& MessageTexts();
-
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override {}
     void OnCancel() override {}
 
 private:
     int m_kind;
     int m_message;
-    const TextTable& m_texts;
     std::string m_strTitle;
     std::string m_strQuestion;
     std::string m_strYes;

@@ -18,6 +18,7 @@ protected:
     }
     void TearDown() override {
         ui::test::ClearModalAnswers();
+        ui::test::TakeModalLog();
         ui::SetControlObserver(nullptr);
         ui::SetHelpViewer(nullptr);
         ui::SetMessageBoxAnswerer(nullptr);
