@@ -1,7 +1,7 @@
 #include "src/controls/MessageBoxDlg.h"
 
 #include "platform/ui/DataExchange.h"
-#include "src/text/MessageTexts.h"
+#include "src/text/DialogTexts.h"
 
 namespace {
 
@@ -60,13 +60,14 @@ CMessageBox::CMessageBox(CWnd* parent, int kind, int message)
 
 BOOL CMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_strTitle = g_astrMessage.Text(0);
+    m_strTitle = g_strMessageBoxTexts.Text(0);
     const int question = QuestionItem(m_message);
-    m_strQuestion = question >= 0 ? g_astrMessage.Text(static_cast<std::size_t>(question)) : "";
-    m_strYes = g_astrMessage.Text(2);
-    m_strNo = g_astrMessage.Text(3);
-    m_strNotice = g_astrMessage.Text(4);
-    m_strOk = g_astrMessage.Text(5);
+    m_strQuestion =
+        question >= 0 ? g_strMessageBoxTexts.Text(static_cast<std::size_t>(question)) : "";
+    m_strYes = g_strMessageBoxTexts.Text(2);
+    m_strNo = g_strMessageBoxTexts.Text(3);
+    m_strNotice = g_strMessageBoxTexts.Text(4);
+    m_strOk = g_strMessageBoxTexts.Text(5);
     UpdateData(FALSE);
 
     const bool asking = m_kind == 1;

@@ -1,6 +1,6 @@
 #pragma once
 // A small fixed-text question box (Yes and No) whose question is one of four texts of
-// g_astrMessage in the current language; the caller reads m_nAnswer after DoModal.
+// g_strMessageBoxTexts in the current language; the caller reads m_nAnswer after DoModal.
 
 #include "platform/ui/Dialog.h"
 
