@@ -1,0 +1,186 @@
+#include "platform/base/Process.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Sync.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// Children nobody waits for any more; reaped whenever a program is started or a Process ends,
+// so none stays a zombie for long.
+std::mutex& OrphanLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<pid_t>& Orphans() {
+    static std::vector<pid_t> orphans;
+    return orphans;
+}
+
+void ReapOrphans() {
+    std::lock_guard guard(OrphanLock());
+    auto& orphans = Orphans();
+    orphans.erase(std::remove_if(orphans.begin(), orphans.end(),
+                                 [](pid_t pid) {
+                                     int status = 0;
+                                     const pid_t done = ::waitpid(pid, &status, WNOHANG);
+                                     return done == pid || (done < 0 && errno == ECHILD);
+                                 }),
+                  orphans.end());
+}
+
+void AddOrphan(pid_t pid) {
+    std::lock_guard guard(OrphanLock());
+    Orphans().push_back(pid);
+}
+
+DWORD SpawnErrorToCode(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return kErrorFileNotFound;
+    case EACCES:
+    case EPERM:
+    case ENOEXEC:
+        return kErrorAccessDenied;
+    case ENOMEM:
+    case EAGAIN:
+        return kErrorNotEnoughMemory;
+    default:
+        return kErrorInvalidParameter;
+    }
+}
+
+bool HasZero(const std::string& text) {
+    return text.find('\0') != std::string::npos;
+}
+
+DWORD Spawn(const std::string& path, const std::vector<std::string>& arguments, pid_t& pid) {
+    if (path.empty() || path.front() != '/' || HasZero(path) ||
+        std::any_of(arguments.begin(), arguments.end(), HasZero)) {
+        return kErrorInvalidParameter;
+    }
+    ReapOrphans();
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 2);
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    // posix_spawn, not posix_spawnp: the path is used as given, never searched for.
+    const int error = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+    return error == 0 ? kErrorSuccess : SpawnErrorToCode(error);
+}
+
+int ExitCodeOf(int status) {
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    if (WIFSIGNALED(status)) {
+        return 128 + WTERMSIG(status);
+    }
+    return -1;
+}
+
+} // namespace
+
+Process::~Process() {
+    Release();
+}
+
+Process::Process(Process&& other) noexcept
+    : m_pid(other.m_pid), m_reaped(other.m_reaped), m_exitCode(other.m_exitCode) {
+    other.m_pid = -1;
+}
+
+Process& Process::operator=(Process&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_pid = other.m_pid;
+        m_reaped = other.m_reaped;
+        m_exitCode = other.m_exitCode;
+        other.m_pid = -1;
+    }
+    return *this;
+}
+
+void Process::Release() {
+    if (m_pid > 0 && !m_reaped) {
+        AddOrphan(m_pid);
+        ReapOrphans();
+    }
+    m_pid = -1;
+    m_reaped = false;
+}
+
+DWORD Process::Start(const std::string& path, const std::vector<std::string>& arguments) {
+    Release();
+    pid_t pid = -1;
+    const DWORD status = Spawn(path, arguments, pid);
+    if (status == kErrorSuccess) {
+        m_pid = pid;
+        m_reaped = false;
+        m_exitCode = 0;
+    }
+    return status;
+}
+
+DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
+    if (m_pid <= 0) {
+        return kErrorInvalidHandle;
+    }
+    Clock& clock = CurrentClock();
+    const bool infinite = timeoutMs == kInfinite;
+    const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
+    // Looks at the child in short real-time slices, so that a test clock is followed too.
+    constexpr std::chrono::milliseconds kSlice{2};
+    while (!m_reaped) {
+        int status = 0;
+        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid) {
+            m_reaped = true;
+            m_exitCode = ExitCodeOf(status);
+            break;
+        }
+        if (done < 0 && errno != EINTR) {
+            return kErrorInvalidHandle;
+        }
+        if (!infinite) {
+            const std::uint64_t now = clock.NowMs();
+            if (now >= deadline) {
+                return kErrorWaitTimeout;
+            }
+            std::this_thread::sleep_for(
+                std::min<std::chrono::nanoseconds>(kSlice, clock.RealWaitFor(deadline - now)));
+        } else {
+            std::this_thread::sleep_for(kSlice);
+        }
+    }
+    exitCode = m_exitCode;
+    return kErrorSuccess;
+}
+
+DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments) {
+    pid_t pid = -1;
+    const DWORD status = Spawn(path, arguments, pid);
+    if (status == kErrorSuccess) {
+        AddOrphan(pid);
+    }
+    return status;
+}
+
+} // namespace platform

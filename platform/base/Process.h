@@ -1,0 +1,47 @@
+#pragma once
+// Starting another program. A program is named by its absolute path and gets its arguments as a
+// vector: no shell ever sees them, so no text from outside can change what runs.
+
+#include "platform/base/Types.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+class Process {
+public:
+    Process() = default;
+    // A program still running is left to run; it is reaped once it ends.
+    ~Process();
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Starts `path` (which must be absolute) with `arguments` (not counting the program's own
+    // name, which is the path). kErrorSuccess; kErrorInvalidParameter for a relative path or
+    // a zero byte in a text; kErrorFileNotFound, kErrorAccessDenied when it cannot be run.
+    DWORD Start(const std::string& path, const std::vector<std::string>& arguments);
+
+    // Waits up to `timeoutMs` of the platform clock (kInfinite: for ever) for the program to end.
+    // kErrorSuccess with its exit code (128 + the signal's number when a signal ended it),
+    // kErrorWaitTimeout while it still runs, kErrorInvalidHandle when none was started.
+    DWORD Wait(std::uint32_t timeoutMs, int& exitCode);
+
+    bool IsStarted() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    void Release();
+
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+    int m_exitCode = 0;
+};
+
+// Starts a program that nobody waits for.
+DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments);
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/base/Unavailable.h"
+
+#include "platform/base/Errors.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+class UnavailableDialUpLibrary final : public DialUpLibrary {
+public:
+    DWORD OpenSLIPConnectionDllAPI(const std::string&, DWORD*) override {
+        return kErrorNotAvailable;
+    }
+    DWORD CloseSLIPConnectionDllAPI(DWORD*, DWORD) override { return kErrorNotAvailable; }
+    DWORD SLIPConnectDllAPI(DWORD*) override { return kErrorNotAvailable; }
+};
+
+// Without the driver there is no configuration file either: every key is missing, so every
+// port number is 0 and the link stays closed.
+class UnavailableParallelLinkDriver final : public ParallelLinkDriver {
+public:
+    int ReadSystemConfigInt(const std::string&, const std::string&, int fallback) override {
+        return fallback;
+    }
+    DWORD OpenVxDHandle(Event&, DWORD& driverHandle) override {
+        driverHandle = 0;
+        return kErrorNotAvailable;
+    }
+    DWORD WritePortWord(WORD, WORD) override { return kErrorNotAvailable; }
+    DWORD WritePortDword(WORD, DWORD) override { return kErrorNotAvailable; }
+    DWORD ReadPortDword(WORD, DWORD& value) override {
+        value = 0;
+        return kErrorNotAvailable;
+    }
+    BYTE* MapCardMemory(DWORD, std::size_t) override { return nullptr; }
+};
+
+class UnavailableZelkDeviceManager final : public ZelkDeviceManager {
+public:
+    DWORD DeviceForAddress(DWORD, std::shared_ptr<ZelkDevice>& device) override {
+        device.reset();
+        return kErrorNotAvailable;
+    }
+};
+
+std::mutex& FactoryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+template <class Interface> DeviceFactory<Interface>& FactorySlot() {
+    static DeviceFactory<Interface> factory;
+    return factory;
+}
+
+template <class Interface, class Fallback> DWORD Make(std::unique_ptr<Interface>& out) {
+    DeviceFactory<Interface> factory;
+    {
+        std::lock_guard guard(FactoryLock());
+        factory = FactorySlot<Interface>();
+    }
+    if (factory) {
+        const DWORD status = factory(out);
+        if (out) {
+            return status;
+        }
+    }
+    out = std::make_unique<Fallback>();
+    return kErrorNotAvailable;
+}
+
+} // namespace
+
+template <class Interface>
+DeviceFactory<Interface>
+ScopedDeviceFactory<Interface>::Exchange(DeviceFactory<Interface> factory) {
+    std::lock_guard guard(FactoryLock());
+    std::swap(FactorySlot<Interface>(), factory);
+    return factory;
+}
+
+template class ScopedDeviceFactory<DialUpLibrary>;
+template class ScopedDeviceFactory<ParallelLinkDriver>;
+template class ScopedDeviceFactory<ZelkDeviceManager>;
+
+DWORD ZelkDeviceAddress(BYTE unit, BYTE slot) {
+    const BYTE bytes[4] = {0, 0, unit, slot};
+    DWORD address = 0;
+    std::memcpy(&address, bytes, sizeof address);
+    return address;
+}
+
+DWORD LoadDialUpLibrary(std::unique_ptr<DialUpLibrary>& out) {
+    return Make<DialUpLibrary, UnavailableDialUpLibrary>(out);
+}
+
+DWORD OpenParallelLinkDriver(std::unique_ptr<ParallelLinkDriver>& out) {
+    return Make<ParallelLinkDriver, UnavailableParallelLinkDriver>(out);
+}
+
+DWORD CreateZelkDeviceManager(std::unique_ptr<ZelkDeviceManager>& out) {
+    return Make<ZelkDeviceManager, UnavailableZelkDeviceManager>(out);
+}
+
+} // namespace platform

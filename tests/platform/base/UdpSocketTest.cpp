@@ -1,0 +1,168 @@
+#include "platform/base/UdpSocket.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Sync.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Two sockets on loopback with ephemeral ports.
+struct Pair {
+    UdpSocket a;
+    UdpSocket b;
+    Pair() {
+        EXPECT_EQ(a.Open(0, kIpv4Loopback), 0);
+        EXPECT_EQ(b.Open(0, kIpv4Loopback), 0);
+    }
+};
+
+} // namespace
+
+TEST(Ipv4, ParseAndFormat) {
+    std::uint32_t address = 0;
+    ASSERT_TRUE(ParseIpv4("192.168.1.20", address));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&address);
+    EXPECT_EQ(bytes[0], 192);
+    EXPECT_EQ(bytes[3], 20);
+    EXPECT_EQ(address, Ipv4(192, 168, 1, 20));
+    EXPECT_EQ(FormatIpv4(address), "192.168.1.20");
+    EXPECT_EQ(FormatIpv4(kIpv4Loopback), "127.0.0.1");
+    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "256.1.1.1", "1..2.3", "1.2.3.4 ", "a.b.c.d",
+                            "1.2.3.0004", "-1.2.3.4"}) {
+        address = 77;
+        EXPECT_FALSE(ParseIpv4(bad, address)) << bad;
+        EXPECT_EQ(address, 77u) << bad;
+    }
+}
+
+TEST(Ipv4, ResolvesLocalNames) {
+    std::uint32_t address = 0;
+    EXPECT_EQ(ResolveHostIpv4("127.0.0.1", address), kErrorSuccess);
+    EXPECT_EQ(address, kIpv4Loopback);
+    address = 0;
+    EXPECT_EQ(ResolveHostIpv4("localhost", address), kErrorSuccess);
+    EXPECT_EQ(FormatIpv4(address).rfind("127.", 0), 0u);
+    EXPECT_EQ(ResolveHostIpv4("", address), kErrorInvalidParameter);
+}
+
+TEST(UdpSocket, EphemeralBindAndExchange) {
+    Pair p;
+    ASSERT_TRUE(p.a.IsOpen());
+    EXPECT_NE(p.a.LocalPort(), 0);
+    EXPECT_NE(p.a.LocalPort(), p.b.LocalPort());
+    EXPECT_EQ(p.a.LocalAddress(), kIpv4Loopback);
+    EXPECT_EQ(p.a.SetBroadcast(true), 0);
+    EXPECT_EQ(p.a.SetDontRoute(false), 0);
+
+    const char message[] = "frame";
+    ASSERT_EQ(p.a.SendTo(message, sizeof message, kIpv4Loopback, p.b.LocalPort()), 0);
+    ASSERT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Readable);
+    char buffer[64] = {};
+    std::size_t received = 0;
+    std::uint32_t from = 0;
+    std::uint16_t fromPort = 0;
+    ASSERT_EQ(p.b.ReceiveFrom(buffer, sizeof buffer, received, from, fromPort), 0);
+    EXPECT_EQ(received, sizeof message);
+    EXPECT_STREQ(buffer, "frame");
+    EXPECT_EQ(from, kIpv4Loopback);
+    EXPECT_EQ(fromPort, p.a.LocalPort());
+    // Nothing more is waiting, and the call does not block.
+    const int none = p.b.ReceiveFrom(buffer, sizeof buffer, received, from, fromPort);
+    EXPECT_TRUE(none == EAGAIN || none == EWOULDBLOCK);
+}
+
+TEST(UdpSocket, AnOversizedDatagramShowsItsFullLength) {
+    Pair p;
+    std::vector<char> big(1600, 'x');
+    ASSERT_EQ(p.a.SendTo(big.data(), big.size(), kIpv4Loopback, p.b.LocalPort()), 0);
+    ASSERT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Readable);
+    std::vector<char> buffer(1520 + 8, '\0');
+    std::size_t received = 0;
+    std::uint32_t from = 0;
+    std::uint16_t fromPort = 0;
+    ASSERT_EQ(p.b.ReceiveFrom(buffer.data(), 1520, received, from, fromPort), 0);
+    EXPECT_EQ(received, 1600u);
+    EXPECT_EQ(buffer[1520], '\0') << "wrote past the capacity";
+}
+
+TEST(UdpSocket, WaitTimesOutOnThePlatformClock) {
+    auto clock = std::make_shared<ManualClock>();
+    ScopedClock use(clock);
+    Pair p;
+    EXPECT_EQ(p.b.WaitReadable(0), SocketWait::Timeout);
+    std::atomic<bool> done{false};
+    std::thread waiter([&] {
+        EXPECT_EQ(p.b.WaitReadable(12000), SocketWait::Timeout);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(done);
+    clock->Advance(11999);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(done);
+    clock->Advance(1);
+    waiter.join();
+    EXPECT_TRUE(done);
+}
+
+TEST(UdpSocket, WakeEndsABlockedWait) {
+    Pair p;
+    std::atomic<bool> waiting{false};
+    std::thread waiter([&] {
+        waiting = true;
+        EXPECT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Woken);
+    });
+    while (!waiting) {
+        std::this_thread::yield();
+    }
+    p.b.Wake();
+    waiter.join();
+    // A wake made before the wait ends it at once; several count as one.
+    p.b.Wake();
+    p.b.Wake();
+    EXPECT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Woken);
+    EXPECT_EQ(p.b.WaitReadable(0), SocketWait::Timeout);
+    // The wake goes before waiting data.
+    const char byte = 1;
+    ASSERT_EQ(p.a.SendTo(&byte, 1, kIpv4Loopback, p.b.LocalPort()), 0);
+    p.b.Wake();
+    EXPECT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Woken);
+    EXPECT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Readable);
+}
+
+TEST(UdpSocket, ErrorsAreAnswered) {
+    UdpSocket closed;
+    const char byte = 0;
+    std::size_t received = 0;
+    std::uint32_t from = 0;
+    std::uint16_t port = 0;
+    EXPECT_EQ(closed.SendTo(&byte, 1, kIpv4Loopback, 9), EBADF);
+    EXPECT_EQ(closed.ReceiveFrom(nullptr, 0, received, from, port), EBADF);
+    EXPECT_EQ(closed.WaitReadable(0), SocketWait::Error);
+    EXPECT_EQ(closed.LocalPort(), 0);
+    closed.Wake();
+
+    UdpSocket first;
+    ASSERT_EQ(first.Open(0, kIpv4Loopback), 0);
+    EXPECT_EQ(first.Open(0, kIpv4Loopback), EISCONN);
+    UdpSocket second;
+    EXPECT_EQ(second.Open(first.LocalPort(), kIpv4Loopback), EADDRINUSE);
+    EXPECT_FALSE(second.IsOpen());
+    // An address this host does not have cannot be bound.
+    EXPECT_EQ(second.Open(0, Ipv4(192, 0, 2, 1)), EADDRNOTAVAIL);
+    first.Close();
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_TRUE(IsUnreachableError(EHOSTUNREACH));
+    EXPECT_FALSE(IsUnreachableError(EAGAIN));
+}
