@@ -706,13 +706,13 @@ DWORD RegistryStore::SaveLocked() {
             return status;
         }
     }
-    if (m_keepDamagedFile) {
-        // Keep the damaged file for a look rather than overwriting it.
-        const std::string damaged = m_filePath + ".damaged";
-        if (::rename(m_filePath.c_str(), damaged.c_str()) != 0 && errno != ENOENT) {
+    if (!m_keepOldFileAs.empty()) {
+        // Keep a file that could not be used for a look rather than overwriting it.
+        const std::string kept = m_filePath + m_keepOldFileAs;
+        if (::rename(m_filePath.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
             return ErrnoToCode(errno);
         }
-        m_keepDamagedFile = false;
+        m_keepOldFileAs.clear();
     }
     const std::string text = SerializeLocked();
     // The new contents go to a temporary file in the same folder, reach the disk, and then
@@ -754,8 +754,9 @@ void RegistryStore::Load() {
     bool tooLarge = false;
     if (!ReadFile(m_filePath, text, tooLarge)) {
         if (errno != ENOENT) {
-            m_loadStatus = ErrnoToCode(errno);
+            m_loadStatus = errno == EACCES || errno == EPERM ? kErrorAccessDenied : kErrorReadFault;
             m_loadMessage = "registry file " + m_filePath + ": " + std::strerror(errno);
+            m_keepOldFileAs = ".unreadable";
         }
         return;
     }
@@ -769,7 +770,7 @@ void RegistryStore::Load() {
     if (status != kErrorSuccess) {
         m_loadStatus = status;
         m_loadMessage = "registry file " + m_filePath + " is damaged: " + message;
-        m_keepDamagedFile = true;
+        m_keepOldFileAs = ".damaged";
         m_currentUser->children.clear();
         m_currentUser->values.clear();
         m_localMachine->children.clear();

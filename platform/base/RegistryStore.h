@@ -61,8 +61,9 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     // How reading the file went: success (also when there was no file yet), kErrorBadDatabase
-    // for a damaged file (the store then starts empty, and the damaged file is kept beside the
-    // new one as "<file>.damaged" when the store is first written), or the system's read error.
+    // for a damaged file, kErrorAccessDenied or kErrorReadFault for one that cannot be read.
+    // The store then starts empty, and the old file is kept beside the new one as
+    // "<file>.damaged" or "<file>.unreadable" when the store is first written.
     DWORD LoadStatus() const;
     // A line describing a failed load, for the trace; empty after a good load.
     std::string LoadMessage() const;
@@ -144,7 +145,8 @@ private:
     RegKey m_nextHandle = 1;
     DWORD m_loadStatus = 0;
     std::string m_loadMessage;
-    bool m_keepDamagedFile = false;
+    // Set when the file could not be used: the first write moves it aside under this suffix.
+    std::string m_keepOldFileAs;
 };
 
 // The store the program uses: the file "registry" in the configuration folder (see Paths.h),

@@ -1,7 +1,9 @@
 #include "platform/base/Clock.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -42,13 +44,16 @@ TEST(Clock, SleepOnScaledClockTakesLittleRealTime) {
 TEST(Clock, SleepReturnsWhenManualClockIsAdvancedByAnotherThread) {
     auto clock = std::make_shared<ManualClock>();
     ScopedClock use(clock);
+    std::atomic<bool> done{false};
     std::thread advancer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        clock->Advance(60000);
+        sui::test::AdvanceUntil(
+            *clock, [&] { return done.load(); }, 5000);
     });
     SleepMs(60000);
+    const std::uint64_t slept = CurrentClock().NowMs();
+    done = true;
     advancer.join();
-    EXPECT_EQ(CurrentClock().NowMs(), 60000u);
+    EXPECT_GE(slept, 60000u);
 }
 
 TEST(Clock, ScopedClockRestoresThePreviousOne) {

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Sync.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -94,15 +95,18 @@ TEST(Process, WaitTimesOutOnThePlatformClock) {
     int code = 0;
     EXPECT_EQ(p.Wait(0, code), kErrorWaitTimeout);
     std::atomic<bool> done{false};
+    std::atomic<std::uint64_t> waited{0};
     std::thread waiter([&] {
+        const std::uint64_t start = clock->NowMs();
         int ignored = 0;
         EXPECT_EQ(p.Wait(5000, ignored), kErrorWaitTimeout);
+        waited = clock->NowMs() - start;
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(done);
-    clock->Advance(5000);
+    sui::test::AdvanceUntil(
+        *clock, [&] { return done.load(); }, 500);
     waiter.join();
+    EXPECT_GE(waited, 5000u);
     ::kill(p.Pid(), SIGKILL);
     EXPECT_EQ(p.Wait(kInfinite, code), kErrorSuccess);
     EXPECT_EQ(code, 128 + SIGKILL);

@@ -413,3 +413,18 @@ TEST_F(RegistryFile, CurrentRegistryIsKeptInTheConfigurationFolder) {
     EXPECT_EQ(store.SetString(kRegCurrentUser, "Where", "here"), kErrorSuccess);
     EXPECT_TRUE(std::filesystem::exists(m_home.Path() + "/config/registry"));
 }
+
+TEST_F(RegistryFile, AnUnreadableFileIsReportedAndKept) {
+    // A folder in the file's place cannot be read, whoever runs the test.
+    const std::string file = m_home.RegistryFile();
+    std::filesystem::create_directories(file);
+    {
+        RegistryStore store(file);
+        EXPECT_EQ(store.LoadStatus(), kErrorReadFault);
+        EXPECT_FALSE(store.LoadMessage().empty());
+        EXPECT_EQ(store.SetDword(kRegCurrentUser, "Fresh", 1), kErrorSuccess);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable"));
+    RegistryStore again(file);
+    EXPECT_EQ(again.LoadStatus(), kErrorSuccess);
+}

@@ -1,6 +1,7 @@
 #include "platform/base/Sync.h"
 
 #include "platform/base/Clock.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,18 @@ TEST(Event, TimedWaitFollowsTheClock) {
     ScopedClock use(clock);
     Event e;
     std::atomic<bool> done{false};
+    std::atomic<std::uint64_t> waited{0};
     std::thread waiter([&] {
+        const std::uint64_t start = clock->NowMs();
         EXPECT_EQ(e.Wait(12000), WaitResult::Timeout);
+        waited = clock->NowMs() - start;
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(done);
-    clock->Advance(11999);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(done);
-    clock->Advance(1);
+    sui::test::AdvanceUntil(
+        *clock, [&] { return done.load(); }, 500);
     waiter.join();
-    EXPECT_TRUE(done);
+    EXPECT_GE(waited, 12000u);
+    EXPECT_LT(waited, 12000u + 1000u);
 }
 
 TEST(Event, SetWakesAnInfiniteWaiter) {
@@ -59,15 +60,18 @@ TEST(Event, AutoResetReleasesOneWaiterPerSet) {
     Event e(false, false);
     std::atomic<int> released{0};
     std::thread a([&] {
-        if (e.Wait(2000) == WaitResult::Signaled)
+        if (e.Wait() == WaitResult::Signaled)
             ++released;
     });
     std::thread b([&] {
-        if (e.Wait(2000) == WaitResult::Signaled)
+        if (e.Wait() == WaitResult::Signaled)
             ++released;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     e.Set();
+    while (released.load() == 0) {
+        std::this_thread::yield();
+    }
+    // Give a wrongly released second waiter the chance to show.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(released.load(), 1);
     e.Set();

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Sync.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -102,18 +103,17 @@ TEST(UdpSocket, WaitTimesOutOnThePlatformClock) {
     Pair p;
     EXPECT_EQ(p.b.WaitReadable(0), SocketWait::Timeout);
     std::atomic<bool> done{false};
+    std::atomic<std::uint64_t> waited{0};
     std::thread waiter([&] {
+        const std::uint64_t start = clock->NowMs();
         EXPECT_EQ(p.b.WaitReadable(12000), SocketWait::Timeout);
+        waited = clock->NowMs() - start;
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(done);
-    clock->Advance(11999);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(done);
-    clock->Advance(1);
+    sui::test::AdvanceUntil(
+        *clock, [&] { return done.load(); }, 500);
     waiter.join();
-    EXPECT_TRUE(done);
+    EXPECT_GE(waited, 12000u);
 }
 
 TEST(UdpSocket, WakeEndsABlockedWait) {

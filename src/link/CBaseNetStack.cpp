@@ -1,0 +1,115 @@
+#include "src/link/CBaseNetStack.h"
+
+#include "src/core/Trace.h"
+
+CBaseNetStack::CBaseNetStack(int mode)
+    : m_retries(mode == 1 ? kNotSet : kDefaultRetries),
+      m_timeoutMs(mode == 1 ? kNotSet : kDefaultTimeoutMs), m_headerLength(mode == 1 ? kNotSet : 0),
+      m_lowerHeaderRoom(mode == 1 ? kNotSet : 0) {}
+
+CBaseNetStack::~CBaseNetStack() = default;
+
+bool CBaseNetStack::IsAckNotificationOpen() const {
+    std::lock_guard guard(m_flagLock);
+    return m_open;
+}
+
+bool CBaseNetStack::IsCancelled() const {
+    std::lock_guard guard(m_flagLock);
+    return m_cancelled;
+}
+
+bool CBaseNetStack::initAckNotification() {
+    m_ackLock.Enter();
+    std::lock_guard guard(m_flagLock);
+    if (m_open) {
+        TraceMsg("CBaseNetStack::initAckNotification, m_event.hAckEvent != NULL");
+        m_ackLock.Leave();
+        return false;
+    }
+    m_event.Reset();
+    m_open = true;
+    m_acknowledged = false;
+    m_cancelled = false;
+    m_hasToken = false;
+    return true;
+}
+
+void CBaseNetStack::ExpectAck(DWORD token) {
+    std::lock_guard guard(m_flagLock);
+    m_hasToken = true;
+    m_token = token;
+}
+
+bool CBaseNetStack::WaitForAck() {
+    {
+        std::lock_guard guard(m_flagLock);
+        if (!m_open) {
+            return false;
+        }
+    }
+    DWORD timeout = m_timeoutMs.load();
+    if (timeout == kNotSet) {
+        timeout = kDefaultTimeoutMs;
+    }
+    const DWORD slices = timeout <= kWaitSliceMs ? 1 : timeout / kWaitSliceMs;
+    for (DWORD i = 0; i < slices; ++i) {
+        m_event.Wait(kWaitSliceMs);
+        std::lock_guard guard(m_flagLock);
+        if (m_acknowledged || m_cancelled) {
+            break;
+        }
+    }
+    std::lock_guard guard(m_flagLock);
+    return m_acknowledged;
+}
+
+bool CBaseNetStack::SetAckLocked() {
+    if (!m_open) {
+        return false;
+    }
+    // The flag goes first, so the woken sender sees it without waiting another slice.
+    m_acknowledged = true;
+    m_event.Set();
+    return true;
+}
+
+bool CBaseNetStack::SetAck() {
+    std::lock_guard guard(m_flagLock);
+    return SetAckLocked();
+}
+
+bool CBaseNetStack::SetAckFor(DWORD token) {
+    std::lock_guard guard(m_flagLock);
+    if (!m_hasToken || m_token != token) {
+        return false;
+    }
+    return SetAckLocked();
+}
+
+bool CBaseNetStack::CloseAckNotification() {
+    {
+        std::lock_guard guard(m_flagLock);
+        m_open = false;
+        m_acknowledged = false;
+        m_cancelled = false;
+        m_hasToken = false;
+    }
+    m_event.Reset();
+    m_ackLock.Leave();
+    return true;
+}
+
+bool CBaseNetStack::CancelAck() {
+    {
+        std::lock_guard guard(m_flagLock);
+        if (!m_open) {
+            return false;
+        }
+        m_cancelled = true;
+        m_event.Set();
+    }
+    m_ackLock.Enter();
+    m_ackLock.Leave();
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The settings and acknowledgement block every layer of the link carries: retry policy, header
+// sizes, and the event through which a receive thread wakes a sender waiting for an
+// acknowledgement. A notification holds the block's lock from init to close, so one
+// acknowledged send per layer is in flight at a time.
+
+#include "platform/base/Sync.h"
+#include "platform/base/Types.h"
+
+#include <atomic>
+#include <mutex>
+
+class CBaseNetStack {
+public:
+    static constexpr DWORD kNotSet = 0xFFFFFFFFu;
+    static constexpr DWORD kDefaultRetries = 3;
+    static constexpr DWORD kDefaultTimeoutMs = 10000;
+    static constexpr DWORD kWaitSliceMs = 100;
+
+    // Mode 0: 3 retries, 10,000 ms, no header. Mode 1: everything "not set".
+    explicit CBaseNetStack(int mode = 0);
+    virtual ~CBaseNetStack();
+    CBaseNetStack(const CBaseNetStack&) = delete;
+    CBaseNetStack& operator=(const CBaseNetStack&) = delete;
+
+    // Takes the lock and keeps it until CloseAckNotification; false (lock given back) when a
+    // notification is already open.
+    bool initAckNotification();
+    // Waits in 100-ms slices, at most time-out / 100 of them; true when acknowledged.
+    bool WaitForAck();
+    // Names what the open notification waits for (a sequence number, a request code), so that a
+    // late answer to an earlier send cannot complete a later one.
+    void ExpectAck(DWORD token);
+    // Wakes the waiting sender as acknowledged; false without an open notification.
+    bool SetAck();
+    // As SetAck, but only when `token` is what the notification waits for.
+    bool SetAckFor(DWORD token);
+    bool CloseAckNotification();
+    // Ends a sender's wait as failed; returns once that sender has closed its notification.
+    bool CancelAck();
+
+    bool IsAckNotificationOpen() const;
+    bool IsCancelled() const;
+
+    std::atomic<DWORD> m_retries;
+    std::atomic<DWORD> m_timeoutMs;
+    DWORD m_headerLength;
+    DWORD m_lowerHeaderRoom;
+    std::atomic<BYTE> m_defaultAckRequest{0};
+
+private:
+    bool SetAckLocked();
+
+    platform::Event m_event{false, false};
+    // Guards the flags below; the receive thread and the sender both touch them.
+    mutable std::mutex m_flagLock;
+    bool m_open = false;
+    bool m_acknowledged = false;
+    bool m_cancelled = false;
+    bool m_hasToken = false;
+    DWORD m_token = 0;
+    platform::CriticalSection m_ackLock;
+};

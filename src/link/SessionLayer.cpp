@@ -1,0 +1,276 @@
+#include "src/link/SessionLayer.h"
+
+#include "platform/base/Clock.h"
+#include "src/core/MessageBufferPool.h"
+#include "src/core/Trace.h"
+
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+template <DWORD Key> bool SendEntry(void* layer, BYTE* data, DWORD count) {
+    return SessionLayer::Send(static_cast<SessionLayer*>(layer), data, count, Key);
+}
+
+DWORD EffectiveRetries(DWORD retries) {
+    return retries == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultRetries : retries;
+}
+
+} // namespace
+
+SessionLayer::SessionLayer() : CBaseNetStack(1) {
+    m_headerLength = SessionHeader::kSize;
+    Register(&SendEntry<wire::kProtocolOpcode>, this, kOfferSend, wire::kProtocolOpcode, 0, 0);
+    Register(&SendEntry<wire::kProtocolObject>, this, kOfferSend, wire::kProtocolObject, 0, 0);
+    Register(&SessionLayer::Process, this, kOfferReceive, 0, 0, 0);
+}
+
+SessionLayer::~SessionLayer() {
+    Unregister(kAllHandles);
+}
+
+void SessionLayer::SetSessionHandle(SessionHandle* handle) {
+    std::lock_guard guard(m_sessionLock);
+    m_handle = handle;
+}
+
+SessionHandle* SessionLayer::GetSessionHandle() const {
+    std::lock_guard guard(m_sessionLock);
+    return m_handle;
+}
+
+bool SessionLayer::ReadSession(SessionHandle& out) const {
+    std::lock_guard guard(m_sessionLock);
+    if (m_handle == nullptr) {
+        return false;
+    }
+    out = *m_handle;
+    return true;
+}
+
+SessionLayer::Counters SessionLayer::GetCounters() const {
+    std::lock_guard guard(m_sessionLock);
+    return m_counters;
+}
+
+void SessionLayer::TraceError(const char* format, ...) {
+    char line[kTraceLineSize];
+    va_list args;
+    va_start(args, format);
+    FormatTraceLine(line, platform::GetTickCount(), format, args);
+    va_end(args);
+    TraceMsg("Session Layer ERROR: %s\n", line);
+}
+
+void SessionLayer::TakeBackSequence(DWORD sequence) {
+    // Only the number just issued is taken back: when another send has numbered a frame since,
+    // taking it back would give two frames one number.
+    std::lock_guard guard(m_sessionLock);
+    if (m_handle != nullptr && m_handle->nextSendSequence == sequence + 1) {
+        m_handle->nextSendSequence = sequence;
+    }
+}
+
+bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key) {
+    const DWORD length = count & kCountMask;
+    if (layer == nullptr || data == nullptr || length == 0) {
+        return false;
+    }
+    BYTE* header = data - SessionHeader::kSize;
+    DWORD sequence = 0;
+    {
+        std::lock_guard guard(layer->m_sessionLock);
+        if (layer->m_handle == nullptr) {
+            TraceError("SessionLayer Send: Communication handle is NULL");
+            MessageBufferPool::Release(data);
+            return false;
+        }
+        sequence = layer->m_handle->nextSendSequence++;
+        // Reserved bytes go out as zeros, never as what the buffer held before.
+        std::memset(header, 0, SessionHeader::kSize);
+        header[SessionHeader::kOffLength] = static_cast<BYTE>(SessionHeader::kSize);
+        header[SessionHeader::kOffSessionId] = layer->m_handle->sessionId;
+    }
+    wire::WriteBe32(header + SessionHeader::kOffSequence, sequence);
+    wire::WriteBe32(header + SessionHeader::kOffAckedSequence, 0);
+
+    const DWORD choice = count & ~kCountMask;
+    bool ackRequested = (layer->m_defaultAckRequest.load() & 1) != 0;
+    if (choice == kAckNone) {
+        ackRequested = false;
+    } else if (choice == kAckRequested) {
+        ackRequested = true;
+    }
+    header[SessionHeader::kOffFlags] = ackRequested ? SessionHeader::kFlagAckRequest : 0;
+    const DWORD frameLength = length + SessionHeader::kSize;
+
+    if (!ackRequested) {
+        if (layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
+            return true;
+        }
+        layer->TakeBackSequence(sequence);
+        return false;
+    }
+
+    if (!layer->initAckNotification()) {
+        layer->TakeBackSequence(sequence);
+        TraceError("SessionLayer Send: Unable to initialize ack notification");
+        MessageBufferPool::Release(data);
+        return false;
+    }
+    layer->ExpectAck(sequence);
+    const DWORD retries = EffectiveRetries(layer->m_retries.load());
+    for (DWORD attempt = 0;; ++attempt) {
+        if (attempt > 0) {
+            TraceMsgZeroFill("SessionLayer Send: Retrying(%u) to send packet %u", attempt,
+                             sequence);
+        }
+        MessageBufferPool::AddRef(data);
+        if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
+            layer->CloseAckNotification();
+            // A frame that went out before may have reached the target; its number stays used.
+            if (attempt == 0) {
+                layer->TakeBackSequence(sequence);
+            }
+            TraceError("SessionLayer Send: Failed to send packet sequence id #%u", sequence);
+            MessageBufferPool::Release(data);
+            return false;
+        }
+        if (layer->WaitForAck()) {
+            layer->CloseAckNotification();
+            MessageBufferPool::Release(data);
+            return true;
+        }
+        if (attempt >= retries || layer->IsCancelled()) {
+            layer->CloseAckNotification();
+            MessageBufferPool::Release(data);
+            return false;
+        }
+    }
+}
+
+bool SessionLayer::SendAck(const BYTE* header) {
+    DWORD room = m_lowerHeaderRoom;
+    if (room == kNotSet || room < ProtocolIdHeader::kSize ||
+        room > MessageBufferPool::kBufferSize - SessionHeader::kSize) {
+        room = ProtocolIdHeader::kSize;
+    }
+    BYTE* buffer = MessageBufferPool::Alloc(0);
+    if (buffer == nullptr) {
+        return true;
+    }
+    BYTE* ack = buffer + room;
+    std::memcpy(ack, header, SessionHeader::kSize);
+    ack[SessionHeader::kOffLength] = static_cast<BYTE>(SessionHeader::kSize);
+    ack[SessionHeader::kOffFlags] |= SessionHeader::kFlagAck;
+    std::memcpy(ack + SessionHeader::kOffAckedSequence, header + SessionHeader::kOffSequence, 4);
+    {
+        std::lock_guard guard(m_sessionLock);
+        ++m_counters.acksSent;
+    }
+    // Every acknowledgement travels as protocol 2, also for an object-model frame.
+    return Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize);
+}
+
+bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
+    auto* layer = static_cast<SessionLayer*>(context);
+    if (frame == nullptr) {
+        return false;
+    }
+    if (layer == nullptr || length == 0) {
+        MessageBufferPool::Release(frame);
+        return false;
+    }
+    // Everything below comes from the peer: the header must be whole and its length byte must
+    // lie within the frame.
+    const DWORD headerLength =
+        length >= SessionHeader::kSize ? frame[SessionHeader::kOffLength] : 0;
+    if (headerLength < SessionHeader::kSize || headerLength > length) {
+        {
+            std::lock_guard guard(layer->m_sessionLock);
+            ++layer->m_counters.rejected;
+        }
+        TraceError("SessionLayer Process: Malformed frame of %u bytes", length);
+        MessageBufferPool::Release(frame);
+        return false;
+    }
+    const BYTE sessionId = frame[SessionHeader::kOffSessionId];
+    const BYTE flags = frame[SessionHeader::kOffFlags];
+    const DWORD sequence = wire::ReadBe32(frame + SessionHeader::kOffSequence);
+
+    bool duplicate = false;
+    {
+        std::unique_lock guard(layer->m_sessionLock);
+        SessionHandle* handle = layer->m_handle;
+        if (handle == nullptr) {
+            ++layer->m_counters.rejected;
+            guard.unlock();
+            MessageBufferPool::Release(frame);
+            TraceError("SessionLayer Process: Communication handle is NULL");
+            return false;
+        }
+        if (sessionId >= SessionHeader::kSessionIdLimit) {
+            ++layer->m_counters.rejected;
+            guard.unlock();
+            MessageBufferPool::Release(frame);
+            TraceError("SessionLayer Process: Invalid session Id %d", sessionId);
+            return false;
+        }
+        if (sessionId != handle->sessionId) {
+            const BYTE own = handle->sessionId;
+            ++layer->m_counters.rejected;
+            guard.unlock();
+            MessageBufferPool::Release(frame);
+            TraceError("pSessionHeader->SessionId (%d) != hSession->SessionId (%d)", sessionId,
+                       own);
+            return false;
+        }
+        if ((flags & SessionHeader::kFlagAck) != 0) {
+            ++layer->m_counters.acksReceived;
+        } else {
+            ++layer->m_counters.received;
+            const DWORD expected = handle->nextExpectedSequence;
+            if (sequence == expected) {
+                handle->nextExpectedSequence = expected + 1;
+            } else if (sequence < expected) {
+                duplicate = true;
+                ++layer->m_counters.duplicates;
+                TraceMsg("Invalid sequence number (duplicate) received %u expected %u", sequence,
+                         expected);
+            } else {
+                ++layer->m_counters.gaps;
+                TraceMsg("Session Process: Lost a sequence number received %u expected %u",
+                         sequence, expected);
+                handle->nextExpectedSequence = sequence + 1;
+            }
+        }
+    }
+
+    if ((flags & SessionHeader::kFlagAck) != 0) {
+        const DWORD acked = wire::ReadBe32(frame + SessionHeader::kOffAckedSequence);
+        TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %u", acked);
+        // Only the acknowledgement of the frame now awaited completes the send.
+        const bool set = layer->SetAckFor(acked);
+        if (!set) {
+            {
+                std::lock_guard guard(layer->m_sessionLock);
+                ++layer->m_counters.acksUnexpected;
+            }
+            TraceError("SessionLayer Process: Unable to set ack notification");
+        }
+        MessageBufferPool::Release(frame);
+        return set;
+    }
+
+    // A new frame goes up even when its acknowledgement could not be sent: the target then
+    // sends it again, and the repeat is acknowledged as a duplicate and not passed up twice.
+    if ((flags & SessionHeader::kFlagAckRequest) != 0 && !layer->SendAck(frame)) {
+        TraceError("SessionLayer Process: Unable to send acknowledge %u", sequence);
+    }
+    if (duplicate || headerLength == length) {
+        MessageBufferPool::Release(frame);
+        return false;
+    }
+    return layer->Invoke(kReceiveUp, 0, 0, 0, frame + headerLength, length - headerLength);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The session layer of the two data protocols (opcode messages, 2; object-model messages, 4):
+// numbers every frame sent within the open session, resends a frame until it is acknowledged or
+// the retries are spent, acknowledges what the target asks for, and detects duplicate and lost
+// frames on receipt.
+
+#include "src/core/CCallback.h"
+#include "src/link/CBaseNetStack.h"
+#include "src/link/LinkWire.h"
+
+#include <atomic>
+#include <mutex>
+
+class SessionLayer : public CCallback, public CBaseNetStack {
+public:
+    // The top two bits of a send count choose the acknowledgement request.
+    static constexpr DWORD kCountMask = 0x3FFFFFFFu;
+    static constexpr DWORD kAckNone = 0x40000000u;
+    static constexpr DWORD kAckRequested = 0x80000000u;
+
+    struct Counters {
+        DWORD received = 0;
+        DWORD duplicates = 0;
+        DWORD gaps = 0;
+        DWORD acksSent = 0;
+        DWORD acksReceived = 0;
+        DWORD acksUnexpected = 0;
+        DWORD rejected = 0;
+    };
+
+    SessionLayer();
+    ~SessionLayer() override;
+
+    // The session in use (null when none); the caller owns the handle and clears it here before
+    // freeing it.
+    void SetSessionHandle(SessionHandle* handle);
+    SessionHandle* GetSessionHandle() const;
+    // A copy of the current handle's numbers; false without a session.
+    bool ReadSession(SessionHandle& out) const;
+
+    // `data` points behind the session header's place (20 bytes plus the lower room in front);
+    // the low 30 bits of `count` are the data length. `key` is 2 or 4.
+    static bool Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key);
+    // The receive entry; `frame` points at the session header.
+    static bool Process(void* layer, BYTE* frame, DWORD length);
+
+    Counters GetCounters() const;
+
+private:
+    static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    bool SendAck(const BYTE* header);
+    void TakeBackSequence(DWORD sequence);
+
+    // Guards the handle pointer and its sequence numbers: senders and the receive thread share
+    // them.
+    mutable std::mutex m_sessionLock;
+    SessionHandle* m_handle = nullptr;
+    Counters m_counters;
+};

@@ -1,0 +1,253 @@
+#include "platform/base/Clock.h"
+#include "src/link/LinkWire.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+using namespace linktest;
+
+namespace {
+
+constexpr DWORD kRoom = ProtocolIdHeader::kSize + SessionHeader::kSize;
+
+bool SendData(SessionLayer& layer, DWORD count, DWORD key = 2) {
+    BYTE* data = ToBuffer(Bytes(count & SessionLayer::kCountMask, 0x5A), kRoom);
+    return SessionLayer::Send(&layer, data, count, key);
+}
+
+BYTE Flags(const Bytes& frame) {
+    return frame[ProtocolIdHeader::kSize + SessionHeader::kOffFlags];
+}
+
+DWORD Sequence(const Bytes& frame) {
+    return wire::ReadBe32(frame.data() + ProtocolIdHeader::kSize + SessionHeader::kOffSequence);
+}
+
+// Answers each data frame that asks for it with the target's acknowledgement.
+void AckEverything(InProcessStack& stack, BYTE sessionId) {
+    stack.transport.responder = [&stack, sessionId](const Bytes& f) {
+        if (f[1] == 2 && (Flags(f) & SessionHeader::kFlagAckRequest) != 0 &&
+            (Flags(f) & SessionHeader::kFlagAck) == 0) {
+            stack.transport.Inject(SessionFrame(2, sessionId, 0xC0, Sequence(f), Sequence(f)));
+        }
+    };
+}
+
+class SessionLayerTest : public ::testing::Test {
+protected:
+    // Clock time runs 10,000 times faster: a 12-second wait takes 1.2 ms.
+    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(10000.0)};
+    ScopedCapture m_capture;
+    InProcessStack m_stack;
+    DWORD m_free = MessageBufferPool::Global().FreeCount(0);
+
+    void TearDown() override { EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), m_free); }
+};
+
+} // namespace
+
+TEST_F(SessionLayerTest, HeaderIsWrittenWithZeroReservedBytes) {
+    m_stack.OpenSession(3);
+    BYTE* data = ToBuffer(Bytes(4, 1), kRoom);
+    // Stale bytes where the header goes must not leak onto the wire.
+    std::memset(data - SessionHeader::kSize, 0xEE, SessionHeader::kSize);
+    ASSERT_TRUE(SessionLayer::Send(&m_stack.session, data, 0x40000004u, 2));
+    const Bytes f = m_stack.transport.Sent().at(0);
+    ASSERT_EQ(f.size(), 28u);
+    const Bytes expected = {4, 2, 0, 0, 20, 3, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 1, 1, 1, 1};
+    EXPECT_EQ(f, expected);
+    EXPECT_EQ(m_stack.handle.nextSendSequence, 1u);
+}
+
+TEST_F(SessionLayerTest, TopBitsOfTheCountChooseTheAcknowledgementRequest) {
+    m_stack.OpenSession(1);
+    AckEverything(m_stack, 1);
+    struct Case {
+        BYTE defaultRequest;
+        DWORD count;
+        bool requested;
+    };
+    const Case cases[] = {
+        {0, 0x80000010u, true},  {1, 0x80000010u, true},  {0, 0x40000010u, false},
+        {1, 0x40000010u, false}, {0, 0x00000010u, false}, {1, 0x00000010u, true},
+        {0, 0xC0000010u, false}, {1, 0xC0000010u, true},
+    };
+    for (const Case& c : cases) {
+        m_stack.transport.ClearSent();
+        m_stack.session.m_defaultAckRequest = c.defaultRequest;
+        ASSERT_TRUE(SendData(m_stack.session, c.count));
+        const Bytes f = m_stack.transport.Sent().at(0);
+        EXPECT_EQ(f.size(), 4u + 20u + 16u);
+        EXPECT_EQ((Flags(f) & SessionHeader::kFlagAckRequest) != 0, c.requested)
+            << std::hex << c.count << " default " << int(c.defaultRequest);
+    }
+}
+
+TEST_F(SessionLayerTest, AcknowledgementDuringTheFirstWaitCompletesAfterOneTransmission) {
+    m_stack.OpenSession(2);
+    AckEverything(m_stack, 2);
+    EXPECT_TRUE(SendData(m_stack.session, 0x80000008u));
+    EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+    EXPECT_FALSE(m_capture.Sink().Contains("Retrying"));
+}
+
+TEST_F(SessionLayerTest, WithoutAcknowledgementTheFrameIsSentOnePlusRetriesTimes) {
+    m_stack.OpenSession(2);
+    m_stack.session.m_retries = 2;
+    m_stack.session.m_timeoutMs = 12000;
+    EXPECT_FALSE(SendData(m_stack.session, 0x80000008u));
+    const auto sent = m_stack.transport.Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    for (const Bytes& f : sent) {
+        EXPECT_EQ(Sequence(f), 0u); // a retransmission keeps its number
+    }
+    EXPECT_EQ(m_capture.Sink().Count("SessionLayer Send: Retrying("), 2u);
+    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Send: Retrying(2) to send packet 0"));
+    // The number stays used: the target may have taken the frame.
+    EXPECT_EQ(m_stack.handle.nextSendSequence, 1u);
+}
+
+TEST_F(SessionLayerTest, AcknowledgementOfAnotherSequenceDoesNotCompleteTheSend) {
+    m_stack.OpenSession(2);
+    m_stack.session.m_retries = 1;
+    m_stack.handle.nextSendSequence = 7;
+    int attempt = 0;
+    m_stack.transport.responder = [&](const Bytes& f) {
+        if (f[1] != 2 || (Flags(f) & SessionHeader::kFlagAck) != 0) {
+            return;
+        }
+        // First answer acknowledges an old frame; the second the right one.
+        const DWORD acked = attempt++ == 0 ? 6 : Sequence(f);
+        m_stack.transport.Inject(SessionFrame(2, 2, 0xC0, acked, acked));
+    };
+    EXPECT_TRUE(SendData(m_stack.session, 0x80000008u));
+    EXPECT_EQ(m_stack.transport.SentCount(), 2u);
+    EXPECT_EQ(m_stack.session.GetCounters().acksUnexpected, 1u);
+}
+
+TEST_F(SessionLayerTest, AcknowledgementSucceedsAfterOneAndThenTwoLostAcknowledgements) {
+    m_stack.OpenSession(4);
+    m_stack.session.m_retries = 2;
+    for (int lost = 1; lost <= 2; ++lost) {
+        m_stack.transport.ClearSent();
+        int seen = 0;
+        m_stack.transport.responder = [&](const Bytes& f) {
+            if (f[1] == 2 && (Flags(f) & SessionHeader::kFlagAck) == 0 && seen++ >= lost) {
+                m_stack.transport.Inject(SessionFrame(2, 4, 0xC0, Sequence(f), Sequence(f)));
+            }
+        };
+        EXPECT_TRUE(SendData(m_stack.session, 0x80000008u)) << lost;
+        EXPECT_EQ(m_stack.transport.SentCount(), static_cast<std::size_t>(lost + 1));
+    }
+}
+
+TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
+    m_stack.OpenSession(1);
+    m_stack.session.m_retries = 5;
+    m_stack.session.m_timeoutMs = 600000000; // longer than any test could wait
+    std::thread sender([&] { EXPECT_FALSE(SendData(m_stack.session, 0x80000008u)); });
+    while (!m_stack.session.IsAckNotificationOpen()) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(m_stack.session.CancelAck());
+    sender.join();
+    EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+}
+
+TEST_F(SessionLayerTest, SendWithoutSessionIsReleasedAndReported) {
+    EXPECT_FALSE(SendData(m_stack.session, 8));
+    EXPECT_TRUE(m_capture.Sink().Contains("Session Layer ERROR: "));
+    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Send: Communication handle is NULL"));
+}
+
+TEST_F(SessionLayerTest, RefusedHandDownTakesTheSequenceNumberBack) {
+    m_stack.OpenSession(1);
+    m_stack.transport.accept = false;
+    EXPECT_FALSE(SendData(m_stack.session, 0x40000008u));
+    EXPECT_FALSE(SendData(m_stack.session, 0x80000008u));
+    EXPECT_TRUE(
+        m_capture.Sink().Contains("SessionLayer Send: Failed to send packet sequence id #0"));
+    EXPECT_EQ(m_stack.handle.nextSendSequence, 0u);
+}
+
+TEST_F(SessionLayerTest, InOrderFramesGoUpAndARepeatIsAcknowledgedButNotPassedUp) {
+    m_stack.OpenSession(5);
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
+    EXPECT_EQ(m_stack.handle.nextExpectedSequence, 1u);
+    EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
+    EXPECT_EQ(m_stack.handle.nextExpectedSequence, 1u);
+    ASSERT_EQ(m_stack.received.Count(), 1u);
+    EXPECT_EQ(m_stack.received.frames[0], (Bytes{1, 2, 3}));
+    const auto sent = m_stack.transport.Sent();
+    ASSERT_EQ(sent.size(), 2u); // both copies acknowledged
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        Bytes expected = SessionFrame(2, 5, 0xC0, 0, 0);
+        expected[3] = static_cast<BYTE>(i); // the protocol-id layer's own counter
+        EXPECT_EQ(sent[i], expected);
+    }
+    EXPECT_TRUE(
+        m_capture.Sink().Contains("Invalid sequence number (duplicate) received 0 expected 1"));
+}
+
+TEST_F(SessionLayerTest, GapIsTracedAndTheFramePassedUp) {
+    m_stack.OpenSession(5);
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x00, 2, 0, {9})));
+    EXPECT_EQ(m_stack.received.Count(), 1u);
+    EXPECT_EQ(m_stack.handle.nextExpectedSequence, 3u);
+    EXPECT_EQ(m_stack.transport.SentCount(), 0u); // no acknowledgement asked for
+    EXPECT_TRUE(
+        m_capture.Sink().Contains("Session Process: Lost a sequence number received 2 expected 0"));
+}
+
+TEST_F(SessionLayerTest, ObjectModelFrameIsAcknowledgedAsProtocolTwoOf24Bytes) {
+    m_stack.OpenSession(1);
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(4, 1, 0x40, 0, 0, {7, 7})));
+    const auto sent = m_stack.transport.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 24u);
+    EXPECT_EQ(sent[0][1], 2);
+    EXPECT_EQ(Flags(sent[0]), 0xC0);
+}
+
+TEST_F(SessionLayerTest, WrongOrInvalidSessionIdAndMalformedHeadersAreDropped) {
+    m_stack.OpenSession(1);
+    struct Case {
+        Bytes frame;
+        const char* trace;
+    };
+    Bytes shortHeader = SessionFrame(2, 1, 0x40, 0, 0, {1});
+    shortHeader[4] = 12;
+    Bytes longHeader = SessionFrame(2, 1, 0x40, 0, 0, {1});
+    longHeader[4] = 30;
+    const Case cases[] = {
+        {SessionFrame(2, 12, 0x40, 0, 0, {1}), "SessionLayer Process: Invalid session Id 12"},
+        {SessionFrame(2, 2, 0x40, 0, 0, {1}),
+         "pSessionHeader->SessionId (2) != hSession->SessionId (1)"},
+        {shortHeader, "Malformed"},
+        {longHeader, "Malformed"},
+        {Bytes{4, 2, 0, 0, 20, 1, 0x40}, "Malformed"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(m_stack.transport.Inject(c.frame));
+        EXPECT_TRUE(m_capture.Sink().Contains(c.trace)) << c.trace;
+    }
+    EXPECT_EQ(m_stack.received.Count(), 0u);
+    EXPECT_EQ(m_stack.transport.SentCount(), 0u);
+    EXPECT_EQ(m_stack.handle.nextExpectedSequence, 0u);
+}
+
+TEST_F(SessionLayerTest, FramesWithoutSessionAreReleased) {
+    EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 0, 0x40, 0, 0, {1})));
+    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Communication handle is NULL"));
+}
+
+TEST_F(SessionLayerTest, UnexpectedAcknowledgementIsReleased) {
+    m_stack.OpenSession(1);
+    EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 3, 3)));
+    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Received acknowledge 3"));
+    EXPECT_TRUE(m_capture.Sink().Contains("Unable to set ack notification"));
+}
