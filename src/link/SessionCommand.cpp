@@ -98,10 +98,11 @@ SessionHandle* SessionCommand::Connect(DWORD routeKey, DWORD hostAddress, WORD h
     frame[21] = clientFlag;
     wire::WriteBe32(frame + 22, sessionParameter);
     // The host's address, last dotted part first.
-    frame[26] = static_cast<BYTE>(hostAddress);
-    frame[27] = static_cast<BYTE>(hostAddress >> 8);
-    frame[28] = static_cast<BYTE>(hostAddress >> 16);
-    frame[29] = static_cast<BYTE>(hostAddress >> 24);
+    BYTE address[4];
+    std::memcpy(address, &hostAddress, sizeof address);
+    for (int i = 0; i < 4; ++i) {
+        frame[26 + i] = address[3 - i];
+    }
     wire::WriteBe16(frame + 30, hostPort);
 
     if (!SendCommand(frame, length, true)) {

@@ -33,7 +33,7 @@ public:
     SessionCommand();
     ~SessionCommand() override;
 
-    // `hostAddress` is the host's IPv4 address with the first dotted part in the top byte. The
+    // `hostAddress` is the host's IPv4 address in network byte order. The
     // password goes on the wire only in its obscured form and is never traced.
     SessionHandle* Connect(DWORD routeKey, DWORD hostAddress, WORD hostPort, const char* userName,
                            const char* password, const char* computerName, const char* clientName,

@@ -130,7 +130,8 @@ std::size_t UpperReceiver::Count() {
     return frames.size();
 }
 
-InProcessStack::InProcessStack() {
+void BindLayers(CCallback& transport, ProtocolId& protocolId, SessionLayer& session,
+                SessionCommand& commands, UpperReceiver& upper) {
     Bind(transport, CCallback::kReceiveUp, 0, protocolId, CCallback::kOfferReceive, 0);
     Bind(protocolId, CCallback::kSendDown, 0, transport, CCallback::kOfferSend, 0);
     Bind(protocolId, CCallback::kReceiveUp, wire::kProtocolOpcode, session,
@@ -145,9 +146,13 @@ InProcessStack::InProcessStack() {
          wire::kProtocolObject);
     Bind(commands, CCallback::kSendDown, 0, protocolId, CCallback::kOfferSend,
          wire::kProtocolSession);
-    Bind(session, CCallback::kReceiveUp, 0, received, CCallback::kOfferReceive, 0);
+    Bind(session, CCallback::kReceiveUp, 0, upper, CCallback::kOfferReceive, 0);
     session.m_lowerHeaderRoom = ProtocolIdHeader::kSize;
     commands.m_lowerHeaderRoom = ProtocolIdHeader::kSize;
+}
+
+InProcessStack::InProcessStack() {
+    BindLayers(transport, protocolId, session, commands, received);
     session.m_retries = 2;
     session.m_timeoutMs = 12000;
 }

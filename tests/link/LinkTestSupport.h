@@ -80,6 +80,11 @@ struct UpperReceiver : CCallback {
     std::size_t Count();
 };
 
+// Binds the layers as the connection binds them: transport, protocol id, session layer and
+// session commands, and a receiver above the session layer.
+void BindLayers(CCallback& transport, ProtocolId& protocolId, SessionLayer& session,
+                SessionCommand& commands, UpperReceiver& upper);
+
 // The protocol-id, session and session-command layers bound as the connection binds them, over
 // a FakeTransport.
 struct InProcessStack {

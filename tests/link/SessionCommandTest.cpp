@@ -1,4 +1,5 @@
 #include "platform/base/Clock.h"
+#include "platform/base/UdpSocket.h"
 #include "src/link/LinkWire.h"
 #include "tests/link/LinkTestSupport.h"
 
@@ -58,15 +59,16 @@ protected:
     SessionHandle* Connect(const char* user = "abc", const char* password = "pwd",
                            BYTE* reply = nullptr) {
         BYTE dummy = 0xEE;
-        return m_stack.commands.Connect(0x1234, 0xC0A80102u, 0x4567, user, password, "host", "HXQ",
-                                        0, 1, 1, 1, 600, reply != nullptr ? reply : &dummy);
+        return m_stack.commands.Connect(0x1234, platform::Ipv4(192, 168, 1, 2), 0x4567, user,
+                                        password, "host", "HXQ", 0, 1, 1, 1, 600,
+                                        reply != nullptr ? reply : &dummy);
     }
 };
 
 } // namespace
 
 TEST_F(SessionCommandTest, ConnectFrameLayout) {
-    Answer([](const Bytes& c) { return Reply(1, 3, 2); });
+    Answer([](const Bytes&) { return Reply(1, 3, 2); });
     SessionHandle* h = Connect("abc", "pwd");
     ASSERT_NE(h, nullptr);
     const Bytes c = Command(m_stack.transport.Sent().at(0));

@@ -1,0 +1,543 @@
+#include "sim/TargetSimulator.h"
+
+#include "platform/base/Clock.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+namespace sim {
+
+namespace {
+
+WORD Be16(const BYTE* p) {
+    return static_cast<WORD>((p[0] << 8) | p[1]);
+}
+
+DWORD Be32(const BYTE* p) {
+    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | DWORD{p[3]};
+}
+
+void PutBe32(BYTE* p, DWORD v) {
+    p[0] = static_cast<BYTE>(v >> 24);
+    p[1] = static_cast<BYTE>(v >> 16);
+    p[2] = static_cast<BYTE>(v >> 8);
+    p[3] = static_cast<BYTE>(v);
+}
+
+constexpr std::size_t kPidSize = 4;
+constexpr std::size_t kSessionSize = 20;
+constexpr BYTE kAck = 0x80;
+constexpr BYTE kAckRequest = 0x40;
+
+// A text of a command by its length and offset fields at `field`; nullopt when it does not lie
+// within the frame.
+std::optional<Bytes> TextAt(const BYTE* cmd, std::size_t size, std::size_t field) {
+    if (field + 4 > size) {
+        return std::nullopt;
+    }
+    const std::size_t length = Be16(cmd + field);
+    const std::size_t offset = Be16(cmd + field + 2);
+    if (length == 0 || offset > size || length > size - offset) {
+        return std::nullopt;
+    }
+    return Bytes(cmd + offset, cmd + offset + length - 1); // without the terminator
+}
+
+std::string AsText(const std::optional<Bytes>& b) {
+    return b ? std::string(b->begin(), b->end()) : std::string();
+}
+
+} // namespace
+
+TargetSimulator::TargetSimulator() = default;
+
+TargetSimulator::~TargetSimulator() {
+    Stop();
+}
+
+int TargetSimulator::Start(WORD port) {
+    const int error = m_socket.Open(port, platform::kIpv4Loopback);
+    if (error != 0) {
+        return error;
+    }
+    m_thread.Start([this](platform::Thread& t) { Loop(t); }, "target-sim");
+    return 0;
+}
+
+void TargetSimulator::Stop() {
+    m_thread.RequestStop();
+    m_socket.Wake();
+    m_thread.StopAndJoin();
+    m_socket.Close();
+}
+
+WORD TargetSimulator::Port() const {
+    return m_socket.LocalPort();
+}
+
+void TargetSimulator::SetLogger(Logger logger) {
+    std::lock_guard guard(m_lock);
+    m_logger = std::move(logger);
+}
+
+void TargetSimulator::SetDataHandler(DataHandler handler) {
+    std::lock_guard guard(m_lock);
+    m_handler = std::move(handler);
+}
+
+void TargetSimulator::SetConnectResult(BYTE result, BYTE sessionId) {
+    std::lock_guard guard(m_lock);
+    m_connectResult = result;
+    m_connectSessionId = sessionId;
+}
+
+void TargetSimulator::SetSettingsAnswer(BYTE byte11) {
+    std::lock_guard guard(m_lock);
+    m_settingsAnswer = byte11;
+}
+
+void TargetSimulator::SetTextAnswer(BYTE byte11) {
+    std::lock_guard guard(m_lock);
+    m_textAnswer = byte11;
+}
+
+Faults TargetSimulator::GetFaults() {
+    std::lock_guard guard(m_lock);
+    return m_faults;
+}
+
+void TargetSimulator::SetFaults(const Faults& faults) {
+    std::lock_guard guard(m_lock);
+    m_faults = faults;
+}
+
+void TargetSimulator::DropIncoming(FrameKind kind, DWORD count) {
+    std::lock_guard guard(m_lock);
+    m_faults.dropIncoming[static_cast<std::size_t>(kind)] = count;
+}
+
+void TargetSimulator::Restart() {
+    std::lock_guard guard(m_lock);
+    m_session = false;
+    m_nextSend = 0;
+    m_nextExpected = 0;
+    m_heldValid = false;
+    Log("restart: session forgotten");
+}
+
+void TargetSimulator::Log(const std::string& line) {
+    if (m_logger) {
+        m_logger(line);
+    }
+}
+
+FrameKind TargetSimulator::KindOfCommand(BYTE code) {
+    switch (code) {
+    case 0:
+        return FrameKind::Connect;
+    case 2:
+        return FrameKind::Disconnect;
+    case 5:
+        return FrameKind::Settings;
+    case 12:
+        return FrameKind::KeepAlive;
+    case 7:
+    case 9:
+        return FrameKind::TextCommand;
+    default:
+        return FrameKind::OtherCommand;
+    }
+}
+
+void TargetSimulator::Loop(platform::Thread& thread) {
+    BYTE datagram[4096];
+    while (!thread.StopRequested()) {
+        if (m_socket.WaitReadable(100) != platform::SocketWait::Readable) {
+            continue;
+        }
+        for (;;) {
+            std::size_t received = 0;
+            std::uint32_t from = 0;
+            std::uint16_t fromPort = 0;
+            if (m_socket.ReceiveFrom(datagram, sizeof datagram, received, from, fromPort) != 0) {
+                break;
+            }
+            Handle(datagram, std::min(received, sizeof datagram), from, fromPort);
+        }
+    }
+}
+
+void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t from,
+                             WORD fromPort) {
+    DataHandler handler;
+    std::optional<ReceivedData> passOn;
+    {
+        std::lock_guard guard(m_lock);
+        if (m_faults.silent) {
+            return;
+        }
+        if (size < kPidSize || data[0] < kPidSize || data[0] >= size) {
+            ++m_malformed;
+            Log("rx " + std::to_string(size) + " bytes: malformed protocol-id header");
+            return;
+        }
+        m_hostAddress = from;
+        m_hostPort = fromPort;
+        const BYTE protocol = data[1];
+        const BYTE* upper = data + data[0];
+        const std::size_t upperSize = size - data[0];
+        if (protocol == 1) {
+            HandleCommand(upper, upperSize);
+            return;
+        }
+        if (protocol != 2 && protocol != 4) {
+            Log("rx " + std::to_string(size) + " bytes: protocol " + std::to_string(protocol) +
+                " ignored");
+            return;
+        }
+        const std::size_t before = m_received.size();
+        m_datagramSize = size;
+        HandleSession(protocol, upper, upperSize);
+        if (m_received.size() > before && m_handler) {
+            passOn = m_received.back();
+            handler = m_handler;
+        }
+    }
+    if (passOn) {
+        handler(*this, *passOn);
+    }
+}
+
+void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
+    const BYTE code = cmd[0];
+    const FrameKind kind = KindOfCommand(code);
+    DWORD& drop = m_faults.dropIncoming[static_cast<std::size_t>(kind)];
+    if (drop > 0) {
+        --drop;
+        Log("command " + std::to_string(code) + " dropped (fault)");
+        return;
+    }
+    ++m_counts[static_cast<std::size_t>(kind)];
+    m_commands.emplace_back(cmd, cmd + size);
+    auto reply = [this](BYTE replyCode, BYTE b11, BYTE b12, std::size_t length) {
+        Bytes r(kPidSize + length, 0);
+        r[0] = kPidSize;
+        r[1] = 1;
+        r[2] = static_cast<BYTE>(m_sendCounter >> 8);
+        r[3] = static_cast<BYTE>(m_sendCounter++);
+        r[kPidSize] = replyCode;
+        r[kPidSize + 11] = b11;
+        if (length > 12) {
+            r[kPidSize + 12] = b12;
+        }
+        TransmitLocked(r);
+    };
+    switch (code) {
+    case 0: {
+        if (size < 32) {
+            ++m_malformed;
+            Log("connect: too short");
+            return;
+        }
+        ConnectInfo c;
+        c.clientByte = cmd[1];
+        c.clientFlag = cmd[21];
+        c.sessionParameter = Be32(cmd + 22);
+        std::copy(cmd + 26, cmd + 30, c.hostAddressReversed.begin());
+        c.hostPort = Be16(cmd + 30);
+        c.user = AsText(TextAt(cmd, size, 3));
+        // The password arrives obscured: each character combined with the text's length.
+        if (auto p = TextAt(cmd, size, 7)) {
+            for (BYTE& ch : *p) {
+                ch = static_cast<BYTE>(ch ^ p->size());
+            }
+            c.password = AsText(p);
+        }
+        c.computer = AsText(TextAt(cmd, size, 13));
+        c.client = AsText(TextAt(cmd, size, 17));
+        m_connect = c;
+        const bool refused = m_connectResult == 0 || m_connectResult == 1 || m_connectResult == 2 ||
+                             m_connectResult == 4;
+        BYTE id = m_connectSessionId >= 0 ? static_cast<BYTE>(m_connectSessionId) : m_nextSessionId;
+        if (m_connectSessionId < 0) {
+            m_nextSessionId = static_cast<BYTE>(m_nextSessionId % 9 + 1);
+        }
+        m_session = !refused && id < 10;
+        m_sessionId = id;
+        m_nextSend = 0;
+        m_nextExpected = 0;
+        m_heldValid = false;
+        Log("connect from user '" + c.user + "' computer '" + c.computer + "' client '" + c.client +
+            "' retransmission " + std::to_string(cmd[2]) + ": result " +
+            std::to_string(m_connectResult) + " session " + std::to_string(id));
+        reply(1, m_connectResult, id, 13);
+        return;
+    }
+    case 2:
+        Log("disconnect of session " + std::to_string(size > 11 ? cmd[11] : 0));
+        m_session = false;
+        return;
+    case 5:
+        Log("settings: ack request " + std::to_string(size > 13 ? cmd[13] : 0) + " retries " +
+            std::to_string(size > 15 ? cmd[15] : 0) + " time-out " +
+            std::to_string(size >= 20 ? Be32(cmd + 16) : 0));
+        reply(6, m_settingsAnswer, 0, 12);
+        return;
+    case 7:
+    case 9:
+        Log("text command " + std::to_string(code) + ": '" + AsText(TextAt(cmd, size, 3)) + "' '" +
+            AsText(TextAt(cmd, size, 7)) + "'");
+        reply(static_cast<BYTE>(code + 1), m_textAnswer, 0, 12);
+        return;
+    case 12:
+        Log("keep-alive");
+        reply(12, m_sessionId, 0, 12);
+        return;
+    case 4:
+        m_echoReply.assign(cmd, cmd + size);
+        Log("echo reply of " + std::to_string(size) + " bytes");
+        return;
+    default:
+        Log("command " + std::to_string(code) + " ignored");
+        return;
+    }
+}
+
+void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size) {
+    if (size < kSessionSize || frame[0] < kSessionSize || frame[0] > size) {
+        ++m_malformed;
+        Log("session frame of " + std::to_string(size) + " bytes: malformed header");
+        return;
+    }
+    const BYTE id = frame[1];
+    const BYTE flags = frame[2];
+    const DWORD sequence = Be32(frame + 4);
+    if (!m_session || id != m_sessionId) {
+        Log("session frame for session " + std::to_string(id) + " dropped: no such session");
+        return;
+    }
+    const FrameKind kind = (flags & kAck) != 0 ? FrameKind::HostAck : FrameKind::Data;
+    DWORD& drop = m_faults.dropIncoming[static_cast<std::size_t>(kind)];
+    if (drop > 0) {
+        --drop;
+        Log("session frame " + std::to_string(sequence) + " dropped (fault)");
+        return;
+    }
+    ++m_counts[static_cast<std::size_t>(kind)];
+    if (kind == FrameKind::HostAck) {
+        m_acks.push_back(HostAck{protocol, m_datagramSize, Be32(frame + 8)});
+        Log("host acknowledged " + std::to_string(Be32(frame + 8)));
+        return;
+    }
+    bool duplicate = false;
+    if (sequence == m_nextExpected) {
+        ++m_nextExpected;
+    } else if (sequence < m_nextExpected) {
+        duplicate = true;
+        ++m_duplicates;
+    } else {
+        m_nextExpected = sequence + 1;
+    }
+    const bool ackRequested = (flags & kAckRequest) != 0;
+    Log("data protocol " + std::to_string(protocol) + " seq " + std::to_string(sequence) +
+        (ackRequested ? " ack requested" : "") + (duplicate ? " (repeat)" : "") + ", " +
+        std::to_string(size - frame[0]) + " bytes");
+    if (ackRequested) {
+        if (m_faults.dropAcks > 0) {
+            --m_faults.dropAcks;
+            Log("acknowledgement of " + std::to_string(sequence) + " dropped (fault)");
+        } else {
+            Bytes ack(kPidSize + kSessionSize);
+            ack[0] = kPidSize;
+            ack[1] = 2;
+            ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
+            ack[3] = static_cast<BYTE>(m_sendCounter++);
+            std::copy(frame, frame + kSessionSize, ack.begin() + kPidSize);
+            ack[kPidSize] = kSessionSize;
+            if (m_faults.sessionIdOverride >= 0) {
+                ack[kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
+            }
+            ack[kPidSize + 2] |= kAck;
+            std::copy(frame + 4, frame + 8, ack.begin() + kPidSize + 8);
+            ++m_acksSent;
+            TransmitLocked(ack);
+        }
+    }
+    if (!duplicate) {
+        ReceivedData r;
+        r.protocol = protocol;
+        r.sequence = sequence;
+        r.ackRequested = ackRequested;
+        r.payload.assign(frame + frame[0], frame + size);
+        m_received.push_back(std::move(r));
+    }
+}
+
+Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
+                                          const Bytes& payload) {
+    Bytes f(kPidSize + kSessionSize, 0);
+    f[0] = kPidSize;
+    f[1] = protocol;
+    f[2] = static_cast<BYTE>(m_sendCounter >> 8);
+    f[3] = static_cast<BYTE>(m_sendCounter++);
+    BYTE* s = f.data() + kPidSize;
+    s[0] = kSessionSize;
+    s[1] = m_faults.sessionIdOverride >= 0 ? static_cast<BYTE>(m_faults.sessionIdOverride)
+                                           : m_sessionId;
+    s[2] = flags;
+    PutBe32(s + 4, sequence);
+    PutBe32(s + 8, acked);
+    f.insert(f.end(), payload.begin(), payload.end());
+    return f;
+}
+
+bool TargetSimulator::SendData(BYTE protocol, const Bytes& payload, bool ackRequest) {
+    std::lock_guard guard(m_lock);
+    if (!m_session || m_hostPort == 0) {
+        return false;
+    }
+    const Bytes f =
+        SessionFrameLocked(protocol, ackRequest ? kAckRequest : 0, m_nextSend++, 0, payload);
+    if (m_faults.dropOutgoingData > 0) {
+        --m_faults.dropOutgoingData;
+        Log("data frame " + std::to_string(m_nextSend - 1) + " not sent (fault)");
+        return true;
+    }
+    if (m_faults.reorder && !m_heldValid) {
+        m_held = f;
+        m_heldValid = true;
+        return true;
+    }
+    bool ok = TransmitLocked(f);
+    if (m_heldValid) {
+        m_heldValid = false;
+        ok = TransmitLocked(m_held) && ok;
+    }
+    return ok;
+}
+
+void TargetSimulator::SetHost(std::uint32_t address, WORD port) {
+    std::lock_guard guard(m_lock);
+    m_hostAddress = address;
+    m_hostPort = port;
+}
+
+bool TargetSimulator::SendRaw(const Bytes& datagram) {
+    std::lock_guard guard(m_lock);
+    return m_hostPort != 0 && TransmitLocked(datagram);
+}
+
+bool TargetSimulator::SendEchoRequest(const Bytes& twelveBytes) {
+    std::lock_guard guard(m_lock);
+    Bytes f = {kPidSize, 1, static_cast<BYTE>(m_sendCounter >> 8),
+               static_cast<BYTE>(m_sendCounter++)};
+    f.insert(f.end(), twelveBytes.begin(), twelveBytes.end());
+    if (f.size() > kPidSize) {
+        f[kPidSize] = 4;
+    }
+    return m_hostPort != 0 && TransmitLocked(f);
+}
+
+bool TargetSimulator::SendFromStranger(const Bytes& datagram) {
+    std::uint32_t address = 0;
+    WORD port = 0;
+    {
+        std::lock_guard guard(m_lock);
+        address = m_hostAddress;
+        port = m_hostPort;
+    }
+    platform::UdpSocket stranger;
+    if (port == 0 || stranger.Open(0, platform::kIpv4Loopback) != 0) {
+        return false;
+    }
+    return stranger.SendTo(datagram.data(), datagram.size(), address, port) == 0;
+}
+
+bool TargetSimulator::Transmit(const Bytes& datagram) {
+    std::lock_guard guard(m_lock);
+    return TransmitLocked(datagram);
+}
+
+bool TargetSimulator::TransmitLocked(const Bytes& datagram) {
+    if (m_faults.silent || m_hostPort == 0) {
+        return false;
+    }
+    if (m_faults.delayMs > 0) {
+        platform::SleepMs(m_faults.delayMs);
+    }
+    const int copies = m_faults.duplicate ? 2 : 1;
+    bool ok = true;
+    for (int i = 0; i < copies; ++i) {
+        ok =
+            m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0 && ok;
+    }
+    return ok;
+}
+
+bool TargetSimulator::HasSession() {
+    std::lock_guard guard(m_lock);
+    return m_session;
+}
+
+BYTE TargetSimulator::SessionId() {
+    std::lock_guard guard(m_lock);
+    return m_sessionId;
+}
+
+DWORD TargetSimulator::NextSendSequence() {
+    std::lock_guard guard(m_lock);
+    return m_nextSend;
+}
+
+DWORD TargetSimulator::NextExpectedSequence() {
+    std::lock_guard guard(m_lock);
+    return m_nextExpected;
+}
+
+std::vector<ReceivedData> TargetSimulator::ReceivedFrames() {
+    std::lock_guard guard(m_lock);
+    return m_received;
+}
+
+std::vector<Bytes> TargetSimulator::CommandsReceived() {
+    std::lock_guard guard(m_lock);
+    return m_commands;
+}
+
+std::vector<HostAck> TargetSimulator::AcksReceived() {
+    std::lock_guard guard(m_lock);
+    return m_acks;
+}
+
+Bytes TargetSimulator::LastEchoReply() {
+    std::lock_guard guard(m_lock);
+    return m_echoReply;
+}
+
+ConnectInfo TargetSimulator::LastConnect() {
+    std::lock_guard guard(m_lock);
+    return m_connect;
+}
+
+DWORD TargetSimulator::Count(FrameKind kind) {
+    std::lock_guard guard(m_lock);
+    return m_counts[static_cast<std::size_t>(kind)];
+}
+
+DWORD TargetSimulator::AcksSent() {
+    std::lock_guard guard(m_lock);
+    return m_acksSent;
+}
+
+DWORD TargetSimulator::DuplicatesSeen() {
+    std::lock_guard guard(m_lock);
+    return m_duplicates;
+}
+
+DWORD TargetSimulator::Malformed() {
+    std::lock_guard guard(m_lock);
+    return m_malformed;
+}
+
+} // namespace sim

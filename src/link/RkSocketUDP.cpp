@@ -1,0 +1,111 @@
+#include "src/link/RkSocketUDP.h"
+
+#include "platform/base/Errors.h"
+#include "src/core/MessageBufferPool.h"
+#include "src/core/Trace.h"
+
+#include <atomic>
+
+namespace {
+
+// Route keys name a transport in the opcode manager's routes; each transport gets its own.
+DWORD NextRouteKey() {
+    static std::atomic<DWORD> next{0x00010000u};
+    DWORD key = next.fetch_add(1);
+    return key != 0 ? key : next.fetch_add(1);
+}
+
+} // namespace
+
+RkSocketUDP::RkSocketUDP()
+    : m_channel(std::make_unique<UdpChannel>()), m_routeKey(NextRouteKey()) {}
+
+RkSocketUDP::~RkSocketUDP() {
+    Shutdown();
+}
+
+DWORD RkSocketUDP::GetRouteKey() const {
+    return m_routeKey;
+}
+
+void RkSocketUDP::SetRemoteAddress(std::uint32_t address) {
+    if (m_channel) {
+        m_channel->SetRemoteAddress(address);
+    }
+}
+
+void RkSocketUDP::SetRemotePort(WORD port) {
+    if (m_channel) {
+        m_channel->SetRemotePort(port);
+    }
+}
+
+std::uint32_t RkSocketUDP::GetLocalAddress() const {
+    return m_channel ? m_channel->GetLocalAddress() : 0;
+}
+
+WORD RkSocketUDP::GetLocalPort() const {
+    return m_channel ? m_channel->GetLocalPort() : 0;
+}
+
+bool RkSocketUDP::Open() {
+    if (m_dialUpMode != 0 && m_dialUpEntry == nullptr) {
+        return false;
+    }
+    if (m_dialUpMode != 0) {
+        if (m_firstUse) {
+            m_firstUse = false;
+            const DWORD status = platform::LoadDialUpLibrary(m_library);
+            m_libraryLoaded = status == 0 && m_library != nullptr;
+            if (!m_libraryLoaded) {
+                TraceMsg("RkSocketUDP: dial-up library: %s", platform::ErrorText(status));
+            }
+        }
+        if (!m_libraryLoaded) {
+            return false;
+        }
+        m_library->OpenSLIPConnectionDllAPI(*m_dialUpEntry, &m_dialUpHandle);
+    }
+    if (!m_channel) {
+        return false;
+    }
+    if (!m_channel->Open()) {
+        m_channel.reset();
+        return false;
+    }
+    m_channel->SetReceiveCallback(&RkSocket::OfferedReceive, this);
+    m_channel->SetUnreachableHook(&RkSocketUDP::OnHostUnreachable, this);
+    SetState(kStateConnected, true);
+    return true;
+}
+
+bool RkSocketUDP::Close() {
+    if (!IsState(kStateConnected)) {
+        return true;
+    }
+    if (m_dialUpHandle != 0 && m_libraryLoaded) {
+        m_library->CloseSLIPConnectionDllAPI(&m_dialUpHandle, 0);
+    }
+    if (m_channel) {
+        m_channel->Close();
+        m_channel.reset();
+    }
+    SetState(kStateConnected, false);
+    return true;
+}
+
+void RkSocketUDP::OnHostUnreachable(void* context) {
+    auto* transport = static_cast<RkSocketUDP*>(context);
+    if (transport != nullptr && transport->m_libraryLoaded && transport->m_dialUpHandle != 0) {
+        transport->m_library->SLIPConnectDllAPI(&transport->m_dialUpHandle);
+    }
+}
+
+bool RkSocketUDP::Send(BYTE* buffer, DWORD length) {
+    if (!m_channel) {
+        // The buffer was handed down with the frame; it goes back to the pool here.
+        MessageBufferPool::Release(buffer);
+        return false;
+    }
+    return m_channel->SendTo(buffer, length);
+}

@@ -1,0 +1,307 @@
+// The link layers over real UDP on 127.0.0.1 against the target simulator.
+
+#include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Unavailable.h"
+#include "sim/TargetSimulator.h"
+#include "src/link/LinkWire.h"
+#include "src/link/RkSocketUDP.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace linktest;
+
+namespace {
+
+// Polls until `done` holds; the generous bound only stops a broken test from hanging.
+bool Eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+constexpr DWORD kRoom = ProtocolIdHeader::kSize + SessionHeader::kSize;
+
+class UdpLinkTest : public ::testing::Test {
+protected:
+    // Clock time runs 100 times faster than real time: a 12-second acknowledgement wait takes
+    // 120 ms.
+    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(100.0)};
+    ScopedCapture m_capture;
+    sim::TargetSimulator m_sim;
+    RkSocketUDP m_transport;
+    ProtocolId m_protocolId;
+    SessionLayer m_session;
+    SessionCommand m_commands;
+    UpperReceiver m_upper;
+    DWORD m_free = 0;
+
+    void SetUp() override {
+        ASSERT_EQ(m_sim.Start(0), 0);
+        BindLayers(m_transport, m_protocolId, m_session, m_commands, m_upper);
+        m_session.m_retries = 2;
+        m_session.m_timeoutMs = 12000;
+        m_session.m_defaultAckRequest = 1;
+        m_transport.SetRemoteAddress(platform::kIpv4Loopback);
+        m_transport.SetRemotePort(m_sim.Port());
+        ASSERT_EQ(m_transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+        m_free = MessageBufferPool::Global().FreeCount(0);
+    }
+
+    void TearDown() override {
+        m_session.SetSessionHandle(nullptr);
+        m_commands.DropSession();
+        m_transport.RunCommand(RkSocket::kCommandClose);
+        EXPECT_TRUE(Eventually([&] { return MessageBufferPool::Global().FreeCount(0) == m_free; }));
+    }
+
+    SessionHandle* OpenSession() {
+        m_transport.SetOpen(true);
+        BYTE reply = 0;
+        SessionHandle* h = m_commands.Connect(
+            m_transport.GetRouteKey(), m_transport.GetLocalAddress(), m_transport.GetLocalPort(),
+            "operator", "pa55word", "bench", "HXQ", 0, 1, 1, 1, 600, &reply);
+        if (h != nullptr) {
+            m_session.SetSessionHandle(h);
+        }
+        return h;
+    }
+
+    bool SendData(BYTE key, const Bytes& payload, DWORD ackBits = 0) {
+        BYTE* data = ToBuffer(payload, kRoom);
+        return SessionLayer::Send(&m_session, data, ackBits | static_cast<DWORD>(payload.size()),
+                                  key);
+    }
+
+    Bytes ValidFrame(BYTE sessionId, DWORD sequence) {
+        return SessionFrame(2, sessionId, 0, sequence, 0, {1, 2, 3});
+    }
+};
+
+} // namespace
+
+TEST_F(UdpLinkTest, SessionConnectSettingsKeepAliveTextAndDisconnect) {
+    SessionHandle* h = OpenSession();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->sessionId, m_sim.SessionId());
+    const sim::ConnectInfo c = m_sim.LastConnect();
+    EXPECT_EQ(c.user, "operator");
+    EXPECT_EQ(c.password, "pa55word"); // the simulator undoes the obscuring
+    EXPECT_EQ(c.computer, "bench");
+    EXPECT_EQ(c.client, "HXQ");
+    EXPECT_EQ(c.sessionParameter, 600u);
+    EXPECT_EQ(c.hostPort, m_transport.GetLocalPort());
+    EXPECT_EQ(c.hostAddressReversed, (std::array<BYTE, 4>{1, 0, 0, 127}));
+
+    EXPECT_TRUE(m_commands.SendSettings(1, 2, 12000));
+    EXPECT_TRUE(m_commands.KeepAlive());
+    EXPECT_TRUE(m_commands.SendTextCommand7("a", "b"));
+    m_sim.SetSettingsAnswer(0);
+    EXPECT_FALSE(m_commands.SendSettings(1, 2, 12000));
+
+    m_session.SetSessionHandle(nullptr);
+    EXPECT_TRUE(m_commands.Disconnect("operator", "pa55word"));
+    EXPECT_TRUE(Eventually([&] { return !m_sim.HasSession(); }));
+    EXPECT_FALSE(m_capture.Sink().Contains("pa55word"));
+}
+
+TEST_F(UdpLinkTest, RefusedConnect) {
+    m_sim.SetConnectResult(2, 1);
+    EXPECT_EQ(OpenSession(), nullptr);
+    EXPECT_EQ(m_commands.GetResult(), 2);
+}
+
+TEST_F(UdpLinkTest, ConnectSurvivesALostCommand) {
+    m_sim.DropIncoming(sim::FrameKind::Connect, 1);
+    ASSERT_NE(OpenSession(), nullptr);
+    const auto commands = m_sim.CommandsReceived();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back()[2], 1); // the retransmission flag
+}
+
+TEST_F(UdpLinkTest, AcknowledgedSendSucceedsAfterOneAndThenTwoDroppedAcks) {
+    ASSERT_NE(OpenSession(), nullptr);
+    for (DWORD dropped = 1; dropped <= 2; ++dropped) {
+        sim::Faults f;
+        f.dropAcks = dropped;
+        m_sim.SetFaults(f);
+        const DWORD duplicatesBefore = m_sim.DuplicatesSeen();
+        EXPECT_TRUE(SendData(2, {9, 8, 7}, SessionLayer::kAckRequested)) << dropped;
+        EXPECT_GE(m_sim.DuplicatesSeen() - duplicatesBefore, dropped);
+    }
+    // Each frame reached the simulator's upper side once.
+    const auto frames = m_sim.ReceivedFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].sequence, 0u);
+    EXPECT_EQ(frames[1].sequence, 1u);
+    EXPECT_EQ(frames[1].payload, (Bytes{9, 8, 7}));
+}
+
+TEST_F(UdpLinkTest, SendFailsAfterOnePlusRetriesAttempts) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.dropAcks = 100;
+    m_sim.SetFaults(f);
+    EXPECT_FALSE(SendData(4, {1}, SessionLayer::kAckRequested));
+    EXPECT_TRUE(Eventually([&] { return m_sim.Count(sim::FrameKind::Data) == 3; }));
+    EXPECT_EQ(m_capture.Sink().Count("SessionLayer Send: Retrying("), 2u);
+}
+
+TEST_F(UdpLinkTest, DuplicateFromTheTargetIsAcknowledgedAgainButPassedUpOnce) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.duplicate = true;
+    m_sim.SetFaults(f);
+    ASSERT_TRUE(m_sim.SendData(2, {5, 5}, true));
+    EXPECT_TRUE(Eventually([&] { return m_sim.AcksReceived().size() == 2; }));
+    EXPECT_EQ(m_upper.Count(), 1u);
+    EXPECT_EQ(m_session.GetCounters().duplicates, 1u);
+    for (const sim::HostAck& ack : m_sim.AcksReceived()) {
+        EXPECT_EQ(ack.acked, 0u);
+    }
+}
+
+TEST_F(UdpLinkTest, GapIsTracedAndTheFrameAccepted) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.dropOutgoingData = 2;
+    m_sim.SetFaults(f);
+    m_sim.SendData(2, {1}, false);
+    m_sim.SendData(2, {2}, false);
+    ASSERT_TRUE(m_sim.SendData(2, {3}, false));
+    EXPECT_TRUE(Eventually([&] { return m_upper.Count() == 1; }));
+    EXPECT_EQ(m_upper.frames[0], (Bytes{3}));
+    EXPECT_TRUE(
+        m_capture.Sink().Contains("Session Process: Lost a sequence number received 2 expected 0"));
+}
+
+TEST_F(UdpLinkTest, ObjectModelFrameIsAcknowledgedAsA24ByteProtocolTwoFrame) {
+    ASSERT_NE(OpenSession(), nullptr);
+    ASSERT_TRUE(m_sim.SendData(4, {1, 2, 3, 4}, true));
+    ASSERT_TRUE(Eventually([&] { return m_sim.AcksReceived().size() == 1; }));
+    const sim::HostAck ack = m_sim.AcksReceived()[0];
+    EXPECT_EQ(ack.protocol, 2);
+    EXPECT_EQ(ack.size, 24u);
+    EXPECT_EQ(ack.acked, 0u);
+}
+
+TEST_F(UdpLinkTest, FramesWithAWrongOrInvalidSessionIdAreDropped) {
+    SessionHandle* h = OpenSession();
+    ASSERT_NE(h, nullptr);
+    for (int id : {(h->sessionId + 1) % 10, 12}) {
+        sim::Faults f;
+        f.sessionIdOverride = id;
+        m_sim.SetFaults(f);
+        ASSERT_TRUE(m_sim.SendData(2, {1}, true));
+    }
+    EXPECT_TRUE(Eventually([&] { return m_session.GetCounters().rejected == 2; }));
+    EXPECT_EQ(m_upper.Count(), 0u);
+    EXPECT_TRUE(m_sim.AcksReceived().empty());
+    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Invalid session Id 12"));
+}
+
+TEST_F(UdpLinkTest, FramesBeforeTheLinkIsOpenAreReleased) {
+    // The transport is open on its worker, but the connection has not marked it open.
+    m_sim.SetHost(platform::kIpv4Loopback, m_transport.GetLocalPort());
+    ASSERT_TRUE(m_sim.SendRaw(ValidFrame(1, 0)));
+    ASSERT_TRUE(m_sim.SendRaw(CommandFrame({3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1})));
+    EXPECT_TRUE(Eventually([&] { return m_transport.Channel()->GetCounters().delivered == 2; }));
+    EXPECT_TRUE(Eventually([&] { return MessageBufferPool::Global().FreeCount(0) == m_free; }));
+    EXPECT_EQ(m_upper.Count(), 0u);
+    EXPECT_EQ(m_commands.GetAssignedSessionId(), 0);
+}
+
+TEST_F(UdpLinkTest, DatagramFromAnotherPortIsIgnored) {
+    SessionHandle* h = OpenSession();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(m_sim.SendFromStranger(ValidFrame(h->sessionId, 0)));
+    EXPECT_TRUE(Eventually([&] { return m_transport.Channel()->GetCounters().foreign == 1; }));
+    EXPECT_EQ(m_upper.Count(), 0u);
+    SessionHandle now;
+    ASSERT_TRUE(m_session.ReadSession(now));
+    EXPECT_EQ(now.nextExpectedSequence, 0u);
+}
+
+TEST_F(UdpLinkTest, MalformedAndOversizeDatagramsAreDropped) {
+    SessionHandle* h = OpenSession();
+    ASSERT_NE(h, nullptr);
+    Bytes badSession = ValidFrame(h->sessionId, 0);
+    badSession[4] = 8;
+    const std::vector<Bytes> cases = {
+        {4},        {4, 2, 0},      {4, 2, 0, 0}, {2, 2, 0, 0, 1, 1}, {200, 2, 0, 0, 1},
+        badSession, Bytes(1600, 4),
+    };
+    for (const Bytes& d : cases) {
+        ASSERT_TRUE(m_sim.SendRaw(d));
+    }
+    ASSERT_TRUE(m_sim.SendData(2, {42}, false)); // a good frame behind them
+    EXPECT_TRUE(Eventually([&] { return m_upper.Count() == 1; }));
+    EXPECT_EQ(m_upper.frames[0], (Bytes{42}));
+    EXPECT_EQ(m_transport.Channel()->GetCounters().oversize, 1u);
+}
+
+TEST_F(UdpLinkTest, EchoRequestIsAnsweredWithTheSame12Bytes) {
+    ASSERT_NE(OpenSession(), nullptr);
+    const Bytes echo = {4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    ASSERT_TRUE(m_sim.SendEchoRequest(echo));
+    EXPECT_TRUE(Eventually([&] { return m_sim.LastEchoReply() == echo; }));
+}
+
+TEST_F(UdpLinkTest, RestartedTargetNoLongerAcknowledges) {
+    ASSERT_NE(OpenSession(), nullptr);
+    m_sim.Restart();
+    EXPECT_FALSE(SendData(2, {1}, SessionLayer::kAckRequested));
+    // A new session starts numbering at 0 on both sides.
+    m_session.SetSessionHandle(nullptr);
+    m_commands.DropSession();
+    SessionHandle* h = OpenSession();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(SendData(2, {1}, SessionLayer::kAckRequested));
+    EXPECT_EQ(m_sim.ReceivedFrames().back().sequence, 0u);
+}
+
+TEST_F(UdpLinkTest, CloseStopsTheReceiveThread) {
+    ASSERT_NE(OpenSession(), nullptr);
+    EXPECT_EQ(m_transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+    EXPECT_FALSE(m_transport.IsState(RkSocket::kStateConnected));
+    EXPECT_EQ(m_transport.Channel(), nullptr);
+    EXPECT_FALSE(SendData(2, {1}, SessionLayer::kAckNone));
+}
+
+TEST(UdpTransportTest, DialUpWithoutTheLibraryFailsAndDoesNotLookAgain) {
+    int loads = 0;
+    platform::ScopedDeviceFactory<platform::DialUpLibrary> factory(
+        [&loads](std::unique_ptr<platform::DialUpLibrary>&) {
+            ++loads;
+            return platform::kErrorNotAvailable;
+        });
+    RkSocketUDP transport;
+    const std::string entry = "target";
+    transport.m_dialUpMode = 1;
+    EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+    transport.m_dialUpEntry = &entry;
+    EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+    EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(UdpTransportTest, LoopbackRemoteGivesLoopbackLocalAddress) {
+    RkSocketUDP transport;
+    transport.SetRemoteAddress(platform::kIpv4Loopback);
+    transport.SetRemotePort(9);
+    ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+    EXPECT_EQ(transport.GetLocalAddress(), platform::kIpv4Loopback);
+    EXPECT_NE(transport.GetLocalPort(), 0);
+    EXPECT_EQ(transport.GetKind(), RkSocket::kKindUdp);
+    EXPECT_NE(transport.GetRouteKey(), 0u);
+}
