@@ -7,6 +7,7 @@
 #include "src/link/CBaseOpcode.h"
 #include "src/link/CPermission.h"
 #include "src/link/LinkWire.h"
+#include "src/link/ProtocolId.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -32,7 +33,13 @@ COpcodeManager::~COpcodeManager() {
 
 COpcodeManager& COpcodeManager::Instance() {
     // Kept to the end of the process, so that late releases still find it.
-    static COpcodeManager* manager = new COpcodeManager();
+    static COpcodeManager* manager = [] {
+        auto* created = new COpcodeManager();
+        // The packet trace names opcodes by their registration.
+        ProtocolId::SetOpcodeNameLookup(
+            [](DWORD opcode) { return COpcodeManager::Instance().GetOpcodeName(opcode); });
+        return created;
+    }();
     return *manager;
 }
 
@@ -431,7 +438,16 @@ void COpcodeManager::TraceError(const char* format, ...) {
     va_end(args);
     TraceMsg("ERROR: %s%s\n", prefix, message);
 
-    if (!m_packetTraceOn.load() || connection == nullptr) {
+    ProtocolId* layer = m_protocolIdLayer.load();
+    if (layer == nullptr || !layer->IsTraceOn()) {
+        return;
+    }
+    char title[kTraceLineSize + 96];
+    std::snprintf(title, sizeof title, "%s%s", prefix, message);
+    layer->SaveLog(title, "Host");
+    layer->SaveTiming(true, false, "Host_Rx");
+    layer->SaveTiming(false, true, "Host_Tx");
+    if (connection == nullptr) {
         return;
     }
     std::string program;

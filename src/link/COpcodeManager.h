@@ -17,6 +17,7 @@
 #include <string>
 
 class CBaseOpcode;
+class ProtocolId;
 class CPermission;
 struct SessionHandle;
 
@@ -91,8 +92,8 @@ public:
     // The absolute path of the program started with "-ip <address>" when an error is reported
     // while the packet trace is on; empty: none.
     void SetErrorProgram(std::string path);
-    // Whether the link's packet trace is on (an error report then starts the error program).
-    void SetPacketTraceOn(bool on) { m_packetTraceOn.store(on); }
+    // The connection's protocol-id layer, whose packet trace an error report saves.
+    void SetProtocolIdLayer(ProtocolId* layer) { m_protocolIdLayer.store(layer); }
 
     // Sending. Every send takes over the message. Send answers 1 when the message was handed
     // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;
@@ -161,5 +162,5 @@ private:
     std::mutex m_hookLock; // guards the two hooks below
     MessageBoxSink m_messageBoxSink;
     std::string m_errorProgram;
-    std::atomic<bool> m_packetTraceOn{false};
+    std::atomic<ProtocolId*> m_protocolIdLayer{nullptr};
 };

@@ -1,14 +1,15 @@
 // The DS1 family through the flat request functions and the opcode manager, against the target's
-// side of the family (Ds1Target) on the manager's send route.
+// side of the family (sim::Ds1Model) on the manager's send route.
 
 #include "src/opcodes/CDS1Opcode.h"
 
 #include "platform/base/Clock.h"
+#include "sim/Ds1Model.h"
 #include "src/link/CPermission.h"
 #include "src/link/LinkWire.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/opcodes/MeasurementRequestApi.h"
-#include "tests/opcodes/Ds1Target.h"
+#include "tests/link/OpcodeWire.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ protected:
         if (!self->targetAnswers) {
             return true;
         }
-        for (const Ds1Target::Out& out : self->target.Handle(request)) {
+        for (const sim::Ds1Model::Out& out :
+             self->target.Handle({request.header, request.payload})) {
             self->Push(out.header, out.payload);
         }
         return true;
@@ -70,7 +72,7 @@ protected:
         auto* self = static_cast<Ds1FamilyTest*>(owner);
         EXPECT_EQ(self, current);
         EXPECT_EQ(session, &self->session);
-        const records::RecordDesc* desc = Ds1Target::DescFor(static_cast<WORD>(structId));
+        const records::RecordDesc* desc = sim::Ds1Model::DescFor(static_cast<WORD>(structId));
         const BYTE* bytes = static_cast<const BYTE*>(record);
         self->delivered.push_back(
             {structId, std::vector<BYTE>(bytes, bytes + (desc != nullptr ? desc->size : 0))});
@@ -81,7 +83,7 @@ protected:
     DWORD m_routeHandle = 0;
     opwire::FakeConnection connection;
     SessionHandle session{1, 1, kRouteKey, 0, 0};
-    Ds1Target target;
+    sim::Ds1Model target;
     bool targetAnswers = true;
     int callbackAnswer = 1;
     std::vector<opwire::Message> requests;

@@ -1,25 +1,58 @@
 #pragma once
 // The target's side of the DS1 family, driven by the record declarations: it keeps the DS1
 // records as its state, answers Gets with them (or pushes them when the host does not wait),
-// stores Sets and pushes the record back as the family's event, and runs the commands.
+// stores Sets and pushes the record back as the family's event, and runs the commands. It works
+// on host-order opcode headers and plain payloads; the caller handles the wire.
 
+#include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "tests/link/OpcodeWire.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
 
-class Ds1Target {
+namespace sim {
+
+// An opcode message as the target sees it: host-order header, plain payload.
+struct OpcodeMessage {
+    OpcodeHeader header{};
+    std::vector<BYTE> payload;
+};
+
+inline OpcodeHeader ReplyHeaderTo(const OpcodeHeader& request, BYTE status) {
+    OpcodeHeader h = request;
+    h.length = kOpcodeHeaderLength;
+    h.Ack = 1;
+    h.status = status;
+    h.bEncrypted = 0;
+    return h;
+}
+
+inline OpcodeHeader EventHeaderOf(DWORD opcode) {
+    OpcodeHeader h{};
+    h.length = kOpcodeHeaderLength;
+    h.opc_n = opcode;
+    h.index = kNoWaitSlot;
+    return h;
+}
+
+inline void AppendBe32(std::vector<BYTE>& v, DWORD x) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        v.push_back(static_cast<BYTE>(x >> shift));
+    }
+}
+
+class Ds1Model {
 public:
     struct Out {
         OpcodeHeader header;
         std::vector<BYTE> payload;
     };
 
-    Ds1Target() {
+    Ds1Model() {
         for (const records::RecordDesc* desc : records::kDs1Records) {
             for (WORD id : desc->structIds) {
                 std::vector<BYTE> bytes(desc->size, 0);
@@ -53,17 +86,17 @@ public:
         }
         records::SwapRecord(desc, record.data(), record.size(), records::Direction::ToWire);
         std::vector<BYTE> payload;
-        opwire::PutBe32(payload, 5);
+        AppendBe32(payload, 5);
         payload.push_back(command);
         payload.insert(payload.end(), record.begin(), record.end());
         return payload;
     }
 
-    std::vector<Out> Handle(const opwire::Message& request) {
+    std::vector<Out> Handle(const OpcodeMessage& request) {
         std::vector<Out> out;
         ++handled;
         if (request.payload.size() < 5) {
-            out.push_back({opwire::ReplyHeader(request.header, opstatus::kTargetError), {}});
+            out.push_back({ReplyHeaderTo(request.header, opstatus::kTargetError), {}});
             return out;
         }
         const BYTE command = request.payload[4];
@@ -92,11 +125,11 @@ public:
         for (const GetEntry& g : kGets) {
             if (g.command == command) {
                 if (waits) {
-                    out.push_back({opwire::ReplyHeader(request.header, replyStatus),
+                    out.push_back({ReplyHeaderTo(request.header, replyStatus),
                                    RecordPayload(command, g.structId)});
                 } else {
-                    out.push_back({opwire::EventHeader(CDS1Opcode::kOpcode),
-                                   RecordPayload(g.event, g.structId)});
+                    out.push_back(
+                        {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(g.event, g.structId)});
                 }
                 return out;
             }
@@ -109,19 +142,19 @@ public:
                 lastSetWire = record;
                 records::SwapRecord(desc, record.data(), record.size(), records::Direction::ToHost);
                 state[s.structId] = record;
-                out.push_back({opwire::ReplyHeader(request.header, replyStatus), {}});
+                out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
                 out.push_back(
-                    {opwire::EventHeader(CDS1Opcode::kOpcode), RecordPayload(command, s.structId)});
+                    {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(command, s.structId)});
                 return out;
             }
         }
         lastCommand = command;
-        out.push_back({opwire::ReplyHeader(request.header, replyStatus), {}});
+        out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
         if (command == CDS1Opcode::kRequestPrmInfo) {
-            out.push_back({opwire::EventHeader(CDS1Opcode::kOpcode),
+            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
                            RecordPayload(CDS1Opcode::kEventPrmInfo, 103)});
         } else if (command == CDS1Opcode::kRequestLastBomReceived) {
-            out.push_back({opwire::EventHeader(CDS1Opcode::kOpcode),
+            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
                            RecordPayload(CDS1Opcode::kEventLastBomReceived, 105)});
         }
         return out;
@@ -135,3 +168,5 @@ public:
     int lastCommand = -1;
     int handled = 0;
 };
+
+} // namespace sim
