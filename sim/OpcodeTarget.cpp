@@ -75,8 +75,9 @@ void OpcodeTarget::ReleaseHeld() {
         std::lock_guard<std::mutex> lock(m_lock);
         held.swap(m_held);
     }
-    for (const auto& bytes : held) {
-        m_sim.SendData(kProtocolOpcode, bytes, false);
+    // Newest first, so that the replies arrive in another order than the requests went.
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        m_sim.SendData(kProtocolOpcode, *it, false);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     void SetKey(std::optional<cipher::Key> key);
     // Replies to waited requests are held back (not sent) while set.
     void SetAnswering(bool answering);
-    // The next `count` replies are held and sent only with ReleaseHeld.
+    // The next `count` replies are held and sent only with ReleaseHeld, newest first.
     void HoldReplies(DWORD count);
     void ReleaseHeld();
 

@@ -126,7 +126,16 @@ RkConnection::RkConnection() : m_manager(COpcodeManager::Instance()) {
 }
 
 RkConnection::~RkConnection() {
-    m_watchdog.StopAndJoin();
+    m_watchdog.RequestStop();
+    // A reopen under way may be waiting for a target that does not answer: end its waits until
+    // the watchdog has left.
+    while (!m_watchdog.Join(100)) {
+        for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                     static_cast<CBaseNetStack*>(m_commands.get()),
+                                     static_cast<CBaseNetStack*>(m_unit.get())}) {
+            layer->CancelAck();
+        }
+    }
     if (IsCreated(kLinkMask) && IsBound(kLinkMask)) {
         Close(kLinkMask, true);
     }
