@@ -327,3 +327,68 @@ TEST_F(EndToEndTest, EncipheredRoundTripKeyAndModeMismatch) {
 }
 
 } // namespace
+
+namespace {
+
+// The watchdog, with clock time running 200 times faster than real time.
+class WatchdogTest : public EndToEndTest {
+protected:
+    WatchdogTest() : EndToEndTest(200.0) {}
+
+    static void OnLink(void* context, BYTE up) {
+        auto* self = static_cast<WatchdogTest*>(context);
+        std::lock_guard<std::mutex> guard(self->linkLock);
+        self->linkChanges.push_back(up);
+    }
+
+    std::vector<BYTE> LinkChanges() {
+        std::lock_guard<std::mutex> guard(linkLock);
+        return linkChanges;
+    }
+
+    void Silence(bool silent) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.silent = silent;
+        simulator.SetFaults(faults);
+    }
+
+    std::mutex linkLock;
+    std::vector<BYTE> linkChanges;
+};
+
+TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart) {
+    OpenWithPower();
+    connection->SetStatusCallback(&WatchdogTest::OnLink, this);
+    Silence(true);
+    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    EXPECT_EQ(connection->OutageCount(), 1u);
+    EXPECT_EQ(ResetDS1ResultsAPI(Session()), 2) << "sends are refused while the link is down";
+
+    // The restarted target no longer knows the session: it leaves the keep-alive unanswered.
+    simulator.Restart();
+    simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
+    Silence(false);
+    ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
+    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
+    DWORD words[3] = {};
+    ASSERT_TRUE(connection->GetPendingList(words, 1));
+    EXPECT_NE(words[1], 0u) << "the outage is over";
+    EXPECT_EQ(words[2], 0x0001u) << "over, with the session reopened";
+    EXPECT_TRUE(simulator.HasSession());
+
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    connection->ClearStatusCallback();
+}
+
+TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
+    OpenWithPower();
+    Silence(true);
+    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    // The watchdog now tries to reopen the unit link again and again; closing still ends it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    connection.reset();
+    SUCCEED();
+}
+
+} // namespace
