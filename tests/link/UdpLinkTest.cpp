@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 
 using namespace linktest;
@@ -91,6 +93,12 @@ protected:
 } // namespace
 
 TEST_F(UdpLinkTest, SessionConnectSettingsKeepAliveTextAndDisconnect) {
+    std::mutex logLock;
+    std::string simLog;
+    m_sim.SetLogger([&](const std::string& line) {
+        std::lock_guard guard(logLock);
+        simLog += line + "\n";
+    });
     SessionHandle* h = OpenSession();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->sessionId, m_sim.SessionId());
@@ -113,6 +121,15 @@ TEST_F(UdpLinkTest, SessionConnectSettingsKeepAliveTextAndDisconnect) {
     EXPECT_TRUE(m_commands.Disconnect("operator", "pa55word"));
     EXPECT_TRUE(Eventually([&] { return !m_sim.HasSession(); }));
     EXPECT_FALSE(m_capture.Sink().Contains("pa55word"));
+    m_sim.SetLogger(nullptr);
+    // The simulator logs what it receives, the password excepted.
+    EXPECT_NE(simLog.find("connect from user 'operator' computer 'bench' client 'HXQ'"),
+              std::string::npos)
+        << simLog;
+    EXPECT_NE(simLog.find("settings: ack request 1 retries 2 time-out 12000"), std::string::npos);
+    EXPECT_NE(simLog.find("keep-alive"), std::string::npos);
+    EXPECT_NE(simLog.find("disconnect of session"), std::string::npos);
+    EXPECT_EQ(simLog.find("pa55word"), std::string::npos);
 }
 
 TEST_F(UdpLinkTest, RefusedConnect) {
