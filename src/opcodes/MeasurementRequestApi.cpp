@@ -5,16 +5,6 @@
 
 namespace {
 
-template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback callback) {
-    auto* family = new Family(owner, callback);
-    const WORD answer = COpcodeManager::Instance().registerOpcode(
-        static_cast<WORD>(Family::kOpcode), family, Family::kName);
-    if (answer == 0) {
-        delete family;
-    }
-    return answer;
-}
-
 // Calls `call` on the registered object of the family, or answers 4.
 template <typename Family, typename Call> BYTE WithFamily(Call call) {
     auto* family = dynamic_cast<Family*>(COpcodeManager::Instance().GetOpcode(Family::kOpcode));
@@ -26,10 +16,6 @@ template <typename Call> BYTE Ds1(Call call) {
 }
 
 } // namespace
-
-WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDS1Opcode>(owner, callback);
-}
 
 BYTE SendToTargetDS1GeneratorConfigAPI(SessionHandle* s, const DS1_GENERATOR_CONFIG* source) {
     return Ds1([&](CDS1Opcode& f) { return f.SendToTargetDS1GeneratorConfig(s, source); });

@@ -5,12 +5,10 @@
 
 #include "platform/base/Types.h"
 #include "src/opcodes/MeasurementOpcode.h"
+#include "src/opcodes/OpcodeRegistrationApi.h"
 #include "src/opcodes/records/Ds1Records.h"
 
 struct SessionHandle;
-
-// Registration: 1 registered, 2 already registered, 0 refused (the new object is deleted).
-WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback);
 
 // DS1, opcode 5.
 BYTE SendToTargetDS1GeneratorConfigAPI(SessionHandle* s, const DS1_GENERATOR_CONFIG* source);

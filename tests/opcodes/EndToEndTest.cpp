@@ -7,6 +7,7 @@
 #include "sim/UnitTarget.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
+#include "src/link/RkSocketUDP.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/TempHome.h"
@@ -183,6 +184,21 @@ TEST_F(EndToEndTest, PowerRefusedOrUnanswered) {
     unit.Set(settings);
     EXPECT_EQ(connection->Open(RkConnection::kLinkMask), -1);
     EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+}
+
+TEST_F(EndToEndTest, UnitRequestsAreTakenOnlyFromTheConnectedUnit) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    const std::vector<BYTE> open = {7, 255, 0, 1, 0, 1, 7, 0, 0, 0, 0, 0, 0};
+    std::vector<BYTE> datagram = {4, 3, 0, 1};
+    datagram.insert(datagram.end(), open.begin(), open.end());
+    auto* udp = static_cast<RkSocketUDP*>(connection->GetLayer(RkConnection::kTransport));
+    EXPECT_TRUE(simulator.SendFromStranger(datagram));
+    ASSERT_TRUE(Eventually([&] { return udp->Channel()->GetCounters().foreign == 1; }));
+    EXPECT_TRUE(simulator.SendUnit(open));
+    // The unit's own request took client id 0; the stranger's never reached the layer.
+    ASSERT_TRUE(Eventually([&] { return Unit().ReleaseClientId(0); }));
+    EXPECT_FALSE(Unit().ReleaseClientId(1));
+    connection->Close(RkConnection::kLinkMask, true);
 }
 
 TEST_F(EndToEndTest, SessionWithoutThePowerStep) {
