@@ -1,16 +1,23 @@
 #include "src/link/COpcodeManager.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Paths.h"
 #include "src/link/CBaseOpcode.h"
 #include "src/link/CPermission.h"
 #include "src/link/LinkWire.h"
+#include "src/link/ProtocolId.h"
 #include "tests/link/OpcodeWire.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -465,6 +472,54 @@ TEST_F(OpcodeManagerTest, EncipheredLengthsOnTheWire) {
     EXPECT_EQ(sent[2].payload.size(), 44u);
     EXPECT_EQ(sent[3].payload.size(), 5u);
     EXPECT_EQ(sent[3].header.bEncrypted, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddress) {
+    sui::test::TempHome home;
+    const std::string script = home.Path() + "/targetcommlogger";
+    const std::string output = home.Path() + "/arguments";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << output << ".tmp' && mv '" << output
+            << ".tmp' '" << output << "'\n";
+    }
+    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
+
+    COpcodeManager manager;
+    FakeConnection connection;
+    connection.ip = "10.0.0.9";
+    manager.SetConnection(&connection);
+    ProtocolId protocolId;
+    ASSERT_TRUE(protocolId.EnableTrace(true, 8));
+    manager.SetProtocolIdLayer(&protocolId);
+    manager.SetErrorProgram(script);
+
+    // A reply that no request waits for is reported.
+    DWORD length = 0;
+    OpcodeHeader reply = opwire::EventHeader(5);
+    reply.Ack = 1;
+    reply.index = 2;
+    CPermission permission;
+    SessionHandle session{};
+    EXPECT_EQ(manager.OnReceive(&session, opwire::Build(reply, {}, length), &permission, length),
+              0);
+
+    std::string arguments;
+    for (int i = 0; i < 2000 && arguments.empty(); ++i) {
+        std::ifstream in(output);
+        std::getline(in, arguments);
+        if (arguments.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    EXPECT_EQ(arguments, "-ip10.0.0.9|");
+    std::string folder;
+    ASSERT_EQ(platform::GetFolder(platform::Folder::Log, folder), 0u);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + ProtocolId::TraceFileName("Host", ".log")));
 }
 
 } // namespace
