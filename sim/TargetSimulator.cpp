@@ -350,7 +350,9 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     ++m_counts[static_cast<std::size_t>(kind)];
     if (kind == FrameKind::HostAck) {
         m_acks.push_back(HostAck{protocol, m_datagramSize, Be32(frame + 8)});
-        Log("host acknowledged " + std::to_string(Be32(frame + 8)));
+        if (m_logger) {
+            Log("host acknowledged " + std::to_string(Be32(frame + 8)));
+        }
         return;
     }
     bool duplicate = false;
@@ -363,9 +365,11 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         m_nextExpected = sequence + 1;
     }
     const bool ackRequested = (flags & kAckRequest) != 0;
-    Log("data protocol " + std::to_string(protocol) + " seq " + std::to_string(sequence) +
-        (ackRequested ? " ack requested" : "") + (duplicate ? " (repeat)" : "") + ", " +
-        std::to_string(size - frame[0]) + " bytes");
+    if (m_logger) {
+        Log("data protocol " + std::to_string(protocol) + " seq " + std::to_string(sequence) +
+            (ackRequested ? " ack requested" : "") + (duplicate ? " (repeat)" : "") + ", " +
+            std::to_string(size - frame[0]) + " bytes");
+    }
     if (ackRequested) {
         if (m_faults.dropAcks > 0) {
             --m_faults.dropAcks;
@@ -475,11 +479,6 @@ bool TargetSimulator::SendFromStranger(const Bytes& datagram) {
         return false;
     }
     return stranger.SendTo(datagram.data(), datagram.size(), address, port) == 0;
-}
-
-bool TargetSimulator::Transmit(const Bytes& datagram) {
-    std::lock_guard guard(m_lock);
-    return TransmitLocked(datagram);
 }
 
 bool TargetSimulator::TransmitLocked(const Bytes& datagram) {

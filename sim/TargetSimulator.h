@@ -149,7 +149,6 @@ private:
     void Handle(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
     void HandleCommand(const BYTE* cmd, std::size_t size);
     void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size);
-    bool Transmit(const Bytes& datagram);
     bool TransmitLocked(const Bytes& datagram);
     Bytes SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                              const Bytes& payload);

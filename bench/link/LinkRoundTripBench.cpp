@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -113,7 +114,12 @@ void BM_SessionAcknowledgedSend(benchmark::State& state) {
         return;
     }
     session.SetSessionHandle(handle);
+    // Round trips that took over 5 ms, and the longest: on a busy machine a few scheduling stalls
+    // dominate the mean.
+    double slow = 0;
+    double worst = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         BYTE* buffer = MessageBufferPool::Alloc(0);
         std::memset(buffer + kHeaders, 0x5A, size);
         if (!SessionLayer::Send(&session, buffer + kHeaders, SessionLayer::kAckRequested | size,
@@ -121,7 +127,14 @@ void BM_SessionAcknowledgedSend(benchmark::State& state) {
             state.SkipWithError("send failed");
             break;
         }
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slow += us > 5000 ? 1 : 0;
+        worst = us > worst ? us : worst;
     }
+    state.counters["slow"] = slow;
+    state.counters["worst_us"] = worst;
     state.counters["repeats"] = static_cast<double>(target.DuplicatesSeen());
     session.SetSessionHandle(nullptr);
     commands.DropSession();

@@ -1,5 +1,6 @@
 #include "src/link/CBaseNetStack.h"
 
+#include "platform/base/Clock.h"
 #include "src/core/Trace.h"
 
 CBaseNetStack::CBaseNetStack(int mode)
@@ -52,9 +53,18 @@ bool CBaseNetStack::WaitForAck() {
     if (timeout == kNotSet) {
         timeout = kDefaultTimeoutMs;
     }
-    const DWORD slices = timeout <= kWaitSliceMs ? 1 : timeout / kWaitSliceMs;
-    for (DWORD i = 0; i < slices; ++i) {
-        m_event.Wait(kWaitSliceMs);
+    // Slices of 100 ms up to the time-out (one slice for a shorter one), measured on the clock
+    // rather than counted, so that the wait is as long as the time-out whatever a slice costs.
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t deadline =
+        clock.NowMs() + (timeout < kWaitSliceMs ? kWaitSliceMs : timeout);
+    for (;;) {
+        const std::uint64_t now = clock.NowMs();
+        if (now >= deadline) {
+            break;
+        }
+        const std::uint64_t left = deadline - now;
+        m_event.Wait(static_cast<DWORD>(left < kWaitSliceMs ? left : kWaitSliceMs));
         std::lock_guard guard(m_flagLock);
         if (m_acknowledged || m_cancelled) {
             break;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -250,4 +251,33 @@ TEST_F(SessionLayerTest, UnexpectedAcknowledgementIsReleased) {
     EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 3, 3)));
     EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Received acknowledge 3"));
     EXPECT_TRUE(m_capture.Sink().Contains("Unable to set ack notification"));
+}
+
+TEST_F(SessionLayerTest, ConcurrentSendersNeverShareASequenceNumber) {
+    m_stack.OpenSession(1);
+    AckEverything(m_stack, 1);
+    constexpr int kPerThread = 200;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 3; ++t) {
+        senders.emplace_back([this, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                // One thread asks for acknowledgements, the others do not.
+                SendData(m_stack.session,
+                         (t == 0 ? SessionLayer::kAckRequested : SessionLayer::kAckNone) | 4);
+            }
+        });
+    }
+    for (auto& s : senders) {
+        s.join();
+    }
+    std::vector<bool> seen(3 * kPerThread, false);
+    for (const Bytes& f : m_stack.transport.Sent()) {
+        if (f[1] != 2 || (Flags(f) & SessionHeader::kFlagAck) != 0) {
+            continue;
+        }
+        ASSERT_LT(Sequence(f), seen.size());
+        EXPECT_FALSE(seen[Sequence(f)]) << Sequence(f);
+        seen[Sequence(f)] = true;
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 3 * kPerThread);
 }

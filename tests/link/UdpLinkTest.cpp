@@ -322,3 +322,136 @@ TEST(UdpTransportTest, LoopbackRemoteGivesLoopbackLocalAddress) {
     EXPECT_EQ(transport.GetKind(), RkSocket::kKindUdp);
     EXPECT_NE(transport.GetRouteKey(), 0u);
 }
+
+TEST_F(UdpLinkTest, AcknowledgementDelayedBeyondTheTimeOutCostsARetry) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.delayMs = 30000; // clock time: longer than two 12-second waits
+    m_sim.SetFaults(f);
+    EXPECT_TRUE(SendData(2, {1}, SessionLayer::kAckRequested));
+    EXPECT_GE(m_capture.Sink().Count("SessionLayer Send: Retrying("), 1u);
+    // The late acknowledgement of the first copy completed the send; the repeat was not
+    // passed on twice.
+    EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
+}
+
+TEST_F(UdpLinkTest, ReorderedFramesFromTheTargetLoseTheLateOne) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.reorder = true;
+    m_sim.SetFaults(f);
+    ASSERT_TRUE(m_sim.SendData(2, {1}, true));
+    ASSERT_TRUE(m_sim.SendData(2, {2}, true));
+    // Frame 1 arrives first (a gap, passed up); frame 0 then counts as a repeat: acknowledged,
+    // not passed up.
+    EXPECT_TRUE(Eventually([&] { return m_sim.AcksReceived().size() == 2; }));
+    ASSERT_EQ(m_upper.Count(), 1u);
+    EXPECT_EQ(m_upper.frames[0], (Bytes{2}));
+    EXPECT_EQ(m_session.GetCounters().gaps, 1u);
+    EXPECT_EQ(m_session.GetCounters().duplicates, 1u);
+}
+
+TEST_F(UdpLinkTest, SilentTargetFailsTheKeepAlive) {
+    ASSERT_NE(OpenSession(), nullptr);
+    sim::Faults f;
+    f.silent = true;
+    m_sim.SetFaults(f);
+    EXPECT_FALSE(m_commands.KeepAlive());
+    f.silent = false;
+    m_sim.SetFaults(f);
+    EXPECT_TRUE(m_commands.KeepAlive());
+}
+
+TEST(UdpTransportTest, WorkerAnswersAndEntriesAreGatedByTheOpenFlag) {
+    RkSocketUDP transport;
+    EXPECT_EQ(transport.RunCommand(9), RkSocket::kRunFailed); // no such command
+    EXPECT_TRUE(transport.IsWorkerRunning());
+    const DWORD free = MessageBufferPool::Global().FreeCount(0);
+    // Not marked open: both entries give the buffer back and refuse.
+    EXPECT_FALSE(RkSocket::OfferedSend(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_FALSE(RkSocket::OfferedReceive(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
+    // Open but without a channel any more: a send gives the buffer back.
+    transport.SetRemoteAddress(platform::kIpv4Loopback);
+    transport.SetRemotePort(9);
+    ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+    ASSERT_EQ(transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+    transport.SetOpen(true);
+    EXPECT_FALSE(RkSocket::OfferedSend(&transport, ToBuffer({4, 2, 0, 0, 1}), 5));
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
+    // The channel is gone for good: a transport opens once.
+    EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+}
+
+TEST(UdpTransportTest, DestroyingAConnectedTransportClosesItAndEndsTheWorker) {
+    auto transport = std::make_unique<RkSocketUDP>();
+    transport->SetRemoteAddress(platform::kIpv4Loopback);
+    transport->SetRemotePort(9);
+    ASSERT_EQ(transport->RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+    ASSERT_TRUE(transport->IsState(RkSocket::kStateConnected));
+    EXPECT_TRUE(transport->Channel()->IsReceiving());
+    transport.reset(); // joins the worker and the receive thread
+}
+
+namespace {
+
+struct DialUpCalls {
+    int open = 0;
+    int close = 0;
+    int reconnect = 0;
+    DWORD handle = 0;
+};
+
+class FakeDialUp : public platform::DialUpLibrary {
+public:
+    explicit FakeDialUp(DialUpCalls& calls) : m_calls(calls) {}
+    DWORD OpenSLIPConnectionDllAPI(const std::string& entry, DWORD* handle) override {
+        ++m_calls.open;
+        *handle = entry == "target" ? m_calls.handle : 0;
+        return 0;
+    }
+    DWORD CloseSLIPConnectionDllAPI(DWORD* handle, DWORD) override {
+        ++m_calls.close;
+        *handle = 0;
+        return 0;
+    }
+    DWORD SLIPConnectDllAPI(DWORD*) override {
+        ++m_calls.reconnect;
+        return 0;
+    }
+
+private:
+    DialUpCalls& m_calls;
+};
+
+} // namespace
+
+TEST(UdpTransportTest, DialUpConnectionIsOpenedClosedAndRedialledOnlyWithAHandle) {
+    struct Case {
+        BYTE dialUpMode;
+        DWORD handle;
+        int reconnects;
+    };
+    const Case cases[] = {{1, 7, 1}, {1, 0, 0}, {0, 7, 0}};
+    for (const Case& c : cases) {
+        DialUpCalls calls;
+        calls.handle = c.handle;
+        platform::ScopedDeviceFactory<platform::DialUpLibrary> factory(
+            [&calls](std::unique_ptr<platform::DialUpLibrary>& out) {
+                out = std::make_unique<FakeDialUp>(calls);
+                return platform::kErrorSuccess;
+            });
+        const std::string entry = "target";
+        RkSocketUDP transport;
+        transport.m_dialUpMode = c.dialUpMode;
+        transport.m_dialUpEntry = &entry;
+        transport.SetRemoteAddress(platform::kIpv4Loopback);
+        transport.SetRemotePort(9);
+        ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+        EXPECT_EQ(calls.open, c.dialUpMode);
+        RkSocketUDP::OnHostUnreachable(&transport);
+        EXPECT_EQ(calls.reconnect, c.reconnects);
+        ASSERT_EQ(transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+        EXPECT_EQ(calls.close, c.reconnects);
+    }
+}
