@@ -101,7 +101,9 @@ std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<
     PutBe16(bytes.data() + 11, h.id);
     PutBe32(bytes.data() + 13, h.word13);
     bytes[17] = h.hostWaiting;
-    std::memcpy(bytes.data() + kOpcodeHeaderLength, payload.data(), payload.size());
+    if (!payload.empty()) {
+        std::memcpy(bytes.data() + kOpcodeHeaderLength, payload.data(), payload.size());
+    }
     std::size_t length = kOpcodeHeaderLength + payload.size();
     if (m_key) {
         bytes[3] = 1;

@@ -94,7 +94,9 @@ protected:
     OpcodeHeader* NewRequest(DWORD opcode, const std::vector<BYTE>& payload) {
         CBaseOpcode maker(opcode);
         OpcodeHeader* header = maker.NewMessage();
-        std::memcpy(OpcodePayload(header), payload.data(), payload.size());
+        if (!payload.empty()) {
+            std::memcpy(OpcodePayload(header), payload.data(), payload.size());
+        }
         return header;
     }
 

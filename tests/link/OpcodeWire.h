@@ -53,7 +53,9 @@ inline OpcodeHeader* Build(const OpcodeHeader& hostHeader, const std::vector<BYT
         reinterpret_cast<OpcodeHeader*>(buffer + COpcodeManager::kDefaultLowerHeaderRoom);
     *header = hostHeader;
     BYTE* body = reinterpret_cast<BYTE*>(header) + hostHeader.length;
-    std::memcpy(body, payload.data(), payload.size());
+    if (!payload.empty()) {
+        std::memcpy(body, payload.data(), payload.size());
+    }
     length = static_cast<DWORD>(hostHeader.length + payload.size());
     if (encipherWith != nullptr) {
         header->bEncrypted = 1;
