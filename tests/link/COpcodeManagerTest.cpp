@@ -521,7 +521,13 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
     EXPECT_EQ(arguments, "-ip10.0.0.9|");
     std::string folder;
     ASSERT_EQ(platform::GetFolder(platform::Folder::Log, folder), 0u);
-    EXPECT_TRUE(std::filesystem::exists(folder + "/" + ProtocolId::TraceFileName("Host", ".log")));
+    // The file name carries the time of day; only its ending is known here.
+    bool saved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        saved = saved || (name.size() > 8 && name.substr(name.size() - 8) == "Host.log");
+    }
+    EXPECT_TRUE(saved);
 }
 
 } // namespace
