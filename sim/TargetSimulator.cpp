@@ -86,6 +86,19 @@ void TargetSimulator::SetDataHandler(DataHandler handler) {
     m_handler = std::move(handler);
 }
 
+void TargetSimulator::SetUnitHandler(UnitHandler handler) {
+    std::lock_guard guard(m_lock);
+    m_unitHandler = std::move(handler);
+}
+
+bool TargetSimulator::SendUnit(const Bytes& frame) {
+    std::lock_guard guard(m_lock);
+    Bytes f = {kPidSize, 3, static_cast<BYTE>(m_sendCounter >> 8),
+               static_cast<BYTE>(m_sendCounter++)};
+    f.insert(f.end(), frame.begin(), frame.end());
+    return m_hostPort != 0 && TransmitLocked(f);
+}
+
 void TargetSimulator::SetConnectResult(BYTE result, BYTE sessionId) {
     std::lock_guard guard(m_lock);
     m_connectResult = result;
@@ -172,6 +185,8 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
                              WORD fromPort) {
     DataHandler handler;
     std::optional<ReceivedData> passOn;
+    UnitHandler unitHandler;
+    Bytes unitFrame;
     {
         std::lock_guard guard(m_lock);
         if (m_faults.silent) {
@@ -191,18 +206,26 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
             HandleCommand(upper, upperSize);
             return;
         }
-        if (protocol != 2 && protocol != 4) {
+        if (protocol == 3) {
+            unitHandler = m_unitHandler;
+            unitFrame.assign(upper, upper + upperSize);
+        } else if (protocol != 2 && protocol != 4) {
             Log("rx " + std::to_string(size) + " bytes: protocol " + std::to_string(protocol) +
                 " ignored");
             return;
         }
-        const std::size_t before = m_received.size();
-        m_datagramSize = size;
-        HandleSession(protocol, upper, upperSize);
-        if (m_received.size() > before && m_handler) {
-            passOn = m_received.back();
-            handler = m_handler;
+        if (protocol != 3) {
+            const std::size_t before = m_received.size();
+            m_datagramSize = size;
+            HandleSession(protocol, upper, upperSize);
+            if (m_received.size() > before && m_handler) {
+                passOn = m_received.back();
+                handler = m_handler;
+            }
         }
+    }
+    if (unitHandler) {
+        unitHandler(*this, unitFrame);
     }
     if (passOn) {
         handler(*this, *passOn);

@@ -100,6 +100,12 @@ public:
 
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
+    // Called on the simulator's thread for each unit-command frame (protocol 3, protocol-id
+    // header removed); may call SendUnit.
+    using UnitHandler = std::function<void(TargetSimulator&, const Bytes& frame)>;
+    void SetUnitHandler(UnitHandler handler);
+    // Sends a unit-command frame to the host's last address.
+    bool SendUnit(const Bytes& frame);
 
     // Answers to the session commands.
     void SetConnectResult(BYTE result, BYTE sessionId);
@@ -155,6 +161,7 @@ private:
     std::mutex m_lock;
     Logger m_logger;
     DataHandler m_handler;
+    UnitHandler m_unitHandler;
     Faults m_faults;
     std::uint32_t m_hostAddress = 0;
     WORD m_hostPort = 0;

@@ -1,0 +1,172 @@
+#pragma once
+// The target's side of the DS1 family, driven by the record declarations: it keeps the DS1
+// records as its state, answers Gets with them (or pushes them when the host does not wait),
+// stores Sets and pushes the record back as the family's event, and runs the commands. It works
+// on host-order opcode headers and plain payloads; the caller handles the wire.
+
+#include "src/link/OpcodeHeader.h"
+#include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/records/Ds1Records.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+// An opcode message as the target sees it: host-order header, plain payload.
+struct OpcodeMessage {
+    OpcodeHeader header{};
+    std::vector<BYTE> payload;
+};
+
+inline OpcodeHeader ReplyHeaderTo(const OpcodeHeader& request, BYTE status) {
+    OpcodeHeader h = request;
+    h.length = kOpcodeHeaderLength;
+    h.Ack = 1;
+    h.status = status;
+    h.bEncrypted = 0;
+    return h;
+}
+
+inline OpcodeHeader EventHeaderOf(DWORD opcode) {
+    OpcodeHeader h{};
+    h.length = kOpcodeHeaderLength;
+    h.opc_n = opcode;
+    h.index = kNoWaitSlot;
+    return h;
+}
+
+inline void AppendBe32(std::vector<BYTE>& v, DWORD x) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        v.push_back(static_cast<BYTE>(x >> shift));
+    }
+}
+
+class Ds1Model {
+public:
+    struct Out {
+        OpcodeHeader header;
+        std::vector<BYTE> payload;
+    };
+
+    Ds1Model() {
+        for (const records::RecordDesc* desc : records::kDs1Records) {
+            for (WORD id : desc->structIds) {
+                std::vector<BYTE> bytes(desc->size, 0);
+                records::StampRecord(*desc, bytes.data());
+                state[id] = bytes;
+            }
+        }
+    }
+
+    static const records::RecordDesc* DescFor(WORD structId) {
+        for (const records::RecordDesc* desc : records::kDs1Records) {
+            for (WORD id : desc->structIds) {
+                if (id == structId) {
+                    return desc;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The wire payload of an event or Get answer carrying the record of `structId`.
+    std::vector<BYTE> RecordPayload(BYTE command, WORD structId) {
+        const records::RecordDesc& desc = *DescFor(structId);
+        std::vector<BYTE> record = state[structId];
+        if (answerSize) {
+            std::memcpy(record.data(), &*answerSize, 4);
+            record.resize(std::min<std::size_t>(record.size(), *answerSize));
+        }
+        if (answerVersion && desc.versionOffset + 2u <= record.size()) {
+            std::memcpy(record.data() + desc.versionOffset, &*answerVersion, 2);
+        }
+        records::SwapRecord(desc, record.data(), record.size(), records::Direction::ToWire);
+        std::vector<BYTE> payload;
+        AppendBe32(payload, 5);
+        payload.push_back(command);
+        payload.insert(payload.end(), record.begin(), record.end());
+        return payload;
+    }
+
+    std::vector<Out> Handle(const OpcodeMessage& request) {
+        std::vector<Out> out;
+        ++handled;
+        if (request.payload.size() < 5) {
+            out.push_back({ReplyHeaderTo(request.header, opstatus::kTargetError), {}});
+            return out;
+        }
+        const BYTE command = request.payload[4];
+        const bool waits = request.header.hostWaiting == 1;
+        struct GetEntry {
+            BYTE command;
+            WORD structId;
+            BYTE event;
+        };
+        static const GetEntry kGets[] = {
+            {CDS1Opcode::kGetConnector, 25, 1},         {CDS1Opcode::kGetGenerator, 1, 4},
+            {CDS1Opcode::kGetAnalyser, 2, 7},           {CDS1Opcode::kGetSignalAnalyser, 57, 11},
+            {CDS1Opcode::kGetPrmInfo, 103, 19},         {CDS1Opcode::kGetPrmSetting, 101, 18},
+            {CDS1Opcode::kGetSendPrmInfo, 100, 17},     {CDS1Opcode::kGetLastBomSent, 102, 21},
+            {CDS1Opcode::kGetLastBomReceived, 105, 22},
+        };
+        struct SetEntry {
+            BYTE command;
+            WORD structId;
+        };
+        static const SetEntry kSets[] = {
+            {CDS1Opcode::kSetConnector, 25},      {CDS1Opcode::kSetGenerator, 1},
+            {CDS1Opcode::kSetSignalAnalyser, 57}, {CDS1Opcode::kSetSendPrmInfo, 100},
+            {CDS1Opcode::kSetPrmSetting, 101},    {CDS1Opcode::kSetLastBomSent, 102},
+        };
+        for (const GetEntry& g : kGets) {
+            if (g.command == command) {
+                if (waits) {
+                    out.push_back({ReplyHeaderTo(request.header, replyStatus),
+                                   RecordPayload(command, g.structId)});
+                } else {
+                    out.push_back(
+                        {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(g.event, g.structId)});
+                }
+                return out;
+            }
+        }
+        for (const SetEntry& s : kSets) {
+            if (s.command == command) {
+                const records::RecordDesc& desc = *DescFor(s.structId);
+                std::vector<BYTE> record(request.payload.begin() + 5, request.payload.end());
+                record.resize(desc.size);
+                lastSetWire = record;
+                records::SwapRecord(desc, record.data(), record.size(), records::Direction::ToHost);
+                state[s.structId] = record;
+                out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
+                out.push_back(
+                    {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(command, s.structId)});
+                return out;
+            }
+        }
+        lastCommand = command;
+        out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
+        if (command == CDS1Opcode::kRequestPrmInfo) {
+            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
+                           RecordPayload(CDS1Opcode::kEventPrmInfo, 103)});
+        } else if (command == CDS1Opcode::kRequestLastBomReceived) {
+            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
+                           RecordPayload(CDS1Opcode::kEventLastBomReceived, 105)});
+        }
+        return out;
+    }
+
+    std::map<WORD, std::vector<BYTE>> state; // host order, by struct id
+    std::optional<WORD> answerVersion;       // answers carry this version word instead
+    std::optional<DWORD> answerSize;         // answers carry this size word and as many bytes
+    BYTE replyStatus = opstatus::kSuccess;
+    std::vector<BYTE> lastSetWire;
+    int lastCommand = -1;
+    int handled = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,187 @@
+#include "sim/OpcodeTarget.h"
+
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+constexpr BYTE kProtocolOpcode = 2;
+
+WORD Be16(const BYTE* p) {
+    return static_cast<WORD>((p[0] << 8) | p[1]);
+}
+
+DWORD Be32(const BYTE* p) {
+    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
+}
+
+void PutBe16(BYTE* p, WORD v) {
+    p[0] = static_cast<BYTE>(v >> 8);
+    p[1] = static_cast<BYTE>(v);
+}
+
+void PutBe32(BYTE* p, DWORD v) {
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<BYTE>(v >> (24 - 8 * i));
+    }
+}
+
+// The header read field by field from the wire, apart from the host's own swap routine.
+bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
+    if (bytes.size() < kOpcodeHeaderLength) {
+        return false;
+    }
+    h.length = Be16(bytes.data());
+    h.status = bytes[2];
+    h.bEncrypted = bytes[3];
+    h.Ack = bytes[4];
+    h.opc_n = Be32(bytes.data() + 5);
+    h.index = Be16(bytes.data() + 9);
+    h.id = Be16(bytes.data() + 11);
+    h.word13 = Be32(bytes.data() + 13);
+    h.hostWaiting = bytes[17];
+    return h.length >= kOpcodeHeaderLength && h.length <= bytes.size();
+}
+
+} // namespace
+
+OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
+    m_sim.SetDataHandler([this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+}
+
+OpcodeTarget::~OpcodeTarget() {
+    m_sim.SetDataHandler(nullptr);
+}
+
+void OpcodeTarget::SetKey(std::optional<cipher::Key> key) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_key = key;
+}
+
+void OpcodeTarget::SetAnswering(bool answering) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_answering = answering;
+}
+
+void OpcodeTarget::HoldReplies(DWORD count) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_hold = count;
+}
+
+void OpcodeTarget::ReleaseHeld() {
+    std::vector<std::vector<BYTE>> held;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        held.swap(m_held);
+    }
+    // Newest first, so that the replies arrive in another order than the requests went.
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        m_sim.SendData(kProtocolOpcode, *it, false);
+    }
+}
+
+DWORD OpcodeTarget::Requests() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return static_cast<DWORD>(m_received.size());
+}
+
+std::vector<OpcodeMessage> OpcodeTarget::Received() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_received;
+}
+
+std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<BYTE>& payload) {
+    std::vector<BYTE> bytes(kOpcodeHeaderLength + payload.size() + 16, 0);
+    PutBe16(bytes.data(), kOpcodeHeaderLength);
+    bytes[2] = h.status;
+    bytes[4] = h.Ack;
+    PutBe32(bytes.data() + 5, h.opc_n);
+    PutBe16(bytes.data() + 9, h.index);
+    PutBe16(bytes.data() + 11, h.id);
+    PutBe32(bytes.data() + 13, h.word13);
+    bytes[17] = h.hostWaiting;
+    if (!payload.empty()) {
+        std::memcpy(bytes.data() + kOpcodeHeaderLength, payload.data(), payload.size());
+    }
+    std::size_t length = kOpcodeHeaderLength + payload.size();
+    if (m_key) {
+        bytes[3] = 1;
+        BYTE* body = bytes.data() + kOpcodeHeaderLength;
+        const std::size_t padded = cipher::PadPayload(body, payload.size());
+        cipher::EncipherBlocks(body, padded, *m_key);
+        length = kOpcodeHeaderLength + padded + cipher::kChecksumSize;
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
+    std::vector<BYTE> bytes;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        bytes = Encode(header, payload);
+    }
+    return m_sim.SendData(kProtocolOpcode, bytes, false);
+}
+
+bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
+    std::vector<BYTE> bytes;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        bytes =
+            Encode(EventHeaderOf(CDS1Opcode::kOpcode), m_ds1.RecordPayload(eventCommand, structId));
+    }
+    return m_sim.SendData(kProtocolOpcode, bytes, false);
+}
+
+void OpcodeTarget::OnData(const ReceivedData& data) {
+    if (data.protocol != kProtocolOpcode) {
+        return;
+    }
+    OpcodeMessage message;
+    if (!DecodeHeader(data.payload, message.header)) {
+        return;
+    }
+    std::vector<std::vector<BYTE>> out;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        message.payload.assign(data.payload.begin() + message.header.length, data.payload.end());
+        BYTE mismatch = 0;
+        if ((message.header.bEncrypted != 0) != m_key.has_value()) {
+            mismatch = opstatus::kModeMismatch;
+        } else if (m_key && !cipher::DecipherPayload(message.payload.data(), message.payload.size(),
+                                                     *m_key)) {
+            mismatch = opstatus::kKeyMismatch;
+        }
+        m_received.push_back(message);
+        std::vector<Ds1Model::Out> answers;
+        if (mismatch != 0) {
+            if (message.header.hostWaiting == 1) {
+                answers.push_back({ReplyHeaderTo(message.header, mismatch), {}});
+            }
+        } else if (message.header.opc_n == CDS1Opcode::kOpcode) {
+            answers = m_ds1.Handle(message);
+        } else if (message.header.hostWaiting == 1) {
+            answers.push_back({ReplyHeaderTo(message.header, opstatus::kUnknownCommand), {}});
+        }
+        for (const Ds1Model::Out& answer : answers) {
+            const bool reply = answer.header.Ack == 1;
+            if (reply && !m_answering) {
+                continue;
+            }
+            std::vector<BYTE> bytes = Encode(answer.header, answer.payload);
+            if (reply && m_hold > 0) {
+                --m_hold;
+                m_held.push_back(std::move(bytes));
+                continue;
+            }
+            out.push_back(std::move(bytes));
+        }
+    }
+    for (const auto& bytes : out) {
+        m_sim.SendData(kProtocolOpcode, bytes, false);
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,60 @@
+#pragma once
+// The target's opcode layer on the simulator: reads the opcode messages that reach it (protocol
+// 2), deciphers them when it has a key, answers them from its models (the DS1 family so far) and
+// pushes the records the models push, enciphered when it has a key. A message that does not
+// match its key or mode is answered with status 10 or 11.
+
+#include "sim/Ds1Model.h"
+#include "sim/TargetSimulator.h"
+#include "src/link/PayloadCipher.h"
+
+#include <mutex>
+#include <optional>
+
+namespace sim {
+
+class OpcodeTarget {
+public:
+    // Installs itself as the simulator's data handler.
+    explicit OpcodeTarget(TargetSimulator& simulator);
+    ~OpcodeTarget();
+    OpcodeTarget(const OpcodeTarget&) = delete;
+    OpcodeTarget& operator=(const OpcodeTarget&) = delete;
+
+    // With a key, the target enciphers what it sends and expects enciphered messages.
+    void SetKey(std::optional<cipher::Key> key);
+    // Replies to waited requests are held back (not sent) while set.
+    void SetAnswering(bool answering);
+    // The next `count` replies are held and sent only with ReleaseHeld, newest first.
+    void HoldReplies(DWORD count);
+    void ReleaseHeld();
+
+    // Sends an unsolicited message of the DS1 family with the record of `structId`.
+    bool PushDs1(BYTE eventCommand, WORD structId);
+    // Sends an arbitrary message (host-order header).
+    bool SendMessage(const OpcodeHeader& header, const std::vector<BYTE>& payload);
+
+    // Runs `change` on the DS1 model under the target's lock.
+    template <typename F> void WithDs1(F change) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        change(m_ds1);
+    }
+
+    DWORD Requests();
+    std::vector<OpcodeMessage> Received();
+
+private:
+    void OnData(const ReceivedData& data);
+    std::vector<BYTE> Encode(const OpcodeHeader& header, const std::vector<BYTE>& payload);
+
+    TargetSimulator& m_sim;
+    std::mutex m_lock;
+    Ds1Model m_ds1;
+    std::optional<cipher::Key> m_key;
+    bool m_answering = true;
+    DWORD m_hold = 0;
+    std::vector<std::vector<BYTE>> m_held;
+    std::vector<OpcodeMessage> m_received;
+};
+
+} // namespace sim

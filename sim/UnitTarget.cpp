@@ -1,0 +1,81 @@
+#include "sim/UnitTarget.h"
+
+#include <cstring>
+
+namespace sim {
+
+UnitTarget::UnitTarget(TargetSimulator& simulator) : m_sim(simulator) {
+    m_sim.SetUnitHandler([this](TargetSimulator&, const Bytes& frame) { OnFrame(frame); });
+}
+
+UnitTarget::~UnitTarget() {
+    m_sim.SetUnitHandler(nullptr);
+}
+
+void UnitTarget::Set(const Settings& settings) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_settings = settings;
+}
+
+UnitTarget::Settings UnitTarget::Get() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_settings;
+}
+
+std::vector<BYTE> UnitTarget::Commands() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_commands;
+}
+
+WORD UnitTarget::LastLinkId() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_linkId;
+}
+
+void UnitTarget::OnFrame(const Bytes& frame) {
+    if (frame.size() < 8 || frame[0] != 7) {
+        return;
+    }
+    Bytes reply(frame.begin(), frame.begin() + 8);
+    const BYTE command = frame[2];
+    reply[2] = static_cast<BYTE>(command + 1);
+    reply[3] = 0;
+    bool answer = true;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_commands.push_back(command);
+        switch (command) {
+        case 0:
+            m_linkId = static_cast<WORD>((frame[4] << 8) | frame[5]);
+            reply[1] = m_settings.unitByte;
+            reply[3] = m_settings.openResult;
+            answer = m_settings.answerOpen;
+            break;
+        case 19:
+            reply[7] = m_settings.grant;
+            answer = m_settings.answerPower;
+            break;
+        case 21:
+            reply[7] = m_settings.linkState;
+            answer = m_settings.answerLinkCheck;
+            break;
+        case 15: {
+            reply.resize(134, 0);
+            reply[7] = 0x00;
+            reply[8] = 0x2A;
+            std::memcpy(reply.data() + 11, "SLOT", 4);
+            break;
+        }
+        case 2:
+            break;
+        default:
+            answer = false;
+            break;
+        }
+    }
+    if (answer) {
+        m_sim.SendUnit(reply);
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,166 @@
+#pragma once
+// The top layer of the host side of the link: the registry of opcode families, message ids, the
+// ten wait slots of waited requests, the payload cipher, and the routing of every received opcode
+// message to its waiting request or its family. One manager serves the process (Instance());
+// tests may build their own.
+
+#include "platform/base/Sync.h"
+#include "platform/base/Types.h"
+#include "src/core/CCallback.h"
+#include "src/link/OpcodeHeader.h"
+#include "src/link/PayloadCipher.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CBaseOpcode;
+class ProtocolId;
+class CPermission;
+struct SessionHandle;
+
+// Extra milliseconds a request may wait on a slow link: (context, byte count).
+using OpcodeTimeoutExtension = DWORD (*)(void* context, DWORD byteCount);
+
+// What the manager needs of the connection it sends through.
+class OpcodeConnectionView {
+public:
+    virtual ~OpcodeConnectionView() = default;
+    virtual bool IsConnected() const = 0;
+    // The target's address text, dotted decimal.
+    virtual std::string IpAddressText() const = 0;
+};
+
+class COpcodeManager : public CCallback {
+public:
+    static constexpr DWORD kWaitSlotCount = 10;
+    static constexpr DWORD kRegistrySize = kMaxOpcodeNumber + 1;
+    static constexpr DWORD kDefaultTimeoutMs = 4000;
+    static constexpr DWORD kDefaultLowerHeaderRoom = 24;
+    // Status of a waited request that found all ten wait slots taken.
+    static constexpr BYTE kBusyStatus = 7;
+
+    // The statistics counters, in their order.
+    enum Counter {
+        kApiIncompatible,
+        kNotInList,
+        kInvalidOpcode,
+        kModeMismatch,
+        kKeyMismatch,
+        kNotRegistered,
+        kSendFailed,
+        kTimedOut,
+        kCounterCount
+    };
+
+    COpcodeManager();
+    ~COpcodeManager() override;
+
+    static COpcodeManager& Instance();
+
+    // Registry. 1 registered, 2 this object already holds the number, 0 refused (number above 70
+    // or held by another object). Once registered the manager owns the object.
+    WORD registerOpcode(WORD number, CBaseOpcode* object, const char* name);
+    CBaseOpcode* GetOpcode(DWORD number) const;
+    const char* GetOpcodeName(DWORD number) const;
+    // Deletes every registered object.
+    void Shutdown();
+
+    // Connection hooks.
+    void SetConnection(OpcodeConnectionView* connection) { m_connection.store(connection); }
+    OpcodeConnectionView* GetConnection() const { return m_connection.load(); }
+    void SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context);
+    void SetSilent(BYTE silent) { m_silent.store(silent); }
+    void SetLowerHeaderRoom(DWORD room) { m_lowerHeaderRoom.store(room); }
+    DWORD LowerHeaderRoom() const { return m_lowerHeaderRoom.load(); }
+    DWORD DefaultTimeout() const { return m_defaultTimeoutMs; }
+
+    // Payload cipher settings; set before the connection opens.
+    void SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3);
+    void GetCipherKey(DWORD& k0, DWORD& k1, DWORD& k2, DWORD& k3) const;
+    void SetEncryption(BYTE flag) { m_encryption.store(flag != 0 ? 1 : 0); }
+    BYTE GetEncryption() const { return m_encryption.load(); }
+
+    void GetStatistics(DWORD (&counters)[kCounterCount]) const;
+
+    // Where the error reports' message boxes go: the application installs a sink that posts them
+    // to its GUI thread. Without one, nothing is shown.
+    using MessageBoxSink = std::function<void(const std::string& text, const std::string& title)>;
+    void SetMessageBoxSink(MessageBoxSink sink);
+    // The absolute path of the program started with "-ip <address>" when an error is reported
+    // while the packet trace is on; empty: none.
+    void SetErrorProgram(std::string path);
+    // The connection's protocol-id layer, whose packet trace an error report saves.
+    void SetProtocolIdLayer(ProtocolId* layer) { m_protocolIdLayer.store(layer); }
+
+    // Sending. Every send takes over the message. Send answers 1 when the message was handed
+    // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;
+    // `failure` then tells why: kNoResponse, or kBusyStatus when no wait slot was free.
+    BYTE Send(SessionHandle* session, OpcodeHeader* header, DWORD payloadLength,
+              bool acknowledgement);
+    // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
+    // enciphered, padding and checksum): what a reader may look at behind the header.
+    OpcodeHeader* SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
+                                         DWORD payloadLength, DWORD extraTimeoutMs,
+                                         DWORD* replyLength = nullptr, BYTE* failure = nullptr);
+
+    // Receiving: a whole opcode message of `length` bytes in wire order.
+    int OnReceive(SessionHandle* session, OpcodeHeader* header, const CPermission* permission,
+                  DWORD length);
+    // The kind-4 entry the connection routes protocol 2 to; its context is the manager, and the
+    // session handle comes from SetReceiveSession.
+    static bool OpcodeReceiveCallback(void* context, BYTE* buffer, DWORD length);
+
+    WORD NextId();
+
+private:
+    struct WaitSlot {
+        DWORD id = 0;
+        OpcodeHeader* reply = nullptr;
+        DWORD replyLength = 0;
+        platform::Event* event = nullptr;
+        OpcodeHeader* request = nullptr;
+    };
+    struct RegistryEntry {
+        CBaseOpcode* object = nullptr;
+        std::string name;
+    };
+
+    WORD AddWaitSlot(platform::Event* event, OpcodeHeader* header);
+    bool IsWaitSlotAnswered(platform::Event* event);
+    platform::Event* setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length);
+    OpcodeHeader* removeOpcodeFromArray(WORD index, WORD id, DWORD* replyLength = nullptr);
+
+    // Enciphers when encryption is on; answers the byte count to send.
+    DWORD EncipherPayload(OpcodeHeader* header, DWORD byteCount);
+    // Swaps the header to wire order and hands the message down.
+    bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
+    bool Connected() const;
+    void Count(Counter counter) { m_counters[counter].fetch_add(1); }
+    void TraceError(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void ShowError(const char* withAddress, const char* local);
+
+    DWORD m_defaultTimeoutMs = kDefaultTimeoutMs;
+    std::atomic<DWORD> m_lowerHeaderRoom{kDefaultLowerHeaderRoom};
+    std::atomic<BYTE> m_silent{0};
+    std::array<std::atomic<DWORD>, kCounterCount> m_counters{};
+    std::atomic<OpcodeTimeoutExtension> m_extension{nullptr};
+    std::atomic<void*> m_extensionContext{nullptr};
+    std::atomic<WORD> m_nextId{0};
+    std::atomic<OpcodeConnectionView*> m_connection{nullptr};
+
+    platform::CriticalSection m_waitLock;
+    std::array<WaitSlot, kWaitSlotCount> m_slots{};
+
+    std::array<RegistryEntry, kRegistrySize> m_registry{};
+
+    cipher::Key m_key{};
+    std::atomic<BYTE> m_encryption{0};
+
+    std::mutex m_hookLock; // guards the two hooks below
+    MessageBoxSink m_messageBoxSink;
+    std::string m_errorProgram;
+    std::atomic<ProtocolId*> m_protocolIdLayer{nullptr};
+};

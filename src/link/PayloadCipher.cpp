@@ -1,0 +1,81 @@
+#include "src/link/PayloadCipher.h"
+
+#include <cstring>
+
+namespace cipher {
+
+namespace {
+
+constexpr int kCycles = 32;
+
+DWORD LoadLe32(const BYTE* p) {
+    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
+           (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
+}
+
+void StoreLe32(BYTE* p, DWORD v) {
+    p[0] = static_cast<BYTE>(v);
+    p[1] = static_cast<BYTE>(v >> 8);
+    p[2] = static_cast<BYTE>(v >> 16);
+    p[3] = static_cast<BYTE>(v >> 24);
+}
+
+} // namespace
+
+void TeaEncipher(DWORD& y, DWORD& z, const Key& key) {
+    DWORD sum = 0;
+    for (int i = 0; i < kCycles; ++i) {
+        sum += kDelta;
+        y += ((z << 4) + key[0]) ^ (z + sum) ^ ((z >> 5) + key[1]);
+        z += ((y << 4) + key[2]) ^ (y + sum) ^ ((y >> 5) + key[3]);
+    }
+}
+
+void TeaDecipher(DWORD& y, DWORD& z, const Key& key) {
+    DWORD sum = kDelta * static_cast<DWORD>(kCycles);
+    for (int i = 0; i < kCycles; ++i) {
+        z -= ((y << 4) + key[2]) ^ (y + sum) ^ ((y >> 5) + key[3]);
+        y -= ((z << 4) + key[0]) ^ (z + sum) ^ ((z >> 5) + key[1]);
+        sum -= kDelta;
+    }
+}
+
+std::size_t PadPayload(BYTE* payload, std::size_t n) {
+    const std::size_t padded = PaddedSize(n);
+    std::memset(payload + n, 0, padded - n);
+    return padded;
+}
+
+void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
+    DWORD checksum = 0;
+    for (std::size_t offset = 0; offset + kBlockSize <= paddedSize; offset += kBlockSize) {
+        BYTE* block = payload + offset;
+        checksum += block[0];
+        DWORD y = LoadLe32(block);
+        DWORD z = LoadLe32(block + 4);
+        TeaEncipher(y, z, key);
+        StoreLe32(block, y);
+        StoreLe32(block + 4, z);
+    }
+    StoreLe32(payload + paddedSize, checksum);
+}
+
+bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
+    if (payload == nullptr || m < kChecksumSize || (m - kChecksumSize) % kBlockSize != 0) {
+        return false;
+    }
+    const std::size_t blocks = m - kChecksumSize;
+    DWORD checksum = 0;
+    for (std::size_t offset = 0; offset < blocks; offset += kBlockSize) {
+        BYTE* block = payload + offset;
+        DWORD y = LoadLe32(block);
+        DWORD z = LoadLe32(block + 4);
+        TeaDecipher(y, z, key);
+        StoreLe32(block, y);
+        StoreLe32(block + 4, z);
+        checksum += block[0];
+    }
+    return LoadLe32(payload + blocks) == checksum;
+}
+
+} // namespace cipher

@@ -1,0 +1,767 @@
+#include "src/link/RkConnection.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/NetInfo.h"
+#include "platform/base/RegistryStore.h"
+#include "platform/base/UdpSocket.h"
+#include "src/core/MessageBufferPool.h"
+#include "src/core/Trace.h"
+#include "src/link/ProtocolId.h"
+#include "src/link/RkSocketUDP.h"
+#include "src/link/SessionCommand.h"
+#include "src/link/SessionLayer.h"
+#include "src/link/UDPBridgeCommand.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr DWORD kIdleOnFailedSendMs = 15000;
+constexpr DWORD kMinSessionTimeoutMs = 12000;
+constexpr DWORD kAckNoneBits = 0x40000000u;
+constexpr DWORD kAckRequestedBits = 0x80000000u;
+
+int NodeIndex(DWORD bit) {
+    for (int i = 0; i < 7; ++i) {
+        if (bit == (1u << i)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// "%d.%d.%d.%d" of a dotted text, a missing part becoming 0.
+std::string NormaliseAddress(const std::string& text) {
+    int parts[4] = {0, 0, 0, 0};
+    std::sscanf(text.c_str(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
+    char out[64];
+    std::snprintf(out, sizeof out, "%d.%d.%d.%d", parts[0], parts[1], parts[2], parts[3]);
+    return out;
+}
+
+} // namespace
+
+// Links in the order they are bound: nodes, owner table (kind, key), offered entry (kind, key).
+const std::array<RkConnection::Link, 15> RkConnection::kLinks = {{
+    {0x01, 0x02, 0x01, kReceiveUp, 0, 0x02, kOfferReceive, 0},
+    {0x01, 0x02, 0x02, kSendDown, 0, 0x01, kOfferSend, 0},
+    {0x02, 0x04, 0x02, kReceiveUp, 2, 0x04, kOfferReceive, 0},
+    {0x02, 0x04, 0x02, kReceiveUp, 4, 0x04, kOfferReceive, 0},
+    {0x02, 0x08, 0x02, kReceiveUp, 1, 0x08, kOfferReceive, 0},
+    {0x02, 0x10, 0x02, kReceiveUp, 3, 0x10, kOfferReceive, 0},
+    {0x04, 0x02, 0x04, kSendDown, 2, 0x02, kOfferSend, 2},
+    {0x04, 0x02, 0x04, kSendDown, 4, 0x02, kOfferSend, 4},
+    {0x08, 0x02, 0x08, kSendDown, 0, 0x02, kOfferSend, 1},
+    {0x10, 0x02, 0x10, kSendDown, 0, 0x02, kOfferSend, 3},
+    {0x04, 0x40, 0x04, kReceiveUp, 0, 0x40, kOfferReceive, 0},
+    {0x20, 0x40, 0x20, kSendDown, 0, 0x40, kOfferSend, 0}, // keyed by the route key
+    {0x04, 0x40, 0x40, kSendDown, 2, 0x04, kOfferSend, 2},
+    {0x04, 0x40, 0x40, kSendDown, 4, 0x04, kOfferSend, 4},
+    {0x20, 0x40, 0x40, kReceiveUp, 0, 0x20, kOfferReceive, 0},
+}};
+
+CommunicationSetup LoadCommunicationSetup() {
+    CommunicationSetup setup;
+    setup.slipDialUp = "Travik Target";
+    setup.slipIp = "192.168.100.2";
+    setup.ethernetIp = "192.168.1.100";
+    platform::RegistryStore& store = platform::CurrentRegistry();
+    platform::RegKey key = platform::kRegNoKey;
+    if (store.CreateKey(platform::kRegCurrentUser, "Software\\Rokenta\\Communication Setup",
+                        platform::RegKeyKind::Persistent, platform::kRegAllAccess, &key) != 0) {
+        return setup;
+    }
+    auto text = [&](platform::RegKey k, const char* name, std::string& value) {
+        std::string read;
+        if (store.GetString(k, name, read) == 0) {
+            value = read.substr(0, 79);
+        } else {
+            store.SetString(k, name, value);
+        }
+    };
+    auto number = [&](platform::RegKey k, const char* name, DWORD& value) {
+        DWORD read = 0;
+        if (store.GetDword(k, name, read) == 0) {
+            value = read;
+        } else {
+            store.SetDword(k, name, value);
+        }
+    };
+    std::string type = "Slip";
+    text(key, "Type", type);
+    std::string lower;
+    for (char c : type) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    setup.type = lower == "ethernet" ? 2 : lower == "plink" ? 4 : lower == "zelk" ? 5 : 3;
+    number(key, "RetryCount", setup.retryCount);
+    number(key, "RetryTimeout", setup.retryTimeout);
+    platform::RegKey slip = platform::kRegNoKey;
+    if (store.CreateKey(key, "Slip", platform::RegKeyKind::Persistent, platform::kRegAllAccess,
+                        &slip) == 0) {
+        text(slip, "DialUp", setup.slipDialUp);
+        text(slip, "IP", setup.slipIp);
+        number(slip, "UDP Port", setup.slipPort);
+        store.CloseKey(slip);
+    }
+    platform::RegKey ethernet = platform::kRegNoKey;
+    if (store.CreateKey(key, "Ethernet", platform::RegKeyKind::Persistent, platform::kRegAllAccess,
+                        &ethernet) == 0) {
+        text(ethernet, "IP", setup.ethernetIp);
+        number(ethernet, "UDP Port", setup.ethernetPort);
+        store.CloseKey(ethernet);
+    }
+    store.CloseKey(key);
+    return setup;
+}
+
+RkConnection::RkConnection() : m_manager(COpcodeManager::Instance()) {
+    Register(&RkConnection::OnSend, this, kOfferSend, 0, 0, 0);
+    Register(&RkConnection::OnReceive, this, kOfferReceive, 0, 0, 0);
+    Create(kSessionNode | kSessionCommands | kUnitCommands);
+    m_sessionLayer->m_retries = CBaseNetStack::kNotSet;
+    m_sessionLayer->m_timeoutMs = CBaseNetStack::kNotSet;
+    m_watchdog.Start([this](platform::Thread& thread) { WatchdogLoop(thread); },
+                     "connection watchdog");
+}
+
+RkConnection::~RkConnection() {
+    m_watchdog.RequestStop();
+    // A reopen under way may be waiting for a target that does not answer: end its waits until
+    // the watchdog has left.
+    while (!m_watchdog.Join(100)) {
+        for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                     static_cast<CBaseNetStack*>(m_commands.get()),
+                                     static_cast<CBaseNetStack*>(m_unit.get())}) {
+            layer->CancelAck();
+        }
+    }
+    if (IsCreated(kLinkMask) && IsBound(kLinkMask)) {
+        Close(kLinkMask, true);
+    }
+    if (IsCreated(kSessionMask) && IsBound(kSessionMask)) {
+        Close(kSessionMask, true);
+    }
+    Destroy(kSessionNode | kSessionCommands | kUnitCommands);
+    Unregister(kAllHandles);
+}
+
+CCallback* RkConnection::GetLayer(DWORD bit) const {
+    switch (bit) {
+    case kTransport:
+        return m_transport.get();
+    case kProtocolIdNode:
+        return m_protocolId.get();
+    case kSessionNode:
+        return m_sessionLayer.get();
+    case kSessionCommands:
+        return m_commands.get();
+    case kUnitCommands:
+        return m_unit.get();
+    case kConnectionNode:
+        return const_cast<RkConnection*>(this);
+    default:
+        return nullptr;
+    }
+}
+
+CCallback* RkConnection::TableOf(DWORD bit) const {
+    if (bit == kOpcodeManager) {
+        return &m_manager;
+    }
+    return GetLayer(bit);
+}
+
+void* RkConnection::ContextOf(DWORD bit) const {
+    switch (bit) {
+    case kTransport:
+        return m_transport.get();
+    case kProtocolIdNode:
+        return m_protocolId.get();
+    case kSessionNode:
+        return m_sessionLayer.get();
+    case kSessionCommands:
+        return m_commands.get();
+    case kUnitCommands:
+        return m_unit.get();
+    case kOpcodeManager:
+        return m_session.load(); // the manager's receive entry takes the session handle
+    case kConnectionNode:
+        return const_cast<RkConnection*>(this);
+    default:
+        return nullptr;
+    }
+}
+
+BYTE RkConnection::NodeCount(DWORD bit) const {
+    const int i = NodeIndex(bit);
+    return i < 0 ? 0 : m_nodes[i].count;
+}
+
+bool RkConnection::IsCreated(DWORD mask) const {
+    for (int i = 0; i < 7; ++i) {
+        if ((mask & (1u << i)) != 0 && m_nodes[i].count == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RkConnection::IsBound(DWORD mask) const {
+    for (int i = 0; i < 7; ++i) {
+        if ((mask & (1u << i)) != 0 && m_nodes[i].linkMask == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<RkSocket> RkConnection::MakeTransport() {
+    if (m_type != kTypeEthernet && m_type != kTypeDialUp) {
+        // The parallel link and the COM device have no transport on this host.
+        return nullptr;
+    }
+    auto udp = std::make_unique<RkSocketUDP>();
+    std::uint32_t address = 0;
+    platform::ParseIpv4(m_ipAddress, address);
+    udp->SetRemoteAddress(address);
+    udp->SetRemotePort(static_cast<WORD>(GetUdpPort()));
+    udp->m_dialUpMode = m_type == kTypeDialUp ? 1 : 0;
+    udp->m_dialUpEntry = &m_dialUpEntry;
+    if (udp->RunCommand(RkSocket::kCommandOpen) == RkSocket::kRunDone) {
+        udp->SetOpen(true);
+    }
+    return udp;
+}
+
+void RkConnection::Create(DWORD mask) {
+    for (int i = 0; i < 7; ++i) {
+        const DWORD bit = 1u << i;
+        if ((mask & bit) == 0) {
+            continue;
+        }
+        Node& node = m_nodes[i];
+        if (node.count == 0) {
+            switch (bit) {
+            case kTransport:
+                m_transport = MakeTransport();
+                break;
+            case kProtocolIdNode:
+                m_protocolId = std::make_unique<ProtocolId>();
+                break;
+            case kSessionNode:
+                m_sessionLayer = std::make_unique<SessionLayer>();
+                break;
+            case kSessionCommands:
+                m_commands = std::make_unique<SessionCommand>();
+                break;
+            case kUnitCommands:
+                m_unit = std::make_unique<UDPBridgeCommand>();
+                break;
+            default:
+                break;
+            }
+            node.linkMask = 0;
+        }
+        ++node.count;
+    }
+}
+
+void RkConnection::Bind(DWORD mask) {
+    m_manager.SetLowerHeaderRoom(ProtocolIdHeader::kSize + SessionHeader::kSize);
+    for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                 static_cast<CBaseNetStack*>(m_commands.get()),
+                                 static_cast<CBaseNetStack*>(m_unit.get())}) {
+        if (layer != nullptr) {
+            layer->m_lowerHeaderRoom = ProtocolIdHeader::kSize;
+        }
+    }
+    for (std::size_t i = 0; i < kLinks.size(); ++i) {
+        const Link& link = kLinks[i];
+        if ((mask & link.a) == 0 || (mask & link.b) == 0) {
+            continue;
+        }
+        CCallback* owner = TableOf(link.owner);
+        CCallback* target = TableOf(link.target);
+        if (owner == nullptr || target == nullptr) {
+            continue;
+        }
+        if (m_linkCounts[i] == 0) {
+            CallbackFn entry = target->Find(link.targetKind, link.targetKey, 0, 0);
+            DWORD key = link.key;
+            if (link.owner == kOpcodeManager && m_transport) {
+                key = m_transport->GetRouteKey();
+            }
+            const DWORD handle = entry != nullptr ? owner->Register(entry, ContextOf(link.target),
+                                                                    link.kind, key, 0, 0)
+                                                  : 0;
+            m_linkHandles[i] = handle;
+            m_nodes[NodeIndex(link.a)].linkMask |= static_cast<WORD>(1u << i);
+            m_nodes[NodeIndex(link.b)].linkMask |= static_cast<WORD>(1u << i);
+        }
+        ++m_linkCounts[i];
+    }
+}
+
+void RkConnection::UnbindLink(std::size_t i) {
+    const Link& link = kLinks[i];
+    if (CCallback* owner = TableOf(link.owner); owner != nullptr && m_linkHandles[i] != 0) {
+        owner->Unregister(m_linkHandles[i]);
+    }
+    m_linkHandles[i] = 0;
+    m_nodes[NodeIndex(link.a)].linkMask &= static_cast<WORD>(~(1u << i));
+    m_nodes[NodeIndex(link.b)].linkMask &= static_cast<WORD>(~(1u << i));
+}
+
+void RkConnection::Unbind(DWORD mask) {
+    for (std::size_t i = 0; i < kLinks.size(); ++i) {
+        const Link& link = kLinks[i];
+        if ((mask & link.a) == 0 || (mask & link.b) == 0 || m_linkCounts[i] == 0) {
+            continue;
+        }
+        if (m_linkCounts[i] == 1) {
+            UnbindLink(i);
+        }
+        --m_linkCounts[i];
+    }
+}
+
+void RkConnection::Destroy(DWORD mask) {
+    for (int n = 0; n < 7; ++n) {
+        const DWORD bit = 1u << n;
+        Node& node = m_nodes[n];
+        if ((mask & bit) == 0 || node.count == 0) {
+            continue;
+        }
+        if (node.count == 1) {
+            for (std::size_t i = 0; i < kLinks.size(); ++i) {
+                if ((node.linkMask & (1u << i)) != 0) {
+                    UnbindLink(i);
+                    m_linkCounts[i] = 0;
+                }
+            }
+            switch (bit) {
+            case kTransport:
+                if (m_transport) {
+                    m_transport->SetOpen(false);
+                    m_transport->RunCommand(RkSocket::kCommandClose);
+                }
+                m_transport.reset();
+                break;
+            case kProtocolIdNode:
+                m_protocolId.reset();
+                break;
+            case kSessionNode:
+                m_sessionLayer.reset();
+                break;
+            case kSessionCommands:
+                m_commands.reset();
+                break;
+            case kUnitCommands:
+                m_unit.reset();
+                break;
+            default:
+                break;
+            }
+        }
+        --node.count;
+    }
+}
+
+bool RkConnection::NeedsLinkLayer() const {
+    if (m_instrumentFamily == 2) {
+        return false;
+    }
+    const DWORD kind = GetTransportKind();
+    return kind == 4 || kind == 7 || kind == 8;
+}
+
+DWORD RkConnection::GetTransportKind() const {
+    switch (m_type) {
+    case kTypeEthernet:
+        return m_udpPort == 0 || m_udpPort == 1024 ? 1 : 7;
+    case kTypeDialUp:
+        return m_udpPort == 0 || m_udpPort == 1024 ? 2 : 8;
+    case kTypeParallel:
+        return 3;
+    case kTypeCom:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+DWORD RkConnection::GetUdpPort() const {
+    const DWORD kind = GetTransportKind();
+    if (kind == 7 || kind == 8) {
+        return m_udpPort + 10u * m_unitId + m_slotId - 10u;
+    }
+    return m_udpPort;
+}
+
+std::uint32_t RkConnection::GetLocalAddress() const {
+    auto* udp = dynamic_cast<RkSocketUDP*>(m_transport.get());
+    return udp != nullptr ? udp->GetLocalAddress() : 0;
+}
+
+WORD RkConnection::GetLocalPort() const {
+    auto* udp = dynamic_cast<RkSocketUDP*>(m_transport.get());
+    return udp != nullptr ? udp->GetLocalPort() : 0;
+}
+
+void RkConnection::ApplySettings() {
+    const CommunicationSetup setup = LoadCommunicationSetup();
+    if (m_type == kTypeNone) {
+        m_type = setup.type;
+    }
+    if (m_ipAddress.empty()) {
+        if (m_type == kTypeEthernet) {
+            m_ipAddress = NormaliseAddress(setup.ethernetIp);
+        } else if (m_type == kTypeDialUp) {
+            m_ipAddress = NormaliseAddress(setup.slipIp);
+        }
+    }
+    if (m_udpPort == 0) {
+        m_udpPort = m_type == kTypeEthernet ? setup.ethernetPort
+                    : m_type == kTypeDialUp ? setup.slipPort
+                                            : 0;
+    }
+    if (m_dialUpEntry.empty()) {
+        m_dialUpEntry = setup.slipDialUp;
+    }
+    if (m_sessionLayer) {
+        if (m_sessionLayer->m_retries == CBaseNetStack::kNotSet) {
+            m_sessionLayer->m_retries = setup.retryCount;
+        }
+        if (m_sessionLayer->m_timeoutMs == CBaseNetStack::kNotSet) {
+            m_sessionLayer->m_timeoutMs = setup.retryTimeout;
+        }
+        if (setup.retryTimeout < kMinSessionTimeoutMs) {
+            m_sessionLayer->m_timeoutMs = kMinSessionTimeoutMs;
+        }
+    }
+}
+
+void RkConnection::SetRetries(DWORD retries) {
+    if (m_sessionLayer) {
+        m_sessionLayer->m_retries = retries;
+    }
+}
+
+void RkConnection::SetTimeout(DWORD timeoutMs) {
+    if (m_sessionLayer) {
+        m_sessionLayer->m_timeoutMs = timeoutMs;
+    }
+}
+
+void RkConnection::SetTransportOption(BYTE defaultAckRequest) {
+    if (m_sessionLayer) {
+        m_sessionLayer->m_defaultAckRequest = defaultAckRequest;
+    }
+}
+
+int RkConnection::GetRetries() const {
+    return m_sessionLayer ? static_cast<int>(m_sessionLayer->m_retries.load()) : -1;
+}
+
+int RkConnection::GetTimeout() const {
+    return m_sessionLayer ? static_cast<int>(m_sessionLayer->m_timeoutMs.load()) : -1;
+}
+
+int RkConnection::GetAckDefault() const {
+    return m_sessionLayer ? m_sessionLayer->m_defaultAckRequest.load() : -1;
+}
+
+bool RkConnection::SetTargetEncryptionKey(const char* text) {
+    if (text == nullptr) {
+        return false;
+    }
+    std::array<DWORD, 4> words{};
+    for (int i = 0; i < 32; ++i) {
+        const char c = text[i];
+        DWORD digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<DWORD>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<DWORD>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<DWORD>(c - 'A' + 10);
+        } else {
+            return false; // also stops at a text shorter than 32
+        }
+        words[i / 8] = (words[i / 8] << 4) | digit;
+    }
+    m_keyWords = words;
+    return true;
+}
+
+void RkConnection::GetTargetEncryptionKey(DWORD (&words)[4]) const {
+    for (int i = 0; i < 4; ++i) {
+        words[i] = m_keyWords[i];
+    }
+}
+
+int RkConnection::Open(DWORD mask) {
+    ApplySettings();
+    m_computerName = platform::HostName().substr(0, 128);
+    const bool link = (mask & kLinkMask) == kLinkMask;
+    const bool session = (mask & kSessionMask) == kSessionMask;
+    const DWORD created = (link ? 0x03u : 0u) | (session ? 0x63u : 0u);
+    if (link) {
+        Create(0x03);
+        Bind(kLinkMask);
+    }
+    if (session) {
+        Create(0x63);
+        Bind(kSessionMask);
+    }
+    m_localAddress = GetLocalAddress();
+    m_localPort = GetLocalPort();
+    const DWORD kind = GetTransportKind();
+    const DWORD commandTimeout = kind == 4 || kind == 7 ? 90000 : 10000;
+    if (m_commands) {
+        m_commands->m_timeoutMs = commandTimeout;
+    }
+    if (m_unit) {
+        m_unit->m_timeoutMs = commandTimeout;
+    }
+    if (CheckTransport() != 0) {
+        // Nothing of this open stays behind: the next open starts from a clean graph.
+        if (session) {
+            Unbind(kSessionMask);
+        }
+        if (link) {
+            Unbind(kLinkMask);
+        }
+        Destroy(created);
+        return 5;
+    }
+    if (link) {
+        const int answer =
+            m_unit->Connect(m_localAddress, m_localPort, static_cast<WORD>(GetUdpPort()));
+        if (answer != 0) {
+            Unbind(kLinkMask);
+            Destroy(0x03);
+            if (session) {
+                Unbind(kSessionMask);
+                Destroy(0x63);
+            }
+            return answer == 1 ? 5 : answer == 9 ? 3 : -1;
+        }
+    }
+    if (session) {
+        m_manager.SetTimeoutExtension(&RkConnection::ExtendOpcodeTimeout, this);
+        m_manager.SetSilent(m_silent);
+        m_manager.SetProtocolIdLayer(m_protocolId.get());
+        BYTE reply = 0;
+        SessionHandle* handle = m_commands->Connect(
+            m_transport ? m_transport->GetRouteKey() : 0, m_localAddress, m_localPort,
+            m_userName.c_str(), m_password.c_str(), m_computerName.c_str(), m_clientName.c_str(), 0,
+            1, m_clientByte, m_clientFlag, m_sessionParameter, &reply);
+        m_connectReply = reply;
+        if (m_linkHandles[14] != 0) {
+            SetContext(m_linkHandles[14], handle);
+        }
+        m_sessionLayer->SetSessionHandle(handle);
+        m_session = handle;
+        if (handle == nullptr) {
+            Unbind(kSessionMask);
+            Destroy(0x63);
+            if (!link) {
+                m_manager.SetProtocolIdLayer(nullptr);
+            }
+            return 2;
+        }
+        m_manager.SetConnection(this);
+        if (m_type == kTypeParallel) {
+            m_sessionLayer->m_defaultAckRequest = 0;
+            m_sessionLayer->m_retries = 0;
+            m_sessionLayer->m_timeoutMs = 0;
+        }
+        SendSessionSettings(m_sessionLayer->m_defaultAckRequest.load(),
+                            m_sessionLayer->m_retries.load(), m_sessionLayer->m_timeoutMs.load());
+    }
+    return 0;
+}
+
+int RkConnection::Close(DWORD mask, bool orderly) {
+    if ((mask & kLinkMask) == kLinkMask) {
+        if (m_unit) {
+            if (orderly && LinkUp() && m_unit->IsOpen()) {
+                m_unit->Disconnect();
+            }
+            m_unit->ResetConnected();
+        }
+        Unbind(kLinkMask);
+        Destroy(0x03);
+    }
+    if ((mask & kSessionMask) == kSessionMask) {
+        SessionHandle* handle = m_session.exchange(nullptr);
+        if (m_sessionLayer) {
+            m_sessionLayer->SetSessionHandle(nullptr);
+        }
+        if (m_linkHandles[14] != 0) {
+            SetContext(m_linkHandles[14], nullptr);
+        }
+        if (m_commands && handle != nullptr) {
+            if (orderly && LinkUp()) {
+                m_commands->Disconnect(m_userName.c_str(), m_password.c_str());
+            } else {
+                m_commands->DropSession();
+            }
+        }
+        if (m_manager.GetConnection() == this) {
+            m_manager.SetConnection(nullptr);
+            m_manager.SetProtocolIdLayer(nullptr);
+        }
+        Unbind(kSessionMask);
+        Destroy(0x63);
+    }
+    return 0;
+}
+
+bool RkConnection::IsConnected() const {
+    return m_session.load() != nullptr && LinkUp();
+}
+
+std::string RkConnection::IpAddressText() const {
+    return m_ipAddress.empty() ? "0.0.0.0" : m_ipAddress;
+}
+
+bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
+    auto* self = static_cast<RkConnection*>(context);
+    if (data == nullptr || (count & 0x3FFFFFFF) == 0) {
+        if (data != nullptr) {
+            MessageBufferPool::Release(data);
+        }
+        return false;
+    }
+    if (self == nullptr || !self->LinkUp()) {
+        MessageBufferPool::Release(data);
+        return false;
+    }
+    bool sent = false;
+    {
+        platform::CriticalSectionLock lock(self->m_sendLock);
+        sent = self->Invoke(kSendDown, 2, 0, 0, data, count);
+    }
+    if (!sent) {
+        // Let the watchdog check the link at its next tick; wait for its verdict outside the
+        // send lock, so other senders are not held up.
+        self->AddIdleTime(kIdleOnFailedSendMs);
+        self->WaitForLinkDown(2000);
+    }
+    return sent;
+}
+
+bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) {
+    if (data == nullptr || count == 0) {
+        return false;
+    }
+    if (!LinkUp()) {
+        MessageBufferPool::Release(data);
+        return false;
+    }
+    const DWORD bits = acknowledge ? kAckRequestedBits : kAckNoneBits;
+    bool sent = false;
+    {
+        platform::CriticalSectionLock lock(m_sendLock);
+        sent = Invoke(kSendDown, 4, 0, 0, data, (count & 0x3FFFFFFF) | bits);
+    }
+    if (!sent) {
+        AddIdleTime(kIdleOnFailedSendMs);
+        WaitForLinkDown(2000);
+    }
+    return sent;
+}
+
+bool RkConnection::OnReceive(void* context, BYTE* data, DWORD length) {
+    auto* self = static_cast<RkConnection*>(context);
+    if (data == nullptr || length == 0) {
+        if (data != nullptr) {
+            MessageBufferPool::Release(data);
+        }
+        return false;
+    }
+    if (self == nullptr || !self->m_sessionLayer || !self->m_protocolId) {
+        MessageBufferPool::Release(data);
+        return false;
+    }
+    self->ResetIdleTime();
+    const DWORD back = self->m_sessionLayer->m_headerLength + self->m_protocolId->m_headerLength;
+    const BYTE protocol = *(data - back + ProtocolIdHeader::kOffProtocol);
+    if (protocol == wire::kProtocolOpcode) {
+        return self->Invoke(kReceiveUp, 0, 0, 0, data, length);
+    }
+    if (protocol == wire::kProtocolObject) {
+        if (RkNetStackObserver* observer = self->m_observer.load()) {
+            observer->OnMessage(data, 0);
+            return true;
+        }
+    }
+    MessageBufferPool::Release(data);
+    return false;
+}
+
+DWORD RkConnection::ExtendOpcodeTimeout(void* context, DWORD byteCount) {
+    auto* self = static_cast<RkConnection*>(context);
+    if (self == nullptr || self->m_type == kTypeNone || byteCount == 0) {
+        return 0;
+    }
+    const DWORD transfer = byteCount * 8000u / 115200u;
+    if (self->GetAckDefault() == 1) {
+        return (transfer + static_cast<DWORD>(self->GetTimeout())) *
+               static_cast<DWORD>(self->GetRetries());
+    }
+    return transfer;
+}
+
+DWORD RkConnection::GetPayloadRoom(DWORD mask) const {
+    DWORD used = 0;
+    for (DWORD bit : {0x01u, 0x02u, 0x04u, 0x08u, 0x10u, 0x20u}) {
+        if ((mask & bit) == 0) {
+            continue;
+        }
+        if (bit == kOpcodeManager) {
+            used += kOpcodeHeaderLength;
+            continue;
+        }
+        auto* layer = dynamic_cast<CBaseNetStack*>(GetLayer(bit));
+        if (layer == nullptr) {
+            return 0;
+        }
+        used += layer->m_headerLength;
+    }
+    return used >= MessageBufferPool::kBufferSize ? 0 : MessageBufferPool::kBufferSize - used;
+}
+
+BYTE* RkConnection::GetBuffer(DWORD mask, DWORD& room) {
+    room = GetPayloadRoom(mask);
+    if (room == 0) {
+        return nullptr;
+    }
+    BYTE* buffer = MessageBufferPool::Alloc(0);
+    return buffer == nullptr ? nullptr : buffer + (MessageBufferPool::kBufferSize - room);
+}
+
+void RkConnection::ReleaseBuffer(BYTE* buffer) {
+    if (buffer != nullptr) {
+        MessageBufferPool::Release(buffer);
+    }
+}
+
+WORD RkConnection::GetLinkStatus() {
+    const DWORD kind = GetTransportKind();
+    if ((kind != 7 && kind != 8) || !m_unit) {
+        return 0;
+    }
+    const WORD flags = 1;
+    BridgeSlotStatus status;
+    const BYTE unit = m_unitId;
+    const BYTE slot = m_slotId;
+    return m_unit->GetSlotStatus(&flags, &unit, &slot, &status) == 0 ? status.word0 : 0;
+}
+
+bool RkConnection::SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs) {
+    return m_commands && m_commands->SendSettings(ackDefault, retries, timeoutMs);
+}

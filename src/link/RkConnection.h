@@ -1,0 +1,246 @@
+#pragma once
+// The connection object: owns the layers of the target link, wires them together through their
+// callback tables, opens and closes the link (transport, protocol-id layer, unit commands: mask
+// 0x13) and the session (transport, protocol-id, session layer, session commands, opcode manager,
+// connection: mask 0x6f), routes the opcode manager's sends down and received messages up, keeps
+// the communication settings and the payload cipher key words, and runs the watchdog that keeps
+// an open connection alive.
+
+#include "platform/base/Sync.h"
+#include "platform/base/Thread.h"
+#include "platform/base/Types.h"
+#include "src/core/CCallback.h"
+#include "src/link/COpcodeManager.h"
+#include "src/link/LinkWire.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class ProtocolId;
+class RkSocket;
+class SessionCommand;
+class SessionLayer;
+class UDPBridgeCommand;
+
+// Receives object-model messages (protocol 4).
+class RkNetStackObserver {
+public:
+    virtual ~RkNetStackObserver() = default;
+    virtual bool OnMessage(BYTE* data, DWORD length) = 0;
+};
+
+// The settings of the communication setup registry key.
+struct CommunicationSetup {
+    DWORD type = 3;
+    DWORD retryCount = 2;
+    DWORD retryTimeout = 5000;
+    std::string slipDialUp;
+    std::string slipIp;
+    DWORD slipPort = 1024;
+    std::string ethernetIp;
+    DWORD ethernetPort = 1024;
+};
+
+// Reads "Software\Rokenta\Communication Setup" of the current user, writing missing values with
+// their defaults.
+CommunicationSetup LoadCommunicationSetup();
+
+class RkConnection : public CCallback, public OpcodeConnectionView {
+public:
+    enum : DWORD {
+        kTransport = 0x01,
+        kProtocolIdNode = 0x02,
+        kSessionNode = 0x04,
+        kSessionCommands = 0x08,
+        kUnitCommands = 0x10,
+        kOpcodeManager = 0x20,
+        kConnectionNode = 0x40,
+        kLinkMask = 0x13,
+        kSessionMask = 0x6f,
+    };
+    enum : DWORD {
+        kTypeNone = 0,
+        kTypeEthernet = 2,
+        kTypeDialUp = 3,
+        kTypeParallel = 4,
+        kTypeCom = 5
+    };
+
+    // Link check answers of the ICMP echo.
+    enum : int {
+        kEchoOk = 0,
+        kEchoSendTimedOut = 1,
+        kEchoNoAnswer = 2,
+        kEchoOtherSender = 3,
+        kEchoNoSocket = 4,
+        kEchoNoMemory = 5,
+    };
+    // Checks reachability of the target by echo: (connection, address text) -> an answer above.
+    using EchoCheck = std::function<int(const std::string& address)>;
+
+    RkConnection();
+    ~RkConnection() override;
+
+    // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
+    // -1 other unit failure.
+    int Open(DWORD mask);
+    int Close(DWORD mask, bool orderly);
+    bool NeedsLinkLayer() const;
+    CCallback* GetLayer(DWORD bit) const;
+    bool IsCreated(DWORD mask) const;
+    bool IsBound(DWORD mask) const;
+    BYTE NodeCount(DWORD bit) const;
+
+    void ApplySettings();
+    void SetRetries(DWORD retries);
+    void SetTimeout(DWORD timeoutMs);
+    void SetTransportOption(BYTE defaultAckRequest);
+    int GetRetries() const;
+    int GetTimeout() const;
+    int GetAckDefault() const;
+    DWORD GetTransportKind() const;
+    DWORD GetUdpPort() const;
+    std::uint32_t GetLocalAddress() const;
+    WORD GetLocalPort() const;
+
+    bool SetTargetEncryptionKey(const char* text);
+    void GetTargetEncryptionKey(DWORD (&words)[4]) const;
+
+    // Routing.
+    static bool OnSend(void* connection, BYTE* data, DWORD count);
+    static bool OnReceive(void* connection, BYTE* data, DWORD length);
+    bool SendObjectMessage(BYTE* data, DWORD count, bool acknowledge);
+    static DWORD ExtendOpcodeTimeout(void* connection, DWORD byteCount);
+    BYTE* GetBuffer(DWORD mask, DWORD& room);
+    DWORD GetPayloadRoom(DWORD mask) const;
+    void ReleaseBuffer(BYTE* buffer);
+    void SetObserver(RkNetStackObserver* observer) { m_observer.store(observer); }
+
+    // Forwarders.
+    WORD GetLinkStatus();
+    bool SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs);
+
+    // OpcodeConnectionView.
+    bool IsConnected() const override;
+    std::string IpAddressText() const override;
+
+    SessionHandle* GetSessionHandle() const { return m_session.load(); }
+    BYTE GetConnectReply() const { return m_connectReply.load(); }
+
+    // Watchdog.
+    using StatusCallback = void (*)(void* context, BYTE linkUp);
+    void SetStatusCallback(StatusCallback callback, void* context);
+    void ClearStatusCallback();
+    bool GetPendingList(DWORD* words, DWORD capacity) const;
+    std::size_t OutageCount() const;
+    void AddIdleTime(DWORD ms);
+    void ResetIdleTime();
+    DWORD IdleTime() const;
+    bool WaitForLinkDown(DWORD ms);
+    void SetLinkState(BYTE state);
+    BYTE LinkState() const { return m_linkState.load(); }
+    bool LinkUp() const { return m_linkUp.load() != 0; }
+    int CheckTransport();
+    int CheckUnit();
+    int CheckLink(DWORD kind);
+    bool RecordOutage(int operation);
+    void SetEchoCheck(EchoCheck check);
+    // The ICMP echo of the real link check (an unprivileged datagram socket where the system
+    // allows one, else a raw socket).
+    static int IcmpEcho(const std::string& address);
+
+    // Settings, public as the application fills them from its command line.
+    DWORD m_type = kTypeNone;
+    BYTE m_clientByte = 255;
+    std::string m_clientName;
+    std::string m_userName; // secret: never traced
+    std::string m_password; // secret: never traced
+    DWORD m_sessionParameter = 600;
+    BYTE m_clientFlag = 0;
+    BYTE m_silent = 0;
+    BYTE m_targetMode = 0;
+    BYTE m_remote = 0;
+    std::string m_ipAddress;
+    DWORD m_udpPort = 0;
+    std::string m_dialUpEntry;
+    BYTE m_unitId = 1;
+    BYTE m_slotId = 0;
+    BYTE m_shellId = 0;
+    BYTE m_statusQuery = 0;
+    BYTE m_instrumentFamily = 0;
+
+private:
+    struct Node {
+        BYTE count = 0;
+        WORD linkMask = 0;
+    };
+    struct Link {
+        DWORD a;
+        DWORD b;
+        DWORD owner; // node whose table receives the entry
+        DWORD kind;
+        DWORD key;
+        DWORD target; // node offering the entry
+        DWORD targetKind;
+        DWORD targetKey;
+    };
+    static const std::array<Link, 15> kLinks;
+
+    void Create(DWORD mask);
+    void Bind(DWORD mask);
+    void Unbind(DWORD mask);
+    void Destroy(DWORD mask);
+    void UnbindLink(std::size_t index);
+    void* ContextOf(DWORD bit) const;
+    CCallback* TableOf(DWORD bit) const;
+    std::unique_ptr<RkSocket> MakeTransport();
+    void WatchdogLoop(platform::Thread& thread);
+    void ReopenUntil(DWORD mask, platform::Thread& thread);
+    bool Stopping() const;
+
+    // Nodes and links: only Open and Close change them (the data layer and the watchdog).
+    std::array<Node, 7> m_nodes{};
+    std::array<BYTE, 15> m_linkCounts{};
+    std::array<DWORD, 15> m_linkHandles{};
+    std::unique_ptr<RkSocket> m_transport;
+    std::unique_ptr<ProtocolId> m_protocolId;
+    std::unique_ptr<SessionLayer> m_sessionLayer;
+    std::unique_ptr<SessionCommand> m_commands;
+    std::unique_ptr<UDPBridgeCommand> m_unit;
+    COpcodeManager& m_manager;
+
+    std::atomic<SessionHandle*> m_session{nullptr};
+    std::atomic<BYTE> m_connectReply{0};
+    std::string m_computerName;
+    std::uint32_t m_localAddress = 0;
+    WORD m_localPort = 0;
+    std::array<DWORD, 4> m_keyWords{};
+    std::atomic<RkNetStackObserver*> m_observer{nullptr};
+
+    platform::CriticalSection m_sendLock;
+    mutable std::mutex m_idleLock;
+    DWORD m_idleMs = 0;
+    std::atomic<BYTE> m_linkUp{1};
+    std::atomic<BYTE> m_linkState{0};
+
+    mutable std::mutex m_watchLock; // status callback, outages, echo check
+    StatusCallback m_statusCallback = nullptr;
+    void* m_statusContext = nullptr;
+    struct Outage {
+        DWORD down = 0;
+        DWORD up = 0;
+        BYTE sessionReopened = 0;
+        BYTE ongoing = 0;
+    };
+    std::vector<Outage> m_outages;
+    EchoCheck m_echoCheck;
+    platform::Thread m_watchdog;
+};
+
+// The application's one connection.
+class RkUDSConnection : public RkConnection {};

@@ -1,0 +1,405 @@
+// The connection's watchdog: ticks once a second, checks the link after 15 s of silence or a
+// failed send, records outages, and reopens the link or the session when they are gone.
+
+#include "src/link/RkConnection.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/UdpSocket.h"
+#include "src/core/Trace.h"
+#include "src/link/SessionCommand.h"
+#include "src/link/SessionLayer.h"
+#include "src/link/UDPBridgeCommand.h"
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <ctime>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr DWORD kTickMs = 1000;
+constexpr DWORD kSilenceMs = 15000;
+constexpr DWORD kIdleWrap = 0xFFFDD937u;
+constexpr DWORD kReopenDelayPerSessionMs = 5000;
+constexpr DWORD kCheckPauseMs = 1000;
+constexpr DWORD kEchoTimeoutMs = 1000;
+constexpr std::size_t kEchoSize = 44;
+
+WORD InternetChecksum(const BYTE* data, std::size_t size) {
+    DWORD sum = 0;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        sum += static_cast<DWORD>((data[i] << 8) | data[i + 1]);
+    }
+    if (size % 2 != 0) {
+        sum += static_cast<DWORD>(data[size - 1] << 8);
+    }
+    while ((sum >> 16) != 0) {
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return static_cast<WORD>(~sum);
+}
+
+} // namespace
+
+void RkConnection::SetStatusCallback(StatusCallback callback, void* context) {
+    std::lock_guard<std::mutex> lock(m_watchLock);
+    m_statusCallback = callback;
+    m_statusContext = context;
+}
+
+void RkConnection::ClearStatusCallback() {
+    SetStatusCallback(nullptr, nullptr);
+}
+
+void RkConnection::SetEchoCheck(EchoCheck check) {
+    std::lock_guard<std::mutex> lock(m_watchLock);
+    m_echoCheck = std::move(check);
+}
+
+bool RkConnection::GetPendingList(DWORD* words, DWORD capacity) const {
+    std::lock_guard<std::mutex> lock(m_watchLock);
+    if (words == nullptr || capacity < m_outages.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_outages.size(); ++i) {
+        words[3 * i] = m_outages[i].down;
+        words[3 * i + 1] = m_outages[i].up;
+        words[3 * i + 2] = m_outages[i].sessionReopened | (DWORD{m_outages[i].ongoing} << 8);
+    }
+    return true;
+}
+
+std::size_t RkConnection::OutageCount() const {
+    std::lock_guard<std::mutex> lock(m_watchLock);
+    return m_outages.size();
+}
+
+void RkConnection::AddIdleTime(DWORD ms) {
+    std::lock_guard<std::mutex> lock(m_idleLock);
+    m_idleMs += ms;
+}
+
+void RkConnection::ResetIdleTime() {
+    std::lock_guard<std::mutex> lock(m_idleLock);
+    m_idleMs = 0;
+}
+
+DWORD RkConnection::IdleTime() const {
+    std::lock_guard<std::mutex> lock(m_idleLock);
+    return m_idleMs;
+}
+
+bool RkConnection::WaitForLinkDown(DWORD ms) {
+    DWORD waited = 0;
+    while (LinkUp()) {
+        if (waited >= ms) {
+            return false;
+        }
+        platform::SleepMs(kTickMs);
+        waited += kTickMs;
+    }
+    return true;
+}
+
+void RkConnection::SetLinkState(BYTE state) {
+    const BYTE before = m_linkUp.load();
+    if (state == 0) {
+        m_linkState = 0;
+        m_linkUp = 1;
+        ResetIdleTime();
+    } else if (state == 1 || state == 2) {
+        m_linkState = state;
+        m_linkUp = 0;
+        for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                     static_cast<CBaseNetStack*>(m_commands.get()),
+                                     static_cast<CBaseNetStack*>(m_unit.get())}) {
+            if (layer != nullptr) {
+                layer->CancelAck();
+            }
+        }
+    } else {
+        return;
+    }
+    const BYTE after = m_linkUp.load();
+    if (after != before) {
+        StatusCallback callback = nullptr;
+        void* context = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_watchLock);
+            callback = m_statusCallback;
+            context = m_statusContext;
+        }
+        if (callback != nullptr) {
+            callback(context, after);
+        }
+    }
+}
+
+bool RkConnection::RecordOutage(int operation) {
+    std::lock_guard<std::mutex> lock(m_watchLock);
+    const DWORD now = static_cast<DWORD>(std::time(nullptr));
+    auto ongoing = std::find_if(m_outages.begin(), m_outages.end(),
+                                [](const Outage& o) { return o.ongoing != 0; });
+    switch (operation) {
+    case 0:
+        if (ongoing != m_outages.end()) {
+            m_outages.erase(ongoing);
+        }
+        m_outages.push_back({now, 0, 0, 1});
+        return true;
+    case 1:
+        if (ongoing == m_outages.end()) {
+            return false;
+        }
+        ongoing->up = now;
+        ongoing->ongoing = 0;
+        return true;
+    case 2:
+        if (ongoing == m_outages.end()) {
+            return false;
+        }
+        ongoing->sessionReopened = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+int RkConnection::CheckTransport() {
+    switch (GetTransportKind()) {
+    case 1:
+    case 7:
+        return CheckLink(1);
+    case 2:
+    case 8:
+        return CheckLink(2);
+    default:
+        return 0;
+    }
+}
+
+int RkConnection::CheckUnit() {
+    const DWORD kind = GetTransportKind();
+    return kind == 7 || kind == 8 ? CheckLink(kind) : 0;
+}
+
+int RkConnection::CheckLink(DWORD kind) {
+    if (kind == 0) {
+        kind = GetTransportKind();
+    }
+    if (kind == 1 || kind == 2) {
+        EchoCheck check;
+        {
+            std::lock_guard<std::mutex> lock(m_watchLock);
+            check = m_echoCheck;
+        }
+        return check ? check(IpAddressText()) : IcmpEcho(IpAddressText());
+    }
+    if (kind == 7 || kind == 8) {
+        if (!m_unit) {
+            return 5;
+        }
+        const DWORD retries = m_unit->m_retries.load();
+        const DWORD timeout = m_unit->m_timeoutMs.load();
+        m_unit->m_retries = 1;
+        m_unit->m_timeoutMs = 1000;
+        int answer = 0;
+        BYTE grant = 0;
+        BYTE state = 0;
+        if (m_unit->SendBridgeCommand19(&grant) != 0) {
+            answer = 1;
+        } else if (m_unit->SendBridgeCommand21(&state) != 0) {
+            answer = 2;
+        } else if (state != 1) {
+            answer = 6;
+        }
+        m_unit->m_retries = retries;
+        m_unit->m_timeoutMs = timeout;
+        return answer;
+    }
+    return 0;
+}
+
+int RkConnection::IcmpEcho(const std::string& address) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    if (inet_pton(AF_INET, address.c_str(), &target.sin_addr) != 1) {
+        return kEchoNoAnswer;
+    }
+    // An unprivileged echo socket where the system allows one; a raw socket otherwise.
+    bool raw = false;
+    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (fd < 0) {
+        fd = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+        raw = true;
+    }
+    if (fd < 0) {
+        return kEchoNoSocket;
+    }
+    timeval tv{};
+    tv.tv_sec = kEchoTimeoutMs / 1000;
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+
+    std::random_device random;
+    const WORD identifier = static_cast<WORD>(random());
+    BYTE request[kEchoSize] = {};
+    request[0] = 8;
+    request[4] = static_cast<BYTE>(identifier >> 8);
+    request[5] = static_cast<BYTE>(identifier);
+    std::memset(request + 12, 0x45, kEchoSize - 12);
+    const WORD sum = InternetChecksum(request, kEchoSize);
+    request[2] = static_cast<BYTE>(sum >> 8);
+    request[3] = static_cast<BYTE>(sum);
+    if (sendto(fd, request, kEchoSize, 0, reinterpret_cast<sockaddr*>(&target), sizeof target) <
+        0) {
+        close(fd);
+        return kEchoSendTimedOut;
+    }
+
+    const std::uint64_t deadline = platform::CurrentClock().NowMs() + kEchoTimeoutMs;
+    int answer = kEchoNoAnswer;
+    BYTE reply[4096];
+    for (;;) {
+        const std::uint64_t now = platform::CurrentClock().NowMs();
+        if (now >= deadline) {
+            break;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              platform::CurrentClock().RealWaitFor(deadline - now))
+                              .count();
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(wait, 1))) <= 0) {
+            continue;
+        }
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t n =
+            recvfrom(fd, reply, sizeof reply, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (n <= 0) {
+            continue;
+        }
+        // Skip the IP header a raw socket delivers; only an echo reply to this request counts.
+        std::size_t offset = 0;
+        if (raw) {
+            if (n < 20) {
+                continue;
+            }
+            offset = static_cast<std::size_t>(reply[0] & 0x0F) * 4;
+        }
+        if (static_cast<std::size_t>(n) < offset + 8 || reply[offset] != 0) {
+            continue;
+        }
+        if (raw && ((reply[offset + 4] << 8) | reply[offset + 5]) != identifier) {
+            continue;
+        }
+        answer = from.sin_addr.s_addr == target.sin_addr.s_addr ? kEchoOk : kEchoOtherSender;
+        break;
+    }
+    close(fd);
+    return answer;
+}
+
+bool RkConnection::Stopping() const {
+    return m_watchdog.StopRequested();
+}
+
+void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
+    for (;;) {
+        while (CheckTransport() != 0) {
+            if (thread.StopEvent().Wait(kCheckPauseMs) == platform::WaitResult::Signaled) {
+                return;
+            }
+        }
+        Close(mask, false);
+        if (Open(mask) == 0 || thread.StopRequested()) {
+            return;
+        }
+        if (thread.StopEvent().Wait(kCheckPauseMs) == platform::WaitResult::Signaled) {
+            return;
+        }
+    }
+}
+
+void RkConnection::WatchdogLoop(platform::Thread& thread) {
+    std::uint32_t last = platform::GetTickCount();
+    while (thread.StopEvent().Wait(kTickMs) == platform::WaitResult::Timeout) {
+        SessionHandle* session = m_session.load();
+        const std::uint32_t now = platform::GetTickCount();
+        if (session == nullptr) {
+            last = now;
+            continue;
+        }
+        AddIdleTime(platform::TicksSince(last, now));
+        last = now;
+        if (IdleTime() >= kIdleWrap) {
+            ResetIdleTime();
+            AddIdleTime(kSilenceMs);
+        }
+        if (IdleTime() < kSilenceMs && LinkUp()) {
+            continue;
+        }
+        const BYTE sessionId = session->sessionId;
+        switch (m_linkState.load()) {
+        case 0: {
+            const int transport = CheckTransport();
+            const int unit = CheckUnit();
+            if (transport == 0 && unit == 0) {
+                SetLinkState(0);
+            } else {
+                TraceMsg("Connection watchdog: link down (transport %d, unit %d)", transport, unit);
+                SetLinkState(1);
+                RecordOutage(0);
+            }
+            break;
+        }
+        case 1: {
+            const int transport = CheckTransport();
+            const int unit = CheckUnit();
+            if (transport != 0) {
+                break;
+            }
+            if (unit == 1) {
+                if (thread.StopEvent().Wait(sessionId * kReopenDelayPerSessionMs) ==
+                    platform::WaitResult::Signaled) {
+                    return;
+                }
+                ReopenUntil(kLinkMask, thread);
+            } else if (unit == 0 || unit == 6) {
+                SetLinkState(2);
+            }
+            break;
+        }
+        case 2: {
+            bool alive = false;
+            if (m_commands) {
+                const DWORD retries = m_commands->m_retries.load();
+                const DWORD timeout = m_commands->m_timeoutMs.load();
+                m_commands->m_retries = 1;
+                m_commands->m_timeoutMs = 1000;
+                alive = m_commands->KeepAlive();
+                m_commands->m_retries = retries;
+                m_commands->m_timeoutMs = timeout;
+            }
+            if (alive) {
+                SetLinkState(0);
+                RecordOutage(1);
+            } else if (m_session.load() != nullptr) {
+                if (thread.StopEvent().Wait(sessionId * kReopenDelayPerSessionMs) ==
+                    platform::WaitResult::Signaled) {
+                    return;
+                }
+                ReopenUntil(kSessionMask, thread);
+                RecordOutage(2);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        last = platform::GetTickCount();
+    }
+}

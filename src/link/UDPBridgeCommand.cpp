@@ -1,0 +1,516 @@
+#include "src/link/UDPBridgeCommand.h"
+
+#include "src/core/MessageBufferPool.h"
+#include "src/core/Trace.h"
+#include "src/link/LinkWire.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr BYTE kRequestMark = 1;
+constexpr BYTE kDeviceFailure = 255;
+
+// Lengths of the frames the host sends and the peer's requests it reads.
+constexpr DWORD kHeadLength = 8;
+constexpr DWORD kOpenLength = 13;
+constexpr DWORD kSlotLength = 13;
+constexpr DWORD kSettingsLength = 140;
+constexpr DWORD kWordsLength = 27;
+
+void CopyText(char* dest, std::size_t size, const BYTE* source, std::size_t available) {
+    const std::size_t n = std::min(size - 1, available);
+    std::size_t len = 0;
+    while (len < n && source[len] != 0) {
+        ++len;
+    }
+    std::memset(dest, 0, size);
+    std::memcpy(dest, source, len);
+}
+
+} // namespace
+
+UDPBridgeCommand::UDPBridgeCommand() {
+    Register(&UDPBridgeCommand::OnReceive, this, kOfferReceive, 0, 0, 0);
+}
+
+UDPBridgeCommand::~UDPBridgeCommand() {
+    Unregister(kAllHandles);
+}
+
+BYTE UDPBridgeCommand::RequestOf(BYTE command) {
+    switch (command) {
+    case kOpenReply:
+        return kOpen;
+    case kCloseReply:
+        return kClose;
+    case kSlotStatusReply:
+        return kSlotStatus;
+    case kSlotSettingsReply:
+        return kSlotSettings;
+    case kPowerReply:
+        return kPowerRequest;
+    case kLinkCheckReply:
+        return kLinkCheck;
+    default:
+        return kNoRequest;
+    }
+}
+
+void UDPBridgeCommand::SetUnitAndSlot(BYTE unit, BYTE slot) {
+    m_ownUnit = unit;
+    m_ownSlot = slot;
+}
+
+void UDPBridgeCommand::SetSlotStore(std::shared_ptr<BridgeSlotStore> store) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_slotStore = std::move(store);
+}
+
+void UDPBridgeCommand::SetOutputSwitch(std::shared_ptr<BridgeOutputSwitch> device) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_outputs = std::move(device);
+}
+
+int UDPBridgeCommand::AllocateClientId() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (std::size_t id = 0; id < m_clients.size(); ++id) {
+        if (!m_clients.test(id)) {
+            m_clients.set(id);
+            return static_cast<int>(id);
+        }
+    }
+    return -1;
+}
+
+bool UDPBridgeCommand::ReleaseClientId(BYTE id) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (id >= m_clients.size() || !m_clients.test(id)) {
+        return false;
+    }
+    m_clients.reset(id);
+    return true;
+}
+
+BYTE* UDPBridgeCommand::NewFrame(BYTE command, DWORD length) {
+    DWORD room = m_lowerHeaderRoom;
+    if (room < ProtocolIdHeader::kSize || room > MessageBufferPool::kBufferSize) {
+        room = ProtocolIdHeader::kSize;
+    }
+    BYTE* buffer = MessageBufferPool::Alloc(0);
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    std::memset(buffer, 0, room + length);
+    BYTE* frame = buffer + room;
+    frame[0] = kParameterOffset;
+    frame[1] = m_unitByte.load();
+    frame[2] = command;
+    frame[3] = kRequestMark;
+    wire::WriteBe16(frame + 4, m_linkId.load());
+    frame[6] = kParameterOffset;
+    return frame;
+}
+
+int UDPBridgeCommand::MapResult(BYTE result) const {
+    switch (result) {
+    case 0:
+        return 0;
+    case 2:
+        return 9;
+    case 3:
+        return 10;
+    case 8:
+        return 15;
+    case 9:
+        return 16;
+    case 10:
+        return 17;
+    case 12:
+        return 19;
+    default:
+        return kOtherPeerResult;
+    }
+}
+
+int UDPBridgeCommand::SendCommand(BYTE* frame, DWORD length, bool wait) {
+    if (frame == nullptr || length == 0) {
+        if (frame != nullptr) {
+            MessageBufferPool::Release(frame);
+        }
+        return kMissingArgument;
+    }
+    if (!initAckNotification()) {
+        MessageBufferPool::Release(frame);
+        return kArmFailed;
+    }
+    const BYTE command = frame[2];
+    m_pending = command;
+    ExpectAck(command);
+    DWORD tries = wait ? m_retries.load() : 1;
+    if (tries == kNotSet || tries == 0) {
+        tries = wait ? kDefaultRetries : 1;
+    }
+    bool answered = false;
+    for (DWORD attempt = 0; attempt < tries; ++attempt) {
+        MessageBufferPool::AddRef(frame);
+        if (!Invoke(kSendDown, 0, 0, 0, frame, length)) {
+            continue;
+        }
+        if (WaitForAck()) {
+            answered = true;
+            break;
+        }
+        if (IsCancelled()) {
+            break;
+        }
+    }
+    m_pending = kNoRequest;
+    CloseAckNotification();
+    MessageBufferPool::Release(frame);
+    return answered ? MapResult(m_result.load()) : kNoReply;
+}
+
+int UDPBridgeCommand::Connect(DWORD hostAddress, WORD hostPort, WORD linkId) {
+    if (m_open.load()) {
+        return kAlreadyOpen;
+    }
+    m_linkId = linkId;
+    BYTE* frame = NewFrame(kOpen, kOpenLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    frame[1] = 255;
+    wire::WriteBe32(frame + 7, hostAddress);
+    wire::WriteBe16(frame + 11, hostPort);
+    const int answer = SendCommand(frame, kOpenLength, true);
+    m_open = answer == kOk;
+    return answer;
+}
+
+int UDPBridgeCommand::Disconnect() {
+    if (!m_open.load()) {
+        return kNotOpen;
+    }
+    BYTE* frame = NewFrame(kClose, kHeadLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    const int answer = SendCommand(frame, kHeadLength, true);
+    if (answer == kOk) {
+        ResetConnected();
+    }
+    return answer;
+}
+
+int UDPBridgeCommand::ResetConnected() {
+    m_open = false;
+    m_unitByte = 255;
+    m_linkId = 65535;
+    return kOk;
+}
+
+int UDPBridgeCommand::SendBridgeCommand19(BYTE* grant) {
+    if (!m_open.load()) {
+        return kNotOpen;
+    }
+    BYTE* frame = NewFrame(kPowerRequest, kHeadLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    const int answer = SendCommand(frame, kHeadLength, true);
+    if (grant != nullptr) {
+        *grant = m_grant.load();
+    }
+    return answer;
+}
+
+int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
+    if (!m_open.load()) {
+        return kNotOpen;
+    }
+    BYTE* frame = NewFrame(kLinkCheck, kHeadLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    const int answer = SendCommand(frame, kHeadLength, true);
+    if (state != nullptr) {
+        *state = m_linkState.load();
+    }
+    return answer;
+}
+
+int UDPBridgeCommand::GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot,
+                                    BridgeSlotStatus* out) {
+    if (flags == nullptr || unit == nullptr || slot == nullptr || out == nullptr) {
+        return kMissingArgument;
+    }
+    BYTE* frame = NewFrame(kSlotStatus, kSlotLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    wire::WriteBe16(frame + 7, *flags);
+    frame[11] = *unit;
+    frame[12] = *slot;
+    const int answer = SendCommand(frame, kSlotLength, true);
+    std::lock_guard<std::mutex> lock(m_lock);
+    *out = m_slotStatus;
+    return answer;
+}
+
+int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
+    if (settings == nullptr) {
+        return kMissingArgument;
+    }
+    BYTE* frame = NewFrame(kSlotSettings, kSettingsLength);
+    if (frame == nullptr) {
+        return kNoBuffer;
+    }
+    wire::WriteBe16(frame + 7, settings->flags);
+    frame[11] = settings->unit;
+    frame[12] = settings->slot;
+    wire::WriteBe16(frame + 13, settings->word0);
+    wire::WriteBe16(frame + 15, settings->word1);
+    std::memcpy(frame + 17, settings->text0, sizeof settings->text0);
+    std::memcpy(frame + 27, settings->text1, sizeof settings->text1);
+    return SendCommand(frame, kSettingsLength, true);
+}
+
+void UDPBridgeCommand::Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result, DWORD route) {
+    frame[0] = kParameterOffset;
+    frame[2] = reply;
+    frame[3] = result;
+    frame[6] = kParameterOffset;
+    // Nothing registers these routes in this system: the answer then goes back to the pool.
+    Invoke(kSendDown, route, 0, 0, frame, length);
+}
+
+bool UDPBridgeCommand::SwitchOff() {
+    std::shared_ptr<BridgeOutputSwitch> device;
+    std::array<DWORD, 5> words{};
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        device = m_outputs;
+        words = m_words;
+        m_words = {};
+        m_level = 0;
+    }
+    if (!device) {
+        return false;
+    }
+    device->SetLevel(0);
+    bool ok = device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, false);
+    if (words[4] != 0) {
+        ok = device->SwitchExtended(m_deviceParameter, words[4] * 24, false) && ok;
+    }
+    return ok;
+}
+
+void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
+    const BYTE command = frame[2];
+    std::shared_ptr<BridgeOutputSwitch> device;
+    std::shared_ptr<BridgeSlotStore> store;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        device = m_outputs;
+        store = m_slotStore;
+    }
+    switch (command) {
+    case kOpen: {
+        const int id = AllocateClientId();
+        if (id >= 0) {
+            frame[1] = static_cast<BYTE>(id);
+        }
+        Answer(frame, length, kOpenReply, id >= 0 ? 0 : 2, 1);
+        return;
+    }
+    case kClose: {
+        const bool known = ReleaseClientId(frame[1]);
+        bool none = false;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            none = m_clients.none();
+        }
+        if (known && none) {
+            SwitchOff();
+        }
+        Answer(frame, length, kCloseReply, known ? 0 : 3, 1);
+        return;
+    }
+    case kTimeQuery: {
+        if (length < 9) {
+            break;
+        }
+        WORD flags = wire::ReadBe16(frame + 7);
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        const bool zone = localtime_r(&now, &local) != nullptr;
+        const LONG offsetMin = zone ? static_cast<LONG>(local.tm_gmtoff / 60) : 0;
+        if (!zone) {
+            flags &= 0x1;
+        }
+        wire::WriteBe16(frame + 7, flags);
+        wire::WriteBe32(frame + 9, (flags & 0x1) != 0 ? static_cast<DWORD>(now) : 0);
+        wire::WriteBe16(frame + 13, (flags & 0x2) != 0 ? static_cast<WORD>(offsetMin) : 0);
+        frame[15] = (flags & 0x4) != 0 && local.tm_isdst > 0 ? 60 : 0;
+        Answer(frame, 16, kTimeQuery + 1, 0, 2);
+        return;
+    }
+    case kReadLevel:
+        if (length >= kHeadLength) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            frame[7] = m_level;
+        }
+        Answer(frame, kHeadLength, kReadLevel + 1, device ? 0 : kDeviceFailure, 2);
+        return;
+    case kSetLevel: {
+        if (length < kHeadLength) {
+            break;
+        }
+        const BYTE level = frame[7];
+        BYTE result = kDeviceFailure;
+        if (device) {
+            result = device->SetLevel(level) ? 0 : 7;
+            if (result == 0) {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_level = level;
+            }
+        }
+        Answer(frame, kHeadLength, kSetLevel + 1, result, 2);
+        return;
+    }
+    case kSetWords: {
+        if (length < kWordsLength) {
+            break;
+        }
+        std::array<DWORD, 5> words{};
+        for (int i = 0; i < 5; ++i) {
+            words[i] = wire::ReadBe32(frame + 7 + 4 * i);
+        }
+        BYTE result = kDeviceFailure;
+        if (device) {
+            std::array<DWORD, 5> old{};
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                old = m_words;
+            }
+            device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, false);
+            if (device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, true)) {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_words = words;
+                result = 0;
+            } else {
+                device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, true);
+                result = 5;
+            }
+        }
+        Answer(frame, kHeadLength, kSetWords + 1, result, 2);
+        return;
+    }
+    case kReadWords: {
+        std::array<DWORD, 5> words{};
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            words = m_words;
+        }
+        for (int i = 0; i < 5; ++i) {
+            wire::WriteBe32(frame + 7 + 4 * i, words[i]);
+        }
+        Answer(frame, kWordsLength, kReadWords + 1, device ? 0 : kDeviceFailure, 2);
+        return;
+    }
+    case kSlotStatus: {
+        BridgeSlotStatus status;
+        const bool ok = length >= kSlotLength && store && store->Read(frame[11], frame[12], status);
+        if (ok) {
+            wire::WriteBe16(frame + 7, status.word0);
+            wire::WriteBe16(frame + 9, status.word1);
+            std::memcpy(frame + 11, status.text0, sizeof status.text0);
+            std::memcpy(frame + 21, status.text1, sizeof status.text1);
+        }
+        Answer(frame, kSlotStatusReplyLength, kSlotStatusReply, ok ? 0 : 9, 1);
+        return;
+    }
+    case kSlotSettings: {
+        bool ok = false;
+        if (length >= kSettingsLength && store) {
+            BridgeSlotSettings settings;
+            settings.flags = wire::ReadBe16(frame + 7);
+            const bool own = (settings.flags & 0x10) == 0;
+            settings.unit = own ? m_ownUnit.load() : frame[11];
+            settings.slot = own ? m_ownSlot.load() : frame[12];
+            settings.word0 = wire::ReadBe16(frame + 13);
+            settings.word1 = wire::ReadBe16(frame + 15);
+            CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
+            CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
+            ok = store->Write(settings.unit, settings.slot, settings);
+        }
+        Answer(frame, kHeadLength, kSlotSettingsReply, ok ? 0 : 10, 1);
+        return;
+    }
+    case kPowerRequest:
+        frame[7] = device && device->Switch(m_deviceParameter, {0, 0, 0, 0}, true) ? 1 : 0;
+        Answer(frame, kHeadLength, kPowerReply, device ? 0 : kDeviceFailure, 1);
+        return;
+    case kLinkCheck:
+        frame[7] = 0;
+        Answer(frame, kHeadLength, kLinkCheckReply, 0, 1);
+        return;
+    default:
+        break;
+    }
+    MessageBufferPool::Release(frame);
+}
+
+bool UDPBridgeCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
+    auto* layer = static_cast<UDPBridgeCommand*>(context);
+    if (frame == nullptr) {
+        return false;
+    }
+    // Every field read below lies within the head; the parameters are checked where read.
+    if (layer == nullptr || length < kHeadLength || frame[0] < kParameterOffset) {
+        MessageBufferPool::Release(frame);
+        return false;
+    }
+    const BYTE command = frame[2];
+    const BYTE request = RequestOf(command);
+    if (request != kNoRequest) {
+        if (request != layer->m_pending.load()) {
+            MessageBufferPool::Release(frame);
+            return false;
+        }
+        const BYTE result = frame[3];
+        switch (command) {
+        case kOpenReply:
+            layer->m_unitByte = frame[1];
+            break;
+        case kSlotStatusReply:
+            if (length >= kSlotStatusReplyLength) {
+                std::lock_guard<std::mutex> lock(layer->m_lock);
+                layer->m_slotStatus.word0 = wire::ReadBe16(frame + 7);
+                layer->m_slotStatus.word1 = wire::ReadBe16(frame + 9);
+                CopyText(layer->m_slotStatus.text0, sizeof layer->m_slotStatus.text0, frame + 11,
+                         10);
+                CopyText(layer->m_slotStatus.text1, sizeof layer->m_slotStatus.text1, frame + 21,
+                         113);
+            }
+            break;
+        case kPowerReply:
+            layer->m_grant = length > 7 ? frame[7] : 0;
+            break;
+        case kLinkCheckReply:
+            layer->m_linkState = length > 7 ? frame[7] : 0;
+            break;
+        default:
+            break;
+        }
+        layer->m_result = result;
+        layer->SetAckFor(request);
+        MessageBufferPool::Release(frame);
+        return true;
+    }
+    layer->HandlePeerRequest(frame, length);
+    return true;
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The unit commands (protocol 3): the command link to a power-managed unit. The host opens it,
+// asks for power, checks it and reads a slot's status, each request waiting for its reply; the
+// layer also answers the requests a peer sends the host (client ids, the host's time, the outputs
+// of the unit's output-switching device, the module EEPROM). Frames: [0] 7 (parameter offset),
+// [1] unit byte, [2] command, [3] 1 in a request or the result in a reply, [4..5] link id,
+// [6] 7, parameters from 7.
+
+#include "src/core/CCallback.h"
+#include "src/link/CBaseNetStack.h"
+
+#include <array>
+#include <atomic>
+#include <bitset>
+#include <memory>
+#include <mutex>
+
+// The status of a slot as reply 16 carries it.
+struct BridgeSlotStatus {
+    WORD word0 = 0;
+    WORD word1 = 0;
+    char text0[10] = {};
+    char text1[113] = {};
+};
+
+// What command 17 sets (flags bit 0 word0, bit 1 word1, bit 2 text0, bit 3 text1; bit 4 takes
+// the unit and slot from the record rather than the layer's own).
+struct BridgeSlotSettings {
+    WORD flags = 0;
+    BYTE unit = 0;
+    BYTE slot = 0;
+    WORD word0 = 0;
+    WORD word1 = 0;
+    char text0[10] = {};
+    char text1[113] = {};
+};
+
+// The module EEPROM of a unit's slot.
+class BridgeSlotStore {
+public:
+    virtual ~BridgeSlotStore() = default;
+    virtual bool Read(BYTE unit, BYTE slot, BridgeSlotStatus& out) = 0;
+    virtual bool Write(BYTE unit, BYTE slot, const BridgeSlotSettings& settings) = 0;
+};
+
+// The unit's output-switching device.
+class BridgeOutputSwitch {
+public:
+    virtual ~BridgeOutputSwitch() = default;
+    virtual bool SetLevel(BYTE level) = 0;
+    // Switches four words of outputs on or off for the device parameter.
+    virtual bool Switch(WORD parameter, const std::array<DWORD, 4>& words, bool on) = 0;
+    // The extended part of a word set.
+    virtual bool SwitchExtended(WORD parameter, DWORD value, bool on) = 0;
+};
+
+class UDPBridgeCommand : public CCallback, public CBaseNetStack {
+public:
+    enum : BYTE {
+        kOpen = 0,
+        kOpenReply = 1,
+        kClose = 2,
+        kCloseReply = 3,
+        kTimeQuery = 4,
+        kReadLevel = 6,
+        kSetLevel = 8,
+        kSetWords = 10,
+        kReadWords = 12,
+        kTimeMessage = 14,
+        kSlotStatus = 15,
+        kSlotStatusReply = 16,
+        kSlotSettings = 17,
+        kSlotSettingsReply = 18,
+        kPowerRequest = 19,
+        kPowerReply = 20,
+        kLinkCheck = 21,
+        kLinkCheckReply = 22,
+        kNoRequest = 24,
+    };
+    // Results of the host's requests.
+    enum : int {
+        kOk = 0,
+        kNoReply = 1,
+        kArmFailed = 2,
+        kMissingArgument = 3,
+        kNotOpen = 4,
+        kAlreadyOpen = 5,
+        kNoBuffer = 8,
+        kOtherPeerResult = -1,
+    };
+    static constexpr BYTE kParameterOffset = 7;
+    static constexpr DWORD kSlotStatusReplyLength = 134;
+
+    UDPBridgeCommand();
+    ~UDPBridgeCommand() override;
+
+    int Connect(DWORD hostAddress, WORD hostPort, WORD linkId);
+    int Disconnect();
+    int ResetConnected();
+    int SendBridgeCommand19(BYTE* grant);
+    int SendBridgeCommand21(BYTE* state);
+    int GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot, BridgeSlotStatus* out);
+    int SetSlotSettings(const BridgeSlotSettings* settings);
+
+    // Sends a frame and, with `wait`, retries and waits for its reply; always consumes `frame`.
+    int SendCommand(BYTE* frame, DWORD length, bool wait);
+    static bool OnReceive(void* layer, BYTE* frame, DWORD length);
+
+    bool IsOpen() const { return m_open.load(); }
+    BYTE UnitByte() const { return m_unitByte.load(); }
+    WORD LinkId() const { return m_linkId.load(); }
+    // The layer's own unit and slot (for slot commands without their own).
+    void SetUnitAndSlot(BYTE unit, BYTE slot);
+
+    // The devices behind the peer's commands; none by default (those commands then fail).
+    void SetSlotStore(std::shared_ptr<BridgeSlotStore> store);
+    void SetOutputSwitch(std::shared_ptr<BridgeOutputSwitch> device);
+
+    // Client ids handed out to peers, lowest free first; -1 when all 255 are taken.
+    int AllocateClientId();
+    bool ReleaseClientId(BYTE id);
+
+    // The reply table: the request a reply answers, kNoRequest for anything else.
+    static BYTE RequestOf(BYTE command);
+
+private:
+    BYTE* NewFrame(BYTE command, DWORD length);
+    int MapResult(BYTE result) const;
+    // Builds the answer to a peer's request in the received buffer and hands it to `route`.
+    void Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result, DWORD route);
+    void HandlePeerRequest(BYTE* frame, DWORD length);
+    bool SwitchOff();
+
+    std::atomic<BYTE> m_unitByte{255};
+    std::atomic<WORD> m_linkId{65535};
+    std::atomic<bool> m_open{false};
+    std::atomic<BYTE> m_result{0};
+    std::atomic<BYTE> m_grant{0};
+    std::atomic<BYTE> m_linkState{0};
+    std::atomic<BYTE> m_pending{kNoRequest};
+    std::atomic<BYTE> m_ownUnit{1};
+    std::atomic<BYTE> m_ownSlot{0};
+
+    std::mutex m_lock; // the client ids, the slot status and the devices
+    BridgeSlotStatus m_slotStatus;
+    std::bitset<255> m_clients;
+    std::shared_ptr<BridgeSlotStore> m_slotStore;
+    std::shared_ptr<BridgeOutputSwitch> m_outputs;
+    WORD m_deviceParameter = 0;
+    BYTE m_level = 0;
+    std::array<DWORD, 5> m_words{};
+};

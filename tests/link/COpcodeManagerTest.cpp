@@ -1,0 +1,533 @@
+#include "src/link/COpcodeManager.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Paths.h"
+#include "src/link/CBaseOpcode.h"
+#include "src/link/CPermission.h"
+#include "src/link/LinkWire.h"
+#include "src/link/ProtocolId.h"
+#include "tests/link/OpcodeWire.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using opwire::FakeConnection;
+using opwire::Message;
+
+constexpr DWORD kRouteKey = 0x1234;
+
+// The target end of the manager's send route: records every message and answers through a
+// handler chosen by the test.
+class FakeTarget {
+public:
+    using Handler = std::function<void(const Message&, DWORD flags)>;
+
+    explicit FakeTarget(COpcodeManager& manager) : m_manager(manager) {
+        manager.Register(&FakeTarget::Route, this, CCallback::kSendDown, kRouteKey, 0, 0);
+    }
+
+    Handler handler;
+    bool accept = true;
+    const cipher::Key* key = nullptr;
+
+    std::vector<Message> Sent() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_sent;
+    }
+
+    // Feeds a message to the manager as the receive thread would.
+    int Deliver(const OpcodeHeader& header, const std::vector<BYTE>& payload,
+                const cipher::Key* encipherWith = nullptr) {
+        DWORD length = 0;
+        OpcodeHeader* wire = opwire::Build(header, payload, length, encipherWith);
+        CPermission permission;
+        return m_manager.OnReceive(&session, wire, &permission, length);
+    }
+
+    SessionHandle session{0, 1, kRouteKey, 0, 0};
+
+private:
+    static bool Route(void* context, BYTE* buffer, DWORD count) {
+        auto* self = static_cast<FakeTarget*>(context);
+        const Message m = opwire::Decode(buffer, count & 0x3FFFFFFF, self->key);
+        MessageBufferPool::Release(buffer);
+        {
+            std::lock_guard<std::mutex> lock(self->m_lock);
+            self->m_sent.push_back(m);
+        }
+        if (!self->accept) {
+            return false;
+        }
+        if (self->handler) {
+            self->handler(m, count & 0xC0000000);
+        }
+        return true;
+    }
+
+    COpcodeManager& m_manager;
+    std::mutex m_lock;
+    std::vector<Message> m_sent;
+};
+
+class OpcodeManagerTest : public testing::Test {
+protected:
+    OpcodeManagerTest() : target(manager) {
+        manager.SetConnection(&connection);
+        manager.SetMessageBoxSink([this](const std::string& text, const std::string& title) {
+            std::lock_guard<std::mutex> lock(boxLock);
+            boxes.push_back(title + ": " + text);
+        });
+    }
+
+    OpcodeHeader* NewRequest(DWORD opcode, const std::vector<BYTE>& payload) {
+        CBaseOpcode maker(opcode);
+        OpcodeHeader* header = maker.NewMessage();
+        if (!payload.empty()) {
+            std::memcpy(OpcodePayload(header), payload.data(), payload.size());
+        }
+        return header;
+    }
+
+    DWORD Counter(COpcodeManager::Counter c) {
+        DWORD counters[COpcodeManager::kCounterCount];
+        manager.GetStatistics(counters);
+        return counters[c];
+    }
+
+    // Replies with status 1 and the request's payload, at once.
+    void EchoReplies() {
+        target.handler = [this](const Message& m, DWORD) {
+            target.Deliver(opwire::ReplyHeader(m.header, 1), m.payload);
+        };
+    }
+
+    COpcodeManager manager;
+    FakeConnection connection;
+    FakeTarget target;
+    std::mutex boxLock;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(OpcodeManagerTest, MessageIdsStartAtZeroAndWrap) {
+    EXPECT_EQ(manager.NextId(), 0);
+    EXPECT_EQ(manager.NextId(), 1);
+    for (int i = 2; i < 65536; ++i) {
+        manager.NextId();
+    }
+    EXPECT_EQ(manager.NextId(), 0);
+}
+
+TEST_F(OpcodeManagerTest, Registry) {
+    auto* first = new CBaseOpcode(5);
+    auto* second = new CBaseOpcode(5);
+    CBaseOpcode outOfRange(71);
+    EXPECT_EQ(manager.registerOpcode(71, &outOfRange, "Far"), 0);
+    EXPECT_EQ(manager.registerOpcode(5, first, "DS1Opcode"), 1);
+    EXPECT_EQ(manager.registerOpcode(5, first, "DS1Opcode"), 2);
+    EXPECT_EQ(manager.registerOpcode(5, second, "Other"), 0);
+    delete second;
+    EXPECT_EQ(manager.GetOpcode(5), first);
+    EXPECT_STREQ(manager.GetOpcodeName(5), "DS1Opcode");
+    EXPECT_STREQ(manager.GetOpcodeName(6), "Not registered");
+    EXPECT_STREQ(manager.GetOpcodeName(71), "Invalid");
+    manager.Shutdown();
+    EXPECT_EQ(manager.GetOpcode(5), nullptr);
+}
+
+TEST_F(OpcodeManagerTest, NewMessageAndAcknowledgeHeaders) {
+    CBaseOpcode family(52);
+    OpcodeHeader* header = family.NewMessage();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->length, 18);
+    EXPECT_EQ(header->status, 0);
+    EXPECT_EQ(header->bEncrypted, 0);
+    EXPECT_EQ(header->Ack, 0);
+    EXPECT_EQ(header->index, 0xFFFF);
+    EXPECT_EQ(header->id, 0);
+    EXPECT_EQ(header->opc_n, 52u);
+    header->index = 3;
+    header->id = 700;
+    OpcodeHeader* ack = family.NewAcknowledge(header);
+    ASSERT_NE(ack, nullptr);
+    EXPECT_EQ(ack->index, 3);
+    EXPECT_EQ(ack->id, 700);
+    ReleaseMessageBuffer(header);
+    ReleaseMessageBuffer(ack);
+    EXPECT_TRUE(CPermission().IsGranted(52, 2));
+    EXPECT_TRUE(CPermission::IsGranted(nullptr, 52, 2));
+}
+
+TEST_F(OpcodeManagerTest, SendStampsTheHeaderAndAsksNoSessionAcknowledgement) {
+    target.handler = [](const Message&, DWORD) {};
+    OpcodeHeader* header = NewRequest(5, {0, 0, 0, 5, 3});
+    EXPECT_EQ(manager.Send(&target.session, header, 5, false), 1);
+    OpcodeHeader* ack = NewRequest(5, {});
+    ack->index = 4;
+    ack->id = 99;
+    EXPECT_EQ(manager.Send(&target.session, ack, 0, true), 1);
+
+    const auto sent = target.Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].header.opc_n, 5u);
+    EXPECT_EQ(sent[0].header.index, 0xFFFF);
+    EXPECT_EQ(sent[0].header.hostWaiting, 0);
+    EXPECT_EQ(sent[0].payload.size(), 5u);
+    EXPECT_EQ(sent[1].header.Ack, 1);
+    EXPECT_EQ(sent[1].header.index, 4);
+    EXPECT_EQ(sent[1].header.id, 99);
+}
+
+TEST_F(OpcodeManagerTest, SendWithoutConnectionReleasesAndFails) {
+    const DWORD freeBefore = MessageBufferPool::Global().FreeCount(0);
+    connection.connected = false;
+    EXPECT_EQ(manager.Send(&target.session, NewRequest(5, {}), 0, false), 0);
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(manager.Send(nullptr, NewRequest(5, {}), 0, false), 0);
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
+    EXPECT_TRUE(target.Sent().empty());
+}
+
+TEST_F(OpcodeManagerTest, WaitedRequestGetsItsReply) {
+    EchoReplies();
+    DWORD replyLength = 0;
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(
+        &target.session, NewRequest(5, {0, 0, 0, 5, 3}), 5, 0, &replyLength);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->status, 1);
+    EXPECT_EQ(reply->Ack, 1);
+    EXPECT_EQ(replyLength, 18u + 5u);
+    EXPECT_EQ(OpcodePayload(reply)[4], 3);
+    ReleaseMessageBuffer(reply);
+    const auto sent = target.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header.hostWaiting, 1);
+    EXPECT_EQ(sent[0].header.index, 0);
+}
+
+TEST_F(OpcodeManagerTest, TimeOutAfterElevenSlicesAndLateReplyIsDropped) {
+    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
+    target.handler = [](const Message&, DWORD) {};
+    const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    {
+        std::lock_guard<std::mutex> lock(boxLock);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "Error: Message not acknowledged by client on local connection");
+    }
+    // The reply that comes after the request gave up finds no slot.
+    const Message request = target.Sent().at(0);
+    const DWORD notInList = Counter(COpcodeManager::kNotInList);
+    EXPECT_EQ(target.Deliver(opwire::ReplyHeader(request.header, 1), {}), 0);
+    EXPECT_EQ(Counter(COpcodeManager::kNotInList), notInList + 1);
+}
+
+TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
+    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
+    target.accept = false;
+    connection.ip = "10.1.2.3";
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    manager.SetSilent(1);
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    std::lock_guard<std::mutex> lock(boxLock);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error: Failed to send command to client 10.1.2.3");
+    EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 2u);
+}
+
+TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
+    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(5000.0));
+    static DWORD seenBytes = 0;
+    manager.SetTimeoutExtension(
+        [](void*, DWORD bytes) -> DWORD {
+            seenBytes = bytes;
+            return 6000;
+        },
+        nullptr);
+    target.handler = [](const Message&, DWORD) {};
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 5, 0), nullptr);
+    EXPECT_EQ(seenBytes, 5u + 24u);
+}
+
+TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsBusy) {
+    std::mutex lock;
+    std::vector<Message> held;
+    platform::Event allHeld(true, false);
+    target.handler = [&](const Message& m, DWORD) {
+        std::lock_guard<std::mutex> guard(lock);
+        held.push_back(m);
+        if (held.size() == COpcodeManager::kWaitSlotCount) {
+            allHeld.Set();
+        }
+    };
+    std::vector<std::thread> waiters;
+    std::vector<int> answers(COpcodeManager::kWaitSlotCount, -1);
+    for (BYTE i = 0; i < COpcodeManager::kWaitSlotCount; ++i) {
+        waiters.emplace_back([&, i] {
+            OpcodeHeader* reply =
+                manager.SendAndWaitForResponse(&target.session, NewRequest(5, {i}), 1, 60000);
+            if (reply != nullptr) {
+                answers[i] = OpcodePayload(reply)[0];
+                ReleaseMessageBuffer(reply);
+            }
+        });
+    }
+    ASSERT_EQ(allHeld.Wait(60000), platform::WaitResult::Signaled);
+
+    BYTE failure = 0;
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {99}), 1, 0, nullptr,
+                                             &failure),
+              nullptr);
+    EXPECT_EQ(failure, COpcodeManager::kBusyStatus);
+
+    // Answered in reverse order; each reply carries its request's first byte plus 100.
+    std::vector<Message> copy;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        copy = held;
+    }
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it) {
+        EXPECT_EQ(target.Deliver(opwire::ReplyHeader(it->header, 1),
+                                 {static_cast<BYTE>(it->payload[0] + 100)}),
+                  1);
+    }
+    for (auto& t : waiters) {
+        t.join();
+    }
+    for (int i = 0; i < static_cast<int>(COpcodeManager::kWaitSlotCount); ++i) {
+        EXPECT_EQ(answers[i], i + 100) << i;
+    }
+}
+
+TEST_F(OpcodeManagerTest, ReplyWithAnotherIdIsRefused) {
+    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
+    target.handler = [this](const Message& m, DWORD) {
+        OpcodeHeader h = opwire::ReplyHeader(m.header, 1);
+        h.id = static_cast<WORD>(h.id + 1);
+        EXPECT_EQ(target.Deliver(h, {}), 0);
+    };
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u);
+}
+
+// Records what reaches a family.
+class CapturingOpcode : public CBaseOpcode {
+public:
+    explicit CapturingOpcode(DWORD number) : CBaseOpcode(number) {}
+    int HandleEvent(SessionHandle*, OpcodeHeader* header, const CPermission*,
+                    DWORD length) override {
+        payloadFirst = OpcodePayload(header)[0];
+        headerLength = header->length;
+        received = length;
+        ++calls;
+        ReleaseMessageBuffer(header);
+        return 1;
+    }
+    int calls = 0;
+    int payloadFirst = -1;
+    int headerLength = 0;
+    DWORD received = 0;
+};
+
+TEST_F(OpcodeManagerTest, UnsolicitedMessagesByHeaderLengthAndNumber) {
+    auto* family = new CapturingOpcode(5);
+    ASSERT_EQ(manager.registerOpcode(5, family, "DS1Opcode"), 1);
+    const DWORD freeBefore = MessageBufferPool::Global().FreeCount(0);
+
+    OpcodeHeader h = opwire::EventHeader(5);
+    h.length = 8;
+    EXPECT_EQ(target.Deliver(h, {1, 2, 3}), 0);
+    EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 1u);
+    EXPECT_EQ(family->calls, 0);
+
+    // A longer header: the payload is taken at the length it states.
+    h.length = 20;
+    EXPECT_EQ(target.Deliver(h, {0x42, 0xCD}), 1);
+    EXPECT_EQ(family->calls, 1);
+    EXPECT_EQ(family->headerLength, 20);
+    EXPECT_EQ(family->payloadFirst, 0x42);
+    EXPECT_EQ(family->received, 22u);
+
+    // A header length beyond the bytes that arrived.
+    DWORD length = 0;
+    OpcodeHeader* wire = opwire::Build(opwire::EventHeader(5), {1, 2, 3}, length);
+    reinterpret_cast<BYTE*>(wire)[0] = 0;
+    reinterpret_cast<BYTE*>(wire)[1] = 200;
+    CPermission permission;
+    EXPECT_EQ(manager.OnReceive(&target.session, wire, &permission, length), 0);
+    EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 2u);
+    EXPECT_EQ(manager.OnReceive(&target.session, opwire::Build(opwire::EventHeader(5), {}, length),
+                                &permission, 17),
+              0);
+    EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 3u);
+    EXPECT_EQ(family->calls, 1);
+
+    EXPECT_EQ(target.Deliver(opwire::EventHeader(70), {}), 1);
+    EXPECT_EQ(Counter(COpcodeManager::kNotRegistered), 1u);
+    EXPECT_EQ(target.Deliver(opwire::EventHeader(71), {}), 1);
+    EXPECT_EQ(Counter(COpcodeManager::kInvalidOpcode), 1u);
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
+}
+
+TEST_F(OpcodeManagerTest, EncipheredRoundTrip) {
+    const cipher::Key key{0x0A0B0C0D, 0x11223344, 0x55667788, 0x99AABBCC};
+    manager.SetCipherKey(key[0], key[1], key[2], key[3]);
+    manager.SetEncryption(1);
+    target.key = &key;
+    target.handler = [&](const Message& m, DWORD) {
+        EXPECT_EQ(m.header.bEncrypted, 1);
+        EXPECT_TRUE(m.checksumOk);
+        // Blocks of the padded payload plus the checksum.
+        EXPECT_EQ(m.payload.size(), 8u + 4u);
+        std::vector<BYTE> answer(m.payload.begin(), m.payload.begin() + 5);
+        answer[4] = 0x77;
+        target.Deliver(opwire::ReplyHeader(m.header, 1), answer, &key);
+    };
+    DWORD replyLength = 0;
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(
+        &target.session, NewRequest(5, {0, 0, 0, 5, 3}), 5, 0, &replyLength);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->status, 1);
+    EXPECT_EQ(replyLength, 18u + 12u);
+    EXPECT_EQ(OpcodePayload(reply)[4], 0x77);
+    ReleaseMessageBuffer(reply);
+}
+
+TEST_F(OpcodeManagerTest, CipherMismatchesOfRepliesAndEvents) {
+    const cipher::Key key{1, 2, 3, 4};
+    const cipher::Key otherKey{1, 2, 3, 5};
+    manager.SetCipherKey(key[0], key[1], key[2], key[3]);
+    manager.SetEncryption(1);
+    auto* family = new CapturingOpcode(5);
+    ASSERT_EQ(manager.registerOpcode(5, family, "DS1Opcode"), 1);
+
+    struct Case {
+        const char* what;
+        const cipher::Key* replyKey; // null: the reply travels in the clear
+        BYTE expectedStatus;
+        COpcodeManager::Counter counter;
+    };
+    const Case cases[] = {
+        {"another key", &otherKey, opstatus::kKeyMismatch, COpcodeManager::kKeyMismatch},
+        {"in the clear", nullptr, opstatus::kModeMismatch, COpcodeManager::kModeMismatch},
+    };
+    for (const Case& c : cases) {
+        target.handler = [&](const Message& m, DWORD) {
+            target.Deliver(opwire::ReplyHeader(m.header, 1), {9, 9, 9, 9, 9}, c.replyKey);
+        };
+        const DWORD before = Counter(c.counter);
+        OpcodeHeader* reply =
+            manager.SendAndWaitForResponse(&target.session, NewRequest(5, {1}), 1, 0);
+        ASSERT_NE(reply, nullptr) << c.what;
+        EXPECT_EQ(reply->status, c.expectedStatus) << c.what;
+        ReleaseMessageBuffer(reply);
+        EXPECT_EQ(Counter(c.counter), before + 1) << c.what;
+
+        // The same fault in an unsolicited message drops it.
+        EXPECT_EQ(target.Deliver(opwire::EventHeader(5), {1, 2, 3, 4, 5}, c.replyKey), 1);
+        EXPECT_EQ(Counter(c.counter), before + 2) << c.what;
+        EXPECT_EQ(family->calls, 0) << c.what;
+    }
+
+    // A checksum off by one.
+    DWORD length = 0;
+    OpcodeHeader* wire = opwire::Build(opwire::EventHeader(5), {1, 2, 3, 4, 5}, length, &key);
+    reinterpret_cast<BYTE*>(wire)[18 + 8] += 1;
+    CPermission permission;
+    const DWORD before = Counter(COpcodeManager::kKeyMismatch);
+    EXPECT_EQ(manager.OnReceive(&target.session, wire, &permission, length), 1);
+    EXPECT_EQ(Counter(COpcodeManager::kKeyMismatch), before + 1);
+    EXPECT_EQ(family->calls, 0);
+
+    // A good one goes through.
+    EXPECT_EQ(target.Deliver(opwire::EventHeader(5), {0x33, 2, 3, 4, 5}, &key), 1);
+    EXPECT_EQ(family->calls, 1);
+    EXPECT_EQ(family->payloadFirst, 0x33);
+}
+
+TEST_F(OpcodeManagerTest, EncipheredLengthsOnTheWire) {
+    const cipher::Key key{1, 2, 3, 4};
+    manager.SetCipherKey(key[0], key[1], key[2], key[3]);
+    manager.SetEncryption(1);
+    target.handler = [](const Message&, DWORD) {};
+    for (DWORD n : {5u, 8u, 37u}) {
+        manager.Send(&target.session, NewRequest(5, std::vector<BYTE>(n, 1)), n, false);
+    }
+    manager.SetEncryption(0);
+    manager.Send(&target.session, NewRequest(5, std::vector<BYTE>(5, 1)), 5, false);
+    const auto sent = target.Sent();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].payload.size(), 12u);
+    EXPECT_EQ(sent[1].payload.size(), 20u);
+    EXPECT_EQ(sent[2].payload.size(), 44u);
+    EXPECT_EQ(sent[3].payload.size(), 5u);
+    EXPECT_EQ(sent[3].header.bEncrypted, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddress) {
+    sui::test::TempHome home;
+    const std::string script = home.Path() + "/targetcommlogger";
+    const std::string output = home.Path() + "/arguments";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << output << ".tmp' && mv '" << output
+            << ".tmp' '" << output << "'\n";
+    }
+    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
+
+    COpcodeManager manager;
+    FakeConnection connection;
+    connection.ip = "10.0.0.9";
+    manager.SetConnection(&connection);
+    ProtocolId protocolId;
+    ASSERT_TRUE(protocolId.EnableTrace(true, 8));
+    manager.SetProtocolIdLayer(&protocolId);
+    manager.SetErrorProgram(script);
+
+    // A reply that no request waits for is reported.
+    DWORD length = 0;
+    OpcodeHeader reply = opwire::EventHeader(5);
+    reply.Ack = 1;
+    reply.index = 2;
+    CPermission permission;
+    SessionHandle session{};
+    EXPECT_EQ(manager.OnReceive(&session, opwire::Build(reply, {}, length), &permission, length),
+              0);
+
+    std::string arguments;
+    for (int i = 0; i < 2000 && arguments.empty(); ++i) {
+        std::ifstream in(output);
+        std::getline(in, arguments);
+        if (arguments.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    EXPECT_EQ(arguments, "-ip10.0.0.9|");
+    std::string folder;
+    ASSERT_EQ(platform::GetFolder(platform::Folder::Log, folder), 0u);
+    // The file name carries the time of day; only its ending is known here.
+    bool saved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        saved = saved || (name.size() > 8 && name.substr(name.size() - 8) == "Host.log");
+    }
+    EXPECT_TRUE(saved);
+}
+
+} // namespace

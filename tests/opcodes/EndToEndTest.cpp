@@ -1,0 +1,410 @@
+// The whole road over UDP on loopback: connection, unit commands, session, opcode manager,
+// cipher and the DS1 family against the target simulator.
+
+#include "platform/base/Clock.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/UnitTarget.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/link/RkConnection.h"
+#include "src/link/RkSocketUDP.h"
+#include "src/link/UDPBridgeCommand.h"
+#include "src/opcodes/MeasurementRequestApi.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Polls until `done` holds; the generous bound only stops a broken test from hanging.
+bool Eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+struct Events {
+    std::mutex lock;
+    std::vector<std::pair<DWORD, std::vector<BYTE>>> seen;
+    std::size_t Count() {
+        std::lock_guard<std::mutex> guard(lock);
+        return seen.size();
+    }
+};
+
+int OnEvent(SessionHandle*, void* owner, DWORD structId, void* record) {
+    auto* events = static_cast<Events*>(owner);
+    const records::RecordDesc* desc = sim::Ds1Model::DescFor(static_cast<WORD>(structId));
+    const BYTE* bytes = static_cast<const BYTE*>(record);
+    std::lock_guard<std::mutex> guard(events->lock);
+    events->seen.emplace_back(structId, std::vector<BYTE>(bytes, bytes + (desc ? desc->size : 0)));
+    return 1;
+}
+
+DWORD Counter(int which) {
+    DWORD counters[8];
+    GetOpcodeManagerStatisticsAPI(counters);
+    return counters[which];
+}
+
+class EndToEndTest : public sui::test::TempHomeTest {
+protected:
+    explicit EndToEndTest(double speed = 100.0)
+        : m_clock(std::make_shared<platform::ScaledClock>(speed)) {}
+
+    void SetUp() override {
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = std::make_unique<RkUDSConnection>();
+        connection->m_type = RkConnection::kTypeEthernet;
+        connection->m_ipAddress = "127.0.0.1";
+        connection->m_udpPort = simulator.Port(); // kind 7; unit 1, slot 0: the same port
+        connection->m_clientName = "HXQ";
+        connection->m_clientByte = 1;
+        connection->m_clientFlag = 1;
+        connection->m_userName = "operator";
+        connection->m_password = "secret";
+        connection->m_silent = 1;
+        connection->SetTransportOption(1);
+        connection->SetRetries(2);
+        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        ASSERT_EQ(RegisterDS1OpcodeAPI(&events, &OnEvent), 1);
+    }
+
+    void TearDown() override {
+        connection.reset();
+        ShutdownOpcodeManager();
+        SetPayloadEncryptionAPI(0);
+        SetPayloadCipherKeyAPI(0, 0, 0, 0);
+    }
+
+    UDPBridgeCommand& Unit() {
+        return *static_cast<UDPBridgeCommand*>(connection->GetLayer(RkConnection::kUnitCommands));
+    }
+
+    void OpenWithPower() {
+        ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+        BYTE grant = 0;
+        ASSERT_EQ(Unit().SendBridgeCommand19(&grant), 0);
+        ASSERT_EQ(grant, 1);
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    }
+
+    SessionHandle* Session() { return connection->GetSessionHandle(); }
+
+    platform::ScopedClock m_clock;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+    Events events;
+    std::unique_ptr<RkConnection> connection;
+};
+
+TEST_F(EndToEndTest, OpenWithPowerThenDs1GetSetAndEvents) {
+    OpenWithPower();
+    EXPECT_EQ(unit.LastLinkId(), simulator.Port());
+    EXPECT_EQ(Unit().UnitByte(), 5);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 2);
+    EXPECT_EQ(simulator.LastConnect().client, "HXQ");
+
+    DS1_GENERATOR_CONFIG generator{};
+    generator.framing = 2;
+    generator.errorRates[1] = 0x01020003;
+    EXPECT_EQ(SendToTargetDS1GeneratorConfigAPI(Session(), &generator), 1);
+    ASSERT_TRUE(Eventually([&] { return events.Count() == 1; }));
+    {
+        std::lock_guard<std::mutex> guard(events.lock);
+        EXPECT_EQ(events.seen[0].first, 1u);
+        DS1_GENERATOR_CONFIG pushed{};
+        std::memcpy(&pushed, events.seen[0].second.data(), sizeof pushed);
+        EXPECT_EQ(pushed.framing, 2);
+        EXPECT_EQ(pushed.errorRates[1], 0x01020003u);
+        EXPECT_EQ(pushed.version, 3);
+    }
+
+    DS1_GENERATOR_CONFIG read{};
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.framing, 2);
+    EXPECT_EQ(read.errorRates[1], 0x01020003u);
+
+    target.WithDs1([](sim::Ds1Model& model) { model.answerVersion = 2; });
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 9);
+    target.WithDs1([](sim::Ds1Model& model) { model.answerVersion = 4; });
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 8);
+    target.WithDs1([](sim::Ds1Model& model) { model.answerVersion.reset(); });
+
+    // Unasked pushes, and a Get without waiting answered by one.
+    EXPECT_TRUE(target.PushDs1(22, 105));
+    EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), nullptr, 0), 1);
+    ASSERT_TRUE(Eventually([&] { return events.Count() == 3; }));
+    {
+        std::lock_guard<std::mutex> guard(events.lock);
+        EXPECT_EQ(events.seen[1].first, 105u);
+        EXPECT_EQ(events.seen[2].first, 57u);
+    }
+
+    connection->Close(RkConnection::kSessionMask, true);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 1);
+    EXPECT_TRUE(Eventually([&] { return !simulator.HasSession(); }));
+    EXPECT_EQ(ResetDS1ResultsAPI(nullptr), 2) << "no session: nothing is sent";
+    connection->Close(RkConnection::kLinkMask, true);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+    const auto commands = unit.Commands();
+    EXPECT_EQ(commands, (std::vector<BYTE>{0, 19, 2}));
+}
+
+TEST_F(EndToEndTest, PowerRefusedOrUnanswered) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    auto settings = unit.Get();
+    settings.grant = 0;
+    unit.Set(settings);
+    BYTE grant = 0xEE;
+    EXPECT_EQ(Unit().SendBridgeCommand19(&grant), 0);
+    EXPECT_EQ(grant, 0) << "the data layer then fails with 15";
+    settings.answerPower = false;
+    unit.Set(settings);
+    Unit().m_timeoutMs = 1000;
+    EXPECT_EQ(Unit().SendBridgeCommand19(&grant), UDPBridgeCommand::kNoReply)
+        << "the data layer then fails with 16";
+    connection->Close(RkConnection::kLinkMask, true);
+
+    // A unit that refuses the link open with result 9 (answer 16).
+    settings = unit.Get();
+    settings.openResult = 9;
+    unit.Set(settings);
+    EXPECT_EQ(connection->Open(RkConnection::kLinkMask), -1);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+}
+
+TEST_F(EndToEndTest, UnitRequestsAreTakenOnlyFromTheConnectedUnit) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    const std::vector<BYTE> open = {7, 255, 0, 1, 0, 1, 7, 0, 0, 0, 0, 0, 0};
+    std::vector<BYTE> datagram = {4, 3, 0, 1};
+    datagram.insert(datagram.end(), open.begin(), open.end());
+    auto* udp = static_cast<RkSocketUDP*>(connection->GetLayer(RkConnection::kTransport));
+    EXPECT_TRUE(simulator.SendFromStranger(datagram));
+    ASSERT_TRUE(Eventually([&] { return udp->Channel()->GetCounters().foreign == 1; }));
+    EXPECT_TRUE(simulator.SendUnit(open));
+    // The unit's own request took client id 0; the stranger's never reached the layer.
+    ASSERT_TRUE(Eventually([&] { return Unit().ReleaseClientId(0); }));
+    EXPECT_FALSE(Unit().ReleaseClientId(1));
+    connection->Close(RkConnection::kLinkMask, true);
+}
+
+TEST_F(EndToEndTest, SessionWithoutThePowerStep) {
+    connection->m_instrumentFamily = 2;
+    EXPECT_FALSE(connection->NeedsLinkLayer());
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.size, 16u);
+    EXPECT_TRUE(unit.Commands().empty());
+
+    // A refused connect: no session.
+    connection->Close(RkConnection::kSessionMask, true);
+    simulator.SetConnectResult(2, 1);
+    EXPECT_EQ(connection->Open(RkConnection::kSessionMask), 2);
+    EXPECT_EQ(connection->GetConnectReply(), 2);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+}
+
+TEST_F(EndToEndTest, TenConcurrentWaitersAndABusyEleventh) {
+    OpenWithPower();
+    // Each waiter reads another record; the target marks each record with its struct id.
+    const WORD ids[10] = {25, 1, 2, 57, 103, 101, 100, 102, 105, 1};
+    target.WithDs1([&](sim::Ds1Model& model) {
+        for (WORD id : ids) {
+            model.state[id][4] = static_cast<BYTE>(id);
+        }
+    });
+    target.HoldReplies(10);
+    std::vector<std::thread> waiters;
+    BYTE status[10] = {};
+    BYTE marks[10] = {};
+    for (int i = 0; i < 10; ++i) {
+        waiters.emplace_back([&, i] {
+            std::vector<BYTE> dest(300, 0);
+            switch (ids[i]) {
+            case 25:
+                status[i] = GetDS1ConnectorConfigAPI(
+                    Session(), reinterpret_cast<DS1_CONNECTOR_CONFIG*>(dest.data()), 1);
+                break;
+            case 1:
+                status[i] = GetDS1GeneratorConfigAPI(
+                    Session(), reinterpret_cast<DS1_GENERATOR_CONFIG*>(dest.data()), 1);
+                break;
+            case 2:
+                status[i] = GetDS1AnalyserConfigAPI(
+                    Session(), reinterpret_cast<DS1_ANALYSER_CONFIG*>(dest.data()), 1);
+                break;
+            case 57:
+                status[i] = GetFromTargetDS1SignalAnalyserConfigAPI(
+                    Session(), reinterpret_cast<DS1_SIGNAL_ANALYZER_CONFIG*>(dest.data()), 1);
+                break;
+            case 103:
+                status[i] =
+                    GetFromTargetPRMInfoAPI(Session(), reinterpret_cast<PRM_INFO*>(dest.data()), 1);
+                break;
+            case 101:
+                status[i] = GetFromTargetPRMSettingAPI(
+                    Session(), reinterpret_cast<DS1_PRM_CONFIG*>(dest.data()), 1);
+                break;
+            case 100:
+                status[i] = GetFromTargetSendPRMInfoAPI(
+                    Session(), reinterpret_cast<DS1_SEND_PRM_INFO*>(dest.data()), 1);
+                break;
+            case 102:
+                status[i] = GetFromTargetLastBOMSentAPI(
+                    Session(), reinterpret_cast<DS1_BIT_ORIENTED_MESSAGE*>(dest.data()), 1);
+                break;
+            case 105:
+                status[i] = GetFromTargetLastBOMReceivedAPI(
+                    Session(), reinterpret_cast<DS1_BIT_ORIENTED_MESSAGE*>(dest.data()), 1);
+                break;
+            }
+            marks[i] = dest[4];
+        });
+    }
+    ASSERT_TRUE(Eventually([&] { return target.Requests() == 10; }));
+    DS1_GENERATOR_CONFIG extra{};
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &extra, 1), COpcodeManager::kBusyStatus);
+    target.ReleaseHeld();
+    for (auto& t : waiters) {
+        t.join();
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(status[i], 1) << i;
+        EXPECT_EQ(marks[i], static_cast<BYTE>(ids[i])) << i;
+    }
+}
+
+TEST_F(EndToEndTest, TimeOutThenALateReplyIsCountedAndDropped) {
+    OpenWithPower();
+    const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
+    const DWORD notInList = Counter(COpcodeManager::kNotInList);
+    target.HoldReplies(1);
+    DS1_PRM_CONFIG dest{};
+    EXPECT_EQ(GetFromTargetPRMSettingAPI(Session(), &dest, 1), 2);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    target.ReleaseHeld();
+    EXPECT_TRUE(Eventually([&] { return Counter(COpcodeManager::kNotInList) == notInList + 1; }));
+}
+
+TEST_F(EndToEndTest, UnknownOpcodeAndApiIncompatibility) {
+    OpenWithPower();
+    const DWORD notRegistered = Counter(COpcodeManager::kNotRegistered);
+    const DWORD incompatible = Counter(COpcodeManager::kApiIncompatible);
+    EXPECT_TRUE(target.SendMessage(sim::EventHeaderOf(70), {0, 0, 0, 5, 1}));
+    EXPECT_TRUE(
+        Eventually([&] { return Counter(COpcodeManager::kNotRegistered) == notRegistered + 1; }));
+    // A header that claims 8 bytes.
+    std::vector<BYTE> message(18 + 5, 0);
+    message[1] = 8;
+    message[8] = 5;
+    EXPECT_TRUE(simulator.SendData(2, message, false));
+    EXPECT_TRUE(
+        Eventually([&] { return Counter(COpcodeManager::kApiIncompatible) == incompatible + 1; }));
+}
+
+TEST_F(EndToEndTest, EncipheredRoundTripKeyAndModeMismatch) {
+    const cipher::Key key{0x01234567, 0x89ABCDEF, 0xFEDCBA98, 0x76543210};
+    ASSERT_TRUE(connection->SetTargetEncryptionKey("0123456789ABCDEFfedcba9876543210"));
+    DWORD words[4];
+    connection->GetTargetEncryptionKey(words);
+    SetPayloadCipherKeyAPI(words[0], words[1], words[2], words[3]);
+    SetPayloadEncryptionAPI(1);
+    OpenWithPower();
+
+    target.SetKey(key);
+    DS1_SIGNAL_ANALYZER_CONFIG analyser{};
+    analyser.measurements[0] = 1.25;
+    EXPECT_EQ(SendToTargetDS1SignalAnalyserConfigAPI(Session(), &analyser), 1);
+    DS1_SIGNAL_ANALYZER_CONFIG read{};
+    EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.measurements[0], 1.25);
+    const auto received = target.Received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().header.bEncrypted, 1);
+
+    target.SetKey(cipher::Key{1, 2, 3, 4});
+    EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), &read, 1), 10);
+    target.SetKey(std::nullopt);
+    EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), &read, 1), 11);
+}
+
+} // namespace
+
+namespace {
+
+// The watchdog, with clock time running 200 times faster than real time.
+class WatchdogTest : public EndToEndTest {
+protected:
+    WatchdogTest() : EndToEndTest(200.0) {}
+
+    static void OnLink(void* context, BYTE up) {
+        auto* self = static_cast<WatchdogTest*>(context);
+        std::lock_guard<std::mutex> guard(self->linkLock);
+        self->linkChanges.push_back(up);
+    }
+
+    std::vector<BYTE> LinkChanges() {
+        std::lock_guard<std::mutex> guard(linkLock);
+        return linkChanges;
+    }
+
+    void Silence(bool silent) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.silent = silent;
+        simulator.SetFaults(faults);
+    }
+
+    std::mutex linkLock;
+    std::vector<BYTE> linkChanges;
+};
+
+TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart) {
+    OpenWithPower();
+    connection->SetStatusCallback(&WatchdogTest::OnLink, this);
+    Silence(true);
+    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    EXPECT_EQ(connection->OutageCount(), 1u);
+    EXPECT_EQ(ResetDS1ResultsAPI(Session()), 2) << "sends are refused while the link is down";
+
+    // The restarted target no longer knows the session: it leaves the keep-alive unanswered.
+    simulator.Restart();
+    simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
+    Silence(false);
+    ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
+    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
+    DWORD words[3] = {};
+    ASSERT_TRUE(connection->GetPendingList(words, 1));
+    EXPECT_NE(words[1], 0u) << "the outage is over";
+    EXPECT_EQ(words[2], 0x0001u) << "over, with the session reopened";
+    EXPECT_TRUE(simulator.HasSession());
+
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    connection->ClearStatusCallback();
+}
+
+TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
+    OpenWithPower();
+    Silence(true);
+    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    // The watchdog now tries to reopen the unit link again and again; closing still ends it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    connection.reset();
+    SUCCEED();
+}
+
+} // namespace
