@@ -2,25 +2,26 @@
 
 #include "platform/base/Clock.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace platform {
 
-namespace {
-
-// Every event shares one lock and one condition: a wait for any of several events then needs no
-// bookkeeping per waiter, and the program has only a handful of threads waiting at a time.
-struct EventHub {
+// One waiting thread. It registers with every event it waits on; a Set wakes only the threads
+// registered with that event.
+struct EventWaiter {
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable wake;
+    bool signaled = false;
+
+    void Notify() {
+        {
+            std::lock_guard guard(lock);
+            signaled = true;
+        }
+        wake.notify_one();
+    }
 };
-
-EventHub& Hub() {
-    static EventHub hub;
-    return hub;
-}
-
-} // namespace
 
 Event::Event(bool manualReset, bool initiallySet)
     : m_manualReset(manualReset), m_set(initiallySet) {}
@@ -28,31 +29,21 @@ Event::Event(bool manualReset, bool initiallySet)
 Event::~Event() = default;
 
 void Event::Set() {
-    {
-        std::lock_guard guard(Hub().lock);
-        m_set = true;
+    std::lock_guard guard(m_lock);
+    m_set = true;
+    for (EventWaiter* waiter : m_waiters) {
+        waiter->Notify();
     }
-    Hub().changed.notify_all();
 }
 
 void Event::Reset() {
-    std::lock_guard guard(Hub().lock);
+    std::lock_guard guard(m_lock);
     m_set = false;
 }
 
 bool Event::IsSet() const {
-    std::lock_guard guard(Hub().lock);
+    std::lock_guard guard(m_lock);
     return m_set;
-}
-
-bool Event::TakeLocked() {
-    if (!m_set) {
-        return false;
-    }
-    if (!m_manualReset) {
-        m_set = false;
-    }
-    return true;
 }
 
 WaitResult Event::Wait(std::uint32_t timeoutMs) {
@@ -64,22 +55,74 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
-    std::unique_lock guard(Hub().lock);
+    EventWaiter waiter;
+    const auto unregister = [&](std::size_t upTo) {
+        for (std::size_t i = 0; i < upTo; ++i) {
+            if (events[i] == nullptr) {
+                continue;
+            }
+            std::lock_guard guard(events[i]->m_lock);
+            auto& waiters = events[i]->m_waiters;
+            waiters.erase(std::remove(waiters.begin(), waiters.end(), &waiter), waiters.end());
+        }
+    };
     for (;;) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (events[i] != nullptr && events[i]->TakeLocked()) {
-                return static_cast<int>(i);
+        // Take the lowest set event; otherwise stay registered with every one, so that a Set
+        // between the checks still wakes this thread.
+        int taken = kWaitTimeout;
+        std::size_t registered = 0;
+        for (std::size_t i = 0; i < count && taken == kWaitTimeout; ++i) {
+            Event* event = events[i];
+            if (event == nullptr) {
+                ++registered;
+                continue;
+            }
+            std::lock_guard guard(event->m_lock);
+            if (event->m_set) {
+                if (!event->m_manualReset) {
+                    event->m_set = false;
+                }
+                taken = static_cast<int>(i);
+            } else {
+                event->m_waiters.push_back(&waiter);
+                ++registered;
             }
         }
-        if (infinite) {
-            Hub().changed.wait(guard);
-            continue;
+        if (taken != kWaitTimeout) {
+            unregister(registered);
+            return taken;
         }
-        const std::uint64_t now = clock.NowMs();
-        if (now >= deadline) {
+        {
+            std::unique_lock guard(waiter.lock);
+            if (infinite) {
+                waiter.wake.wait(guard, [&] { return waiter.signaled; });
+            } else {
+                const std::uint64_t now = clock.NowMs();
+                if (now < deadline && !waiter.signaled) {
+                    waiter.wake.wait_for(guard, clock.RealWaitFor(deadline - now),
+                                         [&] { return waiter.signaled; });
+                }
+            }
+            waiter.signaled = false;
+        }
+        unregister(count);
+        if (!infinite && clock.NowMs() >= deadline) {
+            // A last look, so an event set just at the deadline is not lost.
+            for (std::size_t i = 0; i < count; ++i) {
+                Event* event = events[i];
+                if (event == nullptr) {
+                    continue;
+                }
+                std::lock_guard guard(event->m_lock);
+                if (event->m_set) {
+                    if (!event->m_manualReset) {
+                        event->m_set = false;
+                    }
+                    return static_cast<int>(i);
+                }
+            }
             return kWaitTimeout;
         }
-        Hub().changed.wait_for(guard, clock.RealWaitFor(deadline - now));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +42,8 @@ private:
     CriticalSection& m_section;
 };
 
+struct EventWaiter;
+
 enum class WaitResult { Signaled, Timeout };
 
 class Event {
@@ -58,12 +61,13 @@ public:
     WaitResult Wait(std::uint32_t timeoutMs = kInfinite);
 
 private:
-    friend int WaitForAny(std::initializer_list<Event*> events, std::uint32_t timeoutMs);
     friend int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs);
-    bool TakeLocked();
 
+    mutable std::mutex m_lock;
     bool m_manualReset;
     bool m_set;
+    // Threads waiting on this event (each possibly on several events at once).
+    std::vector<EventWaiter*> m_waiters;
 };
 
 inline constexpr int kWaitTimeout = -1;
