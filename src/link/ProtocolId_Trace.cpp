@@ -200,9 +200,15 @@ std::string ProtocolId::TraceFileName(const char* name, const char* extension) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    // The C library's calendar text, "Tue Dec 15 13:43:14 2026\n": English names whatever the
+    // locale the application runs under (strftime's names follow it).
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char stamp[64] = {};
-    // The C library's calendar text, "Tue Dec 15 13:43:14 2026\n".
-    std::strftime(stamp, sizeof stamp, "%a %b %e %H:%M:%S %Y\n", &local);
+    std::snprintf(stamp, sizeof stamp, "%.3s %.3s%3d %.2d:%.2d:%.2d %d\n",
+                  kDays[(local.tm_wday % 7 + 7) % 7], kMonths[(local.tm_mon % 12 + 12) % 12],
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 1900 + local.tm_year);
     std::string fileName = stamp;
     fileName += name != nullptr ? name : "";
     fileName += extension != nullptr ? extension : "";

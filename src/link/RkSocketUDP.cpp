@@ -28,23 +28,32 @@ DWORD RkSocketUDP::GetRouteKey() const {
     return m_routeKey;
 }
 
+const UdpChannel* RkSocketUDP::Channel() const {
+    std::lock_guard guard(m_channelLock);
+    return m_channel.get();
+}
+
 void RkSocketUDP::SetRemoteAddress(std::uint32_t address) {
+    std::lock_guard guard(m_channelLock);
     if (m_channel) {
         m_channel->SetRemoteAddress(address);
     }
 }
 
 void RkSocketUDP::SetRemotePort(WORD port) {
+    std::lock_guard guard(m_channelLock);
     if (m_channel) {
         m_channel->SetRemotePort(port);
     }
 }
 
 std::uint32_t RkSocketUDP::GetLocalAddress() const {
+    std::lock_guard guard(m_channelLock);
     return m_channel ? m_channel->GetLocalAddress() : 0;
 }
 
 WORD RkSocketUDP::GetLocalPort() const {
+    std::lock_guard guard(m_channelLock);
     return m_channel ? m_channel->GetLocalPort() : 0;
 }
 
@@ -52,6 +61,8 @@ bool RkSocketUDP::Open() {
     if (m_dialUpMode != 0 && m_dialUpEntry == nullptr) {
         return false;
     }
+    // The dial-up handle is also read by a failing send's redial, under the same lock.
+    std::lock_guard guard(m_channelLock);
     if (m_dialUpMode != 0) {
         if (m_firstUse) {
             m_firstUse = false;
@@ -83,12 +94,16 @@ bool RkSocketUDP::Close() {
     if (!IsState(kStateConnected)) {
         return true;
     }
-    if (m_dialUpHandle != 0 && m_libraryLoaded) {
-        m_library->CloseSLIPConnectionDllAPI(&m_dialUpHandle, 0);
+    std::unique_ptr<UdpChannel> channel;
+    {
+        std::lock_guard guard(m_channelLock);
+        if (m_dialUpHandle != 0 && m_libraryLoaded) {
+            m_library->CloseSLIPConnectionDllAPI(&m_dialUpHandle, 0);
+        }
+        channel = std::move(m_channel);
     }
-    if (m_channel) {
-        m_channel->Close();
-        m_channel.reset();
+    if (channel) {
+        channel->Close();
     }
     SetState(kStateConnected, false);
     return true;
@@ -102,6 +117,7 @@ void RkSocketUDP::OnHostUnreachable(void* context) {
 }
 
 bool RkSocketUDP::Send(BYTE* buffer, DWORD length) {
+    std::lock_guard guard(m_channelLock);
     if (!m_channel) {
         // The buffer was handed down with the frame; it goes back to the pool here.
         MessageBufferPool::Release(buffer);

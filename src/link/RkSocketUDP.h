@@ -8,6 +8,7 @@
 #include "src/link/UdpChannel.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 class RkSocketUDP : public RkSocket {
@@ -29,7 +30,7 @@ public:
     WORD GetLocalPort() const;
 
     // The channel, for its counters (null when there is none).
-    const UdpChannel* Channel() const { return m_channel.get(); }
+    const UdpChannel* Channel() const;
 
     static void OnHostUnreachable(void* transport);
 
@@ -38,6 +39,10 @@ public:
     const std::string* m_dialUpEntry = nullptr;
 
 private:
+    // Senders on their own threads use the channel while the worker may close it: the lock keeps
+    // the channel alive for a send under way. Close takes the channel out under the lock and
+    // closes it outside, since the receive thread it joins may itself be sending an ack.
+    mutable std::mutex m_channelLock;
     std::unique_ptr<UdpChannel> m_channel;
     DWORD m_routeKey;
     bool m_firstUse = true;

@@ -24,6 +24,20 @@ SessionCommand::~SessionCommand() {
     Unregister(kAllHandles);
 }
 
+SessionHandle* SessionCommand::GetSessionHandle() const {
+    std::lock_guard guard(m_handleLock);
+    return m_handle.get();
+}
+
+bool SessionCommand::CurrentSessionId(BYTE& sessionId) const {
+    std::lock_guard guard(m_handleLock);
+    if (!m_handle) {
+        return false;
+    }
+    sessionId = m_handle->sessionId;
+    return true;
+}
+
 BYTE* SessionCommand::NewFrame(DWORD length) {
     DWORD room = m_lowerHeaderRoom;
     if (room < ProtocolIdHeader::kSize || room > MessageBufferPool::kBufferSize) {
@@ -121,12 +135,19 @@ SessionHandle* SessionCommand::Connect(DWORD routeKey, DWORD hostAddress, WORD h
     handle->sessionId = sessionId;
     handle->clientByte = clientByte;
     handle->routeKey = routeKey;
+    SessionHandle* made = handle.get();
+    std::lock_guard guard(m_handleLock);
     m_handle = std::move(handle);
-    return m_handle.get();
+    return made;
 }
 
 bool SessionCommand::Disconnect(const char* userName, const char* password) {
-    if (!m_handle) {
+    std::unique_ptr<SessionHandle> handle;
+    {
+        std::lock_guard guard(m_handleLock);
+        handle = std::move(m_handle);
+    }
+    if (!handle) {
         return false;
     }
     constexpr DWORD kFixed = 12;
@@ -136,21 +157,23 @@ bool SessionCommand::Disconnect(const char* userName, const char* password) {
     bool sent = false;
     if (frame != nullptr) {
         frame[0] = kDisconnect;
-        frame[1] = m_handle->clientByte;
-        frame[11] = m_handle->sessionId;
+        frame[1] = handle->clientByte;
+        frame[11] = handle->sessionId;
         sent = Invoke(kSendDown, 0, 0, 0, frame, length);
     }
-    m_handle.reset();
     return sent;
 }
 
 bool SessionCommand::DropSession() {
-    m_handle.reset();
+    std::unique_ptr<SessionHandle> handle;
+    std::lock_guard guard(m_handleLock);
+    handle = std::move(m_handle);
     return true;
 }
 
 bool SessionCommand::SendSettings(BYTE defaultAckRequest, DWORD retryCount, DWORD timeoutMs) {
-    if (!m_handle) {
+    BYTE sessionId = 0;
+    if (!CurrentSessionId(sessionId)) {
         return false;
     }
     constexpr DWORD kLength = 20;
@@ -161,14 +184,15 @@ bool SessionCommand::SendSettings(BYTE defaultAckRequest, DWORD retryCount, DWOR
     frame[0] = kSettings;
     frame[12] = 9;
     frame[13] = defaultAckRequest;
-    frame[14] = m_handle->sessionId;
+    frame[14] = sessionId;
     frame[15] = static_cast<BYTE>(retryCount);
     wire::WriteBe32(frame + 16, timeoutMs);
     return SendCommand(frame, kLength, true) && m_result.load() == kResultSettingsOk;
 }
 
 bool SessionCommand::SendText(BYTE code, const char* text1, const char* text2) {
-    if (!m_handle) {
+    BYTE sessionId = 0;
+    if (!CurrentSessionId(sessionId)) {
         return false;
     }
     constexpr DWORD kFixed = 13;
@@ -180,7 +204,7 @@ bool SessionCommand::SendText(BYTE code, const char* text1, const char* text2) {
     }
     frame[0] = code;
     frame[1] = 1;
-    frame[12] = m_handle->sessionId;
+    frame[12] = sessionId;
     return SendCommand(frame, length, true) && m_result.load() != 0;
 }
 
@@ -193,7 +217,8 @@ bool SessionCommand::SendTextCommand9(const char* text1, const char* text2) {
 }
 
 bool SessionCommand::KeepAlive() {
-    if (!m_handle) {
+    BYTE sessionId = 0;
+    if (!CurrentSessionId(sessionId)) {
         return false;
     }
     constexpr DWORD kLength = 12;
@@ -202,7 +227,7 @@ bool SessionCommand::KeepAlive() {
         return false;
     }
     frame[0] = kKeepAlive;
-    frame[11] = m_handle->sessionId;
+    frame[11] = sessionId;
     return SendCommand(frame, kLength, true);
 }
 
@@ -254,10 +279,10 @@ bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
         return false;
     }
     const BYTE code = frame[0];
-    // A reply is taken only when it answers the request now awaited; codes above 12 are no
-    // replies and nothing the target sends.
-    bool accepted = code < sizeof kReplyTable &&
-                    (kReplyTable[code] == kNoRequest || kReplyTable[code] == layer->m_pending);
+    // A reply is taken only when it answers the request now awaited; every other code (those
+    // above 12 included, which are no replies) is taken and, unless handled below, ignored.
+    const BYTE answers = code < sizeof kReplyTable ? kReplyTable[code] : kNoRequest;
+    bool accepted = answers == kNoRequest || answers == layer->m_pending;
     // The fields read below must lie within what arrived.
     switch (code) {
     case kConnectReply:

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class SessionCommand : public CCallback, public CBaseNetStack {
 public:
@@ -52,7 +53,7 @@ public:
     bool SendCommand(BYTE* frame, DWORD length, bool withRetries);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
-    SessionHandle* GetSessionHandle() const { return m_handle.get(); }
+    SessionHandle* GetSessionHandle() const;
     BYTE GetResult() const { return m_result.load(); }
     BYTE GetAssignedSessionId() const { return m_assignedSessionId.load(); }
     BYTE GetPending() const { return m_pending.load(); }
@@ -73,9 +74,14 @@ private:
     // A frame of a fixed part and texts written behind it one after the other.
     BYTE* BuildTextFrame(DWORD fixedLength, const Text* texts, std::size_t count, DWORD& length);
     bool SendText(BYTE code, const char* text1, const char* text2);
+    // The current session's id; false without a session.
+    bool CurrentSessionId(BYTE& sessionId) const;
 
     std::atomic<BYTE> m_result{0};
     std::atomic<BYTE> m_assignedSessionId{0};
+    // The watchdog's keep-alive runs on its own thread while the data layer may disconnect:
+    // the handle is read and replaced under this lock.
+    mutable std::mutex m_handleLock;
     std::unique_ptr<SessionHandle> m_handle;
     std::atomic<BYTE> m_pending{kNoRequest};
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -186,6 +187,29 @@ TEST_F(PacketTraceTest, SavedFilesGoToTheLogFolder) {
     ASSERT_TRUE(m_stack.protocolId.SaveTiming(false, true, "Host_Tx", &pktPath));
     EXPECT_EQ(ReadFile(pktPath),
               "Time   Size\n250    0\n250    44\n250    0\n500    0\n500    44\n500    0\n");
+}
+
+TEST_F(PacketTraceTest, FileNameIsTheCalendarTextOfNowWithBlanksAndColonsReplaced) {
+    // asctime gives the C library's calendar text in every locale; the name is built from it.
+    const auto expected = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[64] = {};
+        asctime_r(&local, text);
+        std::string name = std::string(text) + "Host.log";
+        for (char& ch : name) {
+            if (ch == ' ' || ch == ':' || ch == '\n') {
+                ch = '_';
+            }
+        }
+        return name;
+    };
+    const std::string before = expected();
+    const std::string name = ProtocolId::TraceFileName("Host", ".log");
+    const std::string after = expected();
+    EXPECT_TRUE(name == before || name == after) << name << " / " << before;
+    EXPECT_EQ(name.size(), std::string("Tue_Dec_15_13_43_14_2026_Host.log").size()) << name;
 }
 
 TEST_F(PacketTraceTest, NamesCannotLeaveTheFolder) {

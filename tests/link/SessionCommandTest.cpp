@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -191,6 +192,36 @@ TEST_F(SessionCommandTest, SettingsTextAndKeepAliveFrames) {
     EXPECT_EQ(c, (Bytes{12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}));
 }
 
+TEST_F(SessionCommandTest, KeepAliveOnAnotherThreadWhileTheSessionIsDisconnected) {
+    // The watchdog's keep-alive and the data layer's disconnect run on different threads; the
+    // keep-alive must see either the session or none, never a freed handle.
+    Answer([](const Bytes& c) -> Bytes {
+        switch (c[0]) {
+        case 0:
+            return Reply(1, 3, 2);
+        case 12:
+            return Reply(12, 0);
+        default:
+            return {};
+        }
+    });
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_NE(Connect(), nullptr);
+        std::atomic<bool> started{false};
+        std::thread watchdog([&] {
+            started = true;
+            while (m_stack.commands.KeepAlive()) {
+            }
+        });
+        while (!started.load()) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(m_stack.commands.Disconnect("ab", "xy"));
+        watchdog.join();
+        EXPECT_EQ(m_stack.commands.GetSessionHandle(), nullptr);
+    }
+}
+
 TEST_F(SessionCommandTest, DisconnectFrameAndHandleIsFreed) {
     Answer([](const Bytes&) { return Reply(1, 3, 4); });
     ASSERT_NE(Connect(), nullptr);
@@ -218,13 +249,22 @@ TEST_F(SessionCommandTest, EchoRequestComesBackAsTheSame12Bytes) {
 TEST_F(SessionCommandTest, RepliesThatAnswerNothingPendingOrAreShortAreDropped) {
     EXPECT_FALSE(m_stack.transport.Inject(CommandFrame(Reply(1, 3, 1))));
     EXPECT_FALSE(m_stack.transport.Inject(CommandFrame(Reply(12, 0))));
-    EXPECT_FALSE(m_stack.transport.Inject(CommandFrame({13, 0, 0})));
     EXPECT_FALSE(m_stack.transport.Inject(CommandFrame({4, 0, 0})));
     EXPECT_FALSE(m_stack.transport.Inject(CommandFrame({3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5})));
     // Session information is no reply: taken at any time.
     EXPECT_TRUE(m_stack.transport.Inject(CommandFrame(Reply(3, 7, 2))));
     EXPECT_EQ(m_stack.commands.GetResult(), 7);
     EXPECT_EQ(m_stack.commands.GetAssignedSessionId(), 2);
+    EXPECT_EQ(m_stack.transport.SentCount(), 0u);
+}
+
+TEST_F(SessionCommandTest, CodesThatAreNoRepliesAreTakenAndIgnored) {
+    // Codes that answer no request (0, 2, 5, 7, 9, 11 and everything above 12) are accepted,
+    // released and leave the result alone; none of them wakes a sender or sends anything.
+    for (const BYTE code : {BYTE{0}, BYTE{2}, BYTE{5}, BYTE{11}, BYTE{13}, BYTE{14}, BYTE{200}}) {
+        EXPECT_TRUE(m_stack.transport.Inject(CommandFrame(Reply(code, 9, 9)))) << int(code);
+    }
+    EXPECT_EQ(m_stack.commands.GetResult(), 0);
     EXPECT_EQ(m_stack.transport.SentCount(), 0u);
 }
 

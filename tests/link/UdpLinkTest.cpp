@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -381,6 +382,40 @@ TEST(UdpTransportTest, WorkerAnswersAndEntriesAreGatedByTheOpenFlag) {
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
     // The channel is gone for good: a transport opens once.
     EXPECT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunFailed);
+}
+
+TEST(UdpTransportTest, SendsWhileTheWorkerClosesNeitherCrashNorLoseBuffers) {
+    // Senders run on their own threads and pass the open gate before the close takes the
+    // channel away; each send must find either the whole channel or none (a fault the address
+    // sanitizer and the thread sanitizer see at once).
+    sim::TargetSimulator peer;
+    ASSERT_EQ(peer.Start(0), 0);
+    const DWORD free = MessageBufferPool::Global().FreeCount(0);
+    for (int round = 0; round < 20; ++round) {
+        RkSocketUDP transport;
+        transport.SetRemoteAddress(platform::kIpv4Loopback);
+        transport.SetRemotePort(peer.Port());
+        ASSERT_EQ(transport.RunCommand(RkSocket::kCommandOpen), RkSocket::kRunDone);
+        transport.SetOpen(true);
+        std::atomic<bool> stop{false};
+        std::atomic<int> sent{0};
+        std::thread sender([&] {
+            while (!stop.load()) {
+                BYTE* frame = ToBuffer({4, 3, 0, 0, 1});
+                if (frame != nullptr && RkSocket::OfferedSend(&transport, frame, 5)) {
+                    ++sent;
+                }
+            }
+        });
+        while (sent.load() == 0) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(transport.RunCommand(RkSocket::kCommandClose), RkSocket::kRunDone);
+        stop = true;
+        sender.join();
+        EXPECT_EQ(transport.Channel(), nullptr);
+    }
+    EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
 }
 
 TEST(UdpTransportTest, DestroyingAConnectedTransportClosesItAndEndsTheWorker) {
