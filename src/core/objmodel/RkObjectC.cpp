@@ -343,31 +343,39 @@ bool RkObjectC::BuildMessage(RkStream& stream, BYTE operation) {
     return !stream.IsOverflowed();
 }
 
-bool RkObjectC::WalkEntries(RkStream& stream, BYTE operation, bool apply, bool& refused) {
+RkObjectC::WalkEnd RkObjectC::WalkEntries(RkStream& stream, BYTE operation, bool apply,
+                                          bool& refused, WORD& usable) {
     const bool withValues = operation >= kOpCommit && operation <= kOpCommitReply;
     WORD count = 0;
     stream.Get(count);
     if (stream.IsBad() || stream.Remaining() < static_cast<std::size_t>(count) * 2) {
         RK_WARNING("Entry count runs past the end of the object message");
-        return false;
+        return WalkEnd::Malformed;
     }
     for (WORD i = 0; i < count; ++i) {
+        if (apply && i == usable) {
+            return WalkEnd::Stopped;
+        }
         WORD descriptor = 0;
         stream.Get(descriptor);
         const WORD id = DescriptorMemberId(descriptor);
         const int wire = DescriptorWirePart(descriptor);
         if (stream.IsBad()) {
             RK_WARNING("Entry runs past the end of the object message");
-            return false;
+            return WalkEnd::Malformed;
         }
+        // An entry that names no part or no member ends the parse (its value's size is unknown);
+        // the entries before it are applied, and a reply still counts as one.
         if (wire >= kWirePartCount) {
             WarnWithId(__FILE__, __LINE__, "Invalid value type for memberID #%d", id);
-            return false;
+            usable = i;
+            return WalkEnd::Stopped;
         }
         RkBaseData* member = FindMember(id);
         if (member == nullptr) {
             WarnWithId(__FILE__, __LINE__, "Invalid pointer for memberID #%d", id);
-            return false;
+            usable = i;
+            return WalkEnd::Stopped;
         }
         if (!withValues) {
             if (apply) {
@@ -393,10 +401,11 @@ bool RkObjectC::WalkEntries(RkStream& stream, BYTE operation, bool apply, bool& 
         }
         if (stream.IsBad()) {
             WarnWithId(__FILE__, __LINE__, "Malformed value for memberID #%d", id);
-            return false;
+            return WalkEnd::Malformed;
         }
     }
-    return true;
+    usable = count;
+    return WalkEnd::Complete;
 }
 
 int RkObjectC::ParseMessage(RkStream& stream) {
@@ -419,10 +428,11 @@ int RkObjectC::ParseMessage(RkStream& stream) {
         // Check the whole message first, so that a malformed one changes no member.
         RkStream check = stream;
         bool refused = false;
-        if (!WalkEntries(check, operation, false, refused)) {
+        WORD usable = 0;
+        if (WalkEntries(check, operation, false, refused, usable) == WalkEnd::Malformed) {
             return kParseRejected;
         }
-        WalkEntries(stream, operation, true, refused);
+        WalkEntries(stream, operation, true, refused, usable);
         return refused ? kOpCommitStatus : operation;
     }
     default:

@@ -100,7 +100,9 @@ public:
     // fit (the stream overflowed) answers false as well: it must not be sent.
     bool BuildMessage(RkStream& stream, BYTE operation);
     // Reads a message and applies it; the operation, 202 when a commit met a member that may not
-    // be written, or kParseRejected for a malformed message, which changes no member.
+    // be written, or kParseRejected for a malformed message (a count or a value that runs past
+    // its end), which changes no member. An entry with wire part 7 or an unknown member id ends
+    // the parse with a warning; the entries before it stay applied.
     int ParseMessage(RkStream& stream);
 
 protected:
@@ -124,8 +126,11 @@ private:
         }
     }
     void WriteValueEntries(RkStream& stream);
-    // Walks the member list of a message; with `apply` false it only checks it.
-    bool WalkEntries(RkStream& stream, BYTE operation, bool apply, bool& refused);
+    enum class WalkEnd { Complete, Stopped, Malformed };
+    // Walks the member list of a message. With `apply` false it only checks it and sets `usable`
+    // to the number of entries before the first that ends the parse; with `apply` true it
+    // applies that many entries.
+    WalkEnd WalkEntries(RkStream& stream, BYTE operation, bool apply, bool& refused, WORD& usable);
 
     WORD m_instance = 0;
     WORD m_objectId = 0;

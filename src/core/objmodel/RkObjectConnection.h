@@ -29,6 +29,7 @@ public:
     // Sends `count` bytes under upper protocol id 4, asking for a session acknowledgement when
     // `acknowledge` is 1. Takes the buffer in every case; false when the link is down.
     virtual bool SendObjectMessage(BYTE* data, DWORD count, BYTE acknowledge) = 0;
-    // Sets (null: clears) the receiver of object-model messages.
+    // Sets (null: clears) the receiver of object-model messages. Returns only when no delivery to
+    // the previous receiver is running: the manager deletes its objects right after clearing.
     virtual void SetObjectObserver(RkNetStackObserver* observer) = 0;
 };

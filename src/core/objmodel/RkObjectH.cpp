@@ -99,6 +99,7 @@ void RkObjectH::NotifyObserver() {
 }
 
 void RkObjectH::SetPolledMembers(std::initializer_list<WORD> memberIds, BYTE flag) {
+    platform::CriticalSectionLock memberLock(GetMemberLock());
     for (WORD id : memberIds) {
         RkBaseData* member = FindMember(id);
         if (member == nullptr) {
@@ -126,26 +127,27 @@ bool RkObjectH::MarkPolledMembers() {
 }
 
 bool RkObjectH::RefreshTick() {
-    if (m_refreshInterval == 0) {
+    const DWORD interval = m_refreshInterval.load();
+    if (interval == 0) {
         return false;
     }
     bool sent = false;
-    if (m_elapsed == 0 && MarkPolledMembers()) {
-        Request(true, m_mode);
+    if (m_elapsed.load() == 0 && MarkPolledMembers()) {
+        Request(true, m_mode.load());
         sent = true;
     }
     if (m_manager == nullptr) {
         RK_WARNING("Object manager as not been set");
         return sent;
     }
-    m_elapsed += m_manager->GetRefreshPeriod();
-    if (m_elapsed >= m_refreshInterval) {
-        m_elapsed = 0;
-    }
+    const DWORD elapsed = m_elapsed.load() + m_manager->GetRefreshPeriod();
+    m_elapsed = elapsed >= interval ? 0 : elapsed;
     return sent;
 }
 
 void RkObjectH::GetClassInfo(RkClassInfoH& out, int selector) {
+    // The dump reads every part, which a reply may be replacing on the receive thread.
+    platform::CriticalSectionLock memberLock(GetMemberLock());
     m_classInfo.SetOwner(this);
     m_classInfo.Build(out, selector);
 }

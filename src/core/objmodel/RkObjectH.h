@@ -45,8 +45,8 @@ public:
 
     void RegisterMember(RkBaseData* member, WORD id, const char* name, bool enabled);
     void SetRefreshInterval(DWORD milliseconds);
-    DWORD GetRefreshInterval() const { return m_refreshInterval; }
-    DWORD GetElapsed() const { return m_elapsed; }
+    DWORD GetRefreshInterval() const { return m_refreshInterval.load(); }
+    DWORD GetElapsed() const { return m_elapsed.load(); }
     void SetElapsed(DWORD milliseconds) { m_elapsed = milliseconds; }
     void SetMode(BYTE mode) { m_mode = mode; }
     bool IsValid() const { return m_valid.load(); }
@@ -96,9 +96,10 @@ private:
     void ReturnBuffer();
     bool SendBuilt();
 
-    BYTE m_mode = 0;
-    DWORD m_refreshInterval = 0;
-    DWORD m_elapsed = 0;
+    // Set by the application's threads, read by the polling pass.
+    std::atomic<BYTE> m_mode{0};
+    std::atomic<DWORD> m_refreshInterval{0};
+    std::atomic<DWORD> m_elapsed{0};
     std::atomic<bool> m_valid{false};
     std::atomic<DWORD> m_requestCount{0};
     std::atomic<DWORD> m_replyCount{0};

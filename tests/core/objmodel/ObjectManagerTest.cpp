@@ -157,6 +157,30 @@ TEST_F(ObjectManagerTest, ConcurrentReceiveAndPoll) {
     EXPECT_GT(m_statistic->GetReplyCount(), 0u);
 }
 
+// The class information dump reads every part while replies replace lists on the receive thread.
+TEST_F(ObjectManagerTest, ClassInfoDumpWhileRepliesArrive) {
+    std::atomic<bool> stop{false};
+    std::thread receiver([&] {
+        WORD length = 0;
+        while (!stop.load()) {
+            length = static_cast<WORD>(length % 40 + 1);
+            MessageBytes reply(7, 0, 201);
+            reply.U16(1).Descriptor(RkTestConfig::kFraming, 0, 2).U16(length);
+            for (WORD i = 0; i < length; ++i) {
+                reply.U16(i);
+            }
+            m_connection.Deliver(reply.Bytes());
+        }
+    });
+    for (int pass = 0; pass < 300; ++pass) {
+        RkClassInfoH info;
+        m_config->GetClassInfo(info, kPartCurrent);
+        ASSERT_FALSE(info.GetEntries().empty());
+    }
+    stop = true;
+    receiver.join();
+}
+
 TEST(ObjectManagerLocalTest, LocalOperationFillsEveryInstance) {
     ReportCapture reports;
     TestClasses classes;

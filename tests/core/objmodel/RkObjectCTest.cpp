@@ -209,8 +209,6 @@ TEST_F(RkObjectCTest, MalformedMessagesChangeNothing) {
         return MessageBytes(0, 0, operation).U16(2).Descriptor(3, 0, 2).U32(42);
     };
     const Case cases[] = {
-        {"wire part 7", start(201).Descriptor(1, 7, 2).U8(1).Bytes(), "Invalid value type"},
-        {"unknown member", start(201).Descriptor(77, 0, 2).U8(1).Bytes(), "Invalid pointer"},
         {"truncated value", start(201).Descriptor(1, 0, 2).Bytes(), "Malformed value"},
         {"count past the end", MessageBytes(0, 0, 201).U16(60).Descriptor(3, 0).U32(42).Bytes(),
          "Entry count"},
@@ -219,9 +217,8 @@ TEST_F(RkObjectCTest, MalformedMessagesChangeNothing) {
         {"array count above its size",
          start(201).Descriptor(7, 0, 2).U16(7).U32(0).U16(0).U8(0).Bytes(), "Malformed value"},
         {"head only half there", {0, 7, 0}, "shorter than its head"},
-        {"request with wire part 7",
-         MessageBytes(0, 0, 204).U16(2).Descriptor(3, 0).Descriptor(3, 7).Bytes(),
-         "Invalid value type"},
+        {"list count past the end before an unknown member",
+         start(201).Descriptor(6, 0, 2).U16(500).Descriptor(77, 0, 2).Bytes(), "Malformed value"},
     };
     for (const Case& c : cases) {
         RkTestConfig object;
@@ -231,6 +228,57 @@ TEST_F(RkObjectCTest, MalformedMessagesChangeNothing) {
         EXPECT_EQ(object.M_un32Rate.GetValue(), 1000u) << c.name;
         EXPECT_EQ(object.M_un32Rate.GetPendingMask(), 0) << c.name;
         EXPECT_EQ(object.M_un32Rate.GetChangedMask(), 0) << c.name;
+        EXPECT_EQ(m_reports.CountWarnings(c.warning), 1) << c.name;
+    }
+}
+
+// An entry that names wire part 7 or no member ends the parse: the entries before it stay
+// applied, the ones after it are not read, and the message still counts as its operation.
+TEST_F(RkObjectCTest, EntryWithoutPartOrMemberEndsTheParse) {
+    struct Case {
+        const char* name;
+        BYTE operation;
+        std::vector<BYTE> bytes;
+        const char* warning;
+    };
+    auto start = [](BYTE operation) {
+        return MessageBytes(0, 0, operation).U16(3).Descriptor(3, 0, 2).U32(42);
+    };
+    auto request = [](BYTE operation) {
+        return MessageBytes(0, 0, operation).U16(3).Descriptor(3, 0);
+    };
+    const Case cases[] = {
+        {"wire part 7 in a reply", 201,
+         start(201).Descriptor(1, 7, 2).Descriptor(1, 0, 2).U8(3).Bytes(),
+         "Invalid value type for memberID #1"},
+        {"unknown member in a reply", 201,
+         start(201).Descriptor(77, 0, 2).U8(1).Descriptor(1, 0, 2).U8(3).Bytes(),
+         "Invalid pointer for memberID #77"},
+        {"unknown member in a commit reply", 203,
+         start(203).Descriptor(77, 0, 2).U8(1).Descriptor(1, 0, 2).U8(3).Bytes(),
+         "Invalid pointer for memberID #77"},
+        {"wire part 7 in a commit", 200,
+         start(200).Descriptor(1, 7, 2).Descriptor(1, 0, 2).U8(3).Bytes(),
+         "Invalid value type for memberID #1"},
+        {"wire part 7 in a request", 204, request(204).Descriptor(3, 7).Descriptor(1, 0).Bytes(),
+         "Invalid value type for memberID #3"},
+        {"unknown member in a poll", 206, request(206).Descriptor(77, 0).Descriptor(1, 0).Bytes(),
+         "Invalid pointer for memberID #77"},
+    };
+    for (const Case& c : cases) {
+        RkTestConfig object;
+        object.ClearChangedAll();
+        m_reports.Clear();
+        EXPECT_EQ(Parse(object, c.bytes), c.operation) << c.name;
+        if (c.operation >= kOpRequest) {
+            EXPECT_EQ(object.M_un32Rate.GetChangedMask(), kBitCurrent) << c.name;
+        } else {
+            EXPECT_EQ(object.M_un32Rate.GetValue(), 42u) << c.name;
+            EXPECT_EQ(object.M_un32Rate.GetPendingMask(), kBitCurrent) << c.name;
+        }
+        EXPECT_EQ(object.M_un8Mode.GetValue(), 1) << c.name;
+        EXPECT_EQ(object.M_un8Mode.GetPendingMask(), 0) << c.name;
+        EXPECT_EQ(object.M_un8Mode.GetChangedMask(), 0) << c.name;
         EXPECT_EQ(m_reports.CountWarnings(c.warning), 1) << c.name;
     }
 }

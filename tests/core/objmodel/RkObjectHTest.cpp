@@ -172,6 +172,29 @@ TEST_F(RkObjectHTest, MalformedReplyIsRejectedAndItsBufferReturned) {
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
 }
 
+// A target that knows a member this host does not: the reply still ends the wait, and the entries
+// before the unknown one are taken.
+TEST_F(RkObjectHTest, ReplyNamingAnUnknownMemberStillAnswersTheRequest) {
+    m_connection.SetResponder([](const std::vector<BYTE>&) -> std::vector<std::vector<BYTE>> {
+        return {MessageBytes(7, 0, 201)
+                    .U16(3)
+                    .Descriptor(3, 0, 2)
+                    .U32(77)
+                    .Descriptor(241, 0, 2)
+                    .U8(2)
+                    .Descriptor(250, 0, 2)
+                    .U32(1)
+                    .Bytes()};
+    });
+    std::uint64_t elapsed = 0;
+    EXPECT_TRUE(sui::test::RunOnClock(
+        *m_clock, [this] { return m_config->RequestAll(false); }, elapsed));
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 77u);
+    EXPECT_TRUE(m_config->IsValid());
+    EXPECT_EQ(m_config->GetReplyCount(), 1u);
+    EXPECT_EQ(m_reports.CountWarnings("Invalid pointer for memberID #250"), 1);
+}
+
 TEST_F(RkObjectHTest, PolledMembersAreAskedOnSchedule) {
     // Interval 2000 with a period of 1000: asked on the first pass and then every second one.
     m_statistic->SetRefreshInterval(2000);
