@@ -43,6 +43,20 @@ inline void Show(std::initializer_list<RkBaseData*> members, int kind = 3) {
     }
 }
 
+// Delivers the list indexes in a reply of the target.
+inline void SendListIndexes(RkObjectC& object, const std::vector<BYTE>& indexes) {
+    std::vector<BYTE> reply = {0, 0, 0, 0, kOpReply, 0, 1};
+    const WORD descriptor = MakeDescriptor(kMemberListIndexes, 0, 3);
+    reply.push_back(static_cast<BYTE>(descriptor >> 8));
+    reply.push_back(static_cast<BYTE>(descriptor & 0xFF));
+    reply.push_back(0);
+    reply.push_back(static_cast<BYTE>(indexes.size()));
+    reply.insert(reply.end(), indexes.begin(), indexes.end());
+    RkStream stream;
+    stream.Attach(reply.data(), static_cast<WORD>(reply.size()));
+    EXPECT_EQ(object.ParseMessage(stream), kOpReply);
+}
+
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
