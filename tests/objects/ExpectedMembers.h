@@ -1,7 +1,6 @@
+#pragma once
 // Expected members of every object class: id, registered name, kind (s scalar, a array, l list),
 // element type, element count (arrays) and default elements.
-
-#pragma once
 
 #include "tests/objects/ClassTable.h"
 
