@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
+#include "src/controls/CustomComboBox.h"
 #include "src/controls/FileExtensions.h"
 
 #include <QEvent>
@@ -383,6 +384,7 @@ CComboBoxFolder::CComboBoxFolder(QWidget* widget) : CComboBox(widget) {
         return;
     }
     SetItemHeight(0, 21);
+    SetItemPainter(&CCustomComboBox::DrawItem);
     m_filter = std::make_unique<EventHook>([this](QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -8,6 +8,7 @@
 #include "src/controls/PopupKeyboard.h"
 
 #include <QTreeWidget>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -54,6 +55,14 @@ constexpr int kFirstMessage = 7;
 constexpr UINT kErrorStyle = 0x10;
 constexpr UINT kQuestionStyle = 0x22;
 constexpr int kDropDownHeight = 300;
+
+// A template gives a drop-down list's rectangle with its list; the closed box is one field high.
+constexpr int kClosedComboHeight = 24;
+
+void FitClosedHeight(CWnd& combo) {
+    const QWidget* w = combo.Widget();
+    combo.MoveWindow(w->x(), w->y(), w->width(), kClosedComboHeight);
+}
 
 bool Exists(const std::string& path) {
     struct stat info {};
@@ -116,6 +125,8 @@ BOOL CPopupFileDialog::OnInitDialog() {
     m_pFolder = &Control<CComboBoxFolder>(IDC_FOLDER);
     m_pList = &Control<CDirTreeCtrl>(IDC_LIST);
     m_pTypes = &Control<CCustomComboBox>(IDC_TYPE);
+    FitClosedHeight(*m_pFolder);
+    FitClosedHeight(*m_pTypes);
     if (auto* tree = dynamic_cast<QTreeWidget*>(m_pList->Widget())) {
         tree->setRootIsDecorated(false);
         QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,

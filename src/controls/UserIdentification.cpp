@@ -103,6 +103,9 @@ void CUserIdentification::Layout(bool loginSection) {
         GetDlgItem(IDC_SLOT)->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_SLOT_LABEL)->ShowWindow(SW_SHOW);
         CCustomComboBox& slotList = Control<CCustomComboBox>(IDC_SLOT);
+        // The template's rectangle holds the open list; the closed box is one field high.
+        const QWidget* box = slotList.Widget();
+        slotList.MoveWindow(box->x(), box->y(), box->width(), 24);
         slotList.ResetContent();
         for (int slot = 0; slot <= 6; ++slot) {
             slotList.AddString(std::to_string(slot));
