@@ -1,0 +1,379 @@
+#include "src/controls/PopupFileDialog.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/TvkControls.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/FileExtensions.h"
+#include "src/controls/FolderControls.h"
+#include "src/controls/PopupKeyboard.h"
+
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using D = CPopupFileDialog;
+using ui::Ctl;
+
+constexpr UINT kLine = ui::style::kFrameHorizontal;
+
+constexpr ui::ControlTemplate kControls[] = {
+    {D::IDC_TITLE, Ctl::TvkLabel, "Open/Save File", 0, false, {69, 5, 190, 21}},
+    {1512, Ctl::Frame, "", kLine, false, {5, 29, 319, 1}},
+    {D::IDC_LOOK_IN, Ctl::TvkLabel, "Look In:", 0, false, {15, 35, 40, 12}},
+    {D::IDC_FOLDER, Ctl::Combo, "", 0, false, {60, 35, 209, 116}},
+    {D::IDC_UP, Ctl::TvkButton, "Up", 0, false, {275, 31, 50, 20}},
+    {D::IDC_LIST, Ctl::TreeView, "", 0, false, {15, 60, 299, 170}},
+    {D::IDC_NAME_LABEL, Ctl::TvkLabel, "File Name:", 0, false, {15, 240, 40, 15}},
+    {D::IDC_NAME, Ctl::Edit, "", 0, false, {60, 240, 214, 15}},
+    {D::IDC_TYPE_LABEL, Ctl::TvkLabel, "File Type:", 0, false, {15, 265, 40, 15}},
+    {D::IDC_TYPE, Ctl::Combo, "", 0, false, {60, 265, 214, 116}},
+    {1513, Ctl::Frame, "", kLine, false, {5, 285, 319, 1}},
+    {D::IDC_OK, Ctl::TvkButton, "Ok", 0, false, {92, 287, 59, 29}},
+    {D::IDC_CANCEL, Ctl::TvkButton, "Cancel", 0, false, {177, 287, 59, 29}},
+};
+
+constexpr ui::DialogTemplate kTemplate{D::IDD, 329, 319, kControls, ui::DlgKind::Popup};
+
+constexpr const char* kMessages[] = {
+    "File not found.",
+    "Please verify that the path and file name are correct.",
+    "The specified file connot be opened with the specific file type.",
+    "This file already exists.",
+    "Replace existing file?",
+    "Invalid file name.",
+    "This file is read-only, you must save to a different file name.",
+};
+constexpr int kFirstMessage = 7;
+constexpr UINT kErrorStyle = 0x10;
+constexpr UINT kQuestionStyle = 0x22;
+constexpr int kDropDownHeight = 300;
+
+// A template gives a drop-down list's rectangle with its list; the closed box is one field high.
+constexpr int kClosedComboHeight = 24;
+
+void FitClosedHeight(CWnd& combo) {
+    const QWidget* w = combo.Widget();
+    combo.MoveWindow(w->x(), w->y(), w->width(), kClosedComboHeight);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string AfterLastDot(const std::string& text) {
+    const std::size_t dot = text.find_last_of('.');
+    return dot == std::string::npos ? std::string() : text.substr(dot + 1);
+}
+
+// Read-only: no write permission bits, or no write access for this process.
+bool IsReadOnly(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+const char* CPopupFileDialog::MessageText(int id) {
+    const int index = id - kFirstMessage;
+    return index >= 0 && index < static_cast<int>(std::size(kMessages)) ? kMessages[index] : "";
+}
+
+CPopupFileDialog::CPopupFileDialog(CWnd* parent, std::string title, int mode,
+                                   std::string startFolder, std::string fileName,
+                                   std::string filter, int flags)
+    : CDialog(kTemplate, parent), m_strTitle(std::move(title)), m_nMode(mode),
+      m_strFolder(std::move(startFolder)), m_strFileName(std::move(fileName)),
+      m_strFilter(std::move(filter)), m_nFlags(flags) {
+    MapClick(IDC_OK, [this] { OnOkButton(); });
+    MapClick(IDC_CANCEL, [this] { EndDialog(IDCANCEL); });
+    MapClick(IDC_UP, [this] {
+        if (m_pFolder) {
+            m_pFolder->GoUp();
+        }
+    });
+    MapCommand(IDC_TYPE, CBN_SELCHANGE, [this] { OnTypeChange(); });
+    MapCommand(IDC_LIST, TVN_SELCHANGED, [this] { OnListSelection(); });
+}
+
+CPopupFileDialog::~CPopupFileDialog() {
+    m_message.CloseChildDialog();
+}
+
+BOOL CPopupFileDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pFolder = &Control<CComboBoxFolder>(IDC_FOLDER);
+    m_pList = &Control<CDirTreeCtrl>(IDC_LIST);
+    m_pTypes = &Control<CCustomComboBox>(IDC_TYPE);
+    FitClosedHeight(*m_pFolder);
+    FitClosedHeight(*m_pTypes);
+    if (auto* tree = dynamic_cast<QTreeWidget*>(m_pList->Widget())) {
+        tree->setRootIsDecorated(false);
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                         [this](QTreeWidgetItem*, int) { OnListDoubleClick(); });
+    }
+    CenterWindow();
+
+    FillTypes();
+    m_pTypes->SetCurSel(0);
+    m_nType = static_cast<int>(m_pTypes->GetItemData(0));
+
+    std::string name = m_strFileName;
+    if (!name.empty() && name.find('.') == std::string::npos) {
+        name += std::string(".") + FileExtensionOf(m_nType);
+    }
+    SetDlgItemText(IDC_NAME, name);
+    Control<CTvkStatic>(IDC_TITLE).SetCaption(m_strTitle);
+
+    m_pFolder->SetFocusHandler([this] { OnFolderFocus(); });
+    m_pFolder->CreateDropDown(0, kDropDownHeight);
+    // The start folder is listed once it is selected.
+    const std::string start = m_strFolder;
+    m_strFolder.clear();
+    m_pFolder->SelectPath(start);
+    if (m_strFolder.empty()) {
+        OnFolderFocus();
+    }
+    return TRUE;
+}
+
+void CPopupFileDialog::FillTypes() {
+    m_pTypes->ResetContent();
+    const std::size_t end = m_strFilter.find("||");
+    if (end != std::string::npos) {
+        std::size_t pos = 0;
+        while (pos <= end) {
+            const std::size_t bar = m_strFilter.find('|', pos);
+            if (bar == std::string::npos || bar > end) {
+                break;
+            }
+            const std::string description = m_strFilter.substr(pos, bar - pos);
+            const std::size_t patternEnd = m_strFilter.find('|', bar + 1);
+            if (patternEnd == std::string::npos) {
+                break;
+            }
+            const std::string pattern = m_strFilter.substr(bar + 1, patternEnd - bar - 1);
+            if (pattern.size() >= 3 && pattern.size() <= 5 && pattern.compare(0, 2, "*.") == 0) {
+                const std::string extension = pattern.substr(2);
+                for (std::size_t i = 0; i < kFileExtensionCount; ++i) {
+                    if (extension == g_astrFileExtensions[i]) {
+                        const int index = m_pTypes->AddString(description);
+                        m_pTypes->SetItemData(index, i);
+                        break;
+                    }
+                }
+            }
+            pos = patternEnd + 1;
+            if (patternEnd >= end) {
+                break;
+            }
+        }
+    }
+    if (m_pTypes->GetCount() == 0) {
+        const int index = m_pTypes->AddString("All Files (*.*)");
+        m_pTypes->SetItemData(index, 0);
+    }
+}
+
+void CPopupFileDialog::OnFolderFocus() {
+    if (!m_pFolder) {
+        return;
+    }
+    const std::string selected = m_pFolder->GetSelectedPath();
+    if (selected != m_strFolder) {
+        m_strFolder = selected;
+        ListFolder();
+    }
+}
+
+void CPopupFileDialog::ListFolder() {
+    if (m_pList) {
+        m_pList->DisplayTree(m_strFolder, m_nType, 1);
+    }
+}
+
+void CPopupFileDialog::OnTypeChange() {
+    const int selection = m_pTypes->GetCurSel();
+    if (selection < 0) {
+        return;
+    }
+    m_nType = static_cast<int>(m_pTypes->GetItemData(selection));
+    std::string name = GetDlgItemText(IDC_NAME);
+    name = name.substr(0, name.find('.'));
+    if (!name.empty()) {
+        name += std::string(".") + FileExtensionOf(m_nType);
+    }
+    SetDlgItemText(IDC_NAME, name);
+    Control<CTvkStatic>(IDC_TITLE).SetCaption(m_strTitle);
+    m_strFolder = m_pFolder->GetSelectedPath();
+    ListFolder();
+}
+
+std::string CPopupFileDialog::SelectedItemName() const {
+    HTREEITEM item = m_pList ? m_pList->GetSelectedItem() : nullptr;
+    return item ? m_pList->GetItemText(item) : std::string();
+}
+
+void CPopupFileDialog::OnListSelection() {
+    const std::string name = SelectedItemName();
+    if (!name.empty() && IsRegularFile(GetPathNameOf(name))) {
+        SetDlgItemText(IDC_NAME, name);
+    }
+}
+
+void CPopupFileDialog::OnListDoubleClick() {
+    const std::string name = SelectedItemName();
+    if (name.empty()) {
+        return;
+    }
+    const std::string path = GetPathNameOf(name);
+    if (IsRegularFile(path)) {
+        SetDlgItemText(IDC_NAME, name);
+    } else if (Exists(path)) {
+        m_pFolder->SelectPath(path);
+    }
+}
+
+std::string CPopupFileDialog::GetPathName() const {
+    return GetPathNameOf(m_strFileName);
+}
+
+std::string CPopupFileDialog::GetPathNameOf(const std::string& name) const {
+    std::string path = m_strFolder;
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path + name;
+}
+
+INT_PTR CPopupFileDialog::ShowMessage(const std::string& text, UINT style) {
+    return m_message.ShowMessage(this, text, style);
+}
+
+void CPopupFileDialog::CloseChildDialog() {
+    m_message.CloseChildDialog();
+    if (m_pFolder) {
+        m_pFolder->CloseChildDialog();
+    }
+}
+
+bool CPopupFileDialog::IsPlainName() const {
+    return !m_strFileName.empty() && m_strFileName.find_first_of("/:*\\") == std::string::npos &&
+           m_strFileName != "." && m_strFileName != "..";
+}
+
+bool CPopupFileDialog::MatchesListedType(const std::string& path) const {
+    const std::string extension = AfterLastDot(path);
+    for (int i = 0; i < m_pTypes->GetCount(); ++i) {
+        if (extension == FileExtensionOf(static_cast<int>(m_pTypes->GetItemData(i)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPopupFileDialog::CompleteName(std::string& fullPath) {
+    fullPath = GetPathName();
+    const std::string extension = std::string(".") + FileExtensionOf(m_nType);
+    if (fullPath.find('.') == std::string::npos || !MatchesListedType(fullPath)) {
+        fullPath += extension;
+        m_strFileName += extension;
+    }
+    return IsPlainName();
+}
+
+void CPopupFileDialog::OnOkButton() {
+    m_strFileName = GetDlgItemText(IDC_NAME);
+    if (IsBlank(m_strFileName)) {
+        return;
+    }
+    std::string fullPath;
+    if (!CompleteName(fullPath)) {
+        // A name that leaves the folder shown is never looked up.
+        ShowMessage(fullPath + "\n" + MessageText(12), kErrorStyle);
+        return;
+    }
+    if (m_nMode == kSaveMode) {
+        SaveCheck(fullPath);
+    } else {
+        OpenCheck(fullPath);
+    }
+}
+
+void CPopupFileDialog::OpenCheck(const std::string& fullPath) {
+    if (Exists(fullPath)) {
+        if (MatchesListedType(fullPath)) {
+            EndDialog(IDOK);
+        } else {
+            ShowMessage(fullPath + "\n" + MessageText(9), kErrorStyle);
+        }
+        return;
+    }
+    ShowMessage(fullPath + "\n" + MessageText(7) + "\n" + MessageText(8), kErrorStyle);
+}
+
+void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
+    if (Exists(fullPath)) {
+        if (IsReadOnly(fullPath)) {
+            ShowMessage(fullPath + "\n" + MessageText(13), kErrorStyle);
+            return;
+        }
+        if (!CreationTest(fullPath)) {
+            return;
+        }
+        if ((m_nFlags & kReplaceWithoutAsking) != 0 ||
+            ShowMessage(fullPath + "\n" + MessageText(10) + "\n" + MessageText(11),
+                        kQuestionStyle) == IDYES) {
+            EndDialog(IDOK);
+        }
+        return;
+    }
+    if (CreationTest(fullPath)) {
+        EndDialog(IDOK);
+    }
+}
+
+bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ShowMessage(std::string("\n\n ") + std::strerror(errno), kErrorStyle);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+void CPopupFileDialog::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    if (controlId == IDC_FOLDER && gained) {
+        OnFolderFocus();
+    } else if (controlId == IDC_NAME) {
+        if (gained && !IsKeyboardShown(4)) {
+            RECT field;
+            GetDlgItem(IDC_NAME)->GetWindowRect(&field);
+            CreateAppKeyboard(4, field.left, field.top - 200, 1);
+        } else if (!gained && other.sameThread && other.sameDialog) {
+            DestroyDisplayedKeyboard();
+        }
+    }
+    CDialog::OnFocusChange(controlId, gained, other);
+}

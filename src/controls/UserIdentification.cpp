@@ -1,0 +1,240 @@
+#include "src/controls/UserIdentification.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TvkControls.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/DialogHosts.h"
+#include "src/controls/PopupKeyboard.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using D = CUserIdentification;
+using ui::Ctl;
+
+constexpr UINT kPassword = ui::style::kEditPassword;
+
+constexpr ui::ControlTemplate kControls[] = {
+    {D::IDC_USER_LABEL, Ctl::TvkLabel, "User Name", 0, false, {19, 19, 60, 12}},
+    {D::IDC_USER, Ctl::Edit, "", 0, false, {93, 17, 141, 14}},
+    {D::IDC_PASSWORD_LABEL, Ctl::TvkLabel, "Password", 0, false, {19, 40, 60, 12}},
+    {D::IDC_PASSWORD, Ctl::Edit, "", kPassword, false, {93, 38, 141, 14}},
+    {D::IDC_KEY_LABEL, Ctl::TvkLabel, "Encryption Key", 0, false, {19, 62, 60, 12}},
+    {D::IDC_KEY, Ctl::Edit, "", kPassword, false, {93, 59, 141, 14}},
+    {D::IDC_REMEMBER,
+     Ctl::TvkButton,
+     "Remember Settings",
+     ui::style::kTvkToggle,
+     false,
+     {125, 78, 108, 18}},
+    {D::IDC_IP_LABEL, Ctl::TvkLabel, "IP Address", 0, true, {43, 99, 60, 12}},
+    {D::IDC_IP, Ctl::Edit, "", 0, true, {25, 112, 94, 12}},
+    {D::IDC_SLOT_LABEL, Ctl::TvkLabel, "Slot Number", 0, true, {178, 99, 60, 12}},
+    {D::IDC_SLOT, Ctl::Combo, "", 0, true, {178, 112, 61, 84}},
+    {D::IDC_OK, Ctl::TvkButton, "Ok", 0, false, {90, 130, 41, 21}},
+    {D::IDC_CANCEL, Ctl::TvkButton, "Cancel", 0, false, {136, 130, 41, 21}},
+};
+
+constexpr ui::DialogTemplate kTemplate{
+    D::IDD, 268, 151, kControls, ui::DlgKind::Popup, ui::dlgstyle::kTopmost};
+
+constexpr int kLoginSection[] = {D::IDC_USER_LABEL, D::IDC_USER,      D::IDC_PASSWORD_LABEL,
+                                 D::IDC_PASSWORD,   D::IDC_KEY_LABEL, D::IDC_KEY,
+                                 D::IDC_REMEMBER};
+constexpr int kLoginFields[] = {D::IDC_USER, D::IDC_PASSWORD, D::IDC_KEY};
+
+// The four numbers of "a.b.c.d"; false unless all four are there and lie within 0 to 255.
+bool ParseAddress(const std::string& text, int (&parts)[4]) {
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3],
+                    &tail) != 4) {
+        return false;
+    }
+    return std::all_of(std::begin(parts), std::end(parts),
+                       [](int part) { return part >= 0 && part <= 255; });
+}
+
+std::string FormatAddress(const char* format, const int (&parts)[4]) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, parts[0], parts[1], parts[2], parts[3]);
+    return text;
+}
+
+} // namespace
+
+CUserIdentification::CUserIdentification(void* data, CWnd* parent, int mode, LoginHost& app)
+    : CDialog(kTemplate, parent), m_pData(data), m_nMode(mode), m_app(app) {
+    MapClick(IDC_OK, [this] { OnOkButton(); });
+    MapClick(IDC_CANCEL, [this] { EndDialog(IDCANCEL); });
+}
+
+void CUserIdentification::MoveBy(int id, int dx, int dy) {
+    CWnd* control = GetDlgItem(id);
+    const QWidget* w = control->Widget();
+    control->MoveWindow(w->x() + dx, w->y() + dy, w->width(), w->height());
+}
+
+void CUserIdentification::CentreHorizontally(int id) {
+    CWnd* control = GetDlgItem(id);
+    const QWidget* w = control->Widget();
+    RECT client;
+    GetClientRect(&client);
+    control->MoveWindow((client.Width() - w->width()) / 2, w->y(), w->width(), w->height());
+}
+
+void CUserIdentification::Layout(bool loginSection) {
+    if (m_bShowIpAddress) {
+        GetDlgItem(IDC_IP)->ShowWindow(SW_SHOW);
+        GetDlgItem(IDC_IP_LABEL)->ShowWindow(SW_SHOW);
+        int parts[4] = {0, 0, 0, 0};
+        if (!ParseAddress(m_pSettings->ipAddress, parts)) {
+            std::fill(std::begin(parts), std::end(parts), 0);
+        }
+        m_strIpAddress = FormatAddress("%03d . %03d . %03d . %03d", parts);
+    }
+    if (m_bShowSlot) {
+        GetDlgItem(IDC_SLOT)->ShowWindow(SW_SHOW);
+        GetDlgItem(IDC_SLOT_LABEL)->ShowWindow(SW_SHOW);
+        CCustomComboBox& slotList = Control<CCustomComboBox>(IDC_SLOT);
+        // The template's rectangle holds the open list; the closed box is one field high.
+        const QWidget* box = slotList.Widget();
+        slotList.MoveWindow(box->x(), box->y(), box->width(), 24);
+        slotList.ResetContent();
+        for (int slot = 0; slot <= 6; ++slot) {
+            slotList.AddString(std::to_string(slot));
+        }
+        const int slot = m_pSettings->slotId - kSlotBase;
+        slotList.SetCurSel(slot >= 0 && slot <= 6 ? slot : 0);
+    }
+    if (loginSection) {
+        if (!m_bShowSlot) {
+            CentreHorizontally(IDC_IP);
+            CentreHorizontally(IDC_IP_LABEL);
+        }
+        return;
+    }
+    for (int id : kLoginSection) {
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    RECT rect;
+    GetWindowRect(&rect);
+    MoveWindow(rect.left, rect.top + kLoginShrink, rect.Width(), rect.Height() - kLoginShrink);
+    for (int id : {IDC_IP, IDC_IP_LABEL, IDC_SLOT, IDC_SLOT_LABEL}) {
+        MoveBy(id, 0, -kIpRaise);
+    }
+    if (!m_bShowSlot) {
+        CentreHorizontally(IDC_IP);
+        CentreHorizontally(IDC_IP_LABEL);
+    }
+    MoveBy(IDC_OK, 0, -kLoginShrink);
+    MoveBy(IDC_CANCEL, 0, -kLoginShrink);
+}
+
+BOOL CUserIdentification::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pSettings = &m_app.GetConnectionSettings();
+    const QFont bold = ui::StandardFont();
+    Control<CEdit>(IDC_USER).SetFont(bold);
+    Control<CEdit>(IDC_PASSWORD).SetFont(bold);
+    Control<CEdit>(IDC_KEY).SetFont(bold);
+    Control<CCustomComboBox>(IDC_SLOT).SetFont(bold);
+    Control<CEdit>(IDC_USER).SetLimitText(25);
+    Control<CEdit>(IDC_PASSWORD).SetLimitText(25);
+    Control<CEdit>(IDC_KEY).SetLimitText(34);
+    CEdit& ip = Control<CEdit>(IDC_IP);
+    ip.SetFont(ui::MakeFont("Ms Sans Serif", 11));
+    // An IP address entry: four fields of three digits, blanks around the points.
+    if (auto* line = qobject_cast<QLineEdit*>(ip.Widget())) {
+        line->setInputMask(QStringLiteral("999 . 999 . 999 . 999;_"));
+    }
+
+    const bool loginSection = m_app.GetLoginFormFlag() == 1 || m_nMode == 1;
+    Layout(loginSection);
+    if (loginSection) {
+        LoginProfile profile;
+        m_app.ReadLoginProfile(profile);
+        m_nRemember = profile.remember;
+        Control<CTvkBttn>(IDC_REMEMBER).SetValue(m_nRemember != 0 ? 1 : 0);
+        if (m_nRemember != 0) {
+            m_strUserName = profile.userName;
+            m_strPassword = profile.password;
+            m_strEncryptionKey = profile.encryptionKey;
+        } else {
+            m_strUserName = m_pSettings->userName;
+            m_strPassword = m_pSettings->password;
+            m_strEncryptionKey = m_app.GetEncryptionKey();
+        }
+        GetDlgItem(IDC_CANCEL)->EnableWindow(m_pSettings->remote != 0);
+        if (m_nMode == 1) {
+            GetDlgItem(IDC_KEY)->ShowWindow(SW_HIDE);
+            GetDlgItem(IDC_KEY_LABEL)->ShowWindow(SW_HIDE);
+        }
+    }
+    CenterWindow();
+    SetDlgItemText(IDC_USER, m_strUserName);
+    SetDlgItemText(IDC_PASSWORD, m_strPassword);
+    SetDlgItemText(IDC_KEY, m_strEncryptionKey);
+    SetDlgItemText(IDC_IP, m_strIpAddress);
+    return TRUE;
+}
+
+void CUserIdentification::OnOK() {
+    SetFocus();
+}
+
+void CUserIdentification::OnOkButton() {
+    m_strUserName = GetDlgItemText(IDC_USER);
+    m_strPassword = GetDlgItemText(IDC_PASSWORD);
+    m_strEncryptionKey = GetDlgItemText(IDC_KEY);
+    m_strIpAddress = GetDlgItemText(IDC_IP);
+    m_nRemember = Control<CTvkBttn>(IDC_REMEMBER).GetValue() != 0 ? 1 : 0;
+    if (m_bShowIpAddress) {
+        std::string compact;
+        for (char c : m_strIpAddress) {
+            if (c != ' ') {
+                compact += c;
+            }
+        }
+        int parts[4] = {0, 0, 0, 0};
+        char tail = 0;
+        const int read = std::sscanf(compact.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1],
+                                     &parts[2], &parts[3], &tail);
+        // The entry's maximum is 255 in every part.
+        for (int& part : parts) {
+            part = std::clamp(part, 0, 255);
+        }
+        if (read >= 4) {
+            m_pSettings->ipAddress = FormatAddress("%d.%d.%d.%d", parts);
+        }
+    }
+    if (m_pSettings->slotId == 0) {
+        m_pSettings->slotId = kDefaultSlotId;
+    }
+    EndDialog(IDOK);
+}
+
+bool CUserIdentification::IsLoginField(int controlId) {
+    return std::find(std::begin(kLoginFields), std::end(kLoginFields), controlId) !=
+           std::end(kLoginFields);
+}
+
+void CUserIdentification::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    if (IsLoginField(controlId)) {
+        if (gained) {
+            DestroyKeyboardKinds(1 | 2);
+            if (!IsKeyboardShown(4)) {
+                CreateAppKeyboard(4, 150, 400, 1);
+            }
+        } else if (other.sameThread && !(other.sameDialog && IsLoginField(other.controlId))) {
+            DestroyDisplayedKeyboard();
+        }
+    }
+    CDialog::OnFocusChange(controlId, gained, other);
+}

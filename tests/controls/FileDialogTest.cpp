@@ -1,0 +1,381 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/TvkControls.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/FileExtensions.h"
+#include "src/controls/FolderControls.h"
+#include "src/controls/PopupFileDialog.h"
+#include "src/controls/PopupMessageErrorDlg.h"
+#include "tests/platform/ui/UiTest.h"
+#include "tests/support/TempHome.h"
+
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using F = CPopupFileDialog;
+namespace fs = std::filesystem;
+
+constexpr const char* kPrnFilter = "PRN Files (*.prn)|*.prn||";
+constexpr const char* kSetFilter = "Setting Files (*.set)|*.set||";
+
+// The texts of the file list, top level, in order.
+std::vector<std::string> Listed(CDialog& d) {
+    std::vector<std::string> names;
+    CTreeCtrl& list = d.Control<CDirTreeCtrl>(F::IDC_LIST);
+    for (HTREEITEM item = list.GetChildItem(TVI_ROOT); item; item = list.GetNextSiblingItem(item)) {
+        names.push_back(list.GetItemText(item));
+    }
+    return names;
+}
+
+struct Message {
+    std::string text;
+    UINT style = 0;
+};
+
+class FileDialogTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder = m_home.Path() + "/Configuration";
+        fs::create_directories(folder);
+    }
+    void Touch(const std::string& name) { std::ofstream(folder + "/" + name) << "x"; }
+
+    // Queues an answer for the next message pop-up: records it and presses `button`.
+    void AnswerMessage(int button) {
+        ui::test::OnNextModal([this, button](CDialog& d) {
+            auto& popup = dynamic_cast<CPopupMessageErrorDlg&>(d);
+            messages.push_back({popup.Text(), popup.Style()});
+            ui::test::Click(d, button);
+        });
+    }
+
+    sui::test::TempHome m_home;
+    std::string folder;
+    std::vector<Message> messages;
+};
+
+TEST_F(FileDialogTest, SaveCompletesTheNameWithTheTypeExtension) {
+    F dlg(nullptr, "Save", 1, folder, "report", kPrnFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(F::IDC_NAME), "report.prn");
+        EXPECT_EQ(d.Control<CTvkStatic>(F::IDC_TITLE).GetCaption(), "Save");
+        ui::test::SaveShot(d.Widget(), "save");
+        ui::test::PressKey(d, VK_RETURN);
+        ui::test::PressKey(d, VK_ESCAPE);
+        EXPECT_TRUE(d.IsModalRunning());
+        d.SetDlgItemText(F::IDC_NAME, "report");
+        ui::test::Click(d, F::IDC_OK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetPathName(), folder + "/report.prn");
+    EXPECT_TRUE(fs::exists(folder + "/report.prn")) << "the creation test made it";
+}
+
+TEST_F(FileDialogTest, SaveOntoAnExistingFileAsks) {
+    Touch("old.set");
+    F dlg(nullptr, "Save", 1, folder, "old", kSetFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        ui::test::Click(d, F::IDC_OK); // No: stays open
+        EXPECT_TRUE(d.IsModalRunning());
+        ui::test::Click(d, F::IDC_OK); // Yes
+    });
+    AnswerMessage(CPopupMessageErrorDlg::IDC_NO);
+    AnswerMessage(CPopupMessageErrorDlg::IDC_YES);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text,
+              folder + "/old.set\nThis file already exists.\nReplace existing file?");
+    EXPECT_EQ(messages[0].style, 0x22u);
+
+    // With flags bit 0 the file is replaced without asking.
+    F replace(nullptr, "Save", 1, folder, "old.set", kSetFilter, 1);
+    ui::test::OnNextModal([](CDialog& d) { ui::test::Click(d, F::IDC_OK); });
+    EXPECT_EQ(replace.DoModal(), IDOK);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(FileDialogTest, SaveOntoAReadOnlyFileIsRefused) {
+    Touch("locked.set");
+    fs::permissions(folder + "/locked.set", fs::perms::owner_read | fs::perms::group_read);
+    F dlg(nullptr, "Save", 1, folder, "locked.set", kSetFilter, 1);
+    ui::test::OnNextModal([](CDialog& d) {
+        ui::test::Click(d, F::IDC_OK);
+        EXPECT_TRUE(d.IsModalRunning());
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, folder + "/locked.set\n" + F::MessageText(13));
+    EXPECT_EQ(messages[0].style, 0x10u);
+}
+
+TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {
+    Touch("good.set");
+    Touch("data.txt");
+    const struct {
+        const char* name;
+        int result;
+        std::string message; // "" when none
+    } cases[] = {
+        {"good", IDOK, ""},
+        {"missing", IDCANCEL,
+         folder + "/missing.set\nFile not found.\nPlease verify that the path and file name are "
+                  "correct."},
+        {"a:b", IDCANCEL, folder + "/a:b.set\nInvalid file name."},
+        // The name may not leave the folder, even to a file that exists.
+        {"../Configuration/good.set", IDCANCEL,
+         folder + "/../Configuration/good.set\nInvalid file name."},
+        {"/etc/hostname", IDCANCEL, folder + "//etc/hostname.set\nInvalid file name."},
+        // data.txt with type set becomes data.txt.set, which does not exist.
+        {"data.txt", IDCANCEL,
+         folder + "/data.txt.set\nFile not found.\nPlease verify that the path and file name "
+                  "are correct."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+        const std::string name = c.name;
+        const bool refused = !c.message.empty();
+        ui::test::OnNextModal([name, refused](CDialog& d) {
+            d.SetDlgItemText(F::IDC_NAME, "   ");
+            ui::test::Click(d, F::IDC_OK); // blank: nothing
+            d.SetDlgItemText(F::IDC_NAME, name);
+            ui::test::Click(d, F::IDC_OK);
+            if (refused) {
+                ui::test::Click(d, F::IDC_CANCEL);
+            }
+        });
+        if (!c.message.empty()) {
+            AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
+        }
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dlg.GetPathName(), folder + "/good.set");
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+        }
+        ui::test::ClearModalAnswers();
+    }
+}
+
+TEST_F(FileDialogTest, OpenOfAFileWithAnotherTypeIsRefused) {
+    Touch("notes.txt");
+    F dlg(nullptr, "Load", 0, folder, "", "Text File (*.txt)|*.txt||", 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        // Named with an extension that the type list offers, so it is taken as it is.
+        d.SetDlgItemText(F::IDC_NAME, "notes.txt");
+        ui::test::Click(d, F::IDC_OK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    fs::create_directories(folder + "/dir.txt");
+    F folderDlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        d.SetDlgItemText(F::IDC_NAME, "x.txt");
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    EXPECT_EQ(folderDlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(FileDialogTest, FilterGivesTheTypeList) {
+    const struct {
+        const char* filter;
+        std::vector<std::string> entries;
+        std::vector<std::uintptr_t> types;
+    } cases[] = {
+        {kSetFilter, {"Setting Files (*.set)"}, {7}},
+        {"Bitmaps (*.bmp)|*.bmp||", {"All Files (*.*)"}, {0}},
+        {"PRN Files (*.prn)|*.prn|Script File (*.scp)|*.scp||",
+         {"PRN Files (*.prn)", "Script File (*.scp)"},
+         {1, 6}},
+        {"Long (*.long)|*.long|Setting Files (*.set)|*.set||", {"Setting Files (*.set)"}, {7}},
+        {"No end (*.set)|*.set|", {"All Files (*.*)"}, {0}},
+        {"Upper (*.SET)|*.SET||", {"All Files (*.*)"}, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        F dlg(nullptr, "Load", 0, folder, "", c.filter, 0);
+        ui::test::OnNextModal([&](CDialog& d) {
+            CCustomComboBox& types = d.Control<CCustomComboBox>(F::IDC_TYPE);
+            std::vector<std::string> entries;
+            std::vector<std::uintptr_t> data;
+            for (int i = 0; i < types.GetCount(); ++i) {
+                entries.push_back(types.GetLBText(i));
+                data.push_back(types.GetItemData(i));
+            }
+            EXPECT_EQ(entries, c.entries);
+            EXPECT_EQ(data, c.types);
+            EXPECT_EQ(types.GetCurSel(), 0);
+            ui::test::Click(d, F::IDC_CANCEL);
+        });
+        dlg.DoModal();
+    }
+    EXPECT_STREQ(g_astrFileExtensions[0], "*");
+}
+
+TEST_F(FileDialogTest, ChangingTheTypeRenamesAndRelists) {
+    Touch("config.set");
+    Touch("list.prn");
+    F dlg(nullptr, "Save", 1, folder, "config.set",
+          "Setting Files (*.set)|*.set|PRN (*.prn)|*.prn||", 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        EXPECT_EQ(Listed(d), (std::vector<std::string>{"config.set"}));
+        ASSERT_TRUE(ui::test::SelectByUser(d, F::IDC_TYPE, 1));
+        EXPECT_EQ(d.GetDlgItemText(F::IDC_NAME), "config.prn");
+        EXPECT_EQ(Listed(d), (std::vector<std::string>{"list.prn"}));
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(FileDialogTest, ListShowsFoldersFirstThenFilesOfTheTypeByName) {
+    Touch("b.set");
+    Touch("A.set");
+    Touch("c.txt");
+    fs::create_directories(folder + "/zeta");
+    fs::create_directories(folder + "/Alpha");
+    F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    ui::test::OnNextModal([this](CDialog& d) {
+        EXPECT_EQ(Listed(d), (std::vector<std::string>{"Alpha", "zeta", "A.set", "b.set"}));
+        // Selecting a file names it; selecting a folder does not.
+        ASSERT_TRUE(ui::test::SelectByUser(d, F::IDC_LIST, 3));
+        EXPECT_EQ(d.GetDlgItemText(F::IDC_NAME), "b.set");
+        ASSERT_TRUE(ui::test::SelectByUser(d, F::IDC_LIST, 1));
+        EXPECT_EQ(d.GetDlgItemText(F::IDC_NAME), "b.set");
+        // A double click on a folder opens it.
+        auto& file = dynamic_cast<F&>(d);
+        file.OnListDoubleClick();
+        EXPECT_EQ(file.CurrentFolder(), folder + "/zeta");
+        EXPECT_TRUE(Listed(d).empty());
+        ui::test::Click(d, F::IDC_UP);
+        EXPECT_EQ(file.CurrentFolder(), folder);
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(FileDialogTest, OwnerEndsTheDialogAndItsMessage) {
+    F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        d.SetDlgItemText(F::IDC_NAME, "missing");
+        ui::test::Click(d, F::IDC_OK);
+    });
+    ui::test::OnNextModal([&dlg](CDialog&) {
+        dlg.CloseChildDialog();
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+class FolderTreeTest : public UiTest {
+protected:
+    // A dialog holding one drop-down and nothing else.
+    static constexpr ui::ControlTemplate kControls[] = {{10, ui::Ctl::Combo, ""}};
+    static constexpr ui::DialogTemplate kTemplate{901, 200, 60, kControls};
+
+    void SetUp() override {
+        UiTest::SetUp();
+        base = m_home.Path() + "/Rudivuv/Data/Configuration";
+        fs::create_directories(base);
+        dialog.Create();
+        combo = &dialog.Control<CComboBoxFolder>(10);
+        combo->SetFocusHandler([this] { ++focusCalls; });
+        combo->CreateDropDown(0, 300);
+    }
+
+    // Names of the items from the drive "/" down the chain.
+    std::vector<std::string> Chain() {
+        CTreeCtrlFolder& tree = combo->Tree();
+        std::vector<std::string> names;
+        HTREEITEM desktop = tree.GetChildItem(TVI_ROOT);
+        HTREEITEM item = tree.GetChildItem(desktop); // the drive
+        while (item) {
+            names.push_back(tree.GetItemText(item));
+            item = tree.GetChildItem(item);
+        }
+        return names;
+    }
+
+    sui::test::TempHome m_home;
+    std::string base;
+    CDialog dialog{kTemplate};
+    CComboBoxFolder* combo = nullptr;
+    int focusCalls = 0;
+};
+
+TEST_F(FolderTreeTest, BaseItemsAndSelectingAPathAddsItsChain) {
+    CTreeCtrlFolder& tree = combo->Tree();
+    HTREEITEM desktop = tree.GetChildItem(TVI_ROOT);
+    EXPECT_EQ(tree.GetItemText(desktop), "Desktop");
+    EXPECT_EQ(tree.FolderOf(desktop)->m_nImage, kImageDesktop);
+    HTREEITEM drive = tree.GetChildItem(desktop);
+    EXPECT_EQ(tree.GetItemText(drive), "/");
+    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(drive)), "My Documents");
+    EXPECT_EQ(tree.CurrentItem(), desktop);
+
+    combo->SelectPath(base + "/");
+    EXPECT_EQ(combo->GetSelectedPath(), base);
+    EXPECT_EQ(combo->GetLBText(0), "Configuration");
+    EXPECT_EQ(tree.FolderOf(tree.CurrentItem())->m_nImage, kImageClosedFolder);
+    EXPECT_EQ(Chain().back(), "Configuration");
+    EXPECT_EQ(Chain()[Chain().size() - 3], "Rudivuv");
+    EXPECT_GE(focusCalls, 1);
+    ui::test::SaveShot(tree.Widget(), "tree");
+
+    // Picking the drive removes the chain again.
+    tree.Choose(drive);
+    EXPECT_EQ(Chain(), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(combo->GetSelectedPath(), "/");
+}
+
+TEST_F(FolderTreeTest, UpMovesToTheParentAndStopsAtTheDesktop) {
+    combo->SelectPath(base);
+    combo->GoUp();
+    EXPECT_EQ(combo->GetSelectedPath(), m_home.Path() + "/Rudivuv/Data");
+    EXPECT_EQ(Chain().back(), "Data");
+    CTreeCtrlFolder& tree = combo->Tree();
+    tree.Choose(tree.GetChildItem(TVI_ROOT));
+    EXPECT_EQ(combo->GetLBText(0), "Desktop");
+    const HTREEITEM desktop = tree.CurrentItem();
+    combo->GoUp();
+    EXPECT_EQ(tree.CurrentItem(), desktop);
+}
+
+TEST_F(FolderTreeTest, FolderThatCannotBeEnteredKeepsTheFormerOne) {
+    combo->SelectPath(base);
+    const std::string gone = base + "/Gone";
+    fs::create_directories(gone);
+    combo->SelectPath(gone);
+    fs::remove(gone);
+    CTreeCtrlFolder& tree = combo->Tree();
+    HTREEITEM goneItem = tree.CurrentItem();
+    combo->SelectPath(base);
+    std::vector<std::string> texts;
+    ui::test::OnNextModal([&](CDialog& d) {
+        texts.push_back(dynamic_cast<CPopupMessageErrorDlg&>(d).Text());
+        ui::test::Click(d, CPopupMessageErrorDlg::IDC_OK);
+    });
+    tree.Choose(goneItem);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "\n\n " + gone + " is not accessible.");
+    EXPECT_EQ(combo->GetSelectedPath(), base);
+}
+
+TEST(SortStringArrayTest, SortsByNameIgnoringCase) {
+    CSortStringArray names;
+    names.assign({"b.set", "A.set", "c", "a.set", "B"});
+    names.Sort();
+    EXPECT_EQ(names, (std::vector<std::string>{"A.set", "a.set", "B", "b.set", "c"}));
+}
+
+} // namespace
