@@ -1,0 +1,540 @@
+#include "src/controls/CustomLists.h"
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Font.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QTreeWidget* TreeOf(QWidget* widget) {
+    return qobject_cast<QTreeWidget*>(widget);
+}
+
+class ListDelegate : public QStyledItemDelegate {
+public:
+    ListDelegate(const CCustomList* list, QObject* parent)
+        : QStyledItemDelegate(parent), m_list(list) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.column() != 0) {
+            return;
+        }
+        const bool selected = (option.state & QStyle::State_Selected) != 0 ||
+                              (option.state & QStyle::State_HasFocus) != 0;
+        const bool disabled = (option.state & QStyle::State_Enabled) == 0;
+        m_list->DrawRow(*painter, index.row(), option.rect, selected, disabled);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        int height = 0;
+        m_list->FillMeasureItem(height);
+        size.setHeight(height);
+        return size;
+    }
+
+private:
+    const CCustomList* m_list;
+};
+
+// Mouse of the list's viewport: drags rows when dragging is on.
+class DragFilter : public QObject {
+public:
+    DragFilter(CCustomList* list, QTreeWidget* tree) : m_list(list), m_tree(tree) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            m_pressRow = e->button() == Qt::LeftButton ? RowAt(e) : -1;
+            m_pressAt = e->position().toPoint();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (!m_list->IsDragging() && m_pressRow >= 0 &&
+                (e->position().toPoint() - m_pressAt).manhattanLength() >=
+                    QApplication::startDragDistance()) {
+                m_list->OnBeginDrag(m_pressRow);
+            }
+            if (m_list->IsDragging()) {
+                m_list->OnDragOver(RowAt(e));
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            m_pressRow = -1;
+            if (m_list->IsDragging()) {
+                m_list->OnLButtonUp();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    int RowAt(const QMouseEvent* e) const {
+        const QModelIndex index = m_tree->indexAt(e->position().toPoint());
+        return index.isValid() ? index.row() : -1;
+    }
+
+    CCustomList* m_list;
+    QTreeWidget* m_tree;
+    int m_pressRow = -1;
+    QPoint m_pressAt;
+};
+
+} // namespace
+
+// ---- CCustomList -----------------------------------------------------------------------------
+
+CCustomList::CCustomList(QWidget* widget)
+    : CListCtrl(widget), m_font(ui::MakeFont("Tahoma", 11, true)) {
+    QTreeWidget* tree = TreeOf(m_hWnd);
+    if (!tree) {
+        return;
+    }
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Base, ui::ToQColor(ui::kPageColor));
+    palette.setColor(QPalette::Text, Qt::black);
+    tree->setPalette(palette);
+    tree->setFont(m_font);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new ListDelegate(this, tree));
+    m_columnWidth = m_minColumnWidth = tree->width();
+    if (GetColumnCount() == 0) {
+        InsertColumn(0, "", m_columnWidth);
+    } else {
+        tree->headerItem()->setText(0, QString());
+        tree->setColumnWidth(0, m_columnWidth);
+    }
+    m_filter = new DragFilter(this, tree);
+    m_filter->setParent(tree);
+    tree->viewport()->installEventFilter(m_filter);
+}
+
+CCustomList::~CCustomList() {
+    // The filter is a child of the window: while it exists, so does the window.
+    if (m_filter) {
+        if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+            QAbstractItemDelegate* delegate = tree->itemDelegate();
+            tree->setItemDelegate(nullptr);
+            delete delegate;
+        }
+        delete m_filter.data();
+    }
+}
+
+void CCustomList::AddItem(const std::string& text) {
+    InsertItem(GetItemCount(), text);
+    FitColumnWidth();
+}
+
+void CCustomList::SetSelectedItemText(const std::string& text) {
+    const int row = GetSelectionMark();
+    SetItemText(row < 0 ? 0 : row, 0, text);
+    FitColumnWidth();
+}
+
+void CCustomList::InsertAtSelection(const std::string& text) {
+    const int row = GetSelectionMark();
+    InsertItem(row < 0 ? 0 : row, text);
+    FitColumnWidth();
+}
+
+void CCustomList::GetSelectedItemPosition(POINT& point) const {
+    QTreeWidget* tree = TreeOf(m_hWnd);
+    const int row = GetSelectionMark();
+    if (!tree || row < 0) {
+        point = {};
+        return;
+    }
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+    point = {rect.left(), rect.top()};
+}
+
+void CCustomList::SetImageList(const std::vector<QPixmap>* images) {
+    if (images) {
+        m_images = images;
+    }
+}
+
+void CCustomList::SetMarkedRows(const std::set<int>& rows) {
+    m_marked = rows;
+    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+        tree->viewport()->update();
+    }
+}
+
+int CCustomList::ColumnWidthShown() const {
+    QTreeWidget* tree = TreeOf(m_hWnd);
+    return tree ? tree->columnWidth(0) : 0;
+}
+
+void CCustomList::FitColumnWidth() {
+    QTreeWidget* tree = TreeOf(m_hWnd);
+    if (!m_autoFit || !tree) {
+        return;
+    }
+    const QFontMetrics metrics(m_font);
+    int widest = 0;
+    for (int row = 0; row < GetItemCount(); ++row) {
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(QString::fromStdString(GetItemText(row, 0))));
+    }
+    if (widest < m_minColumnWidth) {
+        tree->setColumnWidth(0, m_minColumnWidth + 10);
+        m_columnWidth = m_minColumnWidth;
+    } else {
+        tree->setColumnWidth(0, widest + 10);
+        m_columnWidth = widest;
+    }
+}
+
+void CCustomList::OnBeginDrag(int row) {
+    if (!m_dragEnabled || row < 0) {
+        return;
+    }
+    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+        tree->horizontalScrollBar()->setValue(1);
+    }
+    m_dragRow = row;
+    m_dropRow = row;
+    m_lastRow = row;
+    m_dragging = 1;
+}
+
+void CCustomList::OnDragOver(int row) {
+    if (!m_dragging || GetItemCount() < 2 || row < 0 || row == m_lastRow) {
+        return;
+    }
+    m_dropRow = row;
+    m_lastRow = row;
+    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+        tree->viewport()->update();
+    }
+}
+
+void CCustomList::OnLButtonUp() {
+    if (!m_dragging) {
+        return;
+    }
+    m_dragging = 0;
+    // The source row stays: the owner tidies up when told that the drag ended.
+    if (m_dropRow != m_dragRow && m_dragRow >= 0 && m_dragRow < GetItemCount()) {
+        InsertItem(m_dropRow, GetItemText(m_dragRow, 0));
+        FitColumnWidth();
+    }
+    if (m_hWnd) {
+        QPointer<QWidget> list(m_hWnd);
+        QMetaObject::invokeMethod(
+            m_hWnd,
+            [list] {
+                if (CDialog* owner = CWnd(list).GetOwnerDialog()) {
+                    owner->SendCommand(kDragEndCommand, 0);
+                }
+            },
+            Qt::QueuedConnection);
+        m_hWnd->update();
+    }
+}
+
+void CCustomList::DrawRow(QPainter& painter, int row, const QRect& rect, bool selected,
+                          bool disabled) const {
+    const QColor fill = ui::ToQColor(selected ? ui::kSelectionColor : ui::kFieldColor);
+    const QColor text = selected   ? ui::ToQColor(ui::kWhite)
+                        : disabled ? ui::ToQColor(ui::kDisabledTextColor)
+                                   : ui::ToQColor(ui::kBlack);
+    painter.fillRect(rect, fill);
+    painter.setFont(m_font);
+    painter.setPen(text);
+    painter.drawText(rect.adjusted(kTextIndent, 0, kTextIndent, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString::fromStdString(GetItemText(row, 0)));
+    if (m_images) {
+        const std::size_t image = IsMarked(row) ? 1 : 0;
+        if (image < m_images->size()) {
+            painter.drawPixmap(rect.left(), rect.top(), (*m_images)[image]);
+        }
+    }
+}
+
+// ---- CCustomListCtrl -------------------------------------------------------------------------
+
+class LogModel : public QAbstractTableModel {
+public:
+    explicit LogModel(CCustomListCtrl* list) : m_list(list) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(headings.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        return QString::fromStdString(m_list->CellText(index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+            section >= static_cast<int>(headings.size())) {
+            return {};
+        }
+        return QString::fromStdString(headings[static_cast<std::size_t>(section)]);
+    }
+    void SetRows(int count) {
+        if (count > rows) {
+            beginInsertRows({}, rows, count - 1);
+            rows = count;
+            endInsertRows();
+        } else if (count < rows) {
+            beginRemoveRows({}, count, rows - 1);
+            rows = count;
+            endRemoveRows();
+        }
+    }
+    void AddColumn(int at, const std::string& heading) {
+        beginInsertColumns({}, at, at);
+        headings.insert(headings.begin() + at, heading);
+        endInsertColumns();
+    }
+    void Refresh(int first, int last) {
+        if (rows > 0 && !headings.empty()) {
+            emit dataChanged(
+                index(std::max(first, 0), 0),
+                index(std::min(last, rows - 1), static_cast<int>(headings.size()) - 1));
+        }
+    }
+
+    int rows = 0;
+    std::vector<std::string> headings;
+
+private:
+    CCustomListCtrl* m_list;
+};
+
+CCustomListCtrl::CCustomListCtrl() = default;
+
+CCustomListCtrl::~CCustomListCtrl() {
+    delete m_view.data();
+    delete m_model;
+}
+
+BOOL CCustomListCtrl::Create(const RECT& rect, CWnd* parent, UINT) {
+    if (m_view) {
+        return FALSE;
+    }
+    m_model = new LogModel(this);
+    m_view = new QTreeView(parent ? parent->Widget() : nullptr);
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setModel(m_model);
+    m_view->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    m_hWnd = m_view;
+    m_view->show();
+    return TRUE;
+}
+
+int CCustomListCtrl::InsertColumn(int column, const std::string& heading, int width) {
+    if (!m_model || column < 0) {
+        return -1;
+    }
+    const int at = std::min(column, static_cast<int>(m_model->headings.size()));
+    m_model->AddColumn(at, heading);
+    m_view->setColumnWidth(at, width);
+    return at;
+}
+
+int CCustomListCtrl::TopRow() const {
+    if (!m_view || m_count == 0) {
+        return 0;
+    }
+    const QModelIndex top = m_view->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void CCustomListCtrl::SetCount(int count) {
+    m_count = count;
+    if (m_model) {
+        m_model->SetRows(count);
+    }
+}
+
+void CCustomListCtrl::ScrollToLast() {
+    if (m_view && m_model && m_count > 0) {
+        m_view->scrollTo(m_model->index(m_count - 1, 0), QAbstractItemView::PositionAtBottom);
+    }
+}
+
+void CCustomListCtrl::ShowUpToEntry(int e) {
+    if (e < 0) {
+        return;
+    }
+    const int n = m_count;
+    const int w = m_windowSize;
+    if (n > 0) {
+        if (e - m_first > w) {
+            m_first = e - w;
+            SetCount(w + 1);
+        } else {
+            SetCount(e - m_first + 1);
+        }
+        // Follow the newest entry only when the view is at the end already.
+        if (TopRow() + 16 >= n) {
+            ScrollToLast();
+        }
+    } else if (e > 0) {
+        m_first = w < e ? e - w : 0;
+        SetCount(e - m_first + 1);
+        ScrollToLast();
+    } else {
+        m_first = 0;
+        SetCount(1);
+    }
+    if (m_model) {
+        const int top = TopRow();
+        m_model->Refresh(top, top + 15);
+    }
+}
+
+std::string CCustomListCtrl::CellText(int row, int column) const {
+    if (!m_source || row < 0 || column < 0) {
+        return {};
+    }
+    LoggerEntry entry;
+    if (m_source->GetLoggerEntry(m_logger, row + m_first, entry) != kEntryPresent) {
+        return {};
+    }
+    if (column == m_timeColumn) {
+        return m_source->FormatTime(entry);
+    }
+    return static_cast<std::size_t>(column) < entry.columns.size()
+               ? entry.columns[static_cast<std::size_t>(column)]
+               : std::string();
+}
+
+void CCustomListCtrl::GetCellText(int row, int column, char* buffer, int size) const {
+    if (!buffer || size <= 0) {
+        return;
+    }
+    const std::string text = CellText(row, column);
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+// ---- CCustomMenu -----------------------------------------------------------------------------
+
+namespace {
+UINT NextMenuHandle() {
+    static UINT next = 0xC0000000u;
+    return next++;
+}
+} // namespace
+
+CCustomMenu::CCustomMenu()
+    : m_background(ui::FromQColor(QApplication::palette().color(QPalette::Window))),
+      m_text(ui::FromQColor(QApplication::palette().color(QPalette::WindowText))),
+      m_highlight(ui::FromQColor(QApplication::palette().color(QPalette::Highlight))),
+      m_highlightText(ui::FromQColor(QApplication::palette().color(QPalette::HighlightedText))),
+      m_handle(NextMenuHandle()) {}
+
+CCustomMenu::~CCustomMenu() {
+    // The records go with the menu; DestroyMenu may already have taken them.
+    m_items.clear();
+}
+
+void CCustomMenu::DestroyMenu() {
+    m_items.clear();
+}
+
+void CCustomMenu::AppendItem(const std::string& text, UINT flags, UINT id) {
+    m_items.push_back(Item{text, id, flags, nullptr});
+}
+
+void CCustomMenu::AppendPopup(const std::string& text, UINT flags, CCustomMenu* subMenu) {
+    if (!subMenu) {
+        return;
+    }
+    const UINT id = subMenu->Handle();
+    m_items.push_back(Item{text, id, flags, std::unique_ptr<CCustomMenu>(subMenu)});
+}
+
+const CCustomMenu::Item* CCustomMenu::FindOwn(UINT id) const {
+    for (const Item& item : m_items) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+const CCustomMenu::Item* CCustomMenu::Find(UINT id) const {
+    if (const Item* own = FindOwn(id)) {
+        return own;
+    }
+    for (const Item& item : m_items) {
+        if (item.subMenu) {
+            if (const Item* found = item.subMenu->Find(id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool CCustomMenu::MeasureItem(UINT id, int& width, int& height) const {
+    const Item* item = Find(id);
+    if (!item || item->text.empty()) {
+        return false;
+    }
+    width =
+        QFontMetrics(ui::StandardFont()).horizontalAdvance(QString::fromStdString(item->text)) + 10;
+    height = m_itemHeight;
+    return true;
+}
+
+void CCustomMenu::DrawItem(QPainter& painter, UINT id, const QRect& rect, bool selected,
+                           bool grayed) const {
+    const Item* item = FindOwn(id);
+    const QRect r = rect.translated(1, 1);
+    painter.fillRect(r, ui::ToQColor(selected ? m_highlight : m_background));
+    painter.setFont(ui::MakeFont("Tahoma", 11, true));
+    const QColor text = grayed ? QApplication::palette().color(QPalette::Disabled, QPalette::Text)
+                               : ui::ToQColor(selected ? m_highlightText : m_text);
+    painter.setPen(text);
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     item ? QString::fromStdString(item->text) : QString());
+}
+
+void CCustomMenu::BuildInto(CMenu& menu) const {
+    for (const Item& item : m_items) {
+        if (item.subMenu) {
+            item.subMenu->BuildInto(menu.AppendSubMenu(item.text));
+        } else {
+            menu.AppendItem(item.id, item.text, (item.flags & kGrayed) == 0);
+        }
+    }
+}
+
+UINT CCustomMenu::TrackPopupMenu(int x, int y, CWnd* owner) const {
+    CMenu menu;
+    BuildInto(menu);
+    return menu.TrackPopupMenu(x, y, owner);
+}

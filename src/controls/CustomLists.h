@@ -1,0 +1,172 @@
+#pragma once
+// Lists and menus in the application's colours:
+// - CCustomList: a one-column report list with owner-drawn rows, optional row markers, a column
+//   that follows its widest text, and reordering of rows by dragging.
+// - CCustomListCtrl: a virtual list over one test's event log, asking the log for each cell.
+// - CCustomMenu: an owner-drawn pop-up menu with nested pop-ups.
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/Views.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QTreeView;
+
+class CCustomList : public CListCtrl {
+public:
+    static constexpr int kDragEndCommand = 23000;
+    static constexpr int kRowHeight = 32;
+    static constexpr int kTextIndent = 28;
+
+    // Attaches to a report list of a dialog (the list's setup happens here).
+    explicit CCustomList(QWidget* widget);
+    ~CCustomList() override;
+
+    void AddItem(const std::string& text);
+    void SetSelectedItemText(const std::string& text);
+    void InsertAtSelection(const std::string& text);
+    void GetSelectedItemPosition(POINT& point) const;
+    // Image 0 marks ordinary rows, image 1 marked rows; null is ignored. Not owned.
+    void SetImageList(const std::vector<QPixmap>* images);
+    void SetMarkedRows(const std::set<int>& rows);
+    void FitColumnWidth();
+    void SetMinColumnWidth(int width) { m_minColumnWidth = width; }
+    void FillMeasureItem(int& itemHeight) const { itemHeight = m_rowHeight; }
+    void EnableDrag(bool enable) { m_dragEnabled = enable ? 1 : 0; }
+
+    int ColumnWidth() const { return m_columnWidth; }
+    int ColumnWidthShown() const;
+    bool IsMarked(int row) const { return m_marked.count(row) != 0; }
+    bool IsDragging() const { return m_dragging != 0; }
+
+    // Dragging: begin on a row, the pointer over a row (-1: none), the button released.
+    void OnBeginDrag(int row);
+    void OnDragOver(int row);
+    void OnLButtonUp();
+
+    void DrawRow(QPainter& painter, int row, const QRect& rect, bool selected, bool disabled) const;
+
+private:
+    int m_autoFit = 1;
+    int m_dragEnabled = 0;
+    int m_dragging = 0;
+    int m_dragRow = -1;
+    int m_dropRow = -1;
+    int m_lastRow = -1;
+    QFont m_font;
+    int m_columnWidth = 0;
+    int m_minColumnWidth = 0;
+    const std::vector<QPixmap>* m_images = nullptr;
+    std::set<int> m_marked;
+    int m_rowHeight = kRowHeight;
+    QPointer<QObject> m_filter; // child of the window: goes with it
+};
+
+// One entry of a test's event log as the data layer gives it.
+struct LoggerEntry {
+    std::vector<std::string> columns; // the entry's text per column
+};
+
+// The data layer's view of the event logs.
+class LoggerSource {
+public:
+    virtual ~LoggerSource() = default;
+    // 2 when the entry is present.
+    virtual int GetLoggerEntry(int logger, int entry, LoggerEntry& out) = 0;
+    // The entry's time stamp in the target clock's format chosen by the user settings.
+    virtual std::string FormatTime(const LoggerEntry& entry) = 0;
+};
+
+class CCustomListCtrl : public CWnd {
+public:
+    static constexpr int kEntryPresent = 2;
+
+    CCustomListCtrl();
+    ~CCustomListCtrl() override;
+
+    BOOL Create(const RECT& rect, CWnd* parent, UINT id);
+    int InsertColumn(int column, const std::string& heading, int width);
+
+    void SetDataSource(LoggerSource* source) { m_source = source; }
+    void SetLoggerIndex(int index) { m_logger = index; }
+    void ShowUpToEntry(int lastEntry);
+
+    int GetItemCount() const { return m_count; }
+    int FirstEntry() const { return m_first; }
+    int TopRow() const;
+    // The text of a cell, cut to `size` bytes with its terminator (get-display-info).
+    void GetCellText(int row, int column, char* buffer, int size) const;
+    std::string CellText(int row, int column) const;
+
+private:
+    void SetCount(int count);
+    void ScrollToLast();
+
+    LoggerSource* m_source = nullptr;
+    int m_windowSize = 5000; // at most this many entries in the list
+    int m_first = 0;
+    int m_logger = -1;
+    int m_timeColumn = 3;
+    int m_count = 0;
+    std::vector<std::string> m_headings;
+    QPointer<QTreeView> m_view;
+    class LogModel* m_model = nullptr;
+};
+
+class CCustomMenu {
+public:
+    static constexpr UINT kGrayed = 0x1;
+    static constexpr int kItemHeight = 27;
+
+    CCustomMenu();
+    virtual ~CCustomMenu();
+    CCustomMenu(const CCustomMenu&) = delete;
+    CCustomMenu& operator=(const CCustomMenu&) = delete;
+
+    void SetBackgroundColor(COLORREF colour) { m_background = colour; }
+    void SetHighlightColor(COLORREF colour) { m_highlight = colour; }
+    void SetHighlightTextColor(COLORREF colour) { m_highlightText = colour; }
+
+    void AppendItem(const std::string& text, UINT flags, UINT id);
+    // The sub-menu is owned by this menu from now on; its item id is its handle.
+    void AppendPopup(const std::string& text, UINT flags, CCustomMenu* subMenu);
+    UINT Handle() const { return m_handle; }
+
+    // Owner drawing: false leaves the system's default size.
+    bool MeasureItem(UINT id, int& width, int& height) const;
+    void DrawItem(QPainter& painter, UINT id, const QRect& rect, bool selected, bool grayed) const;
+    // Deletes every sub-menu and item record.
+    virtual void DestroyMenu();
+
+    int ItemCount() const { return static_cast<int>(m_items.size()); }
+    // Shows the menu and answers the chosen id (0: none).
+    UINT TrackPopupMenu(int x, int y, CWnd* owner) const;
+
+private:
+    struct Item {
+        std::string text;
+        UINT id;
+        UINT flags;
+        std::unique_ptr<CCustomMenu> subMenu;
+    };
+    const Item* FindOwn(UINT id) const;
+    const Item* Find(UINT id) const;
+    void BuildInto(CMenu& menu) const;
+
+    std::vector<Item> m_items;
+    COLORREF m_background;
+    COLORREF m_text;
+    COLORREF m_highlight;
+    COLORREF m_highlightText;
+    int m_itemHeight = kItemHeight;
+    UINT m_handle;
+};

@@ -1,0 +1,184 @@
+#include "src/controls/ChangeRateDlg.h"
+#include "platform/ui/TvkControls.h"
+#include "tests/platform/ui/UiTest.h"
+
+#include <functional>
+
+namespace {
+
+using D = CChangeRateDlg;
+
+struct Rate {
+    unsigned digit;
+    unsigned tenths;
+    unsigned exponent;
+};
+
+class ChangeRateDlgTest : public UiTest {
+protected:
+    // Opens the picker on `rate`, runs `inside` while it is open, then presses `closeWith`.
+    INT_PTR Run(Rate& rate, const std::function<void(D&)>& inside, int closeWith = D::IDC_OK,
+                BOOL* continuous = nullptr, const std::function<void(D&)>& before = {}) {
+        D dialog(nullptr, &rate.digit, &rate.tenths, &rate.exponent, continuous);
+        if (before) {
+            before(dialog);
+        }
+        ui::test::OnNextModal([&](CDialog& open) {
+            auto& d = static_cast<D&>(open);
+            inside(d);
+            ui::test::Click(d, closeWith);
+        });
+        return dialog.DoModal();
+    }
+    static std::string Shown(D& d) {
+        return d.GetDlgItemText(D::IDC_DIGIT) + "." + d.GetDlgItemText(D::IDC_TENTHS) + "e" +
+               d.GetDlgItemText(D::IDC_EXPONENT);
+    }
+};
+
+TEST_F(ChangeRateDlgTest, CodesPackAndPrint) {
+    EXPECT_EQ(rate::Pack(1, 0, 2), 0x01000002u);
+    EXPECT_EQ(rate::Pack(9, 9, 2), 0x09090002u);
+    EXPECT_EQ(rate::TextOf(0, 1, 9), "0.1x10E-9");
+    EXPECT_DOUBLE_EQ(rate::ValueOf(9, 9, 2), 0.099);
+}
+
+TEST_F(ChangeRateDlgTest, OpeningAboveTheMaximumClampsAndWritesBackBeforeCancel) {
+    Rate r{5, 0, 1};
+    Rate seen{};
+    const INT_PTR result = Run(
+        r,
+        [&](D& d) {
+            seen = r; // already written while open
+            EXPECT_EQ(Shown(d), "9.9e2");
+            EXPECT_EQ(d.GetDlgItemText(D::IDC_MAX_VALUE), "9.9x10E-2");
+            EXPECT_EQ(d.GetDlgItemText(D::IDC_MIN_VALUE), "0.1x10E-9");
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_CONTINUOUS)->HasVisibleStyle());
+            ui::test::Click(d, D::IDC_PRESET_FIRST + 3); // 1x10E-5, not written on Cancel
+            EXPECT_EQ(Shown(d), "1.0e5");
+        },
+        D::IDC_CANCEL);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(seen.digit, 9u);
+    EXPECT_EQ(seen.exponent, 2u);
+    EXPECT_EQ(r.digit, 9u);
+    EXPECT_EQ(r.tenths, 9u);
+    EXPECT_EQ(r.exponent, 2u);
+}
+
+TEST_F(ChangeRateDlgTest, AZeroRateOpensOnTheMinimum) {
+    Rate r{0, 0, 3};
+    EXPECT_EQ(Run(r, [](D& d) { EXPECT_EQ(Shown(d), "0.1e9"); }), IDOK);
+    EXPECT_EQ(r.tenths, 1u);
+    EXPECT_EQ(r.exponent, 9u);
+}
+
+TEST_F(ChangeRateDlgTest, ArrowsStopAtTheLimits) {
+    struct Case {
+        Rate start;
+        ErrorRateCode max;
+        ErrorRateCode min;
+        int arrow;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{9, 0, 2}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_DIGIT_UP, "9.0e2"},
+        {{9, 8, 2}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_TENTHS_UP, "9.9e2"},
+        {{5, 0, 4}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_TENTHS_UP, "5.1e4"},
+        {{1, 0, 2}, rate::Pack(1, 0, 2), rate::Pack(0, 1, 9), D::IDC_EXP_DOWN, "1.0e2"},
+        {{1, 0, 9}, rate::Pack(9, 9, 2), rate::Pack(1, 0, 9), D::IDC_EXP_UP, "1.0e9"},
+        {{1, 0, 4}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_EXP_UP, "1.0e5"},
+        {{1, 0, 4}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_EXP_DOWN, "1.0e3"},
+        {{0, 2, 9}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_TENTHS_DOWN, "0.1e9"},
+        {{0, 5, 9}, rate::Pack(9, 9, 2), rate::Pack(0, 1, 9), D::IDC_DIGIT_DOWN, "0.5e9"},
+    };
+    for (const Case& c : cases) {
+        Rate r = c.start;
+        Run(
+            r, [&](D& d) { ASSERT_TRUE(ui::test::Click(d, c.arrow)); }, D::IDC_OK, nullptr,
+            [&](D& d) {
+                d.SetMaxRate(c.max);
+                d.SetMinRate(c.min);
+            });
+        EXPECT_EQ(rate::TextOf(r.digit, r.tenths, r.exponent),
+                  std::string(c.shown).replace(3, 1, "x10E-").insert(0, ""))
+            << c.arrow << " from " << c.start.digit << "." << c.start.tenths << "e"
+            << c.start.exponent;
+    }
+}
+
+TEST_F(ChangeRateDlgTest, PresetsFollowTheRangeAndContinuous) {
+    Rate r{1, 0, 4};
+    BOOL continuous = FALSE;
+    Run(
+        r,
+        [&](D& d) {
+            for (int k = 2; k <= 9; ++k) {
+                // 0.1x10E-7 equals 1x10E-8, so that preset lies within the limits.
+                EXPECT_EQ(d.GetDlgItem(D::IDC_PRESET_FIRST + k - 2)->IsWindowEnabled() != 0, k <= 8)
+                    << k;
+            }
+            EXPECT_TRUE(d.GetDlgItem(D::IDC_CONTINUOUS)->HasVisibleStyle());
+            ASSERT_TRUE(ui::test::Click(d, D::IDC_CONTINUOUS));
+            for (int k = 0; k < 8; ++k) {
+                EXPECT_FALSE(d.GetDlgItem(D::IDC_PRESET_FIRST + k)->IsWindowEnabled());
+            }
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_DIGIT_UP)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_EXPONENT)->IsWindowEnabled());
+            ui::test::SaveShot(d.Widget(), "continuous");
+        },
+        D::IDC_OK, &continuous,
+        [](D& d) {
+            d.SetMaxRate(rate::Pack(1, 0, 2));
+            d.SetMinRate(rate::Pack(0, 1, 7));
+        });
+    EXPECT_EQ(continuous, TRUE);
+    // A minimum above a preset disables it.
+    Run(
+        r,
+        [&](D& d) {
+            EXPECT_TRUE(d.GetDlgItem(D::IDC_PRESET_FIRST + 5)->IsWindowEnabled());  // 1x10E-7
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_PRESET_FIRST + 6)->IsWindowEnabled()); // 1x10E-8
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_PRESET_FIRST)->IsWindowEnabled());     // 1x10E-2
+        },
+        D::IDC_OK, nullptr,
+        [](D& d) {
+            d.SetMaxRate(rate::Pack(1, 5, 3));
+            d.SetMinRate(rate::Pack(1, 5, 8));
+        });
+}
+
+TEST_F(ChangeRateDlgTest, ContinuousPassedInDisablesAtOpening) {
+    Rate r{1, 0, 4};
+    BOOL continuous = TRUE;
+    Run(
+        r,
+        [&](D& d) {
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_PRESET_FIRST)->IsWindowEnabled());
+            ASSERT_TRUE(ui::test::Click(d, D::IDC_CONTINUOUS)); // released
+            EXPECT_TRUE(d.GetDlgItem(D::IDC_PRESET_FIRST)->IsWindowEnabled());
+            EXPECT_TRUE(d.GetDlgItem(D::IDC_DIGIT_UP)->IsWindowEnabled());
+        },
+        D::IDC_OK, &continuous);
+    EXPECT_EQ(continuous, FALSE);
+}
+
+TEST_F(ChangeRateDlgTest, ModeOneLeavesOnlyPresetsAndTheButtons) {
+    Rate r{1, 0, 4};
+    Run(
+        r,
+        [&](D& d) {
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_DIGIT_UP)->HasVisibleStyle());
+            EXPECT_FALSE(d.GetDlgItem(D::IDC_EXP_DOWN)->HasVisibleStyle());
+            EXPECT_FALSE(ui::test::Click(d, D::IDC_TENTHS_UP));
+            ASSERT_TRUE(ui::test::Click(d, D::IDC_PRESET_FIRST + 1));
+            ui::test::PressKey(d, VK_RETURN); // Enter does not close
+            ui::test::PressKey(d, VK_ESCAPE);
+            EXPECT_TRUE(d.IsModalRunning());
+        },
+        D::IDC_OK, nullptr, [](D& d) { d.SetMode(1); });
+    EXPECT_EQ(r.exponent, 3u);
+    EXPECT_EQ(r.digit, 1u);
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "src/controls/EditFields.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
+#include "tests/platform/ui/UiTest.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kHex = 10;
+constexpr int kSibling = 11;
+constexpr int kAddress = 12;
+constexpr int kBinary = 13;
+constexpr int kTrace = 14;
+constexpr int kDigits = 15;
+constexpr ui::ControlTemplate kControls[] = {
+    {kHex, ui::Ctl::Edit},    {kSibling, ui::Ctl::Edit}, {kAddress, ui::Ctl::Edit},
+    {kBinary, ui::Ctl::Edit}, {kTrace, ui::Ctl::Edit},   {kDigits, ui::Ctl::Edit},
+};
+constexpr ui::DialogTemplate kTemplate{504, 300, 120, kControls};
+
+// Records what the fields ask of the keyboard service.
+class RecordingKeyboard : public ui::KeyboardBackend {
+public:
+    int Create(int kind, int x, int y, int, int, int) override {
+        log.push_back("create " + std::to_string(kind) + " " + std::to_string(x) + "," +
+                      std::to_string(y));
+        displayed = kind;
+        return 1;
+    }
+    int Destroy(int kind) override {
+        log.push_back("destroy " + std::to_string(kind));
+        if (displayed == kind) {
+            displayed = 0;
+        }
+        return 1;
+    }
+    int Displayed() override { return displayed; }
+    bool IsKeyboard(const QWidget*) override { return false; }
+
+    std::vector<std::string> log;
+    int displayed = 0;
+};
+
+class EditFieldsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui::SetKeyboardBackend(m_keyboard);
+        ui::SetLocalKeyboardInUse(true);
+        m_dialog.Create();
+        m_dialog.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        ui::SetKeyboardBackend(nullptr);
+        UiTest::TearDown();
+    }
+    QLineEdit* Line(int id) { return static_cast<QLineEdit*>(m_dialog.GetDlgItem(id)->Widget()); }
+    void Type(int id, const std::string& text) {
+        ASSERT_TRUE(ui::test::TypeText(m_dialog, id, text));
+    }
+    void Key(int id, int vk) { ui::test::PressKey(m_dialog, vk, id); }
+    std::string Text(int id) { return m_dialog.GetDlgItemText(id); }
+    int SelStart(int id) { return Line(id)->selectionStart(); }
+
+    std::shared_ptr<RecordingKeyboard> m_keyboard = std::make_shared<RecordingKeyboard>();
+    CDialog m_dialog{kTemplate};
+};
+
+TEST_F(EditFieldsTest, AHexOnlyFieldDropsOtherCharacters) {
+    auto& edit = m_dialog.Control<CBaseEdit>(kHex);
+    edit.SetHexOnly(1);
+    edit.SetWindowText("1A");
+    Line(kHex)->end(false);
+    Type(kHex, "g");
+    EXPECT_EQ(Text(kHex), "1A");
+    EXPECT_EQ(Line(kHex)->cursorPosition(), 2);
+    Type(kHex, "f");
+    EXPECT_EQ(Text(kHex), "1Af");
+    Key(kHex, VK_BACK);
+    EXPECT_EQ(Text(kHex), "1A");
+    Line(kHex)->setCursorPosition(0);
+    Key(kHex, VK_DELETE);
+    EXPECT_EQ(Text(kHex), "A");
+    Key(kHex, VK_BACK); // at position 0: nothing
+    EXPECT_EQ(Text(kHex), "A");
+}
+
+TEST_F(EditFieldsTest, KeyboardPlacements) {
+    const RECT r{100, 300, 200, 320};
+    struct Case {
+        int placement;
+        int kind;
+        LONG x;
+        LONG y;
+    };
+    const Case cases[] = {{1, 2, 100 - 85, 320}, {1, 4, 100 - 413, 320}, {1, 3, 100, 320},
+                          {2, 2, 100, 320},      {3, 2, 100, 300},       {4, 2, 100, 100},
+                          {5, 2, -100, 100},     {6, 2, -50, 320},       {7, 2, 0, 0}};
+    for (const Case& c : cases) {
+        const POINT p = CCommonEditItem::KeyboardPosition(r, c.placement, c.kind);
+        EXPECT_EQ(p.x, c.x) << c.placement << "/" << c.kind;
+        EXPECT_EQ(p.y, c.y) << c.placement << "/" << c.kind;
+    }
+}
+
+TEST_F(EditFieldsTest, TheKeyboardComesWithTheFocusAndGoesWithinTheDialog) {
+    auto& edit = m_dialog.Control<CBaseEdit>(kHex);
+    edit.SetKeyboardKind(4, 0);
+    QWidget* sibling = Line(kSibling);
+    edit.OnGainFocus(sibling);
+    ASSERT_EQ(m_keyboard->log.size(), 1u);
+    EXPECT_EQ(m_keyboard->log[0].rfind("create 4 ", 0), 0u);
+    EXPECT_TRUE(edit.KeyboardShown());
+    edit.OnGainFocus(sibling); // the same kind on display: left where it is
+    EXPECT_EQ(m_keyboard->log.size(), 1u);
+    edit.OnLoseFocus(nullptr); // focus to no window: the keyboard stays
+    EXPECT_EQ(m_keyboard->log.size(), 1u);
+    edit.OnLoseFocus(sibling);
+    ASSERT_EQ(m_keyboard->log.size(), 2u);
+    EXPECT_EQ(m_keyboard->log[1], "destroy 4");
+    EXPECT_FALSE(edit.KeyboardShown());
+}
+
+TEST_F(EditFieldsTest, TheKeyboardsOwnWindowsAreIgnored) {
+    auto& edit = m_dialog.Control<CBaseEdit>(kHex);
+    QWidget keyboardWindow;
+    CWnd(&keyboardWindow).SetWindowContextHelpId(1029);
+    QWidget key(&keyboardWindow);
+    edit.OnGainFocus(&key);
+    EXPECT_TRUE(m_keyboard->log.empty());
+    edit.OnGainFocus(nullptr);
+    EXPECT_TRUE(m_keyboard->log.empty());
+    m_keyboard->displayed = 2;
+    edit.OnLoseFocus(&key);
+    EXPECT_TRUE(m_keyboard->log.empty());
+    // Another kind on display is replaced.
+    m_keyboard->displayed = 8;
+    edit.OnGainFocus(Line(kSibling));
+    ASSERT_EQ(m_keyboard->log.size(), 2u);
+    EXPECT_EQ(m_keyboard->log[0], "destroy 8");
+}
+
+TEST_F(EditFieldsTest, KeepFlagLeavesTheKeyboardForAnotherDialog) {
+    auto& edit = m_dialog.Control<CBaseEdit>(kHex);
+    edit.SetKeyboardKind(4, 1);
+    QWidget other;
+    QWidget otherEdit(&other);
+    edit.OnLoseFocus(&otherEdit);
+    EXPECT_TRUE(m_keyboard->log.empty());
+    edit.SetKeyboardKind(4, 0);
+    edit.OnLoseFocus(&otherEdit);
+    EXPECT_EQ(m_keyboard->log.size(), 1u);
+}
+
+TEST_F(EditFieldsTest, ReadOnlyFieldsCallNoKeyboard) {
+    auto& edit = m_dialog.Control<CBaseEdit>(kHex);
+    edit.SetReadOnly(true);
+    edit.OnGainFocus(Line(kSibling));
+    EXPECT_TRUE(m_keyboard->log.empty());
+}
+
+class MaskEditTest : public EditFieldsTest {
+protected:
+    void SetUp() override {
+        EditFieldsTest::SetUp();
+        m_address = &m_dialog.Control<CMaskEdit>(kAddress);
+        m_address->SetMask("### . ### . ### . ###", ' ', CMaskEdit::kAddress,
+                           "255 . 255 . 255 . 255");
+        m_address->SetWindowText("255 . 255 . 255 . 255");
+        m_address->SetDisplayText("255 . 255 . 255 . 255");
+    }
+    CMaskEdit* m_address = nullptr;
+};
+
+TEST_F(MaskEditTest, FindsEditablePositions) {
+    EXPECT_EQ(m_address->NextEditable(3), 6);
+    EXPECT_EQ(m_address->NextEditable(20), 20);
+    EXPECT_EQ(m_address->PreviousEditable(5), 2);
+    EXPECT_EQ(m_address->PreviousEditable(-1), 20);
+    m_address->SetMask("--#", '0', CMaskEdit::kMaskOnly, " ");
+    EXPECT_EQ(m_address->PreviousEditable(0), 2);
+    EXPECT_EQ(m_address->NextEditable(0), 2);
+}
+
+TEST_F(MaskEditTest, AnAddressFieldRefusesAFieldAbove255) {
+    m_address->SelectNextEditable(0);
+    Type(kAddress, "3");
+    EXPECT_EQ(Text(kAddress), "255 . 255 . 255 . 255");
+    EXPECT_EQ(SelStart(kAddress), 0);
+    EXPECT_EQ(Line(kAddress)->selectedText(), "2");
+    Type(kAddress, "1");
+    EXPECT_EQ(Text(kAddress), "155 . 255 . 255 . 255");
+    EXPECT_EQ(SelStart(kAddress), 1);
+    Type(kAddress, "x"); // not a digit
+    EXPECT_EQ(Text(kAddress), "155 . 255 . 255 . 255");
+    EXPECT_EQ(SelStart(kAddress), 1);
+    Key(kAddress, VK_RIGHT);
+    Key(kAddress, VK_RIGHT);
+    EXPECT_EQ(SelStart(kAddress), 6); // literals are stepped over
+    Key(kAddress, VK_LEFT);
+    EXPECT_EQ(SelStart(kAddress), 2);
+    Key(kAddress, VK_BACK);
+    EXPECT_EQ(Text(kAddress), "15  . 255 . 255 . 255");
+    EXPECT_EQ(SelStart(kAddress), 1);
+    Key(kAddress, VK_DELETE);
+    EXPECT_EQ(Text(kAddress), "1   . 255 . 255 . 255");
+    EXPECT_EQ(SelStart(kAddress), 2);
+    ui::test::PressKey(m_dialog, '.', kAddress);
+    EXPECT_EQ(Text(kAddress), "1   . 255 . 255 . 255");
+}
+
+TEST_F(MaskEditTest, BinaryAndHexFields) {
+    auto& binary = m_dialog.Control<CMaskEdit>(kBinary);
+    binary.SetMask("####", '0', CMaskEdit::kBinary, " ");
+    binary.SetWindowText("0101");
+    binary.SetDisplayText("0101");
+    binary.SelectNextEditable(0);
+    Type(kBinary, "2");
+    EXPECT_EQ(Text(kBinary), "0101");
+    EXPECT_EQ(SelStart(kBinary), 0);
+    Type(kBinary, "1");
+    EXPECT_EQ(Text(kBinary), "1101");
+    EXPECT_EQ(SelStart(kBinary), 1);
+
+    auto& hex = m_dialog.Control<CMaskEdit>(kDigits);
+    hex.SetMask("####", '0', CMaskEdit::kHex, " ");
+    hex.SetWindowText("00FF");
+    hex.SetDisplayText("00FF");
+    EXPECT_EQ(Text(kDigits), "00FF"); // a hex word set by the page keeps its letters
+    hex.SelectNextEditable(0);
+    Type(kDigits, "a");
+    EXPECT_EQ(Text(kDigits), "A0FF");
+    EXPECT_EQ(hex.DisplayText(), "A0FF");
+    Type(kDigits, "z");
+    EXPECT_EQ(Text(kDigits), "A0FF");
+}
+
+TEST_F(MaskEditTest, ASetTextIsFittedToTheMask) {
+    auto& digits = m_dialog.Control<CMaskEdit>(kDigits);
+    digits.SetMask("##-##", '_', CMaskEdit::kMaskOnly, " ");
+    EXPECT_EQ(digits.DisplayText(), "__-__");
+    digits.SetWindowText("1a3");
+    EXPECT_EQ(Text(kDigits), "1_-__");
+    digits.SelectNextEditable(0);
+    Type(kDigits, "7");
+    EXPECT_EQ(Text(kDigits), "7_-__");
+    Type(kDigits, "x");
+    EXPECT_EQ(Text(kDigits), "7_-__");
+    EXPECT_EQ(SelStart(kDigits), 1);
+}
+
+TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
+    QLineEdit* line = Line(kAddress);
+    line->setCursorPosition(4); // on the literal " . "
+    m_address->OnLButtonUp();
+    EXPECT_EQ(SelStart(kAddress), 2);
+}
+
+TEST_F(EditFieldsTest, AFullTraceFieldReplacesItsLastCharacter) {
+    auto& trace = m_dialog.Control<CTraceEdit>(kTrace);
+    trace.Clear(15);
+    trace.SetWindowText("ABCDEFGHIJKLMNO");
+    Line(kTrace)->end(false);
+    Type(kTrace, "Z");
+    EXPECT_EQ(Text(kTrace), "ABCDEFGHIJKLMNZ");
+    EXPECT_EQ(Line(kTrace)->cursorPosition(), 15);
+    Type(kTrace, "Y"); // a full field refuses more
+    EXPECT_EQ(Text(kTrace), "ABCDEFGHIJKLMNZ");
+    Key(kTrace, VK_BACK);
+    EXPECT_EQ(Text(kTrace), "ABCDEFGHIJKLMN");
+    Type(kTrace, "Q");
+    EXPECT_EQ(Text(kTrace), "ABCDEFGHIJKLMNQ");
+}
+
+} // namespace
