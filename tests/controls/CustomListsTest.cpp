@@ -32,6 +32,8 @@ protected:
         }
         return rows;
     }
+    // The list only points at its images, so they must outlive the dialog's last paint.
+    std::vector<QPixmap> m_images;
     CDialog m_dialog{kTemplate};
     CCustomList* m_list = nullptr;
 };
@@ -93,10 +95,10 @@ TEST_F(CustomListTest, DroppingARowCopiesItAndPostsTheDragEnd) {
 }
 
 TEST_F(CustomListTest, MarkedRowsDrawTheSecondImage) {
-    std::vector<QPixmap> images(2, QPixmap(16, 16));
-    images[0].fill(Qt::blue);
-    images[1].fill(Qt::red);
-    m_list->SetImageList(&images);
+    m_images.assign(2, QPixmap(16, 16));
+    m_images[0].fill(Qt::blue);
+    m_images[1].fill(Qt::red);
+    m_list->SetImageList(&m_images);
     m_list->SetImageList(nullptr); // ignored
     m_list->AddItem("plain");
     m_list->AddItem("marked");
