@@ -80,6 +80,7 @@ case "$cmd" in
     if [ $asan -eq 1 ]; then
       export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+      export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     fi
     ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 300 "${rest[@]}"
     ;;
