@@ -265,6 +265,10 @@ TEST(CCallback, InvokeWhileTheBinderChangesTheTable) {
         std::this_thread::yield();
         ASSERT_TRUE(table.Unregister(handle));
     }
+    // On a loaded machine the receiver may not have run yet; let it make one pass at least.
+    while (delivered.load() + unclaimed.load() == 0) {
+        std::this_thread::yield();
+    }
     stop = true;
     receiver.join();
     // Every buffer found an owner: none is left held.
