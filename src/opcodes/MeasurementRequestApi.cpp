@@ -1,18 +1,12 @@
 #include "src/opcodes/MeasurementRequestApi.h"
 
-#include "src/link/COpcodeManager.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/FamilyCall.h"
 
 namespace {
 
-// Calls `call` on the registered object of the family, or answers 4.
-template <typename Family, typename Call> BYTE WithFamily(Call call) {
-    auto* family = dynamic_cast<Family*>(COpcodeManager::Instance().GetOpcode(Family::kOpcode));
-    return family != nullptr ? call(*family) : opstatus::kNotRegistered;
-}
-
 template <typename Call> BYTE Ds1(Call call) {
-    return WithFamily<CDS1Opcode>(call);
+    return opcodes::WithFamily<CDS1Opcode>(call);
 }
 
 } // namespace

@@ -1,10 +1,17 @@
 #pragma once
 // Flat request functions of the measurement families: the data layer reaches the target through
 // them without holding a family object. Each answers 4 when its family is not registered and
-// otherwise what the family's method answers.
+// otherwise what the family's method answers. The DS1 family's are declared here, the other
+// families' in the headers included below.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/MeasurementOpcode.h"
+#include "src/opcodes/MeasurementRequestApi_Connector.h"
+#include "src/opcodes/MeasurementRequestApi_Datacom.h"
+#include "src/opcodes/MeasurementRequestApi_Mux.h"
+#include "src/opcodes/MeasurementRequestApi_Pdh.h"
+#include "src/opcodes/MeasurementRequestApi_Sonet.h"
+#include "src/opcodes/MeasurementRequestApi_Test.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
 #include "src/opcodes/records/Ds1Records.h"
 

@@ -3,6 +3,7 @@
 // written down independently below, and the version rule behaves for each record.
 
 #include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/RoundTripDelayRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,13 @@ std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ds1, RecordLayout, testing::ValuesIn(kLayouts), CaseName);
+
+// Declared ahead of its family, because its request function takes it by value.
+const LayoutCase kRoundTripDelayLayouts[] = {
+    {&records::DescOf<ROUND_TRIP_DELAY_CONFIG>(), "u32 u16 4u32 2b u32 2b"},
+};
+INSTANTIATE_TEST_SUITE_P(RoundTripDelay, RecordLayout, testing::ValuesIn(kRoundTripDelayLayouts),
+                         CaseName);
 
 TEST(Ds1Records, EveryDeclaredRecordHasAWrittenLayout) {
     for (const RecordDesc* desc : records::kDs1Records) {

@@ -1,0 +1,129 @@
+#include "src/opcodes/MeasurementRequestApi_Test.h"
+
+#include "src/opcodes/FamilyCall.h"
+
+namespace {
+
+// CTestcaseOpcode, opcode 13.
+constexpr auto TestcaseFamily = opcodes::NotBuiltRequest<13>;
+// CLoggerOpcode, opcode 21.
+constexpr auto LoggerFamily = opcodes::NotBuiltRequest<21>;
+// CEPMSOpcode, opcode 59.
+constexpr auto EPMSFamily = opcodes::NotBuiltRequest<59>;
+// CAutoDetectionOpcode, opcode 65.
+constexpr auto AutoDetectionFamily = opcodes::NotBuiltRequest<65>;
+// CRoundTripDelayOpcode, opcode 67.
+constexpr auto RoundTripDelayFamily = opcodes::NotBuiltRequest<67>;
+// CFreqOffsetOpcode, opcode 68.
+constexpr auto FreqOffsetFamily = opcodes::NotBuiltRequest<68>;
+// CSDTOpcode, opcode 70.
+constexpr auto SDTFamily = opcodes::NotBuiltRequest<70>;
+
+} // namespace
+
+// Testcase
+BYTE SendToTargetTestCaseConfigAPI(SessionHandle*, const TEST_CASE_CONFIG*) {
+    return TestcaseFamily();
+}
+BYTE GetFromTargetTestCaseConfigAPI(SessionHandle*, TEST_CASE_CONFIG*, BYTE) {
+    return TestcaseFamily();
+}
+
+// Logger
+BYTE GetFromTargetLoggerEntriesAPI(SessionHandle*, DWORD, DWORD, DWORD, LOGGER_ENTRY*, BYTE) {
+    return LoggerFamily();
+}
+BYTE TargetLoggerCmd6API(SessionHandle*, DWORD, LOGGER_STATUS*, BYTE) {
+    return LoggerFamily();
+}
+BYTE SendToTargetLoggerConfigAPI(SessionHandle*, DWORD, const LOGGER_CONFIG*) {
+    return LoggerFamily();
+}
+BYTE GetFromTargetLoggerConfigAPI(SessionHandle*, DWORD, LOGGER_CONFIG*, BYTE) {
+    return LoggerFamily();
+}
+
+// EPMS
+BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle*, SIGNAL_TYPE_INFO*) {
+    return EPMSFamily();
+}
+BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle*, SIGNAL_DESCR_INFO*) {
+    return EPMSFamily();
+}
+BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle*, PM_DATA_STANDARD_INFO*) {
+    return EPMSFamily();
+}
+BYTE TargetEPMSCmd3API(SessionHandle*, PM_DATA*, BYTE) {
+    return EPMSFamily();
+}
+BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle*, SES_THRESHOLD_INFO*) {
+    return EPMSFamily();
+}
+BYTE SendToTargetSESThresholdInfoAPI(SessionHandle*, const SES_THRESHOLD_INFO*) {
+    return EPMSFamily();
+}
+BYTE TargetEPMSCmd6API(SessionHandle*, const void*) {
+    return EPMSFamily();
+}
+
+// AutoDetection
+BYTE StartAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
+    return AutoDetectionFamily();
+}
+BYTE StopAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
+    return AutoDetectionFamily();
+}
+BYTE CancelAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
+    return AutoDetectionFamily();
+}
+BYTE SynchronizeGeneratorAPI(SessionHandle*, DWORD, DWORD, BYTE) {
+    return AutoDetectionFamily();
+}
+BYTE GetFromTargetAutoDetectionStatusAPI(SessionHandle*, AUTOMATIC_DETECTION_STATUS*, BYTE) {
+    return AutoDetectionFamily();
+}
+BYTE GetFromTargetAutoDetectionResultAPI(SessionHandle*, AUTOMATIC_DETECTION_RESULT*, BYTE) {
+    return AutoDetectionFamily();
+}
+
+// RoundTripDelay
+BYTE GetFromTargetRoundTripDelayConfigAPI(SessionHandle*, ROUND_TRIP_DELAY_CONFIG*) {
+    return RoundTripDelayFamily();
+}
+BYTE GetFromTargetRoundTripDelayAnalyzerAPI(SessionHandle*, ROUND_TRIP_DELAY_ANALYZER*) {
+    return RoundTripDelayFamily();
+}
+BYTE SendToTargetRoundTripDelayConfigAPI(SessionHandle*, ROUND_TRIP_DELAY_CONFIG) {
+    return RoundTripDelayFamily();
+}
+
+// FreqOffset
+BYTE SendToTargetFreqOffsetConfigAPI(SessionHandle*, const FREQ_OFFSET_CONFIG*) {
+    return FreqOffsetFamily();
+}
+BYTE GetFromTargetFreqOffsetResultAPI(SessionHandle*, FREQ_OFFSET_RESULT*) {
+    return FreqOffsetFamily();
+}
+BYTE GetFromTargetFreqOffsetStatsAPI(SessionHandle*, FREQ_OFFSET_STATS*) {
+    return FreqOffsetFamily();
+}
+BYTE GetFromTargetFreqOffsetConfigAPI(SessionHandle*, FREQ_OFFSET_CONFIG*) {
+    return FreqOffsetFamily();
+}
+BYTE ResetFreqOffsetAPI(SessionHandle*) {
+    return FreqOffsetFamily();
+}
+BYTE SetFreqOffsetModeAPI(SessionHandle*, DWORD) {
+    return FreqOffsetFamily();
+}
+
+// SDT
+BYTE SendToTargetSDTConfigStructAPI(SessionHandle*, DWORD, const SDT_CONFIG_STRUCT*) {
+    return SDTFamily();
+}
+BYTE GetFromTargetSDTConfigStructAPI(SessionHandle*, DWORD, SDT_CONFIG_STRUCT*, BYTE) {
+    return SDTFamily();
+}
+BYTE GetFromTargetSDTStatsStructAPI(SessionHandle*, DWORD, SDT_STATS_STRUCT*, BYTE) {
+    return SDTFamily();
+}
