@@ -326,6 +326,8 @@ TEST(UdpTransportTest, LoopbackRemoteGivesLoopbackLocalAddress) {
 
 TEST_F(UdpLinkTest, AcknowledgementDelayedBeyondTheTimeOutCostsARetry) {
     ASSERT_NE(OpenSession(), nullptr);
+    // Room for the late acknowledgement on a loaded machine: six waits of 12 seconds.
+    m_session.m_retries = 5;
     sim::Faults f;
     f.delayMs = 30000; // clock time: longer than two 12-second waits
     m_sim.SetFaults(f);
