@@ -22,7 +22,7 @@ struct SimMember {
     BYTE width = 4;
     BYTE access = 2;                      // 2 and 3 may be committed
     std::array<std::uint64_t, 4> parts{}; // wire parts 0 to 3
-    std::uint64_t minimum = 0;            // with the maximum, 0 and 0: no range
+    std::uint64_t minimum = 0;            // compared unsigned; 0 and 0: no range
     std::uint64_t maximum = 0;
     DWORD attribute = 0;
     bool counter = false; // part 0 grows by one each time it is sent
