@@ -656,6 +656,10 @@ bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
 
 bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) {
     if (data == nullptr || count == 0) {
+        // The buffer is taken in every case.
+        if (data != nullptr) {
+            MessageBufferPool::Release(data);
+        }
         return false;
     }
     if (!LinkUp()) {
@@ -694,13 +698,21 @@ bool RkConnection::OnReceive(void* context, BYTE* data, DWORD length) {
         return self->Invoke(kReceiveUp, 0, 0, 0, data, length);
     }
     if (protocol == wire::kProtocolObject) {
-        if (RkNetStackObserver* observer = self->m_observer.load()) {
-            observer->OnMessage(data, 0);
+        // Delivered under the observer lock: once SetObserver has cleared the observer, no
+        // delivery to it is running or can start.
+        std::lock_guard guard(self->m_observerLock);
+        if (self->m_observer != nullptr) {
+            self->m_observer->OnMessage(data, length);
             return true;
         }
     }
     MessageBufferPool::Release(data);
     return false;
+}
+
+void RkConnection::SetObserver(RkNetStackObserver* observer) {
+    std::lock_guard guard(m_observerLock);
+    m_observer = observer;
 }
 
 DWORD RkConnection::ExtendOpcodeTimeout(void* context, DWORD byteCount) {

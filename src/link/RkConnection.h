@@ -10,6 +10,7 @@
 #include "platform/base/Thread.h"
 #include "platform/base/Types.h"
 #include "src/core/CCallback.h"
+#include "src/core/RkNetStackObserver.h"
 #include "src/link/COpcodeManager.h"
 #include "src/link/LinkWire.h"
 
@@ -26,13 +27,6 @@ class RkSocket;
 class SessionCommand;
 class SessionLayer;
 class UDPBridgeCommand;
-
-// Receives object-model messages (protocol 4).
-class RkNetStackObserver {
-public:
-    virtual ~RkNetStackObserver() = default;
-    virtual bool OnMessage(BYTE* data, DWORD length) = 0;
-};
 
 // The settings of the communication setup registry key.
 struct CommunicationSetup {
@@ -119,7 +113,10 @@ public:
     BYTE* GetBuffer(DWORD mask, DWORD& room);
     DWORD GetPayloadRoom(DWORD mask) const;
     void ReleaseBuffer(BYTE* buffer);
-    void SetObserver(RkNetStackObserver* observer) { m_observer.store(observer); }
+    // Sets (null: clears) the receiver of object-model messages. Returns only when no message is
+    // being delivered to the previous one, so that it may be deleted at once. Not to be called
+    // from inside a delivery.
+    void SetObserver(RkNetStackObserver* observer);
 
     // Forwarders.
     WORD GetLinkStatus();
@@ -220,7 +217,8 @@ private:
     std::uint32_t m_localAddress = 0;
     WORD m_localPort = 0;
     std::array<DWORD, 4> m_keyWords{};
-    std::atomic<RkNetStackObserver*> m_observer{nullptr};
+    std::mutex m_observerLock; // held for each delivery to the observer
+    RkNetStackObserver* m_observer = nullptr;
 
     platform::CriticalSection m_sendLock;
     mutable std::mutex m_idleLock;

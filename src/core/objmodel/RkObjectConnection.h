@@ -1,19 +1,10 @@
 #pragma once
 // What the object manager needs of the connection to the target: link buffers for object-model
-// messages, their sending under upper protocol id 4, and the delivery of received ones. The
-// connection object implements it.
+// messages, their sending under upper protocol id 4, and the delivery of received ones. The data
+// layer implements it over the connection object.
 
 #include "platform/base/Types.h"
-
-// Receives the object-model messages that the connection takes off the link.
-class RkNetStackObserver {
-public:
-    virtual ~RkNetStackObserver() = default;
-    // `buffer` is the start of the message in a pool buffer, whose ownership passes to the
-    // observer; `size` is the number of message bytes received (0 when unknown: the observer then
-    // bounds its reads by the payload room).
-    virtual void OnMessage(BYTE* buffer, DWORD size) = 0;
-};
+#include "src/core/RkNetStackObserver.h"
 
 class RkObjectConnection {
 public:
