@@ -4,6 +4,7 @@
 // stores Sets and pushes the record back as the family's event, and runs the commands. It works
 // on host-order opcode headers and plain payloads; the caller handles the wire.
 
+#include "sim/OpcodeHeaders.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/records/Ds1Records.h"
@@ -21,29 +22,6 @@ struct OpcodeMessage {
     OpcodeHeader header{};
     std::vector<BYTE> payload;
 };
-
-inline OpcodeHeader ReplyHeaderTo(const OpcodeHeader& request, BYTE status) {
-    OpcodeHeader h = request;
-    h.length = kOpcodeHeaderLength;
-    h.Ack = 1;
-    h.status = status;
-    h.bEncrypted = 0;
-    return h;
-}
-
-inline OpcodeHeader EventHeaderOf(DWORD opcode) {
-    OpcodeHeader h{};
-    h.length = kOpcodeHeaderLength;
-    h.opc_n = opcode;
-    h.index = kNoWaitSlot;
-    return h;
-}
-
-inline void AppendBe32(std::vector<BYTE>& v, DWORD x) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        v.push_back(static_cast<BYTE>(x >> shift));
-    }
-}
 
 class Ds1Model {
 public:

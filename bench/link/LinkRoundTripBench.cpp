@@ -2,8 +2,7 @@
 // acknowledgement back) against a raw UDP ping-pong on loopback with the same payload, in the
 // same run; prints the ratio per payload size.
 
-#include "platform/base/Thread.h"
-#include "platform/base/UdpSocket.h"
+#include "bench/support/RawUdpPingPong.h"
 #include "sim/TargetSimulator.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/link/LinkWire.h"
@@ -17,63 +16,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr std::size_t kHeaders = ProtocolIdHeader::kSize + SessionHeader::kSize;
 
-// A peer that sends every datagram back to where it came from.
-class RawEcho {
-public:
-    RawEcho() {
-        m_socket.Open(0, platform::kIpv4Loopback);
-        m_thread.Start([this](platform::Thread& t) {
-            BYTE buffer[2048];
-            while (!t.StopRequested()) {
-                if (m_socket.WaitReadable(100) != platform::SocketWait::Readable) {
-                    continue;
-                }
-                std::size_t n = 0;
-                std::uint32_t from = 0;
-                std::uint16_t port = 0;
-                while (m_socket.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
-                    m_socket.SendTo(buffer, n, from, port);
-                }
-            }
-        });
-    }
-    ~RawEcho() {
-        m_thread.RequestStop();
-        m_socket.Wake();
-        m_thread.StopAndJoin();
-    }
-    WORD Port() const { return m_socket.LocalPort(); }
-
-private:
-    platform::UdpSocket m_socket;
-    platform::Thread m_thread;
-};
-
 void BM_RawUdpPingPong(benchmark::State& state) {
-    const std::size_t size = static_cast<std::size_t>(state.range(0)) + kHeaders;
-    RawEcho echo;
-    platform::UdpSocket client;
-    client.Open(0, platform::kIpv4Loopback);
-    std::vector<BYTE> out(size, 0x5A);
-    BYTE in[2048];
-    for (auto _ : state) {
-        client.SendTo(out.data(), out.size(), platform::kIpv4Loopback, echo.Port());
-        std::size_t n = 0;
-        std::uint32_t from = 0;
-        std::uint16_t port = 0;
-        while (client.ReceiveFrom(in, sizeof in, n, from, port) != 0) {
-            client.WaitReadable(1000);
-        }
-        benchmark::DoNotOptimize(n);
-    }
+    bench::RunRawUdpPingPong(state, static_cast<std::size_t>(state.range(0)) + kHeaders);
 }
 
 void Bind(CCallback& from, DWORD kind, DWORD key, CCallback& to, DWORD toKind, DWORD toKey) {
@@ -144,38 +94,24 @@ void BM_SessionAcknowledgedSend(benchmark::State& state) {
 BENCHMARK(BM_RawUdpPingPong)->Arg(16)->Arg(256)->Arg(1024)->UseRealTime();
 BENCHMARK(BM_SessionAcknowledgedSend)->Arg(16)->Arg(256)->Arg(1024)->UseRealTime();
 
-// Keeps each run's real time per iteration, to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        for (const char* size : {"16", "256", "1024"}) {
-            const auto raw = m_times.find(std::string("BM_RawUdpPingPong/") + size + "/real_time");
-            const auto session =
-                m_times.find(std::string("BM_SessionAcknowledgedSend/") + size + "/real_time");
-            if (raw != m_times.end() && session != m_times.end() && raw->second > 0) {
-                std::printf("session round trip / raw UDP round trip, %s bytes: %.2fx\n", size,
-                            session->second / raw->second);
-            }
+void PrintRatios(const bench::TimingReporter& reporter) {
+    for (const char* size : {"16", "256", "1024"}) {
+        const auto ratio =
+            reporter.Ratio(std::string("BM_SessionAcknowledgedSend/") + size + "/real_time",
+                           std::string("BM_RawUdpPingPong/") + size + "/real_time");
+        if (ratio) {
+            std::printf("session round trip / raw UDP round trip, %s bytes: %.2fx\n", size, *ratio);
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
-};
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -44,6 +44,12 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Fold(a) == Fold(b);
 }
 
+// The value of that name in a key's value list (names compare without regard to case), or end.
+template <class Values> auto FindValue(Values& values, std::string_view name) {
+    return std::find_if(values.begin(), values.end(),
+                        [&](const auto& v) { return SameName(v.name, name); });
+}
+
 // FNV-1a, enough to notice a damaged file.
 std::uint32_t Checksum(std::string_view bytes) {
     std::uint32_t hash = 2166136261u;
@@ -463,8 +469,7 @@ DWORD RegistryStore::SetValue(RegKey key, std::string_view name, DWORD type, con
         return status;
     }
     const auto* bytes = static_cast<const BYTE*>(data);
-    auto found = std::find_if(node->values.begin(), node->values.end(),
-                              [&](const Value& v) { return SameName(v.name, name); });
+    auto found = FindValue(node->values, name);
     if (found == node->values.end()) {
         node->values.push_back(Value{std::string(name), type, {}});
         found = node->values.end() - 1;
@@ -485,8 +490,7 @@ DWORD RegistryStore::QueryValue(RegKey key, std::string_view name, DWORD* type, 
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = std::find_if(node->values.begin(), node->values.end(),
-                                    [&](const Value& v) { return SameName(v.name, name); });
+    const auto found = FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
@@ -503,8 +507,7 @@ DWORD RegistryStore::DeleteValue(RegKey key, std::string_view name) {
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = std::find_if(node->values.begin(), node->values.end(),
-                                    [&](const Value& v) { return SameName(v.name, name); });
+    const auto found = FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
@@ -595,8 +598,7 @@ DWORD RegistryStore::GetString(RegKey key, std::string_view name, std::string& t
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = std::find_if(node->values.begin(), node->values.end(),
-                                    [&](const Value& v) { return SameName(v.name, name); });
+    const auto found = FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
@@ -868,8 +870,7 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
                 return fail("value before any key");
             }
             if (!ValidValueName(name) ||
-                std::any_of(current->values.begin(), current->values.end(),
-                            [&](const Value& v) { return SameName(v.name, name); })) {
+                FindValue(current->values, name) != current->values.end()) {
                 return fail("bad or repeated value name");
             }
             current->values.push_back(

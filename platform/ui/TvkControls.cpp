@@ -130,6 +130,27 @@ ui::TvkButtonWidget* Button(QWidget* widget) {
 ui::TvkLabelWidget* Label(QWidget* widget) {
     return dynamic_cast<ui::TvkLabelWidget*>(widget);
 }
+
+// Property access on a control's widget; without the widget a store does nothing and a read
+// gives the type's zero. A change that shows repaints.
+template <class Widget, class Field, class Value>
+void Store(Widget* widget, Field Widget::*field, Value value, bool repaint) {
+    if (widget != nullptr) {
+        widget->*field = value;
+        if (repaint) {
+            widget->update();
+        }
+    }
+}
+template <class Widget, class Field> Field Read(const Widget* widget, Field Widget::*field) {
+    return widget != nullptr ? widget->*field : Field{};
+}
+template <class Widget> void StoreColor(Widget* widget, QColor Widget::*field, COLORREF colour) {
+    Store(widget, field, ui::ToQColor(colour), true);
+}
+template <class Widget> COLORREF ReadColor(const Widget* widget, QColor Widget::*field) {
+    return widget != nullptr ? ui::FromQColor(widget->*field) : 0;
+}
 } // namespace
 
 void CTvkBttn::SetCaption(const std::string& caption) {
@@ -140,43 +161,30 @@ std::string CTvkBttn::GetCaption() const {
 }
 
 void CTvkBttn::SetValue(long value) {
-    if (auto* b = Button(m_hWnd)) {
-        b->value = value;
-        b->update();
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::value, value, true);
 }
 long CTvkBttn::GetValue() const {
-    auto* b = Button(m_hWnd);
-    return b ? b->value : 0;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::value);
 }
 void CTvkBttn::SetToggle(bool toggle) {
-    if (auto* b = Button(m_hWnd)) {
-        b->toggle = toggle;
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::toggle, toggle, false);
 }
 bool CTvkBttn::IsToggle() const {
-    auto* b = Button(m_hWnd);
-    return b && b->toggle;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::toggle);
 }
 
 void CTvkBttn::Enable(bool enabledLook) {
-    if (auto* b = Button(m_hWnd)) {
-        b->enabledLook = enabledLook;
-        b->update();
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::enabledLook, enabledLook, true);
 }
 bool CTvkBttn::IsEnabledLook() const {
-    auto* b = Button(m_hWnd);
-    return b && b->enabledLook;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::enabledLook);
 }
 
 bool CTvkBttn::GetInUse() const {
-    auto* b = Button(m_hWnd);
-    return b && b->inUse;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::inUse);
 }
 bool CTvkBttn::GetDown() const {
-    auto* b = Button(m_hWnd);
-    return b && b->down;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::down);
 }
 void CTvkBttn::ReleaseFromPath() {
     if (auto* b = Button(m_hWnd)) {
@@ -196,67 +204,44 @@ void CTvkBttn::SetPathTag(long tag) {
     }
 }
 long CTvkBttn::GetPathTag() const {
-    auto* b = Button(m_hWnd);
-    return b ? b->pathTag : 0;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::pathTag);
 }
 void CTvkBttn::SetLinkShape(short shape) {
-    if (auto* b = Button(m_hWnd)) {
-        b->linkShape = shape;
-        b->update();
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::linkShape, shape, true);
 }
 short CTvkBttn::GetLinkShape() const {
-    auto* b = Button(m_hWnd);
-    return b ? b->linkShape : 0;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::linkShape);
 }
 
 void CTvkBttn::SetTextColor(COLORREF colour) {
-    if (auto* b = Button(m_hWnd)) {
-        b->textColor = ui::ToQColor(colour);
-        b->update();
-    }
+    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::textColor, colour);
 }
 COLORREF CTvkBttn::GetTextColor() const {
-    auto* b = Button(m_hWnd);
-    return b ? ui::FromQColor(b->textColor) : 0;
+    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::textColor);
 }
 void CTvkBttn::SetBackColor(COLORREF colour) {
-    if (auto* b = Button(m_hWnd)) {
-        b->backColor = ui::ToQColor(colour);
-        b->update();
-    }
+    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::backColor, colour);
 }
 COLORREF CTvkBttn::GetBackColor() const {
-    auto* b = Button(m_hWnd);
-    return b ? ui::FromQColor(b->backColor) : 0;
+    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::backColor);
 }
 void CTvkBttn::SetLitColor(COLORREF colour) {
-    if (auto* b = Button(m_hWnd)) {
-        b->litColor = ui::ToQColor(colour);
-        b->update();
-    }
+    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::litColor, colour);
 }
 COLORREF CTvkBttn::GetLitColor() const {
-    auto* b = Button(m_hWnd);
-    return b ? ui::FromQColor(b->litColor) : 0;
+    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::litColor);
 }
 void CTvkBttn::SetFlag(bool flag) {
-    if (auto* b = Button(m_hWnd)) {
-        b->flag = flag;
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::flag, flag, false);
 }
 bool CTvkBttn::GetFlag() const {
-    auto* b = Button(m_hWnd);
-    return b && b->flag;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::flag);
 }
 void CTvkBttn::SetShortProperty(short value) {
-    if (auto* b = Button(m_hWnd)) {
-        b->shortProperty = value;
-    }
+    Store(Button(m_hWnd), &ui::TvkButtonWidget::shortProperty, value, false);
 }
 short CTvkBttn::GetShortProperty() const {
-    auto* b = Button(m_hWnd);
-    return b ? b->shortProperty : 0;
+    return Read(Button(m_hWnd), &ui::TvkButtonWidget::shortProperty);
 }
 
 void CTvkStatic::SetCaption(const std::string& caption) {
@@ -266,22 +251,14 @@ std::string CTvkStatic::GetCaption() const {
     return GetWindowText();
 }
 void CTvkStatic::Enable(bool enabledLook) {
-    if (auto* l = Label(m_hWnd)) {
-        l->enabledLook = enabledLook;
-        l->update();
-    }
+    Store(Label(m_hWnd), &ui::TvkLabelWidget::enabledLook, enabledLook, true);
 }
 bool CTvkStatic::IsEnabledLook() const {
-    auto* l = Label(m_hWnd);
-    return l && l->enabledLook;
+    return Read(Label(m_hWnd), &ui::TvkLabelWidget::enabledLook);
 }
 void CTvkStatic::SetTextColor(COLORREF colour) {
-    if (auto* l = Label(m_hWnd)) {
-        l->textColor = ui::ToQColor(colour);
-        l->update();
-    }
+    StoreColor(Label(m_hWnd), &ui::TvkLabelWidget::textColor, colour);
 }
 COLORREF CTvkStatic::GetTextColor() const {
-    auto* l = Label(m_hWnd);
-    return l ? ui::FromQColor(l->textColor) : 0;
+    return ReadColor(Label(m_hWnd), &ui::TvkLabelWidget::textColor);
 }

@@ -2,6 +2,7 @@
 
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
+#include "src/link/CommandExchange.h"
 
 #include <cstring>
 
@@ -235,38 +236,15 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
     if (frame == nullptr || length == 0) {
         return false;
     }
-    if (!initAckNotification()) {
-        MessageBufferPool::Release(frame);
-        return false;
-    }
-    const BYTE code = frame[0];
-    m_pending = code;
-    ExpectAck(code);
     DWORD attempts = withRetries ? m_retries.load() : 1;
     if (attempts == kNotSet) {
         attempts = kDefaultRetries;
     }
-    bool answered = false;
-    for (DWORD attempt = 0; attempt < attempts; ++attempt) {
-        MessageBufferPool::AddRef(frame);
-        if (attempt > 0) {
-            frame[2] = 1;
-        }
-        if (!Invoke(kSendDown, 0, 0, 0, frame, length)) {
-            continue;
-        }
-        if (WaitForAck()) {
-            answered = true;
-            break;
-        }
-        if (IsCancelled()) {
-            break;
-        }
-    }
-    m_pending = kNoRequest;
-    CloseAckNotification();
-    MessageBufferPool::Release(frame);
-    return answered;
+    bool armed = false;
+    // A repeated request says so in its third byte.
+    return ExchangeCommand(
+        *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
+        [](BYTE* repeated) { repeated[2] = 1; }, armed);
 }
 
 bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {

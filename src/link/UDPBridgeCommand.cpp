@@ -2,6 +2,7 @@
 
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
+#include "src/link/CommandExchange.h"
 #include "src/link/LinkWire.h"
 
 #include <algorithm>
@@ -142,34 +143,16 @@ int UDPBridgeCommand::SendCommand(BYTE* frame, DWORD length, bool wait) {
         }
         return kMissingArgument;
     }
-    if (!initAckNotification()) {
-        MessageBufferPool::Release(frame);
-        return kArmFailed;
-    }
-    const BYTE command = frame[2];
-    m_pending = command;
-    ExpectAck(command);
     DWORD tries = wait ? m_retries.load() : 1;
     if (tries == kNotSet || tries == 0) {
         tries = wait ? kDefaultRetries : 1;
     }
-    bool answered = false;
-    for (DWORD attempt = 0; attempt < tries; ++attempt) {
-        MessageBufferPool::AddRef(frame);
-        if (!Invoke(kSendDown, 0, 0, 0, frame, length)) {
-            continue;
-        }
-        if (WaitForAck()) {
-            answered = true;
-            break;
-        }
-        if (IsCancelled()) {
-            break;
-        }
+    bool armed = false;
+    const bool answered = ExchangeCommand(*this, *this, m_pending, frame[2], kNoRequest, frame,
+                                          length, tries, nullptr, armed);
+    if (!armed) {
+        return kArmFailed;
     }
-    m_pending = kNoRequest;
-    CloseAckNotification();
-    MessageBufferPool::Release(frame);
     return answered ? MapResult(m_result.load()) : kNoReply;
 }
 

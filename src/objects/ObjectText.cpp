@@ -110,6 +110,31 @@ void AppendRfcConfigTail(const std::string& separator, std::string& text,
     text += "\n";
 }
 
+void AppendRfcSeconds(const std::string& separator, std::string& text, const char* label,
+                      const RkData<DWORD>& seconds) {
+    if (IsShown(seconds)) {
+        text += JoinPaddedFields(
+            separator,
+            {{3, label}, {30, Format("%d", static_cast<int>(seconds.GetValue()))}, {1, "Seconds"}});
+    }
+}
+
+void AppendRfcThreshold(const std::string& separator, std::string& text,
+                        const RkData<DWORD>& threshold) {
+    if (IsShown(threshold)) {
+        text += JoinPaddedFields(separator,
+                                 {{3, "Nb of acceptable errors:"},
+                                  {30, Format("%d", static_cast<int>(threshold.GetValue()))}});
+    }
+}
+
+void AppendRfcTrials(const std::string& separator, std::string& text, const RkData<BYTE>& trials) {
+    if (IsShown(trials)) {
+        text += JoinPaddedFields(
+            separator, {{3, "Nb of trials to average:"}, {30, Format("%d", trials.GetValue())}});
+    }
+}
+
 void AppendRfcResultHeader(const std::string& separator, std::string& text,
                            const RkData<WORD>& packetSize, const RkListData<BYTE>& listIndexes,
                            const RkData<DWORD>& messageId) {

@@ -47,6 +47,13 @@ void AppendTitle(const std::string& separator, std::string& text, const char* ti
 // blank line and the title of the results that follow.
 void AppendRfcConfigHead(const std::string& separator, std::string& text, const char* title);
 void AppendRfcConfigTail(const std::string& separator, std::string& text, const char* resultsTitle);
+// The member lines the RFC 2544 configurations share, each shown once readable: a time in
+// seconds under its label, the acceptable errors and the trials to average.
+void AppendRfcSeconds(const std::string& separator, std::string& text, const char* label,
+                      const RkData<DWORD>& seconds);
+void AppendRfcThreshold(const std::string& separator, std::string& text,
+                        const RkData<DWORD>& threshold);
+void AppendRfcTrials(const std::string& separator, std::string& text, const RkData<BYTE>& trials);
 // The head of every RFC 2544 result: frame size, direction (the index in the last dimension) and
 // status, shown once the frame size is readable.
 void AppendRfcResultHeader(const std::string& separator, std::string& text,

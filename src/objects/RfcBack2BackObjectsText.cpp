@@ -14,21 +14,9 @@ void RkRfcBack2BackConfig::ToText(std::string separator, std::string& text) {
                         {30, Format("%d", static_cast<int>(M_un32PacketAccuracy.GetValue()))},
                         {1, "Nb of Frame"}});
     }
-    if (IsShown(M_un32TestTime)) {
-        text += JoinPaddedFields(separator,
-                                 {{3, "Max time worth of frame:"},
-                                  {30, Format("%d", static_cast<int>(M_un32TestTime.GetValue()))},
-                                  {1, "Seconds"}});
-    }
-    if (IsShown(M_un32Threshold)) {
-        text += JoinPaddedFields(
-            separator, {{3, "Nb of acceptable errors:"},
-                        {30, Format("%d", static_cast<int>(M_un32Threshold.GetValue()))}});
-    }
-    if (IsShown(M_un8NbTrial)) {
-        text += JoinPaddedFields(separator, {{3, "Nb of trials to average:"},
-                                             {30, Format("%d", M_un8NbTrial.GetValue())}});
-    }
+    objtext::AppendRfcSeconds(separator, text, "Max time worth of frame:", M_un32TestTime);
+    objtext::AppendRfcThreshold(separator, text, M_un32Threshold);
+    objtext::AppendRfcTrials(separator, text, M_un8NbTrial);
     if (IsShown(M_un32NbBurst)) {
         text += JoinPaddedFields(separator,
                                  {{3, "Number of Burst:"},

@@ -6,12 +6,7 @@ using objtext::IsShown;
 
 void RkRfcFrameLossConfig::ToText(std::string separator, std::string& text) {
     objtext::AppendRfcConfigHead(separator, text, "Frame Loss Test Configuration");
-    if (IsShown(M_un32TestTime)) {
-        text += JoinPaddedFields(separator,
-                                 {{3, "Test Time:"},
-                                  {30, Format("%d", static_cast<int>(M_un32TestTime.GetValue()))},
-                                  {1, "Seconds"}});
-    }
+    objtext::AppendRfcSeconds(separator, text, "Test Time:", M_un32TestTime);
     if (IsShown(M_un32Per3Granularity)) {
         // Whole percent, the fraction dropped.
         text += JoinPaddedFields(
@@ -19,15 +14,8 @@ void RkRfcFrameLossConfig::ToText(std::string separator, std::string& text) {
             {{3, "Test Granularity:"},
              {30, Format("%d%%", static_cast<int>(M_un32Per3Granularity.GetValue() / 1000))}});
     }
-    if (IsShown(M_un32Threshold)) {
-        text += JoinPaddedFields(
-            separator, {{3, "Nb of acceptable errors:"},
-                        {30, Format("%d", static_cast<int>(M_un32Threshold.GetValue()))}});
-    }
-    if (IsShown(M_un8NbTrial)) {
-        text += JoinPaddedFields(separator, {{3, "Nb of trials to average:"},
-                                             {30, Format("%d", M_un8NbTrial.GetValue())}});
-    }
+    objtext::AppendRfcThreshold(separator, text, M_un32Threshold);
+    objtext::AppendRfcTrials(separator, text, M_un8NbTrial);
     objtext::AppendRfcConfigTail(separator, text, "Frame Loss Results");
 }
 

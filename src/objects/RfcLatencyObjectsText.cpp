@@ -13,16 +13,8 @@ constexpr int kFrameSizes[7] = {64, 128, 256, 512, 1024, 1280, 1518};
 
 void RkRfcLatencyConfig::ToText(std::string separator, std::string& text) {
     objtext::AppendRfcConfigHead(separator, text, "Latency Test Configuration");
-    if (IsShown(M_un32TestTime)) {
-        text += JoinPaddedFields(separator,
-                                 {{3, "Test Time:"},
-                                  {30, Format("%d", static_cast<int>(M_un32TestTime.GetValue()))},
-                                  {1, "Seconds"}});
-    }
-    if (IsShown(M_un8NbTrial)) {
-        text += JoinPaddedFields(separator, {{3, "Nb of trials to average:"},
-                                             {30, Format("%d", M_un8NbTrial.GetValue())}});
-    }
+    objtext::AppendRfcSeconds(separator, text, "Test Time:", M_un32TestTime);
+    objtext::AppendRfcTrials(separator, text, M_un8NbTrial);
     text += "\n";
     if (IsShown(M_aun32Per3Utilization)) {
         for (WORD i = 0; i < 7; ++i) {

@@ -8,27 +8,15 @@ using objtext::IsShown;
 
 void RkRfcThroughputConfig::ToText(std::string separator, std::string& text) {
     objtext::AppendRfcConfigHead(separator, text, "Troughput Test Configuration");
-    if (IsShown(M_un32TestTime)) {
-        text += JoinPaddedFields(separator,
-                                 {{3, "Test Time:"},
-                                  {30, Format("%d", static_cast<int>(M_un32TestTime.GetValue()))},
-                                  {1, "Seconds"}});
-    }
+    objtext::AppendRfcSeconds(separator, text, "Test Time:", M_un32TestTime);
     if (IsShown(M_un32Per3Accuracy)) {
         text += JoinPaddedFields(separator,
                                  {{3, "Accuracy:"},
                                   {30, Format("%.3f", M_un32Per3Accuracy.GetValue() * 0.001)},
                                   {1, "%Util"}});
     }
-    if (IsShown(M_un32Threshold)) {
-        text += JoinPaddedFields(
-            separator, {{3, "Nb of acceptable errors:"},
-                        {30, Format("%d", static_cast<int>(M_un32Threshold.GetValue()))}});
-    }
-    if (IsShown(M_un8NbTrial)) {
-        text += JoinPaddedFields(separator, {{3, "Nb of trials to average:"},
-                                             {30, Format("%d", M_un8NbTrial.GetValue())}});
-    }
+    objtext::AppendRfcThreshold(separator, text, M_un32Threshold);
+    objtext::AppendRfcTrials(separator, text, M_un8NbTrial);
     if (IsShown(M_un8NbValidation)) {
         text += JoinPaddedFields(separator, {{3, "Number Of Validation:"},
                                              {30, Format("%d", M_un8NbValidation.GetValue())}});

@@ -15,6 +15,7 @@
 #include "src/link/RkConnection.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "tests/core/objmodel/ReportCapture.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
@@ -31,17 +32,7 @@
 
 namespace {
 
-// Polls in real time until `done` holds; the generous bound only stops a broken test from hanging.
-bool Eventually(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using sui::test::Eventually;
 
 // A port's configuration: two instances, a rate the target limits, a mode, a read-only serial.
 class PortConfig : public RkObjectH {

@@ -109,7 +109,7 @@ protected:
     // Replies with status 1 and the request's payload, at once.
     void EchoReplies() {
         target.handler = [this](const Message& m, DWORD) {
-            target.Deliver(opwire::ReplyHeader(m.header, 1), m.payload);
+            target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
         };
     }
 
@@ -230,7 +230,7 @@ TEST_F(OpcodeManagerTest, TimeOutAfterElevenSlicesAndLateReplyIsDropped) {
     // The reply that comes after the request gave up finds no slot.
     const Message request = target.Sent().at(0);
     const DWORD notInList = Counter(COpcodeManager::kNotInList);
-    EXPECT_EQ(target.Deliver(opwire::ReplyHeader(request.header, 1), {}), 0);
+    EXPECT_EQ(target.Deliver(sim::ReplyHeaderTo(request.header, 1), {}), 0);
     EXPECT_EQ(Counter(COpcodeManager::kNotInList), notInList + 1);
 }
 
@@ -299,7 +299,7 @@ TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsB
         copy = held;
     }
     for (auto it = copy.rbegin(); it != copy.rend(); ++it) {
-        EXPECT_EQ(target.Deliver(opwire::ReplyHeader(it->header, 1),
+        EXPECT_EQ(target.Deliver(sim::ReplyHeaderTo(it->header, 1),
                                  {static_cast<BYTE>(it->payload[0] + 100)}),
                   1);
     }
@@ -314,7 +314,7 @@ TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsB
 TEST_F(OpcodeManagerTest, ReplyWithAnotherIdIsRefused) {
     platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
     target.handler = [this](const Message& m, DWORD) {
-        OpcodeHeader h = opwire::ReplyHeader(m.header, 1);
+        OpcodeHeader h = sim::ReplyHeaderTo(m.header, 1);
         h.id = static_cast<WORD>(h.id + 1);
         EXPECT_EQ(target.Deliver(h, {}), 0);
     };
@@ -346,7 +346,7 @@ TEST_F(OpcodeManagerTest, UnsolicitedMessagesByHeaderLengthAndNumber) {
     ASSERT_EQ(manager.registerOpcode(5, family, "DS1Opcode"), 1);
     const DWORD freeBefore = MessageBufferPool::Global().FreeCount(0);
 
-    OpcodeHeader h = opwire::EventHeader(5);
+    OpcodeHeader h = sim::EventHeaderOf(5);
     h.length = 8;
     EXPECT_EQ(target.Deliver(h, {1, 2, 3}), 0);
     EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 1u);
@@ -362,21 +362,21 @@ TEST_F(OpcodeManagerTest, UnsolicitedMessagesByHeaderLengthAndNumber) {
 
     // A header length beyond the bytes that arrived.
     DWORD length = 0;
-    OpcodeHeader* wire = opwire::Build(opwire::EventHeader(5), {1, 2, 3}, length);
+    OpcodeHeader* wire = opwire::Build(sim::EventHeaderOf(5), {1, 2, 3}, length);
     reinterpret_cast<BYTE*>(wire)[0] = 0;
     reinterpret_cast<BYTE*>(wire)[1] = 200;
     CPermission permission;
     EXPECT_EQ(manager.OnReceive(&target.session, wire, &permission, length), 0);
     EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 2u);
-    EXPECT_EQ(manager.OnReceive(&target.session, opwire::Build(opwire::EventHeader(5), {}, length),
+    EXPECT_EQ(manager.OnReceive(&target.session, opwire::Build(sim::EventHeaderOf(5), {}, length),
                                 &permission, 17),
               0);
     EXPECT_EQ(Counter(COpcodeManager::kApiIncompatible), 3u);
     EXPECT_EQ(family->calls, 1);
 
-    EXPECT_EQ(target.Deliver(opwire::EventHeader(70), {}), 1);
+    EXPECT_EQ(target.Deliver(sim::EventHeaderOf(70), {}), 1);
     EXPECT_EQ(Counter(COpcodeManager::kNotRegistered), 1u);
-    EXPECT_EQ(target.Deliver(opwire::EventHeader(71), {}), 1);
+    EXPECT_EQ(target.Deliver(sim::EventHeaderOf(71), {}), 1);
     EXPECT_EQ(Counter(COpcodeManager::kInvalidOpcode), 1u);
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), freeBefore);
 }
@@ -393,7 +393,7 @@ TEST_F(OpcodeManagerTest, EncipheredRoundTrip) {
         EXPECT_EQ(m.payload.size(), 8u + 4u);
         std::vector<BYTE> answer(m.payload.begin(), m.payload.begin() + 5);
         answer[4] = 0x77;
-        target.Deliver(opwire::ReplyHeader(m.header, 1), answer, &key);
+        target.Deliver(sim::ReplyHeaderTo(m.header, 1), answer, &key);
     };
     DWORD replyLength = 0;
     OpcodeHeader* reply = manager.SendAndWaitForResponse(
@@ -425,7 +425,7 @@ TEST_F(OpcodeManagerTest, CipherMismatchesOfRepliesAndEvents) {
     };
     for (const Case& c : cases) {
         target.handler = [&](const Message& m, DWORD) {
-            target.Deliver(opwire::ReplyHeader(m.header, 1), {9, 9, 9, 9, 9}, c.replyKey);
+            target.Deliver(sim::ReplyHeaderTo(m.header, 1), {9, 9, 9, 9, 9}, c.replyKey);
         };
         const DWORD before = Counter(c.counter);
         OpcodeHeader* reply =
@@ -436,14 +436,14 @@ TEST_F(OpcodeManagerTest, CipherMismatchesOfRepliesAndEvents) {
         EXPECT_EQ(Counter(c.counter), before + 1) << c.what;
 
         // The same fault in an unsolicited message drops it.
-        EXPECT_EQ(target.Deliver(opwire::EventHeader(5), {1, 2, 3, 4, 5}, c.replyKey), 1);
+        EXPECT_EQ(target.Deliver(sim::EventHeaderOf(5), {1, 2, 3, 4, 5}, c.replyKey), 1);
         EXPECT_EQ(Counter(c.counter), before + 2) << c.what;
         EXPECT_EQ(family->calls, 0) << c.what;
     }
 
     // A checksum off by one.
     DWORD length = 0;
-    OpcodeHeader* wire = opwire::Build(opwire::EventHeader(5), {1, 2, 3, 4, 5}, length, &key);
+    OpcodeHeader* wire = opwire::Build(sim::EventHeaderOf(5), {1, 2, 3, 4, 5}, length, &key);
     reinterpret_cast<BYTE*>(wire)[18 + 8] += 1;
     CPermission permission;
     const DWORD before = Counter(COpcodeManager::kKeyMismatch);
@@ -452,7 +452,7 @@ TEST_F(OpcodeManagerTest, CipherMismatchesOfRepliesAndEvents) {
     EXPECT_EQ(family->calls, 0);
 
     // A good one goes through.
-    EXPECT_EQ(target.Deliver(opwire::EventHeader(5), {0x33, 2, 3, 4, 5}, &key), 1);
+    EXPECT_EQ(target.Deliver(sim::EventHeaderOf(5), {0x33, 2, 3, 4, 5}, &key), 1);
     EXPECT_EQ(family->calls, 1);
     EXPECT_EQ(family->payloadFirst, 0x33);
 }
@@ -502,7 +502,7 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
 
     // A reply that no request waits for is reported.
     DWORD length = 0;
-    OpcodeHeader reply = opwire::EventHeader(5);
+    OpcodeHeader reply = sim::EventHeaderOf(5);
     reply.Ack = 1;
     reply.index = 2;
     CPermission permission;

@@ -7,6 +7,7 @@
 #include "src/core/RkNetStackObserver.h"
 #include "src/link/RkConnection.h"
 #include "src/link/SessionLayer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,7 @@
 
 namespace {
 
-bool Eventually(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using sui::test::Eventually;
 
 // Keeps the message sizes; while `hold` is set a delivery waits until the test lets it go.
 class HoldingObserver : public RkNetStackObserver {

@@ -1,7 +1,9 @@
 #pragma once
 // Test helpers that play the target's side of opcode messages: copy what the manager hands down,
-// and build wire-order messages in pool buffers to feed back into it.
+// and build wire-order messages in pool buffers to feed back into it. Reply and event headers
+// come from the target's own builders (sim/OpcodeHeaders.h).
 
+#include "sim/OpcodeHeaders.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/link/COpcodeManager.h"
 #include "src/link/OpcodeHeader.h"
@@ -67,33 +69,8 @@ inline OpcodeHeader* Build(const OpcodeHeader& hostHeader, const std::vector<BYT
     return header;
 }
 
-// The host-order header of a reply to `request`.
-inline OpcodeHeader ReplyHeader(const OpcodeHeader& request, BYTE status) {
-    OpcodeHeader h = request;
-    h.length = kOpcodeHeaderLength;
-    h.Ack = 1;
-    h.status = status;
-    h.bEncrypted = 0;
-    return h;
-}
-
-inline OpcodeHeader EventHeader(DWORD opcode) {
-    OpcodeHeader h{};
-    h.length = kOpcodeHeaderLength;
-    h.opc_n = opcode;
-    h.index = kNoWaitSlot;
-    return h;
-}
-
 inline DWORD Be32(const BYTE* p) {
     return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
-}
-
-inline void PutBe32(std::vector<BYTE>& v, DWORD x) {
-    v.push_back(static_cast<BYTE>(x >> 24));
-    v.push_back(static_cast<BYTE>(x >> 16));
-    v.push_back(static_cast<BYTE>(x >> 8));
-    v.push_back(static_cast<BYTE>(x));
 }
 
 } // namespace opwire

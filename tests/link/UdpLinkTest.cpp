@@ -7,6 +7,7 @@
 #include "src/link/LinkWire.h"
 #include "src/link/RkSocketUDP.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ namespace {
 
 // Polls until `done` holds; the generous bound only stops a broken test from hanging.
 bool Eventually(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return sui::test::Eventually(done, std::chrono::seconds(20));
 }
 
 constexpr DWORD kRoom = ProtocolIdHeader::kSize + SessionHeader::kSize;

@@ -300,16 +300,16 @@ TEST_F(Ds1FamilyTest, NoAnswerGivesTwo) {
 TEST_F(Ds1FamilyTest, EventTableAndStatusBytes) {
     Register();
     // Unknown command: no callback.
-    EXPECT_EQ(Push(opwire::EventHeader(5), {0, 0, 0, 5, 99, 1, 2, 3}), 1);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0, 5, 99, 1, 2, 3}), 1);
     EXPECT_TRUE(delivered.empty());
     // A body offset beyond the message, and a head cut short: dropped.
-    EXPECT_EQ(Push(opwire::EventHeader(5), {0, 0, 0x10, 0, 20, 0, 0, 0, 7}), 1);
-    EXPECT_EQ(Push(opwire::EventHeader(5), {0, 0, 0}), 1);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0x10, 0, 20, 0, 0, 0, 7}), 1);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0}), 1);
     EXPECT_TRUE(delivered.empty());
 
     // The PRM status record, pushed with event 20, in host order.
     std::vector<BYTE> payload = {0, 0, 0, 5, 20, 0, 0, 0, 7, 0x42, 0x01, 0x02};
-    EXPECT_EQ(Push(opwire::EventHeader(5), payload), 1);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), payload), 1);
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].structId, 104u);
     DS1_PRM_STATUS status{};
@@ -319,7 +319,7 @@ TEST_F(Ds1FamilyTest, EventTableAndStatusBytes) {
     EXPECT_EQ(status.word5, 0x0102);
 
     // A record cut short reaches the callback zero-filled behind what arrived.
-    EXPECT_EQ(Push(opwire::EventHeader(5), {0, 0, 0, 5, 20, 0, 0, 0, 7, 0x42}), 1);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0, 5, 20, 0, 0, 0, 7, 0x42}), 1);
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1].record[5], 0);
     EXPECT_EQ(delivered[1].record[6], 0);
@@ -344,9 +344,9 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
     const std::vector<BYTE> record = {0, 0, 0, 7, 0x5A, 0, 1};
     for (DWORD structId : {102u, 223u, 0xFFFFFFFFu}) {
         std::vector<BYTE> payload = {0, 0, 0, 9, 3};
-        opwire::PutBe32(payload, structId);
+        sim::AppendBe32(payload, structId);
         payload.insert(payload.end(), record.begin(), record.end());
-        EXPECT_EQ(Push(opwire::EventHeader(66), payload), 1);
+        EXPECT_EQ(Push(sim::EventHeaderOf(66), payload), 1);
     }
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].structId, 102u);

@@ -10,6 +10,7 @@
 #include "src/link/RkSocketUDP.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +23,7 @@
 
 namespace {
 
-// Polls until `done` holds; the generous bound only stops a broken test from hanging.
-bool Eventually(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using sui::test::Eventually;
 
 struct Events {
     std::mutex lock;

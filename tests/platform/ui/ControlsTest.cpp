@@ -4,6 +4,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Views.h"
+#include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <QApplication>
@@ -232,25 +233,7 @@ TEST_F(ControlsTest, MessageBoxesGoThroughTheAnswerer) {
     EXPECT_FALSE(seen[1].library);
 }
 
-class RecordingKeyboard : public ui::KeyboardBackend {
-public:
-    std::vector<std::string> calls;
-    int displayed = 0;
-    int Create(int kind, int x, int y, int a, int b, int c) override {
-        calls.push_back("create " + std::to_string(kind) + " " + std::to_string(x) + "," +
-                        std::to_string(y) + " " + std::to_string(a) + std::to_string(b) +
-                        std::to_string(c));
-        displayed |= kind;
-        return 1;
-    }
-    int Destroy(int kind) override {
-        calls.push_back("destroy " + std::to_string(kind));
-        displayed &= ~kind;
-        return 1;
-    }
-    int Displayed() override { return displayed; }
-    bool IsKeyboard(const QWidget*) override { return false; }
-};
+using uitest::RecordingKeyboard;
 
 TEST_F(ControlsTest, KeyboardServiceUsesTheInstalledBackendOnlyWhenLocal) {
     auto fake = std::make_shared<RecordingKeyboard>();

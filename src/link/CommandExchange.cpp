@@ -1,0 +1,38 @@
+#include "src/link/CommandExchange.h"
+
+#include "src/core/CCallback.h"
+#include "src/core/MessageBufferPool.h"
+#include "src/link/CBaseNetStack.h"
+
+bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
+                     BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
+                     void (*repeatMark)(BYTE* frame), bool& armed) {
+    armed = stack.initAckNotification();
+    if (!armed) {
+        MessageBufferPool::Release(frame);
+        return false;
+    }
+    pending = code;
+    stack.ExpectAck(code);
+    bool answered = false;
+    for (DWORD attempt = 0; attempt < attempts; ++attempt) {
+        MessageBufferPool::AddRef(frame);
+        if (attempt > 0 && repeatMark != nullptr) {
+            repeatMark(frame);
+        }
+        if (!layer.Invoke(CCallback::kSendDown, 0, 0, 0, frame, length)) {
+            continue;
+        }
+        if (stack.WaitForAck()) {
+            answered = true;
+            break;
+        }
+        if (stack.IsCancelled()) {
+            break;
+        }
+    }
+    pending = idle;
+    stack.CloseAckNotification();
+    MessageBufferPool::Release(frame);
+    return answered;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The request-and-wait loop the command layers share: one acknowledged request in flight, sent
+// again until its reply arrives, the tries run out or the wait is cancelled.
+
+#include "platform/base/Types.h"
+
+#include <atomic>
+
+class CCallback;
+class CBaseNetStack;
+
+// Sends `frame` down through `layer` at most `attempts` times, waiting for the acknowledgement of
+// `code` after each send; `pending` holds `code` meanwhile and `idle` afterwards. Before each send
+// after the first, `repeatMark` (when not null) is called with the frame to mark it as repeated.
+// `armed` tells whether the notification could be opened at all. The frame is released in every
+// case. True when the reply arrived.
+bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
+                     BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
+                     void (*repeatMark)(BYTE* frame), bool& armed);
