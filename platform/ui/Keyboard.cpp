@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kKeyboardProperty = "suiKeyboardKind";
 
-struct KeypadSpec {
+struct KeypadLayout {
     int kind;
     int width;
     DWORD helpId;
@@ -26,17 +26,17 @@ struct KeypadSpec {
     const char* keys; // one character per key; '<' is backspace
 };
 
-constexpr KeypadSpec kSpecs[] = {
+constexpr KeypadLayout kLayouts[] = {
     {1, 93, 1000, 3, "01<"},
     {2, 185, 1001, 6, "0123456789ABCDEF<"},
     {4, 513, 1029, 13, "1234567890-=<QWERTYUIOP[]\\ASDFGHJKL;'./ZXCVBNM, *#"},
     {8, 135, 1030, 4, "789-456.123<0"},
 };
 
-const KeypadSpec* SpecOf(int kind) {
-    for (const KeypadSpec& spec : kSpecs) {
-        if (spec.kind == kind) {
-            return &spec;
+const KeypadLayout* LayoutOf(int kind) {
+    for (const KeypadLayout& layout : kLayouts) {
+        if (layout.kind == kind) {
+            return &layout;
         }
     }
     return nullptr;
@@ -60,13 +60,13 @@ void SendKey(QChar key) {
 class QtKeyboards final : public KeyboardBackend {
 public:
     int Create(int kind, int x, int y, int, int, int) override {
-        const KeypadSpec* spec = SpecOf(kind);
-        if (!spec || !qApp) {
+        const KeypadLayout* layout = LayoutOf(kind);
+        if (!layout || !qApp) {
             return 0;
         }
         QPointer<QWidget>& pad = m_pads[kind];
         if (!pad) {
-            pad = Build(*spec);
+            pad = Build(*layout);
         }
         pad->move(x, y);
         pad->show();
@@ -95,13 +95,13 @@ public:
     }
 
 private:
-    static QWidget* Build(const KeypadSpec& spec) {
+    static QWidget* Build(const KeypadLayout& layout) {
         auto* pad =
             new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                      Qt::WindowDoesNotAcceptFocus);
         pad->setAttribute(Qt::WA_ShowWithoutActivating);
-        pad->setProperty(kKeyboardProperty, spec.kind);
-        pad->setProperty("suiHelpId", static_cast<uint>(spec.helpId));
+        pad->setProperty(kKeyboardProperty, layout.kind);
+        pad->setProperty("suiHelpId", static_cast<uint>(layout.helpId));
         pad->setFont(StandardFont());
         pad->setAutoFillBackground(true);
         QPalette palette = pad->palette();
@@ -110,16 +110,16 @@ private:
         auto* grid = new QGridLayout(pad);
         grid->setContentsMargins(2, 2, 2, 2);
         grid->setSpacing(2);
-        const QString keys = QString::fromLatin1(spec.keys);
+        const QString keys = QString::fromLatin1(layout.keys);
         for (int i = 0; i < keys.size(); ++i) {
             const QChar key = keys.at(i);
             auto* button = new QPushButton(key == '<' ? QStringLiteral("\u2190") : QString(key));
             button->setFocusPolicy(Qt::NoFocus);
             button->setMinimumSize(24, 26);
             QObject::connect(button, &QPushButton::clicked, button, [key] { SendKey(key); });
-            grid->addWidget(button, i / spec.columns, i % spec.columns);
+            grid->addWidget(button, i / layout.columns, i % layout.columns);
         }
-        pad->setFixedWidth(spec.width);
+        pad->setFixedWidth(layout.width);
         return pad;
     }
 
@@ -149,13 +149,13 @@ void SetLocalKeyboardInUse(bool inUse) {
 }
 
 int KeyboardWidth(int kind) {
-    const KeypadSpec* spec = SpecOf(kind);
-    return spec ? spec->width : 0;
+    const KeypadLayout* layout = LayoutOf(kind);
+    return layout ? layout->width : 0;
 }
 
 DWORD KeyboardHelpId(int kind) {
-    const KeypadSpec* spec = SpecOf(kind);
-    return spec ? spec->helpId : 0;
+    const KeypadLayout* layout = LayoutOf(kind);
+    return layout ? layout->helpId : 0;
 }
 
 } // namespace ui
