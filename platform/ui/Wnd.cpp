@@ -37,6 +37,12 @@ int CWnd::GetDlgCtrlID() const {
     return ui::ControlIdOf(m_hWnd);
 }
 
+void CWnd::SetDlgCtrlID(int id) {
+    if (m_hWnd) {
+        m_hWnd->setProperty(ui::kCtrlIdProperty, id);
+    }
+}
+
 BOOL CWnd::ShowWindow(int command) {
     if (!m_hWnd) {
         return FALSE;

@@ -55,6 +55,8 @@ public:
 
     // The control id (-1 for a window without one).
     int GetDlgCtrlID() const;
+    // Gives a window made at run time a control id, so its dialog hears of its focus changes.
+    void SetDlgCtrlID(int id);
 
     // SW_SHOW or SW_HIDE; answers whether the window was visible before.
     BOOL ShowWindow(int command);

@@ -97,12 +97,13 @@ CHexEdit::~CHexEdit() {
     delete m_own.data();
 }
 
-BOOL CHexEdit::Create(const RECT& rect, CWnd* parent, UINT) {
+BOOL CHexEdit::Create(const RECT& rect, CWnd* parent, UINT id) {
     if (m_own) {
         return FALSE;
     }
     m_own = new HexEditWidget(parent ? parent->Widget() : nullptr, this);
     m_hWnd = m_own;
+    SetDlgCtrlID(static_cast<int>(id));
     m_own->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     m_own->show();
     return TRUE;
