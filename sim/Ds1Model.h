@@ -4,6 +4,7 @@
 // stores Sets and pushes the record back as the family's event, and runs the commands. It works
 // on host-order opcode headers and plain payloads; the caller handles the wire.
 
+#include "sim/FamilyModel.h"
 #include "sim/OpcodeHeaders.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CDS1Opcode.h"
@@ -17,18 +18,9 @@
 
 namespace sim {
 
-// An opcode message as the target sees it: host-order header, plain payload.
-struct OpcodeMessage {
-    OpcodeHeader header{};
-    std::vector<BYTE> payload;
-};
-
-class Ds1Model {
+class Ds1Model : public FamilyModel {
 public:
-    struct Out {
-        OpcodeHeader header;
-        std::vector<BYTE> payload;
-    };
+    using Out = ModelOut;
 
     Ds1Model() {
         for (const records::RecordDesc* desc : records::kDs1Records) {
@@ -70,7 +62,7 @@ public:
         return payload;
     }
 
-    std::vector<Out> Handle(const OpcodeMessage& request) {
+    std::vector<Out> Handle(const OpcodeMessage& request) override {
         std::vector<Out> out;
         ++handled;
         if (request.payload.size() < 5) {

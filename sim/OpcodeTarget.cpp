@@ -1,5 +1,7 @@
 #include "sim/OpcodeTarget.h"
 
+#include "sim/FamilyModels.h"
+
 #include <cstring>
 
 namespace sim {
@@ -47,7 +49,13 @@ bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
 } // namespace
 
 OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
+    RegisterFamilyModels(*this);
     m_sim.SetDataHandler([this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+}
+
+void OpcodeTarget::AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_models[opcode] = std::move(model);
 }
 
 OpcodeTarget::~OpcodeTarget() {
@@ -155,17 +163,19 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
             mismatch = opstatus::kKeyMismatch;
         }
         m_received.push_back(message);
-        std::vector<Ds1Model::Out> answers;
+        std::vector<ModelOut> answers;
         if (mismatch != 0) {
             if (message.header.hostWaiting == 1) {
                 answers.push_back({ReplyHeaderTo(message.header, mismatch), {}});
             }
         } else if (message.header.opc_n == CDS1Opcode::kOpcode) {
             answers = m_ds1.Handle(message);
+        } else if (auto model = m_models.find(message.header.opc_n); model != m_models.end()) {
+            answers = model->second->Handle(message);
         } else if (message.header.hostWaiting == 1) {
             answers.push_back({ReplyHeaderTo(message.header, opstatus::kUnknownCommand), {}});
         }
-        for (const Ds1Model::Out& answer : answers) {
+        for (const ModelOut& answer : answers) {
             const bool reply = answer.header.Ack == 1;
             if (reply && !m_answering) {
                 continue;

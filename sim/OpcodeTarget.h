@@ -8,6 +8,8 @@
 #include "sim/TargetSimulator.h"
 #include "src/link/PayloadCipher.h"
 
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -40,6 +42,14 @@ public:
         change(m_ds1);
     }
 
+    // Adds the target's side of another family; its messages go to `model` from then on.
+    void AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model);
+    // Runs `change` on the model of `opcode` (of type M) under the target's lock.
+    template <typename M, typename F> void WithModel(DWORD opcode, F change) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        change(static_cast<M&>(*m_models.at(opcode)));
+    }
+
     DWORD Requests();
     std::vector<OpcodeMessage> Received();
 
@@ -50,6 +60,7 @@ private:
     TargetSimulator& m_sim;
     std::mutex m_lock;
     Ds1Model m_ds1;
+    std::map<DWORD, std::unique_ptr<FamilyModel>> m_models;
     std::optional<cipher::Key> m_key;
     bool m_answering = true;
     DWORD m_hold = 0;

@@ -1,0 +1,12 @@
+#include "sim/FamilyModels.h"
+
+#include "sim/OpcodeTarget.h"
+
+namespace sim {
+
+// One line per family model, in opcode order.
+void RegisterFamilyModels(OpcodeTarget& target) {
+    (void)target;
+}
+
+} // namespace sim
