@@ -184,6 +184,7 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
             std::memcpy(scratch.data(), target.cache, target.size);
         }
         call.record = scratch.data();
+        call.size = static_cast<DWORD>(scratch.size());
         call.wait = 1;
         const BYTE status = Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
@@ -226,6 +227,7 @@ BYTE CUpdateDataStruct::GetEmptyCache(const uds::AccessorRow& row, const Target&
         }
         if (sizeWord == 0) {
             call.record = scratch.data();
+            call.size = static_cast<DWORD>(scratch.size());
             const BYTE status = Ask(row.request, call);
             if (update_data_struct_accessors::Answered(status)) {
                 CopyIn(target, scratch.data());
@@ -251,6 +253,7 @@ BYTE CUpdateDataStruct::GetAlways(const uds::AccessorRow& row, const Target& tar
         CopyOut(target, scratch.data());
         uds::Call call;
         call.record = scratch.data();
+        call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
             CopyIn(target, scratch.data());
@@ -278,6 +281,7 @@ BYTE CUpdateDataStruct::SetRecord(const uds::AccessorRow& row, const Target& tar
         std::vector<BYTE> scratch(target.size);
         CopyOut(target, scratch.data());
         call.record = scratch.data();
+        call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = Ask(row.request, call);
         if (status != 1) {
             TraceFailure(row.request, status);
@@ -395,6 +399,7 @@ BYTE CUpdateDataStruct::SetField(const uds::AccessorRow& row, DWORD field, const
     CopyOut(target, scratch.data());
     uds::Call call;
     call.record = scratch.data();
+    call.size = static_cast<DWORD>(scratch.size());
     const BYTE status = Ask(sendRow.request, call);
     if (status != 1) {
         TraceFailure(sendRow.request, status);

@@ -200,6 +200,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
                 std::memcpy(scratch.data(), first.cache, total);
             }
             call.record = scratch.data();
+            call.size = static_cast<DWORD>(scratch.size());
             call.extra = accessor == A::GetPingStat ? entries : 10;
             call.index = 0;
             result = Ask(row.request, call);
@@ -237,6 +238,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         std::vector<BYTE> entry(target.size);
         CopyOut(target, entry.data());
         call.record = entry.data();
+        call.size = static_cast<DWORD>(entry.size());
         call.index = target.size > 7 ? entry[7] : 0;
         const BYTE status = Ask(row.request, call);
         if (status != 1) {
@@ -329,6 +331,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
                     scratch[6] = static_cast<BYTE>(slot + 1);
                 }
                 call.record = scratch.data();
+                call.size = static_cast<DWORD>(scratch.size());
                 const BYTE status = Ask(row.request, call);
                 if (status == 1) {
                     CopyIn(target, scratch.data());

@@ -427,6 +427,7 @@ void CUpdateDataStruct::RequestRecord(DWORD structId) {
     CopyOut(target, scratch.data());
     uds::Call call;
     call.record = scratch.data();
+    call.size = static_cast<DWORD>(scratch.size());
     call.index = row.pollIndex;
     call.wait = 0;
     Ask(row.poll, call);
@@ -565,6 +566,7 @@ void CUpdateDataStruct::PmPoll() {
         std::memcpy(copy, entry->record, sizeof copy);
         uds::Call call;
         call.record = copy;
+        call.size = sizeof copy;
         call.wait = 0;
         Ask(uds::Request::TargetEPMSCmd3API, call);
     }

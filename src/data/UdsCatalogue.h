@@ -122,7 +122,7 @@ inline constexpr WORD kChannelCount = 223;
     P(SdsReport, SDS_REPORT, 1, 0)                                                                 \
     P(TemperatureThresholds, TEMPERATURE_THRESHOLDS, 1, 11)                                        \
     P(RealTime, REAL_TIME, 1, 15)                                                                  \
-    P(UserProfile, USER_PROFILE_INFO, 1, 0)                                                        \
+    P(UserProfile, USER_PROFILE_INFO, 1, 32)                                                       \
     P(SdsStatus, SDS_STATUS, 1, 0)                                                                 \
     P(PmData, PM_DATA, 1, 169)                                                                     \
     P(SesThreshold, SES_THRESHOLD_INFO, 1, 0)                                                      \

@@ -333,6 +333,7 @@ inline constexpr std::size_t kRequestCount = static_cast<std::size_t>(Request::C
 // `index` the port, logger, analyzer or entry number; `extra` a second small argument.
 struct Call {
     void* record = nullptr;
+    DWORD size = 0; // bytes at `record` (0: not known)
     DWORD index = 0;
     DWORD extra = 0;
     BYTE wait = 1;
