@@ -114,8 +114,8 @@ inline constexpr WORD kChannelCount = 223;
     P(LockSourceInfo, LOCK_SOURCE_INFO, 1, 427)                                                    \
     P(ScanStatus, SCAN_STATUS_INFO, 1, 16)                                                         \
     P(InterfacePort, INTERFACE_PORT_INFO, 1, 107)                                                  \
-    P(HighOrderPath, HIGH_ORDER_PATH_INFO, 1, 0)                                                   \
-    P(LowOrderPath, LOW_ORDER_PATH_INFO, 1, 0)                                                     \
+    P(HighOrderPath, HIGH_ORDER_PATH_INFO, 1, 115)                                                 \
+    P(LowOrderPath, LOW_ORDER_PATH_INFO, 1, 103)                                                   \
     P(PathSelection, PATH_SELECTION_CONFIG, 1, 14)                                                 \
     P(ScanConfig, SCAN_CONFIG, 1, 10)                                                              \
     P(SdsConfig, SDS_CONFIG, 1, 0)                                                                 \

@@ -177,6 +177,22 @@ TEST(UdsCatalogueTest, InitRecordDefaultsWritesTheTellingValues) {
     uds.ReadCache(38, 0, testCase, sizeof testCase);
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "Test 1");
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 77), "Test 2");
+    // Smart Mode: nothing selected, no path found yet.
+    BYTE selection[14] = {};
+    uds.ReadCache(170, 0, selection, sizeof selection);
+    EXPECT_EQ(selection[0], 14);
+    EXPECT_EQ(std::count(selection + 6, selection + 14, 0xFF), 8);
+    BYTE high[115] = {};
+    uds.ReadCache(167, 0, high, sizeof high);
+    EXPECT_EQ(high[10], 255);
+    EXPECT_EQ(high[24], ' ');
+    EXPECT_EQ(high[87], ' ');
+    EXPECT_EQ(high[89], 3);
+    EXPECT_EQ(high[90], 255);
+    BYTE status[16] = {};
+    uds.ReadCache(165, 0, status, sizeof status);
+    EXPECT_EQ(status[8], 255);
+    EXPECT_EQ(status[12], 3);
 }
 
 TEST(UdsAccessorTableTest, TheRowsCountAsTheTableSays) {
