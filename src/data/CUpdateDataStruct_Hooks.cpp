@@ -119,6 +119,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         // The check follows the read, so a page shows an empty analyser while detection runs.
         BYTE result = 1;
         uds::Args none;
+        none.force = args.force;
         result = GetChannelRule(row, self, none, call);
         if (running && self) {
             std::lock_guard<std::mutex> guard(*self.lock);

@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -35,6 +36,8 @@ std::string Address(DWORD value) {
 }
 
 constexpr std::uintmax_t kNetworkLogLimit = 1024 * 1024;
+// The most a family can deliver: one message buffer.
+constexpr DWORD kMaxDelivered = 2048;
 
 } // namespace update_data_struct_update
 
@@ -43,8 +46,21 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
     if (uds == nullptr) {
         return 1;
     }
-    const DWORD length =
-        structId < uds::kChannelCount ? uds->SlotSizeOf(static_cast<WORD>(structId)) : 0;
+    if (structId >= uds::kChannelCount || record == nullptr) {
+        return UpdateCallback(session, uds, structId, record, 0);
+    }
+    // The families hand over at least the record's full size, and for the records that carry
+    // entries behind their header as many bytes as the size word says (they drop a record whose
+    // size word exceeds what arrived), never more than one message buffer.
+    const auto id = static_cast<WORD>(structId);
+    DWORD length = uds->SlotSizeOf(id);
+    const uds::Storage storage = uds::ChannelOf(id).storage;
+    if (storage == uds::Storage::None || storage == uds::Storage::List) {
+        DWORD sizeWord = 0;
+        std::memcpy(&sizeWord, static_cast<const BYTE*>(record) + uds::SizeWordOffset(id), 4);
+        length =
+            std::max(length, std::min<DWORD>(sizeWord, update_data_struct_update::kMaxDelivered));
+    }
     return UpdateCallback(session, uds, structId, record, length);
 }
 

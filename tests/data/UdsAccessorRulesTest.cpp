@@ -280,3 +280,28 @@ TEST_F(UdsAccessorRulesTest, OfflineEveryLiveGetterAnswersOneWithItsHostDefault)
 }
 
 } // namespace uds_accessor_rules_test
+
+namespace uds_accessor_rules_test {
+
+TEST_F(UdsAccessorRulesTest, FieldSetterTakesOnlyTheFieldsOfItsCode) {
+    DS1_GENERATOR_CONFIG record{};
+    record.framing = 2;     // code 0x2
+    record.testPattern = 5; // code 0x4
+    record.lineCoding = 1;  // code 0x1
+    EXPECT_EQ(uds.SetDS1GeneratorConfigField(0x2 | 0x4, record), 1);
+    ASSERT_EQ(requests.Count(Request::SendToTargetDS1GeneratorConfigAPI), 1u);
+    DS1_GENERATOR_CONFIG cached{};
+    uds.ReadCache(1, 0, &cached, sizeof cached);
+    EXPECT_EQ(cached.framing, 2);
+    EXPECT_EQ(cached.testPattern, 5);
+    EXPECT_EQ(cached.lineCoding, 0);
+    const std::vector<BYTE> sent = requests.Calls().back().record;
+    EXPECT_EQ(sent[5], 2);
+    EXPECT_EQ(sent[4], 0);
+    // A code that names no field changes nothing before the send.
+    EXPECT_EQ(uds.SetDS1GeneratorConfigField(0x80000000, record), 1);
+    uds.ReadCache(1, 0, &cached, sizeof cached);
+    EXPECT_EQ(cached.lineCoding, 0);
+}
+
+} // namespace uds_accessor_rules_test

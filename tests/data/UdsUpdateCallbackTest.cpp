@@ -384,3 +384,72 @@ TEST(UdsDispatcherTest, BindUnbindAndDestroyFollowTheirBindings) {
 }
 
 } // namespace uds_update_callback_test
+
+namespace uds_update_callback_test {
+
+class RecordingServices : public uds::Services {
+public:
+    void TestTypeChanged(int test) override { changedTests.push_back(test); }
+    bool LoggerStatus(DWORD logger, DWORD status) override {
+        statuses.emplace_back(logger, status);
+        return logger == 1;
+    }
+    void RestartDiscovery() override { ++restarts; }
+    std::vector<int> changedTests;
+    std::vector<std::pair<DWORD, DWORD>> statuses;
+    int restarts = 0;
+};
+
+TEST_F(UdsUpdateCallbackTest, SpecialRecordsReachTheServices) {
+    RecordingServices services;
+    uds.SetServices(&services);
+    // A new type for Test 2 only.
+    BYTE testCase[98] = {};
+    const DWORD size = 98;
+    const DWORD type = 35;
+    std::memcpy(testCase, &size, 4);
+    std::memcpy(testCase + 21, &type, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 38, testCase);
+    EXPECT_EQ(services.changedTests, std::vector<int>{1});
+
+    // Logger status: logger 1 exists; logger 2 does not, and the record is counted as dropped.
+    BYTE status[24] = {};
+    const DWORD statusSize = 24;
+    std::memcpy(status, &statusSize, 4);
+    const DWORD logger = 1;
+    const DWORD total = 77;
+    std::memcpy(status + 4, &logger, 4);
+    std::memcpy(status + 16, &total, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 217, status);
+    ASSERT_EQ(services.statuses.size(), 1u);
+    EXPECT_EQ(services.statuses[0], (std::pair<DWORD, DWORD>{1, 77}));
+    EXPECT_EQ(uds.MalformedCount(), 0u);
+    const DWORD absent = 2;
+    std::memcpy(status + 4, &absent, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 217, status);
+    EXPECT_EQ(services.statuses.size(), 1u);
+    EXPECT_EQ(uds.MalformedCount(), 1u);
+
+    // A scan status asking for a restart.
+    BYTE scan[16] = {};
+    const DWORD scanSize = 16;
+    std::memcpy(scan, &scanSize, 4);
+    scan[10] = 1;
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, scan);
+    EXPECT_EQ(services.restarts, 1);
+}
+
+TEST_F(UdsUpdateCallbackTest, AProfileAskingForItInvalidatesEveryRecord) {
+    DS1_GENERATOR_CONFIG record = Generator(2);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 1, &record);
+    ASSERT_EQ(uds.Channel(1).valid, 1);
+    BYTE profile[32] = {};
+    const DWORD size = 32;
+    std::memcpy(profile, &size, 4);
+    profile[6] = 0x08;
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 177, profile);
+    EXPECT_EQ(uds.Channel(1).valid, 0);
+    EXPECT_EQ(uds.Channel(177).valid, 1); // its own tail runs after the invalidation
+}
+
+} // namespace uds_update_callback_test
