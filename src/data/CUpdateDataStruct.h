@@ -221,6 +221,27 @@ public:
     SUI_UDS_DECL_##shape(name, record)
     SUI_UDS_ACCESSORS(SUI_UDS_DECLARE)
 #undef SUI_UDS_DECLARE
+#undef SUI_UDS_DECL_GetF
+#undef SUI_UDS_DECL_Get
+#undef SUI_UDS_DECL_Set
+#undef SUI_UDS_DECL_None
+#undef SUI_UDS_DECL_IdxGetF
+#undef SUI_UDS_DECL_GetIdx
+#undef SUI_UDS_DECL_SetIdx
+#undef SUI_UDS_DECL_IdxSet
+#undef SUI_UDS_DECL_IdxGet
+#undef SUI_UDS_DECL_List
+#undef SUI_UDS_DECL_ListF
+#undef SUI_UDS_DECL_Alarm
+#undef SUI_UDS_DECL_SysLog
+#undef SUI_UDS_DECL_BufCount
+#undef SUI_UDS_DECL_BufF
+#undef SUI_UDS_DECL_Field
+#undef SUI_UDS_DECL_Flag
+#undef SUI_UDS_DECL_Pair
+#undef SUI_UDS_DECL_KindBuf
+#undef SUI_UDS_DECL_Words
+#undef SUI_UDS_DECL_Bytes
 
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);

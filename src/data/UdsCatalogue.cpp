@@ -1,7 +1,7 @@
 #include "src/data/UdsCatalogue.h"
 
+#include "src/data/UdsAllRecords.h"
 #include "src/data/UdsRecordNames.h"
-#include "src/opcodes/MeasurementRequestApi.h"
 
 #include <array>
 

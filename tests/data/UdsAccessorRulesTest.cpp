@@ -305,3 +305,88 @@ TEST_F(UdsAccessorRulesTest, FieldSetterTakesOnlyTheFieldsOfItsCode) {
 }
 
 } // namespace uds_accessor_rules_test
+
+namespace uds_accessor_rules_test {
+
+// The rows below run once their record is declared; until then there is no slot to test.
+#define UDS_NEEDS_RECORD(id)                                                                       \
+    if (uds_test::SlotSize(id) == 0) {                                                             \
+        GTEST_SKIP() << "waiting for the declaration of "                                          \
+                     << uds::PlaceOf(uds::ChannelOf(id).place).record;                             \
+    }
+
+TEST_F(UdsAccessorRulesTest, TcmAccessorsRefuseAThirdIndex) {
+    UDS_NEEDS_RECORD(213);
+    UDS_NEEDS_RECORD(214);
+    for (Accessor accessor : {Accessor::GetSonetSdhTCMStats, Accessor::GetSonetSdhTCMInject}) {
+        const WORD id = accessor == Accessor::GetSonetSdhTCMStats ? 213 : 214;
+        std::vector<BYTE> out(uds_test::SlotSize(id), 0x77);
+        EXPECT_EQ(Run(accessor, out, 2), 0);
+        EXPECT_EQ(out, std::vector<BYTE>(out.size(), 0));
+    }
+    EXPECT_TRUE(requests.Calls().empty());
+}
+
+TEST_F(UdsAccessorRulesTest, AFailedTcmInjectSendPutsThePreviousRecordBack) {
+    UDS_NEEDS_RECORD(214);
+    const DWORD size = uds_test::SlotSize(214);
+    link.online = false;
+    std::vector<BYTE> first(size, 0x11);
+    EXPECT_EQ(Run(Accessor::SetSonetSdhTCMInject, first, 0), 1);
+    link.online = true;
+    requests.Script(Request::SendToTargetSonetSdhTCMInjectAPI, 2);
+    std::vector<BYTE> second(size, 0x22);
+    EXPECT_EQ(Run(Accessor::SetSonetSdhTCMInject, second, 0), 2);
+    std::vector<BYTE> cached(size);
+    uds.ReadCache(214, 0, cached.data(), size);
+    EXPECT_EQ(cached[20 % size], 0x11);
+}
+
+TEST_F(UdsAccessorRulesTest, LoggerOneReadsIntoItsOwnSlot) {
+    UDS_NEEDS_RECORD(56);
+    const DWORD size = uds_test::SlotSize(56);
+    std::vector<BYTE> answer(size, 0x33);
+    requests.Script(Request::GetFromTargetLoggerConfigAPI, 1, answer);
+    std::vector<BYTE> out(size);
+    EXPECT_EQ(Run(Accessor::GetLoggerConfig, out, 1), 1);
+    EXPECT_EQ(requests.Calls().back().index, 1u);
+    std::vector<BYTE> slot1(size);
+    std::vector<BYTE> slot0(size);
+    uds.ReadCache(56, 1, slot1.data(), size);
+    uds.ReadCache(55, 0, slot0.data(), size);
+    EXPECT_EQ(slot1, answer);
+    EXPECT_NE(slot0, answer);
+}
+
+TEST_F(UdsAccessorRulesTest, HostOnlySettersNeverSend) {
+    UDS_NEEDS_RECORD(113);
+    std::vector<BYTE> record(uds_test::SlotSize(113), 1);
+    for (bool online : {true, false}) {
+        link.online = online;
+        EXPECT_EQ(Run(Accessor::SetATMConfig, record), 1);
+    }
+    EXPECT_TRUE(requests.Calls().empty());
+}
+
+#undef UDS_NEEDS_RECORD
+
+TEST_F(UdsAccessorRulesTest, OfflinePmInformationAnswersFromTheTestsSlot) {
+    link.online = false;
+    std::vector<BYTE> type(18, 0);
+    EXPECT_EQ(Run(Accessor::GetSignalTypeInfo, type), 1);
+    std::vector<BYTE> describe(45, 0);
+    const DWORD mask = 0x10;
+    std::memcpy(describe.data() + 10, &mask, 4);
+    EXPECT_EQ(Run(Accessor::GetSignalDescrInfo, describe), 12);
+    std::vector<BYTE> standard(41, 0);
+    std::memcpy(standard.data() + 10, &mask, 4);
+    EXPECT_EQ(Run(Accessor::GetPMDataStandardInfo, standard), 12);
+    // No mask, or a test past the second: 0.
+    std::vector<BYTE> empty(45, 0);
+    EXPECT_EQ(Run(Accessor::GetSignalDescrInfo, empty), 0);
+    const DWORD third = 2;
+    std::memcpy(type.data() + 6, &third, 4);
+    EXPECT_EQ(Run(Accessor::GetSignalTypeInfo, type), 0);
+}
+
+} // namespace uds_accessor_rules_test
