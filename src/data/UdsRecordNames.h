@@ -3,6 +3,8 @@
 // type here whether or not its family has declared it, so these tables compile the same before
 // and after a family lands; the catalogue picks each layout up from the family's own header.
 
+#include "src/opcodes/records/Record.h"
+
 #include <concepts>
 
 struct ACTIVE_ALARM;
@@ -152,10 +154,10 @@ struct ZUVEL_MANUFACTURING_INFO;
 
 namespace uds {
 
-// True once the record's layout is declared (a complete type) where this is evaluated.
+// True once the record's declaration (SUI_RECORD) is visible where this is evaluated.
 template <typename T>
 concept Declared = requires {
-    sizeof(T);
+    records::RecordTraits<T>::Desc();
 };
 
 } // namespace uds

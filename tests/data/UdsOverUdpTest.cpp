@@ -27,6 +27,9 @@ protected:
     UdsOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(100.0)) {}
 
     void SetUp() override {
+        // The families are registered before the receive thread runs: the opcode manager reads
+        // its registry without a lock.
+        dispatcher = CUDSDispatcher::GetInstance();
         ASSERT_EQ(simulator.Start(0), 0);
         connection = std::make_unique<RkUDSConnection>();
         connection->m_type = RkConnection::kTypeEthernet;
@@ -46,7 +49,6 @@ protected:
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetLink(link.get());
         ASSERT_TRUE(uds.IsConnected());
-        dispatcher = CUDSDispatcher::GetInstance();
         ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
     }
 
