@@ -143,6 +143,13 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
                 std::lock_guard<std::mutex> guard(*target.lock);
                 std::memcpy(target.cache, record, std::min(full, length));
             }
+        } else if (id == 136 || id == 137) {
+            // The same slot the accessors use: port (byte 6) times seven plus entry (byte 7).
+            if (length < 8 || record[6] > 1 || record[7] >= 7) {
+                Malformed(id, "port or entry out of range");
+            } else {
+                store(record[6] * 7u + record[7], false);
+            }
         } else {
             store(row.slot, false);
         }

@@ -295,6 +295,12 @@ TEST_F(UdsUpdateCallbackTest, MalformedRecordsChangeNothing) {
         std::memcpy(r.data() + 4, &one, 2);
         cases.push_back({"alarm entries beyond the bytes", 145, r, 0});
     }
+    {
+        auto r = withSize(28, 28);
+        r[6] = 2; // a third port
+        r[7] = 0;
+        cases.push_back({"traffic protocol port", 136, r, 0});
+    }
     for (Case& c : cases) {
         CUpdateDataStruct fresh;
         CUpdateDataStruct::UpdateCallback(nullptr, &fresh, c.id, c.record.data(),
@@ -315,6 +321,22 @@ TEST_F(UdsUpdateCallbackTest, MalformedRecordsChangeNothing) {
     uds.ReadCache(157, 0, cached.data(), 427);
     EXPECT_EQ(cached[19], 0x42);
     EXPECT_EQ(cached[20], 0);
+}
+
+TEST_F(UdsUpdateCallbackTest, TrafficProtocolRecordsLandWhereTheAccessorReadsThem) {
+    std::vector<BYTE> record(28, 0x66);
+    const DWORD size = 28;
+    std::memcpy(record.data() + 2, &size, 4); // the Ethernet size word follows two bytes
+    record[6] = 1;
+    record[7] = 2;
+    Deliver(137, record.data(), 28);
+    std::vector<BYTE> out(28, 0);
+    out[6] = 1;
+    out[7] = 2;
+    uds::Args args;
+    args.record = out.data();
+    EXPECT_EQ(uds.RunAccessor(uds::Accessor::GetTrafficProtocolIpConfig, args), 1);
+    EXPECT_EQ(out, record);
 }
 
 TEST_F(UdsUpdateCallbackTest, PerSlotRecordsNotifyTheirSlot) {
