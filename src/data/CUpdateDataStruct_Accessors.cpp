@@ -61,8 +61,7 @@ constexpr RestoreValue kRestoreValues[] = {
     {Accessor::RestoreDefaultE4ConnectorConfig, false, 23, DefaultKind::U32, 3},
     {Accessor::RestoreDefaultE4ConnectorConfig, false, 27, DefaultKind::U8, 1},
     {Accessor::RestoreDefaultE4ConnectorConfig, false, 33, DefaultKind::U32, 7},
-    {Accessor::RestoreDefaultE4ConnectorConfig, false, 36, DefaultKind::U16, 0},
-    {Accessor::RestoreDefaultE4ConnectorConfig, false, 38, DefaultKind::U8, 0},
+    // The zero word at 36 and zero byte 38 come with the clearing of the record.
 };
 
 BYTE Width(DefaultKind kind) {

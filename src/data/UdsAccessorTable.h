@@ -465,7 +465,7 @@
          GetFromTargetTrafficProtocolIpConfigAPI, 136, 137, TrafficIp)                             \
     ROW_(SetTrafficProtocolIpConfig, S, Set, TRAFFIC_PROTOCOL_IP_CONFIG,                           \
          SendToTargetTrafficProtocolIpConfigAPI, 136, 137, TrafficIp)                              \
-    ROW_(GetTargetAppVersion, X, Get, TARGET_APP_VERSION, TargetDigitizerCmd9API, -1, -1,          \
+    ROW_(GetTargetAppVersion, X, Get, DIGITIZER_VERSION, TargetDigitizerCmd9API, -1, -1,           \
          GetTargetAppVersion)                                                                      \
     ROW_(GetDryContact, C, BufF, DRY_CONTACT, GetFromTargetDryContactAPI, 141, 141, EnvSlots)      \
     ROW_(GetOutputRelay, C, BufF, OUTPUT_RELAY, GetFromTargetOutputRelayAPI, 142, 142, EnvSlots)   \

@@ -143,7 +143,7 @@ inline constexpr WORD kChannelCount = 223;
     P(TcmStats, SONET_SDH_TCM_STATS, 2, 0)                                                         \
     P(TcmInject, SONET_SDH_TCM_INJECT, 2, 0)                                                       \
     /* Records cached without a channel of their own */                                            \
-    P(TargetAppVersion, TARGET_APP_VERSION, 1, 12)                                                 \
+    P(TargetAppVersion, DIGITIZER_VERSION, 1, 12)                                                  \
     P(VelkoraHardware, VELKORA_HARDWARE_INFO, 1, 0)                                                \
     P(VelkoraManufacturing, VELKORA_MANUFACTURING_INFO, 1, 0)                                      \
     P(ZuvelHardware, ZUVEL_HARDWARE_INFO, 1, 0)                                                    \

@@ -3,6 +3,11 @@
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 
+#if __has_include("src/opcodes/SystemRequestApi.h")
+#include "src/opcodes/SystemRequestApi.h"
+#define SUI_UDS_SYSTEM_FAMILIES 1
+#endif
+
 namespace uds_requests {
 
 template <typename T> T* As(uds::Call& call) {
@@ -24,11 +29,18 @@ template <typename T> T* As(uds::Call& call) {
 #define SUI_UDS_ADAPT_LG(name, record)                                                             \
     return name(s, As<record>(c), static_cast<BYTE>(c.extra), static_cast<BYTE>(c.index));
 
+#define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
+    return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
+#define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));
+
 #define SUI_UDS_ADAPTER(name, shape, record)                                                       \
     BYTE Call_##name(SessionHandle* s, uds::Request, uds::Call& c) {                               \
         SUI_UDS_ADAPT_##shape(name, record)                                                        \
     }
 SUI_UDS_LIVE_REQUESTS(SUI_UDS_ADAPTER)
+#ifdef SUI_UDS_SYSTEM_FAMILIES
+SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_ADAPTER)
+#endif
 #undef SUI_UDS_ADAPTER
 
 BYTE NotBuilt(SessionHandle*, uds::Request, uds::Call&) {
@@ -49,6 +61,12 @@ uds::RequestTable MakeDefault() {
     SUI_UDS_PENDING_REQUESTS(SUI_UDS_FILL_PENDING)
 #undef SUI_UDS_FILL_LIVE
 #undef SUI_UDS_FILL_PENDING
+#ifdef SUI_UDS_SYSTEM_FAMILIES
+#define SUI_UDS_FILL_SYSTEM(name, shape, record)                                                   \
+    table[static_cast<std::size_t>(uds::Request::name)] = &Call_##name;
+    SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_FILL_SYSTEM)
+#undef SUI_UDS_FILL_SYSTEM
+#endif
     return table;
 }
 
@@ -70,6 +88,9 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_IGW
 #undef SUI_UDS_ADAPT_IS
 #undef SUI_UDS_ADAPT_LG
+#undef SUI_UDS_ADAPT_PAIR
+#undef SUI_UDS_ADAPT_VALUE
+#undef SUI_UDS_SYSTEM_FAMILIES
 
 } // namespace uds_requests
 

@@ -315,6 +315,46 @@ struct SessionHandle;
     X(TargetDigitizerCmd10API)                                                                     \
     X(TargetDigitizerCmd9API)
 
+// X(Name, Shape, Record): the pending functions whose family is being built, with the form they
+// take there; each slot goes live by itself once the family's header is on this host. Further
+// shapes: PAIR (number, value), VALUE (T by value).
+#define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
+    X(ClearSysLogAPI, C0, void)                                                                    \
+    X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
+    X(GetFromTargetDigitizerConfigAPI, GW, SIGNAL_DIGITIZER_CONFIG)                                \
+    X(GetFromTargetDryContactAPI, G, DRY_CONTACT)                                                  \
+    X(GetFromTargetDryContactStatusAPI, G, DRY_CONTACT_STATUS)                                     \
+    X(GetFromTargetFaskXManufacturingInfoAPI, G, FASKX_MANUFACTURING_INFO)                         \
+    X(GetFromTargetKastuManufacturingInfoAPI, G, KASTU_MANUFACTURING_INFO)                         \
+    X(GetFromTargetLockSourceInfoAPI, G, LOCK_SOURCE_INFO)                                         \
+    X(GetFromTargetOdrenXManufacturingInfoAPI, G, ODRENX_MANUFACTURING_INFO)                       \
+    X(GetFromTargetOutputRelayAPI, G, OUTPUT_RELAY)                                                \
+    X(GetFromTargetProfileInfoAPI, GW, PROFILE_INFO)                                               \
+    X(GetFromTargetRealTimeAPI, G, REAL_TIME)                                                      \
+    X(GetFromTargetSDSConfigAPI, G, SDS_CONFIG)                                                    \
+    X(GetFromTargetSDSReportAPI, G, SDS_REPORT)                                                    \
+    X(GetFromTargetSDSStatusAPI, G, SDS_STATUS)                                                    \
+    X(GetFromTargetTemperatureThresholdsAPI, G, TEMPERATURE_THRESHOLDS)                            \
+    X(GetFromTargetUserProfileInfoAPI, G, USER_PROFILE_INFO)                                       \
+    X(GetFromTargetVelkoraManufacturingInfoAPI, G, VELKORA_MANUFACTURING_INFO)                     \
+    X(GetFromTargetZuvelCalibrationInfoAPI, G, ZUVEL_CALIBRATION_INFO)                             \
+    X(GetFromTargetZuvelHardwareInfoAPI, G, ZUVEL_HARDWARE_INFO)                                   \
+    X(GetFromTargetZuvelManufacturingInfoAPI, G, ZUVEL_MANUFACTURING_INFO)                         \
+    X(GetTargetNetworkInfoAPI, GW, NETWORK_INFO)                                                   \
+    X(RebootTargetAPI, C0, void)                                                                   \
+    X(SendToTargetDigitizerConfigAPI, S, SIGNAL_DIGITIZER_CONFIG)                                  \
+    X(SendToTargetDryContactAPI, S, DRY_CONTACT)                                                   \
+    X(SendToTargetNetworkInfoAPI, S, NETWORK_INFO)                                                 \
+    X(SendToTargetOutputRelayAPI, S, OUTPUT_RELAY)                                                 \
+    X(SendToTargetProfileInfoAPI, S, PROFILE_INFO)                                                 \
+    X(SendToTargetRealTimeAPI, VALUE, REAL_TIME)                                                   \
+    X(SendToTargetTemperatureThresholdsAPI, S, TEMPERATURE_THRESHOLDS)                             \
+    X(SendToTargetUserProfileInfoAPI, S, USER_PROFILE_INFO)                                        \
+    X(SetOutputRelaySeverityAPI, PAIR, void)                                                       \
+    X(SetOutputRelayStateAPI, PAIR, void)                                                          \
+    X(ShutdownTargetAPI, C0, void)                                                                 \
+    X(TargetDigitizerCmd9API, G, DIGITIZER_VERSION)
+
 namespace uds {
 
 #define SUI_UDS_REQUEST_ID_LIVE(name, shape, record) name,

@@ -237,7 +237,6 @@ TEST(UdsAccessorTableTest, EveryRequestNamedIsInTheRequestTable) {
         pending += uds::RequestBuilt(row.request) ? 0 : 1;
     }
     EXPECT_TRUE(uds::RequestBuilt(uds::Request::GetDS1GeneratorConfigAPI));
-    EXPECT_FALSE(uds::RequestBuilt(uds::Request::GetFromTargetRealTimeAPI));
     std::cout << pending << " accessor requests answer 4 until their family lands\n";
 }
 
