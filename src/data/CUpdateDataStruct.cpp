@@ -10,7 +10,7 @@ namespace update_data_struct {
 
 using uds::Place;
 
-// The lowest id whose record shares a storage slot guards that slot for every id.
+// One lock per storage place: the lowest id of the place guards every slot of it.
 std::array<WORD, uds::kChannelCount> LockOwners() {
     std::array<WORD, uds::kChannelCount> owners{};
     for (WORD id = 0; id < uds::kChannelCount; ++id) {
@@ -21,9 +21,7 @@ std::array<WORD, uds::kChannelCount> LockOwners() {
         }
         for (WORD other = 0; other < id; ++other) {
             const uds::ChannelRow& earlier = uds::ChannelOf(other);
-            if (earlier.place == row.place &&
-                (earlier.slot == row.slot || earlier.storage == uds::Storage::PerSlot ||
-                 row.storage == uds::Storage::PerSlot)) {
+            if (earlier.place == row.place) {
                 owners[id] = owners[other];
                 break;
             }

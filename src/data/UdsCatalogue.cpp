@@ -258,6 +258,7 @@ constexpr uds::HostDefault kDefaults[] = {
     {Place::DS1Generator, kAll, 63, DefaultKind::U32, 0x01000002, nullptr, 4},
     {Place::DS3Generator, kAll, 67, DefaultKind::U32, 0x01000002, nullptr, 4},
     {Place::DS3Generator, kAll, 72, DefaultKind::U32, 0x01000002, nullptr, 4},
+    {Place::SonetPattern, kAll, 53, DefaultKind::U32, 0x01000002, nullptr, 4},
     // The timing-slip words: zeroed again when a connection opens.
     {Place::DS1Analyser, kAll, 160, DefaultKind::U32, 0x800FFFFF, nullptr, 4},
     {Place::DS3Analyser, kAll, 180, DefaultKind::U32, 0x800FFFFF, nullptr, 4},
