@@ -390,3 +390,46 @@ TEST_F(UdsAccessorRulesTest, OfflinePmInformationAnswersFromTheTestsSlot) {
 }
 
 } // namespace uds_accessor_rules_test
+
+namespace uds_accessor_rules_test {
+
+TEST_F(UdsAccessorRulesTest, OfflinePrmAccessorsImitateTheTarget) {
+    link.online = false;
+    DS1_SEND_PRM_INFO send{};
+    send.prm4[0] = 9;
+    EXPECT_EQ(uds.SetSendPRMInfo(send), 1);
+    PRM_INFO info{};
+    uds.GetPRMInfo(info);
+    const BYTE pattern[] = {170, 85, 255, 136, 170, 85, 255, 136};
+    EXPECT_EQ(std::memcmp(info.bytes4, pattern, sizeof pattern), 0);
+    std::vector<DWORD> notified;
+    for (const auto& n : notifications.Seen()) {
+        notified.push_back(n.structId);
+    }
+    EXPECT_EQ(notified, (std::vector<DWORD>{100, 103}));
+
+    notifications.Clear();
+    DS1_PRM_CONFIG config{};
+    config.bytes6[0] = 7;
+    uds.SetPRMSetting(config);
+    notifications.Clear();
+    EXPECT_EQ(uds.RestoreDefaultPRMSetting(), 1);
+    uds.GetPRMSetting(config);
+    EXPECT_EQ(config.bytes6[0], 1); // byte 6
+    EXPECT_EQ(config.bytes6[4], 1); // byte 10
+    EXPECT_EQ(config.field4, 0);
+    notified.clear();
+    for (const auto& n : notifications.Seen()) {
+        notified.push_back(n.structId);
+        EXPECT_EQ(n.record, nullptr);
+    }
+    EXPECT_EQ(notified, (std::vector<DWORD>{101, 102, 100}));
+    uds.GetSendPRMInfo(send);
+    EXPECT_EQ(send.prm4[0], 0);
+
+    link.online = true;
+    EXPECT_EQ(uds.RestoreDefaultPRMSetting(), 1);
+    EXPECT_EQ(requests.Count(Request::RestoreDefaultPRMConfigAPI), 1u);
+}
+
+} // namespace uds_accessor_rules_test
