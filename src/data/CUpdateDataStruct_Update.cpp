@@ -104,6 +104,13 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     using update_data_struct_update::Short;
     using update_data_struct_update::Word;
     const uds::ChannelRow& row = uds::ChannelOf(id);
+    if (record == nullptr || length == 0) {
+        // Only the reboot notices come without a record; the tail still runs for every id.
+        if (row.update != uds::Update::Tail && id != 181 && id != 182) {
+            Malformed(id, "no record");
+        }
+        return;
+    }
     const DWORD sizeAt = uds::SizeWordOffset(id);
     const DWORD size = length >= sizeAt + 4 ? Word(record + sizeAt) : length;
     const DWORD full = SlotSizeOf(id);
