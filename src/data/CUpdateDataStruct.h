@@ -146,7 +146,7 @@ public:
     // copied.
     DWORD ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const;
 
-    // --- Update callback (Part of every opcode family's delivery) --------------------------------
+    // --- Update callback: where every record the target sends ends -----------------------------
     // `record` holds at least the full size of the id's record (the families zero what did not
     // arrive); the second form names the bytes that may be read.
     static int UpdateCallback(SessionHandle* session, CUpdateDataStruct* uds, DWORD structId,

@@ -15,7 +15,7 @@ namespace uds {
 
 inline constexpr WORD kChannelCount = 223;
 
-// P(Place, RECORD, slots, size the Parts give (0 when they give none)).
+// P(Place, RECORD, slots, the record's known size before its declaration lands (0: not known)).
 #define SUI_UDS_PLACES(P)                                                                          \
     P(DS1Generator, DS1_GENERATOR_CONFIG, 1, 0)                                                    \
     P(DS1Analyser, DS1_ANALYSER_CONFIG, 1, 0)                                                      \
@@ -168,8 +168,8 @@ struct PlaceRow {
     const char* record;
     const records::RecordDesc* desc; // null until the record is declared
     WORD slots;
-    DWORD givenSize; // the size the Parts give, 0 when none
-    // Bytes of one slot: the declared size; before the declaration the size the Parts give, so
+    DWORD givenSize; // the known size before the declaration, 0 when none
+    // Bytes of one slot: the declared size; before the declaration the known size, so
     // that the update callback can keep what arrives; 0 when neither is known.
     DWORD SlotSize() const { return desc != nullptr ? desc->size : givenSize; }
 };
