@@ -164,10 +164,16 @@ void OwnerDrawWidget::resizeEvent(QResizeEvent* e) {
 void OwnerDrawWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         lastClick = e->position().toPoint();
+        pressed = true;
+        update();
     }
 }
 
 void OwnerDrawWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && pressed) {
+        pressed = false;
+        update();
+    }
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
         NotifyUser(this, ControlAction::Click, {});
         NotifyCommand(this, BN_CLICKED);
@@ -773,6 +779,11 @@ void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
         ui::SizeHandler now = o->sized;
         now(o->width(), o->height());
     }
+}
+
+bool COwnerDrawCtrl::IsPressed() const {
+    const auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    return o != nullptr && o->pressed;
 }
 
 POINT COwnerDrawCtrl::GetLastClickPoint() const {

@@ -21,6 +21,18 @@ constexpr DWORD kSlotLength = 13;
 constexpr DWORD kSettingsLength = 140;
 constexpr DWORD kWordsLength = 27;
 
+constexpr DWORD kTimeLength = 16;
+constexpr BYTE kTimeFailure = 8;
+constexpr BYTE kTimeMessageMark = 11;
+constexpr WORD kNoLinkId = 65535;
+
+void WriteTimeRecord(BYTE* frame, const BridgeTimeRecord& record) {
+    wire::WriteBe16(frame + 7, record.flags);
+    wire::WriteBe32(frame + 9, record.time);
+    wire::WriteBe16(frame + 13, static_cast<WORD>(record.bias));
+    frame[15] = static_cast<BYTE>(record.daylight);
+}
+
 void CopyText(char* dest, std::size_t size, const BYTE* source, std::size_t available) {
     const std::size_t n = std::min(size - 1, available);
     std::size_t len = 0;
@@ -227,20 +239,76 @@ int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
 
 int UDPBridgeCommand::GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot,
                                     BridgeSlotStatus* out) {
-    if (flags == nullptr || unit == nullptr || slot == nullptr || out == nullptr) {
+    if (flags == nullptr || unit == nullptr || slot == nullptr) {
+        return kMissingArgument;
+    }
+    const BridgeSlotQuery query{*flags, 0, 0, *unit, *slot};
+    return GetSlotStatus(&query, out);
+}
+
+int UDPBridgeCommand::GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStatus* out) {
+    if (query == nullptr || out == nullptr) {
         return kMissingArgument;
     }
     BYTE* frame = NewFrame(kSlotStatus, kSlotLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    wire::WriteBe16(frame + 7, *flags);
-    frame[11] = *unit;
-    frame[12] = *slot;
+    wire::WriteBe16(frame + 7, query->flags);
+    frame[9] = query->shell;
+    frame[10] = query->status;
+    frame[11] = query->unit;
+    frame[12] = query->slot;
     const int answer = SendCommand(frame, kSlotLength, true);
     std::lock_guard<std::mutex> lock(m_lock);
     *out = m_slotStatus;
     return answer;
+}
+
+bool UDPBridgeCommand::FillTimeRecord(WORD flags, BridgeTimeRecord& record) {
+    record = BridgeTimeRecord{};
+    const std::time_t now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1)) {
+        return false;
+    }
+    record.flags =
+        flags & (BridgeTimeRecord::kTime | BridgeTimeRecord::kBias | BridgeTimeRecord::kDaylight);
+    if ((record.flags & BridgeTimeRecord::kTime) != 0) {
+        record.time = static_cast<DWORD>(now);
+    }
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        // No usable zone information: only the time can be given.
+        record.flags &= BridgeTimeRecord::kTime;
+        return true;
+    }
+    // The zone's standard offset; tm_gmtoff includes the daylight shift while it is in force.
+    tzset();
+    const long standardMin = -timezone / 60;
+    const long offsetMin = local.tm_gmtoff / 60;
+    if ((record.flags & BridgeTimeRecord::kBias) != 0) {
+        record.bias = static_cast<std::int16_t>(standardMin);
+    }
+    if ((record.flags & BridgeTimeRecord::kDaylight) != 0 && local.tm_isdst > 0) {
+        record.daylight = static_cast<std::int8_t>(offsetMin - standardMin);
+    }
+    return true;
+}
+
+int UDPBridgeCommand::SendTime(WORD flags) {
+    BridgeTimeRecord record;
+    if (!FillTimeRecord(flags, record)) {
+        return kTimeNotSent;
+    }
+    BYTE* frame = NewFrame(kTimeMessage, kTimeLength);
+    if (frame == nullptr) {
+        return kTimeNotSent;
+    }
+    frame[3] = kTimeMessageMark;
+    wire::WriteBe16(frame + 4, kNoLinkId);
+    WriteTimeRecord(frame, record);
+    // Route 2 is the answer route; a route that refuses has released the frame.
+    return Invoke(kSendDown, 2, 0, 0, frame, kTimeLength) ? kOk : kTimeNotSent;
 }
 
 int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
@@ -326,19 +394,10 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         if (length < 9) {
             break;
         }
-        WORD flags = wire::ReadBe16(frame + 7);
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        const bool zone = localtime_r(&now, &local) != nullptr;
-        const LONG offsetMin = zone ? static_cast<LONG>(local.tm_gmtoff / 60) : 0;
-        if (!zone) {
-            flags &= 0x1;
-        }
-        wire::WriteBe16(frame + 7, flags);
-        wire::WriteBe32(frame + 9, (flags & 0x1) != 0 ? static_cast<DWORD>(now) : 0);
-        wire::WriteBe16(frame + 13, (flags & 0x2) != 0 ? static_cast<WORD>(offsetMin) : 0);
-        frame[15] = (flags & 0x4) != 0 && local.tm_isdst > 0 ? 60 : 0;
-        Answer(frame, 16, kTimeQuery + 1, 0, 2);
+        BridgeTimeRecord record;
+        const bool filled = FillTimeRecord(wire::ReadBe16(frame + 7), record);
+        WriteTimeRecord(frame, record);
+        Answer(frame, kTimeLength, kTimeQuery + 1, filled ? 0 : kTimeFailure, 2);
         return;
     }
     case kReadLevel:

@@ -6,6 +6,7 @@
 #include "src/link/CPermission.h"
 #include "src/link/LinkWire.h"
 #include "src/link/ProtocolId.h"
+#include "tests/link/LinkTestSupport.h"
 #include "tests/link/OpcodeWire.h"
 #include "tests/support/TempHome.h"
 
@@ -507,8 +508,14 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
     reply.index = 2;
     CPermission permission;
     SessionHandle session{};
-    EXPECT_EQ(manager.OnReceive(&session, opwire::Build(reply, {}, length), &permission, length),
-              0);
+    linktest::ScopedCapture capture;
+    OpcodeHeader* wire = opwire::Build(reply, {}, length);
+    EXPECT_EQ(manager.OnReceive(&session, wire, &permission, length), 0);
+    EXPECT_TRUE(capture.Sink().Contains("ERROR: ip:10.0.0.9 [")) << capture.Sink().All();
+    EXPECT_TRUE(capture.Sink().Contains(
+        "COpcodeManager::setAcknowledgeBuffer : Opcode id #0 rejected, reason : Not an "
+        "acknowledge buffer"))
+        << capture.Sink().All();
 
     std::string arguments;
     for (int i = 0; i < 2000 && arguments.empty(); ++i) {

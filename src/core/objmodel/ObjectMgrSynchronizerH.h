@@ -22,7 +22,9 @@ public:
     ~ObjectMgrSynchronizerH() override;
 
     void Start() override;
-    std::string ToText() override { return {}; }
+    // The synchronizer has no text form.
+    void ToText(std::string, std::string&) override {}
+    using RkObjectH::ToText;
     void OnEvent(BYTE eventType) override;
     void OnOperation(BYTE operation) override;
 
