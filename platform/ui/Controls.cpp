@@ -82,7 +82,12 @@ void ComboWidget::paintEvent(QPaintEvent* e) {
     }
     QPainter p(this);
     const int arrow = std::min(height(), 18);
-    const QRect field(0, 0, width() - arrow, height());
+    // A selection field of its own height sits in the middle of the closed box.
+    const int fieldHeight = editHeight > 0 ? std::min(editHeight, height()) : height();
+    const QRect field(0, (height() - fieldHeight) / 2, width() - arrow, fieldHeight);
+    if (fieldHeight < height()) {
+        p.fillRect(rect(), ToQColor(kFieldColor));
+    }
     painter(p, Info(currentIndex(), true, field, currentIndex() >= 0, hasFocus()));
     const QRect box(width() - arrow, 0, arrow, height());
     p.fillRect(box, ToQColor(kPageColor));
