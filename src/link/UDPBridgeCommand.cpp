@@ -341,32 +341,111 @@ void UDPBridgeCommand::Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result
 bool UDPBridgeCommand::SwitchOff() {
     std::shared_ptr<BridgeOutputSwitch> device;
     std::array<DWORD, 5> words{};
+    std::array<DWORD, 5> defaults{};
+    bool active = false;
+    bool defaultActive = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         device = m_outputs;
+        active = m_deviceActive;
+        defaultActive = m_defaultActive;
         words = m_words;
+        defaults = m_defaultWords;
         m_words = {};
+        m_defaultActive = false;
         m_level = 0;
     }
     if (!device) {
         return false;
     }
     device->SetLevel(0);
-    bool ok = device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, false);
+    if (!active) {
+        return true;
+    }
+    bool ok = true;
+    if (defaultActive) {
+        ok = SwitchWords(*device, defaults, false);
+    }
+    return SwitchWords(*device, words, false) && ok;
+}
+
+bool UDPBridgeCommand::SwitchWords(BridgeOutputSwitch& device, const std::array<DWORD, 5>& words,
+                                   bool on) {
+    const WORD parameter = m_deviceParameter.load();
+    bool ok = device.Switch(parameter, {words[0], words[1], words[2], words[3]}, on);
     if (words[4] != 0) {
-        ok = device->SwitchExtended(m_deviceParameter, words[4] * 24, false) && ok;
+        ok = device.SwitchExtended(parameter, words[4] * 24, on) && ok;
     }
     return ok;
+}
+
+bool UDPBridgeCommand::QuerySlotSettings(WORD, BYTE unit, BYTE slot, BridgeSlotStatus& out) {
+    std::shared_ptr<BridgeSlotStore> store;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        store = m_slotStore;
+    }
+    return store && store->Read(unit, slot, out);
+}
+
+bool UDPBridgeCommand::ApplySlotSettings(const BridgeSlotSettings& settings) {
+    std::shared_ptr<BridgeSlotStore> store;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        store = m_slotStore;
+    }
+    return store && store->Write(settings.unit, settings.slot, settings);
+}
+
+bool UDPBridgeCommand::CreateDeviceControl() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_deviceActive) {
+            return true;
+        }
+        if (!m_outputs) {
+            return false; // no device component on this unit
+        }
+    }
+    // The device parameter is the first field of the unit's own module record.
+    BridgeSlotStatus record;
+    if (!QuerySlotSettings(0, m_ownUnit.load(), m_ownSlot.load(), record) || record.word0 == 0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_deviceParameter = record.word0;
+    m_deviceActive = true;
+    return true;
+}
+
+void UDPBridgeCommand::SetDeviceControlParameters(const std::array<DWORD, 5>& defaultWords) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_defaultWords = defaultWords;
+}
+
+bool UDPBridgeCommand::ApplyDefaultOutputs() {
+    if (!CreateDeviceControl()) {
+        return false;
+    }
+    std::shared_ptr<BridgeOutputSwitch> device;
+    std::array<DWORD, 5> defaults{};
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_defaultActive) {
+            return true;
+        }
+        device = m_outputs;
+        defaults = m_defaultWords;
+    }
+    return device && SwitchWords(*device, defaults, true);
 }
 
 void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     const BYTE command = frame[2];
     std::shared_ptr<BridgeOutputSwitch> device;
-    std::shared_ptr<BridgeSlotStore> store;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         device = m_outputs;
-        store = m_slotStore;
     }
     switch (command) {
     case kOpen: {
@@ -400,21 +479,29 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         Answer(frame, kTimeLength, kTimeQuery + 1, filled ? 0 : kTimeFailure, 2);
         return;
     }
-    case kReadLevel:
-        if (length >= kHeadLength) {
+    case kReadLevel: {
+        const bool created = CreateDeviceControl();
+        {
             std::lock_guard<std::mutex> lock(m_lock);
             frame[7] = m_level;
         }
-        Answer(frame, kHeadLength, kReadLevel + 1, device ? 0 : kDeviceFailure, 2);
+        Answer(frame, kHeadLength, kReadLevel + 1, created ? 0 : kDeviceFailure, 2);
         return;
+    }
     case kSetLevel: {
         if (length < kHeadLength) {
             break;
         }
         const BYTE level = frame[7];
         BYTE result = kDeviceFailure;
-        if (device) {
-            result = device->SetLevel(level) ? 0 : 7;
+        if (device && CreateDeviceControl()) {
+            BYTE current = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                current = m_level;
+            }
+            // The component hears only of a change.
+            result = level == current || device->SetLevel(level) ? 0 : 7;
             if (result == 0) {
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_level = level;
@@ -432,19 +519,19 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             words[i] = wire::ReadBe32(frame + 7 + 4 * i);
         }
         BYTE result = kDeviceFailure;
-        if (device) {
+        if (device && CreateDeviceControl()) {
             std::array<DWORD, 5> old{};
             {
                 std::lock_guard<std::mutex> lock(m_lock);
                 old = m_words;
             }
-            device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, false);
-            if (device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, true)) {
+            SwitchWords(*device, old, false);
+            if (SwitchWords(*device, words, true)) {
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_words = words;
                 result = 0;
             } else {
-                device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, true);
+                SwitchWords(*device, old, true);
                 result = 5;
             }
         }
@@ -452,20 +539,27 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         return;
     }
     case kReadWords: {
+        const bool created = CreateDeviceControl();
         std::array<DWORD, 5> words{};
         {
             std::lock_guard<std::mutex> lock(m_lock);
             words = m_words;
+            if (m_defaultActive) {
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    words[i] += m_defaultWords[i];
+                }
+            }
         }
         for (int i = 0; i < 5; ++i) {
-            wire::WriteBe32(frame + 7 + 4 * i, words[i]);
+            wire::WriteBe32(frame + 7 + 4 * i, words[static_cast<std::size_t>(i)]);
         }
-        Answer(frame, kWordsLength, kReadWords + 1, device ? 0 : kDeviceFailure, 2);
+        Answer(frame, kWordsLength, kReadWords + 1, created ? 0 : kDeviceFailure, 2);
         return;
     }
     case kSlotStatus: {
         BridgeSlotStatus status;
-        const bool ok = length >= kSlotLength && store && store->Read(frame[11], frame[12], status);
+        const bool ok = length >= kSlotLength &&
+                        QuerySlotSettings(wire::ReadBe16(frame + 7), frame[11], frame[12], status);
         if (ok) {
             wire::WriteBe16(frame + 7, status.word0);
             wire::WriteBe16(frame + 9, status.word1);
@@ -477,7 +571,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     }
     case kSlotSettings: {
         bool ok = false;
-        if (length >= kSettingsLength && store) {
+        if (length >= kSettingsLength) {
             BridgeSlotSettings settings;
             settings.flags = wire::ReadBe16(frame + 7);
             const bool own = (settings.flags & 0x10) == 0;
@@ -487,15 +581,17 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             settings.word1 = wire::ReadBe16(frame + 15);
             CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
             CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
-            ok = store->Write(settings.unit, settings.slot, settings);
+            ok = ApplySlotSettings(settings);
         }
         Answer(frame, kHeadLength, kSlotSettingsReply, ok ? 0 : 10, 1);
         return;
     }
-    case kPowerRequest:
-        frame[7] = device && device->Switch(m_deviceParameter, {0, 0, 0, 0}, true) ? 1 : 0;
-        Answer(frame, kHeadLength, kPowerReply, device ? 0 : kDeviceFailure, 1);
+    case kPowerRequest: {
+        const bool created = CreateDeviceControl();
+        frame[7] = created && ApplyDefaultOutputs() ? 1 : 0;
+        Answer(frame, kHeadLength, kPowerReply, created ? 0 : kDeviceFailure, 1);
         return;
+    }
     case kLinkCheck:
         frame[7] = 0;
         Answer(frame, kHeadLength, kLinkCheckReply, 0, 1);

@@ -146,6 +146,20 @@ public:
     void SetSlotStore(std::shared_ptr<BridgeSlotStore> store);
     void SetOutputSwitch(std::shared_ptr<BridgeOutputSwitch> device);
 
+    // The module record of a unit's slot, read and written through the slot store; false without
+    // one or when it fails.
+    bool QuerySlotSettings(WORD flags, BYTE unit, BYTE slot, BridgeSlotStatus& out);
+    bool ApplySlotSettings(const BridgeSlotSettings& settings);
+    // The device control behind the peer's output commands, made on first use: it needs the
+    // output device and a module record of the layer's own unit and slot whose first field (the
+    // device parameter) is not 0.
+    bool CreateDeviceControl();
+    // The default output words (none are set in this system).
+    void SetDeviceControlParameters(const std::array<DWORD, 5>& defaultWords);
+    // Switches the default words on unless they already are; false when the device control
+    // cannot be made or the device refuses.
+    bool ApplyDefaultOutputs();
+
     // Client ids handed out to peers, lowest free first; -1 when all 255 are taken.
     int AllocateClientId();
     bool ReleaseClientId(BYTE id);
@@ -160,6 +174,7 @@ private:
     void Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result, DWORD route);
     void HandlePeerRequest(BYTE* frame, DWORD length);
     bool SwitchOff();
+    bool SwitchWords(BridgeOutputSwitch& device, const std::array<DWORD, 5>& words, bool on);
 
     std::atomic<BYTE> m_unitByte{255};
     std::atomic<WORD> m_linkId{65535};
@@ -176,7 +191,10 @@ private:
     std::bitset<255> m_clients;
     std::shared_ptr<BridgeSlotStore> m_slotStore;
     std::shared_ptr<BridgeOutputSwitch> m_outputs;
-    WORD m_deviceParameter = 0;
+    std::atomic<WORD> m_deviceParameter{0};
     BYTE m_level = 0;
     std::array<DWORD, 5> m_words{};
+    bool m_deviceActive = false;
+    bool m_defaultActive = false;
+    std::array<DWORD, 5> m_defaultWords{};
 };

@@ -36,7 +36,7 @@ public:
     bool IsRunning() const { return m_running.load(); }
 
 private:
-    void Run();
+    void SynchronizerThread();
     void SendListRequest(BYTE operation, DWORD page);
     void Fail();
     // Reads the pair count and the pairs and creates the objects; false for a malformed page.
