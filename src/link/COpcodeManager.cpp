@@ -107,6 +107,18 @@ void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* c
     m_extension.store(routine);
 }
 
+void COpcodeManager::ForgetConnection(const OpcodeConnectionView* connection,
+                                      const void* extensionContext) {
+    OpcodeConnectionView* current = m_connection.load();
+    if (current == connection) {
+        m_connection.compare_exchange_strong(current, nullptr);
+    }
+    if (m_extensionContext.load() == extensionContext) {
+        m_extension.store(nullptr);
+        m_extensionContext.store(nullptr);
+    }
+}
+
 void COpcodeManager::SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3) {
     m_key = {k0, k1, k2, k3};
 }
@@ -268,7 +280,7 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
     }
     header->hostWaiting = 0;
     const DWORD opcode = header->opc_n;
-    TraceMsgLevel(4, "COpcodeManager::Send : Sending %sopcode %u (%s) id #%d (%u bytes)",
+    TraceMsgLevel(4, "COpcodeManager::Send : Sending %s opcode %u (%s) id #%d (%u bytes)",
                   acknowledgement ? "acknowledge for " : "", opcode, NameInTexts(opcode),
                   header->id, payloadLength);
     const DWORD count = EncipherPayload(header, header->length + payloadLength);

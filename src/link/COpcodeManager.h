@@ -79,6 +79,9 @@ public:
     void SetConnection(OpcodeConnectionView* connection) { m_connection.store(connection); }
     OpcodeConnectionView* GetConnection() const { return m_connection.load(); }
     void SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context);
+    // Drops the connection pointer and the time-out extension where they are those of a
+    // connection that goes away.
+    void ForgetConnection(const OpcodeConnectionView* connection, const void* extensionContext);
     void SetSilent(BYTE silent) { m_silent.store(silent); }
     void SetLowerHeaderRoom(DWORD room) { m_lowerHeaderRoom.store(room); }
     DWORD LowerHeaderRoom() const { return m_lowerHeaderRoom.load(); }

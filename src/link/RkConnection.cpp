@@ -144,6 +144,8 @@ RkConnection::~RkConnection() {
     }
     Destroy(kSessionNode | kSessionCommands | kUnitCommands);
     Unregister(kAllHandles);
+    // A session that never opened leaves its hooks in the process's manager.
+    m_manager.ForgetConnection(this, this);
 }
 
 CCallback* RkConnection::GetLayer(DWORD bit) const {

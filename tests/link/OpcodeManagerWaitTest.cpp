@@ -136,6 +136,28 @@ TEST_F(OpcodeManagerWaitTest, CallersTimeOutAndTheConnectionsExtensionLengthenTh
     }
 }
 
+TEST_F(OpcodeManagerWaitTest, AConnectionThatGoesAwayTakesItsHooksWithIt) {
+    DWORD seenBytes = 0;
+    manager.SetTimeoutExtension(&Extension, &seenBytes);
+    opwire::FakeConnection other;
+    DWORD otherContext = 0;
+    manager.ForgetConnection(&other, &otherContext);
+    EXPECT_EQ(manager.GetConnection(), &connection)
+        << "another connection's leaving changes nothing";
+    EXPECT_EQ(manager.SendAndWaitForResponse(&session, NewRequest(5), 0, 0), nullptr);
+    EXPECT_EQ(clock->Waits(), std::vector<std::uint64_t>(11, 1000));
+
+    manager.ForgetConnection(&connection, &seenBytes);
+    EXPECT_EQ(manager.GetConnection(), nullptr);
+    manager.SetConnection(&connection);
+    seenBytes = 0;
+    EXPECT_EQ(manager.SendAndWaitForResponse(&session, NewRequest(5), 0, 0), nullptr);
+    EXPECT_EQ(seenBytes, 0u) << "the extension is gone";
+    const std::vector<std::uint64_t> waits = clock->Waits();
+    EXPECT_EQ(std::vector<std::uint64_t>(waits.begin() + 11, waits.end()),
+              std::vector<std::uint64_t>(11, 400));
+}
+
 TEST_F(OpcodeManagerWaitTest, ALostConnectionEndsTheWaitAfterOneSlice) {
     connection.connected = true;
     manager.Register(
@@ -154,7 +176,16 @@ TEST_F(OpcodeManagerWaitTest, ALostConnectionEndsTheWaitAfterOneSlice) {
 TEST_F(OpcodeManagerWaitTest, NumbersAbove70AreUnknownInTheManagersTexts) {
     EXPECT_STREQ(manager.GetOpcodeName(71), "Invalid");
     EXPECT_EQ(manager.Send(&session, NewRequest(75), 0, false), 1);
-    EXPECT_TRUE(capture.Sink().Contains("COpcodeManager::Send : Sending opcode 75 (Unknown) id #0"))
+    // The text as the manager has it: the blank of the empty acknowledgement word stays.
+    EXPECT_TRUE(capture.Sink().Contains(
+        "COpcodeManager::Send : Sending  opcode 75 (Unknown) id #0 (0 bytes)"))
+        << capture.Sink().All();
+    OpcodeHeader* ack = NewRequest(76);
+    ack->index = 2;
+    ack->id = 9;
+    EXPECT_EQ(manager.Send(&session, ack, 0, true), 1);
+    EXPECT_TRUE(capture.Sink().Contains(
+        "COpcodeManager::Send : Sending acknowledge for  opcode 76 (Unknown) id #9 (0 bytes)"))
         << capture.Sink().All();
     EXPECT_EQ(manager.SendAndWaitForResponse(&session, NewRequest(80), 0, 0), nullptr);
     EXPECT_TRUE(capture.Sink().Contains("Sending opcode 80 (Unknown)"));
