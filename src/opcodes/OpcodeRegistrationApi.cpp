@@ -1,12 +1,26 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CAppInfoOpcode.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/CFlashInfoOpcode.h"
+#include "src/opcodes/CFlashOpcode.h"
 
 namespace {
 
 template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback callback) {
     auto* family = new Family(owner, callback);
+    const WORD answer = COpcodeManager::Instance().registerOpcode(
+        static_cast<WORD>(Family::kOpcode), family, Family::kName);
+    if (answer == 0) {
+        delete family;
+    }
+    return answer;
+}
+
+// The flash families carry no owner and no event callback.
+template <typename Family> WORD RegisterPlainFamily() {
+    auto* family = new Family();
     const WORD answer = COpcodeManager::Instance().registerOpcode(
         static_cast<WORD>(Family::kOpcode), family, Family::kName);
     if (answer == 0) {
@@ -139,13 +153,13 @@ WORD RegisterSDTOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
 WORD RegisterFlashOpcodeAPI() {
-    return 0;
+    return RegisterPlainFamily<CFlashOpcode>();
 }
 WORD RegisterAppInfoOpcodeAPI() {
-    return 0;
+    return RegisterPlainFamily<CAppInfoOpcode>();
 }
 WORD RegisterFlashInfoOpcodeAPI() {
-    return 0;
+    return RegisterPlainFamily<CFlashInfoOpcode>();
 }
 WORD RegisterSMBusOpcodeAPI() {
     return 0;
