@@ -13,6 +13,8 @@ constexpr DWORD kFlashOpcode = 2;
 constexpr DWORD kAppInfoOpcode = 20;
 constexpr DWORD kFlashInfoOpcode = 23;
 constexpr DWORD kMagic1 = 0xF0A1F0A1u;
+// Stored applications are looked for at every 256-byte boundary.
+constexpr std::size_t kHeaderStep = 256;
 constexpr DWORD kMagic2 = 0xF0A1F051u;
 
 DWORD Be32(const BYTE* p) {
@@ -78,7 +80,7 @@ void SimFlash::PlaceApplication(DWORD type, DWORD loadOffset, DWORD size, BYTE f
 
 std::optional<DWORD> SimFlash::TypeAt(DWORD address) const {
     using namespace sim_flash_model;
-    for (std::size_t at = 0; at + 256 <= memory.size(); at += realSectorSize) {
+    for (std::size_t at = 0; at + 256 <= memory.size(); at += kHeaderStep) {
         const BYTE* header = memory.data() + at;
         if (!SoundHeader(header)) {
             continue;
@@ -93,7 +95,7 @@ std::optional<DWORD> SimFlash::TypeAt(DWORD address) const {
 
 const BYTE* SimFlash::FindApplication(DWORD type) const {
     using namespace sim_flash_model;
-    for (std::size_t at = 0; at + 324 <= memory.size(); at += realSectorSize) {
+    for (std::size_t at = 0; at + 324 <= memory.size(); at += kHeaderStep) {
         const BYTE* header = memory.data() + at;
         if (SoundHeader(header) && Be32(header + 12) == type) {
             return header;

@@ -1,7 +1,8 @@
 #pragma once
 // The target's flash behind the Flash (2), AppInfo (20) and FlashInfo (23) families: a byte array
 // at a base address, erased to 0xFF by sector, programmed by clearing bits as NOR flash does, with
-// the stored applications found from their headers (magic words and header CRC) at sector starts.
+// the stored applications found from their headers (magic words and header CRC) at 256-byte
+// boundaries.
 // Faults can be injected per command for the firmware tests.
 
 #include "sim/FamilyModel.h"

@@ -78,7 +78,7 @@ public:
     // `lowest` to `end` (exclusive) shifted by `offset`; computed in 64 bits.
     static std::vector<std::uint64_t> SectorWalk(std::uint64_t lowest, std::uint64_t end,
                                                  std::uint64_t offset, DWORD sectorSize);
-    // The range the image's sections cover: lowest address and the running end.
+    // The range the image's sections cover: the lowest address and the end of the highest.
     static void ImageRange(const ElfImageReader& image, std::uint64_t& lowest, std::uint64_t& end);
     // The warning's name of an application type.
     static const char* DestinationName(DWORD type);

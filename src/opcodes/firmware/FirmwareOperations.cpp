@@ -231,9 +231,8 @@ void CFlashOpcode::ImageRange(const ElfImageReader& image, std::uint64_t& lowest
             lowest = section.address;
         }
         first = false;
-        if (section.address > end) {
-            end = std::uint64_t{section.address} + section.size;
-        }
+        // Every section's last byte counts, so contiguous sections all fall in the range.
+        end = std::max(end, std::uint64_t{section.address} + section.size);
     }
 }
 
