@@ -1,0 +1,42 @@
+#pragma once
+// A module's EEPROM record through the device component: read and written with the device's
+// write protection lifted for the access and put back afterwards on every path.
+
+#include "platform/base/Unavailable.h"
+
+#include <memory>
+
+class ZelkEeprom {
+public:
+    static constexpr std::size_t kRecordSize = platform::kZelkEepromRecordSize;
+    static constexpr std::size_t kText1At = 4;
+    static constexpr std::size_t kText1Size = 10; // with the terminating zero
+    static constexpr std::size_t kText2At = 14;
+    static constexpr std::size_t kText2Size = 113;
+
+    bool Open(BYTE unitId, BYTE slotId);
+    void Close();
+    bool IsOpen() const { return m_device != nullptr; }
+    BYTE UnitId() const { return m_unitId; }
+    BYTE SlotId() const { return m_slotId; }
+
+    bool Read(BYTE* record);
+    bool Write(const BYTE* record);
+    bool Unprotect();
+    bool Restore();
+
+    // Each reads the whole record and writes it back with the one field changed; a text that
+    // does not fit its field with its terminator is refused.
+    bool SetWord0(WORD value);
+    bool SetWord2(WORD value);
+    bool SetText1(const char* text);
+    bool SetText2(const char* text);
+
+private:
+    template <typename Change> bool Update(Change change);
+
+    BYTE m_unitId = 0;
+    BYTE m_slotId = 0;
+    BYTE m_savedProtection = 0;
+    std::shared_ptr<platform::ZelkDevice> m_device;
+};
