@@ -119,6 +119,7 @@ class DownloadDlgLinkTest : public flash_link_fixture::FlashLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
+        parentWindow = std::make_unique<ParentWindow>();
         FlashLinkTest::SetUp();
         InstallFirmwareUi();
         path = m_home.Path() + "/app.out";
@@ -132,11 +133,14 @@ protected:
         ui::SetOpenFileAnswerer(nullptr);
         ui::SetMessageBoxAnswerer(nullptr);
         FlashLinkTest::TearDown();
+        parentWindow.reset();
         ui::test::PumpEvents();
     }
 
+    CWnd& Parent() { return parentWindow->Wnd(); }
+
     std::string path;
-    ParentWindow parent;
+    std::unique_ptr<ParentWindow> parentWindow;
 };
 
 // The user at the progress window: presses Cancel once it shows (when asked to), then OK once
@@ -185,12 +189,11 @@ struct User {
 TEST_F(DownloadDlgLinkTest, InteractiveDownloadWaitsForOkAndGivesTheParentBack) {
     User user;
     ui::PostToGui([&] { user.Act(); });
-    EXPECT_EQ(
-        FirmwareDownloadAPI(Session(), &parent.Wnd(), path.c_str(), 1, nullptr, nullptr, nullptr),
-        1);
+    EXPECT_EQ(FirmwareDownloadAPI(Session(), &Parent(), path.c_str(), 1, nullptr, nullptr, nullptr),
+              1);
     EXPECT_TRUE(user.done);
     EXPECT_EQ(user.finalText, "Operation successful");
-    EXPECT_TRUE(parent.Wnd().IsWindowEnabled());
+    EXPECT_TRUE(Parent().IsWindowEnabled());
     WithFlash([](sim::SimFlash& flash) {
         EXPECT_EQ(flash.programLengths, (std::vector<DWORD>{256, 1200, 1200, 100}));
     });
@@ -200,9 +203,8 @@ TEST_F(DownloadDlgLinkTest, CancelDuringWritingStopsAfterTheChunkInProgress) {
     User user;
     user.cancel = true;
     ui::PostToGui([&] { user.Act(); });
-    EXPECT_EQ(
-        FirmwareDownloadAPI(Session(), &parent.Wnd(), path.c_str(), 1, nullptr, nullptr, nullptr),
-        0);
+    EXPECT_EQ(FirmwareDownloadAPI(Session(), &Parent(), path.c_str(), 1, nullptr, nullptr, nullptr),
+              0);
     EXPECT_EQ(user.finalText, "User Cancelled");
     WithFlash([](sim::SimFlash& flash) {
         EXPECT_EQ(flash.programLengths.size(), 1u) << "the chunk in progress, no more";
@@ -215,7 +217,7 @@ TEST_F(DownloadDlgLinkTest, ChooserCancelledEndsUserCancelled) {
         return std::string();
     });
     const DWORD before = target.Requests();
-    EXPECT_EQ(FirmwareDownloadAPI(Session(), &parent.Wnd(), "", 0, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(FirmwareDownloadAPI(Session(), &Parent(), "", 0, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(target.Requests(), before);
 }
 
