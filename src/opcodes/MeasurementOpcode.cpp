@@ -39,7 +39,7 @@ BYTE* CMeasurementOpcode::Body(OpcodeHeader* header) const {
 
 void CMeasurementOpcode::SwapHead(BYTE* payload) const {
     Reverse32(payload);
-    if (m_headSize == kLongHead) {
+    if (m_headSize >= kLongHead) {
         Reverse32(payload + 5);
     }
 }
@@ -55,7 +55,7 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
     BYTE* payload = OpcodePayload(header);
     Store32(payload, m_headSize);
     payload[4] = command;
-    if (m_headSize == kLongHead) {
+    if (m_headSize >= kLongHead) {
         Store32(payload + 5, parameter);
     }
     return header;
@@ -63,7 +63,7 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
 
 BYTE CMeasurementOpcode::Get(SessionHandle* session, BYTE command,
                              const records::RecordDesc& record, void* dest, BYTE wait,
-                             DWORD parameter, std::span<const BYTE> args) {
+                             DWORD parameter, std::span<const BYTE> args, CopyRule copy) {
     OpcodeHeader* request = NewRequest(command, parameter, static_cast<DWORD>(args.size()));
     if (request == nullptr) {
         return opstatus::kNoResponse;
@@ -103,8 +103,7 @@ BYTE CMeasurementOpcode::Get(SessionHandle* session, BYTE command,
             const std::size_t present =
                 std::min<std::size_t>(payloadBytes - bodyOffset, record.size);
             records::SwapRecord(record, received, present, records::Direction::ToHost);
-            status =
-                records::CopyWithVersionRule(record, received, present, static_cast<BYTE*>(dest));
+            status = copy(record, received, present, static_cast<BYTE*>(dest));
         }
     }
     if (status == opstatus::kNoResponse) {
@@ -116,8 +115,8 @@ BYTE CMeasurementOpcode::Get(SessionHandle* session, BYTE command,
 }
 
 BYTE CMeasurementOpcode::Set(SessionHandle* session, BYTE command,
-                             const records::RecordDesc& record, const void* source,
-                             DWORD parameter) {
+                             const records::RecordDesc& record, const void* source, DWORD parameter,
+                             DWORD extraTimeout, const EventEntry* deliverAs) {
     if (source == nullptr) {
         return opstatus::kNoResponse;
     }
@@ -131,12 +130,20 @@ BYTE CMeasurementOpcode::Set(SessionHandle* session, BYTE command,
     records::SwapRecord(record, body, record.size, records::Direction::ToWire);
     SwapHead(OpcodePayload(request));
     BYTE failure = opstatus::kNoResponse;
+    DWORD replyLength = 0;
     OpcodeHeader* reply = COpcodeManager::Instance().SendAndWaitForResponse(
-        session, request, m_headSize + record.size, 0, nullptr, &failure);
+        session, request, m_headSize + record.size, extraTimeout, &replyLength, &failure);
     if (reply == nullptr) {
         return failure;
     }
     const BYTE status = reply->status;
+    if (deliverAs != nullptr && status == opstatus::kSuccess) {
+        const DWORD payloadBytes = replyLength > reply->length ? replyLength - reply->length : 0;
+        if (payloadBytes >= m_headSize) {
+            SwapHead(OpcodePayload(reply));
+            Deliver(session, reply, payloadBytes, *deliverAs, status);
+        }
+    }
     ReleaseMessageBuffer(reply);
     return status;
 }
@@ -176,6 +183,7 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
     if (header == nullptr) {
         return 1;
     }
+    const BYTE receivedStatus = header->status;
     const DWORD payloadBytes = length > header->length ? length - header->length : 0;
     if (payloadBytes < m_headSize) {
         header->status = opstatus::kUnknownCommand;
@@ -193,25 +201,30 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
         return 1;
     }
     if (!CPermission::IsGranted(permission, m_right, kAccessKind)) {
-        header->status = opstatus::kPermissionDenied;
+        header->status = m_keepStatusOnRefusal ? receivedStatus : opstatus::kPermissionDenied;
         ReleaseMessageBuffer(header);
         return 1;
     }
-    DWORD structId = entry->structId;
-    if (m_headSize == kLongHead) {
-        structId = Load32(payload + 5);
-    }
+    Deliver(session, header, payloadBytes, *entry, receivedStatus);
+    ReleaseMessageBuffer(header);
+    return 1;
+}
+
+bool CMeasurementOpcode::Deliver(SessionHandle* session, OpcodeHeader* header, DWORD payloadBytes,
+                                 const EventEntry& entry, BYTE receivedStatus) {
+    BYTE* payload = OpcodePayload(header);
     const DWORD bodyOffset = Load32(payload);
-    const records::RecordDesc& record = *entry->record;
+    const DWORD parameter = m_headSize >= kLongHead ? Load32(payload + 5) : 0;
+    const records::RecordDesc& record = *entry.record;
+    const BYTE keep = entry.status == EventStatus::AsReceived ? receivedStatus : BYTE{0};
     // The record must lie within the message buffer; bytes that did not arrive read as zero.
     const DWORD room = PayloadRoom() + kOpcodeHeaderLength - header->length;
-    if (structId > kMaxStructId || bodyOffset < m_headSize || bodyOffset > payloadBytes ||
-        bodyOffset + record.size > room) {
-        TraceMsg("Opcode %u: event %d dropped (struct id %u, body at %u of %u bytes)",
-                 OpcodeNumber(), command, structId, bodyOffset, payloadBytes);
-        header->status = opstatus::kUnknownCommand;
-        ReleaseMessageBuffer(header);
-        return 1;
+    if (bodyOffset < m_headSize || bodyOffset > payloadBytes || bodyOffset + record.size > room) {
+        TraceMsg("Opcode %u: event %d dropped (body at %u of %u bytes)", OpcodeNumber(),
+                 entry.command, bodyOffset, payloadBytes);
+        header->status =
+            entry.status == EventStatus::AsReceived ? receivedStatus : opstatus::kUnknownCommand;
+        return false;
     }
     BYTE* body = payload + bodyOffset;
     const DWORD present = payloadBytes - bodyOffset;
@@ -219,9 +232,18 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
         std::memset(body + present, 0, record.size - present);
     }
     records::SwapRecord(record, body, record.size, records::Direction::ToHost);
+    DWORD structId = 0;
+    if (!EventStructId(entry, parameter, body, &structId) || structId > kMaxStructId) {
+        TraceMsg("Opcode %u: event %d dropped (no struct id of %s, parameter %u)", OpcodeNumber(),
+                 entry.command, record.name, parameter);
+        header->status = keep;
+        return false;
+    }
+    CompleteEventRecord(entry, body);
     const int taken = m_callback != nullptr ? m_callback(session, m_owner, structId, body) : 0;
-    switch (entry->status) {
+    switch (entry.status) {
     case EventStatus::Zero:
+        header->status = 0;
         break;
     case EventStatus::One:
         header->status = 1;
@@ -229,7 +251,46 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
     case EventStatus::OneWhenTaken:
         header->status = taken != 0 ? 1 : 0;
         break;
+    case EventStatus::AsReceived:
+        header->status = receivedStatus;
+        break;
     }
-    ReleaseMessageBuffer(header);
-    return 1;
+    return true;
+}
+
+bool CMeasurementOpcode::EventStructId(const EventEntry& entry, DWORD parameter, const BYTE*,
+                                       DWORD* structId) const {
+    if (entry.structId != kIdFromParameter) {
+        *structId = entry.structId;
+        return true;
+    }
+    for (WORD id : entry.record->structIds) {
+        if (id == parameter) {
+            *structId = parameter;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMeasurementOpcode::CompleteEventRecord(const EventEntry&, BYTE*) const {}
+
+BYTE CMeasurementOpcode::Run(SessionHandle* session, std::span<const CommandEntry> table,
+                             BYTE command, const void* record, BYTE wait, DWORD parameter) {
+    for (const CommandEntry& entry : table) {
+        if (entry.command != command) {
+            continue;
+        }
+        const DWORD head = entry.parameter == kCallerParameter ? parameter : entry.parameter;
+        switch (entry.shape) {
+        case Shape::Get:
+            // The caller's record of a read is its destination.
+            return Get(session, command, *entry.record, const_cast<void*>(record), wait, head);
+        case Shape::Set:
+            return Set(session, command, *entry.record, record, head, entry.extraTimeout);
+        case Shape::Command:
+            return Command(session, command, head);
+        }
+    }
+    return opstatus::kUnknownCommand;
 }

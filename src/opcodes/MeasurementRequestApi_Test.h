@@ -8,6 +8,8 @@
 #include "platform/base/Types.h"
 #include "src/opcodes/records/PendingRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 struct SessionHandle;
 

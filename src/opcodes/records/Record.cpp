@@ -57,8 +57,14 @@ BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size
         std::memcpy(dest, received, n);
         return BYTE{9};
     };
-    if (desc.olderSize != 0 && sizeWord == desc.olderSize) {
-        return copyOlder(sizeWord);
+    if (desc.olderSize != 0 && receivedLength >= 4 && sizeWord == OlderSizeWordOf(desc)) {
+        const DWORD older = OlderSizeOf(desc);
+        copyOlder(older);
+        if (sizeWord != older) {
+            // The older layout announced by a size word of 0 now reads its own size.
+            std::memcpy(dest, &older, sizeof older);
+        }
+        return 9;
     }
     if (desc.versionOffset == kNoVersion) {
         if (receivedLength < full) {

@@ -61,11 +61,26 @@ struct RecordDesc {
     DWORD size;         // the host's full size
     WORD versionOffset; // kNoVersion: the record has no version word
     WORD version;       // current version
-    DWORD olderSize;    // size word of an accepted older layout; 0 when none
+    DWORD olderSize;    // size word of an accepted older layout; 0 when none (see OlderAsZero)
     std::span<const FieldDesc> fields;
 };
 
 template <typename T> struct RecordTraits; // specialised by SUI_RECORD
+
+// The older-size column of a record whose older answers carry a size word of 0 instead of their
+// size: such an answer is taken as `size` bytes and its size word rewritten to `size`.
+inline constexpr DWORD kOlderSizeWordZero = 0x80000000u;
+constexpr DWORD OlderAsZero(DWORD size) {
+    return kOlderSizeWordZero | size;
+}
+// The size of the older layout, whichever form announces it; 0 when the record has none.
+constexpr DWORD OlderSizeOf(const RecordDesc& desc) {
+    return desc.olderSize & ~kOlderSizeWordZero;
+}
+// The size word by which an older answer is recognised.
+constexpr DWORD OlderSizeWordOf(const RecordDesc& desc) {
+    return (desc.olderSize & kOlderSizeWordZero) != 0 ? 0 : desc.olderSize;
+}
 
 enum class Direction { ToHost, ToWire };
 

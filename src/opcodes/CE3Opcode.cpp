@@ -1,0 +1,87 @@
+#include "src/opcodes/CE3Opcode.h"
+
+namespace e3_opcode {
+
+using Shape = CMeasurementOpcode::Shape;
+using Status = CMeasurementOpcode::EventStatus;
+using records::DescOf;
+
+const CMeasurementOpcode::CommandEntry kCommands[] = {
+    {0, Shape::Get, &DescOf<E3_CONNECTOR_CONFIG>(), 0, 70, 1},
+    {1, Shape::Set, &DescOf<E3_CONNECTOR_CONFIG>(), 0, 70, 1},
+    {2, Shape::Command, nullptr, 0, 0, 0},
+    {3, Shape::Get, &DescOf<E3_GENERATOR_CONFIG>(), 0, 68, 4},
+    {4, Shape::Set, &DescOf<E3_GENERATOR_CONFIG>(), 0, 68, 4},
+    {5, Shape::Command, nullptr, 0, 0, 0},
+    {6, Shape::Get, &DescOf<E3_ANALYSER_CONFIG>(), 0, 69, 7},
+    {8, Shape::Command, nullptr, 0, 0, 0},
+    {9, Shape::Command, nullptr, 0, 0, 0},
+    {10, Shape::Get, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 0, 71, 11},
+    {11, Shape::Set, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 0, 71, 11},
+    {12, Shape::Command, nullptr, 0, 0, 0},
+    {13, Shape::Command, nullptr, 0, 0, 0},
+};
+
+const CMeasurementOpcode::EventEntry kEvents[] = {
+    {1, &DescOf<E3_CONNECTOR_CONFIG>(), 70, Status::Zero},
+    {4, &DescOf<E3_GENERATOR_CONFIG>(), 68, Status::Zero},
+    {7, &DescOf<E3_ANALYSER_CONFIG>(), 69, Status::OneWhenTaken},
+    {11, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 71, Status::Zero},
+};
+
+} // namespace e3_opcode
+
+std::span<const CMeasurementOpcode::CommandEntry> CE3Opcode::Commands() {
+    return e3_opcode::kCommands;
+}
+std::span<const CMeasurementOpcode::EventEntry> CE3Opcode::Events() {
+    return e3_opcode::kEvents;
+}
+
+CE3Opcode::CE3Opcode(void* owner, OpcodeEventCallback callback)
+    : CMeasurementOpcode(kOpcode, kShortHead, kRight, e3_opcode::kEvents, owner, callback) {}
+
+BYTE CE3Opcode::GetFromTargetE3ConnectorConfig(SessionHandle* s, E3_CONNECTOR_CONFIG* dest,
+                                               BYTE wait) {
+    return Run(s, Commands(), 0, dest, wait, 0);
+}
+BYTE CE3Opcode::SendToTargetE3ConnectorConfig(SessionHandle* s, const E3_CONNECTOR_CONFIG* source) {
+    return Run(s, Commands(), 1, source, 1, 0);
+}
+BYTE CE3Opcode::RestoreDefaultE3ConnectorConfig(SessionHandle* s) {
+    return Run(s, Commands(), 2, nullptr, 1, 0);
+}
+BYTE CE3Opcode::GetFromTargetE3GeneratorConfig(SessionHandle* s, E3_GENERATOR_CONFIG* dest,
+                                               BYTE wait) {
+    return Run(s, Commands(), 3, dest, wait, 0);
+}
+BYTE CE3Opcode::SendToTargetE3GeneratorConfig(SessionHandle* s, const E3_GENERATOR_CONFIG* source) {
+    return Run(s, Commands(), 4, source, 1, 0);
+}
+BYTE CE3Opcode::RestoreDefaultE3GeneratorConfig(SessionHandle* s) {
+    return Run(s, Commands(), 5, nullptr, 1, 0);
+}
+BYTE CE3Opcode::GetFromTargetE3AnalyserConfig(SessionHandle* s, E3_ANALYSER_CONFIG* dest,
+                                              BYTE wait) {
+    return Run(s, Commands(), 6, dest, wait, 0);
+}
+BYTE CE3Opcode::ResetResults(SessionHandle* s) {
+    return Run(s, Commands(), 8, nullptr, 1, 0);
+}
+BYTE CE3Opcode::ResetHistory(SessionHandle* s) {
+    return Run(s, Commands(), 9, nullptr, 1, 0);
+}
+BYTE CE3Opcode::GetFromTargetE3SignalAnalyserConfig(SessionHandle* s,
+                                                    E3_SIGNAL_ANALYZER_CONFIG* dest, BYTE wait) {
+    return Run(s, Commands(), 10, dest, wait, 0);
+}
+BYTE CE3Opcode::SendToTargetE3SignalAnalyserConfig(SessionHandle* s,
+                                                   const E3_SIGNAL_ANALYZER_CONFIG* source) {
+    return Run(s, Commands(), 11, source, 1, 0);
+}
+BYTE CE3Opcode::RestoreDefaultSpareBits(SessionHandle* s) {
+    return Run(s, Commands(), 12, nullptr, 1, 0);
+}
+BYTE CE3Opcode::ResetSignalAnalyserResults(SessionHandle* s) {
+    return Run(s, Commands(), 13, nullptr, 1, 0);
+}
