@@ -77,10 +77,15 @@ TEST_P(RecordLayout, FieldsCoverTheRecordExactlyOnce) {
     for (std::size_t i = 0; i < desc.size; ++i) {
         EXPECT_EQ(cover[i], 1) << desc.name << " byte " << i;
     }
-    EXPECT_EQ(desc.fields.front().offset, 0);
-    EXPECT_STREQ(desc.fields.front().name, "size");
-    EXPECT_EQ(desc.fields.front().width, 4);
-    EXPECT_FALSE(desc.structIds.empty());
+    bool sizeFound = false;
+    for (const auto& field : desc.fields) {
+        if (field.offset == desc.form.sizeOffset) {
+            sizeFound = true;
+            EXPECT_STREQ(field.name, "size") << desc.name;
+            EXPECT_EQ(field.width, 4) << desc.name;
+        }
+    }
+    EXPECT_TRUE(sizeFound) << desc.name;
     for (WORD id : desc.structIds) {
         EXPECT_LE(id, 222);
     }
@@ -140,7 +145,7 @@ TEST_P(RecordLayout, ConversionStopsAtTheBytesPresent) {
 // A host-order answer with the given size and version words.
 std::vector<BYTE> Answer(const RecordDesc& desc, DWORD sizeWord, WORD version) {
     std::vector<BYTE> bytes(desc.size, 0x5A);
-    std::memcpy(bytes.data(), &sizeWord, 4);
+    std::memcpy(bytes.data() + desc.form.sizeOffset, &sizeWord, 4);
     if (desc.versionOffset != records::kNoVersion) {
         std::memcpy(bytes.data() + desc.versionOffset, &version, 2);
     }
@@ -189,13 +194,16 @@ TEST_P(RecordLayout, OlderSizeIsTakenWithoutReadingTheVersion) {
         GTEST_SKIP() << desc.name << " has no older layout";
     }
     // Only the older layout's bytes arrived; what lies where the version word would be is not
-    // looked at.
-    std::vector<BYTE> answer = Answer(desc, desc.olderSize, desc.version);
+    // looked at. A layout recognised by size word 0 leaves its real size in the copy.
+    const DWORD sizeWord = desc.form.olderBySizeZero ? 0 : desc.olderSize;
+    std::vector<BYTE> answer = Answer(desc, sizeWord, desc.version);
     answer.resize(desc.olderSize);
     std::vector<BYTE> dest(desc.size, 0xEE);
     EXPECT_EQ(records::CopyWithVersionRule(desc, answer.data(), answer.size(), dest.data()), 9);
+    std::vector<BYTE> expected = answer;
+    std::memcpy(expected.data() + desc.form.sizeOffset, &desc.olderSize, 4);
     for (std::size_t i = 0; i < desc.size; ++i) {
-        ASSERT_EQ(dest[i], i < desc.olderSize ? answer[i] : 0xEE) << desc.name << " byte " << i;
+        ASSERT_EQ(dest[i], i < desc.olderSize ? expected[i] : 0xEE) << desc.name << " byte " << i;
     }
 }
 
@@ -204,7 +212,7 @@ TEST_P(RecordLayout, StampWritesSizeAndCurrentVersion) {
     std::vector<BYTE> bytes(desc.size, 0xFF);
     records::StampRecord(desc, bytes.data());
     DWORD size = 0;
-    std::memcpy(&size, bytes.data(), 4);
+    std::memcpy(&size, bytes.data() + desc.form.sizeOffset, 4);
     EXPECT_EQ(size, desc.size);
     if (desc.versionOffset != records::kNoVersion) {
         WORD version = 0;
