@@ -167,6 +167,13 @@ std::vector<ModelOut> RecordFamilyModel::Handle(const OpcodeMessage& request) {
             return out;
         }
     }
+    for (const CMeasurementOpcode::CommandEntry& c : m_spec.commands) {
+        if (c.command == command) {
+            const auto kind = static_cast<RecordFamilySpec::Kind>(c.shape);
+            HandleEntry(request, {c.command, kind, c.structId, c.event, c.indexed}, out);
+            return out;
+        }
+    }
     if (request.header.hostWaiting == 1) {
         out.push_back(Reply(request, opstatus::kUnknownCommand));
     }

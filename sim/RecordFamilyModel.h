@@ -9,6 +9,7 @@
 // Special, using the helpers for the rest.
 
 #include "sim/FamilyModel.h"
+#include "src/opcodes/MeasurementOpcode.h"
 #include "src/opcodes/records/Record.h"
 
 #include <cstring>
@@ -40,6 +41,8 @@ struct RecordFamilySpec {
     DWORD headSize; // 5 or 9
     std::span<const records::RecordDesc* const> records;
     std::span<const Entry> entries;
+    // A family's own command table (src/opcodes), read like `entries`.
+    std::span<const CMeasurementOpcode::CommandEntry> commands = {};
 };
 
 // What an answer or push of one record does wrong, to test the host against.

@@ -42,6 +42,23 @@ public:
         const char* trace = nullptr; // traced at level 1 after the callback
     };
 
+    // A family's command table: what each request sends and how it waits, and, for the target's
+    // side, the record it concerns and the event command the target pushes that record with.
+    enum class Shape : BYTE { Get, Set, Restore, Command };
+    enum class WaitRule : BYTE { Flag, Always };
+    struct CommandEntry {
+        BYTE command;
+        Shape shape;
+        const records::RecordDesc* record; // Get, Set, Restore: the record; else null
+        WORD structId;                     // the record's struct id on the target's side
+        BYTE event;                        // event command of the record's push; kNoEvent: none
+        DWORD payloadLength;               // head and body, as sent
+        WaitRule wait;
+        DWORD extraTimeout = 0;
+        bool indexed = false; // the body's first byte picks one of several records (port, index)
+    };
+    static constexpr BYTE kNoEvent = 0xFF;
+
     int HandleEvent(SessionHandle* session, OpcodeHeader* header, const CPermission* permission,
                     DWORD length) override;
 

@@ -1,11 +1,13 @@
 #include "src/opcodes/MeasurementRequestApi_Pdh.h"
 
+#include "src/opcodes/CDS3Opcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
 
-// CDS3Opcode, opcode 4.
-constexpr auto DS3Family = opcodes::NotBuiltRequest<4>;
+template <typename Call> BYTE DS3Family(Call call) {
+    return opcodes::WithFamily<CDS3Opcode>(call);
+}
 // CDS0Opcode, opcode 25.
 constexpr auto DS0Family = opcodes::NotBuiltRequest<25>;
 // CE0Opcode, opcode 42.
@@ -22,56 +24,62 @@ constexpr auto E123Family = opcodes::NotBuiltRequest<34>;
 } // namespace
 
 // DS3
-BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle*, const DS3_GENERATOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle* s, const DS3_GENERATOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3GeneratorConfig(s, source); });
 }
-BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle*, const DS3_CONNECTOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle* s, const DS3_CONNECTOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3ConnectorConfig(s, source); });
 }
-BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle*, const DS3_SIGNAL_ANALYZER_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle* s,
+                                            const DS3_SIGNAL_ANALYZER_CONFIG* source) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3SignalAnalyserConfig(s, source); });
 }
-BYTE SendToTargetDS3FeacConfigAPI(SessionHandle*, const DS3_FEAC_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3FeacConfigAPI(SessionHandle* s, const DS3_FEAC_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3FeacConfig(s, source); });
 }
-BYTE GetDS3ConnectorConfigAPI(SessionHandle*, DS3_CONNECTOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetDS3ConnectorConfigAPI(SessionHandle* s, DS3_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetDS3ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3ConnectorConfig(s); });
 }
-BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle*, DS3_GENERATOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle* s, DS3_GENERATOR_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3GeneratorConfig(s); });
 }
-BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle*, DS3_ANALYSER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle* s, DS3_ANALYSER_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle*, DS3_FEAC_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle* s, DS3_FEAC_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacResultAPI(SessionHandle*, DS3_FEAC_RESULT*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacResultAPI(SessionHandle* s, DS3_FEAC_RESULT* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacResult(s, dest, wait); });
 }
-BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle*, DS3_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle* s, DS3_SIGNAL_ANALYZER_CONFIG* dest,
+                                             BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetDS3ResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3ResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetFeacResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacResults(s); });
 }
-BYTE ResetFeacHistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacHistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacHistory(s); });
 }
-BYTE ResetDS3HistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3HistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // DS0

@@ -2,6 +2,7 @@
 
 #include "src/link/COpcodeManager.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
-WORD RegisterDS3OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS3Opcode>(owner, callback);
 }
 WORD RegisterDatacomOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;

@@ -371,8 +371,6 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
 namespace {
 
 TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
-    EXPECT_EQ(RegisterDS3OpcodeAPI(nullptr, nullptr), 0);
-    EXPECT_EQ(COpcodeManager::Instance().GetOpcode(4), nullptr);
     EXPECT_EQ(RegisterFlashOpcodeAPI(), 0);
     EXPECT_EQ(AddDebugMsgListenerAPI(nullptr, nullptr), 4);
     EXPECT_EQ(RemoveDebugMsgListenerAPI(0), 4);

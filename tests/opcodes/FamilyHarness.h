@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace family_harness {
@@ -29,6 +30,40 @@ struct Delivered {
     DWORD structId;
     std::vector<BYTE> record; // empty when the callback got no record
     bool null;
+};
+
+// Calls a flat request function with a zeroed record behind every record pointer, 1 for every
+// number (a wait flag then waits, a port or index is 1) and a zeroed record taken by value.
+template <typename T> T ArgFor() {
+    if constexpr (std::is_pointer_v<T>) {
+        using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_void_v<Pointee>) {
+            alignas(8) static BYTE buffer[512];
+            return buffer;
+        } else {
+            static Pointee records[64];
+            return records;
+        }
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return T{1};
+    } else {
+        return T{};
+    }
+}
+template <typename... Args>
+BYTE CallWith(BYTE (*function)(SessionHandle*, Args...), SessionHandle* session) {
+    return function(session, ArgFor<Args>()...);
+}
+template <auto Function> BYTE Call(SessionHandle* session) {
+    return CallWith(Function, session);
+}
+
+// One request as the family's Part states it: the command byte and the payload length.
+struct RequestCase {
+    const char* name;
+    BYTE (*call)(SessionHandle*);
+    BYTE command;
+    DWORD payloadLength;
 };
 
 class FamilyHarness : public testing::Test {
@@ -107,6 +142,29 @@ protected:
              bytes != nullptr ? std::vector<BYTE>(bytes, bytes + size) : std::vector<BYTE>{},
              bytes == nullptr});
         return self->callbackAnswer;
+    }
+
+    // Runs each request and checks its command and payload length, and that the family's command
+    // table says the same.
+    void ExpectRequests(std::span<const RequestCase> cases,
+                        std::span<const CMeasurementOpcode::CommandEntry> table) {
+        for (const RequestCase& c : cases) {
+            requests.clear();
+            c.call(&session);
+            ASSERT_FALSE(requests.empty()) << c.name;
+            const opwire::Message& sent = requests.front();
+            ASSERT_GE(sent.payload.size(), 5u) << c.name;
+            EXPECT_EQ(sent.payload[4], c.command) << c.name;
+            EXPECT_EQ(sent.payload.size(), c.payloadLength) << c.name;
+            bool listed = false;
+            for (const CMeasurementOpcode::CommandEntry& entry : table) {
+                if (entry.command == c.command) {
+                    listed = true;
+                    EXPECT_EQ(entry.payloadLength, c.payloadLength) << c.name;
+                }
+            }
+            EXPECT_TRUE(listed || table.empty()) << c.name << ": not in the command table";
+        }
     }
 
     // The payload of the last request, and its body behind a head of `headSize` bytes.

@@ -58,24 +58,6 @@ struct FlatFunction {
 
 // Every request function of a family that is not built yet, by family.
 const FlatFunction kFunctions[] = {
-    // DS3, opcode 4
-    SUI_FN(DS3, 4, SendToTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3AnalyserConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacResultAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, ResetDS3ResultsAPI),
-    SUI_FN(DS3, 4, ResetDS3SignalAnalyserResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacHistoryAPI),
-    SUI_FN(DS3, 4, ResetDS3HistoryAPI),
     // DS0, opcode 25
     SUI_FN(DS0, 25, SendToTargetDS0GeneratorConfigAPI),
     SUI_FN(DS0, 25, SendToTargetDS0AnalyzerConfigAPI),
@@ -390,7 +372,6 @@ using Registration = WORD (*)(void*, OpcodeEventCallback);
 
 // The registration functions of the families above; each refuses while its family is not built.
 const std::map<std::string, Registration> kRegistrations = {
-    {"DS3", RegisterDS3OpcodeAPI},
     {"DS0", RegisterDS0OpcodeAPI},
     {"E0", RegisterE0OpcodeAPI},
     {"E1", RegisterE1OpcodeAPI},
@@ -555,8 +536,11 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     for (const records::pending::PendingRecord& r : records::pending::kRecords) {
         claim(r.name, r.structIds);
     }
-    for (const records::RecordDesc* desc : records::kDs1Records) {
-        claim(desc->name, desc->structIds);
+    for (const auto& family : {std::span<const records::RecordDesc* const>(records::kDs1Records),
+                               std::span<const records::RecordDesc* const>(records::kDs3Records)}) {
+        for (const records::RecordDesc* desc : family) {
+            claim(desc->name, desc->structIds);
+        }
     }
     const records::RecordDesc& roundTrip = records::DescOf<ROUND_TRIP_DELAY_CONFIG>();
     claim(roundTrip.name, roundTrip.structIds);

@@ -4,6 +4,7 @@
 
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "tests/opcodes/RecordLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,9 @@ namespace {
 
 using records::RecordDesc;
 
-struct LayoutCase {
-    const RecordDesc* desc;
-    // The record's widths in offset order, written from the record tables: "b" one byte, "u16",
-    // "u32", "u64" (also doubles), optionally preceded by a count ("10u32", "28b").
-    const char* layout;
-};
+using record_layout::CaseName;
+using record_layout::LayoutCase;
+using record_layout::RecordLayout;
 
 const LayoutCase kLayouts[] = {
     {&records::DescOf<DS1_CONNECTOR_CONFIG>(), "u32 5b u32 u16 b"},
@@ -62,8 +60,6 @@ std::vector<BYTE> DistinctBytes(std::size_t size) {
     }
     return bytes;
 }
-
-class RecordLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RecordLayout, FieldsCoverTheRecordExactlyOnce) {
     const RecordDesc& desc = *GetParam().desc;
@@ -219,10 +215,6 @@ TEST_P(RecordLayout, StampWritesSizeAndCurrentVersion) {
         std::memcpy(&version, bytes.data() + desc.versionOffset, 2);
         EXPECT_EQ(version, desc.version);
     }
-}
-
-std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) {
-    return info.param.desc->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ds1, RecordLayout, testing::ValuesIn(kLayouts), CaseName);

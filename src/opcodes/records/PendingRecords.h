@@ -12,13 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* DS3 */                                                                                      \
-    R(DS3_CONNECTOR_CONFIG, 26)                                                                    \
-    R(DS3_GENERATOR_CONFIG, 3)                                                                     \
-    R(DS3_ANALYSER_CONFIG, 4)                                                                      \
-    R(DS3_SIGNAL_ANALYZER_CONFIG, 58)                                                              \
-    R(DS3_FEAC_CONFIG, 62)                                                                         \
-    R(DS3_FEAC_RESULT, 65)                                                                         \
     /* DS0 and E0: one signalling layout serves transmit and receive */                            \
     R(DS0_GENERATOR_CONFIG, 12)                                                                    \
     R(DS0_ANALYSER_CONFIG, 13)                                                                     \
