@@ -7,5 +7,7 @@
 namespace sim {
 
 const RecordFamilySpec& Ds3Spec();
+const RecordFamilySpec& Ds0Spec();
+const RecordFamilySpec& E0Spec();
 
 } // namespace sim

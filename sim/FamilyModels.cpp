@@ -10,6 +10,8 @@ namespace sim {
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
+    target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
 }
 
 } // namespace sim

@@ -1,8 +1,10 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CE0Opcode.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterDS0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS0Opcode>(owner, callback);
 }
 WORD RegisterSTS12MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
@@ -85,8 +87,8 @@ WORD RegisterSTS48MuxOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterNetManageInfoOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE0Opcode>(owner, callback);
 }
 WORD RegisterSTS192MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;

@@ -58,26 +58,6 @@ struct FlatFunction {
 
 // Every request function of a family that is not built yet, by family.
 const FlatFunction kFunctions[] = {
-    // DS0, opcode 25
-    SUI_FN(DS0, 25, SendToTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, RestoreDefaultDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxDataAPI),
-    // E0, opcode 42
-    SUI_FN(E0, 42, SendToTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, RestoreDefaultE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxDataAPI),
     // E1, opcode 32
     SUI_FN(E1, 32, SendToTargetE1GeneratorConfigAPI),
     SUI_FN(E1, 32, SendToTargetE1SignalAnalyserConfigAPI),
@@ -372,8 +352,6 @@ using Registration = WORD (*)(void*, OpcodeEventCallback);
 
 // The registration functions of the families above; each refuses while its family is not built.
 const std::map<std::string, Registration> kRegistrations = {
-    {"DS0", RegisterDS0OpcodeAPI},
-    {"E0", RegisterE0OpcodeAPI},
     {"E1", RegisterE1OpcodeAPI},
     {"E3", RegisterE3OpcodeAPI},
     {"E4", RegisterE4OpcodeAPI},
@@ -520,7 +498,7 @@ TEST(FlatRequestTable, NamesAreUniqueAndEachFamilyKeepsOneNumber) {
     // Spot values of the registry table.
     EXPECT_EQ(numbers.at("SDHMux"), 36u);
     EXPECT_EQ(numbers.at("OCConnector"), 66u);
-    EXPECT_EQ(numbers.at("E0"), 42u);
+    EXPECT_EQ(numbers.at("E4"), 63u);
 }
 
 // Struct ids name the data layer's records 0 to 222; no two records claim one.
@@ -537,7 +515,9 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
         claim(r.name, r.structIds);
     }
     for (const auto& family : {std::span<const records::RecordDesc* const>(records::kDs1Records),
-                               std::span<const records::RecordDesc* const>(records::kDs3Records)}) {
+                               std::span<const records::RecordDesc* const>(records::kDs3Records),
+                               std::span<const records::RecordDesc* const>(records::kDs0Records),
+                               std::span<const records::RecordDesc* const>(records::kE0Records)}) {
         for (const records::RecordDesc* desc : family) {
             claim(desc->name, desc->structIds);
         }
