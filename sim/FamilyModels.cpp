@@ -1,12 +1,17 @@
 #include "sim/FamilyModels.h"
 
+#include "sim/ChannelFamilyModels.h"
 #include "sim/OpcodeTarget.h"
+
+#include <memory>
 
 namespace sim {
 
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
-    (void)target;
+    target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
+    target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
 }
 
 } // namespace sim

@@ -133,6 +133,10 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
     return m_sim.SendData(kProtocolOpcode, bytes, false);
 }
 
+bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
+    return m_sim.SendData(kProtocolOpcode, bytes, false);
+}
+
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
     std::vector<BYTE> bytes;
     {

@@ -7,17 +7,19 @@
 namespace auto_detection_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Command, nullptr, kCaller, 0, 0},
-    {1, Shape::Command, nullptr, kCaller, 0, 0},
-    {2, Shape::Command, nullptr, kCaller, 0, 0},
-    {3, Shape::Command, nullptr, kCaller, 0, 0},
-    {6, Shape::Get, &DescOf<AUTOMATIC_DETECTION_STATUS>(), 0, 198, 4},
-    {7, Shape::Get, &DescOf<AUTOMATIC_DETECTION_RESULT>(), 0, 203, 5},
+    {0, Shape::Command, nullptr, 0, kNone, 10, Wait::Always, 0, false, kCaller},
+    {1, Shape::Command, nullptr, 0, kNone, 10, Wait::Always, 0, false, kCaller},
+    {2, Shape::Command, nullptr, 0, kNone, 10, Wait::Always, 0, false, kCaller},
+    {3, Shape::Command, nullptr, 0, kNone, 10, Wait::Always, 0, false, kCaller},
+    {6, Shape::Get, &DescOf<AUTOMATIC_DETECTION_STATUS>(), 198, 4, 10, Wait::Flag},
+    {7, Shape::Get, &DescOf<AUTOMATIC_DETECTION_RESULT>(), 203, 5, 10, Wait::Flag},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -36,7 +38,9 @@ std::span<const CMeasurementOpcode::EventEntry> CAutoDetectionOpcode::Events() {
 
 CAutoDetectionOpcode::CAutoDetectionOpcode(void* owner, OpcodeEventCallback callback)
     : CMeasurementOpcode(kOpcode, kHeadSize, kRight, auto_detection_opcode::kEvents, owner,
-                         callback) {}
+                         callback) {
+    KeepStatusAsReceived();
+}
 
 BYTE CAutoDetectionOpcode::SendWithTest(SessionHandle* s, BYTE command, DWORD mode, BYTE test) {
     OpcodeHeader* request = NewRequest(command, mode, 0);

@@ -3,12 +3,14 @@
 namespace bits_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<BITS_CONNECTOR_CONFIG>(), 0, 52, 2},
-    {1, Shape::Command, nullptr, 0, 0, 0},
-    {2, Shape::Set, &DescOf<BITS_CONNECTOR_CONFIG>(), 0, 52, 2},
+    {0, Shape::Get, &DescOf<BITS_CONNECTOR_CONFIG>(), 52, 2, 5, Wait::Flag},
+    {1, Shape::Restore, &DescOf<BITS_CONNECTOR_CONFIG>(), 52, kNone, 5, Wait::Always},
+    {2, Shape::Set, &DescOf<BITS_CONNECTOR_CONFIG>(), 52, 2, 30, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -25,7 +27,9 @@ std::span<const CMeasurementOpcode::EventEntry> CBitsOpcode::Events() {
 }
 
 CBitsOpcode::CBitsOpcode(void* owner, OpcodeEventCallback callback)
-    : CMeasurementOpcode(kOpcode, kShortHead, kRight, bits_opcode::kEvents, owner, callback) {}
+    : CMeasurementOpcode(kOpcode, kShortHead, kRight, bits_opcode::kEvents, owner, callback) {
+    KeepStatusAsReceived();
+}
 
 BYTE CBitsOpcode::GetFromTargetBitsConnectorConfig(SessionHandle* s, BITS_CONNECTOR_CONFIG* dest,
                                                    BYTE wait) {

@@ -2,8 +2,11 @@
 
 namespace connector_opcode {
 
+using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, CMeasurementOpcode::Shape::Get, &records::DescOf<CONNECTOR_ACTIVITY>(), 0, 39, 1},
+    {0, Shape::Get, &records::DescOf<CONNECTOR_ACTIVITY>(), 39, 1, 5, Wait::Flag},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -21,6 +24,7 @@ std::span<const CMeasurementOpcode::EventEntry> CConnectorOpcode::Events() {
 
 CConnectorOpcode::CConnectorOpcode(void* owner, OpcodeEventCallback callback)
     : CMeasurementOpcode(kOpcode, kShortHead, kRight, connector_opcode::kEvents, owner, callback) {
+    KeepStatusAsReceived();
     KeepStatusOnRefusal();
 }
 

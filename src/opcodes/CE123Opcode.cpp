@@ -3,20 +3,22 @@
 namespace e123_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<E13MUX_CONNECTOR_CONFIG>(), 0, 78, 1},
-    {1, Shape::Set, &DescOf<E13MUX_CONNECTOR_CONFIG>(), 0, 78, 1},
-    {2, Shape::Command, nullptr, 0, 0, 0},
-    {3, Shape::Get, &DescOf<E3_E13_GENERATOR_CONFIG>(), 0, 76, 4},
-    {4, Shape::Set, &DescOf<E3_E13_GENERATOR_CONFIG>(), 0, 76, 4},
-    {5, Shape::Command, nullptr, 0, 0, 0},
-    {6, Shape::Get, &DescOf<E123_ANALYSER_CONFIG>(), 0, 77, 7},
-    {8, Shape::Command, nullptr, 0, 0, 0},
-    {9, Shape::Command, nullptr, 0, 0, 0},
-    {10, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<E13MUX_CONNECTOR_CONFIG>(), 78, 1, 5, Wait::Flag},
+    {1, Shape::Set, &DescOf<E13MUX_CONNECTOR_CONFIG>(), 78, 1, 25, Wait::Always},
+    {2, Shape::Restore, &DescOf<E13MUX_CONNECTOR_CONFIG>(), 78, kNone, 5, Wait::Always},
+    {3, Shape::Get, &DescOf<E3_E13_GENERATOR_CONFIG>(), 76, 4, 5, Wait::Flag},
+    {4, Shape::Set, &DescOf<E3_E13_GENERATOR_CONFIG>(), 76, 4, 46, Wait::Always},
+    {5, Shape::Restore, &DescOf<E3_E13_GENERATOR_CONFIG>(), 76, kNone, 5, Wait::Always},
+    {6, Shape::Get, &DescOf<E123_ANALYSER_CONFIG>(), 77, 7, 5, Wait::Flag},
+    {8, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {9, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {10, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {

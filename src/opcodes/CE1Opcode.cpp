@@ -3,23 +3,25 @@
 namespace e1_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<E1_CONNECTOR_CONFIG>(), 0, 74, 1},
-    {1, Shape::Set, &DescOf<E1_CONNECTOR_CONFIG>(), 0, 74, 1},
-    {2, Shape::Command, nullptr, 0, 0, 0},
-    {3, Shape::Get, &DescOf<E1_GENERATOR_CONFIG>(), 0, 72, 4},
-    {4, Shape::Set, &DescOf<E1_GENERATOR_CONFIG>(), 0, 72, 4},
-    {5, Shape::Command, nullptr, 0, 0, 0},
-    {6, Shape::Get, &DescOf<E1_ANALYSER_CONFIG>(), 0, 73, 7},
-    {8, Shape::Command, nullptr, 0, 0, 0},
-    {9, Shape::Command, nullptr, 0, 0, 0},
-    {10, Shape::Get, &DescOf<E1_SIGNAL_ANALYZER_CONFIG>(), 0, 75, 11},
-    {11, Shape::Set, &DescOf<E1_SIGNAL_ANALYZER_CONFIG>(), 0, 75, 11},
-    {12, Shape::Command, nullptr, 0, 0, 0},
-    {13, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<E1_CONNECTOR_CONFIG>(), 74, 1, 5, Wait::Flag},
+    {1, Shape::Set, &DescOf<E1_CONNECTOR_CONFIG>(), 74, 1, 21, Wait::Always},
+    {2, Shape::Restore, &DescOf<E1_CONNECTOR_CONFIG>(), 74, kNone, 5, Wait::Always},
+    {3, Shape::Get, &DescOf<E1_GENERATOR_CONFIG>(), 72, 4, 5, Wait::Flag},
+    {4, Shape::Set, &DescOf<E1_GENERATOR_CONFIG>(), 72, 4, 100, Wait::Always},
+    {5, Shape::Restore, &DescOf<E1_GENERATOR_CONFIG>(), 72, kNone, 5, Wait::Always},
+    {6, Shape::Get, &DescOf<E1_ANALYSER_CONFIG>(), 73, 7, 5, Wait::Flag},
+    {8, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {9, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {10, Shape::Get, &DescOf<E1_SIGNAL_ANALYZER_CONFIG>(), 75, 11, 5, Wait::Flag},
+    {11, Shape::Set, &DescOf<E1_SIGNAL_ANALYZER_CONFIG>(), 75, 11, 44, Wait::Always},
+    {12, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {13, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {

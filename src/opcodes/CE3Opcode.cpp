@@ -3,23 +3,25 @@
 namespace e3_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<E3_CONNECTOR_CONFIG>(), 0, 70, 1},
-    {1, Shape::Set, &DescOf<E3_CONNECTOR_CONFIG>(), 0, 70, 1},
-    {2, Shape::Command, nullptr, 0, 0, 0},
-    {3, Shape::Get, &DescOf<E3_GENERATOR_CONFIG>(), 0, 68, 4},
-    {4, Shape::Set, &DescOf<E3_GENERATOR_CONFIG>(), 0, 68, 4},
-    {5, Shape::Command, nullptr, 0, 0, 0},
-    {6, Shape::Get, &DescOf<E3_ANALYSER_CONFIG>(), 0, 69, 7},
-    {8, Shape::Command, nullptr, 0, 0, 0},
-    {9, Shape::Command, nullptr, 0, 0, 0},
-    {10, Shape::Get, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 0, 71, 11},
-    {11, Shape::Set, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 0, 71, 11},
-    {12, Shape::Command, nullptr, 0, 0, 0},
-    {13, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<E3_CONNECTOR_CONFIG>(), 70, 1, 5, Wait::Flag},
+    {1, Shape::Set, &DescOf<E3_CONNECTOR_CONFIG>(), 70, 1, 20, Wait::Always},
+    {2, Shape::Restore, &DescOf<E3_CONNECTOR_CONFIG>(), 70, kNone, 5, Wait::Always},
+    {3, Shape::Get, &DescOf<E3_GENERATOR_CONFIG>(), 68, 4, 5, Wait::Flag},
+    {4, Shape::Set, &DescOf<E3_GENERATOR_CONFIG>(), 68, 4, 92, Wait::Always},
+    {5, Shape::Restore, &DescOf<E3_GENERATOR_CONFIG>(), 68, kNone, 5, Wait::Always},
+    {6, Shape::Get, &DescOf<E3_ANALYSER_CONFIG>(), 69, 7, 5, Wait::Flag},
+    {8, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {9, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {10, Shape::Get, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 71, 11, 5, Wait::Flag},
+    {11, Shape::Set, &DescOf<E3_SIGNAL_ANALYZER_CONFIG>(), 71, 11, 44, Wait::Always},
+    {12, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
+    {13, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {

@@ -3,27 +3,30 @@
 namespace e4_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<E4_CONNECTOR_CONFIG>(), 0, 186, 1},
-    {1, Shape::Set, &DescOf<E4_CONNECTOR_CONFIG>(), 0, 186, 1},
-    {2, Shape::Command, nullptr, 0, 0, 0},
-    {3, Shape::Get, &DescOf<E4_GENERATOR_CONFIG>(), kCaller, 184, 4},
-    {4, Shape::Set, &DescOf<E4_GENERATOR_CONFIG>(), kCaller, 184, 4},
-    {5, Shape::Command, nullptr, kCaller, 0, 0},
-    {6, Shape::Get, &DescOf<E4_ANALYSER_CONFIG>(), kCaller, 185, 7},
-    {8, Shape::Command, nullptr, kCaller, 0, 0},
-    {9, Shape::Command, nullptr, 0, 0, 0},
-    {10, Shape::Get, &DescOf<E4_SIGNAL_ANALYSER_CONFIG>(), 0, 187, 11},
-    {11, Shape::Set, &DescOf<E4_SIGNAL_ANALYSER_CONFIG>(), 0, 187, 11},
-    {12, Shape::Command, nullptr, 0, 0, 0},
-    {13, Shape::Command, nullptr, 0, 0, 0},
-    {14, Shape::Get, &DescOf<E34_MUX_CONFIG>(), 0, 190, 15},
-    {15, Shape::Set, &DescOf<E34_MUX_CONFIG>(), 0, 190, 15},
-    {16, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<E4_CONNECTOR_CONFIG>(), 186, 1, 9, Wait::Flag},
+    {1, Shape::Set, &DescOf<E4_CONNECTOR_CONFIG>(), 186, 1, 48, Wait::Always},
+    {2, Shape::Restore, &DescOf<E4_CONNECTOR_CONFIG>(), 186, kNone, 9, Wait::Always},
+    {3, Shape::Get, &DescOf<E4_GENERATOR_CONFIG>(), 184, 4, 9, Wait::Flag, 0, false, kCaller},
+    {4, Shape::Set, &DescOf<E4_GENERATOR_CONFIG>(), 184, 4, 124, Wait::Always, 0, false, kCaller},
+    {5, Shape::Restore, &DescOf<E4_GENERATOR_CONFIG>(), 184, kNone, 9, Wait::Always, 0, false,
+     kCaller},
+    {6, Shape::Get, &DescOf<E4_ANALYSER_CONFIG>(), 185, 7, 9, Wait::Flag, 0, false, kCaller},
+    {8, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kCaller},
+    {9, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
+    {10, Shape::Get, &DescOf<E4_SIGNAL_ANALYSER_CONFIG>(), 187, 11, 9, Wait::Flag},
+    {11, Shape::Set, &DescOf<E4_SIGNAL_ANALYSER_CONFIG>(), 187, 11, 56, Wait::Always},
+    {12, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
+    {13, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
+    {14, Shape::Get, &DescOf<E34_MUX_CONFIG>(), 190, 15, 9, Wait::Flag},
+    {15, Shape::Set, &DescOf<E34_MUX_CONFIG>(), 190, 15, 38, Wait::Always},
+    {16, Shape::Restore, &DescOf<E34_MUX_CONFIG>(), 190, kNone, 9, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -99,4 +102,8 @@ BYTE CE4Opcode::SendToTargetE34MuxConfig(SessionHandle* s, const E34_MUX_CONFIG*
 }
 BYTE CE4Opcode::RestoreDefaultE34MuxConfig(SessionHandle* s) {
     return Run(s, Commands(), 16, nullptr, 1, 0);
+}
+
+DWORD CE4Opcode::EventStructId(const EventContext& event, const BYTE*) {
+    return event.entry.structId;
 }

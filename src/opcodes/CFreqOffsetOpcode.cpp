@@ -6,15 +6,17 @@
 namespace freq_offset_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<FREQ_OFFSET_RESULT>(), 0, 204, 0},
-    {1, Shape::Get, &DescOf<FREQ_OFFSET_STATS>(), 0, 205, 0},
-    {2, Shape::Get, &DescOf<FREQ_OFFSET_CONFIG>(), 0, 206, 3},
-    {3, Shape::Set, &DescOf<FREQ_OFFSET_CONFIG>(), 0, 206, 3},
-    {4, Shape::Command, nullptr, 0, 0, 0},
-    {5, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<FREQ_OFFSET_RESULT>(), 204, kNone, 5, Wait::Always},
+    {1, Shape::Get, &DescOf<FREQ_OFFSET_STATS>(), 205, kNone, 5, Wait::Always},
+    {2, Shape::Get, &DescOf<FREQ_OFFSET_CONFIG>(), 206, 3, 5, Wait::Always},
+    {3, Shape::Set, &DescOf<FREQ_OFFSET_CONFIG>(), 206, 3, 28, Wait::Always},
+    {4, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
+    {5, Shape::Command, nullptr, 0, kNone, 5, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -49,14 +51,28 @@ BYTE CFreqOffsetOpcode::CopyStatedSize(const records::RecordDesc& desc, const BY
     return version == desc.version ? BYTE{1} : version < desc.version ? BYTE{9} : BYTE{8};
 }
 
+BYTE CFreqOffsetOpcode::Read(SessionHandle* s, BYTE command, const records::RecordDesc& desc,
+                             void* dest) {
+    if (dest == nullptr) {
+        return opstatus::kNoResponse;
+    }
+    return Request(
+        s, command, 0, 0, [](BYTE*) {}, 1, 0,
+        [&](BYTE* received, DWORD bytes) {
+            const std::size_t present = std::min<std::size_t>(bytes, desc.size);
+            records::SwapRecord(desc, received, present, records::Direction::ToHost);
+            return CopyStatedSize(desc, received, present, static_cast<BYTE*>(dest));
+        });
+}
+
 BYTE CFreqOffsetOpcode::GetFromTargetFreqOffsetResult(SessionHandle* s, FREQ_OFFSET_RESULT* dest) {
-    return Get(s, 0, Desc<FREQ_OFFSET_RESULT>(), dest, 1, 0, {}, CopyStatedSize);
+    return Read(s, 0, Desc<FREQ_OFFSET_RESULT>(), dest);
 }
 BYTE CFreqOffsetOpcode::GetFromTargetFreqOffsetStats(SessionHandle* s, FREQ_OFFSET_STATS* dest) {
-    return Get(s, 1, Desc<FREQ_OFFSET_STATS>(), dest, 1, 0, {}, CopyStatedSize);
+    return Read(s, 1, Desc<FREQ_OFFSET_STATS>(), dest);
 }
 BYTE CFreqOffsetOpcode::GetFromTargetFreqOffsetConfig(SessionHandle* s, FREQ_OFFSET_CONFIG* dest) {
-    return Get(s, 2, Desc<FREQ_OFFSET_CONFIG>(), dest, 1, 0, {}, CopyStatedSize);
+    return Read(s, 2, Desc<FREQ_OFFSET_CONFIG>(), dest);
 }
 BYTE CFreqOffsetOpcode::SendToTargetFreqOffsetConfig(SessionHandle* s,
                                                      const FREQ_OFFSET_CONFIG* source) {

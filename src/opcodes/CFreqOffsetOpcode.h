@@ -26,5 +26,10 @@ public:
                                std::size_t length, BYTE* dest);
 
     static std::span<const CommandEntry> Commands();
+
+private:
+    BYTE Read(SessionHandle* s, BYTE command, const records::RecordDesc& desc, void* dest);
+
+public:
     static std::span<const EventEntry> Events();
 };

@@ -3,21 +3,26 @@
 namespace m13_mux_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
 
 // The parameter of the requests that name no record is left unfilled (zero).
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<M13MUX_CONNECTOR_CONFIG>(), kCaller, kIdFromParameter, 1},
-    {1, Shape::Set, &DescOf<M13MUX_CONNECTOR_CONFIG>(), kCaller, kIdFromParameter, 1},
-    {2, Shape::Command, nullptr, kCaller, 0, 0},
-    {3, Shape::Get, &DescOf<DS3_M13_GENERATOR_CONFIG>(), 0, 19, 4},
-    {4, Shape::Set, &DescOf<DS3_M13_GENERATOR_CONFIG>(), 0, 19, 4},
-    {5, Shape::Command, nullptr, 0, 0, 0},
-    {6, Shape::Get, &DescOf<M13_MUX_ANALYSER_CONFIG>(), 0, 20, 7},
-    {8, Shape::Command, nullptr, 0, 0, 0},
-    {9, Shape::Command, nullptr, 0, 0, 0},
+    {0, Shape::Get, &DescOf<M13MUX_CONNECTOR_CONFIG>(), kIdFromParameter, 1, 9, Wait::Flag, 0,
+     false, kCaller},
+    {1, Shape::Set, &DescOf<M13MUX_CONNECTOR_CONFIG>(), kIdFromParameter, 1, 45, Wait::Always, 0,
+     false, kCaller},
+    {2, Shape::Restore, &DescOf<M13MUX_CONNECTOR_CONFIG>(), kIdFromParameter, kNone, 9,
+     Wait::Always, 0, false, kCaller},
+    {3, Shape::Get, &DescOf<DS3_M13_GENERATOR_CONFIG>(), 19, 4, 9, Wait::Flag},
+    {4, Shape::Set, &DescOf<DS3_M13_GENERATOR_CONFIG>(), 19, 4, 60, Wait::Always},
+    {5, Shape::Restore, &DescOf<DS3_M13_GENERATOR_CONFIG>(), 19, kNone, 9, Wait::Always},
+    {6, Shape::Get, &DescOf<M13_MUX_ANALYSER_CONFIG>(), 20, 7, 9, Wait::Flag},
+    {8, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
+    {9, Shape::Command, nullptr, 0, kNone, 9, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {

@@ -5,37 +5,42 @@
 namespace mux_opcodes {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
 using Entry = CMeasurementOpcode::CommandEntry;
 using Event = CMeasurementOpcode::EventEntry;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
 
-constexpr std::array<Entry, 3> CommandsOf(const records::RecordDesc& record, WORD structId) {
-    return {
-        {{CConfigMuxOpcode::kGet, Shape::Get, &record, kCaller, structId, CConfigMuxOpcode::kEvent},
-         {CConfigMuxOpcode::kSet, Shape::Set, &record, kCaller, structId, CConfigMuxOpcode::kEvent},
-         {CConfigMuxOpcode::kRestore, Shape::Command, nullptr, kCaller, 0, 0}}};
+constexpr std::array<Entry, 3> CommandsOf(const records::RecordDesc& record, WORD structId,
+                                          DWORD head) {
+    const DWORD parameter = head == CMeasurementOpcode::kLongHead ? kCaller : 0;
+    return {{{CConfigMuxOpcode::kGet, Shape::Get, &record, structId, CConfigMuxOpcode::kEvent, head,
+              Wait::Flag, 0, false, parameter},
+             {CConfigMuxOpcode::kSet, Shape::Set, &record, structId, CConfigMuxOpcode::kEvent,
+              head + record.size, Wait::Always, 0, false, parameter},
+             {CConfigMuxOpcode::kRestore, Shape::Restore, &record, structId,
+              CMeasurementOpcode::kNoEvent, head, Wait::Always, 0, false, parameter}}};
 }
+
+constexpr DWORD kShort = CMeasurementOpcode::kShortHead;
+constexpr DWORD kLong = CMeasurementOpcode::kLongHead;
 
 constexpr std::array<Event, 1> EventsOf(const records::RecordDesc& record, WORD structId) {
     return {{{CConfigMuxOpcode::kEvent, &record, structId, CMeasurementOpcode::EventStatus::Zero}}};
 }
 
-constexpr auto kSts3Commands = CommandsOf(DescOf<OC3_MUX_CONFIG>(), 32);
+constexpr auto kSts3Commands = CommandsOf(DescOf<OC3_MUX_CONFIG>(), 32, kShort);
 constexpr auto kSts3Events = EventsOf(DescOf<OC3_MUX_CONFIG>(), 32);
-constexpr auto kSts12Commands = CommandsOf(DescOf<OC12_MUX_CONFIG>(), 33);
+constexpr auto kSts12Commands = CommandsOf(DescOf<OC12_MUX_CONFIG>(), 33, kShort);
 constexpr auto kSts12Events = EventsOf(DescOf<OC12_MUX_CONFIG>(), 33);
-constexpr auto kSts48Commands = CommandsOf(DescOf<OC48_MUX_CONFIG>(), 34);
+constexpr auto kSts48Commands = CommandsOf(DescOf<OC48_MUX_CONFIG>(), 34, kShort);
 constexpr auto kSts48Events = EventsOf(DescOf<OC48_MUX_CONFIG>(), 34);
-constexpr auto kSts192Commands = CommandsOf(DescOf<OC192_MUX_CONFIG>(), 35);
+constexpr auto kSts192Commands = CommandsOf(DescOf<OC192_MUX_CONFIG>(), 35, kShort);
 constexpr auto kSts192Events = EventsOf(DescOf<OC192_MUX_CONFIG>(), 35);
-constexpr auto kSdhCommands = CommandsOf(DescOf<STM_MUX_CONFIG>(), kIdFromParameter);
+constexpr auto kSdhCommands = CommandsOf(DescOf<STM_MUX_CONFIG>(), kIdFromParameter, kLong);
 constexpr auto kSdhEvents = EventsOf(DescOf<STM_MUX_CONFIG>(), kIdFromParameter);
-constexpr auto kPdhCommands = CommandsOf(DescOf<PDH_MUX_CONFIG>(), kIdFromParameter);
+constexpr auto kPdhCommands = CommandsOf(DescOf<PDH_MUX_CONFIG>(), kIdFromParameter, kLong);
 constexpr auto kPdhEvents = EventsOf(DescOf<PDH_MUX_CONFIG>(), kIdFromParameter);
-
-constexpr DWORD kShort = CMeasurementOpcode::kShortHead;
-constexpr DWORD kLong = CMeasurementOpcode::kLongHead;
 
 // Opcode, registration name, right, head, record, struct id, commands, events.
 const CConfigMuxOpcode::Row kRows[] = {

@@ -5,24 +5,27 @@
 
 #include "src/opcodes/MeasurementOpcode.h"
 
-template <typename Record, DWORD Opcode, int Right>
+template <typename Record, DWORD OpcodeValue, int RightValue>
 class COpticalConnectorFamily : public CMeasurementOpcode {
 public:
-    static constexpr DWORD kOpcode = Opcode;
-    static constexpr int kRight = Right;
+    static constexpr DWORD kOpcode = OpcodeValue;
+    static constexpr int kRight = RightValue;
     enum : BYTE { kGet = 0, kSet = 1, kRestore = 2, kEvent = 1 };
 
     static constexpr CommandEntry kCommands[] = {
-        {kGet, Shape::Get, &records::DescOf<Record>(), kCallerParameter, kIdFromParameter, kEvent},
-        {kSet, Shape::Set, &records::DescOf<Record>(), kCallerParameter, kIdFromParameter, kEvent},
-        {kRestore, Shape::Command, nullptr, kCallerParameter, 0, 0},
+        {kGet, Shape::Get, &records::DescOf<Record>(), kIdFromParameter, kEvent, kLongHead,
+         WaitRule::Flag, 0, false, kCallerParameter},
+        {kSet, Shape::Set, &records::DescOf<Record>(), kIdFromParameter, kEvent,
+         kLongHead + sizeof(Record), WaitRule::Always, 0, false, kCallerParameter},
+        {kRestore, Shape::Restore, &records::DescOf<Record>(), kIdFromParameter, kNoEvent,
+         kLongHead, WaitRule::Always, 0, false, kCallerParameter},
     };
     static constexpr EventEntry kEvents[] = {
         {kEvent, &records::DescOf<Record>(), kIdFromParameter, EventStatus::Zero},
     };
 
     COpticalConnectorFamily(void* owner, OpcodeEventCallback callback)
-        : CMeasurementOpcode(Opcode, kLongHead, Right, kEvents, owner, callback) {}
+        : CMeasurementOpcode(OpcodeValue, kLongHead, RightValue, kEvents, owner, callback) {}
 
     BYTE GetFromTargetConnectorConfig(SessionHandle* s, Record* dest, DWORD structId, BYTE wait) {
         return Run(s, kCommands, kGet, dest, wait, structId);

@@ -6,13 +6,15 @@
 namespace round_trip_delay_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Set, &DescOf<ROUND_TRIP_DELAY_CONFIG>(), 0, 202, 0},
-    {2, Shape::Get, &DescOf<ROUND_TRIP_DELAY_CONFIG>(), 0, 202, 0},
-    {3, Shape::Get, &DescOf<ROUND_TRIP_DELAY_ANALYZER>(), 0, 201, 1},
+    {0, Shape::Set, &DescOf<ROUND_TRIP_DELAY_CONFIG>(), 202, 0, 35, Wait::Always},
+    {2, Shape::Get, &DescOf<ROUND_TRIP_DELAY_CONFIG>(), 202, 0, 35, Wait::Always},
+    {3, Shape::Get, &DescOf<ROUND_TRIP_DELAY_ANALYZER>(), 201, 1, 44, Wait::Always},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {

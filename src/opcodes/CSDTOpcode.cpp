@@ -1,18 +1,21 @@
 #include "src/opcodes/CSDTOpcode.h"
 
 #include <array>
+#include <cstring>
 
 namespace sdt_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Set, &DescOf<SDT_CONFIG_STRUCT>(), kCaller, 209, 0},
-    {2, Shape::Get, &DescOf<SDT_CONFIG_STRUCT>(), kCaller, 209, 0},
-    {3, Shape::Get, &DescOf<SDT_STATS_STRUCT>(), kCaller, 210, 1},
+    {0, Shape::Set, &DescOf<SDT_CONFIG_STRUCT>(), 209, 0, 36, Wait::Always, 0, false, kCaller},
+    {2, Shape::Get, &DescOf<SDT_CONFIG_STRUCT>(), 209, 0, 36, Wait::Flag, 0, false, kCaller},
+    {3, Shape::Get, &DescOf<SDT_STATS_STRUCT>(), 210, 1, 40, Wait::Flag, 0, false, kCaller},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -34,10 +37,10 @@ CSDTOpcode::CSDTOpcode(void* owner, OpcodeEventCallback callback)
 
 CSDTOpcode::CSDTOpcode() : CSDTOpcode(nullptr, nullptr) {}
 
-bool CSDTOpcode::EventStructId(const EventEntry& entry, DWORD parameter, const BYTE*,
-                               DWORD* structId) const {
-    *structId = entry.record->structIds[parameter == 1 ? 1 : 0];
-    return true;
+DWORD CSDTOpcode::EventStructId(const EventContext& event, const BYTE*) {
+    DWORD parameter = 0;
+    std::memcpy(&parameter, event.payload + 5, sizeof parameter);
+    return event.entry.record->structIds[parameter == 1 ? 1 : 0];
 }
 
 BYTE CSDTOpcode::SendToTargetSDTConfigStruct(SessionHandle* s, DWORD index,

@@ -5,10 +5,12 @@
 namespace sonet_opcode {
 
 using Shape = CMeasurementOpcode::Shape;
+using Wait = CMeasurementOpcode::WaitRule;
+constexpr BYTE kNone = CMeasurementOpcode::kNoEvent;
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
 constexpr DWORD kCaller = CMeasurementOpcode::kCallerParameter;
-constexpr DWORD kNone = CSonetOpcode::kNoRecordParameter;
+constexpr DWORD kNoRecord = CSonetOpcode::kNoRecordParameter;
 
 // Only the receive overhead's read accepts the older 221-byte layout; the transmit read judges
 // every answer by its version word.
@@ -20,50 +22,58 @@ constexpr records::RecordDesc TxOverhead() {
 constexpr records::RecordDesc kTxOverhead = TxOverhead();
 
 const CMeasurementOpcode::CommandEntry kCommands[] = {
-    {0, Shape::Get, &DescOf<EC1_CONNECTOR_CONFIG>(), kCaller, kIdFromParameter, 1},
-    {1, Shape::Set, &DescOf<EC1_CONNECTOR_CONFIG>(), kCaller, kIdFromParameter, 1},
-    {2, Shape::Command, nullptr, kCaller, 0, 0},
-    {3, Shape::Get, &kTxOverhead, 0, 5, 4},
-    {4, Shape::Set, &DescOf<SONET_OVERHEAD_STRUCT>(), 0, 5, 4},
-    {5, Shape::Command, nullptr, kNone, 0, 0},
-    {6, Shape::Get, &DescOf<SONET_OVERHEAD_STRUCT>(), 0, 6, 7},
-    {7, Shape::Set, &DescOf<SONET_OVERHEAD_STRUCT>(), 0, 6, 7},
-    {8, Shape::Command, nullptr, kNone, 0, 0},
-    {9, Shape::Get, &DescOf<SONET_ANALYSER_CONFIG>(), 0, 10, 10},
-    {11, Shape::Command, nullptr, kNone, 0, 0},
-    {12, Shape::Command, nullptr, kNone, 0, 0},
-    {13, Shape::Get, &DescOf<EC1_SIGNAL_ANALYZER_CONFIG>(), kCaller, kIdFromParameter, 14},
-    {14, Shape::Set, &DescOf<EC1_SIGNAL_ANALYZER_CONFIG>(), kCaller, kIdFromParameter, 14},
-    {15, Shape::Get, &DescOf<SONET_OVERHEAD_INJECT_STRUCT>(), 0, 9, 16},
-    {16, Shape::Set, &DescOf<SONET_OVERHEAD_INJECT_STRUCT>(), 0, 9, 16},
-    {17, Shape::Get, &DescOf<SONET_PATTERN_GENERATOR_CONFIG>(), 0, 11, 18},
-    {18, Shape::Set, &DescOf<SONET_PATTERN_GENERATOR_CONFIG>(), 0, 11, 18},
-    {19, Shape::Command, nullptr, kNone, 0, 0},
-    {20, Shape::Get, &DescOf<PATTERN_ANALYSER>(), 0, 24, 21},
-    {22, Shape::Command, nullptr, kNone, 0, 0},
-    {23, Shape::Command, nullptr, kNone, 0, 0},
-    {24, Shape::Command, nullptr, kNone, 0, 0},
-    {25, Shape::Command, nullptr, kNone, 0, 0},
-    {26, Shape::Get, &DescOf<SONET_OH_ENGINE_CONFIG_STRUCT>(), 0, 152, 27},
-    {27, Shape::Set, &DescOf<SONET_OH_ENGINE_CONFIG_STRUCT>(), 0, 152, 27},
-    {28, Shape::Command, nullptr, kNone, 0, 0},
-    {29, Shape::Command, nullptr, kNone, 0, 0},
-    {30, Shape::Get, &DescOf<OH_ENGINE_STATS>(), 0, 153, 31},
-    {32, Shape::Command, nullptr, kNone, 0, 0},
-    {33, Shape::Command, nullptr, kNone, 0, 0},
-    {34, Shape::Get, &DescOf<APS_CONFIG>(), 0, 154, 35},
-    {35, Shape::Set, &DescOf<APS_CONFIG>(), 0, 154, 35},
-    {36, Shape::Command, nullptr, kNone, 0, 0},
-    {37, Shape::Get, &DescOf<APS_STATS>(), 0, 140, 38},
-    {39, Shape::Command, nullptr, kNone, 0, 0},
-    {40, Shape::Command, nullptr, kNone, 0, 0},
-    {41, Shape::Command, nullptr, kCaller, 0, 0},
+    {0, Shape::Get, &DescOf<EC1_CONNECTOR_CONFIG>(), kIdFromParameter, 1, 9, Wait::Flag, 0, false,
+     kCaller},
+    {1, Shape::Set, &DescOf<EC1_CONNECTOR_CONFIG>(), kIdFromParameter, 1, 45, Wait::Always, 0,
+     false, kCaller},
+    {2, Shape::Restore, &DescOf<EC1_CONNECTOR_CONFIG>(), kIdFromParameter, kNone, 9, Wait::Always,
+     0, false, kCaller},
+    {3, Shape::Get, &kTxOverhead, 5, 4, 9, Wait::Flag},
+    {4, Shape::Set, &DescOf<SONET_OVERHEAD_STRUCT>(), 5, 4, 352, Wait::Always},
+    {5, Shape::Restore, &DescOf<SONET_OVERHEAD_STRUCT>(), 5, kNone, 9, Wait::Always, 0, false,
+     kNoRecord},
+    {6, Shape::Get, &DescOf<SONET_OVERHEAD_STRUCT>(), 6, 7, 9, Wait::Flag},
+    {7, Shape::Set, &DescOf<SONET_OVERHEAD_STRUCT>(), 6, 7, 352, Wait::Always},
+    {8, Shape::Restore, &DescOf<SONET_OVERHEAD_STRUCT>(), 6, kNone, 9, Wait::Always, 0, false,
+     kNoRecord},
+    {9, Shape::Get, &DescOf<SONET_ANALYSER_CONFIG>(), 10, 10, 9, Wait::Flag},
+    {11, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {12, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {13, Shape::Get, &DescOf<EC1_SIGNAL_ANALYZER_CONFIG>(), kIdFromParameter, 14, 9, Wait::Flag, 0,
+     false, kCaller},
+    {14, Shape::Set, &DescOf<EC1_SIGNAL_ANALYZER_CONFIG>(), kIdFromParameter, 14, 48, Wait::Always,
+     0, false, kCaller},
+    {15, Shape::Get, &DescOf<SONET_OVERHEAD_INJECT_STRUCT>(), 9, 16, 9, Wait::Flag},
+    {16, Shape::Set, &DescOf<SONET_OVERHEAD_INJECT_STRUCT>(), 9, 16, 178, Wait::Always},
+    {17, Shape::Get, &DescOf<SONET_PATTERN_GENERATOR_CONFIG>(), 11, 18, 9, Wait::Flag},
+    {18, Shape::Set, &DescOf<SONET_PATTERN_GENERATOR_CONFIG>(), 11, 18, 74, Wait::Always},
+    {19, Shape::Restore, &DescOf<SONET_PATTERN_GENERATOR_CONFIG>(), 11, kNone, 9, Wait::Always, 0,
+     false, kNoRecord},
+    {20, Shape::Get, &DescOf<PATTERN_ANALYSER>(), 24, 21, 9, Wait::Flag},
+    {22, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {23, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {24, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {25, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {26, Shape::Get, &DescOf<SONET_OH_ENGINE_CONFIG_STRUCT>(), 152, 27, 9, Wait::Flag},
+    {27, Shape::Set, &DescOf<SONET_OH_ENGINE_CONFIG_STRUCT>(), 152, 27, 260, Wait::Always},
+    {28, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {29, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {30, Shape::Get, &DescOf<OH_ENGINE_STATS>(), 153, 31, 9, Wait::Flag},
+    {32, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {33, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {34, Shape::Get, &DescOf<APS_CONFIG>(), 154, 35, 9, Wait::Flag},
+    {35, Shape::Set, &DescOf<APS_CONFIG>(), 154, 35, 29, Wait::Always},
+    {36, Shape::Restore, &DescOf<APS_CONFIG>(), 154, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {37, Shape::Get, &DescOf<APS_STATS>(), 140, 38, 9, Wait::Flag},
+    {39, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {40, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {41, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kCaller},
     // The TCM reads carry the caller's record; the struct id follows its connection selector.
-    {42, Shape::Get, &DescOf<SONET_SDH_TCM_STATS>(), 0, 213, 43},
-    {44, Shape::Get, &DescOf<SONET_SDH_TCM_INJECT>(), 0, 214, 45},
-    {45, Shape::Set, &DescOf<SONET_SDH_TCM_INJECT>(), 0, 214, 45},
-    {46, Shape::Command, nullptr, kNone, 0, 0},
-    {47, Shape::Command, nullptr, kNone, 0, 0},
+    {42, Shape::Get, &DescOf<SONET_SDH_TCM_STATS>(), 213, 43, 184, Wait::Flag},
+    {44, Shape::Get, &DescOf<SONET_SDH_TCM_INJECT>(), 214, 45, 148, Wait::Flag},
+    {45, Shape::Set, &DescOf<SONET_SDH_TCM_INJECT>(), 214, 45, 148, Wait::Always},
+    {46, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
+    {47, Shape::Command, nullptr, 0, kNone, 9, Wait::Always, 0, false, kNoRecord},
 };
 
 const CMeasurementOpcode::EventEntry kEvents[] = {
@@ -95,18 +105,17 @@ std::span<const CMeasurementOpcode::EventEntry> CSonetOpcode::Events() {
 CSonetOpcode::CSonetOpcode(void* owner, OpcodeEventCallback callback)
     : CMeasurementOpcode(kOpcode, kLongHead, kRight, sonet_opcode::kEvents, owner, callback) {}
 
-bool CSonetOpcode::EventStructId(const EventEntry& entry, DWORD parameter, const BYTE* record,
-                                 DWORD* structId) const {
+DWORD CSonetOpcode::EventStructId(const EventContext& event, const BYTE* record) {
+    const EventEntry& entry = event.entry;
     // The TCM records name their connection in a selector byte: 0 the first, 1 the second.
     if (entry.command == kEventTcmStats || entry.command == kSetTcmInject) {
         const BYTE selector = record[entry.command == kEventTcmStats ? 6 : 11];
-        if (selector > 1) {
-            return false;
-        }
-        *structId = entry.record->structIds[selector];
-        return true;
+        return selector <= 1 ? entry.record->structIds[selector] : kNoStructId;
     }
-    return CMeasurementOpcode::EventStructId(entry, parameter, record, structId);
+    if (entry.structId != kIdFromParameter) {
+        return entry.structId;
+    }
+    return CMeasurementOpcode::EventStructId(event, record);
 }
 
 template <typename T>

@@ -88,8 +88,7 @@ public:
     static std::span<const EventEntry> Events();
 
 protected:
-    bool EventStructId(const EventEntry& entry, DWORD parameter, const BYTE* record,
-                       DWORD* structId) const override;
+    DWORD EventStructId(const EventContext& event, const BYTE* record) override;
 
 private:
     template <typename T>

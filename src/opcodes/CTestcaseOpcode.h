@@ -21,7 +21,10 @@ public:
     static std::span<const CommandEntry> Commands();
     static std::span<const EventEntry> Events();
 
+    // The record at `body` (wire order, `bytes` present), as the callback must see it: the bytes
+    // from its size word up to the full size cleared, so an older record's names read empty.
+    static void ClearBeyondSizeWord(BYTE* body, DWORD bytes);
+
 protected:
-    // A record shorter than the host's reaches the callback with the missing bytes cleared.
-    void CompleteEventRecord(const EventEntry& entry, BYTE* record) const override;
+    bool DeliverEvent(const EventContext& event, int& taken) override;
 };

@@ -5,6 +5,8 @@
 // of its arguments; the family work makes them call the family methods of their names.
 
 #include "platform/base/Types.h"
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/PendingRecords.h"
 

@@ -4,7 +4,10 @@
 #include "src/opcodes/CAutoDetectionOpcode.h"
 #include "src/opcodes/CBitsOpcode.h"
 #include "src/opcodes/CConnectorOpcode.h"
+#include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CE0Opcode.h"
 #include "src/opcodes/CE123Opcode.h"
 #include "src/opcodes/CE1Opcode.h"
 #include "src/opcodes/CE3Opcode.h"
@@ -37,8 +40,8 @@ WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
-WORD RegisterDS3OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS3Opcode>(owner, callback);
 }
 WORD RegisterDatacomOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
@@ -67,8 +70,8 @@ WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterDS0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS0Opcode>(owner, callback);
 }
 WORD RegisterSTS12MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS12MuxOpcode>(owner, callback);
@@ -100,8 +103,8 @@ WORD RegisterSTS48MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterNetManageInfoOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE0Opcode>(owner, callback);
 }
 WORD RegisterSTS192MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS192MuxOpcode>(owner, callback);

@@ -58,44 +58,6 @@ struct FlatFunction {
 
 // Every request function of a family that is not built yet, by family.
 const FlatFunction kFunctions[] = {
-    // DS3, opcode 4
-    SUI_FN(DS3, 4, SendToTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3AnalyserConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacResultAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, ResetDS3ResultsAPI),
-    SUI_FN(DS3, 4, ResetDS3SignalAnalyserResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacHistoryAPI),
-    SUI_FN(DS3, 4, ResetDS3HistoryAPI),
-    // DS0, opcode 25
-    SUI_FN(DS0, 25, SendToTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, RestoreDefaultDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxDataAPI),
-    // E0, opcode 42
-    SUI_FN(E0, 42, SendToTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, RestoreDefaultE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxDataAPI),
     // Datacom, opcode 7
     SUI_FN(Datacom, 7, GetFromTargetInterfaceSetupAPI),
     SUI_FN(Datacom, 7, SendToTargetInterfaceSetupAPI),
@@ -157,9 +119,9 @@ using Registration = WORD (*)(void*, OpcodeEventCallback);
 
 // The registration functions of the families above; each refuses while its family is not built.
 const std::map<std::string, Registration> kRegistrations = {
-    {"DS3", RegisterDS3OpcodeAPI},       {"DS0", RegisterDS0OpcodeAPI},
-    {"E0", RegisterE0OpcodeAPI},         {"Datacom", RegisterDatacomOpcodeAPI},
-    {"Logger", RegisterLoggerOpcodeAPI}, {"EPMS", RegisterEPMSOpcodeAPI},
+    {"Datacom", RegisterDatacomOpcodeAPI},
+    {"Logger", RegisterLoggerOpcodeAPI},
+    {"EPMS", RegisterEPMSOpcodeAPI},
 };
 
 constexpr DWORD kRouteKey = 0x5252;
@@ -280,8 +242,8 @@ TEST(FlatRequestTable, NamesAreUniqueAndEachFamilyKeepsOneNumber) {
         EXPECT_EQ(it->second, f.opcode) << f.name;
     }
     // Spot values of the registry table.
-    EXPECT_EQ(numbers.at("E0"), 42u);
     EXPECT_EQ(numbers.at("Datacom"), 7u);
+    EXPECT_EQ(numbers.at("EPMS"), 59u);
 }
 
 // Struct ids name the data layer's records 0 to 222; no two records claim one.
@@ -299,6 +261,9 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     }
     for (std::span<const records::RecordDesc* const> declared :
          {std::span<const records::RecordDesc* const>(records::kDs1Records),
+          std::span<const records::RecordDesc* const>(records::kDs3Records),
+          std::span<const records::RecordDesc* const>(records::kDs0Records),
+          std::span<const records::RecordDesc* const>(records::kE0Records),
           std::span<const records::RecordDesc* const>(records::kSonetRecords),
           std::span<const records::RecordDesc* const>(records::kTestCaseRecords),
           std::span<const records::RecordDesc* const>(records::kMuxRecords),

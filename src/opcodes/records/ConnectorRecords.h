@@ -34,8 +34,8 @@ SUI_RECORD(STM_CONNECTOR_CONFIG, SUI_OPTICAL_CONNECTOR_CONFIG, 20, 8, 2, 0, 89, 
     A(BYTE, bytes16, 16, 3, 0)                                                                     \
     A(WORD, words19, 19, 2, 0)                                                                     \
     A(BYTE, bytes23, 23, 2, 0)
-SUI_RECORD(BITS_CONNECTOR_CONFIG, SUI_BITS_CONNECTOR_CONFIG, 25, 14, 3, records::OlderAsZero(14),
-           52)
+SUI_RECORD_FORM(BITS_CONNECTOR_CONFIG, SUI_BITS_CONNECTOR_CONFIG, 25, 14, 3, 14,
+                records::kOlderBySizeZero, 52)
 
 // Indicator bytes: two-state, or three-state of kind A (0 off, 1 on, 2 unavailable) or kind B
 // (0 unavailable, 1 off, 2 on). An older record of 18 bytes has no version.

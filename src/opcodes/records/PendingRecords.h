@@ -12,22 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* DS3 */                                                                                      \
-    R(DS3_CONNECTOR_CONFIG, 26)                                                                    \
-    R(DS3_GENERATOR_CONFIG, 3)                                                                     \
-    R(DS3_ANALYSER_CONFIG, 4)                                                                      \
-    R(DS3_SIGNAL_ANALYZER_CONFIG, 58)                                                              \
-    R(DS3_FEAC_CONFIG, 62)                                                                         \
-    R(DS3_FEAC_RESULT, 65)                                                                         \
-    /* DS0 and E0: one signalling layout serves transmit and receive */                            \
-    R(DS0_GENERATOR_CONFIG, 12)                                                                    \
-    R(DS0_ANALYSER_CONFIG, 13)                                                                     \
-    R(DS0_TX_SIGNALING, 15, 14)                                                                    \
-    R(DS0_RX_DATA, 16)                                                                             \
-    R(E0_GENERATOR_CONFIG, 82)                                                                     \
-    R(E0_ANALYSER_CONFIG, 83)                                                                      \
-    R(E0_TX_SIGNALING, 85, 84)                                                                     \
-    R(E0_RX_DATA, 86)                                                                              \
     /* Event logger: 218 is the status followed by its entries */                                  \
     R(LOGGER_STATUS, 217, 218)                                                                     \
     N(LOGGER_ENTRY)                                                                                \
@@ -69,10 +53,6 @@
 #define SUI_PENDING_DECLARE_R(NAME, ...) struct NAME;
 #define SUI_PENDING_DECLARE_N(NAME) struct NAME;
 SUI_PENDING_RECORDS(SUI_PENDING_DECLARE_R, SUI_PENDING_DECLARE_N)
-
-// The receive signalling records have the transmit records' layout.
-using DS0_RX_SIGNALING = DS0_TX_SIGNALING;
-using E0_RX_SIGNALING = E0_TX_SIGNALING;
 
 // records::pending::NAME: the struct ids of the record NAME, in the order the families list them.
 namespace records::pending {

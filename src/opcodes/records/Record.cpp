@@ -21,11 +21,14 @@ WORD ReadHost16(const BYTE* p) {
 
 } // namespace
 
-void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction) {
+void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end) {
     if (data == nullptr) {
         return;
     }
     for (const FieldDesc& field : desc.fields) {
+        if (field.offset >= end) {
+            return;
+        }
         if (field.width < 2 || field.kind == FieldKind::Text) {
             continue;
         }
@@ -39,9 +42,21 @@ void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Directio
     }
 }
 
+void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction direction) {
+    if (desc.form.convert != nullptr) {
+        desc.form.convert(desc, data, length, direction);
+        return;
+    }
+    SwapFields(desc, data, length, desc.size);
+}
+
+DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length) {
+    return length >= desc.form.sizeOffset + 4u ? ReadHost32(data + desc.form.sizeOffset) : 0;
+}
+
 void StampRecord(const RecordDesc& desc, BYTE* data) {
     const DWORD size = desc.size;
-    std::memcpy(data, &size, sizeof size);
+    std::memcpy(data + desc.form.sizeOffset, &size, sizeof size);
     if (desc.versionOffset != kNoVersion) {
         const WORD version = desc.version;
         std::memcpy(data + desc.versionOffset, &version, sizeof version);
@@ -50,21 +65,22 @@ void StampRecord(const RecordDesc& desc, BYTE* data) {
 
 BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size_t receivedLength,
                          BYTE* dest) {
-    const DWORD sizeWord = receivedLength >= 4 ? ReadHost32(received) : 0;
+    const DWORD sizeWord = SizeWordOf(desc, received, receivedLength);
     const std::size_t full = desc.size;
     auto copyOlder = [&](std::size_t stated) {
         const std::size_t n = std::min({stated, full, receivedLength});
         std::memcpy(dest, received, n);
         return BYTE{9};
     };
-    if (desc.olderSize != 0 && receivedLength >= 4 && sizeWord == OlderSizeWordOf(desc)) {
-        const DWORD older = OlderSizeOf(desc);
-        copyOlder(older);
-        if (sizeWord != older) {
-            // The older layout announced by a size word of 0 now reads its own size.
-            std::memcpy(dest, &older, sizeof older);
-        }
+    if (desc.form.olderBySizeZero && receivedLength >= desc.form.sizeOffset + 4u && sizeWord == 0) {
+        // The older layout says so by a size word of 0; the copy then states its real size.
+        copyOlder(desc.olderSize);
+        const DWORD older = desc.olderSize;
+        std::memcpy(dest + desc.form.sizeOffset, &older, sizeof older);
         return 9;
+    }
+    if (!desc.form.olderBySizeZero && desc.olderSize != 0 && sizeWord == desc.olderSize) {
+        return copyOlder(sizeWord);
     }
     if (desc.versionOffset == kNoVersion) {
         if (receivedLength < full) {

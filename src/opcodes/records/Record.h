@@ -55,42 +55,61 @@ struct FieldDesc {
 
 inline constexpr WORD kNoVersion = 0xFFFF;
 
+enum class Direction { ToHost, ToWire };
+
+struct RecordDesc;
+
+// A record whose present fields depend on a value of its own converts through a routine of its
+// own; the declaration names it (and the generated tests then read it as flagged).
+using ConvertHook = void (*)(const RecordDesc& desc, BYTE* data, std::size_t length,
+                             Direction direction);
+
+// Where the record keeps its size word, and how an older target's answer is recognised.
+struct RecordForm {
+    WORD sizeOffset = 0;           // 2 in the object head (u16 version at 0, u32 size at 2)
+    bool olderBySizeZero = false;  // the older answer carries size word 0 and is olderSize long
+    ConvertHook convert = nullptr; // replaces the field-by-field conversion
+};
+
+inline constexpr RecordForm kObjectHead{2, false, nullptr};
+// Size word at 0; an older target answers its shorter layout with a size word of 0.
+inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
+
 struct RecordDesc {
     const char* name;
     std::span<const WORD> structIds;
     DWORD size;         // the host's full size
     WORD versionOffset; // kNoVersion: the record has no version word
     WORD version;       // current version
-    DWORD olderSize;    // size word of an accepted older layout; 0 when none (see OlderAsZero)
+    DWORD olderSize;    // size word (or, with olderBySizeZero, length) of an accepted older layout
     std::span<const FieldDesc> fields;
+    RecordForm form{};
+
+    bool HasId(DWORD structId) const {
+        for (WORD id : structIds) {
+            if (id == structId) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 template <typename T> struct RecordTraits; // specialised by SUI_RECORD
 
-// The older-size column of a record whose older answers carry a size word of 0 instead of their
-// size: such an answer is taken as `size` bytes and its size word rewritten to `size`.
-inline constexpr DWORD kOlderSizeWordZero = 0x80000000u;
-constexpr DWORD OlderAsZero(DWORD size) {
-    return kOlderSizeWordZero | size;
-}
-// The size of the older layout, whichever form announces it; 0 when the record has none.
-constexpr DWORD OlderSizeOf(const RecordDesc& desc) {
-    return desc.olderSize & ~kOlderSizeWordZero;
-}
-// The size word by which an older answer is recognised.
-constexpr DWORD OlderSizeWordOf(const RecordDesc& desc) {
-    return (desc.olderSize & kOlderSizeWordZero) != 0 ? 0 : desc.olderSize;
-}
-
-enum class Direction { ToHost, ToWire };
-
 // Reverses, in place, every multi-byte field that lies wholly within the first `length` bytes.
-// The direction matters only to records whose present fields depend on a count; none of the
-// records declared so far has such fields, so both directions are the same operation.
+// The direction matters only to records whose present fields depend on a value of their own:
+// those convert through their declared hook.
 void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction direction);
+
+// The field-by-field conversion of the fields that start before `end`, for conversion hooks.
+void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end);
 
 // Writes the full size and the current version (host order) into a host-order record.
 void StampRecord(const RecordDesc& desc, BYTE* data);
+
+// The size word of a host-order record of which `length` bytes are present (0 when cut short).
+DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length);
 
 // The version rule of a read answer: the record `received` (host order, `receivedLength` bytes
 // actually present) is copied into `dest` (the host's full size) and the request status is
@@ -118,6 +137,13 @@ template <typename T> constexpr const RecordDesc& DescOf() {
 
 // SUI_RECORD(NAME, FIELDS, size, versionOffset, version, olderSize, structIds...)
 #define SUI_RECORD(NAME, FIELDS, SIZE, VERSION_OFFSET, VERSION, OLDER_SIZE, ...)                   \
+    SUI_RECORD_FORM(NAME, FIELDS, SIZE, VERSION_OFFSET, VERSION, OLDER_SIZE,                       \
+                    ::records::RecordForm{}, __VA_ARGS__)
+
+// SUI_RECORD_FORM(NAME, FIELDS, size, versionOffset, version, olderSize, form, structIds...): a
+// record with another head, an older form recognised by size word 0, or a conversion hook.
+// A record without struct ids (a request body, a list head or entry) lists none.
+#define SUI_RECORD_FORM(NAME, FIELDS, SIZE, VERSION_OFFSET, VERSION, OLDER_SIZE, FORM, ...)        \
     struct __attribute__((packed)) NAME {                                                          \
         FIELDS(SUI_RECORD_MEMBER_F, SUI_RECORD_MEMBER_A)                                           \
     };                                                                                             \
@@ -125,9 +151,10 @@ template <typename T> constexpr const RecordDesc& DescOf() {
         using Record = NAME;                                                                       \
         FIELDS(SUI_RECORD_CHECK_F, SUI_RECORD_CHECK_A)                                             \
         static_assert(sizeof(NAME) == (SIZE), #NAME " has not its size");                          \
-        static constexpr WORD kStructIds[] = {__VA_ARGS__};                                        \
+        static constexpr WORD kIdList[] = {0 __VA_OPT__(, ) __VA_ARGS__};                          \
+        static constexpr std::span<const WORD> kStructIds{kIdList + 1, std::size(kIdList) - 1};    \
         static constexpr FieldDesc kFields[] = {FIELDS(SUI_RECORD_DESC_F, SUI_RECORD_DESC_A)};     \
         static constexpr const RecordDesc& Desc() { return kDesc; }                                \
-        static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,   VERSION_OFFSET,             \
-                                          VERSION, OLDER_SIZE, kFields};                           \
+        static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,    VERSION_OFFSET,            \
+                                          VERSION, OLDER_SIZE, kFields, FORM};                     \
     };

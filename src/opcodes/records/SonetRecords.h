@@ -81,8 +81,8 @@ SUI_RECORD(SONET_OVERHEAD_STRUCT, SUI_SONET_OVERHEAD_STRUCT, 343, 221, 6, 221, 5
     F(WORD, version, 39, 0)                                                                        \
     A(DWORD, errorRates, 41, 16, 0xC000000)                                                        \
     A(DWORD, table105, 105, 16, 0)
-SUI_RECORD(SONET_OVERHEAD_INJECT_STRUCT, SUI_SONET_OVERHEAD_INJECT_STRUCT, 169, 39, 4,
-           records::OlderAsZero(39), 9)
+SUI_RECORD_FORM(SONET_OVERHEAD_INJECT_STRUCT, SUI_SONET_OVERHEAD_INJECT_STRUCT, 169, 39, 4, 39,
+                records::kOlderBySizeZero, 9)
 
 // Results: current and history state bytes, seconds and counts, frequencies (signed 64-bit),
 // optical level and error rates (doubles).
