@@ -38,7 +38,7 @@ struct RecordFamilySpec {
 
     const char* name;
     DWORD opcode;
-    DWORD headSize; // 5 or 9
+    DWORD headSize; // 5, 9, or longer: the 9-byte head and argument bytes
     std::span<const records::RecordDesc* const> records;
     std::span<const Entry> entries;
     // A family's own command table (src/opcodes), read like `entries`.
