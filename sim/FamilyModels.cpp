@@ -1,6 +1,7 @@
 #include "sim/FamilyModels.h"
 
 #include "sim/ChannelFamilyModels.h"
+#include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ namespace sim {
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(21, std::make_unique<LoggerModel>());
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
 }

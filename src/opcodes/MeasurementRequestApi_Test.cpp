@@ -1,5 +1,6 @@
 #include "src/opcodes/MeasurementRequestApi_Test.h"
 
+#include "src/opcodes/CLoggerOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
@@ -7,7 +8,9 @@ namespace {
 // CTestcaseOpcode, opcode 13.
 constexpr auto TestcaseFamily = opcodes::NotBuiltRequest<13>;
 // CLoggerOpcode, opcode 21.
-constexpr auto LoggerFamily = opcodes::NotBuiltRequest<21>;
+template <typename Call> BYTE LoggerFamily(Call call) {
+    return opcodes::WithFamily<CLoggerOpcode>(call);
+}
 // CEPMSOpcode, opcode 59.
 constexpr auto EPMSFamily = opcodes::NotBuiltRequest<59>;
 // CAutoDetectionOpcode, opcode 65.
@@ -30,17 +33,24 @@ BYTE GetFromTargetTestCaseConfigAPI(SessionHandle*, TEST_CASE_CONFIG*, BYTE) {
 }
 
 // Logger
-BYTE GetFromTargetLoggerEntriesAPI(SessionHandle*, DWORD, DWORD, DWORD, LOGGER_ENTRY*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
+                                   LOGGER_ENTRY* dest, DWORD capacity, BYTE wait) {
+    return LoggerFamily([&](CLoggerOpcode& f) {
+        return f.GetFromTargetLoggerEntries(s, loggerIndex, first, last, dest, capacity, wait);
+    });
 }
-BYTE TargetLoggerCmd6API(SessionHandle*, DWORD, LOGGER_STATUS*, BYTE) {
-    return LoggerFamily();
+BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.TargetLoggerCmd6(s, loggerIndex, dest, wait); });
 }
-BYTE SendToTargetLoggerConfigAPI(SessionHandle*, DWORD, const LOGGER_CONFIG*) {
-    return LoggerFamily();
+BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.SendToTargetLoggerConfig(s, loggerIndex, source); });
 }
-BYTE GetFromTargetLoggerConfigAPI(SessionHandle*, DWORD, LOGGER_CONFIG*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,
+                                  BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.GetFromTargetLoggerConfig(s, loggerIndex, dest, wait); });
 }
 
 // EPMS

@@ -5,6 +5,7 @@
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
 #include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ WORD RegisterConnectorOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CLoggerOpcode>(owner, callback);
 }
 WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS0Opcode>(owner, callback);

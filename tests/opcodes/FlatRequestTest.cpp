@@ -309,11 +309,6 @@ const FlatFunction kFunctions[] = {
     // Testcase, opcode 13
     SUI_FN(Testcase, 13, SendToTargetTestCaseConfigAPI),
     SUI_FN(Testcase, 13, GetFromTargetTestCaseConfigAPI),
-    // Logger, opcode 21
-    SUI_FN(Logger, 21, GetFromTargetLoggerEntriesAPI),
-    SUI_FN(Logger, 21, TargetLoggerCmd6API),
-    SUI_FN(Logger, 21, SendToTargetLoggerConfigAPI),
-    SUI_FN(Logger, 21, GetFromTargetLoggerConfigAPI),
     // EPMS, opcode 59
     SUI_FN(EPMS, 59, GetFromTargetSignalTypeInfoAPI),
     SUI_FN(EPMS, 59, GetFromTargetSignalDescrInfoAPI),
@@ -370,7 +365,6 @@ const std::map<std::string, Registration> kRegistrations = {
     {"STMConnector", RegisterSTMConnectorOpcodeAPI},
     {"Datacom", RegisterDatacomOpcodeAPI},
     {"Testcase", RegisterTestcaseOpcodeAPI},
-    {"Logger", RegisterLoggerOpcodeAPI},
     {"EPMS", RegisterEPMSOpcodeAPI},
     {"AutoDetection", RegisterAutoDetectionOpcodeAPI},
     {"RoundTripDelay", RegisterRoundTripDelayOpcodeAPI},
@@ -514,10 +508,12 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     for (const records::pending::PendingRecord& r : records::pending::kRecords) {
         claim(r.name, r.structIds);
     }
-    for (const auto& family : {std::span<const records::RecordDesc* const>(records::kDs1Records),
-                               std::span<const records::RecordDesc* const>(records::kDs3Records),
-                               std::span<const records::RecordDesc* const>(records::kDs0Records),
-                               std::span<const records::RecordDesc* const>(records::kE0Records)}) {
+    for (const auto& family :
+         {std::span<const records::RecordDesc* const>(records::kDs1Records),
+          std::span<const records::RecordDesc* const>(records::kDs3Records),
+          std::span<const records::RecordDesc* const>(records::kDs0Records),
+          std::span<const records::RecordDesc* const>(records::kE0Records),
+          std::span<const records::RecordDesc* const>(records::kLoggerRecords)}) {
         for (const records::RecordDesc* desc : family) {
             claim(desc->name, desc->structIds);
         }
