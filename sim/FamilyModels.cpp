@@ -1,6 +1,7 @@
 #include "sim/FamilyModels.h"
 
 #include "sim/ChannelFamilyModels.h"
+#include "sim/EpmsModel.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
 
@@ -14,6 +15,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(21, std::make_unique<LoggerModel>());
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
+    target.AddModel(59, std::make_unique<EpmsModel>());
 }
 
 } // namespace sim

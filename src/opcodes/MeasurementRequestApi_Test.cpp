@@ -1,5 +1,6 @@
 #include "src/opcodes/MeasurementRequestApi_Test.h"
 
+#include "src/opcodes/CEPMSOpcode.h"
 #include "src/opcodes/CLoggerOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
@@ -12,7 +13,9 @@ template <typename Call> BYTE LoggerFamily(Call call) {
     return opcodes::WithFamily<CLoggerOpcode>(call);
 }
 // CEPMSOpcode, opcode 59.
-constexpr auto EPMSFamily = opcodes::NotBuiltRequest<59>;
+template <typename Call> BYTE EPMSFamily(Call call) {
+    return opcodes::WithFamily<CEPMSOpcode>(call);
+}
 // CAutoDetectionOpcode, opcode 65.
 constexpr auto AutoDetectionFamily = opcodes::NotBuiltRequest<65>;
 // CRoundTripDelayOpcode, opcode 67.
@@ -54,26 +57,26 @@ BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CO
 }
 
 // EPMS
-BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle*, SIGNAL_TYPE_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle* s, SIGNAL_TYPE_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalTypeInfo(s, record); });
 }
-BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle*, SIGNAL_DESCR_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle* s, SIGNAL_DESCR_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalDescrInfo(s, record); });
 }
-BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle*, PM_DATA_STANDARD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle* s, PM_DATA_STANDARD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetPMDataStandardInfo(s, record); });
 }
-BYTE TargetEPMSCmd3API(SessionHandle*, PM_DATA*, BYTE) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd3API(SessionHandle* s, PM_DATA* record, BYTE wait) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd3(s, record, wait); });
 }
-BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle*, SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle* s, SES_THRESHOLD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSESThresholdInfo(s, record); });
 }
-BYTE SendToTargetSESThresholdInfoAPI(SessionHandle*, const SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE SendToTargetSESThresholdInfoAPI(SessionHandle* s, const SES_THRESHOLD_INFO* source) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.SendToTargetSESThresholdInfo(s, source); });
 }
-BYTE TargetEPMSCmd6API(SessionHandle*, const void*) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd6API(SessionHandle* s, const void* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd6(s, record); });
 }
 
 // AutoDetection

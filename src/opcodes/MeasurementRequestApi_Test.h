@@ -6,6 +6,7 @@
 // of its arguments; the family work makes them call the family methods of their names.
 
 #include "platform/base/Types.h"
+#include "src/opcodes/records/EpmsRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/PendingRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"

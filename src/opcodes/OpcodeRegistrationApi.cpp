@@ -5,6 +5,7 @@
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
 #include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CEPMSOpcode.h"
 #include "src/opcodes/CLoggerOpcode.h"
 
 namespace {
@@ -118,8 +119,8 @@ WORD RegisterSystemManagerOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterTargetSettingsOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterEPMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CEPMSOpcode>(owner, callback);
 }
 WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;

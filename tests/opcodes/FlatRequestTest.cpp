@@ -309,14 +309,6 @@ const FlatFunction kFunctions[] = {
     // Testcase, opcode 13
     SUI_FN(Testcase, 13, SendToTargetTestCaseConfigAPI),
     SUI_FN(Testcase, 13, GetFromTargetTestCaseConfigAPI),
-    // EPMS, opcode 59
-    SUI_FN(EPMS, 59, GetFromTargetSignalTypeInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetSignalDescrInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetPMDataStandardInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd3API),
-    SUI_FN(EPMS, 59, GetFromTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, SendToTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd6API),
     // AutoDetection, opcode 65
     SUI_FN(AutoDetection, 65, StartAutoDetectionAPI),
     SUI_FN(AutoDetection, 65, StopAutoDetectionAPI),
@@ -365,7 +357,6 @@ const std::map<std::string, Registration> kRegistrations = {
     {"STMConnector", RegisterSTMConnectorOpcodeAPI},
     {"Datacom", RegisterDatacomOpcodeAPI},
     {"Testcase", RegisterTestcaseOpcodeAPI},
-    {"EPMS", RegisterEPMSOpcodeAPI},
     {"AutoDetection", RegisterAutoDetectionOpcodeAPI},
     {"RoundTripDelay", RegisterRoundTripDelayOpcodeAPI},
     {"FreqOffset", RegisterFreqOffsetOpcodeAPI},
@@ -513,7 +504,8 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
           std::span<const records::RecordDesc* const>(records::kDs3Records),
           std::span<const records::RecordDesc* const>(records::kDs0Records),
           std::span<const records::RecordDesc* const>(records::kE0Records),
-          std::span<const records::RecordDesc* const>(records::kLoggerRecords)}) {
+          std::span<const records::RecordDesc* const>(records::kLoggerRecords),
+          std::span<const records::RecordDesc* const>(records::kEpmsRecords)}) {
         for (const records::RecordDesc* desc : family) {
             claim(desc->name, desc->structIds);
         }

@@ -12,12 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* Performance-monitoring standards */                                                         \
-    N(SIGNAL_TYPE_INFO)                                                                            \
-    N(SIGNAL_DESCR_INFO)                                                                           \
-    N(PM_DATA_STANDARD_INFO)                                                                       \
-    R(SES_THRESHOLD_INFO, 180)                                                                     \
-    R(PM_DATA, 179)                                                                                \
     /* Ethernet (datacom) */                                                                       \
     R(INTERFACE_SETUP, 40)                                                                         \
     R(LINK_PERFORM, 41)                                                                            \
