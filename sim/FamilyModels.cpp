@@ -1,6 +1,8 @@
 #include "sim/FamilyModels.h"
 
 #include "sim/ChannelFamilyModels.h"
+#include "sim/EpmsModel.h"
+#include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TransportFamilyModels.h"
 
@@ -17,6 +19,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(14, std::make_unique<SonetModel>());
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
     target.AddModel(18, std::make_unique<RecordFamilyModel>(ConnectorActivitySpec()));
+    target.AddModel(21, std::make_unique<LoggerModel>());
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
     target.AddModel(32, std::make_unique<RecordFamilyModel>(E1Spec()));
@@ -28,6 +31,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(38, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(38)));
     target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
     target.AddModel(43, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(43)));
+    target.AddModel(59, std::make_unique<EpmsModel>());
     target.AddModel(63, std::make_unique<RecordFamilyModel>(E4Spec()));
     target.AddModel(65, std::make_unique<AutoDetectionModel>());
     target.AddModel(66, std::make_unique<RecordFamilyModel>(OcConnectorSpec()));

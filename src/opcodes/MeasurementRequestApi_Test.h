@@ -6,6 +6,8 @@
 // of its arguments; the family work makes them call the family methods of their names.
 
 #include "platform/base/Types.h"
+#include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/PendingRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
@@ -18,9 +20,10 @@ BYTE SendToTargetTestCaseConfigAPI(SessionHandle* s, const TEST_CASE_CONFIG* sou
 BYTE GetFromTargetTestCaseConfigAPI(SessionHandle* s, TEST_CASE_CONFIG* dest, BYTE wait);
 
 // Logger, opcode 21, CLoggerOpcode.
-// `loggerIndex`: 0 or 1, one logger per test.
+// `loggerIndex`: 0 or 1, one logger per test. `capacity`: the entries `dest` holds; no more
+// are copied (the data layer asks at most 25 at a time).
 BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
-                                   LOGGER_ENTRY* dest, BYTE wait);
+                                   LOGGER_ENTRY* dest, DWORD capacity, BYTE wait);
 BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait);
 BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source);
 BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,

@@ -12,7 +12,9 @@
 #include "src/opcodes/CE1Opcode.h"
 #include "src/opcodes/CE3Opcode.h"
 #include "src/opcodes/CE4Opcode.h"
+#include "src/opcodes/CEPMSOpcode.h"
 #include "src/opcodes/CFreqOffsetOpcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
 #include "src/opcodes/CM13MuxOpcode.h"
 #include "src/opcodes/CMuxOpcodes.h"
 #include "src/opcodes/COCConnectorOpcode.h"
@@ -67,8 +69,8 @@ WORD RegisterConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CLoggerOpcode>(owner, callback);
 }
 WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS0Opcode>(owner, callback);
@@ -133,8 +135,8 @@ WORD RegisterSystemManagerOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterTargetSettingsOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterEPMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CEPMSOpcode>(owner, callback);
 }
 WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;

@@ -98,19 +98,6 @@ const FlatFunction kFunctions[] = {
     SUI_FN(Datacom, 7, TargetDatacomCmd44API),
     SUI_FN(Datacom, 7, TargetDatacomCmd46API),
     SUI_FN(Datacom, 7, TargetDatacomCmd47API),
-    // Logger, opcode 21
-    SUI_FN(Logger, 21, GetFromTargetLoggerEntriesAPI),
-    SUI_FN(Logger, 21, TargetLoggerCmd6API),
-    SUI_FN(Logger, 21, SendToTargetLoggerConfigAPI),
-    SUI_FN(Logger, 21, GetFromTargetLoggerConfigAPI),
-    // EPMS, opcode 59
-    SUI_FN(EPMS, 59, GetFromTargetSignalTypeInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetSignalDescrInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetPMDataStandardInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd3API),
-    SUI_FN(EPMS, 59, GetFromTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, SendToTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd6API),
 };
 
 #undef SUI_FN
@@ -120,8 +107,6 @@ using Registration = WORD (*)(void*, OpcodeEventCallback);
 // The registration functions of the families above; each refuses while its family is not built.
 const std::map<std::string, Registration> kRegistrations = {
     {"Datacom", RegisterDatacomOpcodeAPI},
-    {"Logger", RegisterLoggerOpcodeAPI},
-    {"EPMS", RegisterEPMSOpcodeAPI},
 };
 
 constexpr DWORD kRouteKey = 0x5252;
@@ -243,7 +228,6 @@ TEST(FlatRequestTable, NamesAreUniqueAndEachFamilyKeepsOneNumber) {
     }
     // Spot values of the registry table.
     EXPECT_EQ(numbers.at("Datacom"), 7u);
-    EXPECT_EQ(numbers.at("EPMS"), 59u);
 }
 
 // Struct ids name the data layer's records 0 to 222; no two records claim one.
@@ -259,7 +243,7 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     for (const records::pending::PendingRecord& r : records::pending::kRecords) {
         claim(r.name, r.structIds);
     }
-    for (std::span<const records::RecordDesc* const> declared :
+    for (const auto& family :
          {std::span<const records::RecordDesc* const>(records::kDs1Records),
           std::span<const records::RecordDesc* const>(records::kDs3Records),
           std::span<const records::RecordDesc* const>(records::kDs0Records),
@@ -270,8 +254,10 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
           std::span<const records::RecordDesc* const>(records::kConnectorRecords),
           std::span<const records::RecordDesc* const>(records::kIntlPdhRecords),
           std::span<const records::RecordDesc* const>(records::kSignalFunctionRecords),
-          std::span<const records::RecordDesc* const>(records::kRoundTripDelayRecords)}) {
-        for (const records::RecordDesc* desc : declared) {
+          std::span<const records::RecordDesc* const>(records::kRoundTripDelayRecords),
+          std::span<const records::RecordDesc* const>(records::kLoggerRecords),
+          std::span<const records::RecordDesc* const>(records::kEpmsRecords)}) {
+        for (const records::RecordDesc* desc : family) {
             claim(desc->name, desc->structIds);
         }
     }

@@ -81,7 +81,7 @@ TEST_P(RecordLayout, FieldsCoverTheRecordExactlyOnce) {
             EXPECT_EQ(field.width, 4) << desc.name;
         }
     }
-    EXPECT_TRUE(sizeFound) << desc.name;
+    EXPECT_EQ(sizeFound, desc.form.sizeOffset != records::kNoSizeWord) << desc.name;
     for (WORD id : desc.structIds) {
         EXPECT_LE(id, 222);
     }
@@ -141,7 +141,9 @@ TEST_P(RecordLayout, ConversionStopsAtTheBytesPresent) {
 // A host-order answer with the given size and version words.
 std::vector<BYTE> Answer(const RecordDesc& desc, DWORD sizeWord, WORD version) {
     std::vector<BYTE> bytes(desc.size, 0x5A);
-    std::memcpy(bytes.data() + desc.form.sizeOffset, &sizeWord, 4);
+    if (desc.form.sizeOffset != records::kNoSizeWord) {
+        std::memcpy(bytes.data() + desc.form.sizeOffset, &sizeWord, 4);
+    }
     if (desc.versionOffset != records::kNoVersion) {
         std::memcpy(bytes.data() + desc.versionOffset, &version, 2);
     }
@@ -207,9 +209,11 @@ TEST_P(RecordLayout, StampWritesSizeAndCurrentVersion) {
     const RecordDesc& desc = *GetParam().desc;
     std::vector<BYTE> bytes(desc.size, 0xFF);
     records::StampRecord(desc, bytes.data());
-    DWORD size = 0;
-    std::memcpy(&size, bytes.data() + desc.form.sizeOffset, 4);
-    EXPECT_EQ(size, desc.size);
+    if (desc.form.sizeOffset != records::kNoSizeWord) {
+        DWORD size = 0;
+        std::memcpy(&size, bytes.data() + desc.form.sizeOffset, 4);
+        EXPECT_EQ(size, desc.size);
+    }
     if (desc.versionOffset != records::kNoVersion) {
         WORD version = 0;
         std::memcpy(&version, bytes.data() + desc.versionOffset, 2);

@@ -12,16 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* Event logger: 218 is the status followed by its entries */                                  \
-    R(LOGGER_STATUS, 217, 218)                                                                     \
-    N(LOGGER_ENTRY)                                                                                \
-    R(LOGGER_CONFIG, 55, 56)                                                                       \
-    /* Performance-monitoring standards */                                                         \
-    N(SIGNAL_TYPE_INFO)                                                                            \
-    N(SIGNAL_DESCR_INFO)                                                                           \
-    N(PM_DATA_STANDARD_INFO)                                                                       \
-    R(SES_THRESHOLD_INFO, 180)                                                                     \
-    R(PM_DATA, 179)                                                                                \
     /* Ethernet (datacom) */                                                                       \
     R(INTERFACE_SETUP, 40)                                                                         \
     R(LINK_PERFORM, 41)                                                                            \

@@ -56,7 +56,9 @@ DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length) {
 
 void StampRecord(const RecordDesc& desc, BYTE* data) {
     const DWORD size = desc.size;
-    std::memcpy(data + desc.form.sizeOffset, &size, sizeof size);
+    if (desc.form.sizeOffset != kNoSizeWord) {
+        std::memcpy(data + desc.form.sizeOffset, &size, sizeof size);
+    }
     if (desc.versionOffset != kNoVersion) {
         const WORD version = desc.version;
         std::memcpy(data + desc.versionOffset, &version, sizeof version);

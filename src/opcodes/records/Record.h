@@ -65,13 +65,16 @@ using ConvertHook = void (*)(const RecordDesc& desc, BYTE* data, std::size_t len
                              Direction direction);
 
 // Where the record keeps its size word, and how an older target's answer is recognised.
+inline constexpr WORD kNoSizeWord = 0xFFFF;
+
 struct RecordForm {
-    WORD sizeOffset = 0;           // 2 in the object head (u16 version at 0, u32 size at 2)
+    WORD sizeOffset = 0; // 2 in the object head (u16 version at 0, u32 size at 2); kNoSizeWord
     bool olderBySizeZero = false;  // the older answer carries size word 0 and is olderSize long
     ConvertHook convert = nullptr; // replaces the field-by-field conversion
 };
 
 inline constexpr RecordForm kObjectHead{2, false, nullptr};
+inline constexpr RecordForm kNoHead{kNoSizeWord, false, nullptr};
 // Size word at 0; an older target answers its shorter layout with a size word of 0.
 inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
 
