@@ -19,10 +19,58 @@ WORD ReadHost16(const BYTE* p) {
     return value;
 }
 
+template <typename T, T (*Swap)(T)> inline void SwapRun(BYTE* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, p += sizeof(T)) {
+        T value;
+        std::memcpy(&value, p, sizeof value);
+        value = Swap(value);
+        std::memcpy(p, &value, sizeof value);
+    }
+}
+
+WORD Swap16(WORD v) {
+    return __builtin_bswap16(v);
+}
+DWORD Swap32(DWORD v) {
+    return __builtin_bswap32(v);
+}
+ULONGLONG Swap64(ULONGLONG v) {
+    return __builtin_bswap64(v);
+}
+
 } // namespace
 
 void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end) {
     if (data == nullptr) {
+        return;
+    }
+    if (!desc.swapRuns.empty() && end >= desc.size) {
+        // The whole record: its precomputed runs.
+        for (const SwapRunDesc& run : desc.swapRuns) {
+            const std::size_t room = length > run.offset ? length - run.offset : 0;
+            // A run wholly present (the usual case) needs no division.
+            const std::size_t present =
+                room >= std::size_t{run.count} * run.width ? run.count : room / run.width;
+            BYTE* p = data + run.offset;
+            switch (run.width) {
+            case 2:
+                SwapRun<WORD, Swap16>(p, present);
+                break;
+            case 4:
+                SwapRun<DWORD, Swap32>(p, present);
+                break;
+            case 8:
+                SwapRun<ULONGLONG, Swap64>(p, present);
+                break;
+            default:
+                for (std::size_t i = 0; i < present; ++i) {
+                    std::reverse(p + i * run.width, p + (i + 1) * run.width);
+                }
+            }
+            if (present < run.count) {
+                return;
+            }
+        }
         return;
     }
     for (const FieldDesc& field : desc.fields) {
@@ -32,12 +80,28 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
         if (field.width < 2 || field.kind == FieldKind::Text) {
             continue;
         }
-        for (std::size_t i = 0; i < field.count; ++i) {
-            const std::size_t start = field.offset + i * field.width;
-            if (start + field.width > length) {
-                return; // fields are in offset order: nothing further is present
+        // Only elements wholly present are converted; fields are in offset order, so nothing
+        // further is present after a cut.
+        const std::size_t room = length > field.offset ? length - field.offset : 0;
+        const std::size_t present = std::min<std::size_t>(field.count, room / field.width);
+        BYTE* p = data + field.offset;
+        switch (field.width) {
+        case 2:
+            SwapRun<WORD, Swap16>(p, present);
+            break;
+        case 4:
+            SwapRun<DWORD, Swap32>(p, present);
+            break;
+        case 8:
+            SwapRun<ULONGLONG, Swap64>(p, present);
+            break;
+        default:
+            for (std::size_t i = 0; i < present; ++i) {
+                std::reverse(p + i * field.width, p + (i + 1) * field.width);
             }
-            std::reverse(data + start, data + start + field.width);
+        }
+        if (present < field.count) {
+            return;
         }
     }
 }

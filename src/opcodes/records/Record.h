@@ -12,6 +12,7 @@
 
 #include "platform/base/Types.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -78,6 +79,50 @@ inline constexpr RecordForm kNoHead{kNoSizeWord, false, nullptr};
 // Size word at 0; an older target answers its shorter layout with a size word of 0.
 inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
 
+// A run of multi-byte elements of one width that the conversion reverses one by one: the field
+// table's multi-byte fields, adjacent ones of a width merged, computed once per record.
+struct SwapRunDesc {
+    WORD offset;
+    BYTE width;
+    WORD count;
+};
+
+template <std::size_t N> constexpr std::size_t CountSwapRuns(const FieldDesc (&fields)[N]) {
+    std::size_t runs = 0;
+    std::size_t end = 0;
+    BYTE width = 0;
+    for (const FieldDesc& f : fields) {
+        if (f.width < 2 || f.kind == FieldKind::Text) {
+            continue;
+        }
+        if (runs == 0 || f.width != width || f.offset != end) {
+            ++runs;
+        }
+        width = f.width;
+        end = f.offset + std::size_t{f.width} * f.count;
+    }
+    return runs;
+}
+
+template <std::size_t M, std::size_t N>
+constexpr std::array<SwapRunDesc, M> MakeSwapRuns(const FieldDesc (&fields)[N]) {
+    std::array<SwapRunDesc, M> runs{};
+    std::size_t n = 0;
+    std::size_t end = 0;
+    for (const FieldDesc& f : fields) {
+        if (f.width < 2 || f.kind == FieldKind::Text) {
+            continue;
+        }
+        if (n > 0 && runs[n - 1].width == f.width && f.offset == end) {
+            runs[n - 1].count = static_cast<WORD>(runs[n - 1].count + f.count);
+        } else {
+            runs[n++] = {f.offset, f.width, f.count};
+        }
+        end = f.offset + std::size_t{f.width} * f.count;
+    }
+    return runs;
+}
+
 struct RecordDesc {
     const char* name;
     std::span<const WORD> structIds;
@@ -87,6 +132,7 @@ struct RecordDesc {
     DWORD olderSize;    // size word (or, with olderBySizeZero, length) of an accepted older layout
     std::span<const FieldDesc> fields;
     RecordForm form{};
+    std::span<const SwapRunDesc> swapRuns{}; // empty: the conversion walks `fields`
 
     bool HasId(DWORD structId) const {
         for (WORD id : structIds) {
@@ -157,7 +203,9 @@ template <typename T> constexpr const RecordDesc& DescOf() {
         static constexpr WORD kIdList[] = {0 __VA_OPT__(, ) __VA_ARGS__};                          \
         static constexpr std::span<const WORD> kStructIds{kIdList + 1, std::size(kIdList) - 1};    \
         static constexpr FieldDesc kFields[] = {FIELDS(SUI_RECORD_DESC_F, SUI_RECORD_DESC_A)};     \
+        static constexpr auto kSwapRuns =                                                          \
+            ::records::MakeSwapRuns<::records::CountSwapRuns(kFields)>(kFields);                   \
         static constexpr const RecordDesc& Desc() { return kDesc; }                                \
-        static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,    VERSION_OFFSET,            \
-                                          VERSION, OLDER_SIZE, kFields, FORM};                     \
+        static constexpr RecordDesc kDesc{#NAME,      kStructIds, SIZE, VERSION_OFFSET, VERSION,   \
+                                          OLDER_SIZE, kFields,    FORM, kSwapRuns};                \
     };
