@@ -271,4 +271,26 @@ TEST_F(SignalFunctionFamiliesTest, SdtPairsByIndexAndItsReadBodies) {
     EXPECT_EQ(delivered[0].structId, 210u);
 }
 
+// The two sends that push the family's records the way the target does: not waited, size and
+// version stamped; without a session (no broadcast route on this host) nothing goes.
+TEST_F(SignalFunctionFamiliesTest, DetectionRecordsSentTheWayTheTargetPushesThem) {
+    auto* family = dynamic_cast<CAutoDetectionOpcode*>(m_manager.GetOpcode(65));
+    ASSERT_NE(family, nullptr);
+    AUTOMATIC_DETECTION_STATUS status{};
+    status.state = 5;
+    EXPECT_EQ(family->SendAutoDetectionStatus(&session, &status), 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header.hostWaiting, 0);
+    EXPECT_EQ(requests[0].payload.size(), 31u);
+    EXPECT_EQ(requests[0].payload[4], 4);
+    EXPECT_EQ(sim::Be32At(requests[0].payload, 10), 21u);
+    EXPECT_EQ(requests[0].payload[14], 5);
+    AUTOMATIC_DETECTION_RESULT result{};
+    EXPECT_EQ(family->SendAutoDetectionResult(&session, &result), 1);
+    EXPECT_EQ(requests.back().payload.size(), 25u);
+    EXPECT_EQ(requests.back().payload[4], 5);
+    EXPECT_EQ(family->SendAutoDetectionResult(nullptr, &result), 0);
+    EXPECT_EQ(requests.size(), 2u);
+}
+
 } // namespace signal_function_opcodes_test
