@@ -19,12 +19,20 @@ WORD ReadHost16(const BYTE* p) {
     return value;
 }
 
+template <typename T, T (*Swap)(T)> inline void SwapOne(BYTE* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    value = Swap(value);
+    std::memcpy(p, &value, sizeof value);
+}
+
 template <typename T, T (*Swap)(T)> inline void SwapRun(BYTE* p, std::size_t count) {
+    if (count == 1) {
+        SwapOne<T, Swap>(p); // most runs are one field
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i, p += sizeof(T)) {
-        T value;
-        std::memcpy(&value, p, sizeof value);
-        value = Swap(value);
-        std::memcpy(p, &value, sizeof value);
+        SwapOne<T, Swap>(p);
     }
 }
 
@@ -44,31 +52,24 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
     if (data == nullptr) {
         return;
     }
-    if (!desc.swapRuns.empty() && end >= desc.size) {
-        // The whole record: its precomputed runs.
+    if (!desc.swapRuns.empty() && end >= desc.size && length >= desc.size) {
+        // The whole record present: its precomputed runs, without a bound per run.
         for (const SwapRunDesc& run : desc.swapRuns) {
-            const std::size_t room = length > run.offset ? length - run.offset : 0;
-            // A run wholly present (the usual case) needs no division.
-            const std::size_t present =
-                room >= std::size_t{run.count} * run.width ? run.count : room / run.width;
             BYTE* p = data + run.offset;
             switch (run.width) {
             case 2:
-                SwapRun<WORD, Swap16>(p, present);
+                SwapRun<WORD, Swap16>(p, run.count);
                 break;
             case 4:
-                SwapRun<DWORD, Swap32>(p, present);
+                SwapRun<DWORD, Swap32>(p, run.count);
                 break;
             case 8:
-                SwapRun<ULONGLONG, Swap64>(p, present);
+                SwapRun<ULONGLONG, Swap64>(p, run.count);
                 break;
             default:
-                for (std::size_t i = 0; i < present; ++i) {
+                for (std::size_t i = 0; i < run.count; ++i) {
                     std::reverse(p + i * run.width, p + (i + 1) * run.width);
                 }
-            }
-            if (present < run.count) {
-                return;
             }
         }
         return;
