@@ -12,33 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* Ethernet (datacom) */                                                                       \
-    R(INTERFACE_SETUP, 40)                                                                         \
-    R(LINK_PERFORM, 41)                                                                            \
-    R(THRU_LINK_RESULT, 106)                                                                       \
-    R(BURST_LINK_RESULT, 107)                                                                      \
-    R(FRAME_LOSS_LINK_RESULT, 108)                                                                 \
-    R(LATENCY_LINK_RESULT, 109)                                                                    \
-    R(ETHERBERT_LINK_RESULT, 110)                                                                  \
-    R(LINK_MSG, 50)                                                                                \
-    R(PORT_STATUS, 46)                                                                             \
-    R(NEGOCIATION_STATUS, 48)                                                                      \
-    R(LINK_RESULT_ENTRY, 53)                                                                       \
-    R(LINK_SUMMARY, 51)                                                                            \
-    R(REMOTE_RUDIVUV_INFO, 44)                                                                     \
-    R(REMOTE_RUDIVUV_REQUEST, 43)                                                                  \
-    R(ETHERBERT_COMMAND, 63)                                                                       \
-    R(GIGA_BERT_GENERATOR_CONFIG, 129, 130)                                                        \
-    R(TESTCASE_ETHERNET_SETUP, 138)                                                                \
-    R(PING_DELETE, 127)                                                                            \
-    R(STAT_ANALYZER, 121, 122)                                                                     \
-    R(STAT_PACKET_SIZE, 123, 124)                                                                  \
-    R(TRAFFIC_GEN, 128)                                                                            \
-    R(TRAFFIC_PROTOCOL_IP_CONFIG, 136, 137)                                                        \
-    R(GIGA_BERT_ANALYZER, 131, 132)                                                                \
-    N(PING_LIST_HEAD)                                                                              \
-    R(PING_CONFIG_ENTRY, 126)                                                                      \
-    R(PING_STAT_ENTRY, 125)                                                                        \
     /* SONET/SDH: transmit 5 and receive 6 share the overhead layout */                            \
     R(EC1_CONNECTOR_CONFIG, 27, 194, 207)                                                          \
     R(SONET_OVERHEAD_STRUCT, 5, 6)                                                                 \
