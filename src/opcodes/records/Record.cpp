@@ -1,6 +1,7 @@
 #include "src/opcodes/records/Record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace records {
@@ -19,6 +20,44 @@ WORD ReadHost16(const BYTE* p) {
     return value;
 }
 
+template <typename Word, Word (*Swap)(Word)> void SwapRun(BYTE* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, p += sizeof(Word)) {
+        Word v;
+        std::memcpy(&v, p, sizeof v);
+        v = Swap(v);
+        std::memcpy(p, &v, sizeof v);
+    }
+}
+
+std::uint16_t Swap16(std::uint16_t v) {
+    return __builtin_bswap16(v);
+}
+std::uint32_t Swap32(std::uint32_t v) {
+    return __builtin_bswap32(v);
+}
+std::uint64_t Swap64(std::uint64_t v) {
+    return __builtin_bswap64(v);
+}
+
+// `count` elements of `width` bytes each reversed in place, by whole-word swaps.
+void ReverseRun(BYTE* p, std::size_t width, std::size_t count) {
+    switch (width) {
+    case 2:
+        SwapRun<std::uint16_t, Swap16>(p, count);
+        return;
+    case 4:
+        SwapRun<std::uint32_t, Swap32>(p, count);
+        return;
+    case 8:
+        SwapRun<std::uint64_t, Swap64>(p, count);
+        return;
+    default:
+        for (std::size_t i = 0; i < count; ++i, p += width) {
+            std::reverse(p, p + width);
+        }
+    }
+}
+
 } // namespace
 
 void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end) {
@@ -32,12 +71,13 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
         if (field.width < 2 || field.kind == FieldKind::Text) {
             continue;
         }
-        for (std::size_t i = 0; i < field.count; ++i) {
-            const std::size_t start = field.offset + i * field.width;
-            if (start + field.width > length) {
-                return; // fields are in offset order: nothing further is present
-            }
-            std::reverse(data + start, data + start + field.width);
+        // The elements wholly present; fields are in offset order, so after a field cut short
+        // nothing further is present.
+        const std::size_t fit = length > field.offset ? (length - field.offset) / field.width : 0;
+        const std::size_t count = std::min<std::size_t>(field.count, fit);
+        ReverseRun(data + field.offset, field.width, count);
+        if (count < field.count) {
+            return;
         }
     }
 }
@@ -45,6 +85,10 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
 void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction direction) {
     if (desc.form.convert != nullptr) {
         desc.form.convert(desc, data, length, direction);
+        return;
+    }
+    if (desc.swapFull != nullptr && data != nullptr && length >= desc.size) {
+        desc.swapFull(data);
         return;
     }
     SwapFields(desc, data, length, desc.size);

@@ -76,6 +76,10 @@ struct RecordForm {
 inline constexpr RecordForm kObjectHead{2, false, nullptr};
 inline constexpr RecordForm kNoHead{kNoSizeWord, false, nullptr};
 
+// The whole record converted by code generated from its declaration (no table walk): what a
+// conversion of all `size` bytes of a record without a hook runs.
+using FullSwap = void (*)(BYTE* data);
+
 struct RecordDesc {
     const char* name;
     std::span<const WORD> structIds;
@@ -85,6 +89,7 @@ struct RecordDesc {
     DWORD olderSize;    // size word (or, with olderBySizeZero, length) of an accepted older layout
     std::span<const FieldDesc> fields;
     RecordForm form{};
+    FullSwap swapFull = nullptr;
 
     bool HasId(DWORD structId) const {
         for (WORD id : structIds) {
@@ -119,6 +124,35 @@ DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length);
 BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size_t receivedLength,
                          BYTE* dest);
 
+// `count` elements of type T at `p` reversed in place (nothing for bytes and text).
+template <typename T> inline void SwapElements(BYTE* p, std::size_t count) {
+    if constexpr (sizeof(T) == 2) {
+        for (std::size_t i = 0; i < count; ++i, p += 2) {
+            std::uint16_t v;
+            __builtin_memcpy(&v, p, 2);
+            v = __builtin_bswap16(v);
+            __builtin_memcpy(p, &v, 2);
+        }
+    } else if constexpr (sizeof(T) == 4) {
+        for (std::size_t i = 0; i < count; ++i, p += 4) {
+            std::uint32_t v;
+            __builtin_memcpy(&v, p, 4);
+            v = __builtin_bswap32(v);
+            __builtin_memcpy(p, &v, 4);
+        }
+    } else if constexpr (sizeof(T) == 8) {
+        for (std::size_t i = 0; i < count; ++i, p += 8) {
+            std::uint64_t v;
+            __builtin_memcpy(&v, p, 8);
+            v = __builtin_bswap64(v);
+            __builtin_memcpy(p, &v, 8);
+        }
+    } else {
+        (void)p;
+        (void)count;
+    }
+}
+
 template <typename T> constexpr const RecordDesc& DescOf() {
     return RecordTraits<T>::Desc();
 }
@@ -131,6 +165,9 @@ template <typename T> constexpr const RecordDesc& DescOf() {
     {#name, offset, sizeof(type), 1, ::records::KindOf<type>(), bit},
 #define SUI_RECORD_DESC_A(type, name, offset, count, bit)                                          \
     {#name, offset, sizeof(type), count, ::records::KindOf<type>(), bit},
+#define SUI_RECORD_SWAP_F(type, name, offset, bit) ::records::SwapElements<type>(p + (offset), 1);
+#define SUI_RECORD_SWAP_A(type, name, offset, count, bit)                                          \
+    ::records::SwapElements<type>(p + (offset), count);
 #define SUI_RECORD_CHECK_F(type, name, offset, bit)                                                \
     static_assert(offsetof(Record, name) == (offset), #name " is not at its offset");
 #define SUI_RECORD_CHECK_A(type, name, offset, count, bit)                                         \
@@ -156,6 +193,7 @@ template <typename T> constexpr const RecordDesc& DescOf() {
         static constexpr std::span<const WORD> kStructIds{kIdList + 1, std::size(kIdList) - 1};    \
         static constexpr FieldDesc kFields[] = {FIELDS(SUI_RECORD_DESC_F, SUI_RECORD_DESC_A)};     \
         static constexpr const RecordDesc& Desc() { return kDesc; }                                \
-        static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,    VERSION_OFFSET,            \
-                                          VERSION, OLDER_SIZE, kFields, FORM};                     \
+        static void SwapFull(BYTE* p) { FIELDS(SUI_RECORD_SWAP_F, SUI_RECORD_SWAP_A) }             \
+        static constexpr RecordDesc kDesc{#NAME,      kStructIds, SIZE, VERSION_OFFSET, VERSION,   \
+                                          OLDER_SIZE, kFields,    FORM, &SwapFull};                \
     };
