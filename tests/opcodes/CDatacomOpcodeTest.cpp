@@ -8,7 +8,12 @@
 #include "tests/opcodes/FamilyHarness.h"
 #include "tests/opcodes/RecordLayout.h"
 
+#include "src/core/Trace.h"
+
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
 
 namespace datacom_opcode_test {
 
@@ -332,25 +337,77 @@ TEST_F(DatacomFamilyTest, AnAnswerWithABodyOffsetBeyondTheHeadReadsAsZero) {
     EXPECT_EQ(dest[0].words14[4], 0u);
 }
 
-TEST_F(DatacomFamilyTest, EveryEventReachesItsStructIdWithItsStatusByte) {
+class CollectingSink : public TraceSink {
+public:
+    void Write(const char* line) override {
+        std::lock_guard<std::mutex> guard(lock);
+        lines.emplace_back(line);
+    }
+    std::mutex lock;
+    std::vector<std::string> lines;
+};
+
+// Struct id, status byte and trace text of every event, as the family's event list gives them.
+TEST_F(DatacomFamilyTest, EveryEventReachesItsStructIdWithItsStatusByteAndTrace) {
     struct Case {
         BYTE event;
         WORD structId;
         BYTE status;
+        const char* trace;
     };
     const Case cases[] = {
-        {1, 40, 0},   {3, 41, 0},   {5, 106, 1},  {7, 107, 1},  {9, 108, 1},  {11, 109, 1},
-        {13, 110, 1}, {17, 50, 1},  {18, 53, 1},  {19, 51, 1},  {21, 44, 1},  {22, 43, 1},
-        {24, 46, 1},  {27, 48, 1},  {30, 63, 1},  {32, 123, 1}, {33, 124, 1}, {35, 121, 1},
-        {36, 122, 1}, {40, 126, 0}, {41, 127, 0}, {43, 128, 0}, {49, 129, 0}, {51, 130, 0},
-        {53, 131, 0}, {55, 132, 0}, {61, 136, 0}, {63, 137, 0}, {68, 138, 0},
+        {1, 40, 0, "CDatacomOpcode: Received interface config"},
+        {3, 41, 0, "CDatacomOpcode: Received link perform config"},
+        {5, 106, 1, nullptr},
+        {7, 107, 1, nullptr},
+        {9, 108, 1, nullptr},
+        {11, 109, 1, nullptr},
+        {13, 110, 1, nullptr},
+        {17, 50, 1, nullptr},
+        {18, 53, 1, nullptr},
+        {19, 51, 1, nullptr},
+        {21, 44, 1, nullptr},
+        {22, 43, 1, "CDatacomOpcode: Received remote rudivuv info request"},
+        {24, 46, 1, nullptr},
+        {27, 48, 1, nullptr},
+        {30, 63, 1, "CDatacomOpcode: Received Manual Error Inject request"},
+        {32, 123, 1, nullptr},
+        {33, 124, 1, nullptr},
+        {35, 121, 1, nullptr},
+        {36, 122, 1, nullptr},
+        {40, 126, 0, "CDatacomOpcode: Received EthernetPingConfig"},
+        {41, 127, 0, "CDatacomOpcode: Received Ping list delete"},
+        {43, 128, 0, "CDatacomOpcode: Received Traffic Generator Config"},
+        {49, 129, 0, "CDatacomOpcode: Received Giga Bert Generator Config Port 1"},
+        {51, 130, 0, "CDatacomOpcode: Received Giga Bert Generator Config Port 2"},
+        {53, 131, 0, "CDatacomOpcode: Received Giga Bert Generator Analyzer Port 1"},
+        {55, 132, 0, "CDatacomOpcode: Received Giga Bert Generator Analyzer Port 2"},
+        {61, 136, 0, "CDatacomOpcode: Received Traffic Protocol Ip Port 1 Config"},
+        {63, 137, 0, "CDatacomOpcode: Received Traffic Protocol Ip Port 2 Config"},
+        {68, 138, 0, "CDatacomOpcode: Received Ethernet Setup for testcase Port1 "},
     };
+    auto sink = std::make_shared<CollectingSink>();
+    const std::shared_ptr<TraceSink> previous = SetTraceSink(sink);
     for (const Case& c : cases) {
         delivered.clear();
+        sink->lines.clear();
         EXPECT_EQ(PushForStatus(model.Event(c.event, c.structId)), c.status) << int(c.event);
         ASSERT_EQ(delivered.size(), 1u) << int(c.event);
         EXPECT_EQ(delivered[0].structId, c.structId) << int(c.event);
+        std::vector<std::string> family;
+        for (const std::string& line : sink->lines) {
+            if (line.find("CDatacomOpcode:") != std::string::npos) {
+                family.push_back(line);
+            }
+        }
+        if (c.trace != nullptr) {
+            ASSERT_EQ(family.size(), 1u) << int(c.event);
+            EXPECT_EQ(family[0].substr(family[0].size() - std::strlen(c.trace)), c.trace);
+        } else {
+            EXPECT_TRUE(family.empty()) << int(c.event);
+        }
     }
+    SetTraceSink(previous);
     delivered.clear();
     EXPECT_EQ(PushForStatus(model.Event(2, 40)), 3);
     EXPECT_TRUE(delivered.empty());
