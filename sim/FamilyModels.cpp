@@ -1,6 +1,7 @@
 #include "sim/FamilyModels.h"
 
 #include "sim/ChannelFamilyModels.h"
+#include "sim/DatacomModel.h"
 #include "sim/EpmsModel.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
@@ -13,6 +14,7 @@ namespace sim {
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(7, std::make_unique<DatacomModel>());
     target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
     target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
     target.AddModel(13, std::make_unique<TestcaseModel>());

@@ -4,6 +4,7 @@
 #include "src/opcodes/CLoggerOpcode.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sim {
 
@@ -74,6 +75,8 @@ bool LoggerModel::Special(const OpcodeMessage& request, BYTE command, std::vecto
         return true;
     }
     case CLoggerOpcode::kGetConfig:
+        // Each logger's record names its own index.
+        std::memcpy(Record(configId).data() + 4, &logger, 4);
         if (waits) {
             out.push_back(Reply(request, replyStatus, RecordPayload(command, configId)));
         } else {

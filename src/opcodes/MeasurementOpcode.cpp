@@ -64,7 +64,8 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
 
 BYTE CMeasurementOpcode::Exchange(SessionHandle* session, BYTE command, DWORD parameter,
                                   DWORD bodyLength, WriteThunk write, void* writeContext, BYTE wait,
-                                  DWORD extraTimeout, ReadThunk read, void* readContext) {
+                                  DWORD extraTimeout, ReadThunk read, void* readContext,
+                                  bool wholePayload) {
     OpcodeHeader* request = NewRequest(command, parameter, bodyLength);
     if (request == nullptr) {
         return opstatus::kNoResponse;
@@ -94,7 +95,9 @@ BYTE CMeasurementOpcode::Exchange(SessionHandle* session, BYTE command, DWORD pa
             BYTE* payload = OpcodePayload(reply);
             SwapHead(payload);
             const DWORD bodyOffset = measurement_opcode::Load32(payload);
-            if (bodyOffset >= m_headSize && bodyOffset <= payloadBytes) {
+            if (wholePayload) {
+                status = read(readContext, payload, payloadBytes);
+            } else if (bodyOffset >= m_headSize && bodyOffset <= payloadBytes) {
                 status = read(readContext, payload + bodyOffset, payloadBytes - bodyOffset);
             }
         }

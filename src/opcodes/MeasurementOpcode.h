@@ -100,18 +100,32 @@ protected:
     template <typename Write, typename Read>
     BYTE Request(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
                  Write&& write, BYTE wait, DWORD extraTimeout, Read&& read) {
+        return RequestAs(false, session, command, parameter, bodyLength, write, wait, extraTimeout,
+                         read);
+    }
+    // As Request, but `read(payload, bytes)` gets the whole answer payload (head in host order)
+    // and judges the body offset itself.
+    template <typename Write, typename Read>
+    BYTE RequestPayload(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
+                        Write&& write, BYTE wait, DWORD extraTimeout, Read&& read) {
+        return RequestAs(true, session, command, parameter, bodyLength, write, wait, extraTimeout,
+                         read);
+    }
+    template <typename Write, typename Read>
+    BYTE RequestAs(bool wholePayload, SessionHandle* session, BYTE command, DWORD parameter,
+                   DWORD bodyLength, Write&& write, BYTE wait, DWORD extraTimeout, Read&& read) {
         auto writeThunk = [](void* context, BYTE* body) {
             (*static_cast<std::remove_reference_t<Write>*>(context))(body);
         };
         if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Read>>) {
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, nullptr, nullptr);
+                            extraTimeout, nullptr, nullptr, wholePayload);
         } else {
             auto readThunk = [](void* context, BYTE* body, DWORD bytes) -> BYTE {
                 return (*static_cast<std::remove_reference_t<Read>*>(context))(body, bytes);
             };
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, readThunk, &read);
+                            extraTimeout, readThunk, &read, wholePayload);
         }
     }
 
@@ -160,7 +174,7 @@ private:
     using ReadThunk = BYTE (*)(void* context, BYTE* body, DWORD bytes);
     BYTE Exchange(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
                   WriteThunk write, void* writeContext, BYTE wait, DWORD extraTimeout,
-                  ReadThunk read, void* readContext);
+                  ReadThunk read, void* readContext, bool wholePayload);
     const EventEntry* FindEvent(BYTE command) const;
 
     const DWORD m_headSize;

@@ -2,13 +2,12 @@
 // Flat request functions of the test case, event logger, performance-monitoring
 // standards, auto-detection, round-trip delay, frequency offset and service disruption time
 // families.
-// Their families are not built yet, so each answers 4 (opcode not registered) and touches none
-// of its arguments; the family work makes them call the family methods of their names.
+// Each answers 4 while its family is not registered, otherwise what the family method of its
+// name answers.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/records/EpmsRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
-#include "src/opcodes/records/PendingRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"

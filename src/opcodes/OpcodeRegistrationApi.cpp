@@ -7,6 +7,7 @@
 #include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CDatacomOpcode.h"
 #include "src/opcodes/CE0Opcode.h"
 #include "src/opcodes/CE123Opcode.h"
 #include "src/opcodes/CE1Opcode.h"
@@ -45,8 +46,8 @@ WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS3Opcode>(owner, callback);
 }
-WORD RegisterDatacomOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDatacomOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDatacomOpcode>(owner, callback);
 }
 WORD RegisterSTS3MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS3MuxOpcode>(owner, callback);

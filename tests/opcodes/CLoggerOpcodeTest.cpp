@@ -76,9 +76,16 @@ TEST_F(LoggerFamilyTest, EveryRequestSendsItsCommandAndPayloadLength) {
     EXPECT_EQ(CLoggerOpcode::Commands()[0].extraTimeout, 3000u);
 }
 
-TEST_F(LoggerFamilyTest, EntryRequestCarriesTheRangeInAStatusRecord) {
+TEST_F(LoggerFamilyTest, EntryRequestWithoutWaitingLeavesTheDestinationAndComesAsEvent5) {
     LOGGER_ENTRY entries[25];
+    std::memset(entries, 0xEE, sizeof entries);
     EXPECT_EQ(GetFromTargetLoggerEntriesAPI(&session, 1, 3, 7, entries, 25, 0), 1);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(entries)[0], 0xEE);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].structId, 218u);
+    LOGGER_ENTRY first{};
+    std::memcpy(&first, delivered[0].record.data() + 22, sizeof first);
+    EXPECT_EQ(first.field36, 0xA0000003u);
     const std::vector<BYTE> body = LastBody();
     ASSERT_EQ(body.size(), 22u);
     EXPECT_EQ(sim::Be32At(body, 0), 22u);

@@ -129,7 +129,7 @@ protected:
 
     static int OnEvent(SessionHandle*, void* owner, DWORD structId, void* record) {
         auto* self = static_cast<FamilyHarness*>(owner);
-        std::size_t size = 0;
+        std::size_t size = self->m_extra; // a record of no declared layout: the extra bytes
         for (const records::RecordDesc* desc : self->m_descs) {
             if (desc->HasId(structId)) {
                 size = desc->size + self->m_extra;

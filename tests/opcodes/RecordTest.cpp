@@ -127,6 +127,17 @@ TEST_P(RecordLayout, DistinctBytesConvertToTheWrittenBigEndianImage) {
     EXPECT_EQ(bytes, DistinctBytes(desc.size)) << desc.name << ": converting twice";
 }
 
+// The code generated for whole records and the field table's walk agree.
+TEST_P(RecordLayout, GeneratedConversionMatchesTheFieldTable) {
+    const RecordDesc& desc = *GetParam().desc;
+    std::vector<BYTE> generated = DistinctBytes(desc.size);
+    std::vector<BYTE> walked = generated;
+    ASSERT_NE(desc.swapFull, nullptr);
+    desc.swapFull(generated.data());
+    records::SwapFields(desc, walked.data(), walked.size(), desc.size);
+    EXPECT_EQ(generated, walked) << desc.name;
+}
+
 TEST_P(RecordLayout, ConversionStopsAtTheBytesPresent) {
     const RecordDesc& desc = *GetParam().desc;
     std::vector<BYTE> bytes = DistinctBytes(desc.size);

@@ -1,6 +1,7 @@
 #include "src/opcodes/records/Record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace records {
@@ -19,59 +20,48 @@ WORD ReadHost16(const BYTE* p) {
     return value;
 }
 
-template <typename T, T (*Swap)(T)> inline void SwapOne(BYTE* p) {
-    T value;
-    std::memcpy(&value, p, sizeof value);
-    value = Swap(value);
-    std::memcpy(p, &value, sizeof value);
-}
-
-template <typename T, T (*Swap)(T)> inline void SwapRun(BYTE* p, std::size_t count) {
-    if (count == 1) {
-        SwapOne<T, Swap>(p); // most runs are one field
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i, p += sizeof(T)) {
-        SwapOne<T, Swap>(p);
+template <typename Word, Word (*Swap)(Word)> void SwapRun(BYTE* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, p += sizeof(Word)) {
+        Word v;
+        std::memcpy(&v, p, sizeof v);
+        v = Swap(v);
+        std::memcpy(p, &v, sizeof v);
     }
 }
 
-WORD Swap16(WORD v) {
+std::uint16_t Swap16(std::uint16_t v) {
     return __builtin_bswap16(v);
 }
-DWORD Swap32(DWORD v) {
+std::uint32_t Swap32(std::uint32_t v) {
     return __builtin_bswap32(v);
 }
-ULONGLONG Swap64(ULONGLONG v) {
+std::uint64_t Swap64(std::uint64_t v) {
     return __builtin_bswap64(v);
+}
+
+// `count` elements of `width` bytes each reversed in place, by whole-word swaps.
+void ReverseRun(BYTE* p, std::size_t width, std::size_t count) {
+    switch (width) {
+    case 2:
+        SwapRun<std::uint16_t, Swap16>(p, count);
+        return;
+    case 4:
+        SwapRun<std::uint32_t, Swap32>(p, count);
+        return;
+    case 8:
+        SwapRun<std::uint64_t, Swap64>(p, count);
+        return;
+    default:
+        for (std::size_t i = 0; i < count; ++i, p += width) {
+            std::reverse(p, p + width);
+        }
+    }
 }
 
 } // namespace
 
 void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end) {
     if (data == nullptr) {
-        return;
-    }
-    if (!desc.swapRuns.empty() && end >= desc.size && length >= desc.size) {
-        // The whole record present: its precomputed runs, without a bound per run.
-        for (const SwapRunDesc& run : desc.swapRuns) {
-            BYTE* p = data + run.offset;
-            switch (run.width) {
-            case 2:
-                SwapRun<WORD, Swap16>(p, run.count);
-                break;
-            case 4:
-                SwapRun<DWORD, Swap32>(p, run.count);
-                break;
-            case 8:
-                SwapRun<ULONGLONG, Swap64>(p, run.count);
-                break;
-            default:
-                for (std::size_t i = 0; i < run.count; ++i) {
-                    std::reverse(p + i * run.width, p + (i + 1) * run.width);
-                }
-            }
-        }
         return;
     }
     for (const FieldDesc& field : desc.fields) {
@@ -81,27 +71,12 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
         if (field.width < 2 || field.kind == FieldKind::Text) {
             continue;
         }
-        // Only elements wholly present are converted; fields are in offset order, so nothing
-        // further is present after a cut.
-        const std::size_t room = length > field.offset ? length - field.offset : 0;
-        const std::size_t present = std::min<std::size_t>(field.count, room / field.width);
-        BYTE* p = data + field.offset;
-        switch (field.width) {
-        case 2:
-            SwapRun<WORD, Swap16>(p, present);
-            break;
-        case 4:
-            SwapRun<DWORD, Swap32>(p, present);
-            break;
-        case 8:
-            SwapRun<ULONGLONG, Swap64>(p, present);
-            break;
-        default:
-            for (std::size_t i = 0; i < present; ++i) {
-                std::reverse(p + i * field.width, p + (i + 1) * field.width);
-            }
-        }
-        if (present < field.count) {
+        // The elements wholly present; fields are in offset order, so after a field cut short
+        // nothing further is present.
+        const std::size_t fit = length > field.offset ? (length - field.offset) / field.width : 0;
+        const std::size_t count = std::min<std::size_t>(field.count, fit);
+        ReverseRun(data + field.offset, field.width, count);
+        if (count < field.count) {
             return;
         }
     }
@@ -110,6 +85,10 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
 void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction direction) {
     if (desc.form.convert != nullptr) {
         desc.form.convert(desc, data, length, direction);
+        return;
+    }
+    if (desc.swapFull != nullptr && data != nullptr && length >= desc.size) {
+        desc.swapFull(data);
         return;
     }
     SwapFields(desc, data, length, desc.size);

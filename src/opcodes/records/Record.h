@@ -12,7 +12,6 @@
 
 #include "platform/base/Types.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -79,49 +78,9 @@ inline constexpr RecordForm kNoHead{kNoSizeWord, false, nullptr};
 // Size word at 0; an older target answers its shorter layout with a size word of 0.
 inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
 
-// A run of multi-byte elements of one width that the conversion reverses one by one: the field
-// table's multi-byte fields, adjacent ones of a width merged, computed once per record.
-struct SwapRunDesc {
-    WORD offset;
-    BYTE width;
-    WORD count;
-};
-
-template <std::size_t N> constexpr std::size_t CountSwapRuns(const FieldDesc (&fields)[N]) {
-    std::size_t runs = 0;
-    std::size_t end = 0;
-    BYTE width = 0;
-    for (const FieldDesc& f : fields) {
-        if (f.width < 2 || f.kind == FieldKind::Text) {
-            continue;
-        }
-        if (runs == 0 || f.width != width || f.offset != end) {
-            ++runs;
-        }
-        width = f.width;
-        end = f.offset + std::size_t{f.width} * f.count;
-    }
-    return runs;
-}
-
-template <std::size_t M, std::size_t N>
-constexpr std::array<SwapRunDesc, M> MakeSwapRuns(const FieldDesc (&fields)[N]) {
-    std::array<SwapRunDesc, M> runs{};
-    std::size_t n = 0;
-    std::size_t end = 0;
-    for (const FieldDesc& f : fields) {
-        if (f.width < 2 || f.kind == FieldKind::Text) {
-            continue;
-        }
-        if (n > 0 && runs[n - 1].width == f.width && f.offset == end) {
-            runs[n - 1].count = static_cast<WORD>(runs[n - 1].count + f.count);
-        } else {
-            runs[n++] = {f.offset, f.width, f.count};
-        }
-        end = f.offset + std::size_t{f.width} * f.count;
-    }
-    return runs;
-}
+// The whole record converted by code generated from its declaration (no table walk): what a
+// conversion of all `size` bytes of a record without a hook runs.
+using FullSwap = void (*)(BYTE* data);
 
 struct RecordDesc {
     const char* name;
@@ -132,7 +91,7 @@ struct RecordDesc {
     DWORD olderSize;    // size word (or, with olderBySizeZero, length) of an accepted older layout
     std::span<const FieldDesc> fields;
     RecordForm form{};
-    std::span<const SwapRunDesc> swapRuns{}; // empty: the conversion walks `fields`
+    FullSwap swapFull = nullptr;
 
     bool HasId(DWORD structId) const {
         for (WORD id : structIds) {
@@ -167,6 +126,35 @@ DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length);
 BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size_t receivedLength,
                          BYTE* dest);
 
+// `count` elements of type T at `p` reversed in place (nothing for bytes and text).
+template <typename T> inline void SwapElements(BYTE* p, std::size_t count) {
+    if constexpr (sizeof(T) == 2) {
+        for (std::size_t i = 0; i < count; ++i, p += 2) {
+            std::uint16_t v;
+            __builtin_memcpy(&v, p, 2);
+            v = __builtin_bswap16(v);
+            __builtin_memcpy(p, &v, 2);
+        }
+    } else if constexpr (sizeof(T) == 4) {
+        for (std::size_t i = 0; i < count; ++i, p += 4) {
+            std::uint32_t v;
+            __builtin_memcpy(&v, p, 4);
+            v = __builtin_bswap32(v);
+            __builtin_memcpy(p, &v, 4);
+        }
+    } else if constexpr (sizeof(T) == 8) {
+        for (std::size_t i = 0; i < count; ++i, p += 8) {
+            std::uint64_t v;
+            __builtin_memcpy(&v, p, 8);
+            v = __builtin_bswap64(v);
+            __builtin_memcpy(p, &v, 8);
+        }
+    } else {
+        (void)p;
+        (void)count;
+    }
+}
+
 template <typename T> constexpr const RecordDesc& DescOf() {
     return RecordTraits<T>::Desc();
 }
@@ -179,6 +167,9 @@ template <typename T> constexpr const RecordDesc& DescOf() {
     {#name, offset, sizeof(type), 1, ::records::KindOf<type>(), bit},
 #define SUI_RECORD_DESC_A(type, name, offset, count, bit)                                          \
     {#name, offset, sizeof(type), count, ::records::KindOf<type>(), bit},
+#define SUI_RECORD_SWAP_F(type, name, offset, bit) ::records::SwapElements<type>(p + (offset), 1);
+#define SUI_RECORD_SWAP_A(type, name, offset, count, bit)                                          \
+    ::records::SwapElements<type>(p + (offset), count);
 #define SUI_RECORD_CHECK_F(type, name, offset, bit)                                                \
     static_assert(offsetof(Record, name) == (offset), #name " is not at its offset");
 #define SUI_RECORD_CHECK_A(type, name, offset, count, bit)                                         \
@@ -203,9 +194,8 @@ template <typename T> constexpr const RecordDesc& DescOf() {
         static constexpr WORD kIdList[] = {0 __VA_OPT__(, ) __VA_ARGS__};                          \
         static constexpr std::span<const WORD> kStructIds{kIdList + 1, std::size(kIdList) - 1};    \
         static constexpr FieldDesc kFields[] = {FIELDS(SUI_RECORD_DESC_F, SUI_RECORD_DESC_A)};     \
-        static constexpr auto kSwapRuns =                                                          \
-            ::records::MakeSwapRuns<::records::CountSwapRuns(kFields)>(kFields);                   \
         static constexpr const RecordDesc& Desc() { return kDesc; }                                \
+        static void SwapFull(BYTE* p) { FIELDS(SUI_RECORD_SWAP_F, SUI_RECORD_SWAP_A) }             \
         static constexpr RecordDesc kDesc{#NAME,      kStructIds, SIZE, VERSION_OFFSET, VERSION,   \
-                                          OLDER_SIZE, kFields,    FORM, kSwapRuns};                \
+                                          OLDER_SIZE, kFields,    FORM, &SwapFull};                \
     };
