@@ -84,6 +84,13 @@ void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* c
     m_extension.store(routine);
 }
 
+void COpcodeManager::WithdrawTimeoutExtension(const void* context) {
+    void* expected = const_cast<void*>(context);
+    if (m_extensionContext.compare_exchange_strong(expected, nullptr)) {
+        m_extension.store(nullptr);
+    }
+}
+
 void COpcodeManager::SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3) {
     m_key = {k0, k1, k2, k3};
 }

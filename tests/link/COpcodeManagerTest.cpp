@@ -261,6 +261,26 @@ TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
     EXPECT_EQ(seenBytes, 5u + 24u);
 }
 
+TEST_F(OpcodeManagerTest, AnExtensionIsWithdrawnOnlyByItsOwnContext) {
+    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(5000.0));
+    static int calls = 0;
+    int owner = 0;
+    int other = 0;
+    manager.SetTimeoutExtension(
+        [](void*, DWORD) -> DWORD {
+            ++calls;
+            return 0;
+        },
+        &owner);
+    target.handler = [](const Message&, DWORD) {};
+    manager.WithdrawTimeoutExtension(&other);
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(calls, 1) << "another context leaves the extension in place";
+    manager.WithdrawTimeoutExtension(&owner);
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(calls, 1) << "its owner's withdrawal removes it";
+}
+
 TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsBusy) {
     std::mutex lock;
     std::vector<Message> held;

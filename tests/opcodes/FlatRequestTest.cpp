@@ -31,6 +31,8 @@ constexpr DWORD kRouteKey = 0x5252;
 class FlatRequestTest : public testing::Test {
 protected:
     FlatRequestTest() {
+        // A connection of an earlier test may have left its time-out extension behind.
+        SetOpcodeTimeoutExtension(nullptr, nullptr);
         m_manager.SetConnection(&connection);
         m_routeHandle = m_manager.Register(&FlatRequestTest::Route, this, CCallback::kSendDown,
                                            kRouteKey, 0, 0);
