@@ -12,6 +12,13 @@ DWORD Be32(const BYTE* p) {
     return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
 }
 
+// A family's command table is read as the model's own entries: the shapes in the same order.
+static_assert(static_cast<int>(CMeasurementOpcode::Shape::Set) ==
+              static_cast<int>(RecordFamilySpec::Kind::Set));
+static_assert(static_cast<int>(CMeasurementOpcode::Shape::Command) ==
+              static_cast<int>(RecordFamilySpec::Kind::Command));
+static_assert(CMeasurementOpcode::kNoEvent == RecordFamilySpec::kNoEvent);
+
 } // namespace record_family_model
 
 RecordFamilyModel::RecordFamilyModel(const RecordFamilySpec& spec) : m_spec(spec) {}

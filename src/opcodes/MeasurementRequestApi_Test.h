@@ -2,8 +2,9 @@
 // Flat request functions of the test case, event logger, performance-monitoring
 // standards, auto-detection, round-trip delay, frequency offset and service disruption time
 // families.
-// Their families are not built yet, so each answers 4 (opcode not registered) and touches none
-// of its arguments; the family work makes them call the family methods of their names.
+// Each answers 4 (opcode not registered) while its family is not registered, touching none of
+// its arguments, and otherwise what the family method of its name answers. The functions of a
+// family this program does not hold yet always answer 4.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/records/EpmsRecords.h"
