@@ -89,6 +89,14 @@ ModelOut RecordFamilyModel::Event(BYTE command, WORD structId, BYTE index) {
     return {EventHeaderOf(m_spec.opcode), RecordPayload(command, structId, index)};
 }
 
+std::vector<ModelOut> RecordFamilyModel::Periodic() {
+    std::vector<ModelOut> out;
+    for (const RecordFamilySpec::Push& push : m_spec.periodic) {
+        out.push_back(Event(push.event, push.structId));
+    }
+    return out;
+}
+
 ModelOut RecordFamilyModel::Reply(const OpcodeMessage& request, BYTE status,
                                   std::vector<BYTE> payload) const {
     return {ReplyHeaderTo(request.header, status), std::move(payload)};
