@@ -23,7 +23,7 @@ SUI_RECORD_FORM(SIZE_ZERO_FORM_RECORD, SUI_SIZE_ZERO_FORM_RECORD, 16, 10, 3, 10,
                 (::records::RecordForm{0, true, nullptr}), 200)
 #undef SUI_SIZE_ZERO_FORM_RECORD
 
-namespace {
+namespace record_test {
 
 using records::RecordDesc;
 
@@ -318,4 +318,4 @@ TEST(Ds1Records, TableValuesQuotedFromTheRecordList) {
     EXPECT_EQ(rate, 0x01020003u);
 }
 
-} // namespace
+} // namespace record_test
