@@ -22,12 +22,19 @@ template <typename T> std::vector<BYTE> Wire(const T& record, std::optional<DWOR
     return bytes;
 }
 
+// The port status and the statistics of both ports.
+const RecordFamilySpec::Push kResults[] = {{24, 46}, {32, 123}, {33, 124}, {35, 121}, {36, 122}};
+
 } // namespace datacom_model
 
 const RecordFamilySpec& DatacomSpec() {
-    static const RecordFamilySpec spec{"Datacom", CDatacomOpcode::kOpcode,
-                                       5,         records::kDatacomRecords,
-                                       {},        CDatacomOpcode::Commands()};
+    static const RecordFamilySpec spec{"Datacom",
+                                       CDatacomOpcode::kOpcode,
+                                       5,
+                                       records::kDatacomRecords,
+                                       {},
+                                       CDatacomOpcode::Commands(),
+                                       datacom_model::kResults};
     return spec;
 }
 

@@ -67,6 +67,9 @@ public:
         return sent;
     }
 
+    // Sends what every model pushes on its own once a period (its results).
+    bool PushPeriodic();
+
     DWORD Requests();
     std::vector<OpcodeMessage> Received();
 

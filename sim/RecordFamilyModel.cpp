@@ -12,6 +12,13 @@ DWORD Be32(const BYTE* p) {
     return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
 }
 
+// A family's command table is read as the model's own entries: the shapes in the same order.
+static_assert(static_cast<int>(CMeasurementOpcode::Shape::Set) ==
+              static_cast<int>(RecordFamilySpec::Kind::Set));
+static_assert(static_cast<int>(CMeasurementOpcode::Shape::Command) ==
+              static_cast<int>(RecordFamilySpec::Kind::Command));
+static_assert(CMeasurementOpcode::kNoEvent == RecordFamilySpec::kNoEvent);
+
 } // namespace record_family_model
 
 RecordFamilyModel::RecordFamilyModel(const RecordFamilySpec& spec) : m_spec(spec) {}
@@ -81,6 +88,14 @@ std::vector<BYTE> RecordFamilyModel::RecordPayload(BYTE command, WORD structId, 
 
 ModelOut RecordFamilyModel::Event(BYTE command, WORD structId, BYTE index) {
     return {EventHeaderOf(m_spec.opcode), RecordPayload(command, structId, index)};
+}
+
+std::vector<ModelOut> RecordFamilyModel::Periodic() {
+    std::vector<ModelOut> out;
+    for (const RecordFamilySpec::Push& push : m_spec.periodic) {
+        out.push_back(Event(push.event, push.structId));
+    }
+    return out;
 }
 
 ModelOut RecordFamilyModel::Reply(const OpcodeMessage& request, BYTE status,

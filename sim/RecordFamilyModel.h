@@ -43,6 +43,12 @@ struct RecordFamilySpec {
     std::span<const Entry> entries;
     // A family's own command table (src/opcodes), read like `entries`.
     std::span<const CMeasurementOpcode::CommandEntry> commands = {};
+    // The result records the target pushes once a period: event command and struct id.
+    struct Push {
+        BYTE event;
+        WORD structId;
+    };
+    std::span<const Push> periodic = {};
 };
 
 // What an answer or push of one record does wrong, to test the host against.
@@ -61,6 +67,7 @@ public:
     explicit RecordFamilyModel(const RecordFamilySpec& spec);
 
     std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
+    std::vector<ModelOut> Periodic() override;
 
     const RecordFamilySpec& Spec() const { return m_spec; }
     static const records::RecordDesc* DescFor(const RecordFamilySpec& spec, WORD structId);

@@ -24,9 +24,22 @@ namespace transport_family_models {
 
 template <typename Family>
 RecordFamilySpec SpecOf(const char* name, DWORD headSize,
-                        std::span<const records::RecordDesc* const> records) {
-    return {name, Family::kOpcode, headSize, records, {}, Family::Commands()};
+                        std::span<const records::RecordDesc* const> records,
+                        std::span<const RecordFamilySpec::Push> periodic = {}) {
+    return {name, Family::kOpcode, headSize, records, {}, Family::Commands(), periodic};
 }
+
+// The result records each family's target pushes once a period: event command, struct id.
+const RecordFamilySpec::Push kSonetResults[] = {
+    {10, 10}, {21, 24}, {31, 153}, {38, 140}, {43, 213}};
+const RecordFamilySpec::Push kM13Results[] = {{7, 20}};
+const RecordFamilySpec::Push kActivityResults[] = {{1, 39}};
+const RecordFamilySpec::Push kE1Results[] = {{7, 73}};
+const RecordFamilySpec::Push kE3Results[] = {{7, 69}};
+const RecordFamilySpec::Push kE4Results[] = {{7, 185}};
+const RecordFamilySpec::Push kE123Results[] = {{7, 77}};
+const RecordFamilySpec::Push kRoundTripDelayResults[] = {{1, 201}};
+const RecordFamilySpec::Push kSdtResults[] = {{1, 210}};
 
 const records::RecordDesc* const kOcConnector[] = {&records::DescOf<OC_CONNECTOR_CONFIG>()};
 const records::RecordDesc* const kStmConnector[] = {&records::DescOf<STM_CONNECTOR_CONFIG>()};
@@ -65,8 +78,8 @@ DWORD Be32(const BYTE* p) {
 namespace tfm = transport_family_models;
 
 const RecordFamilySpec& SonetSpec() {
-    static const RecordFamilySpec spec =
-        tfm::SpecOf<CSonetOpcode>("Sonet", CMeasurementOpcode::kLongHead, records::kSonetRecords);
+    static const RecordFamilySpec spec = tfm::SpecOf<CSonetOpcode>(
+        "Sonet", CMeasurementOpcode::kLongHead, records::kSonetRecords, tfm::kSonetResults);
     return spec;
 }
 const RecordFamilySpec& TestcaseSpec() {
@@ -75,8 +88,8 @@ const RecordFamilySpec& TestcaseSpec() {
     return spec;
 }
 const RecordFamilySpec& M13MuxSpec() {
-    static const RecordFamilySpec spec =
-        tfm::SpecOf<CM13MuxOpcode>("M13Mux", CMeasurementOpcode::kLongHead, tfm::kM13);
+    static const RecordFamilySpec spec = tfm::SpecOf<CM13MuxOpcode>(
+        "M13Mux", CMeasurementOpcode::kLongHead, tfm::kM13, tfm::kM13Results);
     return spec;
 }
 const RecordFamilySpec& BitsSpec() {
@@ -85,8 +98,8 @@ const RecordFamilySpec& BitsSpec() {
     return spec;
 }
 const RecordFamilySpec& ConnectorActivitySpec() {
-    static const RecordFamilySpec spec =
-        tfm::SpecOf<CConnectorOpcode>("Connector", CMeasurementOpcode::kShortHead, tfm::kActivity);
+    static const RecordFamilySpec spec = tfm::SpecOf<CConnectorOpcode>(
+        "Connector", CMeasurementOpcode::kShortHead, tfm::kActivity, tfm::kActivityResults);
     return spec;
 }
 const RecordFamilySpec& OcConnectorSpec() {
@@ -101,22 +114,22 @@ const RecordFamilySpec& StmConnectorSpec() {
 }
 const RecordFamilySpec& E1Spec() {
     static const RecordFamilySpec spec =
-        tfm::SpecOf<CE1Opcode>("E1", CMeasurementOpcode::kShortHead, tfm::kE1);
+        tfm::SpecOf<CE1Opcode>("E1", CMeasurementOpcode::kShortHead, tfm::kE1, tfm::kE1Results);
     return spec;
 }
 const RecordFamilySpec& E3Spec() {
     static const RecordFamilySpec spec =
-        tfm::SpecOf<CE3Opcode>("E3", CMeasurementOpcode::kShortHead, tfm::kE3);
+        tfm::SpecOf<CE3Opcode>("E3", CMeasurementOpcode::kShortHead, tfm::kE3, tfm::kE3Results);
     return spec;
 }
 const RecordFamilySpec& E4Spec() {
     static const RecordFamilySpec spec =
-        tfm::SpecOf<CE4Opcode>("E4", CMeasurementOpcode::kLongHead, tfm::kE4);
+        tfm::SpecOf<CE4Opcode>("E4", CMeasurementOpcode::kLongHead, tfm::kE4, tfm::kE4Results);
     return spec;
 }
 const RecordFamilySpec& E123Spec() {
-    static const RecordFamilySpec spec =
-        tfm::SpecOf<CE123Opcode>("E123", CMeasurementOpcode::kShortHead, tfm::kE123);
+    static const RecordFamilySpec spec = tfm::SpecOf<CE123Opcode>(
+        "E123", CMeasurementOpcode::kShortHead, tfm::kE123, tfm::kE123Results);
     return spec;
 }
 const RecordFamilySpec& AutoDetectionSpec() {
@@ -126,7 +139,8 @@ const RecordFamilySpec& AutoDetectionSpec() {
 }
 const RecordFamilySpec& RoundTripDelaySpec() {
     static const RecordFamilySpec spec = tfm::SpecOf<CRoundTripDelayOpcode>(
-        "RoundTripDelay", CMeasurementOpcode::kShortHead, records::kRoundTripDelayRecords);
+        "RoundTripDelay", CMeasurementOpcode::kShortHead, records::kRoundTripDelayRecords,
+        tfm::kRoundTripDelayResults);
     return spec;
 }
 const RecordFamilySpec& FreqOffsetSpec() {
@@ -136,7 +150,7 @@ const RecordFamilySpec& FreqOffsetSpec() {
 }
 const RecordFamilySpec& SdtSpec() {
     static const RecordFamilySpec spec =
-        tfm::SpecOf<CSDTOpcode>("SDT", CMeasurementOpcode::kLongHead, tfm::kSdt);
+        tfm::SpecOf<CSDTOpcode>("SDT", CMeasurementOpcode::kLongHead, tfm::kSdt, tfm::kSdtResults);
     return spec;
 }
 

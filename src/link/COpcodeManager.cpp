@@ -84,10 +84,10 @@ void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* c
     m_extension.store(routine);
 }
 
-void COpcodeManager::WithdrawTimeoutExtension(const void* context) {
-    void* expected = const_cast<void*>(context);
-    if (m_extensionContext.compare_exchange_strong(expected, nullptr)) {
+void COpcodeManager::ClearTimeoutExtension(void* context) {
+    if (m_extensionContext.load() == context) {
         m_extension.store(nullptr);
+        m_extensionContext.store(nullptr);
     }
 }
 

@@ -144,8 +144,7 @@ RkConnection::~RkConnection() {
     }
     Destroy(kSessionNode | kSessionCommands | kUnitCommands);
     Unregister(kAllHandles);
-    // The manager outlives the connection: its requests must not call back into freed memory.
-    m_manager.WithdrawTimeoutExtension(this);
+    m_manager.ClearTimeoutExtension(this);
 }
 
 CCallback* RkConnection::GetLayer(DWORD bit) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Flat request functions of the DS3, DS0 and E0 families and the international
 // PDH families (E1, E3, E4, E1/E2/E3 multiplex).
-// Each answers 4 while its family is not registered, otherwise what the family method of its
-// name answers.
+// Each answers 4 (opcode not registered) while its family is not registered, touching none of
+// its arguments, and otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/records/Ds0E0Records.h"

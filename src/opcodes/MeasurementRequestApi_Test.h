@@ -2,8 +2,8 @@
 // Flat request functions of the test case, event logger, performance-monitoring
 // standards, auto-detection, round-trip delay, frequency offset and service disruption time
 // families.
-// Each answers 4 while its family is not registered, otherwise what the family method of its
-// name answers.
+// Each answers 4 (opcode not registered) while its family is not registered, touching none of
+// its arguments, and otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/records/EpmsRecords.h"

@@ -273,10 +273,10 @@ TEST_F(OpcodeManagerTest, AnExtensionIsWithdrawnOnlyByItsOwnContext) {
         },
         &owner);
     target.handler = [](const Message&, DWORD) {};
-    manager.WithdrawTimeoutExtension(&other);
+    manager.ClearTimeoutExtension(&other);
     EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
     EXPECT_EQ(calls, 1) << "another context leaves the extension in place";
-    manager.WithdrawTimeoutExtension(&owner);
+    manager.ClearTimeoutExtension(&owner);
     EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
     EXPECT_EQ(calls, 1) << "its owner's withdrawal removes it";
 }

@@ -16,7 +16,7 @@
 #include <bit>
 #include <mutex>
 
-namespace {
+namespace ds1_opcode_test {
 
 constexpr DWORD kRouteKey = 0x5151;
 
@@ -366,9 +366,9 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
     EXPECT_EQ(requests[0].payload, (std::vector<BYTE>{0, 0, 0, 9, 2, 0, 0, 0, 30}));
 }
 
-} // namespace
+} // namespace ds1_opcode_test
 
-namespace {
+namespace ds1_opcode_test {
 
 TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
     EXPECT_EQ(RegisterFlashOpcodeAPI(), 0);
@@ -376,4 +376,4 @@ TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
     EXPECT_EQ(RemoveDebugMsgListenerAPI(0), 4);
 }
 
-} // namespace
+} // namespace ds1_opcode_test

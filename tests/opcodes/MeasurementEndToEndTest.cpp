@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace measurement_end_to_end_test {
 
@@ -214,6 +215,19 @@ TEST_F(MeasurementEndToEndTest, EveryEventReachesTheCallbackUnderItsStructIdInHo
         EXPECT_GT(size, 0u) << "event " << int(line.event);
         EXPECT_LT(size, 0x10000u) << "event " << int(line.event) << ": still in wire order";
     }
+}
+
+// The results the target pushes once a period, as the simulator's program does each second.
+TEST_F(MeasurementEndToEndTest, PeriodicResultsReachTheirStructIds) {
+    ASSERT_TRUE(target.PushPeriodic());
+    const std::multiset<DWORD> expected = {4, 65, 14, 16, 84, 86, 46, 123, 124, 121, 122};
+    ASSERT_TRUE(Eventually([&] { return sink.Count() == expected.size(); }));
+    std::multiset<DWORD> seen;
+    std::lock_guard<std::mutex> guard(sink.lock);
+    for (const Seen& s : sink.seen) {
+        seen.insert(s.structId);
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(MeasurementEndToEndTest, APollingPassComesBackAsPushes) {

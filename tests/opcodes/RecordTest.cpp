@@ -13,7 +13,17 @@
 #include <string>
 #include <vector>
 
-namespace {
+// A record whose older layout says so by a size word of 0, for the rule's own test.
+#define SUI_SIZE_ZERO_FORM_RECORD(F, A)                                                            \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 6, 0)                                                                       \
+    F(WORD, version, 10, 0)                                                                        \
+    F(DWORD, word12, 12, 0)
+SUI_RECORD_FORM(SIZE_ZERO_FORM_RECORD, SUI_SIZE_ZERO_FORM_RECORD, 16, 10, 3, 10,
+                (::records::RecordForm{0, true, nullptr}), 200)
+#undef SUI_SIZE_ZERO_FORM_RECORD
+
+namespace record_test {
 
 using records::RecordDesc;
 
@@ -241,6 +251,44 @@ const LayoutCase kRoundTripDelayLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(RoundTripDelay, RecordLayout, testing::ValuesIn(kRoundTripDelayLayouts),
                          CaseName);
 
+const LayoutCase kFormLayouts[] = {
+    {&records::DescOf<SIZE_ZERO_FORM_RECORD>(), "u32 6b u16 u32"},
+};
+INSTANTIATE_TEST_SUITE_P(Forms, RecordLayout, testing::ValuesIn(kFormLayouts), CaseName);
+
+// Size word 0 marks the older layout: its bytes are copied, the copy then states its size; any
+// other size word, the older length included, goes by the version word.
+TEST(RecordForms, SizeWordZeroIsTheOlderLayout) {
+    const records::RecordDesc& desc = records::DescOf<SIZE_ZERO_FORM_RECORD>();
+    struct Case {
+        DWORD sizeWord;
+        WORD version;
+        std::size_t received;
+        BYTE status;
+        DWORD sizeAfter;
+    };
+    const Case cases[] = {
+        {0, 3, 10, 9, 10},  {0, 3, 16, 9, 10},  {0, 3, 4, 9, 10},
+        {10, 3, 16, 1, 10}, {16, 4, 16, 8, 16},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> answer(16, 0x5A);
+        std::memcpy(answer.data(), &c.sizeWord, 4);
+        std::memcpy(answer.data() + 10, &c.version, 2);
+        std::vector<BYTE> dest(16, 0xEE);
+        EXPECT_EQ(records::CopyWithVersionRule(desc, answer.data(), c.received, dest.data()),
+                  c.status)
+            << c.sizeWord << "/" << c.received;
+        DWORD size = 0;
+        std::memcpy(&size, dest.data(), 4);
+        EXPECT_EQ(size, c.sizeAfter) << c.sizeWord << "/" << c.received;
+        if (c.status == 9) {
+            EXPECT_EQ(dest[9], c.received >= 10 ? 0x5A : 0xEE) << "the older layout's last byte";
+            EXPECT_EQ(dest[10], 0xEE) << "nothing beyond the older layout";
+        }
+    }
+}
+
 TEST(Ds1Records, EveryDeclaredRecordHasAWrittenLayout) {
     for (const RecordDesc* desc : records::kDs1Records) {
         bool found = false;
@@ -270,4 +318,4 @@ TEST(Ds1Records, TableValuesQuotedFromTheRecordList) {
     EXPECT_EQ(rate, 0x01020003u);
 }
 
-} // namespace
+} // namespace record_test

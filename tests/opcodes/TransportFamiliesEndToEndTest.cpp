@@ -227,4 +227,19 @@ TEST_F(TransportFamiliesEndToEndTest, RequestsOfTheFamiliesGoTheWholeWay) {
     EXPECT_EQ(StartAutoDetectionAPI(Session(), 0x4000, 0, 1), 1);
 }
 
+// Once a period the target pushes the families' results on its own.
+TEST_F(TransportFamiliesEndToEndTest, PeriodicPushesBringTheResultRecords) {
+    ASSERT_TRUE(target.PushPeriodic());
+    const std::vector<DWORD> results = {10, 24, 153, 140, 213, 20, 39, 73, 69, 185, 77, 201, 210};
+    ASSERT_TRUE(Eventually([&] { return seen.Count() >= results.size(); }));
+    std::lock_guard<std::mutex> guard(seen.lock);
+    for (DWORD id : results) {
+        bool found = false;
+        for (const auto& event : seen.events) {
+            found = found || event.first == id;
+        }
+        EXPECT_TRUE(found) << id;
+    }
+}
+
 } // namespace transport_families_end_to_end_test
