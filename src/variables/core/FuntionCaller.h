@@ -17,6 +17,7 @@ class IMessageSink;
 class IScriptDataLayer;
 class IScriptPlayer;
 class ISubScriptRunner;
+struct ScriptEnvironment;
 
 class CFuntionCaller {
 public:
@@ -80,6 +81,7 @@ public:
     IScriptPlayer* m_pPlayer = nullptr;
     IMessageSink* m_pMessages = nullptr;
     ISubScriptRunner* m_pSubScripts = nullptr;
+    const ScriptEnvironment* m_pEnvironment = nullptr;
     std::vector<std::int32_t> m_WhileStack;
     std::vector<std::string> m_EnvironmentVariables;
     std::vector<std::string> m_RunTaskArguments;
