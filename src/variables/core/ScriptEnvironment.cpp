@@ -42,8 +42,12 @@ std::optional<std::string> MapIntoDataRoot(const std::string& root, std::string_
     } else if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
                path[1] == ':' && path[2] == '/') {
         path.erase(0, 3);
-    } else if (path.front() == '/' || path.find(':') != std::string::npos) {
-        // A UNC name, a host absolute path or a drive-relative name.
+    } else if (path.front() == '/') {
+        // A UNC name or a host absolute path.
+        return std::nullopt;
+    }
+    // A drive-relative name, or a second drive inside the name.
+    if (path.find(':') != std::string::npos) {
         return std::nullopt;
     }
     std::vector<std::string> parts;

@@ -153,8 +153,8 @@ std::uint8_t SnapShotStatementHandler(CFuntionCaller& context, const std::string
     }
     if (slot < statement_handlers::kNewFileFirst) {
         int milliseconds = 0;
-        const std::string stamp = statement_support::DateTimeStamp(context, &milliseconds) + "_" +
-                                  std::to_string(milliseconds);
+        std::string stamp = statement_support::DateTimeStamp(context, &milliseconds);
+        stamp += "_" + std::to_string(milliseconds);
         const std::size_t dot = file.rfind('.');
         file = dot == std::string::npos ? file + "_" + stamp
                                         : file.substr(0, dot) + "_" + stamp + file.substr(dot);
