@@ -90,7 +90,7 @@ void RegistrationContext::RegisterRow(const PlainRow& row) {
     const char* name = m_language == 1 && row.nameFrench != nullptr ? row.nameFrench : row.name;
     entry.SetName(name);
     if (row.second == SecondName::SameAsName) {
-        entry.SetSecondName(name);
+        entry.SetSecondNameToName();
     } else if (row.second == SecondName::Own && row.secondName != nullptr) {
         entry.SetSecondName(row.secondName);
     }

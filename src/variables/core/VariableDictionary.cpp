@@ -3,6 +3,7 @@
 #include "src/text/ScriptKeywordTexts.h"
 #include "src/variables/core/Registration.h"
 
+#include <algorithm>
 #include <string>
 
 namespace variable_dictionary {
@@ -223,7 +224,12 @@ HandlerId CVariableDictionary::GetHandlerId(int slot) const {
 }
 
 int CVariableDictionary::FindSlot(std::string_view name) const {
-    const auto it = m_nameIndex.find(variable_dictionary::LowerWithoutBlanks(name));
+    // Most names come already lower case and without blanks: no copy for them.
+    const bool normal = std::none_of(name.begin(), name.end(),
+                                     [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); });
+    const std::string normalised =
+        normal ? std::string() : variable_dictionary::LowerWithoutBlanks(name);
+    const auto it = m_nameIndex.find(normal ? name : std::string_view(normalised));
     return it == m_nameIndex.end() ? -1 : it->second;
 }
 

@@ -92,7 +92,8 @@ private:
     std::multimap<std::int32_t, std::int32_t> m_testCasePages;
     std::multimap<std::int32_t, EntryMapPair> m_pageEntries;
     std::array<std::vector<std::int32_t>, kCodeListCount> m_codeLists;
-    std::unordered_map<std::string, int> m_nameIndex;
+    // Keys view the entries' own names, which never change once the index is built.
+    std::unordered_map<std::string_view, int> m_nameIndex;
     std::vector<HandlerBinding> m_bindings;
     std::vector<std::string> m_problems;
     std::vector<HandlerId> m_waitingHandlers;

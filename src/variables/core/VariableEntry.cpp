@@ -19,13 +19,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 } // namespace variable_entry
 
 std::string NormaliseVariableName(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text.size(), '\0');
+    char* next = out.data();
     for (char c : text) {
-        if (c != ' ') {
-            out += variable_entry::LowerAscii(c);
-        }
+        *next = variable_entry::LowerAscii(c);
+        next += c != ' ' ? 1 : 0;
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 

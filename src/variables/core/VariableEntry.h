@@ -64,6 +64,8 @@ public:
     // Both names are stored without blanks and in lower case.
     void SetName(std::string_view text) { m_name = NormaliseVariableName(text); }
     void SetSecondName(std::string_view text) { m_secondName = NormaliseVariableName(text); }
+    // The second name the same as the name.
+    void SetSecondNameToName() { m_secondName = m_name; }
     void SetValues(CVariableValueList list) { m_values = std::move(list); }
 
     std::int32_t GetId() const { return m_id; }
