@@ -63,6 +63,8 @@ public:
     const std::string& GetScriptFolder() const { return m_scriptFolder; }
     const std::shared_ptr<const CVariableDictionary>& Dictionary() const { return m_dictionary; }
     bool SharesDictionary() const { return m_sharedDictionary; }
+    // Kept from creation; the engine itself never calls it.
+    MacroNotification Notification() const { return m_notification; }
 
     void SetEnvironment(const ScriptEnvironment& environment) { m_environment = environment; }
     const ScriptEnvironment& Environment() const { return m_environment; }

@@ -1,8 +1,38 @@
 #include "src/variables/core/Registration.h"
 
+#include "src/macro/values/ScriptVocabulary.h"
 #include "src/text/TextTable.h"
 
 #include <algorithm>
+#include <array>
+
+namespace registration {
+
+// A metric in registration order, with its slot offset in each set (-1: not in the set).
+struct PmMetric {
+    const char* name;
+    std::array<std::int8_t, 5> offsets; // G821, G826/G829, G828, M2100, M2101
+};
+
+constexpr PmMetric kPmMetrics[] = {
+    {"EFS", {0, 0, 0, -1, -1}},       {"EC", {1, 1, 1, -1, -1}},
+    {"ES", {2, 2, 2, 0, 0}},          {"SES", {3, 3, 3, 1, 1}},
+    {"DegMin", {4, -1, -1, -1, -1}},  {"BBE", {-1, 4, 4, -1, 2}},
+    {"SEP", {-1, -1, 5, -1, -1}},     {"UAS", {5, 5, 6, 2, 3}},
+    {"ESR", {6, 6, 7, 3, 4}},         {"SESR", {7, 7, 8, 4, 5}},
+    {"BBER", {-1, 8, 9, -1, 6}},      {"SEPI", {-1, -1, 10, -1, -1}},
+    {"FE_EFS", {8, 9, 11, -1, -1}},   {"FE_UAS", {9, 10, 12, 7, 10}},
+    {"FE_ES", {10, 11, 13, 5, 7}},    {"FE_SES", {11, 12, 14, 6, 8}},
+    {"FE_BBE", {-1, 13, 15, -1, 9}},  {"FE_ESR", {12, 14, 16, 8, 11}},
+    {"FE_SESR", {13, 15, 17, 9, 12}}, {"FE_BBER", {-1, 16, 18, -1, 13}},
+};
+
+// The shared code list that holds the single code 0.
+constexpr int kSingleZeroList = 11;
+// The shared code list {0, 1} of the on/off series.
+constexpr int kOnOffList = 10;
+
+} // namespace registration
 
 RegistrationContext::RegistrationContext(CVariableDictionary& dictionary, int language)
     : m_dictionary(dictionary), m_language(language),
@@ -76,14 +106,18 @@ void RegistrationContext::CheckCodes(const PlainRow& row, const std::vector<std:
     }
 }
 
-void RegistrationContext::RegisterRow(const PlainRow& row) {
-    if (row.slot >= 0 && row.slot < CVariableDictionary::kSlotCount) {
-        auto& written = m_written[static_cast<std::size_t>(row.slot)];
-        if (written != 0 && !m_rewritable.contains(row.slot)) {
-            Report("slot " + std::to_string(row.slot) + " written twice");
+void RegistrationContext::MarkWritten(std::int32_t slot) {
+    if (slot >= 0 && slot < CVariableDictionary::kSlotCount) {
+        auto& written = m_written[static_cast<std::size_t>(slot)];
+        if (written != 0 && !m_rewritable.contains(slot)) {
+            Report("slot " + std::to_string(slot) + " written twice");
         }
         written = 1;
     }
+}
+
+void RegistrationContext::RegisterRow(const PlainRow& row) {
+    MarkWritten(row.slot);
     CVariableEntry& entry = Entry(row.slot);
     entry.SetId(row.id == kSameAsSlot ? row.slot : row.id);
     entry.SetSlot(row.slotField == kSameAsSlot ? row.slot : row.slotField);
@@ -116,5 +150,58 @@ void RegistrationContext::RegisterRow(const PlainRow& row) {
     }
     if (row.handler != handler_ids::kNone) {
         SetHandler(row.slot, row.handler);
+    }
+}
+
+void RegistrationContext::RegisterPmBlock(const PmBlockRow& block) {
+    const auto set = static_cast<std::size_t>(block.metrics);
+    std::vector<std::pair<std::int32_t, std::string>> variables;
+    for (const auto& metric : registration::kPmMetrics) {
+        if (metric.offsets[set] >= 0) {
+            variables.emplace_back(block.firstSlot + metric.offsets[set],
+                                   std::string(block.prefix) + "." + metric.name);
+        }
+    }
+    const CVariableValueList values =
+        MakeVariableValueList(script_vocabulary::g_strVariablePlaceholder,
+                              CodeList(registration::kSingleZeroList), m_language, false);
+    for (const auto& [slot, name] : variables) {
+        MarkWritten(slot);
+        CVariableEntry& entry = Entry(slot);
+        entry.SetId(slot);
+        entry.SetSlot(slot);
+        entry.SetName(name);
+        entry.SetSecondNameToName();
+        entry.SetValues(values);
+    }
+    // Page pairs in registration order, each a copy of the finished entry.
+    for (const auto& variable : variables) {
+        if (block.pageKey != 0) {
+            AddPagePair(block.pageKey, variable.first);
+        }
+        SetHandler(variable.first, block.handler);
+    }
+}
+
+void RegistrationContext::RegisterSeries(const SeriesRow& series) {
+    MarkWritten(series.baseSlot);
+    Entry(series.baseSlot).SetSecondName(series.literal);
+    const auto& codes = CodeList(series.codeList != 0 ? series.codeList : registration::kOnOffList);
+    const TextTable& table =
+        series.table != nullptr ? *series.table : script_vocabulary::g_strOnOff;
+    const CVariableValueList values = MakeVariableValueList(table, codes, m_language, false);
+    for (std::int32_t k = 1; k <= series.count; ++k) {
+        const std::int32_t slot = series.baseSlot + k;
+        MarkWritten(slot);
+        CVariableEntry& entry = Entry(slot);
+        entry.SetName(std::string(series.literal) + std::to_string(k));
+        entry.SetSecondNameToName();
+        entry.SetSlot(slot - 1);
+        entry.SetId(series.id);
+        entry.SetValues(values);
+        SetHandler(slot, series.handler);
+        if (series.pageKey != 0) {
+            AddPagePair(series.pageKey, slot);
+        }
     }
 }

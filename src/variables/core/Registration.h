@@ -48,6 +48,33 @@ struct PlainRow {
     std::int32_t pageKey = 0;
 };
 
+// The five metric sets of the performance blocks, by measurement standard.
+enum class PmMetricSet : std::uint8_t { G821, G826, G828, M2100, M2101 };
+
+// One block of performance variables: the prefix up to the metric ("...PM.Oc48L.M2101ISM"), the
+// first slot, the metric set; one read-only variable per metric of the set.
+struct PmBlockRow {
+    const char* prefix = "";
+    std::int32_t firstSlot = 0;
+    PmMetricSet metrics = PmMetricSet::G821;
+    HandlerId handler = handler_ids::kNone;
+    std::int32_t pageKey = 0;
+};
+
+// A numbered series built in a loop: channel k (1 to count) lives at baseSlot + k, is named the
+// literal followed by k, and carries the slot of the entry before it; the base entry holds only
+// the literal as its second name.
+struct SeriesRow {
+    const char* literal = "";
+    std::int32_t baseSlot = 0;
+    std::int32_t count = 0;
+    std::int32_t id = 0;
+    const TextTable* table = nullptr;
+    std::int32_t codeList = 0;
+    HandlerId handler = handler_ids::kNone;
+    std::int32_t pageKey = 0;
+};
+
 // Write access to a dictionary while it is built, and the checks of what is written.
 class RegistrationContext {
 public:
@@ -68,6 +95,10 @@ public:
 
     // Registers every row in order.
     void RegisterRows(std::span<const PlainRow> rows);
+    // Registers a block: entries in the set's registration order at their offsets, each with the
+    // one value "[variable]", a page-map pair and the handler.
+    void RegisterPmBlock(const PmBlockRow& block);
+    void RegisterSeries(const SeriesRow& series);
     // A slot that a later row may write again without it being reported.
     void AllowRewrite(std::int32_t slot) { m_rewritable.insert(slot); }
 
@@ -75,6 +106,7 @@ public:
 
 private:
     void RegisterRow(const PlainRow& row);
+    void MarkWritten(std::int32_t slot);
     void CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes);
 
     CVariableDictionary& m_dictionary;
