@@ -200,6 +200,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                     reader.PopLineNumber();
                 } while (!refused && reader.ReadLine());
             }
+            reader.DeleteTempFile();
             if (!refused) {
                 player->Execute(m_targetFlag, variables.get());
                 result = static_cast<std::int32_t>(player->ScriptReturnValue() & 0xFFFFFFFF);

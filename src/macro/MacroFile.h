@@ -58,6 +58,9 @@ public:
     int FrontLineNumber() const { return m_lineNumbers.empty() ? 0 : m_lineNumbers.front(); }
     void PopLineNumber();
 
+    // The translation is kept in memory, so no temporary file is left to delete: true.
+    bool DeleteTempFile() { return true; }
+
     bool DefineError() const { return m_defineError; }
     bool DelayAll() const { return m_delayAll; }
     const std::vector<std::string>& TranslatedLines() const { return m_translated; }

@@ -6,6 +6,7 @@
 #include "src/macro/values/ScriptVocabulary.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace macro_player {
 
@@ -241,4 +242,13 @@ bool CMacroPlayer::FindLabelRecord() {
         m_currentLabel = m_labelTable.back();
     }
     return false;
+}
+
+void CMacroPlayer::DumpForLoops() const {
+    for (const auto& loop : m_forTable) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Loop Start At:%d  Loop End At:%d  Number Of Iteration:%d",
+                      loop.begin, loop.end, loop.count);
+        Show(text);
+    }
 }

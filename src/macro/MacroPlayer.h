@@ -54,6 +54,8 @@ public:
     bool CheckWhileLoops();
     bool CheckConditions();
     bool FindForLoopRecord();
+    // A diagnostic: one message per counted loop, its positions and passes.
+    void DumpForLoops() const;
 
     // IScriptPlayer
     std::int32_t GetPosition() const override { return m_position; }

@@ -71,6 +71,16 @@ struct MismatchCase {
     const char* message;
 };
 
+TEST_F(MacroPlayerTest, DumpForLoopsShowsEveryCountedLoop) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    Load(player, {"for.begin=2", "for.begin", "x=1", "for.end", "for.end"});
+    ASSERT_TRUE(player.CheckForLoops());
+    player.DumpForLoops();
+    EXPECT_EQ(sink.Shown(),
+              (std::vector<std::string>{"Loop Start At:1  Loop End At:3  Number Of Iteration:1",
+                                        "Loop Start At:0  Loop End At:4  Number Of Iteration:2"}));
+}
+
 TEST_F(MacroPlayerTest, AnUnclosedBlockRefusesThePlayWithTheFirstFailingPass) {
     const MismatchCase cases[] = {
         {{"x=1", "for.end"}, "Macro Player: Mismatch In For Loop, Playing of Macro Is aborted"},

@@ -98,15 +98,15 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     if (options.dataRoot.empty()) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);
     }
-    const auto dictionary = BuildScriptDictionary(0);
-    if (!options.dumpFile.empty()) {
-        std::ofstream dump(options.dumpFile);
-        DumpDictionary(*dictionary, dump);
-    }
+    InstallScriptDictionaryBuilder();
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);
     macro_play_runner::OfflineDataLayer dataLayer;
-    CMacro macro(nullptr, dictionary, &sink);
+    CMacro macro(nullptr, nullptr, &sink);
+    if (!options.dumpFile.empty()) {
+        std::ofstream dump(options.dumpFile);
+        DumpDictionary(*macro.Dictionary(), dump);
+    }
     ScriptEnvironment environment;
     environment.dataRoot = options.dataRoot;
     environment.allowedTasks = options.allowedTasks;
