@@ -1,5 +1,6 @@
 #include "src/macro/MacroPlayer.h"
 
+#include "platform/base/Clock.h"
 #include "tests/macro/MacroFakes.h"
 #include "tests/support/Eventually.h"
 
@@ -179,6 +180,23 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
     EXPECT_TRUE(sui::test::Eventually([&] { return g_calls == 2; }));
     play.join();
     EXPECT_EQ(window.sent, std::vector<std::int32_t>{MACRO_NOTICE_RUN_STARTED});
+}
+
+TEST_F(MacroPlayerTest, APausedPlayRunsNoLineUntilThePauseIsCleared) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock scoped(clock);
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    player.SetPause(true);
+    Load(player, {"a=1", "b=1"});
+    std::thread play([&] { player.Execute(1, nullptr); });
+    for (int ms = 0; ms < 20; ++ms) {
+        clock->Advance(1);
+    }
+    EXPECT_EQ(g_calls, 0);
+    player.SetPause(false);
+    clock->Advance(1);
+    play.join();
+    EXPECT_EQ(g_calls, 2);
 }
 
 TEST_F(MacroPlayerTest, StopWhilePausedEndsTheRun) {

@@ -165,6 +165,32 @@ TEST_F(StatementPlayTest, TextFiles) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(StatementPlayTest, AppendTimeWritesTheTimeAndNothingElse) {
+    environment.wallClock = FixedWallClock;
+    Play("advancedfeature.fileoperation.appendtime=other.txt\n"
+         "advancedfeature.fileoperation.selectfiletoappendstring=t.txt\n"
+         "advancedfeature.fileoperation.appendtime=other.txt\n");
+    EXPECT_EQ(Read(root + "/t.txt"), "Wed Mar  4 05:06:07 2026\n\n");
+    EXPECT_FALSE(std::filesystem::exists(root + "/other.txt"));
+}
+
+TEST_F(StatementPlayTest, ConditionsCompareWithAVariableOrTheValue) {
+    Play("advancedfeature.variabledefine=a\n"
+         "advancedfeature.variabledefine=b\n"
+         "advancedfeature.variabledefine=hits\n"
+         "advancedfeature.[b].setvalue=2\n"
+         "advancedfeature.conditional.begin.[a].smallerthan=[b]\n"
+         "advancedfeature.[hits].increment=1\n"
+         "advancedfeature.conditional.end=end\n"
+         "advancedfeature.conditional.begin.[a].greaterthan=[b]\n"
+         "advancedfeature.[hits].increment=10\n"
+         "advancedfeature.conditional.end=end\n"
+         "advancedfeature.conditional.begin.[b].equalto=2\n"
+         "advancedfeature.[hits].increment=100\n"
+         "advancedfeature.conditional.end=end\n");
+    EXPECT_EQ(Int64Of(*variables, "[hits]"), 101);
+}
+
 TEST_F(StatementPlayTest, NamesLandInTheDataRootAndNeverOutsideIt) {
     std::ofstream(Outside() + "/x") << "keep";
     std::filesystem::create_directory_symlink(Outside(), root + "/out");
@@ -287,6 +313,17 @@ TEST_F(StatementPlayTest, ProgramsStartOnlyFromTheAllowList) {
          "advancedfeature.runtask.synch.[rc]=/bin/missing\n"
          "advancedfeature.runtask.asynch=/usr/bin/env\n");
     EXPECT_EQ(sink.Shown().size(), 3u);
+}
+
+TEST_F(StatementPlayTest, AnAllowedProgramThatCannotStartIsRefused) {
+    environment.allowedTasks = {"/no/such/program"};
+    Play("advancedfeature.variabledefine=rc\n"
+         "advancedfeature.runtask.synch.[rc]=/no/such/program\n"
+         "advancedfeature.runtask.asynch=/no/such/program\n");
+    EXPECT_EQ(sink.Shown(),
+              (std::vector<std::string>{
+                  "Wrong Value For <<advancedfeature.runtask.synch.[rc]=/no/such/program>>",
+                  "Wrong Value For <<advancedfeature.runtask.asynch=/no/such/program>>"}));
 }
 
 TEST_F(StatementPlayTest, AnAllowedProgramGetsItsArgumentsWhole) {
