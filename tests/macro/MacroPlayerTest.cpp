@@ -194,9 +194,12 @@ TEST_F(MacroPlayerTest, APausedPlayRunsNoLineUntilThePauseIsCleared) {
     }
     EXPECT_EQ(g_calls, 0);
     player.SetPause(false);
-    clock->Advance(1);
+    // The paused loop notices at its next 1 ms step of the clock.
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        clock->Advance(1);
+        return g_calls == 2;
+    }));
     play.join();
-    EXPECT_EQ(g_calls, 2);
 }
 
 TEST_F(MacroPlayerTest, StopWhilePausedEndsTheRun) {
