@@ -36,7 +36,9 @@ std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& l
     context.SplitLine();
     IScriptPlayer* player = context.m_pPlayer;
     const std::int32_t slot = entry.GetSlot();
-    if (slot >= 5088 && slot <= 5091) {
+    // Without a variable store the line has no effect.
+    const bool hasStore = context.m_pStringToStringDictionary != nullptr;
+    if (hasStore && slot >= 5088 && slot <= 5091) {
         std::string name;
         CMacroValue first;
         // A loop on a variable that does not exist compares "Empty" with "Empty".
@@ -53,10 +55,12 @@ std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& l
             player->SetPosition(player->CurrentWhileRecord().end);
             player->PostNotice(player->GetPosition());
         }
-    } else if (slot == 5092 && player != nullptr && !context.m_WhileStack.empty()) {
-        player->SetPosition(context.m_WhileStack.back() - 1);
+    } else if (hasStore && slot == 5092 && player != nullptr) {
+        if (!context.m_WhileStack.empty()) {
+            player->SetPosition(context.m_WhileStack.back() - 1);
+            context.m_WhileStack.pop_back();
+        }
         player->PostNotice(player->GetPosition());
-        context.m_WhileStack.pop_back();
     }
     context.m_bWhileFlag = 1;
     flow_statement_handlers::ShowTrace(context);

@@ -191,6 +191,35 @@ TEST_F(StatementPlayTest, ConditionsCompareWithAVariableOrTheValue) {
     EXPECT_EQ(Int64Of(*variables, "[hits]"), 101);
 }
 
+TEST_F(StatementPlayTest, WhileLoopsNestAndCompareByTheFirstValuesKind) {
+    Play("advancedfeature.variabledefine=a\n"
+         "advancedfeature.variabledefine=b\n"
+         "advancedfeature.variabledefine=n\n"
+         "advancedfeature.[a].setvalue=2\n"
+         "advancedfeature.while.begin.[a].greaterthan=0\n"
+         "advancedfeature.[b].setvalue=3\n"
+         "advancedfeature.while.begin.[b].greaterthan=0\n"
+         "advancedfeature.[n].increment=1\n"
+         "advancedfeature.[b].decrement=1\n"
+         "advancedfeature.while.end=[b]\n"
+         "advancedfeature.[a].decrement=1\n"
+         "advancedfeature.while.end=[a]\n"
+         "advancedfeature.variabledefine=i\n"
+         "advancedfeature.[i].setvalue=10\n"
+         "advancedfeature.while.begin.[i].greaterthan=9\n"
+         "advancedfeature.[n].increment=100\n"
+         "advancedfeature.[i].decrement=1\n"
+         "advancedfeature.while.end=[i]\n"
+         "advancedfeature.environmentvariable.declare=t\n"
+         "advancedfeature.environmentvariable.[t].setvalue=10\n"
+         "advancedfeature.while.begin.[t].greaterthan=9\n"
+         "advancedfeature.[n].increment=1000\n"
+         "advancedfeature.while.end=[t]\n");
+    // 2 x 3 inner passes; 10 > 9 once as numbers; "10" < "9" as texts, so the body is skipped.
+    EXPECT_EQ(Int64Of(*variables, "[n]"), 106);
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
 TEST_F(StatementPlayTest, NamesLandInTheDataRootAndNeverOutsideIt) {
     std::ofstream(Outside() + "/x") << "keep";
     std::filesystem::create_directory_symlink(Outside(), root + "/out");
