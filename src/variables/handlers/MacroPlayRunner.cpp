@@ -1,14 +1,15 @@
 #include "src/variables/handlers/MacroPlayRunner.h"
 
 #include "platform/base/Paths.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroPlayer.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/DictionaryDump.h"
-#include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include <fstream>
 #include <mutex>
@@ -44,20 +45,6 @@ public:
 private:
     std::mutex m_lock;
     std::ostream& m_out;
-};
-
-// The data layer as a headless play sees it: no target, no logger, no report writer, no
-// printer.
-class OfflineDataLayer final : public IScriptDataLayer {
-public:
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
 };
 
 struct Options {
@@ -101,7 +88,10 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     InstallScriptDictionaryBuilder();
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);
-    macro_play_runner::OfflineDataLayer dataLayer;
+    // The data layer offline: no target, records at their defaults.
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, nullptr, &sink);
     if (!options.dumpFile.empty()) {
         std::ofstream dump(options.dumpFile);
