@@ -227,6 +227,54 @@ TEST_F(TransportFamiliesEndToEndTest, RequestsOfTheFamiliesGoTheWholeWay) {
     EXPECT_EQ(StartAutoDetectionAPI(Session(), 0x4000, 0, 1), 1);
 }
 
+// Event -> struct id as the event tables state them, over UDP; ids taken from the head's
+// parameter and from a selector byte of the record included.
+TEST_F(TransportFamiliesEndToEndTest, QuotedEventsReachTheirStructIds) {
+    struct Line {
+        DWORD opcode;
+        BYTE event;
+        WORD recordId;   // the record the target pushes
+        DWORD parameter; // the head's parameter (9-byte heads)
+        int selectorAt;  // -1: none
+        BYTE selector;
+        DWORD expected;
+    };
+    const Line lines[] = {
+        {36, 1, 94, 97, -1, 0, 97},   {35, 1, 197, 92, -1, 0, 92},  {10, 1, 36, 189, -1, 0, 189},
+        {10, 4, 19, 0, -1, 0, 19},    {10, 7, 20, 0, -1, 0, 20},    {66, 1, 28, 30, -1, 0, 30},
+        {37, 1, 89, 118, -1, 0, 118}, {14, 1, 27, 207, -1, 0, 207}, {14, 14, 59, 208, -1, 0, 208},
+        {14, 4, 5, 0, -1, 0, 5},      {14, 7, 6, 0, -1, 0, 6},      {14, 10, 10, 0, -1, 0, 10},
+        {14, 43, 213, 0, 6, 0, 213},  {14, 43, 213, 0, 6, 1, 215},  {14, 45, 214, 0, 11, 1, 216},
+        {70, 0, 209, 1, -1, 0, 211},  {70, 0, 209, 7, -1, 0, 209},  {70, 1, 210, 1, -1, 0, 212},
+        {70, 1, 210, 0, -1, 0, 210},  {70, 1, 210, 7, -1, 0, 210},  {13, 0, 38, 0, -1, 0, 38},
+        {63, 15, 190, 0, -1, 0, 190}, {63, 7, 185, 0, -1, 0, 185},  {34, 7, 77, 0, -1, 0, 77},
+        {32, 11, 75, 0, -1, 0, 75},   {33, 1, 70, 0, -1, 0, 70},    {65, 4, 198, 0, -1, 0, 198},
+        {65, 5, 203, 0, -1, 0, 203},  {67, 0, 202, 0, -1, 0, 202},  {67, 1, 201, 0, -1, 0, 201},
+        {68, 3, 206, 0, -1, 0, 206},  {15, 2, 52, 0, -1, 0, 52},    {18, 1, 39, 0, -1, 0, 39},
+        {9, 1, 32, 0, -1, 0, 32},     {43, 1, 35, 0, -1, 0, 35},
+    };
+    for (const Line& line : lines) {
+        const std::size_t before = seen.Count();
+        sim::ModelOut message{};
+        target.WithModel<sim::RecordFamilyModel>(line.opcode, [&](sim::RecordFamilyModel& model) {
+            model.ResetRecord(line.recordId);
+            if (line.selectorAt >= 0) {
+                model.Record(line.recordId)[line.selectorAt] = line.selector;
+            }
+            model.faults.erase(line.recordId);
+            if (line.parameter != 0) {
+                model.faults[line.recordId] = {.parameter = line.parameter};
+            }
+            message = model.Event(line.event, line.recordId);
+        });
+        ASSERT_TRUE(target.SendMessage(message.header, message.payload));
+        ASSERT_TRUE(Eventually([&] { return seen.Count() == before + 1; }))
+            << line.opcode << "/" << int(line.event);
+        std::lock_guard<std::mutex> guard(seen.lock);
+        EXPECT_EQ(seen.events.back().first, line.expected) << line.opcode << "/" << int(line.event);
+    }
+}
+
 // Once a period the target pushes the families' results on its own.
 TEST_F(TransportFamiliesEndToEndTest, PeriodicPushesBringTheResultRecords) {
     ASSERT_TRUE(target.PushPeriodic());
