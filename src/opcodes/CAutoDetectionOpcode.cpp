@@ -109,7 +109,3 @@ BYTE CAutoDetectionOpcode::SendAutoDetectionResult(SessionHandle* s,
                                                    const AUTOMATIC_DETECTION_RESULT* record) {
     return Push(s, 5, Desc<AUTOMATIC_DETECTION_RESULT>(), record);
 }
-
-DWORD CAutoDetectionOpcode::EventStructId(const EventContext& event, const BYTE*) {
-    return event.entry.structId;
-}

@@ -32,10 +32,6 @@ public:
     static std::span<const CommandEntry> Commands();
     static std::span<const EventEntry> Events();
 
-protected:
-    // The events name their records by the table, whatever the head's parameter holds.
-    DWORD EventStructId(const EventContext& event, const BYTE* record) override;
-
 private:
     BYTE SendWithTest(SessionHandle* s, BYTE command, DWORD mode, BYTE test);
     BYTE Push(SessionHandle* s, BYTE command, const records::RecordDesc& desc, const void* record);

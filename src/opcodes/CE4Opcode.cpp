@@ -103,7 +103,3 @@ BYTE CE4Opcode::SendToTargetE34MuxConfig(SessionHandle* s, const E34_MUX_CONFIG*
 BYTE CE4Opcode::RestoreDefaultE34MuxConfig(SessionHandle* s) {
     return Run(s, Commands(), 16, nullptr, 1, 0);
 }
-
-DWORD CE4Opcode::EventStructId(const EventContext& event, const BYTE*) {
-    return event.entry.structId;
-}

@@ -38,8 +38,4 @@ public:
 
     static std::span<const CommandEntry> Commands();
     static std::span<const EventEntry> Events();
-
-protected:
-    // Every event names its record by the table, whatever the head's parameter holds.
-    DWORD EventStructId(const EventContext& event, const BYTE* record) override;
 };

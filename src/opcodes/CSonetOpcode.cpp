@@ -112,9 +112,6 @@ DWORD CSonetOpcode::EventStructId(const EventContext& event, const BYTE* record)
         const BYTE selector = record[entry.command == kEventTcmStats ? 6 : 11];
         return selector <= 1 ? entry.record->structIds[selector] : kNoStructId;
     }
-    if (entry.structId != kIdFromParameter) {
-        return entry.structId;
-    }
     return CMeasurementOpcode::EventStructId(event, record);
 }
 

@@ -174,7 +174,7 @@ int CMeasurementOpcode::Callback(SessionHandle* session, DWORD structId, void* r
 }
 
 DWORD CMeasurementOpcode::EventStructId(const EventContext& event, const BYTE*) {
-    if (m_headSize < kLongHead) {
+    if (m_headSize < kLongHead || event.entry.structId != kIdFromParameter) {
         return event.entry.structId;
     }
     // Only one of the record's own ids: another would file this layout under another record.

@@ -41,7 +41,7 @@ public:
     struct EventEntry {
         BYTE command;
         const records::RecordDesc* record; // null: the callback gets no record
-        WORD structId; // with the 9-byte head: the head's parameter names the struct id instead
+        WORD structId;                     // kIdFromParameter: the 9-byte head's parameter names it
         EventStatus status;
         const char* trace = nullptr; // traced at level 1 after the callback
     };

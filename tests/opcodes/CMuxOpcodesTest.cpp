@@ -166,8 +166,8 @@ TEST_F(MuxFamiliesTest, EveryEventReachesItsStructId) {
         {"low order under an SDH id", 35, 1, 197, 94, -1, 0},
         {"M13 E1 in DS3", 10, 1, 36, 189, 189, 0},
         {"M13 under another id", 10, 1, 36, 19, -1, 0},
-        {"M13 generator", 10, 4, 19, 19, 19, 0},
-        {"M13 analyser", 10, 7, 20, 20, 20, 1},
+        {"M13 generator, parameter unfilled", 10, 4, 19, 0, 19, 0},
+        {"M13 analyser, whatever the parameter", 10, 7, 20, 77, 20, 1},
     };
     for (const Case& c : cases) {
         delivered.clear();
