@@ -2,6 +2,7 @@
 
 #include "src/link/COpcodeManager.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace auto_detection_opcode {
@@ -86,7 +87,7 @@ BYTE CAutoDetectionOpcode::GetFromTargetAutoDetectionResult(SessionHandle* s,
 
 BYTE CAutoDetectionOpcode::Push(SessionHandle* s, BYTE command, const records::RecordDesc& desc,
                                 const void* record) {
-    if (s == nullptr || record == nullptr) {
+    if (record == nullptr) {
         return 0;
     }
     OpcodeHeader* message = NewRequest(command, 0, desc.size);
@@ -98,7 +99,16 @@ BYTE CAutoDetectionOpcode::Push(SessionHandle* s, BYTE command, const records::R
     records::StampRecord(desc, body);
     records::SwapRecord(desc, body, desc.size, records::Direction::ToWire);
     SwapHead(OpcodePayload(message));
-    return COpcodeManager::Instance().Send(s, message, kHeadSize + desc.size, false) == 1 ? 1 : 0;
+    COpcodeManager& manager = COpcodeManager::Instance();
+    const DWORD length = kHeadSize + desc.size;
+    if (s == nullptr) {
+        // Without a connection the message goes to every target.
+        return manager.SendBroadcast(reinterpret_cast<void*>(std::uintptr_t{1}), message, length) !=
+                       0
+                   ? 1
+                   : 0;
+    }
+    return manager.Send(s, message, length, false) == 1 ? 1 : 0;
 }
 
 BYTE CAutoDetectionOpcode::SendAutoDetectionStatus(SessionHandle* s,

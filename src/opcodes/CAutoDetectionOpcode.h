@@ -25,7 +25,7 @@ public:
     BYTE GetFromTargetAutoDetectionResult(SessionHandle* s, AUTOMATIC_DETECTION_RESULT* dest,
                                           BYTE wait);
     // Send the records the way the target pushes them, without waiting: 1 when the manager took
-    // the message, else 0. This host has no broadcast route, so without a session nothing goes.
+    // the message, else 0. Without a session they go to the manager's broadcast.
     BYTE SendAutoDetectionStatus(SessionHandle* s, const AUTOMATIC_DETECTION_STATUS* record);
     BYTE SendAutoDetectionResult(SessionHandle* s, const AUTOMATIC_DETECTION_RESULT* record);
 

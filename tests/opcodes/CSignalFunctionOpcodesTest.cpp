@@ -272,7 +272,7 @@ TEST_F(SignalFunctionFamiliesTest, SdtPairsByIndexAndItsReadBodies) {
 }
 
 // The two sends that push the family's records the way the target does: not waited, size and
-// version stamped; without a session (no broadcast route on this host) nothing goes.
+// version stamped; without a session they go to the broadcast, which this host does not route.
 TEST_F(SignalFunctionFamiliesTest, DetectionRecordsSentTheWayTheTargetPushesThem) {
     auto* family = dynamic_cast<CAutoDetectionOpcode*>(m_manager.GetOpcode(65));
     ASSERT_NE(family, nullptr);
