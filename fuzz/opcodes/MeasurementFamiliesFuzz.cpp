@@ -250,7 +250,10 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace mf = measurement_families_fuzz;
     static mf::Setup setup;
-    if (size < 3) {
+    // A payload no buffer can hold would leave a waited read unanswered until its time-out.
+    const std::size_t room = MessageBufferPool::kBufferSize -
+                             COpcodeManager::kDefaultLowerHeaderRoom - kOpcodeHeaderLength;
+    if (size < 3 || size - 3 > room) {
         return 0;
     }
     const DWORD free = MessageBufferPool::Global().FreeCount(0);
