@@ -27,7 +27,6 @@ namespace firmware_operations {
 constexpr char kAppInfoName[] = "appinfo";
 constexpr DWORD kProgramControl = 1;
 constexpr DWORD kCopyControl = 13;
-constexpr DWORD kMaxListed = 10;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
