@@ -13,6 +13,7 @@
 #include "src/link/SessionCommand.h"
 #include "src/link/SessionLayer.h"
 #include "src/link/UDPBridgeCommand.h"
+#include "src/link/ZelkEeprom.h"
 
 #include <cstdio>
 
@@ -272,6 +273,7 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();
+                m_unit->SetSlotStore(std::make_shared<ZelkEepromSlotStore>());
                 break;
             default:
                 break;

@@ -1,6 +1,7 @@
 #include "src/link/ZelkEeprom.h"
 
 #include <cstring>
+#include <string>
 
 bool ZelkEeprom::Open(BYTE unitId, BYTE slotId) {
     m_device.reset();
@@ -88,4 +89,51 @@ bool ZelkEeprom::SetText2(const char* text) {
         std::memset(record + kText2At, 0, kText2Size);
         std::memcpy(record + kText2At, text, std::strlen(text));
     });
+}
+
+bool ZelkEepromSlotStore::OpenFor(BYTE unit, BYTE slot) {
+    if (m_eeprom.IsOpen() && m_eeprom.UnitId() == unit && m_eeprom.SlotId() == slot) {
+        return true;
+    }
+    m_eeprom.Close();
+    return m_eeprom.Open(unit, slot);
+}
+
+bool ZelkEepromSlotStore::Read(BYTE unit, BYTE slot, BridgeSlotStatus& out) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    BYTE record[ZelkEeprom::kRecordSize] = {};
+    if (!OpenFor(unit, slot) || !m_eeprom.Read(record)) {
+        return false;
+    }
+    std::memcpy(&out.word0, record, sizeof out.word0);
+    std::memcpy(&out.word1, record + 2, sizeof out.word1);
+    std::memcpy(out.text0, record + ZelkEeprom::kText1At, sizeof out.text0);
+    std::memcpy(out.text1, record + ZelkEeprom::kText2At, sizeof out.text1);
+    // A record written elsewhere may fill a text; it is read as ending at its field's end.
+    out.text0[sizeof out.text0 - 1] = '\0';
+    out.text1[sizeof out.text1 - 1] = '\0';
+    return true;
+}
+
+bool ZelkEepromSlotStore::Write(BYTE unit, BYTE slot, const BridgeSlotSettings& settings) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!OpenFor(unit, slot)) {
+        return false;
+    }
+    bool ok = true;
+    if ((settings.flags & 0x1) != 0) {
+        ok = m_eeprom.SetWord0(settings.word0) && ok;
+    }
+    if ((settings.flags & 0x2) != 0) {
+        ok = m_eeprom.SetWord2(settings.word1) && ok;
+    }
+    if ((settings.flags & 0x4) != 0) {
+        const std::string text(settings.text0, strnlen(settings.text0, sizeof settings.text0));
+        ok = m_eeprom.SetText1(text.c_str()) && ok;
+    }
+    if ((settings.flags & 0x8) != 0) {
+        const std::string text(settings.text1, strnlen(settings.text1, sizeof settings.text1));
+        ok = m_eeprom.SetText2(text.c_str()) && ok;
+    }
+    return ok;
 }

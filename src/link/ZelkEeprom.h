@@ -3,8 +3,10 @@
 // write protection lifted for the access and put back afterwards on every path.
 
 #include "platform/base/Unavailable.h"
+#include "src/link/UDPBridgeCommand.h"
 
 #include <memory>
+#include <mutex>
 
 class ZelkEeprom {
 public:
@@ -39,4 +41,18 @@ private:
     BYTE m_slotId = 0;
     BYTE m_savedProtection = 0;
     std::shared_ptr<platform::ZelkDevice> m_device;
+};
+
+// The module records the unit-command layer reads and sets (commands 15 and 17), through one
+// ZelkEeprom that is opened again whenever another unit or slot is asked for.
+class ZelkEepromSlotStore final : public BridgeSlotStore {
+public:
+    bool Read(BYTE unit, BYTE slot, BridgeSlotStatus& out) override;
+    bool Write(BYTE unit, BYTE slot, const BridgeSlotSettings& settings) override;
+
+private:
+    bool OpenFor(BYTE unit, BYTE slot);
+
+    std::mutex m_lock;
+    ZelkEeprom m_eeprom;
 };

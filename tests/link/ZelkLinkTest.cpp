@@ -295,4 +295,27 @@ TEST_F(ZelkTransportTest, EepromAccessPutsTheProtectionBackOnEveryPath) {
     EXPECT_EQ(module.protectionWrites.back(), 0);
 }
 
+TEST_F(ZelkTransportTest, SlotStoreServesTheUnitCommandsModuleRecords) {
+    ZelkEepromSlotStore store;
+    BridgeSlotSettings settings;
+    settings.flags = 0x1 | 0x4 | 0x8;
+    settings.word0 = 0x0102;
+    std::memcpy(settings.text0, "module", 6);
+    std::memcpy(settings.text1, "serial 42", 9);
+    ASSERT_TRUE(store.Write(3, 1, settings));
+    BridgeSlotStatus status;
+    ASSERT_TRUE(store.Read(3, 1, status));
+    EXPECT_EQ(status.word0, 0x0102);
+    EXPECT_EQ(status.word1, 0);
+    EXPECT_STREQ(status.text0, "module");
+    EXPECT_STREQ(status.text1, "serial 42");
+    EXPECT_EQ(component->lookups, 1u) << "opened once for the same unit and slot";
+    EXPECT_FALSE(store.Read(3, 2, status)) << "no module there";
+    EXPECT_EQ(component->lookups, 2u);
+    // A full first text (10 bytes, no terminator) does not fit the field.
+    std::memcpy(settings.text0, "0123456789", 10);
+    settings.flags = 0x4;
+    EXPECT_FALSE(store.Write(3, 1, settings));
+}
+
 } // namespace zelk_link_test
