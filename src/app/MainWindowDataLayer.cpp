@@ -1,5 +1,6 @@
 #include "src/app/MainWindowDataLayer.h"
 
+#include "src/app/Travik200App.h"
 #include "src/core/Trace.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -34,6 +35,14 @@ public:
             const int result = m_connection->Open(RkConnection::kSessionMask);
             if (result != 0) {
                 return 12;
+            }
+            if (const CTravik200App* app = AfxGetTravikApp()) {
+                if (app->m_nRetries >= 0) {
+                    m_connection->SetRetries(static_cast<DWORD>(app->m_nRetries));
+                }
+                if (app->m_nRetryTimeout >= 0) {
+                    m_connection->SetTimeout(static_cast<DWORD>(app->m_nRetryTimeout));
+                }
             }
         }
         if (m_connection->GetSessionHandle() == nullptr) {

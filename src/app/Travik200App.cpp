@@ -87,6 +87,13 @@ void CTravik200App::PrepareCommunicationSetup() {
 }
 
 BOOL CTravik200App::InitInstance() {
+    if (Prepare()) {
+        RunMainWindow();
+    }
+    return FALSE;
+}
+
+bool CTravik200App::Prepare() {
     m_exitCode = 1;
     m_nClientPeriod = 1000;
     m_settings = app::LoadAppSettings();
@@ -101,23 +108,25 @@ BOOL CTravik200App::InitInstance() {
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
         AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
                       MB_OK);
-        return FALSE;
+        return false;
     }
     if (!ParseConnectionOptions()) {
-        return FALSE;
+        return false;
     }
     ParseUserOptions();
     m_bShellMode = m_cmdLine.find("/NOSHELL") != std::string::npos ? 0 : 1;
     ParseRunAppId();
-    if (m_liveUnit == 0) {
-        ui::SetLocalKeyboardInUse(UseLocalKeyboard());
-    }
+    ui::SetLocalKeyboardInUse(UseLocalKeyboard());
+    return true;
+}
+
+void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data) {
     travik200_app::EscapeFilter filter;
     if (qApp != nullptr) {
         qApp->installEventFilter(&filter);
     }
     {
-        CTravik200Dlg window(nullptr, m_hMacro);
+        CTravik200Dlg window(nullptr, m_hMacro, std::move(data));
         m_pMainWnd = &window;
         ParsePollingPeriod();
         if (CheckControlsRegistered()) {
@@ -129,7 +138,6 @@ BOOL CTravik200App::InitInstance() {
     if (qApp != nullptr) {
         qApp->removeEventFilter(&filter);
     }
-    return FALSE;
 }
 
 int CTravik200App::ExitInstance() {

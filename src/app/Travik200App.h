@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 #include "src/app/AppSettings.h"
 #include "src/app/LoginProfile.h"
+#include "src/app/MainWindowDataLayer.h"
 #include "src/app/ShellLink.h"
 #include "src/controls/DialogHosts.h"
 #include "src/data/UdsTypes.h"
@@ -37,6 +38,11 @@ public:
 
     // The whole run; always FALSE (the program ends when it returns).
     BOOL InitInstance();
+    // The steps before the main window: connection and macro objects, the command line. False
+    // when the program ends here.
+    bool Prepare();
+    // Builds the main window (on `data`, null: the shipped data layer) and runs it modally.
+    void RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
     int ExitInstance();
     // The exit status of the run: 0 after a normal quit.
     int ExitCode() const { return m_exitCode; }
@@ -112,6 +118,9 @@ public:
     int m_bTopmost = 0;
     int m_bLogin = 0;
     int m_bPowerManagement = 1;
+    // -RC and -RT as given (-1: not given); the link takes them once its layers exist.
+    int m_nRetries = -1;
+    int m_nRetryTimeout = -1;
     bool m_bHelpMode = false;
 
 private:

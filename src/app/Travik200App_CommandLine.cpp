@@ -235,13 +235,14 @@ bool CTravik200App::ParseConnectionOptions() {
         }
         if (Contains(m_cmdLine, "-RC")) {
             const long retries = NumberAfter(m_cmdLine, "-RC", 2);
-            m_pConnection->SetRetries(
-                static_cast<DWORD>(retries >= 0 && retries <= 5 ? retries : 2));
+            m_nRetries = static_cast<int>(retries >= 0 && retries <= 5 ? retries : 2);
+            m_pConnection->SetRetries(static_cast<DWORD>(m_nRetries));
         }
         if (Contains(m_cmdLine, "-RT")) {
             const long timeout = NumberAfter(m_cmdLine, "-RT", 5000);
-            m_pConnection->SetTimeout(
-                static_cast<DWORD>(timeout >= 1000 && timeout <= 30000 ? timeout : 5000));
+            m_nRetryTimeout =
+                static_cast<int>(timeout >= 1000 && timeout <= 30000 ? timeout : 5000);
+            m_pConnection->SetTimeout(static_cast<DWORD>(m_nRetryTimeout));
         }
     }
     SetMacroTargetFlagAPI(m_hMacro, m_liveUnit);
