@@ -347,6 +347,15 @@ void CTravik200Dlg::OnDestroy() {
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
     m_data->SetSmartModeCallback(nullptr, nullptr);
+    // Child windows go with their parent's window: their handles must not outlive it.
+    if (m_pConnectionMessage) {
+        m_pConnectionMessage->DestroyWindow();
+    }
+    for (auto& page : m_pages) {
+        if (page) {
+            page->DestroyWindow();
+        }
+    }
 }
 
 int CTravik200Dlg::OnConnectionStateChanged(int state) {
