@@ -42,6 +42,7 @@ protected:
         data->moduleKind = moduleKind;
         data->firmware = firmware;
         data->fpga = fpga;
+        data->rebootSink = &reboots;
         fake = data.get();
         app->RunMainWindow(std::move(data));
         fake = nullptr;
@@ -62,6 +63,7 @@ protected:
     FakeDataLayer* fake = nullptr;
     bool ran = false;
     bool finished = false;
+    int reboots = 0;
     // The fake's set-up for the next Run.
     std::map<DWORD, std::vector<BYTE>> records;
     BYTE openResult = 1;
