@@ -3,6 +3,7 @@
 #include "src/app/MainWindow.h"
 
 #include "platform/base/Clock.h"
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
@@ -139,6 +140,10 @@ BOOL CTravik200Dlg::OnInitDialog() {
     app::StoreWindowHandle(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Widget())));
     m_shellWindow =
         app.Shell().FindShellWindow(app.m_nRunAppId, reinterpret_cast<std::uintptr_t>(Widget()));
+    // The progress dialog follows the watchdog's re-opening steps.
+    if (RkUDSConnection* connection = app.Connection()) {
+        m_reconnectStep = [connection] { return connection->LinkState(); };
+    }
     // 7-8
     app.m_dwClientId = m_data->GetClientID();
     if (!OpenConnection()) {
@@ -186,6 +191,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
                            : (g_nLanguage == 1 ? "Fermer" : "Shutdown"));
     // 16-17
     BuildTestStatusText(0);
+    ui::SetHelpFolder(app::HelpFolder());
     auto& caption = Control<CTvkStatic>(IDC_CAPTION);
     if (!app.m_strCaption.empty()) {
         caption.SetCaption(app.m_strCaption);

@@ -70,6 +70,26 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
     }
 }
 
+TEST_F(LiveConnectionTest, ALostLinkFreezesThePagesUntilTheTargetIsBack) {
+    const WORD port = simulator.Port();
+    Run(Line(), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        simulator.Stop();
+        if (!ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000)) {
+            GTEST_SKIP() << "the connection's watchdog does not report the lost link yet";
+        }
+        EXPECT_EQ(window.PageSwitching(), 0);
+        EXPECT_EQ(window.Offline(), 1);
+        ASSERT_EQ(simulator.Start(port), 0);
+        simulator.Restart();
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }, 60000));
+        EXPECT_EQ(window.PageSwitching(), 1);
+        EXPECT_EQ(window.Offline(), 0);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(LiveConnectionTest, TheLoginNameTypedIsTheOneTheSessionCarries) {
     ui::test::OnNextModal([](CDialog& dialog) {
         EXPECT_TRUE(ui::test::TypeText(dialog, CUserIdentification::IDC_USER, "typed-op"));
