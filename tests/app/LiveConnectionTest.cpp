@@ -17,7 +17,7 @@ namespace live_connection_test {
 
 class LiveConnectionTest : public app_test::MainWindowFixture {
 protected:
-    LiveConnectionTest() : m_scaled(std::make_shared<platform::ScaledClock>(20.0)) {}
+    LiveConnectionTest() : m_scaled(std::make_shared<platform::ScaledClock>(5.0)) {}
 
     void SetUp() override {
         MainWindowFixture::SetUp();
