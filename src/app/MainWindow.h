@@ -159,6 +159,8 @@ public:
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
     int StatusRebuilds() const { return m_statusRebuilds; }
+    // The connector activity word of the last item 39 (the status line reads it).
+    DWORD ConnectorActivity() const { return m_connectorActivity; }
     bool AutoDetectionOpen() const { return m_autoDetectionOpen; }
     int AutoDetectionRuns() const { return m_autoDetectionRuns; }
     int AutoDetectionRefreshes() const { return m_autoDetectionRefreshes; }
