@@ -219,6 +219,7 @@ TEST_F(DispatchTest, NetworkSettingsShowTheirMessages) {
          "the new network settings. \n\r IP Address = 010 . 000 . 000 . 001 \n\r SubnetMask = 255 "
          ". 255 . 255 . 000 \n\r"},
         {"", 1, "New IP Address will only we assigned when unit is rebooted."},
+        {"-IP 127.0.0.1", 1, "Please reboot the unit to obtain a new IP address."},
     };
     for (const auto& c : cases) {
         boxes.seen.clear();
