@@ -19,9 +19,15 @@ class CTravik200App;
 class CUpdateDataStruct;
 class CTravik200Dlg;
 
+// The template of a placeholder page, built before the dialog that refers to it.
+struct PlaceholderTemplate {
+    explicit PlaceholderTemplate(int dialogId);
+    ui::DialogTemplate m_pageTemplate;
+};
+
 // A page of another subsystem until it is built: it shows its name and records the items it is
 // handed.
-class CPlaceholderPage : public CDialog {
+class CPlaceholderPage : private PlaceholderTemplate, public CDialog {
 public:
     CPlaceholderPage(int dialogId, std::string name, CWnd* parent);
     ~CPlaceholderPage() override;
@@ -44,7 +50,6 @@ protected:
     void OnOK() override {}
 
 private:
-    std::unique_ptr<ui::DialogTemplate> m_template;
     int m_id;
     std::string m_name;
     std::vector<std::pair<DWORD, std::vector<BYTE>>> m_events;
