@@ -127,6 +127,9 @@ BOOL CTravik200Dlg::OnInitDialog() {
     GetDlgItem(IDC_TEST1)->SetFont(testFont);
     GetDlgItem(IDC_TEST2)->SetFont(testFont);
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
+    if (app.m_bTopmost != 0 && Widget() != nullptr) {
+        Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     if (app.Remote() != 0 && app.ModuleType() != 1 && app.ModuleType() != 2) {
         GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_SHOW);
     }
