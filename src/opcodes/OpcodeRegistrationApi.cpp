@@ -45,9 +45,6 @@ WORD RegisterBitsOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterConnectorOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
@@ -55,9 +52,6 @@ WORD RegisterDS0OpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
 WORD RegisterSTS12MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterTargetInfoOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
 WORD RegisterE1OpcodeAPI(void*, OpcodeEventCallback) {
@@ -81,43 +75,13 @@ WORD RegisterSTMConnectorOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterSTS48MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterNetManageInfoOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterE0OpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
 WORD RegisterSTS192MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterFMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSysLogOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterMaintenanceCommandOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterRTSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSDSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSmartModeOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSystemManagerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterTargetSettingsOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterEPMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
 WORD RegisterE4OpcodeAPI(void*, OpcodeEventCallback) {
@@ -146,21 +110,4 @@ WORD RegisterAppInfoOpcodeAPI() {
 }
 WORD RegisterFlashInfoOpcodeAPI() {
     return 0;
-}
-WORD RegisterSMBusOpcodeAPI() {
-    return 0;
-}
-WORD RegisterTargetStatsOpcodeAPI() {
-    return 0;
-}
-WORD RegisterDebugMsgOpcodeAPI() {
-    return 0;
-}
-
-int AddDebugMsgListenerAPI(void (*)(void*, const char*), void*) {
-    return opstatus::kNotRegistered;
-}
-
-int RemoveDebugMsgListenerAPI(int) {
-    return opstatus::kNotRegistered;
 }

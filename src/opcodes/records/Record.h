@@ -55,6 +55,18 @@ struct FieldDesc {
 
 inline constexpr WORD kNoVersion = 0xFFFF;
 
+// The head forms beyond "u32 size at 0, u16 version at a fixed offset".
+struct RecordForm {
+    WORD sizeOffset = 0;           // 2 when the u16 version comes first
+    bool zeroSizeIsOldest = false; // a size word of 0 marks the oldest form (olderSize bytes)
+    WORD laterFieldsOffset = 0;    // fields from here on exist only from version 2; 0: none
+};
+
+inline constexpr RecordForm kVersionFirst{2, false, 0};
+inline constexpr RecordForm kZeroSizeIsOldest{0, true, 0};
+template <WORD Offset> inline constexpr RecordForm kLaterFieldsFrom{0, false, Offset};
+template <WORD Offset> inline constexpr RecordForm kVersionFirstLaterFrom{2, false, Offset};
+
 struct RecordDesc {
     const char* name;
     std::span<const WORD> structIds;
@@ -63,6 +75,7 @@ struct RecordDesc {
     WORD version;       // current version
     DWORD olderSize;    // size word of an accepted older layout; 0 when none
     std::span<const FieldDesc> fields;
+    RecordForm form{};
 };
 
 template <typename T> struct RecordTraits; // specialised by SUI_RECORD
@@ -70,17 +83,19 @@ template <typename T> struct RecordTraits; // specialised by SUI_RECORD
 enum class Direction { ToHost, ToWire };
 
 // Reverses, in place, every multi-byte field that lies wholly within the first `length` bytes.
-// The direction matters only to records whose present fields depend on a count; none of the
-// records declared so far has such fields, so both directions are the same operation.
+// The direction matters only to records whose trailing fields exist from version 2 on: their
+// version word is read in the order the record is in before the swap.
 void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction direction);
 
-// Writes the full size and the current version (host order) into a host-order record.
+// Writes the full size and the current version (host order) into a host-order record, each at
+// its place in the record's form.
 void StampRecord(const RecordDesc& desc, BYTE* data);
 
 // The version rule of a read answer: the record `received` (host order, `receivedLength` bytes
 // actually present) is copied into `dest` (the host's full size) and the request status is
 // answered: 1 current version, 8 newer, 9 older (only the bytes that the size word gives, and
-// never more than both sides hold; the rest of `dest` keeps what it held).
+// never more than both sides hold; the rest of `dest` keeps what it held). The oldest form (size
+// word equal to olderSize, or 0 where the form says so) is tested first and gives 9.
 BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size_t receivedLength,
                          BYTE* dest);
 
@@ -115,4 +130,24 @@ template <typename T> constexpr const RecordDesc& DescOf() {
         static constexpr const RecordDesc& Desc() { return kDesc; }                                \
         static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,   VERSION_OFFSET,             \
                                           VERSION, OLDER_SIZE, kFields};                           \
+    };
+
+// SUI_RECORD_FORM(NAME, FIELDS, size, versionOffset, version, olderSize, form, structIds...):
+// as SUI_RECORD for a record of another head form (records::RecordForm), or one that no struct
+// id names (the list of ids may be empty).
+#define SUI_RECORD_FORM(NAME, FIELDS, SIZE, VERSION_OFFSET, VERSION, OLDER_SIZE, FORM, ...)        \
+    struct __attribute__((packed)) NAME {                                                          \
+        FIELDS(SUI_RECORD_MEMBER_F, SUI_RECORD_MEMBER_A)                                           \
+    };                                                                                             \
+    template <> struct records::RecordTraits<NAME> {                                               \
+        using Record = NAME;                                                                       \
+        FIELDS(SUI_RECORD_CHECK_F, SUI_RECORD_CHECK_A)                                             \
+        static_assert(sizeof(NAME) == (SIZE), #NAME " has not its size");                          \
+        static constexpr WORD kIdStore[] = {0, __VA_ARGS__};                                       \
+        static constexpr std::span<const WORD> kStructIds{kIdStore + 1,                            \
+                                                          sizeof kIdStore / sizeof(WORD) - 1};     \
+        static constexpr FieldDesc kFields[] = {FIELDS(SUI_RECORD_DESC_F, SUI_RECORD_DESC_A)};     \
+        static constexpr const RecordDesc& Desc() { return kDesc; }                                \
+        static constexpr RecordDesc kDesc{#NAME,   kStructIds, SIZE,    VERSION_OFFSET,            \
+                                          VERSION, OLDER_SIZE, kFields, FORM};                     \
     };
