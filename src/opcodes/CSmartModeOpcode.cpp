@@ -34,8 +34,7 @@ BYTE CSmartModeOpcode::GetFromTargetScanConfig(SessionHandle* s, SCAN_CONFIG* de
                      records::DescOf<SCAN_CONFIG>(), dest);
 }
 
-BYTE CSmartModeOpcode::GetFromTargetInterfacePortInfo(SessionHandle* s,
-                                                      INTERFACE_PORT_INFO* dest) {
+BYTE CSmartModeOpcode::GetFromTargetInterfacePortInfo(SessionHandle* s, INTERFACE_PORT_INFO* dest) {
     return GetRecord(s, Request(kGetInterfacePort, sizeof(INTERFACE_PORT_INFO)), 0,
                      records::DescOf<INTERFACE_PORT_INFO>(), dest);
 }

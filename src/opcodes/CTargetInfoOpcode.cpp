@@ -48,8 +48,7 @@ BYTE CTargetInfoOpcode::SetKind(SessionHandle* s, BYTE kind, const records::Reco
 }
 
 template <typename Record>
-BYTE CTargetInfoOpcode::GetList(SessionHandle* s, BYTE kind, ListNode<Record>* first,
-                                BYTE* count) {
+BYTE CTargetInfoOpcode::GetList(SessionHandle* s, BYTE kind, ListNode<Record>* first, BYTE* count) {
     SystemAnswer answer;
     const BYTE status = Exchange(s, Request(0, 0, kind), 0, &answer);
     if (status != opstatus::kSuccess) {
@@ -64,8 +63,8 @@ BYTE CTargetInfoOpcode::GetList(SessionHandle* s, BYTE kind, ListNode<Record>* f
     // The count travels where a request has its command.
     const BYTE records = answer.Payload()[4];
     const records::RecordDesc& desc = records::DescOf<Record>();
-    const BYTE rule = BuildList<Record>({&desc, desc.olderSize, true}, body, present, records,
-                                        first);
+    const BYTE rule =
+        BuildList<Record>({&desc, desc.olderSize, true}, body, present, records, first);
     if (rule == 0) {
         TraceMsg("TargetInfo: list of kind %d refused: %d records do not fit its %u bytes", kind,
                  records, present);
@@ -89,8 +88,8 @@ BYTE CTargetInfoOpcode::GetFromTargetTargetFPGAInfo(SessionHandle* s, TARGET_FPG
 
 BYTE CTargetInfoOpcode::GetAPIVersion(SessionHandle* s, WORD* hostVersion, WORD* targetVersion) {
     TARGET_INTERFACE_VERSION record{};
-    const BYTE status = GetKind(s, kInterfaceVersion, records::DescOf<TARGET_INTERFACE_VERSION>(),
-                                &record);
+    const BYTE status =
+        GetKind(s, kInterfaceVersion, records::DescOf<TARGET_INTERFACE_VERSION>(), &record);
     if (status != 1 && status != 8 && status != 9) {
         return status;
     }
@@ -150,31 +149,38 @@ BYTE CTargetInfoOpcode::TargetTargetInfoKind41(SessionHandle* s) {
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind3(SessionHandle* s, TARGET_INFO_KIND3* dest) {
     return GetKind(s, 3, records::DescOf<TARGET_INFO_KIND3>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetVelkoraManufacturingInfo(SessionHandle* s, VELKORA_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetVelkoraManufacturingInfo(SessionHandle* s,
+                                                              VELKORA_MANUFACTURING_INFO* dest) {
     return GetKind(s, 6, records::DescOf<VELKORA_MANUFACTURING_INFO>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetZuvelHardwareInfo(SessionHandle* s, ZUVEL_HARDWARE_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetZuvelHardwareInfo(SessionHandle* s,
+                                                       ZUVEL_HARDWARE_INFO* dest) {
     return GetKind(s, 7, records::DescOf<ZUVEL_HARDWARE_INFO>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetZuvelCalibrationInfo(SessionHandle* s, ZUVEL_CALIBRATION_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetZuvelCalibrationInfo(SessionHandle* s,
+                                                          ZUVEL_CALIBRATION_INFO* dest) {
     return GetKind(s, 9, records::DescOf<ZUVEL_CALIBRATION_INFO>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetZuvelManufacturingInfo(SessionHandle* s, ZUVEL_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetZuvelManufacturingInfo(SessionHandle* s,
+                                                            ZUVEL_MANUFACTURING_INFO* dest) {
     return GetKind(s, 10, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetKastuManufacturingInfo(SessionHandle* s, KASTU_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetKastuManufacturingInfo(SessionHandle* s,
+                                                            KASTU_MANUFACTURING_INFO* dest) {
     return GetKind(s, 11, records::DescOf<KASTU_MANUFACTURING_INFO>(), dest);
 }
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind12(SessionHandle* s, TARGET_INFO_KIND12* dest) {
     return GetKind(s, 12, records::DescOf<TARGET_INFO_KIND12>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind13(SessionHandle* s, ZUVEL_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind13(SessionHandle* s,
+                                                      ZUVEL_MANUFACTURING_INFO* dest) {
     return GetKind(s, 13, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), dest);
 }
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind14(SessionHandle* s, TARGET_INFO_KIND14* dest) {
     return GetKind(s, 14, records::DescOf<TARGET_INFO_KIND14>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind28(SessionHandle* s, ZUVEL_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind28(SessionHandle* s,
+                                                      ZUVEL_MANUFACTURING_INFO* dest) {
     return GetKind(s, 28, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), dest);
 }
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind29(SessionHandle* s, TARGET_INFO_KIND29* dest) {
@@ -186,13 +192,15 @@ BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind34(SessionHandle* s, TARGET_I
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind35(SessionHandle* s, TARGET_INFO_KIND35* dest) {
     return GetKind(s, 35, records::DescOf<TARGET_INFO_KIND35>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetOdrenXManufacturingInfo(SessionHandle* s, ODRENX_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetOdrenXManufacturingInfo(SessionHandle* s,
+                                                             ODRENX_MANUFACTURING_INFO* dest) {
     return GetKind(s, 36, records::DescOf<ODRENX_MANUFACTURING_INFO>(), dest);
 }
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind37(SessionHandle* s, TARGET_INFO_KIND37* dest) {
     return GetKind(s, 37, records::DescOf<TARGET_INFO_KIND37>(), dest);
 }
-BYTE CTargetInfoOpcode::GetFromTargetFaskXManufacturingInfo(SessionHandle* s, FASKX_MANUFACTURING_INFO* dest) {
+BYTE CTargetInfoOpcode::GetFromTargetFaskXManufacturingInfo(SessionHandle* s,
+                                                            FASKX_MANUFACTURING_INFO* dest) {
     return GetKind(s, 42, records::DescOf<FASKX_MANUFACTURING_INFO>(), dest);
 }
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind43(SessionHandle* s, TARGET_INFO_KIND43* dest) {
@@ -225,81 +233,107 @@ BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind63(SessionHandle* s, TARGET_I
 BYTE CTargetInfoOpcode::GetFromTargetTargetInfoKind64(SessionHandle* s, TARGET_INFO_KIND64* dest) {
     return GetKind(s, 64, records::DescOf<TARGET_INFO_KIND64>(), dest);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind15(SessionHandle* s, const TARGET_INFO_KIND3* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind15(SessionHandle* s,
+                                                     const TARGET_INFO_KIND3* source) {
     return SetKind(s, 15, records::DescOf<TARGET_INFO_KIND3>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetVelkoraManufacturingInfo(SessionHandle* s, const VELKORA_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetVelkoraManufacturingInfo(
+    SessionHandle* s, const VELKORA_MANUFACTURING_INFO* source) {
     return SetKind(s, 16, records::DescOf<VELKORA_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetZuvelHardwareInfo(SessionHandle* s, const ZUVEL_HARDWARE_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetZuvelHardwareInfo(SessionHandle* s,
+                                                      const ZUVEL_HARDWARE_INFO* source) {
     return SetKind(s, 17, records::DescOf<ZUVEL_HARDWARE_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetZuvelCalibrationInfo(SessionHandle* s, const ZUVEL_CALIBRATION_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetZuvelCalibrationInfo(SessionHandle* s,
+                                                         const ZUVEL_CALIBRATION_INFO* source) {
     return SetKind(s, 19, records::DescOf<ZUVEL_CALIBRATION_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetZuvelManufacturingInfo(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetZuvelManufacturingInfo(SessionHandle* s,
+                                                           const ZUVEL_MANUFACTURING_INFO* source) {
     return SetKind(s, 20, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetKastuManufacturingInfo(SessionHandle* s, const KASTU_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetKastuManufacturingInfo(SessionHandle* s,
+                                                           const KASTU_MANUFACTURING_INFO* source) {
     return SetKind(s, 21, records::DescOf<KASTU_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind22(SessionHandle* s, const TARGET_INFO_KIND12* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind22(SessionHandle* s,
+                                                     const TARGET_INFO_KIND12* source) {
     return SetKind(s, 22, records::DescOf<TARGET_INFO_KIND12>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind23(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind23(SessionHandle* s,
+                                                     const ZUVEL_MANUFACTURING_INFO* source) {
     return SetKind(s, 23, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind24(SessionHandle* s, const TARGET_INFO_KIND14* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind24(SessionHandle* s,
+                                                     const TARGET_INFO_KIND14* source) {
     return SetKind(s, 24, records::DescOf<TARGET_INFO_KIND14>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind30(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind30(SessionHandle* s,
+                                                     const ZUVEL_MANUFACTURING_INFO* source) {
     return SetKind(s, 30, records::DescOf<ZUVEL_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind31(SessionHandle* s, const TARGET_INFO_KIND29* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind31(SessionHandle* s,
+                                                     const TARGET_INFO_KIND29* source) {
     return SetKind(s, 31, records::DescOf<TARGET_INFO_KIND29>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind32(SessionHandle* s, const TARGET_INFO_KIND34* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind32(SessionHandle* s,
+                                                     const TARGET_INFO_KIND34* source) {
     return SetKind(s, 32, records::DescOf<TARGET_INFO_KIND34>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind33(SessionHandle* s, const TARGET_INFO_KIND35* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind33(SessionHandle* s,
+                                                     const TARGET_INFO_KIND35* source) {
     return SetKind(s, 33, records::DescOf<TARGET_INFO_KIND35>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetOdrenXManufacturingInfo(SessionHandle* s, const ODRENX_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetOdrenXManufacturingInfo(
+    SessionHandle* s, const ODRENX_MANUFACTURING_INFO* source) {
     return SetKind(s, 38, records::DescOf<ODRENX_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind39(SessionHandle* s, const TARGET_INFO_KIND37* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind39(SessionHandle* s,
+                                                     const TARGET_INFO_KIND37* source) {
     return SetKind(s, 39, records::DescOf<TARGET_INFO_KIND37>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetFaskXManufacturingInfo(SessionHandle* s, const FASKX_MANUFACTURING_INFO* source) {
+BYTE CTargetInfoOpcode::SendToTargetFaskXManufacturingInfo(SessionHandle* s,
+                                                           const FASKX_MANUFACTURING_INFO* source) {
     return SetKind(s, 44, records::DescOf<FASKX_MANUFACTURING_INFO>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind45(SessionHandle* s, const TARGET_INFO_KIND43* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind45(SessionHandle* s,
+                                                     const TARGET_INFO_KIND43* source) {
     return SetKind(s, 45, records::DescOf<TARGET_INFO_KIND43>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind50(SessionHandle* s, const TARGET_INFO_KIND49* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind50(SessionHandle* s,
+                                                     const TARGET_INFO_KIND49* source) {
     return SetKind(s, 50, records::DescOf<TARGET_INFO_KIND49>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind52(SessionHandle* s, const TARGET_INFO_KIND51* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind52(SessionHandle* s,
+                                                     const TARGET_INFO_KIND51* source) {
     return SetKind(s, 52, records::DescOf<TARGET_INFO_KIND51>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind54(SessionHandle* s, const TARGET_INFO_KIND51* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind54(SessionHandle* s,
+                                                     const TARGET_INFO_KIND51* source) {
     return SetKind(s, 54, records::DescOf<TARGET_INFO_KIND51>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind56(SessionHandle* s, const TARGET_INFO_KIND51* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind56(SessionHandle* s,
+                                                     const TARGET_INFO_KIND51* source) {
     return SetKind(s, 56, records::DescOf<TARGET_INFO_KIND51>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind59(SessionHandle* s, const TARGET_INFO_KIND57* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind59(SessionHandle* s,
+                                                     const TARGET_INFO_KIND57* source) {
     return SetKind(s, 59, records::DescOf<TARGET_INFO_KIND57>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind60(SessionHandle* s, const TARGET_INFO_KIND58* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind60(SessionHandle* s,
+                                                     const TARGET_INFO_KIND58* source) {
     return SetKind(s, 60, records::DescOf<TARGET_INFO_KIND58>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind62(SessionHandle* s, const TARGET_INFO_KIND61* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind62(SessionHandle* s,
+                                                     const TARGET_INFO_KIND61* source) {
     return SetKind(s, 62, records::DescOf<TARGET_INFO_KIND61>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind65(SessionHandle* s, const TARGET_INFO_KIND63* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind65(SessionHandle* s,
+                                                     const TARGET_INFO_KIND63* source) {
     return SetKind(s, 65, records::DescOf<TARGET_INFO_KIND63>(), source);
 }
-BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind66(SessionHandle* s, const TARGET_INFO_KIND64* source) {
+BYTE CTargetInfoOpcode::SendToTargetTargetInfoKind66(SessionHandle* s,
+                                                     const TARGET_INFO_KIND64* source) {
     return SetKind(s, 66, records::DescOf<TARGET_INFO_KIND64>(), source);
 }

@@ -32,8 +32,7 @@ public:
 
     CTargetInfoOpcode(void* owner, OpcodeEventCallback callback);
 
-    BYTE GetFromTargetTargetBoardInfo(SessionHandle* s, TARGET_BOARD_INFO_NODE* first,
-                                      BYTE* count);
+    BYTE GetFromTargetTargetBoardInfo(SessionHandle* s, TARGET_BOARD_INFO_NODE* first, BYTE* count);
     BYTE GetFromTargetTargetFPGAInfo(SessionHandle* s, TARGET_FPGA_INFO_NODE* first, BYTE* count);
     BYTE GetAPIVersion(SessionHandle* s, WORD* hostVersion, WORD* targetVersion);
     BYTE GetTargetNetworkInfo(SessionHandle* s, NETWORK_INFO* dest, BYTE wait);
@@ -70,11 +69,14 @@ public:
     BYTE GetFromTargetTargetInfoKind63(SessionHandle* s, TARGET_INFO_KIND63* dest);
     BYTE GetFromTargetTargetInfoKind64(SessionHandle* s, TARGET_INFO_KIND64* dest);
     BYTE SendToTargetTargetInfoKind15(SessionHandle* s, const TARGET_INFO_KIND3* source);
-    BYTE SendToTargetVelkoraManufacturingInfo(SessionHandle* s, const VELKORA_MANUFACTURING_INFO* source);
+    BYTE SendToTargetVelkoraManufacturingInfo(SessionHandle* s,
+                                              const VELKORA_MANUFACTURING_INFO* source);
     BYTE SendToTargetZuvelHardwareInfo(SessionHandle* s, const ZUVEL_HARDWARE_INFO* source);
     BYTE SendToTargetZuvelCalibrationInfo(SessionHandle* s, const ZUVEL_CALIBRATION_INFO* source);
-    BYTE SendToTargetZuvelManufacturingInfo(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source);
-    BYTE SendToTargetKastuManufacturingInfo(SessionHandle* s, const KASTU_MANUFACTURING_INFO* source);
+    BYTE SendToTargetZuvelManufacturingInfo(SessionHandle* s,
+                                            const ZUVEL_MANUFACTURING_INFO* source);
+    BYTE SendToTargetKastuManufacturingInfo(SessionHandle* s,
+                                            const KASTU_MANUFACTURING_INFO* source);
     BYTE SendToTargetTargetInfoKind22(SessionHandle* s, const TARGET_INFO_KIND12* source);
     BYTE SendToTargetTargetInfoKind23(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source);
     BYTE SendToTargetTargetInfoKind24(SessionHandle* s, const TARGET_INFO_KIND14* source);
@@ -82,9 +84,11 @@ public:
     BYTE SendToTargetTargetInfoKind31(SessionHandle* s, const TARGET_INFO_KIND29* source);
     BYTE SendToTargetTargetInfoKind32(SessionHandle* s, const TARGET_INFO_KIND34* source);
     BYTE SendToTargetTargetInfoKind33(SessionHandle* s, const TARGET_INFO_KIND35* source);
-    BYTE SendToTargetOdrenXManufacturingInfo(SessionHandle* s, const ODRENX_MANUFACTURING_INFO* source);
+    BYTE SendToTargetOdrenXManufacturingInfo(SessionHandle* s,
+                                             const ODRENX_MANUFACTURING_INFO* source);
     BYTE SendToTargetTargetInfoKind39(SessionHandle* s, const TARGET_INFO_KIND37* source);
-    BYTE SendToTargetFaskXManufacturingInfo(SessionHandle* s, const FASKX_MANUFACTURING_INFO* source);
+    BYTE SendToTargetFaskXManufacturingInfo(SessionHandle* s,
+                                            const FASKX_MANUFACTURING_INFO* source);
     BYTE SendToTargetTargetInfoKind45(SessionHandle* s, const TARGET_INFO_KIND43* source);
     BYTE SendToTargetTargetInfoKind50(SessionHandle* s, const TARGET_INFO_KIND49* source);
     BYTE SendToTargetTargetInfoKind52(SessionHandle* s, const TARGET_INFO_KIND51* source);

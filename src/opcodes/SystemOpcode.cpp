@@ -101,9 +101,8 @@ BYTE BuildNodeList(const ListShape& shape, BYTE* bytes, std::size_t length, DWOR
             }
         }
         void* dest = i == 0 ? firstRecord : appendNode();
-        const std::size_t copy =
-            std::min<std::size_t>(status == 9 ? size : desc.size, std::min<std::size_t>(
-                                                                      desc.size, length - offset));
+        const std::size_t copy = std::min<std::size_t>(
+            status == 9 ? size : desc.size, std::min<std::size_t>(desc.size, length - offset));
         std::memcpy(dest, record, copy);
         offset += size;
     }
@@ -229,8 +228,7 @@ BYTE CSystemOpcode::ReadRecord(const SystemAnswer& answer, const records::Record
 }
 
 BYTE CSystemOpcode::GetRecord(SessionHandle* session, const SystemPayload& payload,
-                              DWORD extraTimeoutMs, const records::RecordDesc& record,
-                              void* dest) {
+                              DWORD extraTimeoutMs, const records::RecordDesc& record, void* dest) {
     SystemAnswer answer;
     const BYTE status = Exchange(session, payload, extraTimeoutMs, &answer);
     if (status != opstatus::kSuccess) {

@@ -130,16 +130,15 @@ BYTE BuildList(const ListShape& shape, BYTE* bytes, std::size_t length, DWORD co
     }
     ListNode<Record>* last = first;
     bool started = false;
-    const BYTE status =
-        BuildNodeList(shape, bytes, length, count, &first->record, [&]() -> void* {
-            if (!started) {
-                started = true;
-                first->next.reset();
-            }
-            last->next = std::make_unique<ListNode<Record>>();
-            last = last->next.get();
-            return &last->record;
-        });
+    const BYTE status = BuildNodeList(shape, bytes, length, count, &first->record, [&]() -> void* {
+        if (!started) {
+            started = true;
+            first->next.reset();
+        }
+        last->next = std::make_unique<ListNode<Record>>();
+        last = last->next.get();
+        return &last->record;
+    });
     if (status != 0 && count > 0 && !started) {
         first->next.reset();
     }
@@ -162,9 +161,9 @@ public:
 
     // What the status byte of a handled unsolicited message becomes.
     enum class EventStatus : BYTE {
-        One,          // 1 after the callback
-        FromCallback, // 1 when the callback answers non-zero, unchanged otherwise
-        LeftZero,     // as received
+        One,                 // 1 after the callback
+        FromCallback,        // 1 when the callback answers non-zero, unchanged otherwise
+        LeftZero,            // as received
         FourWithoutCallback, // from the callback; 4 when there is none
     };
     struct EventEntry {

@@ -47,3 +47,36 @@ WORD RegisterSystemManagerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterTargetSettingsOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return system_registration_api::Register<CTargetSettingsOpcode>(owner, callback);
 }
+WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
+    return 0;
+}
+WORD RegisterFMSOpcodeAPI(void*, OpcodeEventCallback) {
+    return 0;
+}
+WORD RegisterSysLogOpcodeAPI(void*, OpcodeEventCallback) {
+    return 0;
+}
+WORD RegisterMaintenanceCommandOpcodeAPI(void*, OpcodeEventCallback) {
+    return 0;
+}
+WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
+    return 0;
+}
+WORD RegisterCommLoggerOpcodeAPI() {
+    return 0;
+}
+WORD RegisterSMBusOpcodeAPI() {
+    return 0;
+}
+WORD RegisterTargetStatsOpcodeAPI() {
+    return 0;
+}
+WORD RegisterDebugMsgOpcodeAPI() {
+    return 0;
+}
+int AddDebugMsgListenerAPI(DebugMsgListener, void*) {
+    return opstatus::kNotRegistered;
+}
+int RemoveDebugMsgListenerAPI(int) {
+    return opstatus::kNotRegistered;
+}

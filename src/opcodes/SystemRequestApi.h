@@ -53,11 +53,14 @@ BYTE GetFromTargetTargetInfoKind61API(SessionHandle* s, TARGET_INFO_KIND61* dest
 BYTE GetFromTargetTargetInfoKind63API(SessionHandle* s, TARGET_INFO_KIND63* dest);
 BYTE GetFromTargetTargetInfoKind64API(SessionHandle* s, TARGET_INFO_KIND64* dest);
 BYTE SendToTargetTargetInfoKind15API(SessionHandle* s, const TARGET_INFO_KIND3* source);
-BYTE SendToTargetVelkoraManufacturingInfoAPI(SessionHandle* s, const VELKORA_MANUFACTURING_INFO* source);
+BYTE SendToTargetVelkoraManufacturingInfoAPI(SessionHandle* s,
+                                             const VELKORA_MANUFACTURING_INFO* source);
 BYTE SendToTargetZuvelHardwareInfoAPI(SessionHandle* s, const ZUVEL_HARDWARE_INFO* source);
 BYTE SendToTargetZuvelCalibrationInfoAPI(SessionHandle* s, const ZUVEL_CALIBRATION_INFO* source);
-BYTE SendToTargetZuvelManufacturingInfoAPI(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source);
-BYTE SendToTargetKastuManufacturingInfoAPI(SessionHandle* s, const KASTU_MANUFACTURING_INFO* source);
+BYTE SendToTargetZuvelManufacturingInfoAPI(SessionHandle* s,
+                                           const ZUVEL_MANUFACTURING_INFO* source);
+BYTE SendToTargetKastuManufacturingInfoAPI(SessionHandle* s,
+                                           const KASTU_MANUFACTURING_INFO* source);
 BYTE SendToTargetTargetInfoKind22API(SessionHandle* s, const TARGET_INFO_KIND12* source);
 BYTE SendToTargetTargetInfoKind23API(SessionHandle* s, const ZUVEL_MANUFACTURING_INFO* source);
 BYTE SendToTargetTargetInfoKind24API(SessionHandle* s, const TARGET_INFO_KIND14* source);
@@ -65,9 +68,11 @@ BYTE SendToTargetTargetInfoKind30API(SessionHandle* s, const ZUVEL_MANUFACTURING
 BYTE SendToTargetTargetInfoKind31API(SessionHandle* s, const TARGET_INFO_KIND29* source);
 BYTE SendToTargetTargetInfoKind32API(SessionHandle* s, const TARGET_INFO_KIND34* source);
 BYTE SendToTargetTargetInfoKind33API(SessionHandle* s, const TARGET_INFO_KIND35* source);
-BYTE SendToTargetOdrenXManufacturingInfoAPI(SessionHandle* s, const ODRENX_MANUFACTURING_INFO* source);
+BYTE SendToTargetOdrenXManufacturingInfoAPI(SessionHandle* s,
+                                            const ODRENX_MANUFACTURING_INFO* source);
 BYTE SendToTargetTargetInfoKind39API(SessionHandle* s, const TARGET_INFO_KIND37* source);
-BYTE SendToTargetFaskXManufacturingInfoAPI(SessionHandle* s, const FASKX_MANUFACTURING_INFO* source);
+BYTE SendToTargetFaskXManufacturingInfoAPI(SessionHandle* s,
+                                           const FASKX_MANUFACTURING_INFO* source);
 BYTE SendToTargetTargetInfoKind45API(SessionHandle* s, const TARGET_INFO_KIND43* source);
 BYTE SendToTargetTargetInfoKind50API(SessionHandle* s, const TARGET_INFO_KIND49* source);
 BYTE SendToTargetTargetInfoKind52API(SessionHandle* s, const TARGET_INFO_KIND51* source);
@@ -82,7 +87,8 @@ BYTE SendToTargetTargetInfoKind66API(SessionHandle* s, const TARGET_INFO_KIND64*
 // NetManageInfo, opcode 39.
 BYTE TargetNetManageInfoCmd0API(SessionHandle* s, const char* text1, const char* text2);
 BYTE TargetNetManageInfoCmd1API(SessionHandle* s, const char* text1);
-BYTE TargetNetManageInfoCmd2API(SessionHandle* s, const char* text1, const char* text2, const char* text3);
+BYTE TargetNetManageInfoCmd2API(SessionHandle* s, const char* text1, const char* text2,
+                                const char* text3);
 BYTE TargetNetManageInfoCmd0bAPI(SessionHandle* s, NET_MANAGE_TEXT_NODE* first, BYTE* count);
 BYTE ValidateTargetEncryptionAPI(SessionHandle* s);
 BYTE SendToTargetLockSourceInfoAPI(SessionHandle* s, const LOCK_SOURCE_INFO* source);

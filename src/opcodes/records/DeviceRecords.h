@@ -147,11 +147,9 @@ struct TARGET_STATS_ALL {
 
 namespace records {
 inline constexpr const RecordDesc* kDeviceRecords[] = {
-    &DescOf<SIGNAL_DIGITIZER_CONFIG>(), &DescOf<DIGITIZER_WAVEFORM>(),
-    &DescOf<DIGITIZER_CAPTURE>(),       &DescOf<DIGITIZER_CALIBRATION>(),
-    &DescOf<DIGITIZER_VERSION>(),       &DescOf<SMBUS_BATCH_HEAD>(),
-    &DescOf<SMBUS_TRANSACTION>(),       &DescOf<TARGET_STATS_0>(),
-    &DescOf<TARGET_STATS_1>(),          &DescOf<TARGET_STATS_2>(),
-    &DescOf<TARGET_STATS_3>(),          &DescOf<TARGET_STATS_4>(),
+    &DescOf<SIGNAL_DIGITIZER_CONFIG>(), &DescOf<DIGITIZER_WAVEFORM>(), &DescOf<DIGITIZER_CAPTURE>(),
+    &DescOf<DIGITIZER_CALIBRATION>(),   &DescOf<DIGITIZER_VERSION>(),  &DescOf<SMBUS_BATCH_HEAD>(),
+    &DescOf<SMBUS_TRANSACTION>(),       &DescOf<TARGET_STATS_0>(),     &DescOf<TARGET_STATS_1>(),
+    &DescOf<TARGET_STATS_2>(),          &DescOf<TARGET_STATS_3>(),     &DescOf<TARGET_STATS_4>(),
 };
 } // namespace records

@@ -90,8 +90,8 @@ SUI_RECORD_FORM(INTERFACE_PORT_INFO, SUI_INTERFACE_PORT_INFO, 107, 4, 3, 0, reco
     F(WORD, lowOrderStatus, 105, 0)                                                                \
     F(DWORD, supportMask, 107, 0)                                                                  \
     F(DWORD, applicabilityMask, 111, 0)
-SUI_RECORD_FORM(HIGH_ORDER_PATH_INFO, SUI_HIGH_ORDER_PATH_INFO, 115, 4, 3, 0,
-                records::RecordForm{}, 167)
+SUI_RECORD_FORM(HIGH_ORDER_PATH_INFO, SUI_HIGH_ORDER_PATH_INFO, 115, 4, 3, 0, records::RecordForm{},
+                167)
 
 #define SUI_LOW_ORDER_PATH_INFO(F, A)                                                              \
     F(DWORD, size, 0, 0)                                                                           \
