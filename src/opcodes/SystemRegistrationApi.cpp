@@ -3,13 +3,21 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CCommLoggerOpcode.h"
+#include "src/opcodes/CDebugMsgOpcode.h"
+#include "src/opcodes/CDigitizerOpcode.h"
+#include "src/opcodes/CFMSOpcode.h"
+#include "src/opcodes/CMaintenanceCommandOpcode.h"
 #include "src/opcodes/CNetManageInfoOpcode.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CSDSOpcode.h"
+#include "src/opcodes/CSMBusOpcode.h"
 #include "src/opcodes/CSmartModeOpcode.h"
+#include "src/opcodes/CSysLogOpcode.h"
 #include "src/opcodes/CSystemManagerOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 #include "src/opcodes/CTargetSettingsOpcode.h"
+#include "src/opcodes/CTargetStatsOpcode.h"
 
 namespace system_registration_api {
 
@@ -47,36 +55,44 @@ WORD RegisterSystemManagerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterTargetSettingsOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return system_registration_api::Register<CTargetSettingsOpcode>(owner, callback);
 }
-WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDigitizerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return system_registration_api::Register<CDigitizerOpcode>(owner, callback);
 }
-WORD RegisterFMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterFMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return system_registration_api::Register<CFMSOpcode>(owner, callback);
 }
-WORD RegisterSysLogOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSysLogOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return system_registration_api::Register<CSysLogOpcode>(owner, callback);
 }
-WORD RegisterMaintenanceCommandOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterMaintenanceCommandOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return system_registration_api::Register<CMaintenanceCommandOpcode>(owner, callback);
 }
-WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterCommLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return system_registration_api::Register<CCommLoggerOpcode>(owner, callback);
 }
 WORD RegisterCommLoggerOpcodeAPI() {
-    return 0;
+    return system_registration_api::Register<CCommLoggerOpcode>(nullptr, nullptr);
 }
 WORD RegisterSMBusOpcodeAPI() {
-    return 0;
+    return system_registration_api::Register<CSMBusOpcode>();
 }
 WORD RegisterTargetStatsOpcodeAPI() {
-    return 0;
+    return system_registration_api::Register<CTargetStatsOpcode>();
 }
 WORD RegisterDebugMsgOpcodeAPI() {
-    return 0;
+    return system_registration_api::Register<CDebugMsgOpcode>();
 }
-int AddDebugMsgListenerAPI(DebugMsgListener, void*) {
-    return opstatus::kNotRegistered;
+int AddDebugMsgListenerAPI(DebugMsgListener listener, void* context) {
+    auto* family = dynamic_cast<CDebugMsgOpcode*>(
+        COpcodeManager::Instance().GetOpcode(CDebugMsgOpcode::kOpcode));
+    return family != nullptr ? family->AddListener(listener, context) : opstatus::kNotRegistered;
 }
-int RemoveDebugMsgListenerAPI(int) {
-    return opstatus::kNotRegistered;
+int RemoveDebugMsgListenerAPI(int slot) {
+    auto* family = dynamic_cast<CDebugMsgOpcode*>(
+        COpcodeManager::Instance().GetOpcode(CDebugMsgOpcode::kOpcode));
+    if (family == nullptr) {
+        return opstatus::kNotRegistered;
+    }
+    family->RemoveListener(slot);
+    return 1;
 }

@@ -5,13 +5,21 @@
 // without a registry lookup.
 
 #include "platform/base/Types.h"
+#include "src/opcodes/CCommLoggerOpcode.h"
+#include "src/opcodes/CDebugMsgOpcode.h"
+#include "src/opcodes/CDigitizerOpcode.h"
+#include "src/opcodes/CFMSOpcode.h"
+#include "src/opcodes/CMaintenanceCommandOpcode.h"
 #include "src/opcodes/CNetManageInfoOpcode.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CSDSOpcode.h"
+#include "src/opcodes/CSMBusOpcode.h"
 #include "src/opcodes/CSmartModeOpcode.h"
+#include "src/opcodes/CSysLogOpcode.h"
 #include "src/opcodes/CSystemManagerOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 #include "src/opcodes/CTargetSettingsOpcode.h"
+#include "src/opcodes/CTargetStatsOpcode.h"
 
 struct SessionHandle;
 
@@ -125,6 +133,113 @@ BYTE GetFromTargetUserProfileInfoAPI(SessionHandle* s, USER_PROFILE_INFO* dest);
 BYTE GetFromTargetUserSettingTimestampAPI(SessionHandle* s, DWORD slot, ULONGLONG* timeStamp);
 BYTE SendToTargetUserProfileInfoAPI(SessionHandle* s, const USER_PROFILE_INFO* source);
 
+// FMS, opcode 47.
+BYTE GetFromTargetDryContactAPI(SessionHandle* s, DRY_CONTACT* record);
+BYTE GetFromTargetOutputRelayAPI(SessionHandle* s, OUTPUT_RELAY* record);
+BYTE GetFromTargetEventTypeAPI(SessionHandle* s, EVENT_TYPE_ENTRY_NODE* first, BYTE* count);
+BYTE TargetFMSCmd5API(SessionHandle* s, const EVENT_TYPE_ENTRY* entry);
+BYTE TargetFMSCmd6API(SessionHandle* s, const char* name);
+BYTE GetFromTargetEventTypeListAPI(SessionHandle* s, EVENT_TYPE_LIST_ENTRY_NODE* first,
+                                   BYTE* count);
+BYTE GetFromTargetActiveAlarmAPI(SessionHandle* s, ACTIVE_ALARM_ENTRY_NODE* first, BYTE* byteA,
+                                 BYTE* byteB, WORD* count);
+BYTE TargetFMSCmd10API(SessionHandle* s);
+BYTE SendToTargetDryContactAPI(SessionHandle* s, const DRY_CONTACT* source);
+BYTE SendToTargetOutputRelayAPI(SessionHandle* s, const OUTPUT_RELAY* source);
+
+// SysLog, opcode 48.
+BYTE GetFromTargetSysLogAPI(SessionHandle* s, WORD firstEntry, WORD count);
+BYTE ClearSysLogAPI(SessionHandle* s);
+
+// MaintenanceCommand, opcode 49.
+BYTE SetOutputRelayStateAPI(SessionHandle* s, BYTE relay, BYTE state);
+BYTE SetOutputRelaySeverityAPI(SessionHandle* s, BYTE relay, BYTE severity);
+BYTE GetFromTargetBatteryABStatusAPI(SessionHandle* s, BATTERY_AB_STATUS* dest, BYTE wait);
+BYTE GetFromTargetTemperatureThresholdsAPI(SessionHandle* s, TEMPERATURE_THRESHOLDS* dest);
+BYTE GetFromTargetDryContactStatusAPI(SessionHandle* s, DRY_CONTACT_STATUS* record);
+// Passes the record on by value.
+BYTE SendToTargetTemperatureThresholdsAPI(SessionHandle* s, const TEMPERATURE_THRESHOLDS* record);
+
+// DebugMsg, SMBus and TargetStats are never registered by this program: their functions answer 4.
+
+// DebugMsg, opcode 3.
+BYTE SetTargetDebugLevelAPI(SessionHandle* s, DWORD level);
+BYTE GetTargetDebugLevelAPI(SessionHandle* s, DWORD* level);
+
+// SMBus, opcode 16.
+BYTE SMBusCommandType0API(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                          BYTE send);
+BYTE SMBusCommandType1API(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                          BYTE send);
+BYTE SMBusReceiveByteAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE* destination,
+                         BYTE send);
+BYTE SMBusReadByteAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                      BYTE* destination, BYTE send);
+BYTE SMBusWriteByteAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command, BYTE value,
+                       BYTE send);
+BYTE SMBusReadWordAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                      BYTE* destination, BYTE send);
+BYTE SMBusWriteWordAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command, WORD value,
+                       BYTE send);
+BYTE SMBusBlockWriteAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                        const BYTE* source, DWORD length, BYTE send);
+BYTE SMBusBlockReadAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
+                       BYTE* destination, DWORD length, BYTE send);
+
+// Digitizer, opcode 19.
+BYTE GetFromTargetDigitizerSamplesAPI(SessionHandle* s, BYTE parameter, BYTE* kind,
+                                      WORD captureParameter16, DWORD captureParameter32,
+                                      DIGITIZER_SAMPLES* out, BYTE option);
+BYTE TargetDigitizerCmd1API(SessionHandle* s, BYTE parameter, BYTE selector, ULONGLONG* value);
+BYTE TargetDigitizerCmd2API(SessionHandle* s, BYTE parameter, ULONGLONG* value);
+BYTE TargetDigitizerCmd3API(SessionHandle* s, BYTE value);
+BYTE TargetDigitizerCmd4API(SessionHandle* s, BYTE parameter, BYTE selector, ULONGLONG value);
+BYTE TargetDigitizerCmd8API(SessionHandle* s, BYTE parameter, BYTE selector, ULONGLONG* value,
+                            DIGITIZER_DATE* date);
+BYTE TargetDigitizerCmd9API(SessionHandle* s, DIGITIZER_VERSION* dest);
+BYTE GetFromTargetDigitizerConfigAPI(SessionHandle* s, SIGNAL_DIGITIZER_CONFIG* dest, BYTE wait);
+BYTE TargetDigitizerCmd10API(SessionHandle* s, DIGITIZER_WAVEFORM* dest, BYTE wait);
+BYTE SendToTargetDigitizerConfigAPI(SessionHandle* s, const SIGNAL_DIGITIZER_CONFIG* source);
+
+// CommLogger, opcode 61.
+BYTE StartCommLoggerAPI(SessionHandle* s, DWORD count);
+BYTE StopCommLoggerAPI(SessionHandle* s);
+BYTE TargetCommLoggerCmd3API(SessionHandle* s);
+BYTE TargetCommLoggerCmd4API(SessionHandle* s);
+BYTE GetFromTargetCommLoggerConfigAPI(SessionHandle* s, COMM_LOGGER_CONFIG* dest);
+BYTE SendToTargetCommLoggerConfigAPI(SessionHandle* s, const COMM_LOGGER_CONFIG* source);
+BYTE GetFromTargetCommLoggerEntriesAPI(SessionHandle* s, DWORD firstEntry, DWORD count,
+                                       BYTE* buffer, DWORD bufferSize);
+
+// TargetStats, opcode 69.
+BYTE GetAllTargetStatsAPI(SessionHandle* s, TARGET_STATS_ALL* dest);
+BYTE ResetTargetStatsAPI(SessionHandle* s);
+BYTE GetTargetStats0API(SessionHandle* s, TARGET_STATS_0* dest);
+BYTE GetTargetStats2API(SessionHandle* s, TARGET_STATS_2* dest);
+BYTE GetTargetStats3API(SessionHandle* s, TARGET_STATS_3* dest);
+BYTE GetTargetStats1API(SessionHandle* s, TARGET_STATS_1* dest, BYTE index);
+BYTE GetTargetStats4API(SessionHandle* s, TARGET_STATS_4* dest, DWORD parameter);
+BYTE ResetTargetStatsRecord0API(SessionHandle* s);
+BYTE ResetTargetStatsRecord3API(SessionHandle* s);
+BYTE ResetTargetStatsRecord1API(SessionHandle* s);
+
 // List release: each frees every node linked behind the first one and clears its link; true.
 bool FreeTargetBoardInfoListAPI(TARGET_BOARD_INFO_NODE* first);
 bool FreeTargetFPGAInfoListAPI(TARGET_FPGA_INFO_NODE* first);
+bool FreeEventTypeListAPI(EVENT_TYPE_ENTRY_NODE* first);
+bool FreeEventTypeListEntriesAPI(EVENT_TYPE_LIST_ENTRY_NODE* first);
+bool FreeActiveAlarmListAPI(ACTIVE_ALARM_ENTRY_NODE* first);
+bool FreeSysLogListAPI(SYS_LOG_ENTRY_NODE* head);
+
+// List building from received entries that lie back to back in `length` bytes from
+// `firstEntry`; nothing beyond `length` is read. The event type list entries arrive in wire order
+// and are converted; the event types and active alarms are already in host order (as the
+// unsolicited messages deliver them). Answers the list status of the fault-management family (0:
+// the entries do not fit; nothing written).
+BYTE BuildEventTypeListEntriesAPI(const void* firstEntry, EVENT_TYPE_LIST_ENTRY_NODE* first,
+                                  DWORD count, DWORD length);
+BYTE BuildEventTypeListAPI(const void* firstEntry, EVENT_TYPE_ENTRY_NODE* first, DWORD count,
+                           DWORD length);
+// The entry mode is passed through; the list is built the same for every mode.
+BYTE BuildActiveAlarmListAPI(const void* firstEntry, ACTIVE_ALARM_ENTRY_NODE* first, DWORD count,
+                             BYTE entryMode, DWORD length);
