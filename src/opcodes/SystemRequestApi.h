@@ -183,6 +183,8 @@ BYTE SMBusWriteWordAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE 
                        BYTE send);
 BYTE SMBusBlockWriteAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
                         const BYTE* source, DWORD length, BYTE send);
+// Sends the batch built so far (the adders send it when their send flag is set).
+BYTE SMBusSendBatchAPI(SessionHandle* s, SMBUS_BATCH* batch);
 BYTE SMBusBlockReadAPI(SessionHandle* s, SMBUS_BATCH* batch, BYTE address, BYTE command,
                        BYTE* destination, DWORD length, BYTE send);
 

@@ -215,3 +215,8 @@ BYTE ResetTargetStatsRecord1API(SessionHandle* s) {
     return opcodes::WithFamily<CTargetStatsOpcode>(
         [&](CTargetStatsOpcode& f) { return f.ResetTargetStatsRecord1(s); });
 }
+
+BYTE SMBusSendBatchAPI(SessionHandle* s, SMBUS_BATCH* batch) {
+    return opcodes::WithFamily<CSMBusOpcode>(
+        [&](CSMBusOpcode& f) { return f.SMBusSendBatch(s, batch); });
+}
