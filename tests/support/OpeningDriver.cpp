@@ -114,7 +114,7 @@ std::vector<ReceivedEvent> OpeningDriver::Events() {
     return m_events;
 }
 
-std::unique_ptr<OpeningResult> OpeningDriver::Open() {
+std::unique_ptr<OpeningResult> OpeningDriver::Open(bool objectModel) {
     auto result = std::make_unique<OpeningResult>();
     if (m_connection.GetSessionHandle() == nullptr) {
         m_connection.ApplySettings();
@@ -170,7 +170,10 @@ std::unique_ptr<OpeningResult> OpeningDriver::Open() {
         TraceMsg("Error with ValidateTargetEncryptionAPI, rokentaapi code: %d", result->validation);
     }
     ReadAfterChecks(session, *result);
-
+    if (!objectModel) {
+        return result;
+    }
+    m_manager.reset();
     m_objects = std::make_unique<UdsObjectConnection>(m_connection);
     m_manager = std::make_unique<ObjectManagerH>();
     m_manager->CreateSynchronizationObject(m_objects.get());

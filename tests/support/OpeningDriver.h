@@ -52,8 +52,10 @@ public:
     OpeningDriver(const OpeningDriver&) = delete;
     OpeningDriver& operator=(const OpeningDriver&) = delete;
 
-    // Runs the opening and answers what it found; `result.status` is the opening's answer.
-    std::unique_ptr<OpeningResult> Open();
+    // Runs the opening and answers what it found; `result.status` is the opening's answer. On a
+    // connection that already has a session the link steps are skipped. Without `objectModel`
+    // the opening ends after its reads (no object manager).
+    std::unique_ptr<OpeningResult> Open(bool objectModel = true);
     // Shutdown: system-manager command 0 on module types 1 and 2, then the session disconnect
     // and, on a power-managed unit, the unit close. Answers the shutdown request's answer (0 when
     // none was sent).
