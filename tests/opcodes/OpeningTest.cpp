@@ -35,7 +35,9 @@ public:
     }
 
 protected:
-    OpeningTest() : m_clock(std::make_shared<platform::ScaledClock>(100.0)) {}
+    // Time runs five times faster: a request left unanswered ends in under a second, and an
+    // answer on a loaded machine still has the better part of a second to come.
+    OpeningTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);

@@ -8,9 +8,8 @@
 
 #include <cstring>
 
-namespace system_device_test {
-
-using namespace system_family_fixture;
+// Nested in the fixture's namespace, so that its helpers are found before any other file's.
+namespace system_family_fixture::system_device_test {
 
 class SystemDevices : public SystemFamilyTest {
 protected:
@@ -337,4 +336,4 @@ TEST_F(SystemDevices, DebugMessages) {
     EXPECT_TRUE(BuffersAllReturned());
 }
 
-} // namespace system_device_test
+} // namespace system_family_fixture::system_device_test

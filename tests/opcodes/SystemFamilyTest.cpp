@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-namespace system_family_test {
-
-using namespace system_family_fixture;
+// Nested in the fixture's namespace, so that its helpers are found before any other file's.
+namespace system_family_fixture::system_family_test {
 
 class SystemFamilyRequests : public SystemFamilyTest {
 protected:
@@ -675,4 +674,4 @@ TEST_F(SystemFamilyRequests, DigitizerCaptureTakesOnlyTheSamplesCarried) {
     }
 }
 
-} // namespace system_family_test
+} // namespace system_family_fixture::system_family_test

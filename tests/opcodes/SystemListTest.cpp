@@ -6,9 +6,8 @@
 
 #include <cstring>
 
-namespace system_list_test {
-
-using namespace system_family_fixture;
+// Nested in the fixture's namespace, so that its helpers are found before any other file's.
+namespace system_family_fixture::system_list_test {
 
 class SystemLists : public SystemFamilyTest {
 protected:
@@ -412,4 +411,4 @@ TEST(SystemListRelease, ReleaseFreesTheNodesBehindTheFirstOnce) {
     EXPECT_TRUE(FreeActiveAlarmListAPI(nullptr));
 }
 
-} // namespace system_list_test
+} // namespace system_family_fixture::system_list_test

@@ -1,7 +1,6 @@
 // The system families over UDP on loopback against the simulator's models of them: the main
 // paths of each family, the records the target pushes, and the simulator's faults.
 
-#include "platform/base/Clock.h"
 #include "sim/HousekeepingModels.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/SystemModels.h"
@@ -28,8 +27,6 @@ public:
     }
 
 protected:
-    SystemSimulatorTest() : m_clock(std::make_shared<platform::ScaledClock>(100.0)) {}
-
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
         connection = std::make_unique<RkUDSConnection>();
@@ -69,7 +66,6 @@ protected:
         return record;
     }
 
-    platform::ScopedClock m_clock;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     std::unique_ptr<RkConnection> connection;
