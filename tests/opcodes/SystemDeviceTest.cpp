@@ -5,6 +5,7 @@
 
 #include "sim/HousekeepingModels.h"
 #include "src/link/ProtocolId.h"
+#include "src/opcodes/SystemRequestApi_Firmware.h"
 
 #include <cstring>
 
@@ -171,6 +172,21 @@ TEST_F(SystemDevices, UnregisteredFamiliesAnswerFour) {
     EXPECT_EQ(SMBusReadByteAPI(&session, &batch, 1, 2, &byte, 1), 4);
     EXPECT_EQ(AddDebugMsgListenerAPI(nullptr, nullptr), 4);
     EXPECT_FALSE(batch.Started());
+    // The firmware families, whatever is registered under their numbers.
+    for (DWORD opcode : {2u, 20u, 23u}) {
+        ASSERT_EQ(m_manager.registerOpcode(static_cast<WORD>(opcode), new CBaseOpcode(opcode),
+                                           "ForeignOpcode"),
+                  1);
+    }
+    BYTE found = 0;
+    DWORD word = 0;
+    EXPECT_EQ(EraseFlashAPI(&session), 4);
+    EXPECT_EQ(CheckFlashSectorAPI(&session, 0, nullptr), 4);
+    EXPECT_EQ(FirmwareDownloadAPI(&session, nullptr, "", 0, nullptr, nullptr, nullptr), 4);
+    EXPECT_EQ(EraseApplicationAPI(&session, 0, 1, 0), 4);
+    EXPECT_EQ(GetFromTargetAppInfoTableAPI(&session, 1, nullptr, &found), 4);
+    EXPECT_EQ(TargetFlashInfoCmd1API(&session, 0, &word, &word), 4);
+    EXPECT_EQ(GetFromTargetFlashInfoAPI(&session), 4);
     EXPECT_TRUE(requests.empty());
 }
 
