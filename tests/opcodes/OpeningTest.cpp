@@ -11,6 +11,7 @@
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/link/COpcodeManager.h"
 #include "src/link/OpcodeManagerApi.h"
+#include "src/link/PayloadCipher.h"
 #include "src/link/RkConnection.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/OpeningDriver.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace opening_test {
@@ -65,6 +67,9 @@ protected:
         driver.reset();
         connection.reset();
         ShutdownOpcodeManager();
+        SetPayloadEncryptionAPI(0);
+        SetPayloadCipherKeyAPI(0, 0, 0, 0);
+        target.SetKey(std::nullopt);
     }
 
     // The opcode requests the target received, with the kind of the families that have one.
@@ -207,6 +212,33 @@ TEST_F(OpeningTest, VariantsOfTheChecks) {
         }
         EXPECT_EQ(steps, expected);
         EXPECT_EQ(result->readStatuses.front(), 1) << "the flag table";
+    }
+}
+
+TEST_F(OpeningTest, EncryptionCheckOverTheCipher) {
+    struct Case {
+        const char* what;
+        bool hostEnciphers;
+        std::optional<cipher::Key> targetKey;
+        BYTE status;
+    };
+    const Case cases[] = {
+        {"same key", true, cipher::Key{1, 2, 3, 4}, 1},
+        {"other key", true, cipher::Key{4, 3, 2, 1}, 10},
+        {"target without a key", true, std::nullopt, 11},
+        {"host without a key", false, cipher::Key{1, 2, 3, 4}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetPayloadCipherKeyAPI(1, 2, 3, 4);
+        SetPayloadEncryptionAPI(c.hostEnciphers ? 1 : 0);
+        target.SetKey(c.targetKey);
+        MakeConnection();
+        const auto result = driver->Open();
+        EXPECT_EQ(result->status, c.status);
+        EXPECT_EQ(result->validation, c.status);
+        EXPECT_EQ(result->readStatuses.size(), 8u) << "the reads run whatever the check answered";
     }
 }
 
