@@ -27,6 +27,7 @@ struct Fuzz {
     Fuzz() {
         COpcodeManager& manager = COpcodeManager::Instance();
         manager.SetConnection(&connection);
+        manager.SetSilent(1);
         manager.Register(&Fuzz::Route, this, CCallback::kSendDown, kRouteKey, 0, 0);
         RegisterTargetInfoOpcodeAPI(nullptr, &Take);
         RegisterNetManageInfoOpcodeAPI(nullptr, &Take);

@@ -95,10 +95,11 @@ BYTE CDigitizerOpcode::GetFromTargetDigitizerSamples(SessionHandle* s, BYTE para
     // Only the samples the message carries: the stated count, its byte length and the bytes
     // received bound one another.
     const DWORD carried = present - static_cast<DWORD>(sizeof capture);
-    const DWORD bytes = std::min<DWORD>(capture.sampleBytes, carried);
-    const DWORD count = std::min<DWORD>(capture.sampleCount, bytes / 2);
-    if (count < capture.sampleCount) {
-        TraceMsg("Digitizer: %u of %u samples carried", count, capture.sampleCount);
+    const DWORD stated = capture.sampleCount;
+    const DWORD bytes = std::min(DWORD{capture.sampleBytes}, carried);
+    const DWORD count = std::min(stated, bytes / 2);
+    if (count < stated) {
+        TraceMsg("Digitizer: %u of %u samples carried", count, stated);
     }
     out->samples.resize(count);
     const BYTE* samples = body + sizeof capture;

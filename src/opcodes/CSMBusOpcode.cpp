@@ -142,7 +142,10 @@ BYTE CSMBusOpcode::SMBusSendBatch(SessionHandle* s, SMBUS_BATCH* batch) {
         const std::size_t dataOffset = sysop::ReadBe32(t);
         const DWORD length = t[9];
         const DWORD read = smbus_opcode::ReadLength(t[4], length);
-        if (dataOffset > total - offset || length > total - offset - dataOffset) {
+        // Each transaction's data lies behind its head, within the message; a transaction that
+        // does not move the walk on ends it.
+        if (dataOffset < kTransactionHead || dataOffset > total - offset ||
+            length > total - offset - dataOffset) {
             return opstatus::kShortAnswer;
         }
         if (read > 0 && !queue.empty()) {

@@ -260,6 +260,10 @@ TEST_F(SystemDevices, SmBusBatches) {
     EXPECT_EQ(SMBusReadByteAPI(&session, &batch, 0x50, 1, &second[1], 1), 9);
     EXPECT_EQ(second[0], 0x42);
     EXPECT_EQ(second[1], 0xEE) << "its transaction lies beyond the message";
+
+    // A transaction whose data offset does not move the walk on ends it, whatever the count.
+    AnswerWith(1, {0, 0, 0, 12, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 23, 0, 0, 0, 0, 3, 0, 0, 1, 2, 0});
+    EXPECT_EQ(SMBusReadByteAPI(&session, &batch, 0x50, 1, &second[0], 1), 9);
     EXPECT_TRUE(BuffersAllReturned());
 }
 
