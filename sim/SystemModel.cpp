@@ -36,10 +36,13 @@ std::vector<BYTE> SystemModel::Wire(const records::RecordDesc& desc, std::vector
 
 std::vector<BYTE> SystemModel::Payload(const std::vector<BYTE>& head,
                                        const std::vector<BYTE>& body) const {
-    std::vector<BYTE> payload;
-    AppendBe32(payload, faults.bodyOffset.value_or(static_cast<DWORD>(4 + head.size())));
-    payload.insert(payload.end(), head.begin(), head.end());
-    payload.insert(payload.end(), body.begin(), body.end());
+    std::vector<BYTE> payload(4 + head.size() + body.size());
+    const DWORD offset = faults.bodyOffset.value_or(static_cast<DWORD>(4 + head.size()));
+    for (int i = 0; i < 4; ++i) {
+        payload[i] = static_cast<BYTE>(offset >> (24 - 8 * i));
+    }
+    std::copy(head.begin(), head.end(), payload.begin() + 4);
+    std::copy(body.begin(), body.end(), payload.begin() + 4 + static_cast<long>(head.size()));
     return payload;
 }
 
