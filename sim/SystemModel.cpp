@@ -24,11 +24,12 @@ std::vector<BYTE> SystemModel::Wire(const records::RecordDesc& desc, std::vector
     if (faults.version && desc.versionOffset != records::kNoVersion) {
         std::memcpy(host.data() + desc.versionOffset, &*faults.version, 2);
     }
-    if (faults.size) {
+    const bool sized = sizeAt != records::kNoSizeWord;
+    if (faults.size && sized) {
         std::memcpy(host.data() + sizeAt, &*faults.size, 4);
     }
     records::SwapRecord(desc, host.data(), host.size(), records::Direction::ToWire);
-    if (faults.size) {
+    if (faults.size && sized) {
         host.resize(std::min<std::size_t>(host.size(), std::max<DWORD>(*faults.size, sizeAt + 4)));
     }
     return host;

@@ -84,6 +84,13 @@ void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* c
     m_extension.store(routine);
 }
 
+void COpcodeManager::ClearTimeoutExtension(void* context) {
+    if (m_extensionContext.load() == context) {
+        m_extension.store(nullptr);
+        m_extensionContext.store(nullptr);
+    }
+}
+
 void COpcodeManager::SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3) {
     m_key = {k0, k1, k2, k3};
 }

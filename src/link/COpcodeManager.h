@@ -72,6 +72,9 @@ public:
     void SetConnection(OpcodeConnectionView* connection) { m_connection.store(connection); }
     OpcodeConnectionView* GetConnection() const { return m_connection.load(); }
     void SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context);
+    // Removes the extension when `context` is still the one installed: a connection going away
+    // must not leave the manager calling into it.
+    void ClearTimeoutExtension(void* context);
     void SetSilent(BYTE silent) { m_silent.store(silent); }
     void SetLowerHeaderRoom(DWORD room) { m_lowerHeaderRoom.store(room); }
     DWORD LowerHeaderRoom() const { return m_lowerHeaderRoom.load(); }

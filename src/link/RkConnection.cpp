@@ -144,6 +144,7 @@ RkConnection::~RkConnection() {
     }
     Destroy(kSessionNode | kSessionCommands | kUnitCommands);
     Unregister(kAllHandles);
+    m_manager.ClearTimeoutExtension(this);
 }
 
 CCallback* RkConnection::GetLayer(DWORD bit) const {

@@ -1,15 +1,21 @@
 #include "src/opcodes/MeasurementRequestApi_Pdh.h"
 
+#include "src/opcodes/CDS0Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CE0Opcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
 
-// CDS3Opcode, opcode 4.
-constexpr auto DS3Family = opcodes::NotBuiltRequest<4>;
-// CDS0Opcode, opcode 25.
-constexpr auto DS0Family = opcodes::NotBuiltRequest<25>;
-// CE0Opcode, opcode 42.
-constexpr auto E0Family = opcodes::NotBuiltRequest<42>;
+template <typename Call> BYTE DS3Family(Call call) {
+    return opcodes::WithFamily<CDS3Opcode>(call);
+}
+template <typename Call> BYTE DS0Family(Call call) {
+    return opcodes::WithFamily<CDS0Opcode>(call);
+}
+template <typename Call> BYTE E0Family(Call call) {
+    return opcodes::WithFamily<CE0Opcode>(call);
+}
 // CE1Opcode, opcode 32.
 constexpr auto E1Family = opcodes::NotBuiltRequest<32>;
 // CE3Opcode, opcode 33.
@@ -22,114 +28,122 @@ constexpr auto E123Family = opcodes::NotBuiltRequest<34>;
 } // namespace
 
 // DS3
-BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle*, const DS3_GENERATOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle* s, const DS3_GENERATOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3GeneratorConfig(s, source); });
 }
-BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle*, const DS3_CONNECTOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle* s, const DS3_CONNECTOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3ConnectorConfig(s, source); });
 }
-BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle*, const DS3_SIGNAL_ANALYZER_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle* s,
+                                            const DS3_SIGNAL_ANALYZER_CONFIG* source) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3SignalAnalyserConfig(s, source); });
 }
-BYTE SendToTargetDS3FeacConfigAPI(SessionHandle*, const DS3_FEAC_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3FeacConfigAPI(SessionHandle* s, const DS3_FEAC_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3FeacConfig(s, source); });
 }
-BYTE GetDS3ConnectorConfigAPI(SessionHandle*, DS3_CONNECTOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetDS3ConnectorConfigAPI(SessionHandle* s, DS3_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetDS3ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3ConnectorConfig(s); });
 }
-BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle*, DS3_GENERATOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle* s, DS3_GENERATOR_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3GeneratorConfig(s); });
 }
-BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle*, DS3_ANALYSER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle* s, DS3_ANALYSER_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle*, DS3_FEAC_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle* s, DS3_FEAC_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacResultAPI(SessionHandle*, DS3_FEAC_RESULT*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacResultAPI(SessionHandle* s, DS3_FEAC_RESULT* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacResult(s, dest, wait); });
 }
-BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle*, DS3_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle* s, DS3_SIGNAL_ANALYZER_CONFIG* dest,
+                                             BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetDS3ResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3ResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetFeacResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacResults(s); });
 }
-BYTE ResetFeacHistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacHistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacHistory(s); });
 }
-BYTE ResetDS3HistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3HistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // DS0
-BYTE SendToTargetDS0GeneratorConfigAPI(SessionHandle*, const DS0_GENERATOR_CONFIG*) {
-    return DS0Family();
+BYTE SendToTargetDS0GeneratorConfigAPI(SessionHandle* s, const DS0_GENERATOR_CONFIG* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0GeneratorConfig(s, source); });
 }
-BYTE SendToTargetDS0AnalyzerConfigAPI(SessionHandle*, const DS0_ANALYSER_CONFIG*) {
-    return DS0Family();
+BYTE SendToTargetDS0AnalyzerConfigAPI(SessionHandle* s, const DS0_ANALYSER_CONFIG* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0AnalyzerConfig(s, source); });
 }
-BYTE SendToTargetDS0TxSignalingAPI(SessionHandle*, const DS0_TX_SIGNALING*) {
-    return DS0Family();
+BYTE SendToTargetDS0TxSignalingAPI(SessionHandle* s, const DS0_TX_SIGNALING* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0TxSignaling(s, source); });
 }
-BYTE GetFromTargetDS0GeneratorConfigAPI(SessionHandle*, DS0_GENERATOR_CONFIG*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0GeneratorConfigAPI(SessionHandle* s, DS0_GENERATOR_CONFIG* dest, BYTE wait) {
+    return DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetDS0GeneratorConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS0AnalyzerConfigAPI(SessionHandle*, DS0_ANALYSER_CONFIG*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0AnalyzerConfigAPI(SessionHandle* s, DS0_ANALYSER_CONFIG* dest, BYTE wait) {
+    return DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetDS0AnalyzerConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS0GeneratorConfigAPI(SessionHandle*) {
-    return DS0Family();
+BYTE RestoreDefaultDS0GeneratorConfigAPI(SessionHandle* s) {
+    return DS0Family([&](CDS0Opcode& f) { return f.RestoreDefaultDS0GeneratorConfig(s); });
 }
-BYTE GetFromTargetDS0TxSignalingAPI(SessionHandle*, DS0_TX_SIGNALING*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0TxSignalingAPI(SessionHandle* s, DS0_TX_SIGNALING* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
-BYTE GetFromTargetDS0RxSignalingAPI(SessionHandle*, DS0_RX_SIGNALING*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0RxSignalingAPI(SessionHandle* s, DS0_RX_SIGNALING* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
-BYTE GetFromTargetDS0RxDataAPI(SessionHandle*, DS0_RX_DATA*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0RxDataAPI(SessionHandle* s, DS0_RX_DATA* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetDS0RxData(s, dest, wait); });
 }
 
 // E0
-BYTE SendToTargetE0GeneratorConfigAPI(SessionHandle*, const E0_GENERATOR_CONFIG*) {
-    return E0Family();
+BYTE SendToTargetE0GeneratorConfigAPI(SessionHandle* s, const E0_GENERATOR_CONFIG* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE0AnalyzerConfigAPI(SessionHandle*, const E0_ANALYSER_CONFIG*) {
-    return E0Family();
+BYTE SendToTargetE0AnalyzerConfigAPI(SessionHandle* s, const E0_ANALYSER_CONFIG* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0AnalyzerConfig(s, source); });
 }
-BYTE SendToTargetE0TxSignalingAPI(SessionHandle*, const E0_TX_SIGNALING*) {
-    return E0Family();
+BYTE SendToTargetE0TxSignalingAPI(SessionHandle* s, const E0_TX_SIGNALING* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0TxSignaling(s, source); });
 }
-BYTE GetFromTargetE0GeneratorConfigAPI(SessionHandle*, E0_GENERATOR_CONFIG*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0GeneratorConfigAPI(SessionHandle* s, E0_GENERATOR_CONFIG* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0GeneratorConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE0AnalyzerConfigAPI(SessionHandle*, E0_ANALYSER_CONFIG*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0AnalyzerConfigAPI(SessionHandle* s, E0_ANALYSER_CONFIG* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0AnalyzerConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE0GeneratorConfigAPI(SessionHandle*) {
-    return E0Family();
+BYTE RestoreDefaultE0GeneratorConfigAPI(SessionHandle* s) {
+    return E0Family([&](CE0Opcode& f) { return f.RestoreDefaultE0GeneratorConfig(s); });
 }
-BYTE GetFromTargetE0TxSignalingAPI(SessionHandle*, E0_TX_SIGNALING*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0TxSignalingAPI(SessionHandle* s, E0_TX_SIGNALING* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
-BYTE GetFromTargetE0RxSignalingAPI(SessionHandle*, E0_RX_SIGNALING*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0RxSignalingAPI(SessionHandle* s, E0_RX_SIGNALING* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
-BYTE GetFromTargetE0RxDataAPI(SessionHandle*, E0_RX_DATA*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0RxDataAPI(SessionHandle* s, E0_RX_DATA* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0RxData(s, dest, wait); });
 }
 
 // E1

@@ -1,5 +1,7 @@
 #include "src/opcodes/MeasurementRequestApi_Test.h"
 
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
@@ -7,9 +9,13 @@ namespace {
 // CTestcaseOpcode, opcode 13.
 constexpr auto TestcaseFamily = opcodes::NotBuiltRequest<13>;
 // CLoggerOpcode, opcode 21.
-constexpr auto LoggerFamily = opcodes::NotBuiltRequest<21>;
+template <typename Call> BYTE LoggerFamily(Call call) {
+    return opcodes::WithFamily<CLoggerOpcode>(call);
+}
 // CEPMSOpcode, opcode 59.
-constexpr auto EPMSFamily = opcodes::NotBuiltRequest<59>;
+template <typename Call> BYTE EPMSFamily(Call call) {
+    return opcodes::WithFamily<CEPMSOpcode>(call);
+}
 // CAutoDetectionOpcode, opcode 65.
 constexpr auto AutoDetectionFamily = opcodes::NotBuiltRequest<65>;
 // CRoundTripDelayOpcode, opcode 67.
@@ -30,40 +36,47 @@ BYTE GetFromTargetTestCaseConfigAPI(SessionHandle*, TEST_CASE_CONFIG*, BYTE) {
 }
 
 // Logger
-BYTE GetFromTargetLoggerEntriesAPI(SessionHandle*, DWORD, DWORD, DWORD, LOGGER_ENTRY*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
+                                   LOGGER_ENTRY* dest, DWORD capacity, BYTE wait) {
+    return LoggerFamily([&](CLoggerOpcode& f) {
+        return f.GetFromTargetLoggerEntries(s, loggerIndex, first, last, dest, capacity, wait);
+    });
 }
-BYTE TargetLoggerCmd6API(SessionHandle*, DWORD, LOGGER_STATUS*, BYTE) {
-    return LoggerFamily();
+BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.TargetLoggerCmd6(s, loggerIndex, dest, wait); });
 }
-BYTE SendToTargetLoggerConfigAPI(SessionHandle*, DWORD, const LOGGER_CONFIG*) {
-    return LoggerFamily();
+BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.SendToTargetLoggerConfig(s, loggerIndex, source); });
 }
-BYTE GetFromTargetLoggerConfigAPI(SessionHandle*, DWORD, LOGGER_CONFIG*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,
+                                  BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.GetFromTargetLoggerConfig(s, loggerIndex, dest, wait); });
 }
 
 // EPMS
-BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle*, SIGNAL_TYPE_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle* s, SIGNAL_TYPE_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalTypeInfo(s, record); });
 }
-BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle*, SIGNAL_DESCR_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle* s, SIGNAL_DESCR_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalDescrInfo(s, record); });
 }
-BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle*, PM_DATA_STANDARD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle* s, PM_DATA_STANDARD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetPMDataStandardInfo(s, record); });
 }
-BYTE TargetEPMSCmd3API(SessionHandle*, PM_DATA*, BYTE) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd3API(SessionHandle* s, PM_DATA* record, BYTE wait) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd3(s, record, wait); });
 }
-BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle*, SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle* s, SES_THRESHOLD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSESThresholdInfo(s, record); });
 }
-BYTE SendToTargetSESThresholdInfoAPI(SessionHandle*, const SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE SendToTargetSESThresholdInfoAPI(SessionHandle* s, const SES_THRESHOLD_INFO* source) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.SendToTargetSESThresholdInfo(s, source); });
 }
-BYTE TargetEPMSCmd6API(SessionHandle*, const void*) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd6API(SessionHandle* s, const void* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd6(s, record); });
 }
 
 // AutoDetection

@@ -1,7 +1,13 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CDatacomOpcode.h"
+#include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
 
 namespace {
 
@@ -21,11 +27,11 @@ WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
-WORD RegisterDS3OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS3Opcode>(owner, callback);
 }
-WORD RegisterDatacomOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDatacomOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDatacomOpcode>(owner, callback);
 }
 WORD RegisterSTS3MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
@@ -45,11 +51,11 @@ WORD RegisterBitsOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterConnectorOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CLoggerOpcode>(owner, callback);
 }
-WORD RegisterDS0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS0Opcode>(owner, callback);
 }
 WORD RegisterSTS12MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
@@ -75,14 +81,14 @@ WORD RegisterSTMConnectorOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterSTS48MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE0Opcode>(owner, callback);
 }
 WORD RegisterSTS192MuxOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterEPMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CEPMSOpcode>(owner, callback);
 }
 WORD RegisterE4OpcodeAPI(void*, OpcodeEventCallback) {
     return 0;

@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace flat_request_test {
 
 // The argument a table call passes for each parameter: null for a record pointer (a function
 // that read or wrote through it would crash), 1 for a number (a wait flag then asks to wait), a
@@ -58,44 +58,6 @@ struct FlatFunction {
 
 // Every request function of a family that is not built yet, by family.
 const FlatFunction kFunctions[] = {
-    // DS3, opcode 4
-    SUI_FN(DS3, 4, SendToTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, SendToTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3ConnectorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, RestoreDefaultDS3GeneratorConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3AnalyserConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacConfigAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3FeacResultAPI),
-    SUI_FN(DS3, 4, GetFromTargetDS3SignalAnalyserConfigAPI),
-    SUI_FN(DS3, 4, ResetDS3ResultsAPI),
-    SUI_FN(DS3, 4, ResetDS3SignalAnalyserResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacResultsAPI),
-    SUI_FN(DS3, 4, ResetFeacHistoryAPI),
-    SUI_FN(DS3, 4, ResetDS3HistoryAPI),
-    // DS0, opcode 25
-    SUI_FN(DS0, 25, SendToTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, SendToTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0AnalyzerConfigAPI),
-    SUI_FN(DS0, 25, RestoreDefaultDS0GeneratorConfigAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0TxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxSignalingAPI),
-    SUI_FN(DS0, 25, GetFromTargetDS0RxDataAPI),
-    // E0, opcode 42
-    SUI_FN(E0, 42, SendToTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, SendToTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0AnalyzerConfigAPI),
-    SUI_FN(E0, 42, RestoreDefaultE0GeneratorConfigAPI),
-    SUI_FN(E0, 42, GetFromTargetE0TxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxSignalingAPI),
-    SUI_FN(E0, 42, GetFromTargetE0RxDataAPI),
     // E1, opcode 32
     SUI_FN(E1, 32, SendToTargetE1GeneratorConfigAPI),
     SUI_FN(E1, 32, SendToTargetE1SignalAnalyserConfigAPI),
@@ -304,62 +266,9 @@ const FlatFunction kFunctions[] = {
     SUI_FN(STMConnector, 37, GetFromTargetSTM64ConnectorConfigAPI),
     SUI_FN(STMConnector, 37, SendToTargetSTM64ConnectorConfigAPI),
     SUI_FN(STMConnector, 37, RestoreDefaultSTM64ConnectorConfigAPI),
-    // Datacom, opcode 7
-    SUI_FN(Datacom, 7, GetFromTargetInterfaceSetupAPI),
-    SUI_FN(Datacom, 7, SendToTargetInterfaceSetupAPI),
-    SUI_FN(Datacom, 7, SendToTargetPingConfigAPI),
-    SUI_FN(Datacom, 7, DeletePingEntryAPI),
-    SUI_FN(Datacom, 7, SendTrafficGenAPI),
-    SUI_FN(Datacom, 7, SendToTargetTrafficProtocolIpConfigAPI),
-    SUI_FN(Datacom, 7, SendToTargetGigaBertGeneratorConfigAPI),
-    SUI_FN(Datacom, 7, SendGigaBertAnalyzerCommandAPI),
-    SUI_FN(Datacom, 7, TargetDatacomCmd29API),
-    SUI_FN(Datacom, 7, GetFromTargetTestcaseEthernetSetupAPI),
-    SUI_FN(Datacom, 7, GetFromTargetLinkPerformAPI),
-    SUI_FN(Datacom, 7, GetFromTargetTrafficGenAPI),
-    SUI_FN(Datacom, 7, GetFromTargetTrafficProtocolIpConfigAPI),
-    SUI_FN(Datacom, 7, GetFromTargetPingStatAPI),
-    SUI_FN(Datacom, 7, GetFromTargetPingConfigAPI),
-    SUI_FN(Datacom, 7, SendToTargetLinkPerformAPI),
-    SUI_FN(Datacom, 7, GetFromTargetThruLinkResultAPI),
-    SUI_FN(Datacom, 7, GetFromTargetBurstLinkResultAPI),
-    SUI_FN(Datacom, 7, GetFromTargetFrameLossLinkResultAPI),
-    SUI_FN(Datacom, 7, GetFromTargetLatencyLinkResultAPI),
-    SUI_FN(Datacom, 7, GetFromTargetEtherbertLinkResultAPI),
-    SUI_FN(Datacom, 7, GetFromTargetLinkMsgAPI),
-    SUI_FN(Datacom, 7, GetFromTargetGigaBertAnalyzerAPI),
-    SUI_FN(Datacom, 7, GetFromTargetGigaBertGeneratorConfigAPI),
-    SUI_FN(Datacom, 7, DetectRemoteRudiVuvAPI),
-    SUI_FN(Datacom, 7, GetFromTargetPortStatusAPI),
-    SUI_FN(Datacom, 7, GetFromTargetStatAnalyzerAPI),
-    SUI_FN(Datacom, 7, GetFromTargetStatPacketSizeAPI),
-    SUI_FN(Datacom, 7, SendInterfaceSetupCommandAPI),
-    SUI_FN(Datacom, 7, GetFromTargetNegociationStatusAPI),
-    SUI_FN(Datacom, 7, TargetDatacomCmd28API),
-    SUI_FN(Datacom, 7, SendEtherbertCommandAPI),
-    SUI_FN(Datacom, 7, StartGigaBertPortAPI),
-    SUI_FN(Datacom, 7, InjectGigaBertErrorAPI),
-    SUI_FN(Datacom, 7, ResetGigaBertPortAPI),
-    SUI_FN(Datacom, 7, TargetDatacomCmd45API),
-    SUI_FN(Datacom, 7, TargetDatacomCmd44API),
-    SUI_FN(Datacom, 7, TargetDatacomCmd46API),
-    SUI_FN(Datacom, 7, TargetDatacomCmd47API),
     // Testcase, opcode 13
     SUI_FN(Testcase, 13, SendToTargetTestCaseConfigAPI),
     SUI_FN(Testcase, 13, GetFromTargetTestCaseConfigAPI),
-    // Logger, opcode 21
-    SUI_FN(Logger, 21, GetFromTargetLoggerEntriesAPI),
-    SUI_FN(Logger, 21, TargetLoggerCmd6API),
-    SUI_FN(Logger, 21, SendToTargetLoggerConfigAPI),
-    SUI_FN(Logger, 21, GetFromTargetLoggerConfigAPI),
-    // EPMS, opcode 59
-    SUI_FN(EPMS, 59, GetFromTargetSignalTypeInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetSignalDescrInfoAPI),
-    SUI_FN(EPMS, 59, GetFromTargetPMDataStandardInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd3API),
-    SUI_FN(EPMS, 59, GetFromTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, SendToTargetSESThresholdInfoAPI),
-    SUI_FN(EPMS, 59, TargetEPMSCmd6API),
     // AutoDetection, opcode 65
     SUI_FN(AutoDetection, 65, StartAutoDetectionAPI),
     SUI_FN(AutoDetection, 65, StopAutoDetectionAPI),
@@ -390,9 +299,6 @@ using Registration = WORD (*)(void*, OpcodeEventCallback);
 
 // The registration functions of the families above; each refuses while its family is not built.
 const std::map<std::string, Registration> kRegistrations = {
-    {"DS3", RegisterDS3OpcodeAPI},
-    {"DS0", RegisterDS0OpcodeAPI},
-    {"E0", RegisterE0OpcodeAPI},
     {"E1", RegisterE1OpcodeAPI},
     {"E3", RegisterE3OpcodeAPI},
     {"E4", RegisterE4OpcodeAPI},
@@ -409,10 +315,7 @@ const std::map<std::string, Registration> kRegistrations = {
     {"Connector", RegisterConnectorOpcodeAPI},
     {"OCConnector", RegisterOCConnectorOpcodeAPI},
     {"STMConnector", RegisterSTMConnectorOpcodeAPI},
-    {"Datacom", RegisterDatacomOpcodeAPI},
     {"Testcase", RegisterTestcaseOpcodeAPI},
-    {"Logger", RegisterLoggerOpcodeAPI},
-    {"EPMS", RegisterEPMSOpcodeAPI},
     {"AutoDetection", RegisterAutoDetectionOpcodeAPI},
     {"RoundTripDelay", RegisterRoundTripDelayOpcodeAPI},
     {"FreqOffset", RegisterFreqOffsetOpcodeAPI},
@@ -539,7 +442,7 @@ TEST(FlatRequestTable, NamesAreUniqueAndEachFamilyKeepsOneNumber) {
     // Spot values of the registry table.
     EXPECT_EQ(numbers.at("SDHMux"), 36u);
     EXPECT_EQ(numbers.at("OCConnector"), 66u);
-    EXPECT_EQ(numbers.at("E0"), 42u);
+    EXPECT_EQ(numbers.at("E4"), 63u);
 }
 
 // Struct ids name the data layer's records 0 to 222; no two records claim one.
@@ -555,8 +458,17 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     for (const records::pending::PendingRecord& r : records::pending::kRecords) {
         claim(r.name, r.structIds);
     }
-    for (const records::RecordDesc* desc : records::kDs1Records) {
-        claim(desc->name, desc->structIds);
+    for (const auto& family :
+         {std::span<const records::RecordDesc* const>(records::kDs1Records),
+          std::span<const records::RecordDesc* const>(records::kDs3Records),
+          std::span<const records::RecordDesc* const>(records::kDs0Records),
+          std::span<const records::RecordDesc* const>(records::kE0Records),
+          std::span<const records::RecordDesc* const>(records::kLoggerRecords),
+          std::span<const records::RecordDesc* const>(records::kEpmsRecords),
+          std::span<const records::RecordDesc* const>(records::kDatacomRecords)}) {
+        for (const records::RecordDesc* desc : family) {
+            claim(desc->name, desc->structIds);
+        }
     }
     const records::RecordDesc& roundTrip = records::DescOf<ROUND_TRIP_DELAY_CONFIG>();
     claim(roundTrip.name, roundTrip.structIds);
@@ -567,4 +479,4 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     EXPECT_EQ(owner.at(202), "ROUND_TRIP_DELAY_CONFIG");
 }
 
-} // namespace
+} // namespace flat_request_test

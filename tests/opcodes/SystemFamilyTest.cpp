@@ -91,7 +91,7 @@ TEST_F(SystemFamilyRequests, VersionRulesOnEachHeadKind) {
                 {"older", AnswerRecord(desc, size, static_cast<WORD>(desc.version - 1)), 9, size});
         }
         if (desc.olderSize != 0) {
-            const DWORD sizeWord = desc.form.zeroSizeIsOldest ? 0 : desc.olderSize;
+            const DWORD sizeWord = desc.form.olderBySizeZero ? 0 : desc.olderSize;
             std::vector<BYTE> oldest = AnswerRecord(desc, sizeWord, 0, false);
             oldest.resize(older);
             rules.push_back({"oldest form", oldest, 9, older});
@@ -103,8 +103,13 @@ TEST_F(SystemFamilyRequests, VersionRulesOnEachHeadKind) {
             AnswerWith(1, Payload(kind.head, wire));
             std::vector<BYTE> dest(desc.size, 0xEE);
             EXPECT_EQ(kind.read(&session, dest.data()), rule.status);
+            // The oldest form marked by a size word of 0 states its real size in the copy.
+            std::vector<BYTE> expected = rule.record;
+            if (desc.form.olderBySizeZero && std::string(rule.what) == "oldest form") {
+                std::memcpy(expected.data(), &older, 4);
+            }
             for (std::size_t i = 0; i < desc.size; ++i) {
-                ASSERT_EQ(dest[i], i < rule.copied ? rule.record[i] : 0xEE) << "byte " << i;
+                ASSERT_EQ(dest[i], i < rule.copied ? expected[i] : 0xEE) << "byte " << i;
             }
         }
     }
@@ -582,7 +587,7 @@ TEST_F(SystemFamilyRequests, DigitizerAnswersAndItsAcknowledgement) {
     AnswerWith(1, Payload({7, 0, 0}, wire));
     SIGNAL_DIGITIZER_CONFIG read = Filled<SIGNAL_DIGITIZER_CONFIG>(0xEE);
     EXPECT_EQ(GetFromTargetDigitizerConfigAPI(&session, &read, 1), 9);
-    EXPECT_EQ(read.size, 0u);
+    EXPECT_EQ(read.size, 14u) << "the size the oldest form has";
     EXPECT_EQ(read.byte13, 0x21);
     EXPECT_EQ(read.version, 0xEEEE);
 

@@ -135,6 +135,9 @@ std::vector<BYTE> DistinctBytes(std::size_t size) {
 }
 
 bool HasSizeWord(const RecordDesc& desc) {
+    if (desc.form.sizeOffset == records::kNoSizeWord) {
+        return false;
+    }
     return std::any_of(desc.fields.begin(), desc.fields.end(), [&](const auto& f) {
         return std::string(f.name) == "size" && f.offset == desc.form.sizeOffset && f.width == 4;
     });
@@ -170,9 +173,17 @@ TEST_P(SystemRecordLayout, FieldsCoverTheRecordExactlyOnce) {
     }
 }
 
+// The records whose fields from an offset on exist only from version 2, with that offset.
+const std::pair<const RecordDesc*, WORD> kLaterFields[] = {
+    {&DescOf<VELKORA_MANUFACTURING_INFO>(), 46},
+    {&DescOf<ZUVEL_MANUFACTURING_INFO>(), 40},
+    {&DescOf<KASTU_MANUFACTURING_INFO>(), 52},
+    {&DescOf<TARGET_INFO_KIND34>(), 40},
+};
+
 // With the later fields of a record present: its version word (in host order) made at least 2.
 std::vector<BYTE> WithLaterFields(const RecordDesc& desc, std::vector<BYTE> bytes) {
-    if (desc.form.laterFieldsOffset != 0) {
+    if (desc.form.convert != nullptr) {
         const WORD two = 2;
         std::memcpy(bytes.data() + desc.versionOffset, &two, 2);
     }
@@ -205,6 +216,16 @@ std::vector<BYTE> Answer(const RecordDesc& desc, DWORD sizeWord, WORD version) {
     return bytes;
 }
 
+// What the oldest form leaves in the caller's record: the answer, with its real size stated
+// where the form marks it by a size word of 0.
+std::vector<BYTE> OldestCopy(const RecordDesc& desc, std::vector<BYTE> answer) {
+    if (desc.form.olderBySizeZero) {
+        const DWORD size = desc.olderSize;
+        std::memcpy(answer.data() + desc.form.sizeOffset, &size, 4);
+    }
+    return answer;
+}
+
 TEST_P(SystemRecordLayout, VersionRule) {
     const RecordDesc& desc = *GetParam().desc;
     if (desc.versionOffset == records::kNoVersion) {
@@ -215,6 +236,7 @@ TEST_P(SystemRecordLayout, VersionRule) {
         std::vector<BYTE> answer;
         BYTE status;
         std::size_t copied;
+        std::vector<BYTE> expected; // the bytes copied; the answer's when empty
     };
     const DWORD older = desc.form.sizeOffset == 2 ? 6u
                         : DWORD{desc.versionOffset} + 2u < desc.size
@@ -228,18 +250,19 @@ TEST_P(SystemRecordLayout, VersionRule) {
          Answer(desc, desc.size + 100, static_cast<WORD>(desc.version - 1)), 9, desc.size},
     };
     if (desc.olderSize != 0) {
-        const DWORD sizeWord = desc.form.zeroSizeIsOldest ? 0 : desc.olderSize;
+        const DWORD sizeWord = desc.form.olderBySizeZero ? 0 : desc.olderSize;
         std::vector<BYTE> oldest = Answer(desc, sizeWord, desc.version);
         oldest.resize(desc.olderSize);
-        cases.push_back({"oldest form", oldest, 9, desc.olderSize});
+        cases.push_back({"oldest form", oldest, 9, desc.olderSize, OldestCopy(desc, oldest)});
     }
     for (const Case& c : cases) {
         std::vector<BYTE> dest(desc.size, 0xEE);
         EXPECT_EQ(records::CopyWithVersionRule(desc, c.answer.data(), c.answer.size(), dest.data()),
                   c.status)
             << c.what;
+        const std::vector<BYTE>& expected = c.expected.empty() ? c.answer : c.expected;
         for (std::size_t i = 0; i < desc.size; ++i) {
-            ASSERT_EQ(dest[i], i < c.copied ? c.answer[i] : 0xEE) << c.what << " byte " << i;
+            ASSERT_EQ(dest[i], i < c.copied ? expected[i] : 0xEE) << c.what << " byte " << i;
         }
     }
 }
@@ -313,25 +336,24 @@ TEST(SystemRecords, StructIdsAreClaimedOnceAcrossAllRecords) {
 }
 
 TEST(SystemRecords, LaterFieldsTurnOnlyFromVersionTwo) {
-    int records = 0;
     for (const Layout& l : kLayouts) {
-        const RecordDesc& desc = *l.desc;
-        if (desc.form.laterFieldsOffset == 0) {
-            continue;
-        }
-        ++records;
+        const bool listed = std::any_of(std::begin(kLaterFields), std::end(kLaterFields),
+                                        [&](const auto& later) { return later.first == l.desc; });
+        EXPECT_EQ(l.desc->form.convert != nullptr, listed) << l.desc->name;
+    }
+    for (const auto& [record, from] : kLaterFields) {
+        const RecordDesc& desc = *record;
         std::vector<BYTE> host = DistinctBytes(desc.size);
         const WORD one = 1;
         std::memcpy(host.data() + desc.versionOffset, &one, 2);
         std::vector<BYTE> wire = host;
         records::SwapRecord(desc, wire.data(), wire.size(), records::Direction::ToWire);
-        for (std::size_t i = desc.form.laterFieldsOffset; i < desc.size; ++i) {
+        for (std::size_t i = from; i < desc.size; ++i) {
             EXPECT_EQ(wire[i], host[i]) << desc.name << " byte " << i << " of a version-1 record";
         }
         records::SwapRecord(desc, wire.data(), wire.size(), records::Direction::ToHost);
         EXPECT_EQ(wire, host) << desc.name;
     }
-    EXPECT_EQ(records, 4) << "VELKORA, ZUVEL and KASTU manufacturing records, kind 34";
 }
 
 TEST(SystemRecords, FormsQuotedFromTheRecordTables) {
@@ -340,10 +362,9 @@ TEST(SystemRecords, FormsQuotedFromTheRecordTables) {
     EXPECT_EQ(DescOf<NET_MANAGE_TEXT>().olderSize, 79u);
     EXPECT_EQ(DescOf<TARGET_INFO_KIND61>().form.sizeOffset, 2);
     EXPECT_EQ(DescOf<TARGET_INFO_KIND61>().size, 246u);
-    EXPECT_EQ(DescOf<KASTU_MANUFACTURING_INFO>().form.laterFieldsOffset, 52);
-    EXPECT_EQ(DescOf<TARGET_INFO_KIND34>().form.laterFieldsOffset, 40);
-    EXPECT_EQ(DescOf<TARGET_INFO_KIND57>().form.laterFieldsOffset, 0);
-    EXPECT_TRUE(DescOf<DIGITIZER_WAVEFORM>().form.zeroSizeIsOldest);
+    EXPECT_EQ(DescOf<TARGET_INFO_KIND57>().form.convert, nullptr);
+    EXPECT_EQ(DescOf<DIGITIZER_CAPTURE>().form.sizeOffset, records::kNoSizeWord);
+    EXPECT_TRUE(DescOf<DIGITIZER_WAVEFORM>().form.olderBySizeZero);
     EXPECT_EQ(DescOf<DIGITIZER_WAVEFORM>().olderSize, 557u);
     EXPECT_EQ(DescOf<TARGET_STATS_0>().version, 2);
     // A size word of 14 is not the digitizer configuration's oldest form: only 0 is.

@@ -2,6 +2,7 @@
 // Records of the signal digitizer, the SMBus batches and the target statistics.
 
 #include "src/opcodes/records/Record.h"
+#include "src/opcodes/records/SystemRecordForms.h"
 
 // A size word of 0 marks the oldest form: 14 bytes, no version.
 #define SUI_SIGNAL_DIGITIZER_CONFIG(F, A)                                                          \
@@ -14,7 +15,7 @@
     F(BYTE, byte16, 16, 0)                                                                         \
     F(DWORD, value17, 17, 0)
 SUI_RECORD_FORM(SIGNAL_DIGITIZER_CONFIG, SUI_SIGNAL_DIGITIZER_CONFIG, 21, 14, 2, 14,
-                records::kZeroSizeIsOldest, 60)
+                records::kOlderBySizeZero, 60)
 
 // A size word of 0 marks the oldest form: 557 bytes, no version.
 #define SUI_DIGITIZER_WAVEFORM(F, A)                                                               \
@@ -26,7 +27,7 @@ SUI_RECORD_FORM(SIGNAL_DIGITIZER_CONFIG, SUI_SIGNAL_DIGITIZER_CONFIG, 21, 14, 2,
     A(WORD, samples, 45, 256, 0)                                                                   \
     F(WORD, version, 557, 0)
 SUI_RECORD_FORM(DIGITIZER_WAVEFORM, SUI_DIGITIZER_WAVEFORM, 559, 557, 1, 557,
-                records::kZeroSizeIsOldest, 61)
+                records::kOlderBySizeZero, 61)
 
 // The body of a sample capture request and answer; the answer's samples follow it.
 #define SUI_DIGITIZER_CAPTURE(F, A)                                                                \
@@ -41,7 +42,7 @@ SUI_RECORD_FORM(DIGITIZER_WAVEFORM, SUI_DIGITIZER_WAVEFORM, 559, 557, 1, 557,
     F(DWORD, parameter32, 43, 0)                                                                   \
     F(BYTE, option, 47, 0)
 SUI_RECORD_FORM(DIGITIZER_CAPTURE, SUI_DIGITIZER_CAPTURE, 48, records::kNoVersion, 0, 0,
-                records::RecordForm{})
+                records::kNoHead)
 
 // The date bytes count only when `marker` holds the date marker.
 #define SUI_DIGITIZER_CALIBRATION(F, A)                                                            \
@@ -54,7 +55,7 @@ SUI_RECORD_FORM(DIGITIZER_CAPTURE, SUI_DIGITIZER_CAPTURE, 48, records::kNoVersio
     F(BYTE, minute, 13, 0)                                                                         \
     F(DWORD, marker, 14, 0)
 SUI_RECORD_FORM(DIGITIZER_CALIBRATION, SUI_DIGITIZER_CALIBRATION, 18, records::kNoVersion, 0, 0,
-                records::RecordForm{})
+                records::kNoHead)
 
 #define SUI_DIGITIZER_VERSION(F, A)                                                                \
     F(DWORD, size, 0, 0)                                                                           \
@@ -67,7 +68,7 @@ SUI_RECORD_FORM(DIGITIZER_VERSION, SUI_DIGITIZER_VERSION, 12, 4, 1, 0, records::
     F(DWORD, count, 4, 0)                                                                          \
     F(DWORD, answerSize, 8, 0)
 SUI_RECORD_FORM(SMBUS_BATCH_HEAD, SUI_SMBUS_BATCH_HEAD, 12, records::kNoVersion, 0, 0,
-                records::RecordForm{})
+                records::kNoHead)
 
 // Types: 0 and 1 without data, 2 receive byte, 3 read byte, 4 write byte, 5 read word,
 // 6 write word, 7 block read, 8 block write.
@@ -80,7 +81,7 @@ SUI_RECORD_FORM(SMBUS_BATCH_HEAD, SUI_SMBUS_BATCH_HEAD, 12, records::kNoVersion,
     F(BYTE, command, 8, 0)                                                                         \
     F(BYTE, length, 9, 0)
 SUI_RECORD_FORM(SMBUS_TRANSACTION, SUI_SMBUS_TRANSACTION, 10, records::kNoVersion, 0, 0,
-                records::RecordForm{})
+                records::kNoHead)
 
 #define SUI_TARGET_STATS_0(F, A)                                                                   \
     F(DWORD, size, 0, 0)                                                                           \

@@ -12,59 +12,6 @@
 #include <span>
 
 #define SUI_PENDING_RECORDS(R, N)                                                                  \
-    /* DS3 */                                                                                      \
-    R(DS3_CONNECTOR_CONFIG, 26)                                                                    \
-    R(DS3_GENERATOR_CONFIG, 3)                                                                     \
-    R(DS3_ANALYSER_CONFIG, 4)                                                                      \
-    R(DS3_SIGNAL_ANALYZER_CONFIG, 58)                                                              \
-    R(DS3_FEAC_CONFIG, 62)                                                                         \
-    R(DS3_FEAC_RESULT, 65)                                                                         \
-    /* DS0 and E0: one signalling layout serves transmit and receive */                            \
-    R(DS0_GENERATOR_CONFIG, 12)                                                                    \
-    R(DS0_ANALYSER_CONFIG, 13)                                                                     \
-    R(DS0_TX_SIGNALING, 15, 14)                                                                    \
-    R(DS0_RX_DATA, 16)                                                                             \
-    R(E0_GENERATOR_CONFIG, 82)                                                                     \
-    R(E0_ANALYSER_CONFIG, 83)                                                                      \
-    R(E0_TX_SIGNALING, 85, 84)                                                                     \
-    R(E0_RX_DATA, 86)                                                                              \
-    /* Event logger: 218 is the status followed by its entries */                                  \
-    R(LOGGER_STATUS, 217, 218)                                                                     \
-    N(LOGGER_ENTRY)                                                                                \
-    R(LOGGER_CONFIG, 55, 56)                                                                       \
-    /* Performance-monitoring standards */                                                         \
-    N(SIGNAL_TYPE_INFO)                                                                            \
-    N(SIGNAL_DESCR_INFO)                                                                           \
-    N(PM_DATA_STANDARD_INFO)                                                                       \
-    R(SES_THRESHOLD_INFO, 180)                                                                     \
-    R(PM_DATA, 179)                                                                                \
-    /* Ethernet (datacom) */                                                                       \
-    R(INTERFACE_SETUP, 40)                                                                         \
-    R(LINK_PERFORM, 41)                                                                            \
-    R(THRU_LINK_RESULT, 106)                                                                       \
-    R(BURST_LINK_RESULT, 107)                                                                      \
-    R(FRAME_LOSS_LINK_RESULT, 108)                                                                 \
-    R(LATENCY_LINK_RESULT, 109)                                                                    \
-    R(ETHERBERT_LINK_RESULT, 110)                                                                  \
-    R(LINK_MSG, 50)                                                                                \
-    R(PORT_STATUS, 46)                                                                             \
-    R(NEGOCIATION_STATUS, 48)                                                                      \
-    R(LINK_RESULT_ENTRY, 53)                                                                       \
-    R(LINK_SUMMARY, 51)                                                                            \
-    R(REMOTE_RUDIVUV_INFO, 44)                                                                     \
-    R(REMOTE_RUDIVUV_REQUEST, 43)                                                                  \
-    R(ETHERBERT_COMMAND, 63)                                                                       \
-    R(GIGA_BERT_GENERATOR_CONFIG, 129, 130)                                                        \
-    R(TESTCASE_ETHERNET_SETUP, 138)                                                                \
-    R(PING_DELETE, 127)                                                                            \
-    R(STAT_ANALYZER, 121, 122)                                                                     \
-    R(STAT_PACKET_SIZE, 123, 124)                                                                  \
-    R(TRAFFIC_GEN, 128)                                                                            \
-    R(TRAFFIC_PROTOCOL_IP_CONFIG, 136, 137)                                                        \
-    R(GIGA_BERT_ANALYZER, 131, 132)                                                                \
-    N(PING_LIST_HEAD)                                                                              \
-    R(PING_CONFIG_ENTRY, 126)                                                                      \
-    R(PING_STAT_ENTRY, 125)                                                                        \
     /* SONET/SDH: transmit 5 and receive 6 share the overhead layout */                            \
     R(EC1_CONNECTOR_CONFIG, 27, 194, 207)                                                          \
     R(SONET_OVERHEAD_STRUCT, 5, 6)                                                                 \
@@ -127,10 +74,6 @@
 #define SUI_PENDING_DECLARE_R(NAME, ...) struct NAME;
 #define SUI_PENDING_DECLARE_N(NAME) struct NAME;
 SUI_PENDING_RECORDS(SUI_PENDING_DECLARE_R, SUI_PENDING_DECLARE_N)
-
-// The receive signalling records have the transmit records' layout.
-using DS0_RX_SIGNALING = DS0_TX_SIGNALING;
-using E0_RX_SIGNALING = E0_TX_SIGNALING;
 
 // records::pending::NAME: the struct ids of the record NAME, in the order the families list them.
 namespace records::pending {

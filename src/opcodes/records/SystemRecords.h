@@ -5,6 +5,7 @@
 // host are carried as they are.
 
 #include "src/opcodes/records/Record.h"
+#include "src/opcodes/records/SystemRecordForms.h"
 
 // A record that is only its head (size 6, version 1): the body of some commands.
 #define SUI_RECORD_HEAD(F, A)                                                                      \

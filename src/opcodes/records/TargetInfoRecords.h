@@ -5,6 +5,7 @@
 // u16 version and the u32 size behind it. The host only carries the board records' fields.
 
 #include "src/opcodes/records/Record.h"
+#include "src/opcodes/records/SystemRecordForms.h"
 
 #define SUI_TARGET_BOARD_INFO(F, A)                                                                \
     F(DWORD, size, 0, 0)                                                                           \
@@ -124,10 +125,10 @@ SUI_RECORD_FORM(KASTU_MANUFACTURING_INFO, SUI_KASTU_MANUFACTURING_INFO, 54, 38, 
     A(BYTE, bytes18, 18, 28, 0)                                                                    \
     F(WORD, word46, 46, 0)
 SUI_RECORD_FORM(ODRENX_MANUFACTURING_INFO, SUI_VERSION_FIRST_INFO_48, 48, 0, 1, 0,
-                records::kVersionFirst)
+                records::kObjectHead)
 SUI_RECORD_FORM(FASKX_MANUFACTURING_INFO, SUI_VERSION_FIRST_INFO_48, 48, 0, 1, 0,
-                records::kVersionFirst)
-SUI_RECORD_FORM(TARGET_INFO_KIND63, SUI_VERSION_FIRST_INFO_48, 48, 0, 1, 0, records::kVersionFirst)
+                records::kObjectHead)
+SUI_RECORD_FORM(TARGET_INFO_KIND63, SUI_VERSION_FIRST_INFO_48, 48, 0, 1, 0, records::kObjectHead)
 
 // The kinds that only their flat functions reach, named after their get kind.
 #define SUI_TARGET_INFO_KIND3(F, A)                                                                \
@@ -168,8 +169,8 @@ SUI_RECORD_FORM(TARGET_INFO_KIND29, SUI_TARGET_INFO_KIND29, 22, 12, 1, 0, record
     A(BYTE, bytes18, 18, 22, 0)                                                                    \
     F(WORD, word40, 40, 0)
 SUI_RECORD_FORM(TARGET_INFO_KIND34, SUI_VERSION_FIRST_INFO_42, 42, 0, 2, 0,
-                records::kVersionFirstLaterFrom<40>)
-SUI_RECORD_FORM(TARGET_INFO_KIND57, SUI_VERSION_FIRST_INFO_42, 42, 0, 1, 0, records::kVersionFirst)
+                records::kObjectHeadLaterFrom<40>)
+SUI_RECORD_FORM(TARGET_INFO_KIND57, SUI_VERSION_FIRST_INFO_42, 42, 0, 1, 0, records::kObjectHead)
 
 #define SUI_TARGET_INFO_KIND35(F, A)                                                               \
     F(WORD, version, 0, 0)                                                                         \
@@ -177,13 +178,13 @@ SUI_RECORD_FORM(TARGET_INFO_KIND57, SUI_VERSION_FIRST_INFO_42, 42, 0, 1, 0, reco
     A(BYTE, bytes6, 6, 7, 0)                                                                       \
     F(DWORD, word13, 13, 0)                                                                        \
     F(DWORD, word17, 17, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND35, SUI_TARGET_INFO_KIND35, 21, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND35, SUI_TARGET_INFO_KIND35, 21, 0, 1, 0, records::kObjectHead)
 
 #define SUI_TARGET_INFO_KIND37(F, A)                                                               \
     F(WORD, version, 0, 0)                                                                         \
     F(DWORD, size, 2, 0)                                                                           \
     A(BYTE, bytes6, 6, 3, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND37, SUI_TARGET_INFO_KIND37, 9, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND37, SUI_TARGET_INFO_KIND37, 9, 0, 1, 0, records::kObjectHead)
 
 #define SUI_TARGET_INFO_KIND43(F, A)                                                               \
     F(WORD, version, 0, 0)                                                                         \
@@ -192,7 +193,7 @@ SUI_RECORD_FORM(TARGET_INFO_KIND37, SUI_TARGET_INFO_KIND37, 9, 0, 1, 0, records:
     F(DWORD, word13, 13, 0)                                                                        \
     F(DWORD, word17, 17, 0)                                                                        \
     F(BYTE, byte21, 21, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND43, SUI_TARGET_INFO_KIND43, 22, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND43, SUI_TARGET_INFO_KIND43, 22, 0, 1, 0, records::kObjectHead)
 
 #define SUI_TARGET_INFO_KIND49(F, A)                                                               \
     F(DWORD, size, 0, 0)                                                                           \
@@ -212,19 +213,19 @@ SUI_RECORD_FORM(TARGET_INFO_KIND51, SUI_TARGET_INFO_KIND51, 22, 20, 1, 0, record
     F(DWORD, size, 2, 0)                                                                           \
     A(DWORD, values, 6, 3, 0)                                                                      \
     F(BYTE, byte18, 18, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND58, SUI_TARGET_INFO_KIND58, 19, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND58, SUI_TARGET_INFO_KIND58, 19, 0, 1, 0, records::kObjectHead)
 
 #define SUI_TARGET_INFO_KIND61(F, A)                                                               \
     F(WORD, version, 0, 0)                                                                         \
     F(DWORD, size, 2, 0)                                                                           \
     A(DWORD, values, 6, 60, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND61, SUI_TARGET_INFO_KIND61, 246, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND61, SUI_TARGET_INFO_KIND61, 246, 0, 1, 0, records::kObjectHead)
 
 // The record is its head.
 #define SUI_TARGET_INFO_KIND64(F, A)                                                               \
     F(WORD, version, 0, 0)                                                                         \
     F(DWORD, size, 2, 0)
-SUI_RECORD_FORM(TARGET_INFO_KIND64, SUI_TARGET_INFO_KIND64, 6, 0, 1, 0, records::kVersionFirst)
+SUI_RECORD_FORM(TARGET_INFO_KIND64, SUI_TARGET_INFO_KIND64, 6, 0, 1, 0, records::kObjectHead)
 
 namespace records {
 inline constexpr const RecordDesc* kTargetInfoRecords[] = {
