@@ -161,8 +161,11 @@ std::unique_ptr<OpeningResult> OpeningDriver::Open(bool objectModel) {
             GetAPIVersionAPI(session, &result->hostVersion, &result->targetVersion);
         result->status = result->versionStatus;
         if (result->versionStatus == 1) {
-            // Sent without waiting: its answer arrives as an event, and nothing is kept here.
-            GetFromTargetAutoDetectionResultAPI(session, nullptr, 0);
+            // Sent without waiting into a scratch record (larger than any record a message
+            // carries): the answer arrives as an event, and nothing is kept here.
+            alignas(8) BYTE scratch[2048] = {};
+            GetFromTargetAutoDetectionResultAPI(
+                session, reinterpret_cast<AUTOMATIC_DETECTION_RESULT*>(scratch), 0);
         } else {
             TraceMsg("Error with GetAPIVersionAPI, rokentaapi code: %d", result->versionStatus);
         }
