@@ -339,10 +339,12 @@ TEST_F(SystemFamilyRequests, SmartModeRequestsAndAnswers) {
         EXPECT_EQ(Deliver(54, Payload({command}, std::vector<BYTE>(120, 0))), 1);
         EXPECT_EQ(delivered.back().structId, id);
     }
+    const std::size_t sent = requests.size();
     for (BYTE read : {BYTE{3}, BYTE{5}}) {
         EXPECT_EQ(Deliver(54, Payload({read}, std::vector<BYTE>(20, 0))), 3);
     }
     EXPECT_EQ(delivered.size(), 6u);
+    EXPECT_EQ(requests.size(), sent) << "nothing goes back to the target";
 }
 
 // ---- Self-diagnostic ----
@@ -383,7 +385,7 @@ TEST_F(SystemFamilyRequests, SelfDiagnostic) {
 
     // Events take their status from the callback.
     callbackAnswer = 0;
-    EXPECT_EQ(Deliver(53, Payload({0, 5}, Wire(start))), 0);
+    EXPECT_EQ(Deliver(53, Payload({0, 5}, Wire(start)), 7), 7) << "left as received";
     EXPECT_EQ(delivered.back().structId, 173u);
     callbackAnswer = 1;
     EXPECT_EQ(Deliver(53, Payload({0, 6}, Wire(report))), 1);
