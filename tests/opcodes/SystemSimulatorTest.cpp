@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <thread>
 
 namespace system_simulator_test {
 
@@ -224,6 +226,36 @@ TEST_F(SystemSimulatorTest, RecordsTheTargetPushes) {
     scan.scanAction = 1;
     EXPECT_EQ(SendToTargetScanConfigAPI(session, &scan), 1);
     EXPECT_EQ(EventOf(171)[6], 1);
+}
+
+TEST_F(SystemSimulatorTest, SmBusBatchesOfTwoThreadsDoNotMix) {
+    ASSERT_EQ(RegisterSMBusOpcodeAPI(), 1);
+    Model<sim::SmBusModel>(16, [](auto& m) {
+        m.registers[{0x10, 1}] = {0xA1};
+        m.registers[{0x10, 2}] = {0xA2};
+        m.registers[{0x20, 1}] = {0xB1};
+        m.registers[{0x20, 2}] = {0xB2};
+    });
+    auto run = [this](BYTE address, BYTE expected, int& mismatches) {
+        for (int i = 0; i < 40; ++i) {
+            SMBUS_BATCH batch;
+            BYTE first = 0;
+            BYTE second = 0;
+            if (SMBusReadByteAPI(session, &batch, address, 1, &first, 0) != 1 ||
+                SMBusReadByteAPI(session, &batch, address, 2, &second, 1) != 1 ||
+                first != expected || second != expected + 1) {
+                ++mismatches;
+            }
+        }
+    };
+    int mismatchesA = 0;
+    int mismatchesB = 0;
+    std::thread a(run, BYTE{0x10}, BYTE{0xA1}, std::ref(mismatchesA));
+    std::thread b(run, BYTE{0x20}, BYTE{0xB1}, std::ref(mismatchesB));
+    a.join();
+    b.join();
+    EXPECT_EQ(mismatchesA, 0);
+    EXPECT_EQ(mismatchesB, 0);
 }
 
 TEST_F(SystemSimulatorTest, FaultsOfTheSimulatedTarget) {
