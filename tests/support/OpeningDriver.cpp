@@ -152,7 +152,11 @@ std::unique_ptr<OpeningResult> OpeningDriver::Open(bool objectModel) {
         return result;
     }
     result->sessionOpened = true;
-    opening_driver::RegisterFamilies(this, &OpeningDriver::OnEvent);
+    // As the dispatcher does at its first use only.
+    if (!m_registered) {
+        opening_driver::RegisterFamilies(this, &OpeningDriver::OnEvent);
+        m_registered = true;
+    }
 
     result->validation = ValidateTargetEncryptionAPI(session);
     result->status = result->validation;

@@ -72,6 +72,7 @@ private:
     RkConnection& m_connection;
     std::unique_ptr<UdsObjectConnection> m_objects;
     std::unique_ptr<ObjectManagerH> m_manager;
+    bool m_registered = false;
     std::mutex m_lock;
     std::vector<ReceivedEvent> m_events;
 };
