@@ -54,8 +54,9 @@ std::vector<BYTE> RecordFamilyModel::Head(BYTE command, DWORD parameter) const {
     std::vector<BYTE> head;
     AppendBe32(head, m_spec.headSize);
     head.push_back(command);
-    if (m_spec.headSize == 9) {
+    if (m_spec.headSize >= 9) {
         AppendBe32(head, parameter);
+        head.resize(m_spec.headSize, 0); // argument bytes of a longer head
     }
     return head;
 }
@@ -169,7 +170,7 @@ std::vector<ModelOut> RecordFamilyModel::Handle(const OpcodeMessage& request) {
     }
     const BYTE command = payload[4];
     lastCommand = command;
-    lastParameter = m_spec.headSize == 9 ? record_family_model::Be32(payload.data() + 5) : 0;
+    lastParameter = m_spec.headSize >= 9 ? record_family_model::Be32(payload.data() + 5) : 0;
     const DWORD bodyOffset = std::min<DWORD>(record_family_model::Be32(payload.data()),
                                              static_cast<DWORD>(payload.size()));
     lastBody.assign(payload.begin() + bodyOffset, payload.end());

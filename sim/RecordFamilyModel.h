@@ -38,7 +38,7 @@ struct RecordFamilySpec {
 
     const char* name;
     DWORD opcode;
-    DWORD headSize; // 5 or 9
+    DWORD headSize; // 5, 9, or longer: the 9-byte head and argument bytes
     std::span<const records::RecordDesc* const> records;
     std::span<const Entry> entries;
     // A family's own command table (src/opcodes), read like `entries`.
@@ -116,7 +116,7 @@ private:
     std::map<std::pair<WORD, BYTE>, std::vector<BYTE>> m_state;
 };
 
-// Every byte of a body of a request, as the model received it: big-endian helpers for tests.
+// The big-endian u32 at `offset` of wire-order bytes (a request body as the model received it).
 inline DWORD Be32At(std::span<const BYTE> bytes, std::size_t offset) {
     return (DWORD{bytes[offset]} << 24) | (DWORD{bytes[offset + 1]} << 16) |
            (DWORD{bytes[offset + 2]} << 8) | bytes[offset + 3];

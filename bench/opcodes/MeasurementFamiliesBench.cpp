@@ -14,6 +14,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "src/opcodes/records/Ds3Records.h"
+#include "src/opcodes/records/SonetRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,54 @@ void StraightDs3Analyser(BYTE* p) {
     R32(p + 315);
 }
 
+void StraightSonetAnalyser(BYTE* p) {
+    R32(p);
+    for (int i = 0; i < 7; ++i) {
+        R32(p + 14 + 4 * i);
+    }
+    for (int i = 0; i < 11; ++i) {
+        R32(p + 60 + 4 * i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        R32(p + 120 + 4 * i);
+    }
+    for (int i = 0; i < 8; ++i) {
+        R32(p + 179 + 4 * i);
+    }
+    for (int i = 0; i < 11; ++i) {
+        R32(p + 223 + 4 * i);
+    }
+    R64(p + 267);
+    R64(p + 277);
+    R64(p + 285);
+    R64(p + 293);
+    R16(p + 305);
+    R64(p + 307);
+    R64(p + 315);
+    R64(p + 323);
+    for (int i = 0; i < 4; ++i) {
+        R64(p + 382 + 8 * i);
+    }
+}
+
+void StraightSonetOverhead(BYTE* p) {
+    R32(p);
+    R32(p + 109);
+    R32(p + 113);
+    R32(p + 121);
+    R32(p + 125);
+    R32(p + 129);
+    R32(p + 133);
+    R32(p + 137);
+    R16(p + 211);
+    R32(p + 213);
+    R16(p + 219);
+    R16(p + 221);
+    R32(p + 297);
+    R32(p + 301);
+    R32(p + 306);
+}
+
 struct Conversion {
     const char* name;
     const records::RecordDesc* desc;
@@ -89,6 +138,8 @@ struct Conversion {
 
 const Conversion kConversions[] = {
     {"DS3_ANALYSER_CONFIG", &records::DescOf<DS3_ANALYSER_CONFIG>(), StraightDs3Analyser},
+    {"SONET_ANALYSER_CONFIG", &records::DescOf<SONET_ANALYSER_CONFIG>(), StraightSonetAnalyser},
+    {"SONET_OVERHEAD_STRUCT", &records::DescOf<SONET_OVERHEAD_STRUCT>(), StraightSonetOverhead},
 };
 
 void BM_TableConversion(benchmark::State& state, const Conversion* c) {
@@ -130,6 +181,29 @@ const Poll kPolls[] = {
     [](SessionHandle* s) { return GetFromTargetE0RxDataAPI(s, nullptr, 0); },
     [](SessionHandle* s) { return GetFromTargetLoggerConfigAPI(s, 0, nullptr, 0); },
     [](SessionHandle* s) { return GetFromTargetLoggerConfigAPI(s, 1, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetEC1ConnectorConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSonetTxOverheadConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSonetRxOverheadConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSonetAnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSTS1SignalAnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSonetOverheadInjectAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetPatternConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetPatternAnalyserAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetOHEngineStatsAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetAPSStatsAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetTestCaseConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSTS12MuxConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSTM4AU4MuxConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetVT15MuxConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetM13MuxAnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetOC48ConnectorConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetBitsConnectorConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetConnectorActivityAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetE1AnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetE4AnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetE123AnalyserConfigAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetAutoDetectionStatusAPI(s, nullptr, 0); },
+    [](SessionHandle* s) { return GetFromTargetSDTStatsStructAPI(s, 1, nullptr, 0); },
 };
 
 std::atomic<std::size_t> g_pushes{0};
@@ -155,6 +229,14 @@ struct Link {
         RegisterDS0OpcodeAPI(nullptr, &Count);
         RegisterE0OpcodeAPI(nullptr, &Count);
         RegisterLoggerOpcodeAPI(nullptr, &Count);
+        for (auto registration :
+             {RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI, RegisterSTS12MuxOpcodeAPI,
+              RegisterSDHMuxOpcodeAPI, RegisterPDHMuxOpcodeAPI, RegisterM13MuxOpcodeAPI,
+              RegisterOCConnectorOpcodeAPI, RegisterBitsOpcodeAPI, RegisterConnectorOpcodeAPI,
+              RegisterE1OpcodeAPI, RegisterE4OpcodeAPI, RegisterE123OpcodeAPI,
+              RegisterAutoDetectionOpcodeAPI, RegisterSDTOpcodeAPI}) {
+            registration(nullptr, &Count);
+        }
         ok = connection.Open(RkConnection::kSessionMask) == 0;
     }
     ~Link() {

@@ -81,6 +81,70 @@ const Read kDatacomReads[] = {
     },
 };
 
+const Read kSonetReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetSTM1eConnectorConfigAPI(s, Dest<EC1_CONNECTOR_CONFIG>(), 1);
+    },
+    [](SessionHandle* s) {
+        return GetFromTargetSonetTxOverheadConfigAPI(s, Dest<SONET_OVERHEAD_STRUCT>(), 1);
+    },
+    [](SessionHandle* s) {
+        return GetFromTargetSonetRxOverheadConfigAPI(s, Dest<SONET_OVERHEAD_STRUCT>(), 1);
+    },
+    [](SessionHandle* s) {
+        return GetFromTargetSonetAnalyserConfigAPI(s, Dest<SONET_ANALYSER_CONFIG>(), 1);
+    },
+    [](SessionHandle* s) {
+        return GetFromTargetSonetOverheadInjectAPI(s, Dest<SONET_OVERHEAD_INJECT_STRUCT>(), 1);
+    },
+    [](SessionHandle* s) { return GetSonetSdhTCMStats(s, Dest<SONET_SDH_TCM_STATS>(), 1); },
+};
+const Read kTestcaseReads[] = {
+    [](SessionHandle* s) { return SendToTargetTestCaseConfigAPI(s, Dest<TEST_CASE_CONFIG>()); },
+    [](SessionHandle* s) { return GetFromTargetTestCaseConfigAPI(s, Dest<TEST_CASE_CONFIG>(), 1); },
+};
+const Read kSdhMuxReads[] = {
+    [](SessionHandle* s) { return GetFromTargetSTM4AU4MuxConfigAPI(s, Dest<STM_MUX_CONFIG>(), 1); },
+};
+const Read kM13MuxReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetM13MuxAnalyserConfigAPI(s, Dest<M13_MUX_ANALYSER_CONFIG>(), 1);
+    },
+};
+const Read kBitsReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetBitsConnectorConfigAPI(s, Dest<BITS_CONNECTOR_CONFIG>(), 1);
+    },
+};
+const Read kConnectorReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetConnectorActivityAPI(s, Dest<CONNECTOR_ACTIVITY>(), 1);
+    },
+};
+const Read kE4Reads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetE4AnalyserConfigAPI(s, Dest<E4_ANALYSER_CONFIG>(), 1);
+    },
+};
+const Read kAutoDetectionReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetAutoDetectionStatusAPI(s, Dest<AUTOMATIC_DETECTION_STATUS>(), 1);
+    },
+};
+const Read kRoundTripDelayReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetRoundTripDelayAnalyzerAPI(s, Dest<ROUND_TRIP_DELAY_ANALYZER>());
+    },
+};
+const Read kFreqOffsetReads[] = {
+    [](SessionHandle* s) { return GetFromTargetFreqOffsetStatsAPI(s, Dest<FREQ_OFFSET_STATS>()); },
+};
+const Read kSdtReads[] = {
+    [](SessionHandle* s) {
+        return GetFromTargetSDTConfigStructAPI(s, 1, Dest<SDT_CONFIG_STRUCT>(), 1);
+    },
+};
+
 struct Family {
     DWORD opcode;
     WORD (*registration)(void*, OpcodeEventCallback);
@@ -88,9 +152,33 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {4, RegisterDS3OpcodeAPI, kDs3Reads},    {25, RegisterDS0OpcodeAPI, kDs0Reads},
-    {42, RegisterE0OpcodeAPI, kE0Reads},     {21, RegisterLoggerOpcodeAPI, kLoggerReads},
-    {59, RegisterEPMSOpcodeAPI, kEpmsReads}, {7, RegisterDatacomOpcodeAPI, kDatacomReads},
+    {4, RegisterDS3OpcodeAPI, kDs3Reads},
+    {25, RegisterDS0OpcodeAPI, kDs0Reads},
+    {42, RegisterE0OpcodeAPI, kE0Reads},
+    {21, RegisterLoggerOpcodeAPI, kLoggerReads},
+    {59, RegisterEPMSOpcodeAPI, kEpmsReads},
+    {7, RegisterDatacomOpcodeAPI, kDatacomReads},
+    {14, RegisterSonetOpcodeAPI, kSonetReads},
+    {13, RegisterTestcaseOpcodeAPI, kTestcaseReads},
+    {9, RegisterSTS3MuxOpcodeAPI, {}},
+    {30, RegisterSTS12MuxOpcodeAPI, {}},
+    {38, RegisterSTS48MuxOpcodeAPI, {}},
+    {43, RegisterSTS192MuxOpcodeAPI, {}},
+    {36, RegisterSDHMuxOpcodeAPI, kSdhMuxReads},
+    {35, RegisterPDHMuxOpcodeAPI, {}},
+    {10, RegisterM13MuxOpcodeAPI, kM13MuxReads},
+    {66, RegisterOCConnectorOpcodeAPI, {}},
+    {37, RegisterSTMConnectorOpcodeAPI, {}},
+    {15, RegisterBitsOpcodeAPI, kBitsReads},
+    {18, RegisterConnectorOpcodeAPI, kConnectorReads},
+    {32, RegisterE1OpcodeAPI, {}},
+    {33, RegisterE3OpcodeAPI, {}},
+    {63, RegisterE4OpcodeAPI, kE4Reads},
+    {34, RegisterE123OpcodeAPI, {}},
+    {65, RegisterAutoDetectionOpcodeAPI, kAutoDetectionReads},
+    {67, RegisterRoundTripDelayOpcodeAPI, kRoundTripDelayReads},
+    {68, RegisterFreqOffsetOpcodeAPI, kFreqOffsetReads},
+    {70, RegisterSDTOpcodeAPI, kSdtReads},
 };
 
 // Reads the record's first byte, as the data layer's copy would; the answer follows it.
@@ -162,7 +250,10 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace mf = measurement_families_fuzz;
     static mf::Setup setup;
-    if (size < 3) {
+    // A payload no buffer can hold would leave a waited read unanswered until its time-out.
+    const std::size_t room = MessageBufferPool::kBufferSize -
+                             COpcodeManager::kDefaultLowerHeaderRoom - kOpcodeHeaderLength;
+    if (size < 3 || size - 3 > room) {
         return 0;
     }
     const DWORD free = MessageBufferPool::Global().FreeCount(0);

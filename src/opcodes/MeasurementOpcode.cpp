@@ -39,7 +39,7 @@ BYTE* CMeasurementOpcode::Body(OpcodeHeader* header) const {
 
 void CMeasurementOpcode::SwapHead(BYTE* payload) const {
     measurement_opcode::Reverse32(payload);
-    if (m_headSize == kLongHead) {
+    if (m_headSize >= kLongHead) {
         measurement_opcode::Reverse32(payload + 5);
     }
 }
@@ -56,7 +56,7 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
     std::memset(payload, 0, m_headSize + bodyLength);
     measurement_opcode::Store32(payload, m_headSize);
     payload[4] = command;
-    if (m_headSize == kLongHead) {
+    if (m_headSize >= kLongHead) {
         measurement_opcode::Store32(payload + 5, parameter);
     }
     return header;
@@ -174,7 +174,7 @@ int CMeasurementOpcode::Callback(SessionHandle* session, DWORD structId, void* r
 }
 
 DWORD CMeasurementOpcode::EventStructId(const EventContext& event, const BYTE*) {
-    if (m_headSize != kLongHead) {
+    if (m_headSize < kLongHead || event.entry.structId != kIdFromParameter) {
         return event.entry.structId;
     }
     // Only one of the record's own ids: another would file this layout under another record.
@@ -253,7 +253,9 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
         return 1;
     }
     if (!CPermission::IsGranted(permission, m_right, measurement_opcode::kAccessKind)) {
-        header->status = opstatus::kPermissionDenied;
+        if (m_markRefusal) {
+            header->status = opstatus::kPermissionDenied;
+        }
         ReleaseMessageBuffer(header);
         return 1;
     }
@@ -280,4 +282,27 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
     }
     ReleaseMessageBuffer(header);
     return 1;
+}
+
+BYTE CMeasurementOpcode::Run(SessionHandle* session, std::span<const CommandEntry> table,
+                             BYTE command, const void* record, BYTE wait, DWORD parameter) {
+    for (const CommandEntry& entry : table) {
+        if (entry.command != command) {
+            continue;
+        }
+        const DWORD head = entry.parameter == kCallerParameter ? parameter : entry.parameter;
+        switch (entry.shape) {
+        case Shape::Get:
+            // The caller's record of a read is its destination.
+            return Get(session, command, *entry.record, const_cast<void*>(record),
+                       entry.wait == WaitRule::Always ? BYTE{1} : wait, head, {},
+                       entry.extraTimeout);
+        case Shape::Set:
+            return Set(session, command, *entry.record, record, head, entry.extraTimeout);
+        case Shape::Restore:
+        case Shape::Command:
+            return Command(session, command, head, {}, entry.extraTimeout);
+        }
+    }
+    return opstatus::kUnknownCommand;
 }

@@ -24,10 +24,14 @@ using OpcodeEventCallback = int (*)(SessionHandle* session, void* owner, DWORD s
 // Struct ids of the data layer run from 0 to this.
 inline constexpr DWORD kMaxStructId = 222;
 
+// In an event or command table of a 9-byte-head family: the head's parameter names the struct id,
+// which must be one of the record's own ids.
+inline constexpr WORD kIdFromParameter = 0xFFFF;
+
 class CMeasurementOpcode : public CBaseOpcode {
 public:
     static constexpr DWORD kShortHead = 5;
-    static constexpr DWORD kLongHead = 9;
+    static constexpr DWORD kLongHead = 9; // and longer heads, whose further bytes are arguments
     // EventStructId's answer for an event that must reach nothing.
     static constexpr DWORD kNoStructId = 0xFFFFFFFF;
 
@@ -37,7 +41,7 @@ public:
     struct EventEntry {
         BYTE command;
         const records::RecordDesc* record; // null: the callback gets no record
-        WORD structId; // with the 9-byte head: the head's parameter names the struct id instead
+        WORD structId;                     // kIdFromParameter: the 9-byte head's parameter names it
         EventStatus status;
         const char* trace = nullptr; // traced at level 1 after the callback
     };
@@ -56,7 +60,9 @@ public:
         WaitRule wait;
         DWORD extraTimeout = 0;
         bool indexed = false; // the body's first byte picks one of several records (port, index)
+        DWORD parameter = 0;  // 9-byte head: kCallerParameter, or the value sent (0: unfilled)
     };
+    static constexpr DWORD kCallerParameter = 0xFFFFFFFF; // the caller names the parameter
     static constexpr BYTE kNoEvent = 0xFF;
 
     int HandleEvent(SessionHandle* session, OpcodeHeader* header, const CPermission* permission,
@@ -145,6 +151,21 @@ protected:
     int Callback(SessionHandle* session, DWORD structId, void* record) const;
     // The status byte of handled events is left as received instead of cleared first.
     void KeepStatusAsReceived() { m_clearStatusFirst = false; }
+    // A refused right leaves the status byte as received instead of 6.
+    void KeepStatusOnRefusal() { m_markRefusal = false; }
+
+    // Runs `command` as its entry in `table` describes it: a read fills `record`, a write sends
+    // it; `parameter` serves entries whose parameter the caller names. A command missing from
+    // the table answers 3.
+    BYTE Run(SessionHandle* session, std::span<const CommandEntry> table, BYTE command,
+             const void* record, BYTE wait = 1, DWORD parameter = 0);
+
+    // A new request with its head (host order) and room for `bodyLength` body bytes; null when no
+    // buffer is free or the body does not fit. Head bytes beyond the parameter stay zero.
+    OpcodeHeader* NewRequest(BYTE command, DWORD parameter, DWORD bodyLength);
+    BYTE* Body(OpcodeHeader* header) const;
+    // Converts the head between host and wire order (the same operation both ways).
+    void SwapHead(BYTE* payload) const;
 
     template <typename T> static const records::RecordDesc& Desc() { return records::DescOf<T>(); }
 
@@ -154,11 +175,6 @@ private:
     BYTE Exchange(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
                   WriteThunk write, void* writeContext, BYTE wait, DWORD extraTimeout,
                   ReadThunk read, void* readContext, bool wholePayload);
-    // A new request with its head (host order) and room for `bodyLength` body bytes; null when no
-    // buffer is free or the body does not fit.
-    OpcodeHeader* NewRequest(BYTE command, DWORD parameter, DWORD bodyLength);
-    BYTE* Body(OpcodeHeader* header) const;
-    void SwapHead(BYTE* payload) const;
     const EventEntry* FindEvent(BYTE command) const;
 
     const DWORD m_headSize;
@@ -167,4 +183,5 @@ private:
     void* const m_owner;
     const OpcodeEventCallback m_callback;
     bool m_clearStatusFirst = true;
+    bool m_markRefusal = true;
 };

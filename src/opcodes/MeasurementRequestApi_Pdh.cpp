@@ -3,6 +3,10 @@
 #include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
 #include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CE123Opcode.h"
+#include "src/opcodes/CE1Opcode.h"
+#include "src/opcodes/CE3Opcode.h"
+#include "src/opcodes/CE4Opcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
@@ -16,14 +20,6 @@ template <typename Call> BYTE DS0Family(Call call) {
 template <typename Call> BYTE E0Family(Call call) {
     return opcodes::WithFamily<CE0Opcode>(call);
 }
-// CE1Opcode, opcode 32.
-constexpr auto E1Family = opcodes::NotBuiltRequest<32>;
-// CE3Opcode, opcode 33.
-constexpr auto E3Family = opcodes::NotBuiltRequest<33>;
-// CE4Opcode, opcode 63.
-constexpr auto E4Family = opcodes::NotBuiltRequest<63>;
-// CE123Opcode, opcode 34.
-constexpr auto E123Family = opcodes::NotBuiltRequest<34>;
 
 } // namespace
 
@@ -146,166 +142,235 @@ BYTE GetFromTargetE0RxDataAPI(SessionHandle* s, E0_RX_DATA* dest, BYTE wait) {
     return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0RxData(s, dest, wait); });
 }
 
+// The international PDH families.
+namespace measurement_request_api_pdh {
+
+template <typename Call> BYTE E1(Call call) {
+    return opcodes::WithFamily<CE1Opcode>(call);
+}
+template <typename Call> BYTE E3(Call call) {
+    return opcodes::WithFamily<CE3Opcode>(call);
+}
+template <typename Call> BYTE E4(Call call) {
+    return opcodes::WithFamily<CE4Opcode>(call);
+}
+template <typename Call> BYTE E123(Call call) {
+    return opcodes::WithFamily<CE123Opcode>(call);
+}
+
+} // namespace measurement_request_api_pdh
+
 // E1
-BYTE SendToTargetE1GeneratorConfigAPI(SessionHandle*, const E1_GENERATOR_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1GeneratorConfigAPI(SessionHandle* s, const E1_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE1SignalAnalyserConfigAPI(SessionHandle*, const E1_SIGNAL_ANALYZER_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E1_SIGNAL_ANALYZER_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1SignalAnalyserConfig(s, source); });
 }
-BYTE SendToTargetE1ConnectorConfigAPI(SessionHandle*, const E1_CONNECTOR_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1ConnectorConfigAPI(SessionHandle* s, const E1_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1ConnectorConfig(s, source); });
 }
-BYTE GetFromTargetE1ConnectorConfigAPI(SessionHandle*, E1_CONNECTOR_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1ConnectorConfigAPI(SessionHandle* s, E1_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE1ConnectorConfigAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultE1ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE1SpareBitsAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE1GeneratorConfigAPI(SessionHandle*, E1_GENERATOR_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1GeneratorConfigAPI(SessionHandle* s, E1_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE1GeneratorConfigAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultE1GeneratorConfig(s); });
 }
-BYTE GetFromTargetE1AnalyserConfigAPI(SessionHandle*, E1_ANALYSER_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1AnalyserConfigAPI(SessionHandle* s, E1_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE1SignalAnalyserConfigAPI(SessionHandle*, E1_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1SignalAnalyserConfigAPI(SessionHandle* s, E1_SIGNAL_ANALYZER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE1ResultsAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1([&](CE1Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE1SignalAnalyserResultsAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE1HistoryAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1([&](CE1Opcode& f) { return f.ResetHistory(s); });
 }
 
 // E3
-BYTE SendToTargetE3GeneratorConfigAPI(SessionHandle*, const E3_GENERATOR_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3GeneratorConfigAPI(SessionHandle* s, const E3_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE3ConnectorConfigAPI(SessionHandle*, const E3_CONNECTOR_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3ConnectorConfigAPI(SessionHandle* s, const E3_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3ConnectorConfig(s, source); });
 }
-BYTE SendToTargetE3SignalAnalyserConfigAPI(SessionHandle*, const E3_SIGNAL_ANALYZER_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E3_SIGNAL_ANALYZER_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3SignalAnalyserConfig(s, source); });
 }
-BYTE GetFromTargetE3ConnectorConfigAPI(SessionHandle*, E3_CONNECTOR_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3ConnectorConfigAPI(SessionHandle* s, E3_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE3ConnectorConfigAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultE3ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE3SpareBitsAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE3GeneratorConfigAPI(SessionHandle*, E3_GENERATOR_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3GeneratorConfigAPI(SessionHandle* s, E3_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE3GeneratorConfigAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultE3GeneratorConfig(s); });
 }
-BYTE GetFromTargetE3AnalyserConfigAPI(SessionHandle*, E3_ANALYSER_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3AnalyserConfigAPI(SessionHandle* s, E3_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE3SignalAnalyserConfigAPI(SessionHandle*, E3_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3SignalAnalyserConfigAPI(SessionHandle* s, E3_SIGNAL_ANALYZER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE3ResultsAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3([&](CE3Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE3SignalAnalyserResultsAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE3HistoryAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3([&](CE3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // E4
-BYTE SendToTargetE4GeneratorConfigAPI(SessionHandle*, const E4_GENERATOR_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4GeneratorConfigAPI(SessionHandle* s, const E4_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetGeneratorConfig(s, source, 184); });
 }
-BYTE SendToTargetE4ConnectorConfigAPI(SessionHandle*, const E4_CONNECTOR_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4ConnectorConfigAPI(SessionHandle* s, const E4_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE4ConnectorConfig(s, source); });
 }
-BYTE SendToTargetE4SignalAnalyserConfigAPI(SessionHandle*, const E4_SIGNAL_ANALYSER_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E4_SIGNAL_ANALYSER_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE4SignalAnalyserConfig(s, source); });
 }
-BYTE GetFromTargetE4ConnectorConfigAPI(SessionHandle*, E4_CONNECTOR_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4ConnectorConfigAPI(SessionHandle* s, E4_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE4ConnectorConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultE4ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE4SpareBitsAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE4GeneratorConfigAPI(SessionHandle*, E4_GENERATOR_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4GeneratorConfigAPI(SessionHandle* s, E4_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetGeneratorConfig(s, dest, 184, wait); });
 }
-BYTE RestoreDefaultE4GeneratorConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultGeneratorConfig(s, 184); });
 }
-BYTE GetFromTargetE4AnalyserConfigAPI(SessionHandle*, E4_ANALYSER_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4AnalyserConfigAPI(SessionHandle* s, E4_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4AnalyserConfig(s, dest, 185, wait); });
 }
-BYTE GetFromTargetE4SignalAnalyserConfigAPI(SessionHandle*, E4_SIGNAL_ANALYSER_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4SignalAnalyserConfigAPI(SessionHandle* s, E4_SIGNAL_ANALYSER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE4ResultsAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4([&](CE4Opcode& f) { return f.ResetResults(s, 185); });
 }
-BYTE ResetE4SignalAnalyserResultsAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE4HistoryAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4([&](CE4Opcode& f) { return f.ResetHistory(s); });
 }
-BYTE GetFromTargetE34MuxConfigAPI(SessionHandle*, E34_MUX_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE34MuxConfigAPI(SessionHandle* s, E34_MUX_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE34MuxConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE34MuxConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE34MuxConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultE34MuxConfig(s); });
 }
-BYTE SendToTargetE34MuxConfigAPI(SessionHandle*, const E34_MUX_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE34MuxConfigAPI(SessionHandle* s, const E34_MUX_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE34MuxConfig(s, source); });
 }
 
 // E123
-BYTE SendToTargetE123GeneratorConfigAPI(SessionHandle*, const E3_E13_GENERATOR_CONFIG*) {
-    return E123Family();
+BYTE SendToTargetE123GeneratorConfigAPI(SessionHandle* s, const E3_E13_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.SendToTargetE123GeneratorConfig(s, source); });
 }
-BYTE GetFromTargetE123MuxConfigAPI(SessionHandle*, E13MUX_CONNECTOR_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123MuxConfigAPI(SessionHandle* s, E13MUX_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123MuxConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE123MuxConfigAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123MuxConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultE123MuxConfig(s); });
 }
-BYTE SendToTargetE123MuxConfigAPI(SessionHandle*, const E13MUX_CONNECTOR_CONFIG*) {
-    return E123Family();
+BYTE SendToTargetE123MuxConfigAPI(SessionHandle* s, const E13MUX_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.SendToTargetE123MuxConfig(s, source); });
 }
-BYTE GetFromTargetE123GeneratorConfigAPI(SessionHandle*, E3_E13_GENERATOR_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123GeneratorConfigAPI(SessionHandle* s, E3_E13_GENERATOR_CONFIG* dest,
+                                         BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE123GeneratorConfigAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultE123GeneratorConfig(s); });
 }
-BYTE RestoreDefaultE123SpareBitsAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE123AnalyserConfigAPI(SessionHandle*, E123_ANALYSER_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123AnalyserConfigAPI(SessionHandle* s, E123_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123AnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE123ResultsAPI(SessionHandle*) {
-    return E123Family();
+BYTE ResetE123ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123([&](CE123Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE123HistoryAPI(SessionHandle*) {
-    return E123Family();
+BYTE ResetE123HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123([&](CE123Opcode& f) { return f.ResetHistory(s); });
 }

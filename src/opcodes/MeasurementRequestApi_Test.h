@@ -3,14 +3,14 @@
 // standards, auto-detection, round-trip delay, frequency offset and service disruption time
 // families.
 // Each answers 4 (opcode not registered) while its family is not registered, touching none of
-// its arguments, and otherwise what the family method of its name answers. The functions of a
-// family this program does not hold yet always answer 4.
+// its arguments, and otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
 #include "src/opcodes/records/EpmsRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
-#include "src/opcodes/records/PendingRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 struct SessionHandle;
 

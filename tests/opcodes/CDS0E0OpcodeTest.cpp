@@ -30,6 +30,23 @@ const LayoutCase kLayouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ds0E0, RecordLayout, testing::ValuesIn(kLayouts), record_layout::CaseName);
 
+TEST(Ds0E0Records, EveryDeclaredRecordHasAWrittenLayout) {
+    for (const records::RecordDesc* desc : records::kDs0Records) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+    for (const records::RecordDesc* desc : records::kE0Records) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+}
+
 // What differs between the twins, quoted from their tables.
 struct Twin {
     const char* name;

@@ -332,7 +332,7 @@ TEST_F(Ds1FamilyTest, EventTableAndStatusBytes) {
 class LongHeadFamily : public CMeasurementOpcode {
 public:
     static constexpr EventEntry kEvents[] = {
-        {3, &records::DescOf<DS1_BIT_ORIENTED_MESSAGE>(), 0, EventStatus::Zero}};
+        {3, &records::DescOf<DS1_BIT_ORIENTED_MESSAGE>(), kIdFromParameter, EventStatus::Zero}};
     LongHeadFamily(void* owner, OpcodeEventCallback callback)
         : CMeasurementOpcode(66, kLongHead, 52, kEvents, owner, callback) {}
     BYTE GetFor(SessionHandle* s, DWORD structId, DS1_BIT_ORIENTED_MESSAGE* dest) {

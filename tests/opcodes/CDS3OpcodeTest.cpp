@@ -30,6 +30,16 @@ const LayoutCase kLayouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ds3, RecordLayout, testing::ValuesIn(kLayouts), record_layout::CaseName);
 
+TEST(Ds3Records, EveryDeclaredRecordHasAWrittenLayout) {
+    for (const records::RecordDesc* desc : records::kDs3Records) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+}
+
 class Ds3FamilyTest : public family_harness::FamilyHarness {
 protected:
     void SetUp() override {

@@ -59,6 +59,16 @@ const LayoutCase kLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Datacom, RecordLayout, testing::ValuesIn(kLayouts),
                          record_layout::CaseName);
 
+TEST(DatacomRecords, EveryDeclaredRecordHasAWrittenLayout) {
+    for (const records::RecordDesc* desc : records::kDatacomRecords) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+}
+
 class DatacomFamilyTest : public family_harness::FamilyHarness {
 protected:
     void SetUp() override {

@@ -28,6 +28,16 @@ const LayoutCase kLayouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Epms, RecordLayout, testing::ValuesIn(kLayouts), record_layout::CaseName);
 
+TEST(EpmsRecords, EveryDeclaredRecordHasAWrittenLayout) {
+    for (const records::RecordDesc* desc : records::kEpmsRecords) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+}
+
 TEST(EpmsRecords, SignalDescriptionConvertsByItsKind) {
     struct Case {
         BYTE kind;

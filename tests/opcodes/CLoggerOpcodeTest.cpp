@@ -25,6 +25,16 @@ const LayoutCase kLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Logger, RecordLayout, testing::ValuesIn(kLayouts),
                          record_layout::CaseName);
 
+TEST(LoggerRecords, EveryDeclaredRecordHasAWrittenLayout) {
+    for (const records::RecordDesc* desc : records::kLoggerRecords) {
+        bool found = false;
+        for (const LayoutCase& c : kLayouts) {
+            found = found || c.desc == desc;
+        }
+        EXPECT_TRUE(found) << desc->name;
+    }
+}
+
 TEST(LoggerRecords, StatusVersionIsConvertedOnlyBeyondTwentyBytes) {
     const records::RecordDesc& desc = records::DescOf<LOGGER_STATUS>();
     for (DWORD size : {20u, 21u, 22u}) {

@@ -69,8 +69,6 @@ struct RequestCase {
 class FamilyHarness : public testing::Test {
 protected:
     FamilyHarness() {
-        // A connection of an earlier test may have left its time-out extension behind.
-        SetOpcodeTimeoutExtension(nullptr, nullptr);
         m_manager.SetConnection(&connection);
         m_routeHandle =
             m_manager.Register(&FamilyHarness::Route, this, CCallback::kSendDown, kRouteKey, 0, 0);

@@ -75,6 +75,8 @@ struct RecordForm {
 
 inline constexpr RecordForm kObjectHead{2, false, nullptr};
 inline constexpr RecordForm kNoHead{kNoSizeWord, false, nullptr};
+// Size word at 0; an older target answers its shorter layout with a size word of 0.
+inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
 
 // The whole record converted by code generated from its declaration (no table walk): what a
 // conversion of all `size` bytes of a record without a hook runs.
