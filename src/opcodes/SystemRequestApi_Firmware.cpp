@@ -2,43 +2,60 @@
 
 #include "src/opcodes/FamilyCall.h"
 
+namespace system_request_api_firmware {
+
+// Stands for a firmware family whose class this program does not hold yet: nothing constructs it,
+// so the lookup never finds one, whatever the registry holds under the number.
+template <DWORD Opcode> class NotBuiltFamily final : public CBaseOpcode {
+public:
+    static constexpr DWORD kOpcode = Opcode;
+    NotBuiltFamily() = delete;
+};
+
+template <DWORD Opcode> BYTE NotBuiltRequest() {
+    return opcodes::WithFamily<NotBuiltFamily<Opcode>>(
+        [](NotBuiltFamily<Opcode>&) { return opstatus::kNotRegistered; });
+}
+
+} // namespace system_request_api_firmware
+
 BYTE EraseFlashAPI(SessionHandle*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE EraseFlashSectorAPI(SessionHandle*, DWORD) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE CheckFlashSectorAPI(SessionHandle*, DWORD, BYTE*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE GetFlashInformationAPI(SessionHandle*, FLASH_INFORMATION*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE TargetFlashCmd5API(SessionHandle*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE FirmwareCopyAPI(SessionHandle*, void*, BYTE, DWORD, BYTE, BYTE, FirmwareProgress*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE EraseApplicationAPI(SessionHandle*, DWORD, BYTE, DWORD) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE FirmwareDownloadAPI(SessionHandle*, void*, const char*, BYTE, const BYTE*, const DWORD*,
                          FirmwareProgress*) {
-    return opcodes::NotBuiltRequest<2>();
+    return system_request_api_firmware::NotBuiltRequest<2>();
 }
 BYTE GetFromTargetAppInfoTableAPI(SessionHandle*, BYTE, BYTE*, BYTE*) {
-    return opcodes::NotBuiltRequest<20>();
+    return system_request_api_firmware::NotBuiltRequest<20>();
 }
 BYTE SendToTargetAppInfoTableAPI(SessionHandle*, BYTE) {
-    return opcodes::NotBuiltRequest<20>();
+    return system_request_api_firmware::NotBuiltRequest<20>();
 }
 BYTE GetFromTargetFlashInfoAPI(SessionHandle*) {
-    return opcodes::NotBuiltRequest<23>();
+    return system_request_api_firmware::NotBuiltRequest<23>();
 }
 BYTE TargetFlashInfoCmd1API(SessionHandle*, DWORD, DWORD*, DWORD*) {
-    return opcodes::NotBuiltRequest<23>();
+    return system_request_api_firmware::NotBuiltRequest<23>();
 }
 BYTE TargetFlashInfoCmd2API(SessionHandle*, char*, DWORD*) {
-    return opcodes::NotBuiltRequest<23>();
+    return system_request_api_firmware::NotBuiltRequest<23>();
 }

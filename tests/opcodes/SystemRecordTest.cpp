@@ -4,12 +4,22 @@
 // record exactly, the conversion matches the big-endian image written down independently below,
 // and the version rule behaves.
 
+#include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/DeviceRecords.h"
+#include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/opcodes/records/PendingRecords.h"
+#include "src/opcodes/records/Ds3Records.h"
+#include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/opcodes/records/LoggerRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/SonetRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -315,11 +325,23 @@ TEST(SystemRecords, StructIdsAreClaimedOnceAcrossAllRecords) {
             EXPECT_TRUE(inserted) << id << " claimed by " << it->second << " and " << name;
         }
     };
-    for (const records::pending::PendingRecord& r : records::pending::kRecords) {
-        claim(r.name, r.structIds);
-    }
-    for (const RecordDesc* desc : records::kDs1Records) {
-        claim(desc->name, desc->structIds);
+    for (const auto& family : {std::span<const RecordDesc* const>(records::kDs1Records),
+                               std::span<const RecordDesc* const>(records::kDs3Records),
+                               std::span<const RecordDesc* const>(records::kDs0Records),
+                               std::span<const RecordDesc* const>(records::kE0Records),
+                               std::span<const RecordDesc* const>(records::kSonetRecords),
+                               std::span<const RecordDesc* const>(records::kTestCaseRecords),
+                               std::span<const RecordDesc* const>(records::kMuxRecords),
+                               std::span<const RecordDesc* const>(records::kConnectorRecords),
+                               std::span<const RecordDesc* const>(records::kIntlPdhRecords),
+                               std::span<const RecordDesc* const>(records::kSignalFunctionRecords),
+                               std::span<const RecordDesc* const>(records::kRoundTripDelayRecords),
+                               std::span<const RecordDesc* const>(records::kLoggerRecords),
+                               std::span<const RecordDesc* const>(records::kEpmsRecords),
+                               std::span<const RecordDesc* const>(records::kDatacomRecords)}) {
+        for (const RecordDesc* desc : family) {
+            claim(desc->name, desc->structIds);
+        }
     }
     for (const Layout& l : kLayouts) {
         claim(l.desc->name, l.desc->structIds);

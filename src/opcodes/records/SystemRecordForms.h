@@ -1,13 +1,11 @@
 #pragma once
-// Head forms of the system families' records beyond those every family shares: the oldest form
-// marked by a size word of 0, and records whose trailing fields exist only from version 2 (their
-// conversion reads the version word, in the order the record is in, before turning them).
+// Head forms of the system families' records beyond those every family shares: records whose
+// trailing fields exist only from version 2 (their conversion reads the version word, in the
+// order the record is in, before turning them).
 
 #include "src/opcodes/records/Record.h"
 
 namespace records {
-
-inline constexpr RecordForm kOlderBySizeZero{0, true, nullptr};
 
 template <WORD Offset>
 void ConvertLaterFieldsFromVersion2(const RecordDesc& desc, BYTE* data, std::size_t length,
