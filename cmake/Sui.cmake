@@ -32,7 +32,9 @@ function(sui_add_library name)
 endfunction()
 
 # sui_add_test(<name> LABEL <label> SOURCES ... [DEPS ...] [QT])
-# One GoogleTest executable; each test case becomes a ctest test carrying the label.
+# One GoogleTest executable; each test case becomes a ctest test carrying the label, or, with
+# SUI_WHOLE_TESTS, the executable runs whole as one ctest test (one process start instead of one
+# per case; GTEST_BRIEF keeps its output to the failures, each with its case name).
 # QT tests run on the offscreen platform, so no display is needed.
 function(sui_add_test name)
   cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;DEPS" ${ARGN})
@@ -41,6 +43,16 @@ function(sui_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE sui_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(SUI_WHOLE_TESTS)
+    set(env "SUI_TEST=1" "GTEST_BRIEF=1")
+    if(ARG_QT)
+      list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}"
+                                            TIMEOUT 600)
+    return()
+  endif()
   # One variable only: the discovery script does not carry a list of them.
   set(env "SUI_TEST=1")
   if(ARG_QT)

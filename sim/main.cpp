@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace sim_main {
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -23,7 +23,7 @@ int Usage() {
     return 2;
 }
 
-} // namespace
+} // namespace sim_main
 
 int main(int argc, char** argv) {
     long port = -1;
@@ -32,17 +32,17 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             port = std::strtol(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || port < 0 || port > 65535) {
-                return Usage();
+                return sim_main::Usage();
             }
         } else {
-            return Usage();
+            return sim_main::Usage();
         }
     }
     if (port < 0) {
-        return Usage();
+        return sim_main::Usage();
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, sim_main::OnSignal);
+    std::signal(SIGTERM, sim_main::OnSignal);
 
     sim::TargetSimulator simulator;
     simulator.SetLogger([](const std::string& line) {
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     }
     std::printf("sui-target-sim listening on 127.0.0.1:%u\n", simulator.Port());
     std::fflush(stdout);
-    while (g_stop == 0) {
+    while (sim_main::g_stop == 0) {
         ::usleep(100000);
     }
     simulator.Stop();

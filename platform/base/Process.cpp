@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace platform {
 
-namespace {
+namespace process {
 
 // Children nobody waits for any more; reaped whenever a program is started or a Process ends,
 // so none stays a zombie for long.
@@ -96,7 +96,7 @@ int ExitCodeOf(int status) {
     return -1;
 }
 
-} // namespace
+} // namespace process
 
 Process::~Process() {
     Release();
@@ -120,8 +120,8 @@ Process& Process::operator=(Process&& other) noexcept {
 
 void Process::Release() {
     if (m_pid > 0 && !m_reaped) {
-        AddOrphan(m_pid);
-        ReapOrphans();
+        process::AddOrphan(m_pid);
+        process::ReapOrphans();
     }
     m_pid = -1;
     m_reaped = false;
@@ -130,7 +130,7 @@ void Process::Release() {
 DWORD Process::Start(const std::string& path, const std::vector<std::string>& arguments) {
     Release();
     pid_t pid = -1;
-    const DWORD status = Spawn(path, arguments, pid);
+    const DWORD status = process::Spawn(path, arguments, pid);
     if (status == kErrorSuccess) {
         m_pid = pid;
         m_reaped = false;
@@ -153,7 +153,7 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
         const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
         if (done == m_pid) {
             m_reaped = true;
-            m_exitCode = ExitCodeOf(status);
+            m_exitCode = process::ExitCodeOf(status);
             break;
         }
         if (done < 0 && errno != EINTR) {
@@ -176,9 +176,9 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
 
 DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments) {
     pid_t pid = -1;
-    const DWORD status = Spawn(path, arguments, pid);
+    const DWORD status = process::Spawn(path, arguments, pid);
     if (status == kErrorSuccess) {
-        AddOrphan(pid);
+        process::AddOrphan(pid);
     }
     return status;
 }

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+namespace bytes_edit {
 
 using D = CBytesEdit;
 using ui::Ctl;
@@ -46,11 +46,11 @@ void MoveBy(QWidget* widget, int dx, int dy) {
     }
 }
 
-} // namespace
+} // namespace bytes_edit
 
 CBytesEdit::CBytesEdit(CWnd* parent, int reserved1, char reserved2, std::string title, int fontSize,
                        char spaceChar)
-    : CDialog(kTemplate, parent), m_strTitle(std::move(title)), m_nFontSize(fontSize),
+    : CDialog(bytes_edit::kTemplate, parent), m_strTitle(std::move(title)), m_nFontSize(fontSize),
       m_cSpace(spaceChar), m_nReserved1(reserved1), m_cReserved2(reserved2) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
     MapClick(IDC_CANCEL, [this] { OnCancelButton(); });
@@ -137,7 +137,7 @@ BOOL CBytesEdit::OnInitDialog() {
     const int heightGrowth = std::max(height - base->height(), 0);
     dialog->resize(dialog->width() + widthExcess + extra, dialog->height() + heightGrowth);
     for (int id : {IDC_OK, IDC_INSERT, IDC_CANCEL, IDC_SPACE_SYMBOL}) {
-        MoveBy(GetDlgItem(id)->Widget(), widthExcess / 2, heightGrowth - 10);
+        bytes_edit::MoveBy(GetDlgItem(id)->Widget(), widthExcess / 2, heightGrowth - 10);
     }
 
     const int dialogWidth = dialog->width();

@@ -14,7 +14,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace {
+namespace hex_edit {
 
 // Two-letter marks, one 32-bit mask per row, the leftmost pixel in the top bit.
 constexpr std::uint32_t kLfGlyph[] = {0x80000000, 0x80000000, 0x80000000, 0xE0000000, 0x00000000,
@@ -89,7 +89,7 @@ private:
     CHexEdit* m_edit;
 };
 
-} // namespace
+} // namespace hex_edit
 
 CHexEdit::CHexEdit() : m_font(ui::MakeFont("Courier New", 16, true)) {}
 
@@ -101,7 +101,7 @@ BOOL CHexEdit::Create(const RECT& rect, CWnd* parent, UINT id) {
     if (m_own) {
         return FALSE;
     }
-    m_own = new HexEditWidget(parent ? parent->Widget() : nullptr, this);
+    m_own = new hex_edit::HexEditWidget(parent ? parent->Widget() : nullptr, this);
     m_hWnd = m_own;
     SetDlgCtrlID(static_cast<int>(id));
     m_own->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
@@ -244,16 +244,16 @@ void CHexEdit::Paint(QPainter& painter, int width, int height) {
                 int count = 0;
                 switch (GlyphOf(m_first + row * m_bytesPerLine + static_cast<int>(i))) {
                 case Glyph::LineFeed:
-                    rows = kLfGlyph;
-                    count = static_cast<int>(std::size(kLfGlyph));
+                    rows = hex_edit::kLfGlyph;
+                    count = static_cast<int>(std::size(hex_edit::kLfGlyph));
                     break;
                 case Glyph::CarriageReturn:
-                    rows = kCrGlyph;
-                    count = static_cast<int>(std::size(kCrGlyph));
+                    rows = hex_edit::kCrGlyph;
+                    count = static_cast<int>(std::size(hex_edit::kCrGlyph));
                     break;
                 case Glyph::Blank:
-                    rows = kSpGlyph;
-                    count = static_cast<int>(std::size(kSpGlyph));
+                    rows = hex_edit::kSpGlyph;
+                    count = static_cast<int>(std::size(hex_edit::kSpGlyph));
                     break;
                 case Glyph::None:
                     break;

@@ -16,7 +16,7 @@
 #include <new>
 #include <vector>
 
-namespace {
+namespace protocol_id_trace {
 
 std::atomic<ProtocolId::OpcodeNameFn> g_opcodeName{nullptr};
 
@@ -96,10 +96,10 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
             static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffId)));
 }
 
-} // namespace
+} // namespace protocol_id_trace
 
 void ProtocolId::SetOpcodeNameLookup(OpcodeNameFn lookup) {
-    g_opcodeName.store(lookup);
+    protocol_id_trace::g_opcodeName.store(lookup);
 }
 
 bool ProtocolId::EnableTrace(bool on, DWORD capacity) {
@@ -183,10 +183,10 @@ bool ProtocolId::GetLog(const char* title, std::string& text) {
     }
     std::vector<std::string> lines;
     if (title != nullptr) {
-        AddLine(lines, "%s\n", title);
+        protocol_id_trace::AddLine(lines, "%s\n", title);
     }
     for (DWORD i = 0; i < count; ++i) {
-        DecodeEntry(lines, static_cast<int>(i + 1), entries[i]);
+        protocol_id_trace::DecodeEntry(lines, static_cast<int>(i + 1), entries[i]);
     }
     const std::size_t slots = static_cast<std::size_t>(capacity) * kLogSlotsPerEntry;
     text.clear();

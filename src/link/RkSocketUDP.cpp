@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace {
+namespace rk_socket_udp {
 
 // Route keys name a transport in the opcode manager's routes; each transport gets its own.
 DWORD NextRouteKey() {
@@ -15,10 +15,10 @@ DWORD NextRouteKey() {
     return key != 0 ? key : next.fetch_add(1);
 }
 
-} // namespace
+} // namespace rk_socket_udp
 
 RkSocketUDP::RkSocketUDP()
-    : m_channel(std::make_unique<UdpChannel>()), m_routeKey(NextRouteKey()) {}
+    : m_channel(std::make_unique<UdpChannel>()), m_routeKey(rk_socket_udp::NextRouteKey()) {}
 
 RkSocketUDP::~RkSocketUDP() {
     Shutdown();

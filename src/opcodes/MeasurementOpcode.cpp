@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace measurement_opcode {
 
 constexpr int kAccessKind = 2;
 
@@ -25,7 +25,7 @@ void Reverse32(BYTE* p) {
     std::reverse(p, p + 4);
 }
 
-} // namespace
+} // namespace measurement_opcode
 
 CMeasurementOpcode::CMeasurementOpcode(DWORD opcodeNumber, DWORD headSize, int right,
                                        std::span<const EventEntry> events, void* owner,
@@ -38,9 +38,9 @@ BYTE* CMeasurementOpcode::Body(OpcodeHeader* header) const {
 }
 
 void CMeasurementOpcode::SwapHead(BYTE* payload) const {
-    Reverse32(payload);
+    measurement_opcode::Reverse32(payload);
     if (m_headSize == kLongHead) {
-        Reverse32(payload + 5);
+        measurement_opcode::Reverse32(payload + 5);
     }
 }
 
@@ -53,10 +53,10 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
         return nullptr;
     }
     BYTE* payload = OpcodePayload(header);
-    Store32(payload, m_headSize);
+    measurement_opcode::Store32(payload, m_headSize);
     payload[4] = command;
     if (m_headSize == kLongHead) {
-        Store32(payload + 5, parameter);
+        measurement_opcode::Store32(payload + 5, parameter);
     }
     return header;
 }
@@ -97,7 +97,7 @@ BYTE CMeasurementOpcode::Get(SessionHandle* session, BYTE command,
     if (payloadBytes >= m_headSize) {
         BYTE* payload = OpcodePayload(reply);
         SwapHead(payload);
-        const DWORD bodyOffset = Load32(payload);
+        const DWORD bodyOffset = measurement_opcode::Load32(payload);
         if (bodyOffset >= m_headSize && bodyOffset <= payloadBytes && dest != nullptr) {
             BYTE* received = payload + bodyOffset;
             const std::size_t present =
@@ -192,16 +192,16 @@ int CMeasurementOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header
         ReleaseMessageBuffer(header);
         return 1;
     }
-    if (!CPermission::IsGranted(permission, m_right, kAccessKind)) {
+    if (!CPermission::IsGranted(permission, m_right, measurement_opcode::kAccessKind)) {
         header->status = opstatus::kPermissionDenied;
         ReleaseMessageBuffer(header);
         return 1;
     }
     DWORD structId = entry->structId;
     if (m_headSize == kLongHead) {
-        structId = Load32(payload + 5);
+        structId = measurement_opcode::Load32(payload + 5);
     }
-    const DWORD bodyOffset = Load32(payload);
+    const DWORD bodyOffset = measurement_opcode::Load32(payload);
     const records::RecordDesc& record = *entry->record;
     // The record must lie within the message buffer; bytes that did not arrive read as zero.
     const DWORD room = PayloadRoom() + kOpcodeHeaderLength - header->length;

@@ -2,7 +2,7 @@
 
 #include "src/opcodes/FamilyCall.h"
 
-namespace {
+namespace measurement_request_api_connector {
 
 // CBitsOpcode, opcode 15.
 constexpr auto BitsFamily = opcodes::NotBuiltRequest<15>;
@@ -13,96 +13,96 @@ constexpr auto OCConnectorFamily = opcodes::NotBuiltRequest<66>;
 // CSTMConnectorOpcode, opcode 37.
 constexpr auto STMConnectorFamily = opcodes::NotBuiltRequest<37>;
 
-} // namespace
+} // namespace measurement_request_api_connector
 
 // Bits
 BYTE GetFromTargetBitsConnectorConfigAPI(SessionHandle*, BITS_CONNECTOR_CONFIG*, BYTE) {
-    return BitsFamily();
+    return measurement_request_api_connector::BitsFamily();
 }
 BYTE RestoreDefaultBitsConnectorConfigAPI(SessionHandle*) {
-    return BitsFamily();
+    return measurement_request_api_connector::BitsFamily();
 }
 BYTE SendToTargetBitsConnectorConfigAPI(SessionHandle*, const BITS_CONNECTOR_CONFIG*) {
-    return BitsFamily();
+    return measurement_request_api_connector::BitsFamily();
 }
 
 // Connector
 BYTE GetFromTargetConnectorActivityAPI(SessionHandle*, CONNECTOR_ACTIVITY*, BYTE) {
-    return ConnectorFamily();
+    return measurement_request_api_connector::ConnectorFamily();
 }
 
 // OCConnector
 BYTE GetFromTargetOC3ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE SendToTargetOC3ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE RestoreDefaultOC3ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE GetFromTargetOC12ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE SendToTargetOC12ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE RestoreDefaultOC12ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE GetFromTargetOC48ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE SendToTargetOC48ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE RestoreDefaultOC48ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE GetFromTargetOC192ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE SendToTargetOC192ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 BYTE RestoreDefaultOC192ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
+    return measurement_request_api_connector::OCConnectorFamily();
 }
 
 // STMConnector
 BYTE GetFromTargetSTM1ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE SendToTargetSTM1ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE RestoreDefaultSTM1ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE GetFromTargetSTM4ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE SendToTargetSTM4ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE RestoreDefaultSTM4ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE GetFromTargetSTM16ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE SendToTargetSTM16ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE RestoreDefaultSTM16ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE GetFromTargetSTM64ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE SendToTargetSTM64ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }
 BYTE RestoreDefaultSTM64ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+    return measurement_request_api_connector::STMConnectorFamily();
 }

@@ -3,7 +3,7 @@
 #include "src/link/COpcodeManager.h"
 #include "src/opcodes/CDS1Opcode.h"
 
-namespace {
+namespace opcode_registration_api {
 
 template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback callback) {
     auto* family = new Family(owner, callback);
@@ -15,10 +15,10 @@ template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback 
     return answer;
 }
 
-} // namespace
+} // namespace opcode_registration_api
 
 WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDS1Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
 WORD RegisterDS3OpcodeAPI(void*, OpcodeEventCallback) {

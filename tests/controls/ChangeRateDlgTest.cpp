@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace {
+namespace change_rate_dlg_test {
 
 using D = CChangeRateDlg;
 
@@ -181,4 +181,4 @@ TEST_F(ChangeRateDlgTest, ModeOneLeavesOnlyPresetsAndTheButtons) {
     EXPECT_EQ(r.digit, 1u);
 }
 
-} // namespace
+} // namespace change_rate_dlg_test

@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QWidget>
 
-namespace {
+namespace custom_flexgrid_test {
 
 constexpr int kGrid = 20;
 constexpr ui::ControlTemplate kControls[] = {
@@ -196,4 +196,4 @@ TEST_F(CustomFlexgridTest, TheOwnerCyclesTheCellUnderARealClick) {
     ui::test::SaveShot(m_dialog.Widget(), "grid");
 }
 
-} // namespace
+} // namespace custom_flexgrid_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace file_dialog_test {
 
 using F = CPopupFileDialog;
 namespace fs = std::filesystem;
@@ -378,4 +378,4 @@ TEST(SortStringArrayTest, SortsByNameIgnoringCase) {
     EXPECT_EQ(names, (std::vector<std::string>{"A.set", "a.set", "B", "b.set", "c"}));
 }
 
-} // namespace
+} // namespace file_dialog_test

@@ -16,7 +16,7 @@
 #include <bit>
 #include <mutex>
 
-namespace {
+namespace cds1_opcode_test {
 
 constexpr DWORD kRouteKey = 0x5151;
 
@@ -363,10 +363,6 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
     EXPECT_EQ(requests[0].payload, (std::vector<BYTE>{0, 0, 0, 9, 2, 0, 0, 0, 30}));
 }
 
-} // namespace
-
-namespace {
-
 TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
     EXPECT_EQ(RegisterDS3OpcodeAPI(nullptr, nullptr), 0);
     EXPECT_EQ(COpcodeManager::Instance().GetOpcode(4), nullptr);
@@ -375,4 +371,4 @@ TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
     EXPECT_EQ(RemoveDebugMsgListenerAPI(0), 4);
 }
 
-} // namespace
+} // namespace cds1_opcode_test

@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace flat_request_test {
 
 // The argument a table call passes for each parameter: null for a record pointer (a function
 // that read or wrote through it would crash), 1 for a number (a wait flag then asks to wait), a
@@ -567,4 +567,4 @@ TEST(PendingRecords, StructIdsAreInRangeAndClaimedOnce) {
     EXPECT_EQ(owner.at(202), "ROUND_TRIP_DELAY_CONFIG");
 }
 
-} // namespace
+} // namespace flat_request_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace record_test {
 
 using records::RecordDesc;
 
@@ -255,4 +255,4 @@ TEST(Ds1Records, TableValuesQuotedFromTheRecordList) {
     EXPECT_EQ(rate, 0x01020003u);
 }
 
-} // namespace
+} // namespace record_test

@@ -5,7 +5,7 @@
 
 namespace records {
 
-namespace {
+namespace record {
 
 DWORD ReadHost32(const BYTE* p) {
     DWORD value;
@@ -19,7 +19,7 @@ WORD ReadHost16(const BYTE* p) {
     return value;
 }
 
-} // namespace
+} // namespace record
 
 void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Direction) {
     if (data == nullptr) {
@@ -50,7 +50,7 @@ void StampRecord(const RecordDesc& desc, BYTE* data) {
 
 BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size_t receivedLength,
                          BYTE* dest) {
-    const DWORD sizeWord = receivedLength >= 4 ? ReadHost32(received) : 0;
+    const DWORD sizeWord = receivedLength >= 4 ? record::ReadHost32(received) : 0;
     const std::size_t full = desc.size;
     auto copyOlder = [&](std::size_t stated) {
         const std::size_t n = std::min({stated, full, receivedLength});
@@ -71,7 +71,7 @@ BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size
         // Too short to hold the version word: whatever arrived is an older answer.
         return copyOlder(sizeWord);
     }
-    const WORD version = ReadHost16(received + desc.versionOffset);
+    const WORD version = record::ReadHost16(received + desc.versionOffset);
     if (version < desc.version) {
         return copyOlder(sizeWord);
     }
