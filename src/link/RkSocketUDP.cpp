@@ -117,7 +117,7 @@ void RkSocketUDP::OnHostUnreachable(void* context) {
 }
 
 bool RkSocketUDP::Send(BYTE* buffer, DWORD length) {
-    std::lock_guard guard(m_channelLock);
+    std::shared_lock guard(m_channelLock);
     if (!m_channel) {
         // The buffer was handed down with the frame; it goes back to the pool here.
         MessageBufferPool::Release(buffer);
