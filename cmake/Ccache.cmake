@@ -4,9 +4,10 @@
 # compile; OFF never. The choice is made once, at the first configure, so that a cache filled
 # later does not change every compile command and rebuild the tree.
 # The launcher makes the source tree the base directory and leaves the build folder out of the
-# hash, so a clone in another folder hits what a build of the same sources put in the cache; the
-# depend mode takes the headers from the compiler's own dependency output, which keeps a miss
-# close to the cost of a plain compile.
+# hash, so a clone in another folder hits what a build of the same sources put in the cache. The
+# unity sources that CMake writes name their files by absolute path, so in another folder they
+# miss in ccache's direct mode and hit in its preprocessed mode, which rewrites those paths:
+# both modes stay on (ccache's default).
 set(SUI_CCACHE ON CACHE STRING "Compile through ccache: ON, IF_FILLED or OFF")
 set_property(CACHE SUI_CCACHE PROPERTY STRINGS ON IF_FILLED OFF)
 find_program(CCACHE_PROGRAM ccache)
@@ -29,7 +30,7 @@ endif()
 if(SUI_CCACHE_IN_USE)
   set(launcher ${CMAKE_BINARY_DIR}/ccache-launch)
   file(CONFIGURE OUTPUT ${launcher} @ONLY CONTENT [[#!/bin/sh
-CCACHE_BASEDIR='@CMAKE_SOURCE_DIR@' CCACHE_NOHASHDIR=true CCACHE_DEPEND=true exec '@CCACHE_PROGRAM@' "$@"
+CCACHE_BASEDIR='@CMAKE_SOURCE_DIR@' CCACHE_NOHASHDIR=true exec '@CCACHE_PROGRAM@' "$@"
 ]])
   file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
