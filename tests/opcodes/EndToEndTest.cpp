@@ -382,7 +382,9 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     OpenWithPower();
     connection->SetStatusCallback(&WatchdogTest::OnLink, this);
     Silence(true);
-    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
+    // The watchdog records the outage just after it declares the link down.
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return !connection->LinkUp() && connection->OutageCount() > 0; }, 100));
     EXPECT_EQ(connection->OutageCount(), 1u);
     EXPECT_EQ(ResetDS1ResultsAPI(Session()), 2) << "sends are refused while the link is down";
 
@@ -390,9 +392,16 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     simulator.Restart();
     simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
     Silence(false);
-    ASSERT_TRUE(AdvanceUntil([&] { return connection->LinkUp(); }, 5));
-    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
+    // Up again, reported, and the outage closed with the session reopened: the watchdog does
+    // these one after the other.
     DWORD words[3] = {};
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            return connection->LinkUp() && LinkChanges().size() >= 2 &&
+                   connection->GetPendingList(words, 1) && words[1] != 0 && words[2] == 0x0001u;
+        },
+        5));
+    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
     ASSERT_TRUE(connection->GetPendingList(words, 1));
     EXPECT_NE(words[1], 0u) << "the outage is over";
     EXPECT_EQ(words[2], 0x0001u) << "over, with the session reopened";
