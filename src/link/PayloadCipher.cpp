@@ -46,6 +46,11 @@ std::size_t PadPayload(BYTE* payload, std::size_t n) {
     return padded;
 }
 
+void StoreBlock(DWORD y, DWORD z, std::size_t offset, BYTE* payload) {
+    payload_cipher::StoreLe32(payload + offset, y);
+    payload_cipher::StoreLe32(payload + offset + 4, z);
+}
+
 void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
     DWORD checksum = 0;
     for (std::size_t offset = 0; offset + kBlockSize <= paddedSize; offset += kBlockSize) {
@@ -54,8 +59,7 @@ void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
         DWORD y = payload_cipher::LoadLe32(block);
         DWORD z = payload_cipher::LoadLe32(block + 4);
         TeaEncipher(y, z, key);
-        payload_cipher::StoreLe32(block, y);
-        payload_cipher::StoreLe32(block + 4, z);
+        StoreBlock(y, z, offset, payload);
     }
     payload_cipher::StoreLe32(payload + paddedSize, checksum);
 }
@@ -71,8 +75,7 @@ bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
         DWORD y = payload_cipher::LoadLe32(block);
         DWORD z = payload_cipher::LoadLe32(block + 4);
         TeaDecipher(y, z, key);
-        payload_cipher::StoreLe32(block, y);
-        payload_cipher::StoreLe32(block + 4, z);
+        StoreBlock(y, z, offset, payload);
         checksum += block[0];
     }
     return payload_cipher::LoadLe32(payload + blocks) == checksum;
