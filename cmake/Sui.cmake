@@ -16,6 +16,9 @@ if(SUI_BUILD_FUZZ)
   target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(sui_options INTERFACE ${CMAKE_SOURCE_DIR})
+# __FILE__ names a file from the source root, so a build in one folder and a clone in another
+# compile the same text (and share ccache results); test and error reports stay readable.
+target_compile_options(sui_options INTERFACE -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 # sui_add_library(<name> SOURCES ... [DEPS ...])
 # A static library of one folder; DEPS are the libraries below it.
