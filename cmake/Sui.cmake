@@ -37,7 +37,8 @@ endfunction()
 # sui_add_test(<name> LABEL <label> SOURCES ... [DEPS ...] [QT])
 # One GoogleTest executable; each test case becomes a ctest test carrying the label, or, with
 # SUI_WHOLE_TESTS, the executable runs whole as one ctest test (one process start instead of one
-# per case; GTEST_BRIEF keeps its output to the failures, each with its case name).
+# per case). ctest shows the output of a failed executable: each failed case with its messages,
+# and the case that was running when a crash or a time-out ended it.
 # QT tests run on the offscreen platform, so no display is needed.
 function(sui_add_test name)
   cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;DEPS" ${ARGN})
@@ -47,7 +48,7 @@ function(sui_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE sui_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   if(SUI_WHOLE_TESTS)
-    set(env "SUI_TEST=1" "GTEST_BRIEF=1")
+    set(env "SUI_TEST=1")
     if(ARG_QT)
       list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
