@@ -72,8 +72,8 @@ TEST(SettingsSectionTable, SectionsCarryEachByteOnceWithSizeAndVersion) {
                 EXPECT_TRUE(bytes.insert(line.offset + b).second) << "byte " << line.offset + b;
             }
             size = size || (line.offset == 0 && line.form == Form::U32);
-            version = version ||
-                      (line.offset == section.record->versionOffset && line.form == Form::U16);
+            version =
+                version || (line.offset == section.record->versionOffset && line.form == Form::U16);
         }
         EXPECT_TRUE(size);
         EXPECT_TRUE(version);
