@@ -2,10 +2,13 @@
 
 #include "platform/ui/MessageBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -330,6 +333,353 @@ TEST_F(PresetFileTest, RoundTripOverEveryCodeWithSections) {
         EXPECT_EQ(tc.test2Options, 9u);
         EXPECT_EQ(tc.version, 2);
     }
+}
+
+// A file cut inside a section, and the other kinds of damaged input: each sends what it still
+// holds whole and lists the rest.
+TEST_F(PresetFileTest, DamagedInputSendsOnlyWholeSections) {
+    const std::string opening = "[FIRST CONNECTION]\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
+                                "[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n\r\n";
+    const std::string connector = "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> notApplied;
+        int connectorLbo; // byte 4 of the DS1 connector sent, -1: not sent
+    } cases[] = {
+        {"cut inside a section",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n3\r\n",
+         {"[DS1_CONNECTOR_CONFIG]"},
+         -1},
+        {"headers only",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n[DS1_GENERATOR_CONFIG]\r\n[ENV_ALARM_CONFIG]\r\n",
+         {"[DS1_CONNECTOR_CONFIG]", "[DS1_GENERATOR_CONFIG]", "[ENV_ALARM_CONFIG]"},
+         -1},
+        {"a 30-digit number",
+         opening + "[DS1_CONNECTOR_CONFIG]"
+                   "\r\n123456789012345678901234567890\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n",
+         {},
+         0xD2},
+        {"a 5000-character line",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n" + std::string(5000, '7') +
+             "\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n",
+         {},
+         static_cast<int>(ParseInteger(std::string(2047, '7')) & 0xFF)},
+        {"a whole section", opening + connector, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("damaged.set");
+        Spill(path, c.file);
+        CUpdateDataStruct data;
+        data.InitRecordDefaults();
+        DS1_CONNECTOR_CONFIG cached{};
+        data.GetDS1ConnectorConfig(cached, 0);
+        FakeServices services;
+        boxes.clear();
+        PresetFile preset(&data, &services);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_EQ(preset.NotApplied(), c.notApplied);
+        DS1_CONNECTOR_CONFIG now{};
+        data.GetDS1ConnectorConfig(now, 0);
+        if (c.connectorLbo < 0) {
+            EXPECT_EQ(std::memcmp(&now, &cached, sizeof(now)), 0);
+        } else {
+            EXPECT_EQ(now.lineBuildOut, static_cast<BYTE>(c.connectorLbo));
+            EXPECT_EQ(now.changedMask, 0x3Fu);
+        }
+    }
+}
+
+TEST_F(PresetFileTest, ALongLineWarnsThroughTheSeamAndShiftsLaterLines) {
+    const std::string path = PathOf("long.set");
+    Spill(path,
+          "[FIRST CONNECTION]\r\n1\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n"
+          "0\r\n0\r\n98\r\n2\r\n[DS1_CONNECTOR_CONFIG]\r\n" +
+              std::string(5000, '1') + "\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].caption, "Warning !");
+    // The split line gives two more lines: 1111.., 1111.., 111.., 2, 3, 4, 5.
+    DS1_CONNECTOR_CONFIG now{};
+    data.GetDS1ConnectorConfig(now, 0);
+    EXPECT_EQ(now.clockMode, 3);
+    EXPECT_EQ(now.size, 4u);
+    EXPECT_EQ(now.version, 5);
+}
+
+TEST_F(PresetFileTest, TracesWithLineEndsAndLongTextsComeBackWhole) {
+    const SectionDesc& section = *FindSection("[SONET_OVERHEAD_STRUCT]");
+    std::vector<BYTE> oh(section.record->size, 1);
+    std::memset(oh.data() + 34, 0, 64);
+    std::memcpy(oh.data() + 34, "J1 trace\r\n", 10);
+    std::memset(oh.data() + 146, 'x', 64); // no zero byte: read at most 64
+    oh[223] = 0;                           // empty: written "0"
+    SettingsWriter out;
+    WriteSection(section, oh.data(), out);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("\r\nJ1 trace<cr><lf>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n" + std::string(64, 'x') + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0\r\n"), std::string::npos);
+
+    const std::string path = PathOf("trace.set");
+    Spill(path, text);
+    SettingsLines lines;
+    ASSERT_TRUE(lines.Read(path));
+    std::vector<BYTE> back(section.record->size, 0xEE);
+    ASSERT_GT(ReadSectionLines(section, lines.Lines(), 1, back.data()), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back.data() + 34), "J1 trace\r\n");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.data() + 146)), std::string(63, 'x'));
+    EXPECT_STREQ(reinterpret_cast<const char*>(back.data() + 223), "0");
+    // A short trace leaves nothing of a former longer one after it.
+    EXPECT_EQ(back[223 + 2], 0);
+
+    // A 100-character line with line-end marks: the marks become bytes first, then 63 are kept.
+    std::vector<std::string> edited = lines.Lines();
+    edited[31] = "<cr><lf>" + std::string(92, 'y');
+    ASSERT_GT(ReadSectionLines(section, edited, 1, back.data()), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.data() + 34)),
+              "\r\n" + std::string(61, 'y'));
+}
+
+TEST_F(PresetFileTest, OpeningSectionsAndTitlesAsWritten) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 24, 0);
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    TelecomTabDisplay layout{};
+    std::strcpy(layout.titles[0], "Caf\xC3\xA9"); // UTF-8 é, written as Windows-1252 0xE9
+    std::strcpy(layout.titles[2], "   ");
+    for (int p = 0; p < 6; ++p) {
+        layout.panelIds[p][0] = static_cast<DWORD>(p);
+        layout.panelIds[p][1] = static_cast<DWORD>(70 - p);
+    }
+    preset.SetTelecomTabDisplay(layout);
+    const std::string path = PathOf("open.set");
+    ASSERT_TRUE(preset.Save(path, 1));
+    const std::string text = Slurp(path);
+    EXPECT_EQ(
+        text.substr(0, text.find("[BITS_CONNECTOR_CONFIG]")),
+        "[FIRST CONNECTION]\r\n24\r\n5000000000\r\n1\r\n77\r\n3\r\n"
+        "[SECOND CONNECTION]\r\n0\r\n12\r\n0\r\n4000000000\r\n9\r\n98\r\n2\r\n\r\n"
+        "[LANGUAGE]\r\n0\r\n \r\n"
+        "[TELECOM_TAB_DISPLAY]\r\nCaf\xE9\r\n \r\n   \r\n \r\n \r\n \r\n\r\n"
+        "[TELECOM_PAGE_DISPLAY]\r\n0\r\n70\r\n1\r\n69\r\n2\r\n68\r\n3\r\n67\r\n4\r\n66\r\n5\r\n"
+        "65\r\n\r\n[SAVE ALL]\r\n1\r\n \r\n");
+    // Code 24 has no sections of its own: only the two framing ones.
+    const std::string rest = text.substr(text.find("[BITS_CONNECTOR_CONFIG]"));
+    EXPECT_EQ(rest.find("[ENV_ALARM_CONFIG]"), rest.find("\r\n \r\n") + 5);
+
+    CUpdateDataStruct other;
+    other.InitRecordDefaults();
+    FakeServices otherServices;
+    PresetFile loader(&other, &otherServices);
+    ASSERT_TRUE(loader.Load(path));
+    TelecomTabDisplay got{};
+    TEST_CASE_CONFIG tc{};
+    loader.GetTelecomTabDisplay(got, tc);
+    EXPECT_STREQ(got.titles[0], "Caf\xC3\xA9");
+    EXPECT_STREQ(got.titles[1], "");
+    EXPECT_STREQ(got.titles[2], "");
+    EXPECT_EQ(std::memcmp(got.panelIds, layout.panelIds, sizeof(got.panelIds)), 0);
+    EXPECT_EQ(tc.test1Type, 24u);
+    EXPECT_EQ(tc.test1TimeMs, 5000000000ull);
+}
+
+TEST_F(PresetFileTest, TitlesLoadTheirFirstNineteenBytesAndMissingSectionsKeepThePresets) {
+    const std::string path = PathOf("titles.set");
+    const std::string opening = "[FIRST CONNECTION]\r\n2\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]"
+                                "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n";
+    Spill(path, opening + "[TELECOM_TAB_DISPLAY]\r\n" + std::string(40, 'T') +
+                    "\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    TelecomTabDisplay got{};
+    TEST_CASE_CONFIG tc{};
+    preset.GetTelecomTabDisplay(got, tc);
+    EXPECT_EQ(std::string(got.titles[0]), std::string(19, 'T'));
+    EXPECT_STREQ(got.titles[5], "f");
+    EXPECT_EQ(got.panelIds[0][0], 0u);
+
+    PresetFile fresh(&data, &services);
+    fresh.GetTelecomTabDisplay(got, tc);
+    EXPECT_STREQ(got.titles[3], "     ");
+    EXPECT_EQ(tc.test1Type, 0u);
+}
+
+TEST_F(PresetFileTest, TestNamesKeepTheCachedBytesAndAFileWithoutTestsLoadsNothing) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 0, 0);
+    FakeServices services;
+    const std::string path = PathOf("names.set");
+    Spill(path, "[SECOND CONNECTION]\r\n2\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n");
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    ASSERT_EQ(services.testCases.size(), 1u);
+    EXPECT_STREQ(services.testCases[0].test1Name, "first");
+    EXPECT_STREQ(services.testCases[0].test2Name, "second");
+    EXPECT_EQ(services.testCases[0].test2Type, 2u);
+    EXPECT_EQ(services.testCases[0].test1Type, 0u);
+
+    Spill(path, "[FIRST CONNECTION]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n[DS1_CONNECTOR_CONFIG]\r\n");
+    PresetFile none(&data, &services);
+    EXPECT_FALSE(none.Load(path));
+    EXPECT_EQ(services.testCases.size(), 1u);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
+    const std::string path = PathOf("refused.set");
+    std::string env = "[ENV_ALARM_CONFIG]\r\n";
+    for (int r = 0; r < 4; ++r) {
+        env += "10\r\n1\r\n" + std::to_string(r == 1 ? 7 : r + 1) + "\r\n0\r\n" +
+               std::to_string(20 + r) + "\r\n";
+    }
+    for (int c = 0; c < 4; ++c) {
+        env +=
+            "33\r\n1\r\n" + std::to_string(c == 2 ? 0 : c + 1) + "\r\n \r\n1\r\n2\r\n3\r\n500\r\n";
+    }
+    Spill(path, "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n" + env);
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    services.testCaseStatus = 15;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    EXPECT_EQ(preset.NotApplied(),
+              (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG] relay 2",
+                                        "[ENV_ALARM_CONFIG] contact 3"}));
+    // Relay 7 is not sent, but the severity goes by position.
+    EXPECT_EQ(services.sentRelays.size(), 3u);
+    ASSERT_EQ(services.severities.size(), 4u);
+    EXPECT_EQ(services.severities[1], std::make_pair(BYTE{2}, BYTE{21}));
+    ASSERT_EQ(services.sentContacts.size(), 3u);
+    EXPECT_EQ(services.sentContacts[0][7], 0); // a blank name loads as an empty text
+    EXPECT_EQ(services.sentContacts[0][31] | (services.sentContacts[0][32] << 8), 500);
+}
+
+TEST_F(PresetFileTest, MessagesThroughTheAnswerer) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    const std::string missing = PathOf("missing.set");
+    EXPECT_FALSE(preset.Load(missing));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot open file: " + missing);
+    EXPECT_EQ(boxes[0].style, 16u);
+    EXPECT_TRUE(boxes[0].library);
+
+    boxes.clear();
+    EXPECT_FALSE(preset.Load(PowerUpSettingsPath()));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_NE(PowerUpSettingsPath().find("/Configuration/sconfig.pwr"), std::string::npos);
+}
+
+TEST_F(PresetFileTest, AtomicSaves) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    const std::string path = PathOf("atomic.set");
+    Spill(path, "old bytes\r\n");
+    const auto files = [&] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(home.Path())) {
+            ++n;
+        }
+        return n;
+    };
+    const std::size_t before = files();
+    // Both tests 0: nothing written, no message.
+    PresetFile empty(&data, &services);
+    EXPECT_FALSE(empty.Save(path, 0));
+    EXPECT_EQ(Slurp(path), "old bytes\r\n");
+    EXPECT_TRUE(boxes.empty());
+
+    SetTestCase(data, 1, 0);
+    SetWriteFault([](std::size_t section) { return section == 4; });
+    PresetFile failing(&data, &services);
+    EXPECT_FALSE(failing.Save(path, 0));
+    EXPECT_EQ(Slurp(path), "old bytes\r\n");
+    EXPECT_EQ(files(), before);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot open file: " + path);
+    EXPECT_EQ(boxes[0].style, 16u);
+
+    SetWriteFault(nullptr);
+    PresetFile working(&data, &services);
+    EXPECT_TRUE(working.Save(path, 0));
+    EXPECT_EQ(Slurp(path).rfind("[FIRST CONNECTION]\r\n1\r\n", 0), 0u);
+}
+
+TEST_F(PresetFileTest, CodeOneWritesThePrmBlockTwiceAndLoadsItOnce) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 1, 0);
+    FakeServices services;
+    const std::string path = PathOf("prm.set");
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Save(path, 0));
+    const std::string text = Slurp(path);
+    const std::size_t first = text.find("[DS1_PRM_CONFIG]");
+    const std::size_t second = text.find("[DS1_PRM_CONFIG]", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, text.find("[DS1_CONNECTOR_CONFIG]"));
+    EXPECT_GT(second, text.find("[DS0_TX_SIGNALING]"));
+    EXPECT_EQ(text.find("[DS1_PRM_CONFIG]", second + 1), std::string::npos);
+    // The three sections follow one another; one empty line after the third.
+    const std::size_t bom = text.find("[DS1_BIT_ORIENTED_MESSAGE]\r\n", first);
+    const std::size_t gap = text.find("\r\n\r\n", first);
+    EXPECT_GT(gap, bom);
+    EXPECT_EQ(std::count(text.begin() + static_cast<long>(bom),
+                         text.begin() + static_cast<long>(gap), '\n'),
+              3);
+}
+
+TEST_F(PresetFileTest, SetterChosenByTheFilesKindAndModeBytes) {
+    const std::string opening = "[FIRST CONNECTION]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]"
+                                "\r\n97\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n";
+    std::string stm = "[STM_MUX_CONFIG]\r\n0\r\n1\r\n2\r\n3\r\n4\r\n";
+    for (int i = 0; i < 36; ++i) {
+        stm += std::to_string(i + 100) + "\r\n";
+    }
+    stm += "167\r\n5\r\n";
+    // Code 97 is STM-1, AU-4, VC-12 to DS1; the file's kind byte says VC-11 and mode 0 AU-3.
+    const std::string pdh = "[PDH_MUX_CONFIG]\r\n2\r\n6\r\n7\r\n8\r\n9\r\n10\r\n25\r\n3\r\n";
+    const std::string path = PathOf("choose.set");
+    Spill(path, opening + stm + pdh);
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    STM_MUX_CONFIG au4Before{};
+    data.GetSTM1AU4MuxConfig(au4Before, 0);
+    PDH_MUX_CONFIG vc12Before{};
+    data.GetVC12MuxConfig(vc12Before, 0);
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    STM_MUX_CONFIG au3{};
+    data.GetSTM1AU3MuxConfig(au3, 0);
+    EXPECT_EQ(au3.changeWord, 0xFFu);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(&au3)[9], 1);
+    STM_MUX_CONFIG au4{};
+    data.GetSTM1AU4MuxConfig(au4, 0);
+    EXPECT_EQ(std::memcmp(&au4, &au4Before, sizeof(au4)), 0);
+    PDH_MUX_CONFIG vc11{};
+    data.GetVC11MuxConfig(vc11, 0);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(&vc11)[4], 0x7F);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(&vc11)[6], 6);
+    PDH_MUX_CONFIG vc12{};
+    data.GetVC12MuxConfig(vc12, 0);
+    EXPECT_EQ(std::memcmp(&vc12, &vc12Before, sizeof(vc12)), 0);
 }
 
 } // namespace preset_file_test
