@@ -3,7 +3,9 @@
 #include "platform/ui/MessageBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/SonetRecords.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -680,6 +682,72 @@ TEST_F(PresetFileTest, SetterChosenByTheFilesKindAndModeBytes) {
     PDH_MUX_CONFIG vc12{};
     data.GetVC12MuxConfig(vc12, 0);
     EXPECT_EQ(std::memcmp(&vc12, &vc12Before, sizeof(vc12)), 0);
+}
+
+// The file of the pair (7, 92) against host defaults, reviewed once and kept.
+TEST_F(PresetFileTest, GoldenFileOfThePairSevenAndNinetyTwo) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 7, 92);
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    const std::string path = PathOf("golden.set");
+    ASSERT_TRUE(preset.Save(path, 0));
+    const std::string golden = Slurp(std::string(SUI_SETTINGS_FIXTURES) + "/pair_7_92.set");
+    EXPECT_EQ(Slurp(path), golden) << "written: " << path;
+    if (Slurp(path) != golden) {
+        std::filesystem::copy_file(path, "/tmp/pair_7_92.set",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// A file in the older units' bytes: CR LF, a Windows-1252 title, exponents of three digits, the
+// DS3 connector's inner empty line, a 20-digit value, sections in another order, one twice.
+TEST_F(PresetFileTest, HandMadeFileInTheOlderUnitsBytesLoadsAsWritten) {
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(std::string(SUI_SETTINGS_FIXTURES) + "/original_2_16.set"));
+    EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{});
+    TelecomTabDisplay layout{};
+    TEST_CASE_CONFIG tc{};
+    preset.GetTelecomTabDisplay(layout, tc);
+    EXPECT_STREQ(layout.titles[0], "Caf\xC3\xA9");
+    EXPECT_EQ(layout.panelIds[5][1], 11u);
+    EXPECT_EQ(tc.test1Type, 2u);
+    EXPECT_EQ(tc.test2Type, 16u);
+
+    DS3_CONNECTOR_CONFIG connector{};
+    data.GetDS3ConnectorConfig(connector, 0);
+    const auto* c = reinterpret_cast<const BYTE*>(&connector);
+    std::int32_t lbo = 0;
+    std::memcpy(&lbo, c + 4, 4);
+    EXPECT_EQ(lbo, -5);
+    EXPECT_EQ(c[12], 7);
+    EXPECT_EQ(c[13], 8);
+
+    std::vector<BYTE> mux(records::DescOf<OC48_MUX_CONFIG>().size);
+    FindSection("[OC48_MUX_CONFIG]")->get(data, mux.data(), {});
+    std::uint64_t wide = 0;
+    std::memcpy(&wide, mux.data() + 9, 8);
+    EXPECT_EQ(wide, UINT64_MAX);
+    EXPECT_EQ(mux[6], 44); // 300 keeps its low 8 bits
+    EXPECT_EQ(mux[7], 0);
+    EXPECT_EQ(mux[4], 0x1F);
+
+    // The first of the two generator sections counts.
+    std::vector<BYTE> gen(records::DescOf<DS3_GENERATOR_CONFIG>().size);
+    FindSection("[DS3_GENERATOR_CONFIG]")->get(data, gen.data(), {});
+    std::int32_t pattern = 0;
+    std::memcpy(&pattern, gen.data() + 8, 4);
+    EXPECT_EQ(pattern, -1);
+    DWORD user = 0;
+    std::memcpy(&user, gen.data() + 12, 4);
+    EXPECT_EQ(user, 4294967295u);
+    WORD version = 0;
+    std::memcpy(&version, gen.data() + 86, 2);
+    EXPECT_EQ(version, 7);
 }
 
 } // namespace preset_file_test
