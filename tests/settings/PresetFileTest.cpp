@@ -221,6 +221,14 @@ void FillSource(CUpdateDataStruct& data, FakeServices& services, std::initialize
     }
 }
 
+// Collects the struct ids the data layer notifies, in their order.
+struct SeenIds {
+    static int Callback(void* userData, DWORD structId, void*) {
+        static_cast<std::vector<DWORD>*>(userData)->push_back(structId);
+        return 1;
+    }
+};
+
 class PresetFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -279,9 +287,27 @@ TEST_F(PresetFileTest, RoundTripOverEveryCodeWithSections) {
         for (const Item& item : items) {
             before.push_back(Get(into, item));
         }
+        // The records reach the target in the order of the loading lists.
+        std::vector<DWORD> expectedOrder;
+        {
+            CUpdateDataStruct scratch;
+            scratch.InitRecordDefaults();
+            scratch.SetUpdateCallback(&SeenIds::Callback, &expectedOrder);
+            for (const Item& item : items) {
+                if (item.section->reader != ReaderKind::NotApplied &&
+                    item.section->set != nullptr) {
+                    std::vector<BYTE> r = Get(scratch, item);
+                    item.section->set(scratch, r.data(), item.selector);
+                }
+            }
+        }
+        std::vector<DWORD> order;
+        into.SetUpdateCallback(&SeenIds::Callback, &order);
         PresetFile loader(&into, &intoServices);
         ASSERT_TRUE(loader.Load(path));
+        into.SetUpdateCallback(nullptr, nullptr);
         EXPECT_EQ(loader.NotApplied(), std::vector<std::string>{});
+        EXPECT_EQ(order, expectedOrder);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const SectionDesc& section = *items[i].section;
             SCOPED_TRACE(section.header);
@@ -555,7 +581,9 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     data.InitRecordDefaults();
     FakeServices services;
     services.testCaseStatus = 15;
-    PresetFile preset(&data, &services);
+    // As the options tab sees it.
+    PresetFile real(&data, &services);
+    IPresetFile& preset = real;
     ASSERT_TRUE(preset.Load(path));
     EXPECT_EQ(preset.NotApplied(),
               (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG] relay 2",
