@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -76,6 +77,8 @@ void BM_Save(benchmark::State& state) {
         benchmark::DoNotOptimize(preset.Save(f.path, 0));
     }
     state.counters["bytes"] = static_cast<double>(f.bytes.size());
+    state.counters["sections"] =
+        static_cast<double>(std::count(f.bytes.begin(), f.bytes.end(), '['));
 }
 
 void BM_RawWrite(benchmark::State& state) {
