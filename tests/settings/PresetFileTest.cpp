@@ -778,4 +778,39 @@ TEST_F(PresetFileTest, HandMadeFileInTheOlderUnitsBytesLoadsAsWritten) {
     EXPECT_EQ(version, 7);
 }
 
+// Without "[SECOND CONNECTION]" the search for the connection sections runs to the end of the
+// file: the titles keep their content, the panel ids load, Test 2's fields, size and version are 0.
+TEST_F(PresetFileTest, AFileWithoutTheSecondConnectionLoadsTestOneAlone) {
+    const std::string path = PathOf("first-only.set");
+    std::string file = "[TELECOM_TAB_DISPLAY]\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"
+                       "[FIRST CONNECTION]\r\n24\r\n7\r\n1\r\n0\r\n0\r\n[LANGUAGE]\r\n1\r\n"
+                       "[TELECOM_PAGE_DISPLAY]\r\n";
+    for (int n = 0; n < 12; ++n) {
+        file += std::to_string(n + 1) + "\r\n";
+    }
+    // A kind byte that is neither VC-12 nor VC-11 sends nothing.
+    file += "[PDH_MUX_CONFIG]\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n25\r\n3\r\n";
+    Spill(path, file);
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    ASSERT_TRUE(preset.Load(path));
+    TelecomTabDisplay layout{};
+    TEST_CASE_CONFIG tc{};
+    preset.GetTelecomTabDisplay(layout, tc);
+    EXPECT_STREQ(layout.titles[0], "     ");
+    EXPECT_EQ(layout.panelIds[5][1], 12u);
+    ASSERT_EQ(services.testCases.size(), 1u);
+    EXPECT_EQ(services.testCases[0].test1Type, 24u);
+    EXPECT_EQ(services.testCases[0].test1TimeMs, 7u);
+    EXPECT_EQ(services.testCases[0].test2Type, 0u);
+    EXPECT_EQ(services.testCases[0].size, 0u);
+    EXPECT_EQ(services.testCases[0].version, 0);
+
+    PresetFile pdh(&data, &services);
+    pdh.LoadPdhMuxConfig(path, 1);
+    EXPECT_EQ(pdh.NotApplied(), std::vector<std::string>{"[PDH_MUX_CONFIG]"});
+}
+
 } // namespace preset_file_test
