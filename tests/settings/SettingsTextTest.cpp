@@ -6,8 +6,10 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace settings_text_test {
@@ -72,21 +74,57 @@ TEST(SettingsNumberForms, IntegersReadLikeTheRuntimeLibraryWithoutOverflow) {
     EXPECT_EQ(static_cast<std::int32_t>(ParseInteger("-2147483648")), INT32_MIN);
 }
 
-TEST(SettingsNumberForms, DoublesIgnoreTheProcessLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    const char* french = nullptr;
-    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR", "de_DE.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            french = name;
-            break;
+// Switches the process to a locale with a decimal comma for its lifetime: an installed one, or
+// one compiled into a temporary folder when the system has the locale sources.
+class CommaLocale {
+public:
+    explicit CommaLocale(const std::string& folder) {
+        const char* previous = std::setlocale(LC_ALL, nullptr);
+        m_saved = previous != nullptr ? previous : "C";
+        for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR", "de_DE.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) {
+                m_active = true;
+                return;
+            }
+        }
+        const std::string command =
+            "localedef -i fr_FR -f UTF-8 '" + folder + "/fr_FR.UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            return;
+        }
+        const char* locpath = std::getenv("LOCPATH");
+        m_savedLocpath = locpath != nullptr ? std::optional<std::string>(locpath) : std::nullopt;
+        setenv("LOCPATH", folder.c_str(), 1);
+        m_active = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, m_saved.c_str());
+        if (m_savedLocpath) {
+            setenv("LOCPATH", m_savedLocpath->c_str(), 1);
+        } else {
+            unsetenv("LOCPATH");
         }
     }
-    const std::string written = FormatDouble(1.5);
-    const double read = ParseDouble("1.5");
-    std::setlocale(LC_ALL, saved.c_str());
-    if (french == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    bool Active() const { return m_active && std::localeconv()->decimal_point[0] == ','; }
+
+private:
+    std::string m_saved;
+    std::optional<std::string> m_savedLocpath;
+    bool m_active = false;
+};
+
+TEST(SettingsNumberForms, DoublesIgnoreTheProcessLocale) {
+    sui::test::TempHome home;
+    std::string written;
+    double read = 0;
+    {
+        CommaLocale comma(home.Path());
+        if (!comma.Active()) {
+            GTEST_SKIP() << "no locale with a decimal comma can be set up here";
+        }
+        written = FormatDouble(1.5);
+        read = ParseDouble("1.5");
+        EXPECT_EQ(std::strtod("1.5", nullptr), 1.0); // what a locale-bound reader would get
     }
     EXPECT_EQ(written, "1.5");
     EXPECT_EQ(read, 1.5);
