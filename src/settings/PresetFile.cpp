@@ -993,3 +993,9 @@ void PresetFile::SaveBitsConnectorConfig(const std::string& path) {
 void PresetFile::LoadBitsConnectorConfig(const std::string& path) {
     LoadEntry({"[BITS_CONNECTOR_CONFIG]", {}}, path);
 }
+void PresetFile::SaveDigitizerConfig(const std::string& path) {
+    SaveEntry({"[SIGNAL_DIGITIZER_CONFIG]", {}}, path);
+}
+void PresetFile::LoadDigitizerConfig(const std::string& path) {
+    LoadEntry({"[SIGNAL_DIGITIZER_CONFIG]", {}}, path);
+}

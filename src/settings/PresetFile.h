@@ -162,6 +162,8 @@ public:
     void LoadE13MuxConfig(const std::string& path);
     void SaveE3E13GeneratorConfig(const std::string& path);
     void LoadE3E13GeneratorConfig(const std::string& path);
+    void SaveDigitizerConfig(const std::string& path);
+    void LoadDigitizerConfig(const std::string& path);
     void SaveDS1SignalAnalyzerConfig(const std::string& path);
     void LoadDS1SignalAnalyzerConfig(const std::string& path);
     void SaveDS3SignalAnalyzerConfig(const std::string& path);

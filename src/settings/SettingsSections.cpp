@@ -2,6 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DeviceRecords.h"
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
@@ -516,6 +517,11 @@ std::vector<SectionDesc> Build() {
                  Lines().Run(8, 5).Run(13, 36, Form::I32, 4).Tail(157).v});
 
     // Signal measurement and BITS.
+    // The version word comes before the size word.
+    s.push_back({"[SIGNAL_DIGITIZER_CONFIG]", &DescOf<SIGNAL_DIGITIZER_CONFIG>(),
+                 GetVia<SIGNAL_DIGITIZER_CONFIG, &D::GetDigitizerConfig>,
+                 SetVia<SIGNAL_DIGITIZER_CONFIG, &D::SetDigitizerConfig>, none, Separator::None,
+                 ReaderKind::Common, Lines().At(4).At(16).At(14, Form::U16).At(0, Form::U32).v});
     const std::vector<Line> analyzer = Lines().At(28).At(37, Form::U16).At(0, Form::U32).v;
     s.push_back({"[DS1_SIGNAL_ANALYZER_CONFIG]", &DescOf<DS1_SIGNAL_ANALYZER_CONFIG>(),
                  GetVia<DS1_SIGNAL_ANALYZER_CONFIG, &D::GetDS1SignalAnalyserConfig>,
