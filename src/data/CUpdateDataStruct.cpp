@@ -269,6 +269,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         std::lock_guard<std::mutex> guard(m_lock);
         m_eventTypeCount = 0;
         m_alarmTotal = 0;
+        m_ownership.fill(-1);
     }
 }
 

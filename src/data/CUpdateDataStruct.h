@@ -9,6 +9,7 @@
 #include "platform/base/Types.h"
 #include "src/data/UdsAccessorTable.h"
 #include "src/data/UdsCatalogue.h"
+#include "src/data/UdsOwnership.h"
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
@@ -246,6 +247,26 @@ public:
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);
 
+    // --- Test case and resource ownership ----------------------------------------------------
+    // Where message boxes go (null: none are shown).
+    void SetMessages(uds::Messages* messages);
+    // Shows a message (nothing without a message interface; the answer is then OK, or No for a
+    // question).
+    int ShowMessage(const char* text, uds::MessageStyle style) const;
+    void GetResourceOwnership(uds::ResourceOwnership& table) const;
+    BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record);
+    // The connection page's setter when it removes a test; offline it names the removed tests
+    // in the caller's record.
+    BYTE ClearTestCaseConfig(TEST_CASE_CONFIG& record);
+    void UpdateResourceOwnership(DWORD newType, int test, DWORD oldType);
+    void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
+    // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
+    void DeriveE4Defaults();
+    // The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
+    BYTE SmartModeScan() const {
+        return m_smartModeScan.load();
+    }
+
 private:
     struct PmEntry;
     struct Storage {
@@ -301,6 +322,12 @@ private:
     BYTE RunHook(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE* PlaceSlot(uds::Place place, DWORD slot, DWORD& size);
+    BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
+    BYTE GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
+    BYTE SendTestCase(const BYTE* record, bool claiming);
+    void DeriveSignalMasks(int test, DWORD type);
+    // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
+    void ReleaseFreqOffset(int test);
 
     // Update callback parts.
     bool CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size);
@@ -351,6 +378,9 @@ private:
     platform::Thread m_pollingThread;
     BYTE m_demo = 1;
     std::atomic<BYTE> m_sameTarget{1};
+    std::atomic<uds::Messages*> m_messages{nullptr};
+    std::atomic<BYTE> m_smartModeScan{0};
+    uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;
     void* m_fpgaList = nullptr;

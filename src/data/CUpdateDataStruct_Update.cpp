@@ -218,7 +218,10 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         }
         uds::Services* services = m_services.load();
         for (int test = 0; test < 2; ++test) {
-            if (std::memcmp(old.data() + 4 + 17 * test, now.data() + 4 + 17 * test, 4) != 0) {
+            const DWORD was = Word(old.data() + 4 + 17 * test);
+            const DWORD is = Word(now.data() + 4 + 17 * test);
+            if (was != is) {
+                UpdateResourceOwnership(is, test, was);
                 services->TestTypeChanged(test);
             }
         }

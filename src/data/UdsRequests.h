@@ -260,6 +260,7 @@ struct SessionHandle;
     X(SendToTargetSonetOverheadInjectAPI, S, SONET_OVERHEAD_INJECT_STRUCT)                         \
     X(SendToTargetSonetSdhTCMInjectAPI, S, SONET_SDH_TCM_INJECT)                                   \
     X(SendToTargetSonetTxOverheadConfigAPI, S, SONET_OVERHEAD_STRUCT)                              \
+    X(SendToTargetTestCaseConfigAPI, S, TEST_CASE_CONFIG)                                          \
     X(SendToTargetTrafficProtocolIpConfigAPI, PS, TRAFFIC_PROTOCOL_IP_CONFIG)                      \
     X(SendToTargetVC11MuxConfigAPI, S, PDH_MUX_CONFIG)                                             \
     X(SendToTargetVC12MuxConfigAPI, S, PDH_MUX_CONFIG)                                             \

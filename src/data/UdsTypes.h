@@ -83,8 +83,21 @@ public:
     // Event-type and active-alarm entries (the lists' formats are their families').
     virtual void EventTypes(const BYTE* /*record*/, DWORD /*length*/) {}
     virtual void ActiveAlarms(const BYTE* /*entries*/, DWORD /*length*/, DWORD /*count*/) {}
-    // The E4 defaults derived from the generator (offline setters of the E4 generator).
-    virtual void DeriveE4Defaults() {}
+};
+
+// How a message box looks and which answers it offers.
+enum class MessageStyle : BYTE { Stop, YesNo, Exclamation, Information };
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// The message boxes of the data layer. The application shows them on the GUI thread; a message
+// with only an OK button never waits for the operator. Without one nothing is shown and the
+// answer is OK (No for a question).
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual int Show(const char* text, MessageStyle style) = 0;
 };
 
 } // namespace uds
