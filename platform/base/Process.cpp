@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -181,6 +183,17 @@ DWORD StartDetachedProcess(const std::string& path, const std::vector<std::strin
         AddOrphan(pid);
     }
     return status;
+}
+
+std::string LoginName() {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_name != nullptr) {
+        return found->pw_name;
+    }
+    return {};
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/base/Types.h"
 #include "src/data/UdsAccessorTable.h"
 #include "src/data/UdsCatalogue.h"
+#include "src/data/UdsCommands.h"
 #include "src/data/UdsOwnership.h"
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -262,6 +264,65 @@ public:
     void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
     // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
     void DeriveE4Defaults();
+    // --- Commands without a cached record ------------------------------------------------------
+    BYTE RunCommand(uds::Command command);
+#define SUI_UDS_DECLARE_COMMAND(name, request, offline, word)                                      \
+    BYTE name() {                                                                                  \
+        return RunCommand(uds::Command::name);                                                     \
+    }
+    SUI_UDS_COMMANDS(SUI_UDS_DECLARE_COMMAND)
+#undef SUI_UDS_DECLARE_COMMAND
+    // Kind 0 and 1 only; any other kind answers 0 and sends nothing.
+    BYTE SendTCMCommand(BYTE kind);
+    BYTE DetectRemoteRudiVuv(DWORD first, DWORD second);
+    BYTE SendInterfaceSetupCommand(BYTE command);
+    BYTE SendEtherbertCommand(const ETHERBERT_COMMAND& record);
+    // Clears the cached entry's addresses first, connected or not.
+    BYTE DeletePingEntry(BYTE value, BYTE index);
+    BYTE StartGigaBertPort(BYTE port);
+    BYTE ResetGigaBertPort(BYTE port);
+    BYTE InjectGigaBertError(BYTE port);
+    BYTE SetSystemManagerTimeout(DWORD value);
+    // The option state is kept and sent again after a reconnection.
+    BYTE EnableSystemManagerOption();
+    BYTE DisableSystemManagerOption();
+    BYTE SystemManagerOption() const {
+        return m_systemManagerOption.load();
+    }
+    BYTE SetFreqOffsetMode(DWORD mode);
+    BYTE SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record);
+    BYTE RemoveOHCapture();
+    BYTE ClearOHCapture();
+    BYTE GetAutoDetectionStatus(AUTOMATIC_DETECTION_STATUS& record, BYTE force = 0);
+    BYTE GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& record, BYTE force = 0);
+    // The analyser pages' detection buttons: interface word (DS1 0x4000, DS3 1024, E1 4096,
+    // E3 256), option, test (0 or 1). Offline the data layer plays the target's part.
+    BYTE StartAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE StopAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE CancelAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE SynchronizeGenerator(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& record);
+    BYTE GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BYTE force = 0);
+    BYTE GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record, BYTE force = 0);
+    // Take (and release) the test set's lock with the connection's user name and password.
+    BYTE SetLockSourceInfo(const LOCK_SOURCE_INFO& record, const char* user, const char* password);
+    BYTE SetLockSourceInfoFromUser(const LOCK_SOURCE_INFO& record, const char* user,
+                                   const char* password);
+    BYTE IsLockSourceValid();
+    BYTE MatchLockSource(const char* text);
+    // The host name cut to 15 characters, and the process's login name.
+    BYTE GetComputerName(std::string& text);
+    BYTE GetUserName(std::string& text);
+    BYTE TargetNetManageInfoCmd0API(const char* text);
+    BYTE TargetNetManageInfoCmd1API(const char* first, const char* second);
+    BYTE TargetNetManageInfoCmd2API(const char* first, const char* second, const char* third);
+    BYTE TargetNetManageInfoCmd0bAPI(const char* text);
+    BYTE TargetFMSCmd5API(const char* text, BYTE value, DWORD word);
+    BYTE TargetFMSCmd6API(const char* text);
+    BYTE TargetFMSCmd10API();
+    BYTE SendToTargetSESThresholdInfoAPI(const SES_THRESHOLD_INFO& record);
+    BYTE TargetEPMSCmd6API(const void* data);
+
     // The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
     BYTE SmartModeScan() const {
         return m_smartModeScan.load();
@@ -328,6 +389,10 @@ private:
     void DeriveSignalMasks(int test, DWORD type);
     // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
     void ReleaseFreqOffset(int test);
+    BYTE Forward(uds::Request request, uds::Call& call);
+    BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
+    BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
 
     // Update callback parts.
     bool CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size);
@@ -380,6 +445,7 @@ private:
     std::atomic<BYTE> m_sameTarget{1};
     std::atomic<uds::Messages*> m_messages{nullptr};
     std::atomic<BYTE> m_smartModeScan{0};
+    std::atomic<BYTE> m_systemManagerOption{0};
     uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;

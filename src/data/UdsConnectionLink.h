@@ -13,6 +13,7 @@ public:
     explicit ConnectionLink(RkConnection& connection) : m_connection(connection) {}
     SessionHandle* Session() const override;
     bool Online() const override;
+    BYTE SendLockCommand(bool take, const char* user, const char* password) override;
 
 private:
     RkConnection& m_connection;

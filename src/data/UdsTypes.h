@@ -54,6 +54,11 @@ public:
     virtual ~Link() = default;
     virtual SessionHandle* Session() const = 0;
     virtual bool Online() const = 0;
+    // The session commands that take (true) and release the test set's lock with the user's
+    // name and password; answers 0 when refused or when the link has no session layer.
+    virtual BYTE SendLockCommand(bool /*take*/, const char* /*user*/, const char* /*password*/) {
+        return 0;
+    }
 };
 
 // The services that stand on the data layer and that its update callback calls. Every hook does

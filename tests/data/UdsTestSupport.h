@@ -11,6 +11,8 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace uds_test {
@@ -21,7 +23,13 @@ public:
         return online ? reinterpret_cast<SessionHandle*>(0x1000) : nullptr;
     }
     bool Online() const override { return online; }
+    BYTE SendLockCommand(bool take, const char* user, const char*) override {
+        lockCommands.emplace_back(take, user);
+        return lockAnswer;
+    }
     bool online = true;
+    BYTE lockAnswer = 1;
+    std::vector<std::pair<bool, std::string>> lockCommands;
 };
 
 struct RecordedCall {
