@@ -7,6 +7,7 @@
 #include "platform/base/Sync.h"
 #include "platform/base/Thread.h"
 #include "platform/base/Types.h"
+#include "src/data/Inventory.h"
 #include "src/data/UdsAccessorTable.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class Inventory;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -264,6 +266,17 @@ public:
     void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
     // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
     void DeriveE4Defaults();
+    // --- Inventory ------------------------------------------------------------------------------
+    // Where the inventory reads the target's boards, FPGAs and versions (the target-information
+    // family fills it); without one no inventory is made.
+    void SetInventorySource(uds::InventorySource* source);
+    // Made at each connection opening, deleted at closing.
+    void CreateInventory();
+    void DeleteInventory();
+    Inventory* GetInventory() const {
+        return m_inventory.get();
+    }
+
     // --- Commands without a cached record ------------------------------------------------------
     BYTE RunCommand(uds::Command command);
 #define SUI_UDS_DECLARE_COMMAND(name, request, offline, word)                                      \
@@ -446,6 +459,8 @@ private:
     std::atomic<uds::Messages*> m_messages{nullptr};
     std::atomic<BYTE> m_smartModeScan{0};
     std::atomic<BYTE> m_systemManagerOption{0};
+    std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
+    std::unique_ptr<Inventory> m_inventory;
     uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;
