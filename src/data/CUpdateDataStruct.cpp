@@ -2,6 +2,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
+#include "src/data/Logger.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -70,6 +71,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 }
 
 CUpdateDataStruct::~CUpdateDataStruct() {
+    DeleteLoggers();
     m_pollingThread.StopAndJoin();
     for (UDSChannel& channel : m_channels) {
         while (channel.clients != nullptr) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 class Inventory;
+class Logger;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -266,6 +267,31 @@ public:
     void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
     // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
     void DeriveE4Defaults();
+    // --- Event loggers ---------------------------------------------------------------------------
+    // Calls a request function (the clients built on the data layer reach the target here).
+    BYTE SendRequest(uds::Request request, uds::Call& call) const {
+        return Ask(request, call);
+    }
+    // Tells the pages through the update callback.
+    void NotifyPages(DWORD structId, void* record) const {
+        Notify(structId, record);
+    }
+    // The loggers follow a new test case (old and new record, 98 bytes each).
+    void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
+    // The entry total of logger n, -1 without logger.
+    int GetLoggerState(DWORD logger);
+    // 255 without logger; else the logger's answer (2 with the entry, 1 fetching, 0 none).
+    BYTE GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry);
+    std::shared_ptr<Logger> GetLogger(DWORD logger) const;
+    void DeleteLoggers();
+    // Set while the connection closes: no new logger is made.
+    void SetClosing(bool closing) {
+        m_closing.store(closing);
+    }
+    bool Closing() const {
+        return m_closing.load();
+    }
+
     // --- Inventory ------------------------------------------------------------------------------
     // Where the inventory reads the target's boards, FPGAs and versions (the target-information
     // family fills it); without one no inventory is made.
@@ -461,6 +487,9 @@ private:
     std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
     std::unique_ptr<Inventory> m_inventory;
+    mutable std::mutex m_loggerLock;
+    std::array<std::shared_ptr<Logger>, 2> m_loggers;
+    std::atomic<bool> m_closing{false};
     uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;

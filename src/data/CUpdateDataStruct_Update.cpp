@@ -3,6 +3,7 @@
 #include "platform/base/Paths.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -225,6 +226,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
                 services->TestTypeChanged(test);
             }
         }
+        FollowTestCase(old.data(), now.data());
         services->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
         return;
     }
@@ -418,10 +420,18 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case 218: {
         const DWORD logger = length >= 8 ? Word(record + 4) : 2;
         uds::Services* services = m_services.load();
-        const bool taken =
-            logger <= 1 &&
-            (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
-                       : services->LoggerEntries(logger, record, length));
+        const std::shared_ptr<Logger> own = logger <= 1 ? GetLogger(logger) : nullptr;
+        bool taken = false;
+        if (own != nullptr) {
+            taken = id == 217 ? length >= 20 : own->Entries(record, length);
+            if (taken && id == 217) {
+                own->Status(Word(record + 16));
+            }
+        } else {
+            taken = logger <= 1 &&
+                    (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
+                               : services->LoggerEntries(logger, record, length));
+        }
         if (!taken) {
             Malformed(id, "no such logger");
         }

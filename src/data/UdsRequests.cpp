@@ -33,6 +33,8 @@ template <typename T> T* As(uds::Call& call) {
 #define SUI_UDS_ADAPT_DW(name, record) return name(s, c.index);
 #define SUI_UDS_ADAPT_WB(name, record) return name(s, c.index, static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_D3(name, record) return name(s, c.index, c.extra, static_cast<BYTE>(c.third));
+#define SUI_UDS_ADAPT_LE(name, record)                                                             \
+    return name(s, c.index, c.extra, c.third, As<record>(c), c.wait);
 #define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
     return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));
@@ -97,6 +99,7 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_DW
 #undef SUI_UDS_ADAPT_WB
 #undef SUI_UDS_ADAPT_D3
+#undef SUI_UDS_ADAPT_LE
 #undef SUI_UDS_ADAPT_VALUE
 #undef SUI_UDS_SYSTEM_FAMILIES
 

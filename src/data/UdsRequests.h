@@ -18,6 +18,7 @@ struct SessionHandle;
 //   SP (const T*, port)            IGW (index, T*, wait) IS (index, const T*)
 //   LG (T*, capacity, port)        B  (byte)            DW (32-bit value)
 //   WB (32-bit value, byte)        D3 (interface, option, test)
+//   LE (logger, first, last, T*, wait)
 //   PAIR (first byte, second byte) VALUE (T by value)
 #define SUI_UDS_LIVE_REQUESTS(X)                                                                   \
     X(GetDS1AnalyserConfigAPI, GW, DS1_ANALYSER_CONFIG)                                            \
@@ -78,6 +79,8 @@ struct SessionHandle;
     X(GetFromTargetLinkMsgAPI, PG, LINK_MSG)                                                       \
     X(GetFromTargetLinkPerformAPI, G, LINK_PERFORM)                                                \
     X(GetFromTargetLoggerConfigAPI, IGW, LOGGER_CONFIG)                                            \
+    X(GetFromTargetLoggerEntriesAPI, LE, LOGGER_ENTRY)                                             \
+    X(TargetLoggerCmd6API, IGW, LOGGER_STATUS)                                                     \
     X(GetFromTargetM13E1MuxConfigAPI, GW, M13MUX_CONNECTOR_CONFIG)                                 \
     X(GetFromTargetM13GeneratorConfigAPI, GW, DS3_M13_GENERATOR_CONFIG)                            \
     X(GetFromTargetM13MuxAnalyserConfigAPI, GW, M13_MUX_ANALYSER_CONFIG)                           \

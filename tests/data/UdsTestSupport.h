@@ -36,6 +36,7 @@ struct RecordedCall {
     uds::Request id;
     DWORD index;
     DWORD extra;
+    DWORD third;
     BYTE wait;
     std::vector<BYTE> record; // the first bytes of the record at the time of the call
 };
@@ -105,7 +106,7 @@ private:
     }
     BYTE Handle(uds::Request id, uds::Call& call) {
         std::lock_guard<std::mutex> guard(m_lock);
-        RecordedCall recorded{id, call.index, call.extra, call.wait, {}};
+        RecordedCall recorded{id, call.index, call.extra, call.third, call.wait, {}};
         if (call.record != nullptr) {
             const auto* bytes = static_cast<const BYTE*>(call.record);
             recorded.record.assign(bytes, bytes + std::min<std::size_t>(call.size, kSeen));
