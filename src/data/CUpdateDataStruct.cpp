@@ -71,6 +71,8 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 }
 
 CUpdateDataStruct::~CUpdateDataStruct() {
+    m_closing.store(true);
+    StopSmartModeTasks();
     DeleteLoggers();
     m_pollingThread.StopAndJoin();
     for (UDSChannel& channel : m_channels) {

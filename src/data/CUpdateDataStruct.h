@@ -8,6 +8,7 @@
 #include "platform/base/Thread.h"
 #include "platform/base/Types.h"
 #include "src/data/Inventory.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsAccessorTable.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -267,6 +269,47 @@ public:
     void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
     // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
     void DeriveE4Defaults();
+    // --- Smart Mode
+    // -------------------------------------------------------------------------------
+    BYTE GetScanConfig(SCAN_CONFIG& record, BYTE force = 0);
+    BYTE GetScanStatusInfo(SCAN_STATUS_INFO& record, BYTE force = 0);
+    BYTE GetInterfacePortInfo(INTERFACE_PORT_INFO& record, BYTE force = 0);
+    // The caller's HOP position (LOP number and HOP position) names the path asked for.
+    BYTE GetHighOrderPathInfo(HIGH_ORDER_PATH_INFO& record, BYTE force = 0);
+    BYTE GetLowOrderPathInfo(LOW_ORDER_PATH_INFO& record, BYTE force = 0);
+    BYTE GetPathSelectionConfig(PATH_SELECTION_CONFIG& record, BYTE force = 0);
+    // Offline the data layer plays the scan the record asks for.
+    BYTE SetScanConfig(const SCAN_CONFIG& record);
+    BYTE SetPathSelectionConfig(const PATH_SELECTION_CONFIG& record);
+    bool StartPathInfoTasks();
+    void StopPathInfoTasks();
+    bool StartGetHOPInfoTask();
+    bool StartGetLOPInfoTask();
+    // The update callback asks for a restart of the discovery tasks; a task runner does it, so
+    // that the receive thread never waits for tasks that wait for its answers.
+    void RequestDiscoveryRestart();
+    bool RemoveHOPEntry(const HIGH_ORDER_PATH_INFO& record);
+    bool RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record);
+    uds::SmartModeResultQueue& ResultQueue() {
+        return m_resultQueue;
+    }
+    BYTE SetSelfDiagnostic(const SDS_CONFIG& record);
+    BYTE StopSelfDiagnostic();
+    bool DemoRunning() const {
+        return m_demoRunning.load() != 0;
+    }
+    bool ScanFinished() const {
+        return m_scanFinished.load() != 0;
+    }
+    bool HopTaskRunning() const {
+        return m_hopRunning.load() != 0;
+    }
+    bool LopTaskRunning() const {
+        return m_lopRunning.load() != 0;
+    }
+    // Stops the demo and discovery tasks and joins every thread they run on.
+    void StopSmartModeTasks();
+
     // --- Event loggers ---------------------------------------------------------------------------
     // Calls a request function (the clients built on the data layer reach the target here).
     BYTE SendRequest(uds::Request request, uds::Call& call) const {
@@ -429,6 +472,26 @@ private:
     // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
     void ReleaseFreqOffset(int test);
     BYTE Forward(uds::Request request, uds::Call& call);
+    // Smart Mode.
+    BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
+                        const CacheFix& before = {});
+    void PostTask(std::function<void()> task);
+    void TaskRunner(platform::Thread& thread);
+    bool DemoWait(DWORD ms);
+    void PlayStatus(BYTE state, int mask, int progress);
+    void PlayRecord(WORD structId, BYTE* record, DWORD size);
+    void MakeDemoHop(BYTE* record, WORD position, WORD width, bool sdh) const;
+    WORD ScanParameter() const;
+    void DemoHop();
+    void DemoLop();
+    void DemoAlarm();
+    void DemoTestCase();
+    void DemoStop();
+    void HopTask(platform::Thread& thread);
+    void LopTask(platform::Thread& thread);
+    BYTE ReadHop(WORD position, BYTE* out);
+    BYTE ReadLop(WORD tug3, WORD group, WORD member, WORD position, BYTE* out);
+    void ReportPath(DWORD structId, void* record);
     BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
     BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
     BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
@@ -490,6 +553,20 @@ private:
     mutable std::mutex m_loggerLock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;
     std::atomic<bool> m_closing{false};
+    uds::SmartModeResultQueue m_resultQueue;
+    std::mutex m_taskQueueLock;
+    std::deque<std::function<void()>> m_tasks;
+    platform::Event m_taskReady{false, false};
+    platform::Thread m_taskRunner;
+    platform::Thread m_hopTask;
+    platform::Thread m_lopTask;
+    std::atomic<BYTE> m_hopRunning{0};
+    std::atomic<BYTE> m_lopRunning{0};
+    std::atomic<BYTE> m_hopContinue{0};
+    std::atomic<BYTE> m_lopContinue{0};
+    std::atomic<BYTE> m_scanFinished{0};
+    std::atomic<BYTE> m_demoRunning{0};
+    std::array<BYTE, 25> m_sdsConfig{};
     uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;

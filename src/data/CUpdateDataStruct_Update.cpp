@@ -306,6 +306,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         store(0, true);
         CallPathListener(id, record);
         if (length > 10 && record[10] == 1) {
+            RequestDiscoveryRestart();
             m_services.load()->RestartDiscovery();
         }
         return;
@@ -323,7 +324,8 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         const UDSCallback callback =
             id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
         if (callback != nullptr) {
-            void* entry = m_services.load()->QueuePath(id, record, length);
+            void* entry = id == 167 ? m_resultQueue.AddHop(record, length)
+                                    : m_resultQueue.AddLop(record, length);
             callback(m_smartModeUserData.load(), id, entry);
         }
         return;

@@ -377,6 +377,16 @@ struct SessionHandle;
     X(ShutdownTargetAPI)                                                                           \
     X(TargetDigitizerCmd10API)                                                                     \
     X(TargetDigitizerCmd9API)                                                                      \
+    X(GetFromTargetHighOrderPathInfoAPI)                                                           \
+    X(GetFromTargetInterfacePortInfoAPI)                                                           \
+    X(GetFromTargetLowOrderPathInfoAPI)                                                            \
+    X(GetFromTargetPathSelectionConfigAPI)                                                         \
+    X(GetFromTargetScanConfigAPI)                                                                  \
+    X(GetFromTargetScanStatusInfoAPI)                                                              \
+    X(SendToTargetPathSelectionConfigAPI)                                                          \
+    X(SendToTargetScanConfigAPI)                                                                   \
+    X(SetSelfDiagnosticAPI)                                                                        \
+    X(StopSelfDiagnosticAPI)                                                                       \
     X(ClearRudivuvModeAPI)                                                                         \
     X(ResetDS1History2API)                                                                         \
     X(SendToTargetLockSourceInfoAPI)                                                               \

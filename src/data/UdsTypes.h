@@ -78,11 +78,6 @@ public:
     }
     // The scan state asks for a restart of the Smart Mode discovery tasks.
     virtual void RestartDiscovery() {}
-    // A copy of a found path for the Smart Mode result queue (167 high order, 168 low order);
-    // answers the queue entry handed to the callbacks, or null.
-    virtual void* QueuePath(DWORD /*structId*/, const BYTE* /*record*/, DWORD /*length*/) {
-        return nullptr;
-    }
     // System-log lines that follow a SYS_LOG header.
     virtual void AppendSysLogEntries(const BYTE* /*lines*/, DWORD /*length*/) {}
     // Event-type and active-alarm entries (the lists' formats are their families').
