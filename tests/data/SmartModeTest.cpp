@@ -4,6 +4,7 @@
 #include "src/data/SmartMode.h"
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/SMLinkedList.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
 
@@ -293,6 +294,61 @@ TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     EXPECT_EQ(HasAlarmSet(lop.data() + 82, 6), 0);
     lop[84] = 1;
     EXPECT_EQ(HasAlarmSet(lop.data() + 82, 6), 1);
+}
+
+} // namespace smart_mode_test
+
+namespace smart_mode_test {
+
+TEST(SMLinkedListTest, TraceTexts) {
+    BYTE trace[64];
+    std::memset(trace, ' ', sizeof trace);
+    std::memcpy(trace + 1, "AB\rC\nD", 6);
+    trace[7] = 0x01;
+    EXPECT_EQ(SMLinkedList::FormatTraceText(1, trace, 0), "<crc7>AB<cr>C<lf>D.        ");
+    EXPECT_EQ(SMLinkedList::FormatTraceText(0, trace, 0x7E), "7E");
+    EXPECT_EQ(SMLinkedList::FormatTraceText(3, trace, 0).size(), 64u + 3u + 3u);
+}
+
+TEST(SMLinkedListTest, PathNamesNumbersAndBits) {
+    std::vector<BYTE> hop(uds::kHighOrderPathSize);
+    InitHighOrderPathInfo(hop.data());
+    uds::PutWord16(hop.data(), uds::hop::kPosition, 11);
+    uds::PutWord16(hop.data(), uds::hop::kNumber + 6, 4);
+    uds::PutWord16(hop.data(), uds::hop::kNumber + 8, 3);
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), true), "12");
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), false), "4,3");
+    uds::PutWord16(hop.data(), uds::hop::kTug3, 2);
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), false), "4,3 (2)");
+
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 2, 5);
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 4, 2);
+    EXPECT_EQ(SMLinkedList::FormatLOPNumber(lop.data()), "5,2");
+    EXPECT_EQ(SMLinkedList::FormatBits(5, 4), "0101");
+}
+
+TEST_F(SmartModeTest, ListLoadStopsAtTheFirstFailedRead) {
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 48, 6, 0));
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[uds::lop::kType] = 3;
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 2, 7);
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 4, 4);
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+    SMLinkedList list(uds);
+    int hops = 0;
+    list.SetHopListener(
+        1, [](void* count, const BYTE*) { ++*static_cast<int*>(count); }, &hops);
+    EXPECT_EQ(list.LoadHopList(false), 4);
+    EXPECT_EQ(hops, 4);
+    // The target answers the last member of the last group: the walk ends there.
+    EXPECT_EQ(list.LoadLopList(0), 1);
+    EXPECT_EQ(requests.Count(Request::GetFromTargetLowOrderPathInfoAPI), 1u);
+    EXPECT_EQ(uds::Word16(requests.Calls().back().record.data(), uds::lop::kNumber), 0xFFFE);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 4);
+    EXPECT_EQ(list.LoadHopList(false), 0);
 }
 
 } // namespace smart_mode_test
