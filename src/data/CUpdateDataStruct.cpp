@@ -148,7 +148,8 @@ void CUpdateDataStruct::SetSmartModeCallback(UDSCallback callback, void* userDat
 
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {
     std::lock_guard<std::mutex> guard(m_listenerLock);
-    if (m_pathListener != nullptr || m_pathListenerData != nullptr) {
+    if (callback == nullptr || userData == nullptr || m_pathListener != nullptr ||
+        m_pathListenerData != nullptr) {
         return false;
     }
     m_pathListener = callback;

@@ -269,6 +269,43 @@ public:
     void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
     // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
     void DeriveE4Defaults();
+    // --- Opening and closing the connection ---------------------------------------------------
+    // Attaches the connection and follows its state (the main window calls it before opening).
+    void SetReceiveBuffer(uds::Connection* connection);
+    // Detaches it; answers whether one was attached.
+    bool DetachConnection();
+    uds::Connection* GetConnection() const {
+        return m_connection.load();
+    }
+    // Opens the connection and brings the data layer up; the request status (1 also offline).
+    BYTE OpenConnection();
+    // Undoes the opening in reverse; always true.
+    bool CloseConnection();
+    // The connection's status callback (watchdog thread).
+    static int OnConnectionState(void* context, BYTE up);
+    // The target identity and installed versions at opening, and whether the target that came
+    // back is the same one.
+    void StoreInstalledVersions();
+    BYTE IsSameTarget();
+    bool ReestablishAfterReconnect();
+    struct InstalledVersion {
+        std::string name; // at most 63 characters
+        DWORD code = 0;
+    };
+    // Where the identity and versions come from (the inventory's tables).
+    using VersionReader =
+        std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
+    void SetVersionReader(VersionReader reader);
+    // The link-result slots (null for no slot).
+    BYTE* GetLinkMsgEntry(DWORD packed);
+    BYTE* GetLinkResultEntry(DWORD packed);
+    BYTE* GetThruLinkResultEntry(DWORD packed);
+    BYTE* GetBurstLinkResultEntry(DWORD packed);
+    BYTE* GetFrameLossLinkResultEntry(DWORD packed);
+    BYTE* GetLatencyLinkResultEntry(DWORD packed);
+    BYTE* GetEtherbertLinkResultEntry(DWORD packed);
+    BYTE ClearDialogCallback();
+
     // --- Smart Mode
     // -------------------------------------------------------------------------------
     BYTE GetScanConfig(SCAN_CONFIG& record, BYTE force = 0);
@@ -549,6 +586,11 @@ private:
     std::atomic<BYTE> m_smartModeScan{0};
     std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
+    std::atomic<uds::Connection*> m_connection{nullptr};
+    std::mutex m_versionLock;
+    VersionReader m_versionReader;
+    std::string m_storedIdentity;
+    std::vector<InstalledVersion> m_installedVersions;
     std::unique_ptr<Inventory> m_inventory;
     mutable std::mutex m_loggerLock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;

@@ -377,6 +377,9 @@ struct SessionHandle;
     X(ShutdownTargetAPI)                                                                           \
     X(TargetDigitizerCmd10API)                                                                     \
     X(TargetDigitizerCmd9API)                                                                      \
+    X(GetAPIVersionAPI)                                                                            \
+    X(TargetTargetInfoCmd0bAPI)                                                                    \
+    X(ValidateTargetEncryptionAPI)                                                                 \
     X(GetFromTargetHighOrderPathInfoAPI)                                                           \
     X(GetFromTargetInterfacePortInfoAPI)                                                           \
     X(GetFromTargetLowOrderPathInfoAPI)                                                            \

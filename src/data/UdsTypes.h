@@ -61,6 +61,33 @@ public:
     }
 };
 
+// The layer masks of the connection: the power-managed unit's link, and the transport, session
+// and opcode layers.
+inline constexpr DWORD kUnitLayers = 19;
+inline constexpr DWORD kSessionLayers = 111;
+
+// What opening and closing need of the connection beyond the session.
+class Connection : public Link {
+public:
+    using StatusCallback = void (*)(void* context, BYTE linkUp);
+    // 0 when no target is named (the demonstration runs offline).
+    virtual BYTE OnlineByte() const = 0;
+    // The kind of link (1 and 2 report their own failures, so a failed opening answers 14).
+    virtual BYTE LinkByte() const = 0;
+    virtual bool EncryptionOn() const = 0;
+    virtual void ApplySettings() = 0;
+    virtual bool NeedsLinkLayer() const = 0;
+    virtual int Open(DWORD mask) = 0;
+    virtual int Close(DWORD mask, bool orderly) = 0;
+    // Asks a power-managed unit for power: -1 when the request could not be sent, else the
+    // reply byte (0: refused).
+    virtual int RequestPower() = 0;
+    // Forgets the session and goes offline.
+    virtual void ClearSession() = 0;
+    virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
+    virtual void ClearStatusCallback() = 0;
+};
+
 // The services that stand on the data layer and that its update callback calls. Every hook does
 // nothing here; the services override what they own.
 class Services {
