@@ -306,6 +306,36 @@ public:
     BYTE* GetEtherbertLinkResultEntry(DWORD packed);
     BYTE ClearDialogCallback();
 
+    // --- Firmware update
+    // -------------------------------------------------------------------------- The image file
+    // names by model and hardware release (plain file names; "NO FILE" names none).
+    struct FirmwareFiles {
+        // Applications of the final assembly codes 3, 4, 5, 6, of the Ethernet model and of the
+        // older family.
+        std::array<std::string, 4> application;
+        std::string ethernetApplication;
+        std::string olderApplication;
+        // FPGA images: codes 3, 4, 6 by (LX, TX) as [LX - 1][TX - 1]; code 5 and the Ethernet
+        // model by LX; the older family's load file.
+        std::array<std::array<std::array<std::string, 2>, 2>, 3> fpgaByRelease;
+        std::array<std::string, 2> fpgaCode5;
+        std::array<std::string, 2> fpgaEthernet;
+        std::string olderFpga;
+    };
+    static FirmwareFiles DefaultFirmwareFiles();
+    void SetFirmwareFiles(const FirmwareFiles& files);
+    void SetFirmwareFlash(uds::FirmwareFlash* flash);
+    // Kind 2: application and FPGA; kind 1: FPGA only. 0 when refused, else the status of the
+    // update.
+    WORD UpdateTargetFirmware(const std::string& folder, WORD kind, uds::FirmwareProgress progress,
+                              void* context);
+    BYTE HasVersionCode(DWORD code);
+    // The folder of an installed product from the registry (or the shell's product folder), with
+    // a trailing separator; empty when not known.
+    std::string GetInstalledProductPath(const std::string& product, bool useShellFolder);
+    // The folder the images are taken from when none is given.
+    static std::string DefaultFirmwareFolder();
+
     // --- Smart Mode
     // -------------------------------------------------------------------------------
     BYTE GetScanConfig(SCAN_CONFIG& record, BYTE force = 0);
@@ -591,6 +621,9 @@ private:
     VersionReader m_versionReader;
     std::string m_storedIdentity;
     std::vector<InstalledVersion> m_installedVersions;
+    std::mutex m_firmwareLock;
+    std::unique_ptr<FirmwareFiles> m_firmwareFiles;
+    std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
     std::unique_ptr<Inventory> m_inventory;
     mutable std::mutex m_loggerLock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;

@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 
 #include <mutex>
+#include <string>
 
 struct SessionHandle;
 
@@ -86,6 +87,21 @@ public:
     virtual void ClearSession() = 0;
     virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
     virtual void ClearStatusCallback() = 0;
+};
+
+// The progress callback of a firmware update: (status, title, text).
+using FirmwareProgress = void (*)(void* context, BYTE status, const char* title, const char* text);
+
+// The flash operations of a firmware update (the flash, application-information and
+// flash-information families).
+class FirmwareFlash {
+public:
+    virtual ~FirmwareFlash() = default;
+    virtual void RegisterFamilies() = 0;
+    virtual BYTE SendAppInfoTable(BYTE entry) = 0;
+    virtual BYTE Copy(DWORD address, BYTE first, BYTE second) = 0;
+    virtual BYTE Download(const std::string& path) = 0;
+    virtual BYTE ReadFlashInfo() = 0;
 };
 
 // The services that stand on the data layer and that its update callback calls. Every hook does
