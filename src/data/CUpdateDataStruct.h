@@ -305,6 +305,10 @@ public:
     BYTE* GetLatencyLinkResultEntry(DWORD packed);
     BYTE* GetEtherbertLinkResultEntry(DWORD packed);
     BYTE ClearDialogCallback();
+    // Registers the update callback with every opcode family (this data layer as the owner).
+    bool RegisterAllOpcodeFamilies();
+    // Shuts the opcode manager down.
+    bool ShutdownOpcodes();
 
     // --- Firmware update
     // -------------------------------------------------------------------------- The image file

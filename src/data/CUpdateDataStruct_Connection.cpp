@@ -7,6 +7,8 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/link/OpcodeHeader.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +34,57 @@ int KindSlot(DWORD packed) {
     }
     return -1;
 }
+
+int Receive(SessionHandle* session, void* owner, DWORD structId, void* record) {
+    return CUpdateDataStruct::UpdateCallback(session, static_cast<CUpdateDataStruct*>(owner),
+                                             structId, record);
+}
+
+// The families in the order the data layer registers itself with them.
+using Registration = WORD (*)(void* owner, OpcodeEventCallback callback);
+constexpr Registration kFamilies[] = {
+    &RegisterDS0OpcodeAPI,
+    &RegisterDS1OpcodeAPI,
+    &RegisterDS3OpcodeAPI,
+    &RegisterE3OpcodeAPI,
+    &RegisterE4OpcodeAPI,
+    &RegisterDatacomOpcodeAPI,
+    &RegisterSTS3MuxOpcodeAPI,
+    &RegisterSTS12MuxOpcodeAPI,
+    &RegisterSTS48MuxOpcodeAPI,
+    &RegisterSTS192MuxOpcodeAPI,
+    &RegisterM13MuxOpcodeAPI,
+    &RegisterTestcaseOpcodeAPI,
+    &RegisterBitsOpcodeAPI,
+    &RegisterSonetOpcodeAPI,
+    &RegisterConnectorOpcodeAPI,
+    &RegisterOCConnectorOpcodeAPI,
+    &RegisterLoggerOpcodeAPI,
+    &RegisterTargetInfoOpcodeAPI,
+    &RegisterNetManageInfoOpcodeAPI,
+    &RegisterDigitizerOpcodeAPI,
+    &RegisterE1OpcodeAPI,
+    &RegisterE123OpcodeAPI,
+    &RegisterE0OpcodeAPI,
+    &RegisterPDHMuxOpcodeAPI,
+    &RegisterSDHMuxOpcodeAPI,
+    &RegisterSTMConnectorOpcodeAPI,
+    &RegisterFMSOpcodeAPI,
+    &RegisterMaintenanceCommandOpcodeAPI,
+    &RegisterSysLogOpcodeAPI,
+    &RegisterRTSOpcodeAPI,
+    &RegisterSDSOpcodeAPI,
+    &RegisterSmartModeOpcodeAPI,
+    &RegisterEPMSOpcodeAPI,
+    &RegisterSystemManagerOpcodeAPI,
+    &RegisterTargetSettingsOpcodeAPI,
+    &RegisterCommLoggerOpcodeAPI,
+    &RegisterAutoDetectionOpcodeAPI,
+    &RegisterRoundTripDelayOpcodeAPI,
+    &RegisterFreqOffsetOpcodeAPI,
+    &RegisterSDTOpcodeAPI,
+};
+static_assert(std::size(kFamilies) == 40);
 
 void StatusCallback(void* context, BYTE up) {
     CUpdateDataStruct::OnConnectionState(context, up);
@@ -295,6 +348,18 @@ bool CUpdateDataStruct::CloseConnection() {
         TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
     }
     m_closing.store(false);
+    return true;
+}
+
+bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
+    for (const auto registration : update_data_struct_connection::kFamilies) {
+        registration(this, &update_data_struct_connection::Receive);
+    }
+    return true;
+}
+
+bool CUpdateDataStruct::ShutdownOpcodes() {
+    ShutdownOpcodeManager();
     return true;
 }
 
