@@ -133,6 +133,27 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
     return m_sim.SendData(kProtocolOpcode, bytes, false);
 }
 
+bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
+    return m_sim.SendData(kProtocolOpcode, bytes, false);
+}
+
+bool OpcodeTarget::PushPeriodic() {
+    std::vector<std::vector<BYTE>> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& [opcode, model] : m_models) {
+            for (const ModelOut& message : model->Periodic()) {
+                frames.push_back(Encode(message.header, message.payload));
+            }
+        }
+    }
+    bool sent = true;
+    for (const auto& frame : frames) {
+        sent = SendFrame(frame) && sent;
+    }
+    return sent;
+}
+
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
     std::vector<BYTE> bytes;
     {

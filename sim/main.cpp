@@ -1,7 +1,9 @@
 // sui-target-sim: a target on 127.0.0.1 for running the application, or poking at the link, on
 // one machine. Logs every frame it receives (never a password).
 
+#include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
+#include "sim/UnitTarget.h"
 
 #include <csignal>
 #include <cstdio>
@@ -56,8 +58,15 @@ int main(int argc, char** argv) {
     }
     std::printf("sui-target-sim listening on 127.0.0.1:%u\n", simulator.Port());
     std::fflush(stdout);
-    while (g_stop == 0) {
+    // The target's opcode families and unit commands; its results pushed once a second while a
+    // host holds a session.
+    sim::OpcodeTarget target(simulator);
+    sim::UnitTarget unit(simulator);
+    for (int tick = 1; g_stop == 0; ++tick) {
         ::usleep(100000);
+        if (tick % 10 == 0 && simulator.HasSession()) {
+            target.PushPeriodic();
+        }
     }
     simulator.Stop();
     return 0;
