@@ -34,7 +34,7 @@ template <typename T> T* As(uds::Call& call) {
 #define SUI_UDS_ADAPT_WB(name, record) return name(s, c.index, static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_D3(name, record) return name(s, c.index, c.extra, static_cast<BYTE>(c.third));
 #define SUI_UDS_ADAPT_LE(name, record)                                                             \
-    return name(s, c.index, c.extra, c.third, As<record>(c), c.wait);
+    return name(s, c.index, c.extra, c.third, As<record>(c), c.size / 40, c.wait);
 #define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
     return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));

@@ -18,7 +18,7 @@ struct SessionHandle;
 //   SP (const T*, port)            IGW (index, T*, wait) IS (index, const T*)
 //   LG (T*, capacity, port)        B  (byte)            DW (32-bit value)
 //   WB (32-bit value, byte)        D3 (interface, option, test)
-//   LE (logger, first, last, T*, wait)
+//   LE (logger, first, last, T*, entries the buffer holds, wait)
 //   PAIR (first byte, second byte) VALUE (T by value)
 #define SUI_UDS_LIVE_REQUESTS(X)                                                                   \
     X(GetDS1AnalyserConfigAPI, GW, DS1_ANALYSER_CONFIG)                                            \
