@@ -12,7 +12,8 @@ inline constexpr DWORD kTypeCount = 227;
 // Slots of the nine positions of an SDH group (mapping, then the slots after the line).
 struct Position {
     signed char mapping;
-    std::initializer_list<BYTE> slots;
+    BYTE count;
+    std::array<BYTE, 3> slots;
 };
 
 OwnershipRow Row(BYTE kind, signed char standard, signed char mapping,
@@ -46,12 +47,17 @@ void SonetGroup(Table& table, DWORD first, BYTE kind) {
 
 // An SDH group of nine positions (the STM-0e group has the first eight).
 void SdhGroup(Table& table, DWORD first, DWORD count, BYTE kind) {
-    static const Position kPositions[] = {
-        {0, {8, 1}}, {1, {8, 3}}, {2, {8, 5, 0}}, {2, {8, 5, 2}}, {3, {8, 6, 2}},
-        {5, {8, 0}}, {5, {8, 2}}, {6, {8, 0}},    {7, {8}},
+    static constexpr Position kPositions[] = {
+        {0, 2, {8, 1}}, {1, 2, {8, 3}}, {2, 3, {8, 5, 0}}, {2, 3, {8, 5, 2}}, {3, 3, {8, 6, 2}},
+        {5, 2, {8, 0}}, {5, 2, {8, 2}}, {6, 2, {8, 0}},    {7, 1, {8}},
     };
     for (DWORD i = 0; i < count; ++i) {
-        table[first + i] = Row(kind, 2, kPositions[i].mapping, kPositions[i].slots);
+        const Position& position = kPositions[i];
+        OwnershipRow row = Row(kind, 2, position.mapping, {});
+        for (BYTE k = 0; k < position.count; ++k) {
+            row.slots[row.slotCount++] = position.slots[k];
+        }
+        table[first + i] = row;
     }
 }
 
@@ -87,12 +93,15 @@ Table Build() {
     own.ownPort = true;
     own.ethernet = true;
     Set(table, {61, 62, 63}, own);
-    for (auto [type, slots] :
-         {std::pair<DWORD, std::initializer_list<BYTE>>{64, {11}}, {65, {12}}, {66, {11, 12}}}) {
-        OwnershipRow port = Row(18, -1, -1, slots);
-        port.ethernet = true;
-        table[type] = port;
-    }
+    OwnershipRow port = Row(18, -1, -1, {11});
+    port.ethernet = true;
+    table[64] = port;
+    port = Row(18, -1, -1, {12});
+    port.ethernet = true;
+    table[65] = port;
+    port = Row(18, -1, -1, {11, 12});
+    port.ethernet = true;
+    table[66] = port;
     SdhGroup(table, 74, 8, 11);
     for (auto [first, kind] :
          {std::pair<DWORD, BYTE>{83, 12}, {101, 13}, {119, 14}, {137, 15}, {173, 20}}) {
