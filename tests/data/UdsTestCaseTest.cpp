@@ -428,3 +428,30 @@ TEST_F(UdsTestCaseTest, E4DefaultsFollowTheE4Owner) {
 }
 
 } // namespace uds_test_case_test
+
+namespace uds_test_case_test {
+
+TEST_F(UdsTestCaseTest, OfflineE4TestCaseWritesTheE4DefaultsIntoTheCache) {
+    if (uds_test::SlotSize(184) < 115 || uds_test::SlotSize(185) < 221) {
+        GTEST_SKIP() << "the E4 records are not declared on this host yet";
+    }
+    TestCase record = WithTypes(191, 0);
+    ASSERT_EQ(uds.SetTestCaseConfig(AsRecord(record)), 1);
+    std::vector<BYTE> generator(uds_test::SlotSize(184));
+    uds.ReadCache(184, 0, generator.data(), static_cast<DWORD>(generator.size()));
+    EXPECT_EQ(WordAt(generator.data(), 99), 4255u);
+    EXPECT_EQ(WordAt(generator.data(), 103), 3u);
+    std::vector<BYTE> analyser(uds_test::SlotSize(185));
+    uds.ReadCache(185, 0, analyser.data(), static_cast<DWORD>(analyser.size()));
+    EXPECT_EQ(WordAt(analyser.data(), 213), 127u);
+    EXPECT_EQ(analyser[10], 7);
+
+    // Connected, the target derives its own defaults.
+    link.online = true;
+    uds.InitRecordDefaults();
+    uds.UpdateResourceOwnership(203, 0, 0);
+    uds.ReadCache(184, 0, generator.data(), static_cast<DWORD>(generator.size()));
+    EXPECT_EQ(WordAt(generator.data(), 91), 0u);
+}
+
+} // namespace uds_test_case_test
