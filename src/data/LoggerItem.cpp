@@ -102,7 +102,7 @@ const char* EventText(BYTE layer, BYTE event) {
     return nullptr;
 }
 
-// Appends a piece: the format's first %s takes the text built so far.
+// Appends a part: the format's first %s takes the text built so far.
 void Append(std::string& text, const char* format, ...) {
     char buffer[256];
     va_list args;
@@ -297,7 +297,7 @@ std::string LoggerItem::TributaryAddress() const {
     std::string text = PathAddress(base, k);
     const DWORD g = Bits(m_address, 3, 3);
     const DWORD m = Bits(m_address, 0, 3);
-    const auto e34Pieces = [&] {
+    const auto e34Parts = [&] {
         if ((m_structure == 3 || m_structure == 4) && k != 0) {
             if (m_mapping == 2) {
                 Append(text, m_sdh ? "%s E34 34M" : "%s E34 E3", text.c_str());
@@ -313,7 +313,7 @@ std::string LoggerItem::TributaryAddress() const {
         if (m_kind == 5 || (m_kind == 6 && m_tributary == 2)) {
             Append(text, m_sdh ? "%s 45M-M13" : "%s DS3-M13", text.c_str());
         } else if (m_kind == 6) {
-            e34Pieces();
+            e34Parts();
         }
         if (g != 0) {
             if (m_kind == 6 && m_tributary == 2) {
@@ -356,7 +356,7 @@ std::string LoggerItem::TributaryAddress() const {
             Append(text, m_sdh ? "%s 45M-M13 %s #%d" : "%s DS3-M13 %s #%d", text.c_str(), layer,
                    3 * (static_cast<int>(g) - 1) + static_cast<int>(m));
         } else {
-            e34Pieces();
+            e34Parts();
             Append(text, "%s %s #%d", text.c_str(), layer,
                    4 * (static_cast<int>(g) - 1) + static_cast<int>(m));
         }

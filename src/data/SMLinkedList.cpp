@@ -95,10 +95,10 @@ int SMLinkedList::LoadLopList(WORD position) {
 }
 
 std::string SMLinkedList::FormatPathName(const BYTE* hop, bool positionForm) {
-    char piece[16];
+    char chunk[16];
     if (positionForm) {
-        std::snprintf(piece, sizeof piece, "%d", uds::Word16(hop, uds::hop::kPosition) + 1);
-        return piece;
+        std::snprintf(chunk, sizeof chunk, "%d", uds::Word16(hop, uds::hop::kPosition) + 1);
+        return chunk;
     }
     std::string text;
     for (DWORD i = 0; i < 5; ++i) {
@@ -109,27 +109,27 @@ std::string SMLinkedList::FormatPathName(const BYTE* hop, bool positionForm) {
         if (!text.empty()) {
             text += ',';
         }
-        std::snprintf(piece, sizeof piece, "%d", part);
-        text += piece;
+        std::snprintf(chunk, sizeof chunk, "%d", part);
+        text += chunk;
     }
     const WORD tug3 = uds::Word16(hop, uds::hop::kTug3);
     if (tug3 != uds::kNoNumber && tug3 != 0) {
-        std::snprintf(piece, sizeof piece, " (%d)", tug3);
-        text += piece;
+        std::snprintf(chunk, sizeof chunk, " (%d)", tug3);
+        text += chunk;
     }
     return text;
 }
 
 std::string SMLinkedList::FormatLOPNumber(const BYTE* lop) {
     std::string text;
-    char piece[16];
+    char chunk[16];
     for (DWORD i = 0; i < 3; ++i) {
         const WORD part = uds::Word16(lop, uds::lop::kNumber + 2 * i);
         if (part == uds::kNoNumber) {
             continue;
         }
-        std::snprintf(piece, sizeof piece, i < 2 ? "%d," : "%d", part);
-        text += piece;
+        std::snprintf(chunk, sizeof chunk, i < 2 ? "%d," : "%d", part);
+        text += chunk;
     }
     return text;
 }
