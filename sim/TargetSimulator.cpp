@@ -86,6 +86,13 @@ void TargetSimulator::SetDataHandler(DataHandler handler) {
     m_handler = std::move(handler);
 }
 
+void TargetSimulator::SetProtocolHandler(BYTE protocol, DataHandler handler) {
+    std::lock_guard guard(m_lock);
+    if (protocol < m_protocolHandlers.size()) {
+        m_protocolHandlers[protocol] = std::move(handler);
+    }
+}
+
 void TargetSimulator::SetUnitHandler(UnitHandler handler) {
     std::lock_guard guard(m_lock);
     m_unitHandler = std::move(handler);
@@ -218,9 +225,9 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
             const std::size_t before = m_received.size();
             m_datagramSize = size;
             HandleSession(protocol, upper, upperSize);
-            if (m_received.size() > before && m_handler) {
+            handler = m_protocolHandlers[protocol] ? m_protocolHandlers[protocol] : m_handler;
+            if (m_received.size() > before && handler) {
                 passOn = m_received.back();
-                handler = m_handler;
             }
         }
     }
