@@ -466,8 +466,8 @@ public:
     // The host name cut to 15 characters, and the process's login name.
     BYTE GetComputerName(std::string& text);
     BYTE GetUserName(std::string& text);
-    BYTE TargetNetManageInfoCmd0API(const char* text);
-    BYTE TargetNetManageInfoCmd1API(const char* first, const char* second);
+    BYTE TargetNetManageInfoCmd0API(const char* first, const char* second);
+    BYTE TargetNetManageInfoCmd1API(const char* text);
     BYTE TargetNetManageInfoCmd2API(const char* first, const char* second, const char* third);
     BYTE TargetNetManageInfoCmd0bAPI(const char* text);
     BYTE TargetFMSCmd5API(const char* text, BYTE value, DWORD word);
@@ -621,6 +621,7 @@ private:
     std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
     std::atomic<uds::Connection*> m_connection{nullptr};
+    std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
     std::mutex m_versionLock;
     VersionReader m_versionReader;
     std::string m_storedIdentity;

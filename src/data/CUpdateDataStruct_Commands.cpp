@@ -566,12 +566,12 @@ BYTE CUpdateDataStruct::SendTexts(uds::Request request, std::initializer_list<co
     return Forward(request, call);
 }
 
-BYTE CUpdateDataStruct::TargetNetManageInfoCmd0API(const char* text) {
-    return SendTexts(uds::Request::TargetNetManageInfoCmd0API, {text});
+BYTE CUpdateDataStruct::TargetNetManageInfoCmd0API(const char* first, const char* second) {
+    return SendTexts(uds::Request::TargetNetManageInfoCmd0API, {first, second});
 }
 
-BYTE CUpdateDataStruct::TargetNetManageInfoCmd1API(const char* first, const char* second) {
-    return SendTexts(uds::Request::TargetNetManageInfoCmd1API, {first, second});
+BYTE CUpdateDataStruct::TargetNetManageInfoCmd1API(const char* text) {
+    return SendTexts(uds::Request::TargetNetManageInfoCmd1API, {text});
 }
 
 BYTE CUpdateDataStruct::TargetNetManageInfoCmd2API(const char* first, const char* second,
@@ -584,12 +584,14 @@ BYTE CUpdateDataStruct::TargetNetManageInfoCmd0bAPI(const char* text) {
 }
 
 BYTE CUpdateDataStruct::TargetFMSCmd5API(const char* text, BYTE value, DWORD word) {
-    // A text of up to 15 characters, a byte at 16 and a 32-bit word at 23.
+    // The event-type entry: size, version 1, a 16-character name, the byte and the word.
     BYTE record[27] = {};
+    update_data_struct_commands::PutWord(record, sizeof record);
+    record[4] = 1;
     if (text != nullptr) {
-        std::memcpy(record, text, strnlen(text, 15));
+        std::memcpy(record + 6, text, strnlen(text, 16));
     }
-    record[16] = value;
+    record[22] = value;
     update_data_struct_commands::PutWord(record + 23, word);
     uds::Call call;
     call.record = record;

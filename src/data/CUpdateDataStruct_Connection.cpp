@@ -171,7 +171,9 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
 
 bool CUpdateDataStruct::ReestablishAfterReconnect() {
     InvalidateAllRecords();
-    if (CUDSDispatcher::Exists()) {
+    // Only a data layer that an opening bound is bound again; asking for the dispatcher would
+    // create one.
+    if (m_bound.load()) {
         CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
         dispatcher->UnbindCallback(this);
         if (Session() != nullptr) {
@@ -265,6 +267,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
         TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
     } else {
         dispatcher->BindCallback(this, session);
+        m_bound.store(true);
     }
 
     uds::Call check;
@@ -342,10 +345,13 @@ bool CUpdateDataStruct::CloseConnection() {
         }
         connection->Close(uds::kSessionLayers, true);
     }
-    if (CUDSDispatcher::Exists()) {
-        CUDSDispatcher::GetInstance()->UnbindCallback(this);
-    } else {
-        TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
+    if (m_bound.exchange(false)) {
+        CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+        if (dispatcher != nullptr) {
+            dispatcher->UnbindCallback(this);
+        } else {
+            TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
+        }
     }
     m_closing.store(false);
     return true;

@@ -405,7 +405,8 @@ struct SessionHandle;
 
 // X(Name, Shape, Record): the pending functions whose family is being built, with the form they
 // take there; each slot goes live by itself once the family's header is on this host. Further
-// shapes: PAIR (number, value), VALUE (T by value).
+// shapes: PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to
+// T3 (the first one to three texts of a text list).
 #define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
     X(ClearSysLogAPI, C0, void)                                                                    \
     X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
@@ -441,7 +442,27 @@ struct SessionHandle;
     X(SetOutputRelaySeverityAPI, PAIR, void)                                                       \
     X(SetOutputRelayStateAPI, PAIR, void)                                                          \
     X(ShutdownTargetAPI, C0, void)                                                                 \
-    X(TargetDigitizerCmd9API, G, DIGITIZER_VERSION)
+    X(TargetDigitizerCmd9API, G, DIGITIZER_VERSION)                                                \
+    X(GetAPIVersionAPI, W2, void)                                                                  \
+    X(GetFromTargetHighOrderPathInfoAPI, G, HIGH_ORDER_PATH_INFO)                                  \
+    X(GetFromTargetInterfacePortInfoAPI, G, INTERFACE_PORT_INFO)                                   \
+    X(GetFromTargetLowOrderPathInfoAPI, G, LOW_ORDER_PATH_INFO)                                    \
+    X(GetFromTargetPathSelectionConfigAPI, G, PATH_SELECTION_CONFIG)                               \
+    X(GetFromTargetScanConfigAPI, G, SCAN_CONFIG)                                                  \
+    X(GetFromTargetScanStatusInfoAPI, G, SCAN_STATUS_INFO)                                         \
+    X(SendToTargetLockSourceInfoAPI, S, LOCK_SOURCE_INFO)                                          \
+    X(SendToTargetPathSelectionConfigAPI, S, PATH_SELECTION_CONFIG)                                \
+    X(SendToTargetScanConfigAPI, S, SCAN_CONFIG)                                                   \
+    X(SetSelfDiagnosticAPI, S, SDS_CONFIG)                                                         \
+    X(StopSelfDiagnosticAPI, C0, void)                                                             \
+    X(TargetFMSCmd10API, C0, void)                                                                 \
+    X(TargetFMSCmd5API, S, EVENT_TYPE_ENTRY)                                                       \
+    X(TargetFMSCmd6API, T1, void)                                                                  \
+    X(TargetNetManageInfoCmd0API, T2, void)                                                        \
+    X(TargetNetManageInfoCmd1API, T1, void)                                                        \
+    X(TargetNetManageInfoCmd2API, T3, void)                                                        \
+    X(TargetTargetInfoCmd0bAPI, G, TARGET_STRUCT_FLAGS)                                            \
+    X(ValidateTargetEncryptionAPI, C0, void)
 
 namespace uds {
 

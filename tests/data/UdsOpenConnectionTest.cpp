@@ -75,6 +75,8 @@ protected:
     void TearDown() override {
         uds.CloseConnection();
         uds.DetachConnection();
+        // The dispatcher registered itself with every family: later tests start without it.
+        CUDSDispatcher::DestroyInstance();
     }
 
     std::vector<BYTE> TargetInfo(std::initializer_list<WORD> polled) {
