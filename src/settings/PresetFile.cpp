@@ -25,8 +25,9 @@ constexpr UINT kStopIcon = 16;
 class DataLayerServices final : public PresetServices {
 public:
     explicit DataLayerServices(CUpdateDataStruct& data) : m_data(data) {}
-    // The data layer has no test-case setter yet: the test case is reported as not applied.
-    BYTE SetTestCaseConfig(const TEST_CASE_CONFIG&) override { return 0; }
+    BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record) override {
+        return m_data.SetTestCaseConfig(record);
+    }
     BYTE GetOutputRelays(BYTE* fourRelays) override {
         return m_data.GetOutputRelay(reinterpret_cast<OUTPUT_RELAY*>(fourRelays), 0);
     }

@@ -813,4 +813,21 @@ TEST_F(PresetFileTest, AFileWithoutTheSecondConnectionLoadsTestOneAlone) {
     EXPECT_EQ(pdh.NotApplied(), std::vector<std::string>{"[PDH_MUX_CONFIG]"});
 }
 
+// With the data layer's own services the test case goes through its setter.
+TEST_F(PresetFileTest, TheDataLayersOwnServicesSendTheTestCase) {
+    const std::string path = PathOf("own.set");
+    Spill(path,
+          "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]\r\n2\r\n0\r\n0\r\n"
+          "0\r\n0\r\n98\r\n2\r\n");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    PresetFile preset(&data);
+    ASSERT_TRUE(preset.Load(path));
+    EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{});
+    TEST_CASE_CONFIG tc{};
+    data.GetTestCaseConfig(tc, 0);
+    EXPECT_EQ(tc.test1Type, 24u);
+    EXPECT_EQ(tc.test2Type, 2u);
+}
+
 } // namespace preset_file_test
