@@ -18,7 +18,7 @@ class TextTable;
 namespace telecom {
 
 inline constexpr int kPageCount = 6;
-inline constexpr int kPanelIdCount = 71; // panel ids 0 to 70
+inline constexpr int kPanelTableSize = 71; // panel ids 0 to 70
 
 struct PanelPair {
     BYTE upper = 0;
