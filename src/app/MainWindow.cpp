@@ -468,6 +468,11 @@ int CTravik200Dlg::CompareVersions(const std::string& a, const std::string& b) {
 int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
                                  const std::string& firmwareFolder) {
     (void)firmwareFolder;
+    // Versions are checked for the shell's module types only; others never get the check.
+    const BYTE moduleType = App().ModuleType();
+    if (moduleType != 1 && moduleType != 2) {
+        return 0;
+    }
     auto end = [this](const std::string& text, UINT icon) {
         RokentaMessageBox(this, text, "", MB_OK | icon);
         CancelWindow();
@@ -493,10 +498,6 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
     const bool older = firmwareOrder == 9;
     const bool newer = firmwareOrder == 8;
     const bool fpgaDiffers = CompareVersions(application, fpga) != 1;
-    const BYTE moduleType = App().ModuleType();
-    if (moduleType != 1 && moduleType != 2) {
-        return 0;
-    }
     char text[640];
     auto ask = [this, &text] {
         return RokentaMessageBox(this, text, "", MB_YESNO | MB_ICONQUESTION) == IDYES;

@@ -7,6 +7,7 @@
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
+#include "src/link/UDPBridgeCommand.h"
 
 #include <cstring>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
         }
         if (m_connection->GetSessionHandle() == nullptr) {
             m_connection->ApplySettings();
+            if (const BYTE power = AskForPower(); power != 1) {
+                return power;
+            }
             const int result = m_connection->Open(RkConnection::kSessionMask);
             if (result != 0) {
                 return 12;
@@ -124,6 +128,30 @@ public:
     }
 
 private:
+    // A power-managed unit grants power before the session opens: 1 granted, 15 refused, 16 and
+    // 12 when the unit link cannot be used.
+    BYTE AskForPower() {
+        if (!m_connection->NeedsLinkLayer()) {
+            return 1;
+        }
+        const int opened = m_connection->Open(RkConnection::kLinkMask);
+        if (opened != 0) {
+            return opened == -1 ? 16 : 12;
+        }
+        auto* bridge =
+            dynamic_cast<UDPBridgeCommand*>(m_connection->GetLayer(RkConnection::kUnitCommands));
+        BYTE grant = 0;
+        if (bridge == nullptr || bridge->SendBridgeCommand19(&grant) != 0) {
+            m_connection->Close(RkConnection::kLinkMask, true);
+            return 16;
+        }
+        if (grant == 0) {
+            m_connection->Close(RkConnection::kLinkMask, true);
+            return 15;
+        }
+        return 1;
+    }
+
     // The connection's watchdog reports a change of the link: the data layer is valid again only
     // when the link came back to the same unit (no identity to compare yet: any unit counts).
     static void OnStatus(void* context, BYTE linkUp) {

@@ -86,8 +86,11 @@ BOOL CPlaceholderPage::OnInitDialog() {
 void CPlaceholderPage::OnTargetEvent(DWORD itemId, void* record) {
     std::vector<BYTE> head;
     if (record != nullptr) {
+        // Every record starts with its size word and version: read no further than it says.
         const auto* bytes = static_cast<const BYTE*>(record);
-        head.assign(bytes, bytes + 16);
+        DWORD size = 0;
+        std::memcpy(&size, bytes, 4);
+        head.assign(bytes, bytes + std::clamp<DWORD>(size, 6, 16));
     }
     m_events.emplace_back(itemId, std::move(head));
 }

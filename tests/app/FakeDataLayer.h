@@ -53,6 +53,9 @@ public:
     DWORD RecordSize(DWORD) override { return kRecordSize; }
     BYTE RebootTarget() override {
         ++reboots;
+        if (rebootSink != nullptr) {
+            ++*rebootSink;
+        }
         return 1;
     }
     BYTE ShutdownTarget() override {
@@ -90,6 +93,7 @@ public:
     }
 
     RkConnection* connection = nullptr;
+    int* rebootSink = nullptr; // counts reboots beyond the fake's life
     BYTE openResult = 1;
     BYTE valid = 1;
     DWORD moduleKind = 3;

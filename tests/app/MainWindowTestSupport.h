@@ -27,6 +27,9 @@ protected:
             return -1;
         }
         ran = false;
+        if (beforeRun) {
+            beforeRun(*app);
+        }
         ui::test::OnNextModal([&](CDialog& dialog) {
             auto& window = dynamic_cast<CTravik200Dlg&>(dialog);
             ran = true;
@@ -36,12 +39,18 @@ protected:
                 window.EndDialog(IDABORT);
             }
         });
+        if (realDataLayer) {
+            app->RunMainWindow();
+            ui::test::ClearModalAnswers();
+            return app->ExitCode();
+        }
         auto data = std::make_unique<FakeDataLayer>();
         data->records = records;
         data->openResult = openResult;
         data->moduleKind = moduleKind;
         data->firmware = firmware;
         data->fpga = fpga;
+        data->rebootSink = &reboots;
         fake = data.get();
         app->RunMainWindow(std::move(data));
         fake = nullptr;
@@ -62,6 +71,11 @@ protected:
     FakeDataLayer* fake = nullptr;
     bool ran = false;
     bool finished = false;
+    int reboots = 0;
+    // Run on the shipped data layer instead of the fake.
+    bool realDataLayer = false;
+    // Runs after Prepare, before the main window is built.
+    std::function<void(CTravik200App&)> beforeRun;
     // The fake's set-up for the next Run.
     std::map<DWORD, std::vector<BYTE>> records;
     BYTE openResult = 1;
