@@ -4,6 +4,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TvkControls.h"
+#include "src/app/MainWindow.h"
 #include "src/core/RkString.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -122,7 +123,7 @@ std::string CountText(std::int32_t count) {
 
 CTravikPageBase::CTravikPageBase(const ui::DialogTemplate& dialogTemplate, CTravik200Dlg* parent,
                                  CUpdateDataStruct* data)
-    : CDialog(dialogTemplate, nullptr), m_pParent(parent), m_pUDS(data) {}
+    : CDialog(dialogTemplate, parent), m_pParent(parent), m_pUDS(data) {}
 
 // --- CzvtHalfPageBase ----------------------------------------------------------------------------
 
