@@ -114,10 +114,12 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
     return first ? TimerStart::Timer200 : TimerStart::None;
 }
 
-void DataItemMailbox::StoreConnectionState(DWORD state) {
+DataItemMailbox::TimerStart DataItemMailbox::StoreConnectionState(DWORD state) {
+    const bool first = !m_timer200Started.exchange(true);
     std::lock_guard lock(m_lock);
     m_connectionStateFlag = 1;
     m_connectionState = static_cast<int>(state & 0xFF);
+    return first ? TimerStart::Timer200 : TimerStart::None;
 }
 
 void DataItemMailbox::StoreSmartModeEvent(DWORD itemId, void* data) {

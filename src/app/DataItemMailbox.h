@@ -33,7 +33,8 @@ public:
     enum class TimerStart { None, Timer200, Timer400 };
     // The data-item callback's rules; answers the timer to start (each at most once).
     TimerStart StoreDataItem(DWORD itemId, const void* record);
-    void StoreConnectionState(DWORD state);
+    // A connection change is drained by timer 200 too: it asks for that timer when no item has.
+    TimerStart StoreConnectionState(DWORD state);
     // A Smart Mode result from the data layer: the entry is kept, not copied.
     void StoreSmartModeEvent(DWORD itemId, void* data);
 

@@ -3,6 +3,7 @@
 #include "src/app/MainWindow.h"
 
 #include "platform/base/Clock.h"
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
@@ -126,6 +127,9 @@ BOOL CTravik200Dlg::OnInitDialog() {
     GetDlgItem(IDC_TEST1)->SetFont(testFont);
     GetDlgItem(IDC_TEST2)->SetFont(testFont);
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
+    if (app.m_bTopmost != 0 && Widget() != nullptr) {
+        Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     if (app.Remote() != 0 && app.ModuleType() != 1 && app.ModuleType() != 2) {
         GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_SHOW);
     }
@@ -139,6 +143,10 @@ BOOL CTravik200Dlg::OnInitDialog() {
     app::StoreWindowHandle(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Widget())));
     m_shellWindow =
         app.Shell().FindShellWindow(app.m_nRunAppId, reinterpret_cast<std::uintptr_t>(Widget()));
+    // The progress dialog follows the watchdog's re-opening steps.
+    if (RkUDSConnection* connection = app.Connection()) {
+        m_reconnectStep = [connection] { return connection->LinkState(); };
+    }
     // 7-8
     app.m_dwClientId = m_data->GetClientID();
     if (!OpenConnection()) {
@@ -186,6 +194,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
                            : (g_nLanguage == 1 ? "Fermer" : "Shutdown"));
     // 16-17
     BuildTestStatusText(0);
+    ui::SetHelpFolder(app::HelpFolder());
     auto& caption = Control<CTvkStatic>(IDC_CAPTION);
     if (!app.m_strCaption.empty()) {
         caption.SetCaption(app.m_strCaption);

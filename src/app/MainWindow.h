@@ -20,9 +20,15 @@ class CTravik200App;
 class CUpdateDataStruct;
 class CTravik200Dlg;
 
+// The template of a placeholder page, built before the dialog that refers to it.
+struct PlaceholderTemplate {
+    explicit PlaceholderTemplate(int dialogId);
+    ui::DialogTemplate m_pageTemplate;
+};
+
 // A page of another subsystem until it is built: it shows its name and records the items it is
 // handed.
-class CPlaceholderPage : public CDialog {
+class CPlaceholderPage : private PlaceholderTemplate, public CDialog {
 public:
     CPlaceholderPage(int dialogId, std::string name, CWnd* parent);
     ~CPlaceholderPage() override;
@@ -45,7 +51,6 @@ protected:
     void OnOK() override {}
 
 private:
-    std::unique_ptr<ui::DialogTemplate> m_template;
     int m_id;
     std::string m_name;
     std::vector<std::pair<DWORD, std::vector<BYTE>>> m_events;
@@ -164,6 +169,8 @@ public:
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
     int StatusRebuilds() const { return m_statusRebuilds; }
+    // The connector activity word of the last item 39 (the status line reads it).
+    DWORD ConnectorActivity() const { return m_connectorActivity; }
     bool AutoDetectionOpen() const { return m_autoDetectionOpen; }
     int AutoDetectionRuns() const { return m_autoDetectionRuns; }
     int AutoDetectionRefreshes() const { return m_autoDetectionRefreshes; }

@@ -92,9 +92,13 @@ public:
     void ReadModuleBlock(BYTE* block) override { std::memcpy(block, m_moduleBlock, 76); }
     void SetModuleBlock(const BYTE* block) override { std::memcpy(m_moduleBlock, block, 76); }
 
-    BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool /*force*/) override {
+    BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) override {
         if (structId >= uds::kChannelCount) {
             return 0;
+        }
+        // A forced read asks the target; its answer comes back as an update of the item.
+        if (force) {
+            m_uds.RequestRecord(structId);
         }
         std::memset(out, 0, size);
         return m_uds.ReadCache(static_cast<WORD>(structId), 0, out, size) > 0 ? 1 : 0;
@@ -113,7 +117,10 @@ public:
     }
     BYTE SetSystemManagerTimeout(DWORD) override { return 1; }
     BYTE DisableSystemManagerOption() override { return 1; }
-    BYTE RequestAutoDetectionResult() override { return 1; }
+    BYTE RequestAutoDetectionResult() override {
+        m_uds.RequestRecord(203);
+        return 1;
+    }
     DWORD GetClientID() override { return m_uds.GetClientID(); }
     void SetUpdateCallback(UDSCallback callback, void* userData) override {
         m_uds.SetUpdateCallback(callback, userData);

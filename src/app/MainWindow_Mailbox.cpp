@@ -81,7 +81,9 @@ int CTravik200Dlg::ConnectionStateCallback(void* userData, DWORD state, void*) {
     if (window == nullptr) {
         return 0;
     }
-    window->m_mailbox.StoreConnectionState(state);
+    if (window->m_mailbox.StoreConnectionState(state) != DataItemMailbox::TimerStart::None) {
+        window->PostMessage(main_window_mailbox::kStartTimerMessage, kTimerSlots);
+    }
     return 1;
 }
 

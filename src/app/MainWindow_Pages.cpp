@@ -65,13 +65,13 @@ std::string Dots(int count) {
 
 } // namespace main_window_pages
 
+PlaceholderTemplate::PlaceholderTemplate(int dialogId)
+    : m_pageTemplate{dialogId,           525, 316, main_window_pages::kPageControls,
+                     ui::DlgKind::Child, 0,   ""} {}
+
 CPlaceholderPage::CPlaceholderPage(int dialogId, std::string name, CWnd* parent)
-    : CDialog(*new ui::DialogTemplate{dialogId, 525, 316, main_window_pages::kPageControls,
-                                      ui::DlgKind::Child, 0, ""},
-              parent),
-      m_id(dialogId), m_name(std::move(name)) {
-    m_template.reset(const_cast<ui::DialogTemplate*>(&Template()));
-}
+    : PlaceholderTemplate(dialogId), CDialog(m_pageTemplate, parent), m_id(dialogId),
+      m_name(std::move(name)) {}
 
 CPlaceholderPage::~CPlaceholderPage() {
     DestroyWindow();

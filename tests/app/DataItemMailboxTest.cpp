@@ -61,6 +61,10 @@ TEST_F(DataItemMailboxTest, TimersAreAskedForOnceEach) {
     EXPECT_EQ(other.StoreDataItem(179, record.data()), DataItemMailbox::TimerStart::None);
     EXPECT_EQ(other.StoreDataItem(165, record.data()), DataItemMailbox::TimerStart::None);
     EXPECT_EQ(other.StoreDataItem(5, record.data()), DataItemMailbox::TimerStart::Timer200);
+    // A connection change before any item starts timer 200 as well, once.
+    DataItemMailbox third{[](DWORD) { return kSize; }};
+    EXPECT_EQ(third.StoreConnectionState(0), DataItemMailbox::TimerStart::Timer200);
+    EXPECT_EQ(third.StoreDataItem(5, record.data()), DataItemMailbox::TimerStart::None);
 }
 
 TEST_F(DataItemMailboxTest, ConnectorActivityKeepsNoRecord) {

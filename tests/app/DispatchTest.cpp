@@ -55,6 +55,29 @@ TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
     EXPECT_TRUE(ran);
 }
 
+TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
+    records[39] = Bytes(0);
+    const DWORD activity = 0x00A5;
+    std::memcpy(records[39].data() + 24, &activity, 4);
+    Run("", [&](CTravik200Dlg& window) {
+        auto record = Bytes(3);
+        auto* telecom = window.Page(CTravik200Dlg::kTelecom);
+        telecom->TakeEvents();
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
+        ui::test::PumpEvents(0); // the posted start of timer 400
+        Tick(150);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return telecom->EventCount() > 0; }));
+        auto events = telecom->TakeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, 39u);
+        EXPECT_TRUE(events[0].second.empty());
+        EXPECT_FALSE(window.Mailbox().IsPending(39));
+        EXPECT_EQ(window.ConnectorActivity(), activity);
+    });
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(DispatchTest, ACallbackBeforeTheWindowHasAHandleStoresNothing) {
     app = std::make_unique<CTravik200App>("");
     ASSERT_TRUE(app->Prepare());
@@ -196,6 +219,7 @@ TEST_F(DispatchTest, NetworkSettingsShowTheirMessages) {
          "the new network settings. \n\r IP Address = 010 . 000 . 000 . 001 \n\r SubnetMask = 255 "
          ". 255 . 255 . 000 \n\r"},
         {"", 1, "New IP Address will only we assigned when unit is rebooted."},
+        {"-IP 127.0.0.1", 1, "Please reboot the unit to obtain a new IP address."},
     };
     for (const auto& c : cases) {
         boxes.seen.clear();

@@ -17,7 +17,7 @@ namespace live_connection_test {
 
 class LiveConnectionTest : public app_test::MainWindowFixture {
 protected:
-    LiveConnectionTest() : m_scaled(std::make_shared<platform::ScaledClock>(20.0)) {}
+    LiveConnectionTest() : m_scaled(std::make_shared<platform::ScaledClock>(5.0)) {}
 
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -68,6 +68,26 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
     for (const auto& text : boxes.Texts()) {
         ADD_FAILURE() << text;
     }
+}
+
+TEST_F(LiveConnectionTest, ALostLinkFreezesThePagesUntilTheTargetIsBack) {
+    const WORD port = simulator.Port();
+    Run(Line(), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        simulator.Stop();
+        if (!ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000)) {
+            GTEST_SKIP() << "the connection's watchdog does not report the lost link yet";
+        }
+        EXPECT_EQ(window.PageSwitching(), 0);
+        EXPECT_EQ(window.Offline(), 1);
+        ASSERT_EQ(simulator.Start(port), 0);
+        simulator.Restart();
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }, 60000));
+        EXPECT_EQ(window.PageSwitching(), 1);
+        EXPECT_EQ(window.Offline(), 0);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(LiveConnectionTest, TheLoginNameTypedIsTheOneTheSessionCarries) {

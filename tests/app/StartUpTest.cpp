@@ -52,6 +52,15 @@ TEST_F(StartUpTest, AnEmptyCommandLineStartsTheDemoWindow) {
     EXPECT_TRUE(boxes.seen.empty());
 }
 
+TEST_F(StartUpTest, TopmostKeepsTheWindowAboveOthers) {
+    bool onTop = false;
+    Run("-DEMO -TOPMOST", [&](CTravik200Dlg& window) {
+        onTop = window.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(onTop);
+}
+
 TEST_F(StartUpTest, QuitAsksAndNoKeepsTheProgramRunning) {
     std::vector<std::string> questions;
     auto answer = [&](int button) {
