@@ -1,0 +1,93 @@
+#pragma once
+// The telecom page: six sub-pages chosen by tabs, the page layout (panel table, pairs, titles),
+// the availability of the panels for the test case, and every data item passed to the panels.
+
+#include "src/app/HalfPageBase.h"
+#include "src/app/TelecomAvailability.h"
+#include "src/app/TelecomLayoutState.h"
+#include "src/app/TelecomPageOne.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace telecom {
+
+// What the telecom page asks of the main window and of the data layer.
+class TelecomPageHost {
+public:
+    virtual ~TelecomPageHost() = default;
+    virtual void RegisterChildWindow(int dialogId, CWnd* window) = 0;
+    virtual bool UnregisterChildWindow(CWnd* window) = 0;
+    virtual bool PageSwitchingFrozen() = 0;
+    // A cached record by struct id (empty when there is none).
+    virtual std::vector<BYTE> ReadRecord(DWORD structId) = 0;
+    virtual bool SdhNaming() = 0;
+    // The test owning a resource slot (0 to 12), or -1.
+    virtual int ResourceOwner(int slot) = 0;
+    virtual std::vector<BYTE> ModuleBlock() = 0;
+    virtual BoardLimits Boards() = 0;
+};
+
+} // namespace telecom
+
+class CTelecomMainDlg : public CTravikPageBase, public telecom::TelecomLayoutOwner {
+public:
+    static constexpr int IDD = 104;
+    static constexpr int kTabAreas[6] = {1000, 1001, 1002, 1003, 1017, 1022};
+    static constexpr int kTabBitmaps[6] = {1457, 1464, 2195, 2196, 2197, 2198};
+
+    CTelecomMainDlg(CWnd* mainWindow, telecom::TelecomPageHost& host, CUpdateDataStruct* data);
+    ~CTelecomMainDlg() override;
+
+    void OnTargetEvent(DWORD itemId, void* data);
+    void ShowSubPage(int page);
+    int CurrentPage() const { return m_currentPage; }
+    CTelecomPageOneDlg* SubPage(int page) const;
+    CTabOneDlg* TabLabel(int page) const;
+    telecom::LayoutState& Layout() { return *m_layout; }
+
+    void UpdateTestFromTestCase(const telecom::TestCaseTypes& testCase, int test);
+    void ApplyTestType(int test, TestTypeCode type, bool on);
+
+    // TelecomLayoutOwner.
+    void GetPanelTableAndPairs(telecom::PanelTable& table, telecom::PagePairs& pairs) override;
+    void SetPanelTableAndPairs(const telecom::PanelTable& table,
+                               const telecom::PagePairs& pairs) override;
+    void GetPageLayout(telecom::PanelTable& table, telecom::PagePairs& pairs,
+                       telecom::PageTitles& titles) override;
+    void ApplyPageLayout(const telecom::PanelTable& table, const telecom::PagePairs& pairs,
+                         int pageToShow, const telecom::PageTitles& titles) override;
+    void OpenPageConfigDialog(BYTE half) override;
+    void RegisterChildWindow(int dialogId, CWnd* window) override;
+    bool UnregisterChildWindow(CWnd* window) override;
+    // Whether the panel configuration is open (a stand-in until its dialog is built).
+    bool PageConfigOpen() const { return m_configOpen; }
+    void ClosePageConfigDialog();
+
+    void EnablePage(BOOL enable) override;
+    void CloseChildDialogs() override;
+    void RefreshPage() override;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    telecom::TestCaseTypes ReadTestCase();
+    void SetPanel(int id, bool on, TestTypeCode type);
+    void ApplyGroup(telecom::PanelGroup group, int test, TestTypeCode type, bool on);
+    telecom::LayoutChoice Choice();
+
+    telecom::TelecomPageHost& m_host;
+    std::unique_ptr<ui::DialogTemplate> m_template;
+    std::unique_ptr<telecom::LayoutState> m_layout;
+    std::array<std::unique_ptr<CTelecomPageOneDlg>, 6> m_pages;
+    std::array<std::unique_ptr<CTabOneDlg>, 6> m_tabs;
+    int m_currentPage = 1;
+    int m_savedPage = 0;
+    bool m_configOpen = false;
+    std::array<bool, 4> m_timingSlips{}; // DS1, DS3, E1, E3
+};

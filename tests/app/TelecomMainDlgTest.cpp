@@ -1,0 +1,131 @@
+#include "src/app/TelecomMainDlg.h"
+
+#include "src/app/HalfPageFactory.h"
+#include "src/app/TestStatusLine.h"
+
+#include "platform/ui/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace telecom_main_dlg_test {
+
+constexpr ui::DialogTemplate kMainTemplate{9005, 540, 380, {}, ui::DlgKind::Popup, 0, ""};
+
+class FakeHost : public CDialog, public telecom::TelecomPageHost {
+public:
+    FakeHost() : CDialog(kMainTemplate) { Create(); }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        children.push_back({dialogId, window});
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        auto it = std::find_if(children.begin(), children.end(),
+                               [&](const auto& c) { return c.second == window; });
+        if (it == children.end())
+            return false;
+        children.erase(it);
+        return true;
+    }
+    bool PageSwitchingFrozen() override { return frozen; }
+    std::vector<BYTE> ReadRecord(DWORD id) override {
+        auto& r = records[id];
+        r.resize(256, 0);
+        return r;
+    }
+    bool SdhNaming() override { return false; }
+    int ResourceOwner(int) override { return -1; }
+    std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
+    telecom::BoardLimits Boards() override { return {}; }
+
+    void SetTypes(std::int32_t t1, std::int32_t t2) {
+        auto& r = records[app::title_record::kTestCase];
+        r.resize(256, 0);
+        std::memcpy(r.data() + 4, &t1, 4);
+        std::memcpy(r.data() + 21, &t2, 4);
+    }
+
+    std::map<DWORD, std::vector<BYTE>> records;
+    std::vector<std::pair<int, CWnd*>> children;
+    bool frozen = false;
+};
+
+class TelecomMainPage : public ::testing::Test {
+protected:
+    void SetUp() override { ui::test::EnsureApp(); }
+};
+
+TEST_F(TelecomMainPage, TestCaseFillsThePagesAndItemsReachEveryPanel) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{17, 18}));
+    EXPECT_EQ(page.Layout().pairs[1], (telecom::PanelPair{21, 22}));
+    EXPECT_EQ(page.TabLabel(1)->GetText(), "E1 TX/RX");
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{39, 0}));
+    EXPECT_EQ(page.Layout().titles[4], "PDH Spare");
+    // Without the signal type and frequency records, PM and frequency are not offered: page 6
+    // ("PM/Freq.") stays empty and untitled.
+    EXPECT_EQ(page.Layout().pairs[5], (telecom::PanelPair{0, 0}));
+    EXPECT_EQ(page.Layout().titles[5], "");
+    // Twelve panels, each in the child-window list under its dialog id.
+    EXPECT_EQ(host.children.size(), 12u);
+    auto* upper = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->TemplateId(), 297);
+
+    page.OnTargetEvent(39, nullptr);
+    page.OnTargetEvent(72, nullptr);
+    for (int p = 1; p <= 6; ++p) {
+        for (CzvtHalfPageBase* panel :
+             {page.SubPage(p)->UpperPanel(), page.SubPage(p)->LowerPanel()}) {
+            if (auto* placeholder = dynamic_cast<CzvtPlaceholderHalfPage*>(panel)) {
+                EXPECT_EQ(placeholder->Events(), (std::vector<DWORD>{72})) << p;
+            }
+        }
+    }
+}
+
+TEST_F(TelecomMainPage, TabsSwitchUnlessCurrentOrFrozen) {
+    FakeHost host;
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(page.CurrentPage(), 1);
+    page.ShowSubPage(1);
+    EXPECT_EQ(page.CurrentPage(), 1);
+    page.ShowSubPage(3);
+    EXPECT_EQ(page.CurrentPage(), 3);
+    EXPECT_TRUE(page.SubPage(3)->IsWindowVisible());
+    EXPECT_FALSE(page.SubPage(1)->IsWindowVisible());
+    host.frozen = true;
+    page.ShowSubPage(5);
+    EXPECT_EQ(page.CurrentPage(), 3);
+    host.frozen = false;
+    page.ShowSubPage(7);
+    EXPECT_EQ(page.CurrentPage(), 3);
+}
+
+TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.SetTypes(2, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{7, 8}));
+    EXPECT_EQ(page.Layout().titles[0], "DS3 TX/RX");
+    host.SetTypes(0, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_EQ(page.Layout().pairs[static_cast<std::size_t>(p)], (telecom::PanelPair{0, 0}));
+        EXPECT_EQ(page.Layout().titles[static_cast<std::size_t>(p)], "      ");
+    }
+    // Only the empty panels remain.
+    EXPECT_EQ(host.children.size(), 12u);
+    for (const auto& child : host.children)
+        EXPECT_EQ(child.first, 389);
+}
+
+} // namespace telecom_main_dlg_test
