@@ -5,6 +5,7 @@
 #include "src/app/TestStatusLine.h"
 #include "src/text/TextTable.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace telecom_main_dlg {
@@ -185,6 +186,31 @@ void CTelecomMainDlg::OnTargetEvent(DWORD itemId, void* data) {
         const telecom::TestCaseTypes testCase = ReadTestCase();
         UpdateTestFromTestCase(testCase, 0);
         UpdateTestFromTestCase(testCase, 1);
+    }
+    switch (itemId) {
+    case app::title_record::kDs1Generator:
+        OnDs1FramingChanged();
+        break;
+    case telecom_main_dlg::kDs1Analyser:
+        OnDs1TimingSlipChanged();
+        break;
+    case app::title_record::kDs3Generator:
+        OnDs3FramingChanged();
+        break;
+    case telecom_main_dlg::kDs3Analyser:
+        OnDs3TimingSlipChanged();
+        break;
+    case telecom_main_dlg::kM13Generator:
+        OnM13FramingChanged();
+        break;
+    case telecom_main_dlg::kE3Analyser:
+        OnE3TimingSlipChanged();
+        break;
+    case telecom_main_dlg::kE1Analyser:
+        OnE1TimingSlipChanged();
+        break;
+    default:
+        break;
     }
     // The test case's sibling item 39 is not for the panels.
     if (itemId == 39) {
@@ -448,5 +474,124 @@ void CTelecomMainDlg::RefreshPage() {
     UpdateTestFromTestCase(testCase, 1);
     if (CTelecomPageOneDlg* page = SubPage(m_currentPage)) {
         page->ReshowHalves();
+    }
+}
+
+int CTelecomMainDlg::StableOwner(int slot) {
+    const int owner = m_host.ResourceOwner(slot);
+    if (owner != 0 && owner != 1) {
+        return -1;
+    }
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    return type != 0 && ReadTestCase().Of(owner) == type ? owner : -1;
+}
+
+void CTelecomMainDlg::ReapplyLayoutOf(TestTypeCode type, int test,
+                                      std::initializer_list<TestTypeCode> types) {
+    if (m_layout->automatic == 1) {
+        if (std::find(types.begin(), types.end(), type) == types.end()) {
+            return;
+        }
+        const int layout = telecom::LayoutOfType(type, Choice());
+        const telecom::DefaultLayout& chosen =
+            telecom::DefaultLayouts()[static_cast<std::size_t>(layout)];
+        m_layout->ApplyDefaultLayout(layout, true,
+                                     telecom::PanelForTest(chosen.pairs[0].upper, test), test);
+        return;
+    }
+    for (auto& page : m_pages) {
+        if (page) {
+            page->RefreshHalves();
+        }
+    }
+}
+
+void CTelecomMainDlg::OnDs1FramingChanged() {
+    const int owner = StableOwner(0);
+    if (owner < 0) {
+        return;
+    }
+    const DWORD framing =
+        telecom_main_dlg::Field<BYTE>(m_host.ReadRecord(app::title_record::kDs1Generator), 5);
+    if (framing == m_ds1Framing) {
+        return;
+    }
+    m_ds1Framing = framing;
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    const int generatorOwner = m_layout->table[15].owner;
+    for (int id : {31, 32, 30}) {
+        SetPanel(id, framing == 2, generatorOwner);
+    }
+    ReapplyLayoutOf(type, owner, {1, 3});
+}
+
+void CTelecomMainDlg::OnDs3FramingChanged() {
+    const int owner = StableOwner(1);
+    if (owner < 0) {
+        return;
+    }
+    const DWORD framing =
+        telecom_main_dlg::Field<DWORD>(m_host.ReadRecord(app::title_record::kDs3Generator), 4);
+    if (framing == m_ds3Framing) {
+        return;
+    }
+    m_ds3Framing = framing;
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    if (framing == 2) {
+        ApplyGroup(telecom::PanelGroup::Feac, owner, type, true);
+    } else {
+        ApplyGroup(telecom::PanelGroup::Feac, owner, m_layout->table[38].owner, false);
+    }
+    ReapplyLayoutOf(type, owner, {2, 4});
+}
+
+void CTelecomMainDlg::OnM13FramingChanged() {
+    const int owner = StableOwner(5);
+    if (owner < 0) {
+        return;
+    }
+    const DWORD framing =
+        telecom_main_dlg::Field<DWORD>(m_host.ReadRecord(telecom_main_dlg::kM13Generator), 4);
+    if (framing == m_m13Framing) {
+        return;
+    }
+    m_m13Framing = framing;
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    if (framing == 1) {
+        ApplyGroup(telecom::PanelGroup::Feac, owner, type, true);
+    } else {
+        ApplyGroup(telecom::PanelGroup::Feac, owner, m_layout->table[38].owner, false);
+    }
+    ReapplyLayoutOf(type, owner, {3, 73});
+}
+
+void CTelecomMainDlg::OnTimingSlipChanged(int kind) {
+    struct Slip {
+        int slot;
+        DWORD record;
+        std::size_t offset;
+        int panel;
+    };
+    static constexpr Slip slips[4] = {{0, telecom_main_dlg::kDs1Analyser, 160, 52},
+                                      {1, telecom_main_dlg::kDs3Analyser, 180, 53},
+                                      {2, telecom_main_dlg::kE1Analyser, 203, 54},
+                                      {3, telecom_main_dlg::kE3Analyser, 133, 55}};
+    const Slip& slip = slips[kind];
+    const int owner = StableOwner(slip.slot);
+    if (owner < 0) {
+        return;
+    }
+    const bool on = (telecom_main_dlg::Field<DWORD>(m_host.ReadRecord(slip.record), slip.offset) &
+                     0x80000000u) != 0;
+    if (on == m_timingSlips[static_cast<std::size_t>(kind)]) {
+        return;
+    }
+    m_timingSlips[static_cast<std::size_t>(kind)] = on;
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    SetPanel(slip.panel, on, type);
+    for (const telecom::PanelPair& pair : m_layout->pairs) {
+        if (pair.upper == slip.panel || pair.lower == slip.panel) {
+            ApplyTestType(owner, type, true);
+        }
     }
 }

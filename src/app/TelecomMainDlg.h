@@ -65,6 +65,15 @@ public:
     bool PageConfigOpen() const { return m_configOpen; }
     void ClosePageConfigDialog();
 
+    // Re-evaluations when a record that decides availability changes.
+    void OnDs1FramingChanged();
+    void OnDs3FramingChanged();
+    void OnM13FramingChanged();
+    void OnDs1TimingSlipChanged() { OnTimingSlipChanged(0); }
+    void OnDs3TimingSlipChanged() { OnTimingSlipChanged(1); }
+    void OnE1TimingSlipChanged() { OnTimingSlipChanged(2); }
+    void OnE3TimingSlipChanged() { OnTimingSlipChanged(3); }
+
     void EnablePage(BOOL enable) override;
     void CloseChildDialogs() override;
     void RefreshPage() override;
@@ -80,6 +89,10 @@ private:
     void SetPanel(int id, bool on, TestTypeCode type);
     void ApplyGroup(telecom::PanelGroup group, int test, TestTypeCode type, bool on);
     telecom::LayoutChoice Choice();
+    // The test owning a resource slot while it keeps the type the page holds for it; -1 else.
+    int StableOwner(int slot);
+    void OnTimingSlipChanged(int kind);
+    void ReapplyLayoutOf(TestTypeCode type, int test, std::initializer_list<TestTypeCode> types);
 
     telecom::TelecomPageHost& m_host;
     std::unique_ptr<ui::DialogTemplate> m_template;
@@ -90,4 +103,8 @@ private:
     int m_savedPage = 0;
     bool m_configOpen = false;
     std::array<bool, 4> m_timingSlips{}; // DS1, DS3, E1, E3
+    // Framing last seen; 255 so that the first record counts as a change.
+    DWORD m_ds1Framing = 255;
+    DWORD m_ds3Framing = 255;
+    DWORD m_m13Framing = 255;
 };

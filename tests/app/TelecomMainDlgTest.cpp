@@ -36,7 +36,10 @@ public:
         return r;
     }
     bool SdhNaming() override { return false; }
-    int ResourceOwner(int) override { return -1; }
+    int ResourceOwner(int slot) override {
+        auto it = owners.find(slot);
+        return it == owners.end() ? -1 : it->second;
+    }
     std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
     telecom::BoardLimits Boards() override { return {}; }
 
@@ -49,6 +52,7 @@ public:
 
     std::map<DWORD, std::vector<BYTE>> records;
     std::vector<std::pair<int, CWnd*>> children;
+    std::map<int, int> owners;
     bool frozen = false;
 };
 
@@ -126,6 +130,42 @@ TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {
     EXPECT_EQ(host.children.size(), 12u);
     for (const auto& child : host.children)
         EXPECT_EQ(child.first, 389);
+}
+
+TEST_F(TelecomMainPage, ReEvaluationsFollowFramingAndTimingSlips) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{0, 0})); // "PM": not offered here
+    EXPECT_EQ(page.Layout().table[31].available, 0);
+
+    // DS1 framing turns ESF: FDL and PRM panels offered, the ESF layout taken.
+    host.owners[0] = 0;
+    host.records[app::title_record::kDs1Generator].resize(256, 0);
+    host.records[app::title_record::kDs1Generator][5] = 2;
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    for (int id : {31, 32, 30})
+        EXPECT_EQ(page.Layout().table[static_cast<std::size_t>(id)].available, 1) << id;
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{31, 32}));
+    EXPECT_EQ(page.Layout().titles[4], "FDL TX/RX");
+    // The same framing again changes nothing.
+    page.Layout().pairs[4] = {0, 0};
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{0, 0}));
+
+    // A timing-slip bit of the DS1 analyser offers its panel.
+    auto& analyser = host.records[2];
+    analyser.resize(256, 0);
+    const DWORD bit = 0x80000000u;
+    std::memcpy(analyser.data() + 160, &bit, 4);
+    page.OnTargetEvent(2, nullptr);
+    EXPECT_EQ(page.Layout().table[52].available, 1);
+
+    // No owner: nothing is re-evaluated.
+    host.owners.clear();
+    host.records[app::title_record::kDs1Generator][5] = 0;
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
 }
 
 } // namespace telecom_main_dlg_test
