@@ -209,6 +209,21 @@ void CTelecomMainDlg::OnTargetEvent(DWORD itemId, void* data) {
     case telecom_main_dlg::kE1Analyser:
         OnE1TimingSlipChanged();
         break;
+    case app::title_record::kOc48Mux:
+    case app::title_record::kOc192Mux:
+    case app::title_record::kStm16Au4Mux:
+    case app::title_record::kStm64Au4Mux: {
+        // Multiplex changes matter on product line 0 only (byte 4 of the module block).
+        const std::vector<BYTE> block = m_host.ModuleBlock();
+        if (block.size() > 4 && block[4] == 0) {
+            const int kind = itemId == app::title_record::kOc48Mux       ? 0
+                             : itemId == app::title_record::kOc192Mux    ? 1
+                             : itemId == app::title_record::kStm16Au4Mux ? 2
+                                                                         : 3;
+            OnMuxChanged(kind);
+        }
+        break;
+    }
     default:
         break;
     }
@@ -592,6 +607,47 @@ void CTelecomMainDlg::OnTimingSlipChanged(int kind) {
     for (const telecom::PanelPair& pair : m_layout->pairs) {
         if (pair.upper == slip.panel || pair.lower == slip.panel) {
             ApplyTestType(owner, type, true);
+        }
+    }
+}
+
+void CTelecomMainDlg::OnMuxChanged(int kind) {
+    namespace rec = app::title_record;
+    struct Mux {
+        DWORD record;
+        std::size_t offset;
+        BYTE split; // values up to split lie on one side, the others on the other
+        bool sdh;
+    };
+    static constexpr Mux muxes[4] = {{rec::kOc48Mux, 5, 2, false},
+                                     {rec::kOc192Mux, 5, 2, false},
+                                     {rec::kStm16Au4Mux, 8, 3, true},
+                                     {rec::kStm64Au4Mux, 8, 3, true}};
+    const Mux& mux = muxes[kind];
+    const int owner = StableOwner(8);
+    if (owner < 0) {
+        return;
+    }
+    const BYTE value = telecom_main_dlg::Field<BYTE>(m_host.ReadRecord(mux.record), mux.offset);
+    BYTE& seen = m_muxKinds[static_cast<std::size_t>(kind)];
+    const bool crossed = (value <= mux.split) != (seen <= mux.split);
+    seen = value;
+    if (!crossed) {
+        return;
+    }
+    const TestTypeCode type = m_layout->stored.Of(owner);
+    ApplyGroup(telecom::PanelGroup::SonetSdh, owner, type, true);
+    if (m_layout->automatic == 1) {
+        const int layout = mux.sdh ? telecom::SdhBulkLayout() : telecom::SonetBulkLayout();
+        const telecom::DefaultLayout& chosen =
+            telecom::DefaultLayouts()[static_cast<std::size_t>(layout)];
+        m_layout->ApplyDefaultLayout(layout, true,
+                                     telecom::PanelForTest(chosen.pairs[0].upper, owner), owner);
+        return;
+    }
+    for (auto& page : m_pages) {
+        if (page) {
+            page->RefreshHalves();
         }
     }
 }

@@ -73,6 +73,10 @@ public:
     void OnDs3TimingSlipChanged() { OnTimingSlipChanged(1); }
     void OnE1TimingSlipChanged() { OnTimingSlipChanged(2); }
     void OnE3TimingSlipChanged() { OnTimingSlipChanged(3); }
+    void OnOc48MuxChanged() { OnMuxChanged(0); }
+    void OnOc192MuxChanged() { OnMuxChanged(1); }
+    void OnStm16MuxChanged() { OnMuxChanged(2); }
+    void OnStm64MuxChanged() { OnMuxChanged(3); }
 
     void EnablePage(BOOL enable) override;
     void CloseChildDialogs() override;
@@ -92,6 +96,7 @@ private:
     // The test owning a resource slot while it keeps the type the page holds for it; -1 else.
     int StableOwner(int slot);
     void OnTimingSlipChanged(int kind);
+    void OnMuxChanged(int kind);
     void ReapplyLayoutOf(TestTypeCode type, int test, std::initializer_list<TestTypeCode> types);
 
     telecom::TelecomPageHost& m_host;
@@ -107,4 +112,6 @@ private:
     DWORD m_ds1Framing = 255;
     DWORD m_ds3Framing = 255;
     DWORD m_m13Framing = 255;
+    // The watched byte of the OC-48, OC-192, STM-16 AU-4 and STM-64 AU-4 records.
+    std::array<BYTE, 4> m_muxKinds{255, 255, 255, 255};
 };

@@ -168,4 +168,23 @@ TEST_F(TelecomMainPage, ReEvaluationsFollowFramingAndTimingSlips) {
     EXPECT_EQ(page.Layout().table[31].available, 1);
 }
 
+TEST_F(TelecomMainPage, Oc48KindCrossingTwoThreeRelaysTheBulkPage) {
+    FakeHost host;
+    host.SetTypes(19, 0);
+    host.owners[8] = 0;
+    CTelecomMainDlg page(&host, host, nullptr);
+    auto& oc48 = host.records[app::title_record::kOc48Mux];
+    oc48.resize(256, 0);
+    oc48[5] = 3; // first record: from "none" (255) to 3, the same side
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    page.Layout().titles[0] = "kept";
+    oc48[5] = 3;
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    EXPECT_EQ(page.Layout().titles[0], "kept");
+    oc48[5] = 2; // crosses 2/3
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    EXPECT_EQ(page.Layout().titles[0], "SONET TX/RX");
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{5, 6}));
+}
+
 } // namespace telecom_main_dlg_test
