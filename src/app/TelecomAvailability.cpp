@@ -30,23 +30,23 @@ DWORD Word(const BYTE* block, std::size_t size, std::size_t offset) {
 
 namespace telecom {
 
-using telecom_availability::In;
-using telecom_availability::InRange;
+namespace ta = telecom_availability;
 
 int OpticalRateGroup(TestTypeCode t) {
-    if (InRange(t, 7, 10) || In(t, {29, 35, 193, 198, 205, 210, 217, 222}) || InRange(t, 83, 100)) {
+    if (ta::InRange(t, 7, 10) || ta::In(t, {29, 35, 193, 198, 205, 210, 217, 222}) ||
+        ta::InRange(t, 83, 100)) {
         return 1;
     }
-    if (InRange(t, 12, 15) || In(t, {30, 36, 194, 199, 206, 211, 218, 223}) ||
-        InRange(t, 101, 118)) {
+    if (ta::InRange(t, 12, 15) || ta::In(t, {30, 36, 194, 199, 206, 211, 218, 223}) ||
+        ta::InRange(t, 101, 118)) {
         return 2;
     }
-    if (InRange(t, 16, 19) || In(t, {31, 37, 195, 200, 207, 212, 219, 224}) ||
-        InRange(t, 119, 136)) {
+    if (ta::InRange(t, 16, 19) || ta::In(t, {31, 37, 195, 200, 207, 212, 219, 224}) ||
+        ta::InRange(t, 119, 136)) {
         return 3;
     }
-    if (InRange(t, 20, 23) || In(t, {32, 38, 196, 201, 208, 213, 220, 225}) ||
-        InRange(t, 137, 154)) {
+    if (ta::InRange(t, 20, 23) || ta::In(t, {32, 38, 196, 201, 208, 213, 220, 225}) ||
+        ta::InRange(t, 137, 154)) {
         return 4;
     }
     return 0;
@@ -100,7 +100,7 @@ bool PohAllowed(TestTypeCode type, BoardLimits boards, const MuxKinds& kinds) {
     if (!boards.Limited()) {
         return true;
     }
-    if (In(type, {19, 127, 136})) {
+    if (ta::In(type, {19, 127, 136})) {
         return true;
     }
     if (type == 23) {
@@ -131,62 +131,63 @@ bool PatternAllowed(TestTypeCode type, BoardLimits boards, const MuxKinds& kinds
 }
 
 FeacSource FeacSourceOf(TestTypeCode t) {
-    if (In(t, {2, 4, 7, 12, 16, 20, 74, 83, 92, 101, 110, 119, 128, 137, 146, 173, 182})) {
+    if (ta::In(t, {2, 4, 7, 12, 16, 20, 74, 83, 92, 101, 110, 119, 128, 137, 146, 173, 182})) {
         return FeacSource::Ds3Generator;
     }
-    if (In(t, {3,   5,   9,   14,  18,  22,  73,  76,  77,  85,  86,  94,  95,  103, 104,
-               112, 113, 121, 122, 130, 131, 139, 140, 148, 149, 175, 176, 184, 185}) ||
-        InRange(t, 34, 39)) {
+    if (ta::In(t, {3,   5,   9,   14,  18,  22,  73,  76,  77,  85,  86,  94,  95,  103, 104,
+                   112, 113, 121, 122, 130, 131, 139, 140, 148, 149, 175, 176, 184, 185}) ||
+        ta::InRange(t, 34, 39)) {
         return FeacSource::M13Generator;
     }
     return FeacSource::None;
 }
 
 bool IsPatternPanelType(TestTypeCode t) {
-    return In(t, {10, 11, 15, 19, 23, 82, 91, 100, 109, 118, 127, 136, 145, 154, 181, 190});
+    return ta::In(t, {10, 11, 15, 19, 23, 82, 91, 100, 109, 118, 127, 136, 145, 154, 181, 190});
 }
 
 bool LeavesOhGenerator(TestTypeCode t) {
-    return InRange(t, 4, 11) || In(t, {28, 29, 34, 35}) || InRange(t, 74, 100) ||
-           InRange(t, 173, 190) || In(t, {192, 193, 198, 204, 205, 210, 216, 217, 222});
+    return ta::InRange(t, 4, 11) || ta::In(t, {28, 29, 34, 35}) || ta::InRange(t, 74, 100) ||
+           ta::InRange(t, 173, 190) || ta::In(t, {192, 193, 198, 204, 205, 210, 216, 217, 222});
 }
 
 TandemSource TandemSourceOf(TestTypeCode t) {
     namespace rec = app::title_record;
-    if (InRange(t, 7, 10) || In(t, {29, 35, 193, 205, 217})) {
+    if (ta::InRange(t, 7, 10) || ta::In(t, {29, 35, 193, 205, 217})) {
         return {rec::kOc3Mux, 12, 13};
     }
-    if (InRange(t, 12, 15) || In(t, {30, 36, 194, 206, 218})) {
+    if (ta::InRange(t, 12, 15) || ta::In(t, {30, 36, 194, 206, 218})) {
         return {rec::kOc12Mux, 15, 17};
     }
-    if (InRange(t, 16, 19) || In(t, {31, 37, 195, 207, 219})) {
+    if (ta::InRange(t, 16, 19) || ta::In(t, {31, 37, 195, 207, 219})) {
         return {rec::kOc48Mux, 23, 26};
     }
-    if (InRange(t, 20, 23) || In(t, {32, 38, 196, 208, 220})) {
+    if (ta::InRange(t, 20, 23) || ta::In(t, {32, 38, 196, 208, 220})) {
         return {rec::kOc192Mux, 160, 164};
     }
-    if (InRange(t, 83, 91) || InRange(t, 173, 181)) {
+    if (ta::InRange(t, 83, 91) || ta::InRange(t, 173, 181)) {
         return {rec::kStm1Au3Mux, 160, 160};
     }
-    if (InRange(t, 101, 109)) {
+    if (ta::InRange(t, 101, 109)) {
         return {rec::kStm4Au3Mux, 160, 160};
     }
-    if (InRange(t, 119, 127)) {
+    if (ta::InRange(t, 119, 127)) {
         return {rec::kStm16Au3Mux, 160, 160};
     }
-    if (InRange(t, 137, 145)) {
+    if (ta::InRange(t, 137, 145)) {
         return {rec::kStm64Au3Mux, 160, 160};
     }
-    if (InRange(t, 92, 100) || InRange(t, 182, 190) || In(t, {192, 198, 204, 210, 216, 222})) {
+    if (ta::InRange(t, 92, 100) || ta::InRange(t, 182, 190) ||
+        ta::In(t, {192, 198, 204, 210, 216, 222})) {
         return {rec::kStm1Au4Mux, 161, 165};
     }
-    if (InRange(t, 110, 118) || In(t, {199, 211, 223})) {
+    if (ta::InRange(t, 110, 118) || ta::In(t, {199, 211, 223})) {
         return {rec::kStm4Au4Mux, 161, 165};
     }
-    if (InRange(t, 128, 136) || In(t, {200, 212, 224})) {
+    if (ta::InRange(t, 128, 136) || ta::In(t, {200, 212, 224})) {
         return {rec::kStm16Au4Mux, 161, 165};
     }
-    if (InRange(t, 146, 154) || In(t, {201, 213, 225})) {
+    if (ta::InRange(t, 146, 154) || ta::In(t, {201, 213, 225})) {
         return {rec::kStm64Au4Mux, 161, 165};
     }
     return {};
