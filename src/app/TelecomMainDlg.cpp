@@ -132,7 +132,49 @@ BOOL CTelecomMainDlg::OnInitDialog() {
     const telecom::TestCaseTypes testCase = ReadTestCase();
     m_layout->UpdateTestFromTestCase(testCase, 0);
     m_layout->UpdateTestFromTestCase(testCase, 1);
+    if (const std::optional<telecom::StoredLayout> stored = m_host.UserLayout()) {
+        for (int page = 1; page <= 6; ++page) {
+            const telecom::StoredPage& p = (*stored)[static_cast<std::size_t>(page - 1)];
+            SetStoredPage(page, p.title, p.pairValid, p.pair);
+        }
+    }
     return TRUE;
+}
+
+void CTelecomMainDlg::SetStoredPage(int page, const std::string& title, bool pairValid,
+                                    telecom::PanelPair pair) {
+    const std::size_t p = static_cast<std::size_t>(page - 1);
+    m_layout->titles[p] = title;
+    m_tabs[p]->SetText(title);
+    if (pairValid && !(m_layout->pairs[p] == pair)) {
+        m_layout->pairs[p] = pair;
+        m_pages[p]->ApplyPair();
+    }
+}
+
+void CTelecomMainDlg::GetStoredLayout(telecom::PageTitles& titles,
+                                      telecom::PagePairs& pairs) const {
+    titles = m_layout->titles;
+    pairs = m_layout->pairs;
+}
+
+void CTelecomMainDlg::ApplyStoredLayout(const telecom::PageTitles& titles,
+                                        const telecom::PagePairs& pairs,
+                                        const telecom::TestCaseTypes& testCase) {
+    if (testCase.test1 == 0 && testCase.test2 == 0) {
+        return;
+    }
+    UpdateTestFromTestCase(testCase, 0);
+    UpdateTestFromTestCase(testCase, 1);
+    const int current = m_currentPage;
+    ShowSubPage(current == 1 ? 2 : 1);
+    ShowSubPage(current);
+    for (int page = 1; page <= 6; ++page) {
+        const telecom::PanelPair pair = pairs[static_cast<std::size_t>(page - 1)];
+        SetStoredPage(
+            page, titles[static_cast<std::size_t>(page - 1)],
+            pair.upper < telecom::kPanelTableSize && pair.lower < telecom::kPanelTableSize, pair);
+    }
 }
 
 telecom::TestCaseTypes CTelecomMainDlg::ReadTestCase() {

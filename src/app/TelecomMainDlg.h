@@ -6,6 +6,7 @@
 #include "src/app/TelecomAvailability.h"
 #include "src/app/TelecomLayoutState.h"
 #include "src/app/TelecomPageOne.h"
+#include "src/app/TelecomUserLayout.h"
 
 #include <array>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     virtual int ResourceOwner(int slot) = 0;
     virtual std::vector<BYTE> ModuleBlock() = 0;
     virtual BoardLimits Boards() = 0;
+    // The user's stored page layout, read at start-up on the module types that keep one (user 0
+    // only, with the target's time stamp); empty when there is none to take.
+    virtual std::optional<StoredLayout> UserLayout() = 0;
 };
 
 } // namespace telecom
@@ -48,6 +52,10 @@ public:
     telecom::LayoutState& Layout() { return *m_layout; }
 
     void UpdateTestFromTestCase(const telecom::TestCaseTypes& testCase, int test);
+    // The layout a settings file keeps, and its restoring with the file's test case.
+    void GetStoredLayout(telecom::PageTitles& titles, telecom::PagePairs& pairs) const;
+    void ApplyStoredLayout(const telecom::PageTitles& titles, const telecom::PagePairs& pairs,
+                           const telecom::TestCaseTypes& testCase);
     void ApplyTestType(int test, TestTypeCode type, bool on);
 
     // TelecomLayoutOwner.
@@ -95,6 +103,7 @@ private:
     telecom::LayoutChoice Choice();
     // The test owning a resource slot while it keeps the type the page holds for it; -1 else.
     int StableOwner(int slot);
+    void SetStoredPage(int page, const std::string& title, bool pairValid, telecom::PanelPair pair);
     void OnTimingSlipChanged(int kind);
     void OnMuxChanged(int kind);
     void ReapplyLayoutOf(TestTypeCode type, int test, std::initializer_list<TestTypeCode> types);

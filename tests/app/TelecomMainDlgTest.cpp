@@ -42,6 +42,7 @@ public:
     }
     std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
     telecom::BoardLimits Boards() override { return {}; }
+    std::optional<telecom::StoredLayout> UserLayout() override { return userLayout; }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -53,6 +54,7 @@ public:
     std::map<DWORD, std::vector<BYTE>> records;
     std::vector<std::pair<int, CWnd*>> children;
     std::map<int, int> owners;
+    std::optional<telecom::StoredLayout> userLayout;
     bool frozen = false;
 };
 
@@ -185,6 +187,33 @@ TEST_F(TelecomMainPage, Oc48KindCrossingTwoThreeRelaysTheBulkPage) {
     page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
     EXPECT_EQ(page.Layout().titles[0], "SONET TX/RX");
     EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{5, 6}));
+}
+
+TEST_F(TelecomMainPage, StoredLayoutsFromTheUserFileAndFromSettings) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    telecom::StoredLayout stored;
+    stored[0] = {"Mine", {21, 22}, true};
+    stored[1] = {"", {71, 3}, false};
+    host.userLayout = stored;
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{21, 22}));
+    EXPECT_EQ(page.TabLabel(1)->GetText(), "Mine");
+    EXPECT_EQ(page.Layout().pairs[1], (telecom::PanelPair{21, 22})); // kept: a bad pair
+    EXPECT_EQ(page.Layout().titles[1], "");
+
+    telecom::PageTitles titles;
+    telecom::PagePairs pairs;
+    page.GetStoredLayout(titles, pairs);
+    titles[2] = "Saved";
+    pairs[2] = {17, 18};
+    page.ApplyStoredLayout(titles, pairs, {0, 0}); // no test: nothing happens
+    EXPECT_EQ(page.Layout().titles[2], "");        // as the user file left it
+    EXPECT_EQ(page.Layout().pairs[2], (telecom::PanelPair{35, 36}));
+    page.ApplyStoredLayout(titles, pairs, {70, 0});
+    EXPECT_EQ(page.Layout().titles[2], "Saved");
+    EXPECT_EQ(page.Layout().pairs[2], (telecom::PanelPair{17, 18}));
+    EXPECT_EQ(page.SubPage(3)->UpperId(), 17);
 }
 
 } // namespace telecom_main_dlg_test
