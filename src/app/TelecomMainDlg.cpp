@@ -57,6 +57,7 @@ constexpr DWORD kDs3Analyser = 4;
 constexpr DWORD kM13Generator = 19;
 constexpr DWORD kE3Analyser = 69;
 constexpr DWORD kE1Analyser = 73;
+constexpr DWORD kRoundTripDelayConfig = 202;
 
 } // namespace telecom_main_dlg
 
@@ -251,6 +252,9 @@ void CTelecomMainDlg::OnTargetEvent(DWORD itemId, void* data) {
     case telecom_main_dlg::kE1Analyser:
         OnE1TimingSlipChanged();
         break;
+    case telecom_main_dlg::kRoundTripDelayConfig:
+        OnRoundTripDelayChanged();
+        break;
     case app::title_record::kOc48Mux:
     case app::title_record::kOc192Mux:
     case app::title_record::kStm16Au4Mux:
@@ -299,6 +303,10 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
             SetPanel(id, on, type);
         }
     };
+    auto roundTrip = [&] {
+        const std::optional<BYTE> enable = m_host.RoundTripDelayEnable(test);
+        SetPanel(test == 1 ? 63 : 62, on && enable.has_value() && *enable != 0, type);
+    };
     auto slipBit = [&](DWORD analyser, std::size_t offset) {
         return (Field<DWORD>(m_host.ReadRecord(analyser), offset) & 0x80000000u) != 0;
     };
@@ -324,6 +332,7 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
         if (m_timingSlips[0]) {
             setAll({52});
         }
+        roundTrip();
         break;
     case G::E1:
         setAll({17, 18});
@@ -331,6 +340,7 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
         if (m_timingSlips[2]) {
             setAll({54});
         }
+        roundTrip();
         break;
     case G::Ds3:
         setAll({7, 8});
@@ -692,4 +702,27 @@ void CTelecomMainDlg::OnMuxChanged(int kind) {
             page->RefreshHalves();
         }
     }
+}
+
+void CTelecomMainDlg::OnRoundTripDelayChanged() {
+    bool ended = false;
+    for (int test = 0; test < 2; ++test) {
+        const std::optional<BYTE> enable = m_host.RoundTripDelayEnable(test);
+        if (!enable) {
+            continue;
+        }
+        BYTE& seen = m_roundTrip[static_cast<std::size_t>(test)];
+        ended = ended || (seen == 1 && *enable == 0);
+        seen = *enable;
+    }
+    if (!ended) {
+        return;
+    }
+    OnDs1FramingChanged();
+    OnDs3FramingChanged();
+    OnM13FramingChanged();
+    OnDs1TimingSlipChanged();
+    OnDs3TimingSlipChanged();
+    OnE1TimingSlipChanged();
+    OnE3TimingSlipChanged();
 }

@@ -31,6 +31,8 @@ public:
     // The user's stored page layout, read at start-up on the module types that keep one (user 0
     // only, with the target's time stamp); empty when there is none to take.
     virtual std::optional<StoredLayout> UserLayout() = 0;
+    // The enable byte of a test's ROUND_TRIP_DELAY_CONFIG; empty when the read fails.
+    virtual std::optional<BYTE> RoundTripDelayEnable(int test) = 0;
 };
 
 } // namespace telecom
@@ -81,6 +83,7 @@ public:
     void OnDs3TimingSlipChanged() { OnTimingSlipChanged(1); }
     void OnE1TimingSlipChanged() { OnTimingSlipChanged(2); }
     void OnE3TimingSlipChanged() { OnTimingSlipChanged(3); }
+    void OnRoundTripDelayChanged();
     void OnOc48MuxChanged() { OnMuxChanged(0); }
     void OnOc192MuxChanged() { OnMuxChanged(1); }
     void OnStm16MuxChanged() { OnMuxChanged(2); }
@@ -123,4 +126,5 @@ private:
     DWORD m_m13Framing = 255;
     // The watched byte of the OC-48, OC-192, STM-16 AU-4 and STM-64 AU-4 records.
     std::array<BYTE, 4> m_muxKinds{255, 255, 255, 255};
+    std::array<BYTE, 2> m_roundTrip{};
 };

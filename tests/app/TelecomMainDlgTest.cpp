@@ -43,6 +43,10 @@ public:
     std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
     telecom::BoardLimits Boards() override { return {}; }
     std::optional<telecom::StoredLayout> UserLayout() override { return userLayout; }
+    std::optional<BYTE> RoundTripDelayEnable(int test) override {
+        ++roundTripReads;
+        return roundTrip[test & 1];
+    }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -55,6 +59,8 @@ public:
     std::vector<std::pair<int, CWnd*>> children;
     std::map<int, int> owners;
     std::optional<telecom::StoredLayout> userLayout;
+    std::optional<BYTE> roundTrip[2];
+    int roundTripReads = 0;
     bool frozen = false;
 };
 
@@ -214,6 +220,28 @@ TEST_F(TelecomMainPage, StoredLayoutsFromTheUserFileAndFromSettings) {
     EXPECT_EQ(page.Layout().titles[2], "Saved");
     EXPECT_EQ(page.Layout().pairs[2], (telecom::PanelPair{17, 18}));
     EXPECT_EQ(page.SubPage(3)->UpperId(), 17);
+}
+
+TEST_F(TelecomMainPage, RoundTripDelayPanelAndItsEnd) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    host.roundTrip[0] = 1;
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().table[62].available, 1);
+    EXPECT_EQ(page.Layout().table[63].available, 0);
+
+    // The measurement ends: the seven PDH re-evaluations run (the DS1 framing one takes ESF).
+    host.owners[0] = 0;
+    page.OnTargetEvent(202, nullptr);
+    host.records[app::title_record::kDs1Generator].resize(256, 0);
+    host.records[app::title_record::kDs1Generator][5] = 2;
+    host.roundTrip[0] = 0;
+    page.OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
+    // A failed read changes nothing.
+    host.roundTrip[0].reset();
+    page.OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
 }
 
 } // namespace telecom_main_dlg_test
