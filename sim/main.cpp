@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace sim_main {
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -25,7 +25,7 @@ int Usage() {
     return 2;
 }
 
-} // namespace
+} // namespace sim_main
 
 int main(int argc, char** argv) {
     long port = -1;
@@ -34,17 +34,17 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             port = std::strtol(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || port < 0 || port > 65535) {
-                return Usage();
+                return sim_main::Usage();
             }
         } else {
-            return Usage();
+            return sim_main::Usage();
         }
     }
     if (port < 0) {
-        return Usage();
+        return sim_main::Usage();
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, sim_main::OnSignal);
+    std::signal(SIGTERM, sim_main::OnSignal);
 
     sim::TargetSimulator simulator;
     simulator.SetLogger([](const std::string& line) {
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     // host holds a session.
     sim::OpcodeTarget target(simulator);
     sim::UnitTarget unit(simulator);
-    for (int tick = 1; g_stop == 0; ++tick) {
+    for (int tick = 1; sim_main::g_stop == 0; ++tick) {
         ::usleep(100000);
         if (tick % 10 == 0 && simulator.HasSession()) {
             target.PushPeriodic();

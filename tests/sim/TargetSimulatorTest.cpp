@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace {
+namespace target_simulator_test {
 
 using sim::Bytes;
 
@@ -59,8 +59,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TargetSimulatorTest, ConnectAssignsASessionAndNumbersFromZero) {
     m_sim.SetConnectResult(3, 5);
     const Bytes reply = Connect();
@@ -104,3 +102,5 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
     EXPECT_EQ(m_sim.Malformed(), bad.size());
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
 }
+
+} // namespace target_simulator_test
