@@ -25,8 +25,8 @@ protected:
     void SetUp() override { ui::test::EnsureApp(); }
     void TearDown() override {
         ui::test::ClearModalAnswers();
-        // A key given on a command line stays in the process's opcode manager: later tests that
-        // talk to the simulator need it off.
+        // A key on the command line switches the process's payload cipher on: later tests in
+        // this process talk to a target without a key.
         SetPayloadEncryptionAPI(0);
         SetPayloadCipherKeyAPI(0, 0, 0, 0);
     }
