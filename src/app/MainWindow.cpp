@@ -9,6 +9,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/ShellLink.h"
+#include "src/app/TelecomMainDlg.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/UserIdentification.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -90,14 +91,24 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
 }
 
 CTravik200Dlg::~CTravik200Dlg() {
+    m_popup.CloseChildDialog();
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
     m_data->SetSmartModeCallback(nullptr, nullptr);
     m_pConnectionMessage.reset();
-    for (auto& page : m_pages) {
-        page.reset();
+    m_autoDetectionOpen = false;
+    for (auto& label : m_selectorLabels) {
+        label.reset();
     }
-    m_data->CloseConnection();
+    // The pages go before the data layer they hold.
+    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+        m_pages[kind].reset();
+    }
+    m_childWindows.clear();
+    if (!m_connectionClosed) {
+        m_data->CloseConnection();
+        m_connectionClosed = true;
+    }
     main_window::Wipe(m_userName);
     main_window::Wipe(m_password);
 }
@@ -179,6 +190,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     // 12-13
     app.SetPlatformFlag(m_moduleBlock[5] == 1 ? 1 : 0);
     m_data->SetSmartModeCallback(&CTravik200Dlg::EventCallback, this);
+    CreatePageSelectors();
     CreatePages();
     m_data->SetUpdateCallback(&CTravik200Dlg::DataItemCallback, this);
     m_data->SetDialogCallback(&CTravik200Dlg::ConnectionStateCallback, this);
@@ -548,10 +560,13 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
             CancelWindow();
             return 1;
         }
-        // The firmware update dialog is not built yet: the upgrade does not complete.
+        // The firmware update dialog is not built yet: the upgrade does not complete. The
+        // shell's quit request waits meanwhile.
+        m_bBusy = true;
         RokentaMessageBox(this, "\n\r The SUI will be closed. Please restart again", "",
                           MB_OK | MB_ICONINFORMATION);
         m_data->RebootTarget();
+        m_bBusy = false;
         CancelWindow();
         return 1;
     }
