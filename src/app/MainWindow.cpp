@@ -38,15 +38,17 @@ constexpr ControlTemplate kControls[] = {
     {1017, Ctl::TvkLabel, "", 0, true, {358, 5, 60, 12}},
     {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
     {CTravik200Dlg::IDC_SELECTOR_BITMAP, Ctl::Frame, "", 0, false, {0, 20, 533, 1}},
-    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 334, 40, 10}},
-    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 346, 40, 10}},
-    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {200, 346, 130, 12}},
-    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 344, 26, 16}},
-    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 344, 26, 16}},
-    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 344, 66, 16}},
+    // The status lines sit below the pages (the telecom page reaches 562 pixels down), the
+    // unit's caption and the buttons below them.
+    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 347, 520, 9}},
+    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 356, 520, 9}},
+    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {200, 368, 130, 12}},
+    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 366, 26, 16}},
+    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 366, 26, 16}},
+    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 366, 66, 16}},
 };
 
-constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
+constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 386,    kControls,
                                        ui::DlgKind::Caption, 0,   "Vurn "};
 
 void Wipe(std::string& secret) {

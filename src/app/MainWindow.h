@@ -151,6 +151,7 @@ public:
     void DrainEvents();
 
     void ShowPage(int index);
+    void UpdatePageButtonCaptions();
     void ShowLoggerPage();
     void ShowToolsPage();
     void SetPagesEnabled(BOOL enable);
@@ -236,7 +237,6 @@ private:
     void CreatePages();
     void SetHelpRows();
     std::unique_ptr<CTravikPageBase> CreateTelecomPage();
-    void UpdatePageButtonCaptions();
     void SetTargetClock();
     void StartPage();
     void EndProgram();

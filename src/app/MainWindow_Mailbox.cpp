@@ -298,7 +298,10 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
                         ShowPage(slot + 1);
                     }
                 }
-                SetPagesEnabled(FALSE);
+                // SetPagesEnabled holds the state while the scan runs, and the copy already
+                // says it does: freeze here, as for a self-diagnostic.
+                m_nSavedPageSwitching = m_nPageSwitching;
+                m_nPageSwitching = 0;
             }
         }
         if (auto* smart = Page(kSmartMode)) {

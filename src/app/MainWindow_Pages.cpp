@@ -421,7 +421,8 @@ void CTravik200Dlg::Quit(int ask) {
                 Widget()->move(centre.x() - 240, centre.y() - 300);
             }
         }
-        if (app.ModuleType() == 1 || app.ModuleType() == 2) {
+        // Only a unit behind a session is told.
+        if ((app.ModuleType() == 1 || app.ModuleType() == 2) && m_bOffline == 0) {
             m_data->ShutdownTarget();
         }
         return;
