@@ -209,6 +209,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     // 16-17
     BuildTestStatusText(0);
     ui::SetHelpFolder(app::HelpFolder());
+    GetHelpFileName();
     auto& caption = Control<CTvkStatic>(IDC_CAPTION);
     if (!app.m_strCaption.empty()) {
         caption.SetCaption(app.m_strCaption);

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/HelpFile.h"
 #include "src/app/MainWindow.h"
 #include "src/app/ShellLink.h"
 #include "src/app/Travik200App.h"
@@ -455,6 +456,27 @@ void CTravik200Dlg::CloseConnectionAndExit() {
         m_connectionClosed = true;
     }
     EndDialog(IDOK);
+}
+
+std::string CTravik200Dlg::GetHelpFileName() {
+    CTravik200App& app = App();
+    app::HelpFileInput input;
+    if (RkUDSConnection* connection = app.Connection()) {
+        input.productCode = connection->GetLinkStatus();
+    }
+    input.remote = app.Remote() != 0;
+    // The module's signal family is not among this window's data-layer services yet: the
+    // combined variant covers both.
+    input.family = app::SignalFamily::Both;
+    input.moduleBlock = m_moduleBlock.data();
+    input.board7Present = app.IsBoardPresent(7);
+    const std::string name = app::ChooseHelpFile(input, app::LoadHelpFileSettings());
+    std::string folder = app::HelpFolder();
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    app.m_strHelpFilePath = folder + name;
+    return name;
 }
 
 void CTravik200Dlg::EndProgram() {

@@ -249,6 +249,9 @@ TEST_F(MainWindowPagesTest, HelpOverTheSelectorsFollowsThePageTheyShow) {
 TEST_F(MainWindowPagesTest, ChildWindowsAndHelpRoutedByDialogId) {
     Run(kLive, [&](CTravik200Dlg& window) {
         EXPECT_EQ(window.ChildWindow(CTravik200Dlg::IDD), &window);
+        // No model settings: the combined generic help file in the help folder.
+        const std::string& help = app->m_strHelpFilePath;
+        EXPECT_EQ(help.substr(help.size() - 13), "/SonetSdh.chm");
         // The main window, the head of the list, is never removed.
         EXPECT_FALSE(window.UnregisterChildWindow(&window));
         CDialog popup(window.Template(), &window);
