@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -207,6 +208,61 @@ TEST_F(EndToEndTest, SessionWithoutThePowerStep) {
     EXPECT_EQ(connection->Open(RkConnection::kSessionMask), 2);
     EXPECT_EQ(connection->GetConnectReply(), 2);
     EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+}
+
+// The watchdog's reopen of the unit link does exactly this while the unit stays silent: the
+// failed open must not leave the next close anything to give back, or the layers that the open
+// session still uses are destroyed under it.
+TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
+    OpenWithPower();
+    auto counts = [&] {
+        return std::pair<int, int>(connection->NodeCount(RkConnection::kTransport),
+                                   connection->NodeCount(RkConnection::kProtocolIdNode));
+    };
+    using Counts = std::pair<int, int>;
+    EXPECT_EQ(counts(), Counts(2, 2));
+    // The session stays busy while the unit is silent, so the watchdog never checks the link
+    // and the steps below are the test's alone.
+    std::atomic<bool> busy{true};
+    std::thread pusher([&] {
+        while (busy.load()) {
+            target.PushDs1(22, 105);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+
+    connection->Close(RkConnection::kLinkMask, true);
+    EXPECT_EQ(counts(), Counts(1, 1));
+
+    auto settings = unit.Get();
+    settings.answerOpen = false;
+    unit.Set(settings);
+    Unit().m_retries = 1;
+    EXPECT_EQ(connection->Open(RkConnection::kLinkMask), 5);
+    EXPECT_EQ(counts(), Counts(1, 1));
+
+    connection->Close(RkConnection::kLinkMask, false);
+    EXPECT_EQ(counts(), Counts(1, 1)) << "the session still holds the transport";
+    ASSERT_NE(connection->GetLayer(RkConnection::kProtocolIdNode), nullptr);
+
+    settings.answerOpen = true;
+    unit.Set(settings);
+    EXPECT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    EXPECT_EQ(counts(), Counts(2, 2));
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.size, 16u);
+    EXPECT_TRUE(connection->LinkUp());
+    busy = false;
+    pusher.join();
+
+    connection->Close(RkConnection::kSessionMask, true);
+    connection->Close(RkConnection::kLinkMask, true);
+    EXPECT_EQ(counts(), Counts(0, 0));
+    // A close of what is no longer open gives back nothing.
+    connection->Close(RkConnection::kLinkMask, false);
+    connection->Close(RkConnection::kSessionMask, false);
+    EXPECT_EQ(counts(), Counts(0, 0));
 }
 
 TEST_F(EndToEndTest, TenConcurrentWaitersAndABusyEleventh) {
