@@ -192,6 +192,8 @@ private:
     void Bind(DWORD mask);
     void Unbind(DWORD mask);
     void Destroy(DWORD mask);
+    // Gives back the references of one open of the link and/or the session.
+    void GiveBack(bool link, bool session);
     void UnbindLink(std::size_t index);
     void* ContextOf(DWORD bit) const;
     CCallback* TableOf(DWORD bit) const;
@@ -200,7 +202,12 @@ private:
     void ReopenUntil(DWORD mask, platform::Thread& thread);
     bool Stopping() const;
 
-    // Nodes and links: only Open and Close change them (the data layer and the watchdog).
+    // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
+    // at a time.
+    std::mutex m_openCloseLock;
+    // Opens of the link and of the session that hold their layer references.
+    DWORD m_linkOpens = 0;
+    DWORD m_sessionOpens = 0;
     std::array<Node, 7> m_nodes{};
     std::array<BYTE, 15> m_linkCounts{};
     std::array<DWORD, 15> m_linkHandles{};
