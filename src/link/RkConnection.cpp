@@ -126,6 +126,17 @@ RkConnection::RkConnection() : m_manager(COpcodeManager::Instance()) {
 }
 
 RkConnection::~RkConnection() {
+    Shutdown();
+    Destroy(kSessionNode | kSessionCommands | kUnitCommands);
+    Unregister(kAllHandles);
+}
+
+RkUDSConnection::~RkUDSConnection() {
+    // First, while the whole object still stands: the threads may call its virtual members.
+    Shutdown();
+}
+
+void RkConnection::Shutdown() {
     m_watchdog.RequestStop();
     // A reopen under way may be waiting for a target that does not answer: end its waits until
     // the watchdog has left.
@@ -133,17 +144,14 @@ RkConnection::~RkConnection() {
         for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
                                      static_cast<CBaseNetStack*>(m_commands.get()),
                                      static_cast<CBaseNetStack*>(m_unit.get())}) {
-            layer->CancelAck();
+            if (layer != nullptr) {
+                layer->CancelAck();
+            }
         }
     }
-    if (IsCreated(kLinkMask) && IsBound(kLinkMask)) {
-        Close(kLinkMask, true);
-    }
-    if (IsCreated(kSessionMask) && IsBound(kSessionMask)) {
-        Close(kSessionMask, true);
-    }
-    Destroy(kSessionNode | kSessionCommands | kUnitCommands);
-    Unregister(kAllHandles);
+    // Giving back the transport joins its receive thread.
+    Close(kLinkMask, true);
+    Close(kSessionMask, true);
 }
 
 CCallback* RkConnection::GetLayer(DWORD bit) const {

@@ -80,6 +80,12 @@ public:
     RkConnection();
     ~RkConnection() override;
 
+    // Stops and joins the watchdog, then closes the link and the session, which joins the
+    // transport's receive thread: afterwards no thread of the link calls into the connection.
+    // The owner calls it before destroying the connection (the destructors call it too); the
+    // connection cannot be opened again.
+    void Shutdown();
+
     // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
     // -1 other unit failure.
     int Open(DWORD mask);
@@ -248,4 +254,7 @@ private:
 };
 
 // The application's one connection.
-class RkUDSConnection : public RkConnection {};
+class RkUDSConnection : public RkConnection {
+public:
+    ~RkUDSConnection() override;
+};

@@ -74,6 +74,9 @@ protected:
     }
 
     void TearDown() override {
+        if (connection) {
+            connection->Shutdown();
+        }
         connection.reset();
         ShutdownOpcodeManager();
         SetPayloadEncryptionAPI(0);
