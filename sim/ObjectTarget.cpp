@@ -90,11 +90,12 @@ SimMember BaseMember(BYTE id, BYTE width, BYTE access, std::uint64_t value) {
 } // namespace
 
 ObjectTarget::ObjectTarget(TargetSimulator& simulator) : m_sim(simulator) {
-    m_sim.SetDataHandler([this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+    m_sim.SetDataHandler(kProtocolObject,
+                         [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
 }
 
 ObjectTarget::~ObjectTarget() {
-    m_sim.SetDataHandler(nullptr);
+    m_sim.SetDataHandler(kProtocolObject, nullptr);
 }
 
 void ObjectTarget::AddObject(const SimObject& object) {
@@ -130,7 +131,7 @@ bool ObjectTarget::PushEvent(WORD objectId, WORD instance, BYTE eventType, const
     Bytes message = Head(objectId, instance, kEvent);
     message.push_back(eventType);
     message.insert(message.end(), body.begin(), body.end());
-    return m_sim.SendData(kProtocolObject, message, true);
+    return m_sim.SendSessionData(kProtocolObject, message);
 }
 
 std::optional<std::uint64_t> ObjectTarget::Value(WORD objectId, WORD instance, BYTE memberId) {
@@ -187,7 +188,7 @@ void ObjectTarget::OnData(const ReceivedData& data) {
         }
     }
     for (const Bytes& answer : answers) {
-        m_sim.SendData(kProtocolObject, answer, true);
+        m_sim.SendSessionData(kProtocolObject, answer);
     }
 }
 

@@ -50,7 +50,8 @@ bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
 
 OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
     RegisterFamilyModels(*this);
-    m_sim.SetDataHandler([this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+    m_sim.SetDataHandler(kProtocolOpcode,
+                         [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
 }
 
 void OpcodeTarget::AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model) {
@@ -59,7 +60,7 @@ void OpcodeTarget::AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model) {
 }
 
 OpcodeTarget::~OpcodeTarget() {
-    m_sim.SetDataHandler(nullptr);
+    m_sim.SetDataHandler(kProtocolOpcode, nullptr);
 }
 
 void OpcodeTarget::SetKey(std::optional<cipher::Key> key) {
@@ -85,7 +86,7 @@ void OpcodeTarget::ReleaseHeld() {
     }
     // Newest first, so that the replies arrive in another order than the requests went.
     for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        m_sim.SendData(kProtocolOpcode, *it, false);
+        m_sim.SendSessionData(kProtocolOpcode, *it);
     }
 }
 
@@ -130,7 +131,7 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
         std::lock_guard<std::mutex> lock(m_lock);
         bytes = Encode(header, payload);
     }
-    return m_sim.SendData(kProtocolOpcode, bytes, false);
+    return m_sim.SendSessionData(kProtocolOpcode, bytes);
 }
 
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
@@ -140,7 +141,7 @@ bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
         bytes =
             Encode(EventHeaderOf(CDS1Opcode::kOpcode), m_ds1.RecordPayload(eventCommand, structId));
     }
-    return m_sim.SendData(kProtocolOpcode, bytes, false);
+    return m_sim.SendSessionData(kProtocolOpcode, bytes);
 }
 
 void OpcodeTarget::OnData(const ReceivedData& data) {
@@ -190,7 +191,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
         }
     }
     for (const auto& bytes : out) {
-        m_sim.SendData(kProtocolOpcode, bytes, false);
+        m_sim.SendSessionData(kProtocolOpcode, bytes);
     }
 }
 
