@@ -90,6 +90,11 @@ void OpcodeTarget::ReleaseHeld() {
     }
 }
 
+void OpcodeTarget::SetJournal(Journal journal) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_journal = std::move(journal);
+}
+
 DWORD OpcodeTarget::Requests() {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<DWORD>(m_received.size());
@@ -175,6 +180,9 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
             answers = model->second->Handle(message);
         } else if (message.header.hostWaiting == 1) {
             answers.push_back({ReplyHeaderTo(message.header, opstatus::kUnknownCommand), {}});
+        }
+        if (m_journal) {
+            m_journal(message, answers);
         }
         for (const ModelOut& answer : answers) {
             const bool reply = answer.header.Ack == 1;

@@ -8,6 +8,7 @@
 #include "sim/TargetSimulator.h"
 #include "src/link/PayloadCipher.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,12 @@ public:
         change(static_cast<M&>(*m_models.at(opcode)));
     }
 
+    // Called under the target's lock for each message a model handled, in the order handled,
+    // with what the model answered (before any reply is held or dropped); null removes it.
+    using Journal =
+        std::function<void(const OpcodeMessage& request, const std::vector<ModelOut>& answers)>;
+    void SetJournal(Journal journal);
+
     DWORD Requests();
     std::vector<OpcodeMessage> Received();
 
@@ -66,6 +73,7 @@ private:
     DWORD m_hold = 0;
     std::vector<std::vector<BYTE>> m_held;
     std::vector<OpcodeMessage> m_received;
+    Journal m_journal;
 };
 
 } // namespace sim

@@ -599,7 +599,7 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload) {
     if (!m_session || m_hostPort == 0) {
         return false;
     }
-    if ((m_hostSettings.ackDefault & 1) == 0) {
+    if ((m_hostSettings.ackDefault & 1) == 0 || m_faults.ignoreSessionSettings) {
         return SendDataLocked(protocol, payload, false);
     }
     if (m_ackQueue.size() >= kMaxQueuedFrames) {

@@ -55,6 +55,9 @@ struct Faults {
     bool silent = false;
     // The simulator's next data frames are numbered but not sent, counted down (a gap).
     DWORD dropOutgoingData = 0;
+    // The simulator's data frames never ask for acknowledgements, whatever the host's session
+    // settings say (nothing it sends is resent).
+    bool ignoreSessionSettings = false;
 };
 
 // Chances, per datagram of one direction, of each random fault. They exclude each other, so
