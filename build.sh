@@ -3,6 +3,9 @@
 #   ./build.sh deps            install what is missing (Debian packages, when root)
 #   ./build.sh build [--asan]  configure and build
 #   ./build.sh test  [--asan]  build and run every test
+#   ./build.sh test  --tsan    ThreadSanitizer build and run of the link, opcodes, data, core and
+#                              load tests (only their targets are built)
+#   ./build.sh test  --asan --link-tests   the same targets only, with AddressSanitizer
 #   ./build.sh run   [args]    build and start the program
 #   ./build.sh bench           build (release) and run the benchmarks
 #   ./build.sh fuzz            build the fuzz targets with clang and run each for a short time
@@ -13,15 +16,24 @@ cd "$(dirname "$0")"
 cmd=${1:-test}
 shift || true
 asan=0
+tsan=0
+link_tests=0
 rest=()
 for arg in "$@"; do
   case "$arg" in
     --asan) asan=1 ;;
+    --tsan) tsan=1 ;;
+    --link-tests) link_tests=1 ;;
     *) rest+=("$arg") ;;
   esac
 done
 
 jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# What the sanitizer builds compile and run: the link and the layers right on it.
+link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data test_load)
+link_test_labels='^(core|link|opcodes|data|load)$'
+if [ $tsan -eq 1 ]; then link_tests=1; fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
                zlib1g-dev clang-format)
@@ -55,14 +67,24 @@ configure() {
 }
 
 build_dir() {
-  if [ $asan -eq 1 ]; then echo build/asan; else echo build/debug; fi
+  if [ $tsan -eq 1 ]; then echo build/tsan; elif [ $asan -eq 1 ]; then echo build/asan; else echo build/debug; fi
 }
 
 do_build() {
   local dir
   dir=$(build_dir)
-  if [ $asan -eq 1 ]; then configure "$dir" -DSUI_SANITIZE=ON; else configure "$dir"; fi
-  cmake --build "$dir" -j "$jobs"
+  if [ $tsan -eq 1 ]; then
+    configure "$dir" -DSUI_TSAN=ON
+  elif [ $asan -eq 1 ]; then
+    configure "$dir" -DSUI_SANITIZE=ON
+  else
+    configure "$dir"
+  fi
+  if [ $link_tests -eq 1 ]; then
+    cmake --build "$dir" -j "$jobs" --target "${link_test_targets[@]}"
+  else
+    cmake --build "$dir" -j "$jobs"
+  fi
 }
 
 case "$cmd" in
@@ -82,6 +104,10 @@ case "$cmd" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
       export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     fi
+    if [ $tsan -eq 1 ]; then
+      export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    fi
+    if [ $link_tests -eq 1 ]; then rest+=(-L "$link_test_labels"); fi
     ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 300 "${rest[@]}"
     ;;
   run)
@@ -136,7 +162,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: $0 {deps|build|test|run|bench|fuzz|format} [--asan]" >&2
+    echo "usage: $0 {deps|build|test|run|bench|fuzz|format} [--asan|--tsan] [--link-tests]" >&2
     exit 2
     ;;
 esac
