@@ -157,7 +157,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     if (!DecodeHeader(data.payload, message.header)) {
         return;
     }
-    std::vector<std::vector<BYTE>> out;
+    std::vector<std::pair<std::vector<BYTE>, bool>> out;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         message.payload.assign(data.payload.begin() + message.header.length, data.payload.end());
@@ -195,11 +195,11 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 m_held.push_back(std::move(bytes));
                 continue;
             }
-            out.push_back(std::move(bytes));
+            out.emplace_back(std::move(bytes), reply);
         }
     }
-    for (const auto& bytes : out) {
-        m_sim.SendSessionData(kProtocolOpcode, bytes);
+    for (const auto& [bytes, reply] : out) {
+        m_sim.SendSessionData(kProtocolOpcode, bytes, reply);
     }
 }
 

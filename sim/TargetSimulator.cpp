@@ -594,7 +594,7 @@ bool TargetSimulator::SendData(BYTE protocol, const Bytes& payload, bool ackRequ
     return SendDataLocked(protocol, payload, ackRequest);
 }
 
-bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload) {
+bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool reply) {
     std::lock_guard guard(m_lock);
     if (!m_session || m_hostPort == 0) {
         return false;
@@ -607,7 +607,15 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload) {
         ++m_givenUp;
         Log("acknowledged-send queue full: oldest frame dropped");
     }
-    m_ackQueue.push_back(Queued{protocol, payload});
+    if (reply) {
+        // Behind the replies already waiting, ahead of the events: a waiting request's time-out
+        // runs while its reply waits.
+        auto at = std::find_if(m_ackQueue.begin(), m_ackQueue.end(),
+                               [](const Queued& q) { return !q.reply; });
+        m_ackQueue.insert(at, Queued{protocol, payload, true});
+    } else {
+        m_ackQueue.push_back(Queued{protocol, payload, false});
+    }
     StartNextLocked();
     return true;
 }

@@ -172,8 +172,9 @@ public:
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
     // the host's settings made that the default; such frames go one at a time, each resent with
-    // the host's retries and time-out until it is acknowledged. False without a session.
-    bool SendSessionData(BYTE protocol, const Bytes& payload);
+    // the host's retries and time-out until it is acknowledged; a reply to a waiting request
+    // (`reply`) goes ahead of the frames still waiting. False without a session.
+    bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
     // Sends a raw datagram to the host's last address (for malformed input).
@@ -219,6 +220,7 @@ private:
     struct Queued {
         BYTE protocol = 0;
         Bytes payload;
+        bool reply = false;
     };
     // Takes one datagram as it came off the socket, through the random faults.
     void Receive(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);

@@ -173,6 +173,7 @@ struct Request {
     std::uint64_t before = 0; // journal order when it started and when it ended
     std::uint64_t after = 0;
     std::uint64_t clockMs = 0;
+    bool outage = false; // the link went down while it was under way
 };
 
 struct Shared {
@@ -314,6 +315,7 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 Request r;
                 r.set = i % 2 == 0;
                 r.before = shared.order.load();
+                const std::size_t outages = connection->OutageCount();
                 const std::uint64_t start = platform::CurrentClock().NowMs();
                 SessionHandle* session = connection->GetSessionHandle();
                 if (r.set) {
@@ -324,6 +326,7 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 }
                 r.clockMs = platform::CurrentClock().NowMs() - start;
                 r.after = shared.order.load();
+                r.outage = connection->OutageCount() != outages || !connection->LinkUp();
                 requests[lane].push_back(r);
             }
             ++done;
@@ -362,6 +365,8 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     }
     long completed = 0;
     long failedButApplied = 0;
+    long failedButAppliedInOutage = 0;
+    long sets = 0;
     long eventsLost = 0;
     std::map<int, long> failedByStatus;
     std::uint64_t slowestMs = 0;
@@ -381,11 +386,13 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 ++failedByStatus[r.status];
             }
             if (r.set) {
+                ++sets;
                 const int count = applied[lane].count(r.marker) ? applied[lane][r.marker] : 0;
                 if (r.status == 1) {
                     EXPECT_EQ(count, 1) << "Set " << r.marker << " reported done";
                 } else if (count > 0) {
                     ++failedButApplied;
+                    failedButAppliedInOutage += r.outage ? 1 : 0;
                 }
                 if (count > 0 && shared.events[lane].count(r.marker) == 0) {
                     ++eventsLost;
@@ -414,8 +421,9 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     }
     std::printf("load: %ld requests, %ld completed, failed by%s none else\n", total, completed,
                 failed.c_str());
-    std::printf("load: %ld Sets failed although applied, %ld events of applied Sets lost\n",
-                failedButApplied, eventsLost);
+    std::printf("load: %ld of %ld Sets failed although applied (%ld of them as the link went "
+                "down), %ld events of applied Sets lost\n",
+                failedButApplied, sets, failedButAppliedInOutage, eventsLost);
     std::printf("load: %zu outages; %.1f s real, %.1f s clock; slowest request %.1f s clock "
                 "(bound %.1f s)\n",
                 connection->OutageCount(), realSeconds, static_cast<double>(clockMs) / 1000.0,
