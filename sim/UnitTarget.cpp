@@ -1,5 +1,6 @@
 #include "sim/UnitTarget.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace sim {
@@ -32,6 +33,11 @@ WORD UnitTarget::LastLinkId() {
     return m_linkId;
 }
 
+std::vector<std::string> UnitTarget::Log() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_log;
+}
+
 void UnitTarget::OnFrame(const Bytes& frame) {
     if (frame.size() < 8 || frame[0] != 7) {
         return;
@@ -60,6 +66,12 @@ void UnitTarget::OnFrame(const Bytes& frame) {
             answer = m_settings.answerLinkCheck;
             break;
         case 15: {
+            if (frame.size() >= 13) {
+                m_log.push_back("slot status: flags " + std::to_string((frame[7] << 8) | frame[8]) +
+                                " shell " + std::to_string(frame[9]) + " query " +
+                                std::to_string(frame[10]) + " unit " + std::to_string(frame[11]) +
+                                " slot " + std::to_string(frame[12]));
+            }
             reply.resize(134, 0);
             reply[7] = 0x00;
             reply[8] = 0x2A;
@@ -67,6 +79,21 @@ void UnitTarget::OnFrame(const Bytes& frame) {
             break;
         }
         case 2:
+            break;
+        case 14: // the host's time: no reply
+            answer = false;
+            if (frame.size() >= 16) {
+                const auto flags = static_cast<unsigned>((frame[7] << 8) | frame[8]);
+                const auto time = static_cast<unsigned long>(
+                    static_cast<DWORD>(frame[9]) << 24 | static_cast<DWORD>(frame[10]) << 16 |
+                    static_cast<DWORD>(frame[11]) << 8 | frame[12]);
+                const auto bias = static_cast<std::int16_t>((frame[13] << 8) | frame[14]);
+                const auto daylight = static_cast<std::int8_t>(frame[15]);
+                m_log.push_back("time message: mark " + std::to_string(frame[3]) + " link " +
+                                std::to_string((frame[4] << 8) | frame[5]) + " flags " +
+                                std::to_string(flags) + " time " + std::to_string(time) + " bias " +
+                                std::to_string(bias) + " daylight " + std::to_string(daylight));
+            }
             break;
         default:
             answer = false;

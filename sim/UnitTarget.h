@@ -5,6 +5,7 @@
 #include "sim/TargetSimulator.h"
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -33,6 +34,8 @@ public:
     std::vector<BYTE> Commands();
     // The last open request's link id (bytes 4 and 5).
     WORD LastLinkId();
+    // What the unit noted of the slot status queries and of the host's time messages.
+    std::vector<std::string> Log();
 
 private:
     void OnFrame(const Bytes& frame);
@@ -41,6 +44,7 @@ private:
     std::mutex m_lock;
     Settings m_settings;
     std::vector<BYTE> m_commands;
+    std::vector<std::string> m_log;
     WORD m_linkId = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -81,8 +82,13 @@ DWORD Spawn(const std::string& path, const std::vector<std::string>& arguments, 
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    // The child inherits no descriptor beyond the standard three.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     // posix_spawn, not posix_spawnp: the path is used as given, never searched for.
-    const int error = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int error = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? kErrorSuccess : SpawnErrorToCode(error);
 }
 
@@ -125,6 +131,15 @@ void Process::Release() {
     }
     m_pid = -1;
     m_reaped = false;
+}
+
+DWORD Process::Terminate() {
+    if (m_pid <= 0 || m_reaped) {
+        return kErrorInvalidHandle;
+    }
+    ::kill(m_pid, SIGKILL);
+    int exitCode = 0;
+    return Wait(kInfinite, exitCode);
 }
 
 DWORD Process::Start(const std::string& path, const std::vector<std::string>& arguments) {

@@ -30,6 +30,9 @@ public:
     // kErrorWaitTimeout while it still runs, kErrorInvalidHandle when none was started.
     DWORD Wait(std::uint32_t timeoutMs, int& exitCode);
 
+    // Ends a started program at once and reaps it; kErrorInvalidHandle when none runs.
+    DWORD Terminate();
+
     bool IsStarted() const { return m_pid > 0; }
     pid_t Pid() const { return m_pid; }
 

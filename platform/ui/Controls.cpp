@@ -82,7 +82,12 @@ void ComboWidget::paintEvent(QPaintEvent* e) {
     }
     QPainter p(this);
     const int arrow = std::min(height(), 18);
-    const QRect field(0, 0, width() - arrow, height());
+    // A selection field of its own height sits in the middle of the closed box.
+    const int fieldHeight = editHeight > 0 ? std::min(editHeight, height()) : height();
+    const QRect field(0, (height() - fieldHeight) / 2, width() - arrow, fieldHeight);
+    if (fieldHeight < height()) {
+        p.fillRect(rect(), ToQColor(kFieldColor));
+    }
     painter(p, Info(currentIndex(), true, field, currentIndex() >= 0, hasFocus()));
     const QRect box(width() - arrow, 0, arrow, height());
     p.fillRect(box, ToQColor(kPageColor));
@@ -164,10 +169,16 @@ void OwnerDrawWidget::resizeEvent(QResizeEvent* e) {
 void OwnerDrawWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         lastClick = e->position().toPoint();
+        pressed = true;
+        update();
     }
 }
 
 void OwnerDrawWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && pressed) {
+        pressed = false;
+        update();
+    }
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
         NotifyUser(this, ControlAction::Click, {});
         NotifyCommand(this, BN_CLICKED);
@@ -773,6 +784,11 @@ void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
         ui::SizeHandler now = o->sized;
         now(o->width(), o->height());
     }
+}
+
+bool COwnerDrawCtrl::IsPressed() const {
+    const auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    return o != nullptr && o->pressed;
 }
 
 POINT COwnerDrawCtrl::GetLastClickPoint() const {

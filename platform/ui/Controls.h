@@ -108,6 +108,8 @@ public:
     void SetPainter(ui::ControlPainter painter);
     // Position of the last press, in the control's client coordinates.
     POINT GetLastClickPoint() const;
+    // The item is selected: the left button went down on it and is still held.
+    bool IsPressed() const;
     // Called with the client size whenever it changes, and once when set (the numbers a
     // control derives from its size: cells, scales).
     void SetSizeHandler(ui::SizeHandler handler);

@@ -222,6 +222,7 @@ public:
     ControlPainter painter;
     SizeHandler sized;
     QPoint lastClick;
+    bool pressed = false; // the left button went down on the control and is still held
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "src/controls/BytesEdit.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "src/controls/HexEdit.h"
@@ -8,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +41,20 @@ constexpr ui::ControlTemplate kControls[] = {
 };
 
 constexpr ui::DialogTemplate kTemplate{D::IDD, 205, 95, kControls, ui::DlgKind::Popup};
+
+// The dialog's own colours, whatever the application's palette holds: edit fields and statics
+// on the light brush, buttons and the dialog itself on the page colour.
+void PaintBackground(QWidget* widget, COLORREF colour) {
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(role, ui::ToQColor(colour));
+    }
+    widget->setPalette(palette);
+}
 
 void MoveBy(QWidget* widget, int dx, int dy) {
     if (widget) {
@@ -109,6 +125,13 @@ void CBytesEdit::GetBytes(std::uint8_t* destination, unsigned length) {
 
 BOOL CBytesEdit::OnInitDialog() {
     CDialog::OnInitDialog();
+    PaintBackground(Widget(), ui::kPageColor);
+    for (int id : {IDC_COUNT, IDC_SIZE_BASE}) {
+        PaintBackground(GetDlgItem(id)->Widget(), ui::kFieldColor);
+    }
+    for (int id : {IDC_OK, IDC_INSERT, IDC_CANCEL, IDC_SPACE_SYMBOL}) {
+        PaintBackground(GetDlgItem(id)->Widget(), ui::kPageColor);
+    }
     SetDlgItemText(IDC_TITLE, m_strTitle);
 
     const QFont font = ui::MakeFont("Courier New", FontPixels(m_nFontSize), true);

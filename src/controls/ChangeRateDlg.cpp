@@ -108,8 +108,9 @@ constexpr int kValueFields[] = {CChangeRateDlg::IDC_DIGIT, CChangeRateDlg::IDC_T
 CArrowButton::CArrowButton(QWidget* widget) : COwnerDrawCtrl(widget) {
     if (m_hWnd) {
         SetPainter([this](QPainter& p, int w, int h) {
-            if (!m_normal.isNull()) {
-                p.drawPixmap(QRect(0, 0, w, h), m_normal);
+            const QPixmap& bitmap = IsPressed() ? m_pressed : m_normal;
+            if (!bitmap.isNull()) {
+                p.drawPixmap(QRect(0, 0, w, h), bitmap);
             }
         });
     }

@@ -79,10 +79,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // Enter and Escape never close the picker.
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnClose() override { EndDialog(IDCANCEL); }
+    // Enter takes the rate as "Ok" does; Escape cancels as a dialog does.
+    void OnOK() override { OnOk(); }
 
 private:
     void ShowValues();

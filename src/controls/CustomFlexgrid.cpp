@@ -87,8 +87,7 @@ void CCustomFlexgrid::CreateGrid(int rows, int columns, int, const void*, int st
     m_cellWidth /= columns;
     if (columns < 4 && rows > 1) {
         // Narrow grids of several rows scale their text with the cell.
-        const int height = 7 - m_cellHeight / 2;
-        m_font = ui::MakeFont("Tahoma", std::abs(height), true);
+        m_font = ui::MakeLogicalFont("Tahoma", 7 - m_cellHeight / 2, m_cellWidth / 10, true);
     }
     m_cells.assign(static_cast<std::size_t>(m_cellCount), Cell{});
     for (int r = 0; r < rows; ++r) {

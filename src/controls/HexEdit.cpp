@@ -213,6 +213,20 @@ CHexEdit::Glyph CHexEdit::GlyphOf(int index) const {
     }
 }
 
+std::span<const std::uint32_t> CHexEdit::GlyphRows(Glyph glyph) {
+    switch (glyph) {
+    case Glyph::LineFeed:
+        return kLfGlyph;
+    case Glyph::CarriageReturn:
+        return kCrGlyph;
+    case Glyph::Blank:
+        return kSpGlyph;
+    case Glyph::None:
+        break;
+    }
+    return {};
+}
+
 void CHexEdit::Paint(QPainter& painter, int width, int height) {
     if (m_data.empty()) {
         static const std::uint8_t kNull[] = {'N', 'U', 'L', 'L'};
@@ -240,25 +254,9 @@ void CHexEdit::Paint(QPainter& painter, int width, int height) {
             for (std::size_t i = 0; i < text.size(); ++i) {
                 const int x = m_textX + static_cast<int>(i) * m_charWidth;
                 p.drawText(x, y + ascent, QString(QLatin1Char(text[i] ? text[i] : ' ')));
-                const std::uint32_t* rows = nullptr;
-                int count = 0;
-                switch (GlyphOf(m_first + row * m_bytesPerLine + static_cast<int>(i))) {
-                case Glyph::LineFeed:
-                    rows = kLfGlyph;
-                    count = static_cast<int>(std::size(kLfGlyph));
-                    break;
-                case Glyph::CarriageReturn:
-                    rows = kCrGlyph;
-                    count = static_cast<int>(std::size(kCrGlyph));
-                    break;
-                case Glyph::Blank:
-                    rows = kSpGlyph;
-                    count = static_cast<int>(std::size(kSpGlyph));
-                    break;
-                case Glyph::None:
-                    break;
-                }
-                for (int r = 0; r < count; ++r) {
+                const std::span<const std::uint32_t> rows =
+                    GlyphRows(GlyphOf(m_first + row * m_bytesPerLine + static_cast<int>(i)));
+                for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
                     for (int c = 0; c < std::min(m_charWidth, 32); ++c) {
                         const bool on = (rows[r] >> (31 - c) & 1u) != 0;
                         picture.setPixelColor(x + c, y + 3 + r,

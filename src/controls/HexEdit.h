@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     std::string HexLine(int row) const;
     std::string TextLine(int row) const;
     Glyph GlyphOf(int index) const;
+    // The rows of a mark, each a 32-bit mask whose most significant bit is the leftmost pixel.
+    static std::span<const std::uint32_t> GlyphRows(Glyph glyph);
 
     void Layout();
 

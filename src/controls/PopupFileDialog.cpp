@@ -58,10 +58,13 @@ constexpr int kDropDownHeight = 300;
 
 // A template gives a drop-down list's rectangle with its list; the closed box is one field high.
 constexpr int kClosedComboHeight = 24;
+// The file-type list's selection field, and the edges of the closed box around it.
+constexpr int kTypeFieldHeight = 16;
+constexpr int kComboEdge = 3;
 
-void FitClosedHeight(CWnd& combo) {
+void FitClosedHeight(CWnd& combo, int height = kClosedComboHeight) {
     const QWidget* w = combo.Widget();
-    combo.MoveWindow(w->x(), w->y(), w->width(), kClosedComboHeight);
+    combo.MoveWindow(w->x(), w->y(), w->width(), height);
 }
 
 bool Exists(const std::string& path) {
@@ -126,7 +129,8 @@ BOOL CPopupFileDialog::OnInitDialog() {
     m_pList = &Control<CDirTreeCtrl>(IDC_LIST);
     m_pTypes = &Control<CCustomComboBox>(IDC_TYPE);
     FitClosedHeight(*m_pFolder);
-    FitClosedHeight(*m_pTypes);
+    m_pTypes->SetItemHeight(-1, kTypeFieldHeight);
+    FitClosedHeight(*m_pTypes, kTypeFieldHeight + 2 * kComboEdge);
     if (auto* tree = dynamic_cast<QTreeWidget*>(m_pList->Widget())) {
         tree->setRootIsDecorated(false);
         QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,

@@ -44,8 +44,9 @@ public:
 
     std::atomic<DWORD> m_retries;
     std::atomic<DWORD> m_timeoutMs;
-    DWORD m_headerLength;
-    DWORD m_lowerHeaderRoom;
+    // Set while a layer is bound, read by senders on other threads.
+    std::atomic<DWORD> m_headerLength;
+    std::atomic<DWORD> m_lowerHeaderRoom;
     std::atomic<BYTE> m_defaultAckRequest{0};
 
 private:

@@ -24,6 +24,10 @@ constexpr DWORD kWaitSlices = 10;
 } // namespace
 
 COpcodeManager::COpcodeManager() {
+    m_retries = kDefaultRetries;
+    m_timeoutMs = kDefaultTimeoutMs;
+    m_headerLength = kOpcodeHeaderLength;
+    m_lowerHeaderRoom = kDefaultLowerHeaderRoom;
     Register(&COpcodeManager::OpcodeReceiveCallback, this, kOfferReceive, 0, 0, 0);
 }
 
@@ -77,6 +81,25 @@ void COpcodeManager::Shutdown() {
         entry.object = nullptr;
         entry.name.clear();
     }
+    // A reply that still arrives finds no event to wake.
+    platform::CriticalSectionLock lock(m_waitLock);
+    for (WaitSlot& slot : m_slots) {
+        slot.event = nullptr;
+    }
+}
+
+void COpcodeManager::ShutdownAtExit() {
+    COpcodeManager& manager = Instance();
+    manager.SetConnection(nullptr);
+    manager.SetProtocolIdLayer(nullptr);
+    manager.SetTimeoutExtension(nullptr, nullptr);
+    manager.SetMessageBoxSink(nullptr);
+    manager.SetErrorProgram({});
+    manager.Shutdown();
+}
+
+const char* COpcodeManager::NameInTexts(DWORD number) const {
+    return number > kMaxOpcodeNumber ? "Unknown" : GetOpcodeName(number);
 }
 
 void COpcodeManager::SetConnection(OpcodeConnectionView* connection) {
@@ -108,6 +131,15 @@ bool COpcodeManager::ClearConnectionHooks(const OpcodeConnectionView* connection
 void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context) {
     m_extensionContext.store(context);
     m_extension.store(routine);
+}
+
+void COpcodeManager::ForgetConnection(const OpcodeConnectionView* connection,
+                                      const void* extensionContext) {
+    ClearConnectionHooks(connection);
+    if (m_extensionContext.load() == extensionContext) {
+        m_extension.store(nullptr);
+        m_extensionContext.store(nullptr);
+    }
 }
 
 void COpcodeManager::SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3) {
@@ -272,8 +304,8 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
     }
     header->hostWaiting = 0;
     const DWORD opcode = header->opc_n;
-    TraceMsgLevel(4, "COpcodeManager::Send : Sending %sopcode %u (%s) id #%d (%u bytes)",
-                  acknowledgement ? "acknowledge for " : "", opcode, GetOpcodeName(opcode),
+    TraceMsgLevel(4, "COpcodeManager::Send : Sending %s opcode %u (%s) id #%d (%u bytes)",
+                  acknowledgement ? "acknowledge for " : "", opcode, NameInTexts(opcode),
                   header->id, payloadLength);
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     return HandDown(session, header, count, acknowledgement ? kAckLayerDefault : kAckNone) ? 1 : 0;
@@ -292,7 +324,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
-    DWORD total = extraTimeoutMs + m_defaultTimeoutMs;
+    DWORD total = extraTimeoutMs + DefaultTimeout();
     if (OpcodeTimeoutExtension extension = m_extension.load()) {
         total += extension(m_extensionContext.load(), payloadLength + m_lowerHeaderRoom.load());
     }
@@ -304,7 +336,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     if (index == kNoWaitSlot) {
         TraceError("COpcodeManager::SendAndWaitForResponse() : all %u wait slots are taken, opcode "
                    "%u (%s) not sent",
-                   kWaitSlotCount, opcode, GetOpcodeName(opcode));
+                   kWaitSlotCount, opcode, NameInTexts(opcode));
         ReleaseMessageBuffer(header);
         why = kBusyStatus;
         return nullptr;
@@ -313,19 +345,19 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     TraceMsgLevel(4,
                   "COpcodeManager::SendAndWaitForResponse : Sending opcode %u (%s) id #%d index "
                   "#%d (%u bytes) TO=%ums",
-                  opcode, GetOpcodeName(opcode), id, index, payloadLength + header->length, total);
+                  opcode, NameInTexts(opcode), id, index, payloadLength + header->length, total);
 
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     const bool sent = HandDown(session, header, count, kAckLayerDefault);
     DWORD slice = total / kWaitSlices;
     if (slice == 0) {
-        slice = m_defaultTimeoutMs;
+        slice = DefaultTimeout();
     }
     if (!sent) {
         Count(kSendFailed);
         TraceError("COpcodeManager::SendAndWaitForResponse() : Failed to send opcode %u (%s) id "
                    "#%d (index %d)",
-                   opcode, GetOpcodeName(opcode), id, index);
+                   opcode, NameInTexts(opcode), id, index);
         if (Connected()) {
             ShowError("Failed to send command to client %s",
                       "Failed to send command to client on local connection");
@@ -345,20 +377,27 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         TraceMsgLevel(4,
                       "COpcodeManager::SendAndWaitForResponse : Received Acknowlege opcode %u (%s) "
                       "id #%d index #%d ",
-                      static_cast<DWORD>(reply->opc_n), GetOpcodeName(reply->opc_n), id, index);
+                      static_cast<DWORD>(reply->opc_n), NameInTexts(reply->opc_n), id, index);
         return reply;
     }
     if (sent) {
         Count(kTimedOut);
         TraceError("SendAndWaitForResponse..()  timeout...\nNo Acknowledge received for opcode %u "
                    "(%s) id #%d (index %d) timeout = %u",
-                   opcode, GetOpcodeName(opcode), id, index, slice * kWaitSlices);
+                   opcode, NameInTexts(opcode), id, index, slice * kWaitSlices);
         if (Connected()) {
             ShowError("Message not acknowledged by client %s",
                       "Message not acknowledged by client on local connection");
         }
     }
     return nullptr;
+}
+
+int COpcodeManager::SendBroadcast(void*, OpcodeHeader* header, DWORD) {
+    if (header != nullptr) {
+        ReleaseMessageBuffer(header);
+    }
+    return 0;
 }
 
 bool COpcodeManager::OpcodeReceiveCallback(void* context, BYTE* buffer, DWORD length) {
@@ -416,7 +455,7 @@ int COpcodeManager::OnReceive(SessionHandle* session, OpcodeHeader* header,
             return 1;
         }
         TraceError("OpcodeManager : Opcode %u (%s) id #%d rejected, reason : Not in list", opcode,
-                   GetOpcodeName(opcode), header->id);
+                   NameInTexts(opcode), header->id);
         Count(kNotInList);
         ReleaseMessageBuffer(header);
         return 0;
@@ -428,7 +467,7 @@ int COpcodeManager::OnReceive(SessionHandle* session, OpcodeHeader* header,
         return 1;
     }
     TraceMsgLevel(3, "OpcodeManager::Manager : Opcode %u (%s) received id #%d", opcode,
-                  GetOpcodeName(opcode), header->id);
+                  NameInTexts(opcode), header->id);
     if (modeMismatch) {
         TraceError("OpcodeManager : Encryption mode mismatch");
         Count(kModeMismatch);

@@ -7,6 +7,7 @@
 #include "platform/base/Sync.h"
 #include "platform/base/Types.h"
 #include "src/core/CCallback.h"
+#include "src/link/CBaseNetStack.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/PayloadCipher.h"
 
@@ -34,7 +35,9 @@ public:
     virtual std::string IpAddressText() const = 0;
 };
 
-class COpcodeManager : public CCallback {
+// Also a link layer's settings block: retry count 3 (unused), default time-out 4000 ms, header
+// length 18 and the room left in front of the header for the layers below.
+class COpcodeManager : public CCallback, public CBaseNetStack {
 public:
     static constexpr DWORD kWaitSlotCount = 10;
     static constexpr DWORD kRegistrySize = kMaxOpcodeNumber + 1;
@@ -66,8 +69,12 @@ public:
     WORD registerOpcode(WORD number, CBaseOpcode* object, const char* name);
     CBaseOpcode* GetOpcode(DWORD number) const;
     const char* GetOpcodeName(DWORD number) const;
-    // Deletes every registered object.
+    // Deletes every registered object and forgets the wait slots' events.
     void Shutdown();
+    // The process's manager at exit, after every connection was destroyed (no receive thread
+    // left): drops the connection hooks and the error sinks, then deletes every registered
+    // object. The manager stays usable; families registered later are owned again.
+    static void ShutdownAtExit();
 
     // Connection hooks. The connection and protocol-id pointers change under a lock that every
     // user of them holds while it calls them, so that once a setter has returned, nothing still
@@ -79,10 +86,13 @@ public:
     // Clears both pointers when the connection pointer is `connection`; true when it was.
     bool ClearConnectionHooks(const OpcodeConnectionView* connection);
     void SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context);
+    // Drops the connection pointer and the time-out extension where they are those of a
+    // connection that goes away.
+    void ForgetConnection(const OpcodeConnectionView* connection, const void* extensionContext);
     void SetSilent(BYTE silent) { m_silent.store(silent); }
     void SetLowerHeaderRoom(DWORD room) { m_lowerHeaderRoom.store(room); }
     DWORD LowerHeaderRoom() const { return m_lowerHeaderRoom.load(); }
-    DWORD DefaultTimeout() const { return m_defaultTimeoutMs; }
+    DWORD DefaultTimeout() const { return m_timeoutMs.load(); }
 
     // Payload cipher settings; set before the connection opens.
     void SetCipherKey(DWORD k0, DWORD k1, DWORD k2, DWORD k3);
@@ -112,6 +122,8 @@ public:
     OpcodeHeader* SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                          DWORD payloadLength, DWORD extraTimeoutMs,
                                          DWORD* replyLength = nullptr, BYTE* failure = nullptr);
+    // There is no broadcast route: releases the message and answers 0.
+    int SendBroadcast(void* argument, OpcodeHeader* header, DWORD payloadLength);
 
     // Receiving: a whole opcode message of `length` bytes in wire order.
     int OnReceive(SessionHandle* session, OpcodeHeader* header, const CPermission* permission,
@@ -145,12 +157,12 @@ private:
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
     bool Connected() const;
+    // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
+    const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }
     void TraceError(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void ShowError(const char* withAddress, const char* local);
 
-    DWORD m_defaultTimeoutMs = kDefaultTimeoutMs;
-    std::atomic<DWORD> m_lowerHeaderRoom{kDefaultLowerHeaderRoom};
     std::atomic<BYTE> m_silent{0};
     std::array<std::atomic<DWORD>, kCounterCount> m_counters{};
     std::atomic<OpcodeTimeoutExtension> m_extension{nullptr};

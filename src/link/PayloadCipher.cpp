@@ -46,6 +46,11 @@ std::size_t PadPayload(BYTE* payload, std::size_t n) {
     return padded;
 }
 
+void StoreBlock(DWORD y, DWORD z, std::size_t offset, BYTE* payload) {
+    StoreLe32(payload + offset, y);
+    StoreLe32(payload + offset + 4, z);
+}
+
 void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
     DWORD checksum = 0;
     for (std::size_t offset = 0; offset + kBlockSize <= paddedSize; offset += kBlockSize) {
@@ -54,8 +59,7 @@ void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
         DWORD y = LoadLe32(block);
         DWORD z = LoadLe32(block + 4);
         TeaEncipher(y, z, key);
-        StoreLe32(block, y);
-        StoreLe32(block + 4, z);
+        StoreBlock(y, z, offset, payload);
     }
     StoreLe32(payload + paddedSize, checksum);
 }
@@ -71,8 +75,7 @@ bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
         DWORD y = LoadLe32(block);
         DWORD z = LoadLe32(block + 4);
         TeaDecipher(y, z, key);
-        StoreLe32(block, y);
-        StoreLe32(block + 4, z);
+        StoreBlock(y, z, offset, payload);
         checksum += block[0];
     }
     return LoadLe32(payload + blocks) == checksum;

@@ -29,6 +29,9 @@ constexpr std::size_t PaddedSize(std::size_t n) {
 // hold P + 4 bytes.
 std::size_t PadPayload(BYTE* payload, std::size_t n);
 
+// Writes a block's two words little-endian at `offset` of the payload.
+void StoreBlock(DWORD y, DWORD z, std::size_t offset, BYTE* payload);
+
 // Enciphers P bytes of blocks in place and writes the checksum at offset P.
 void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key);
 

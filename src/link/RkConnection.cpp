@@ -152,6 +152,8 @@ void RkConnection::Shutdown() {
     // Giving back the transport joins its receive thread.
     Close(kLinkMask, true);
     Close(kSessionMask, true);
+    // A session that never opened leaves its hooks in the process's manager.
+    m_manager.ForgetConnection(this, this);
 }
 
 CCallback* RkConnection::GetLayer(DWORD bit) const {
@@ -750,7 +752,7 @@ DWORD RkConnection::GetPayloadRoom(DWORD mask) const {
             continue;
         }
         if (bit == kOpcodeManager) {
-            used += kOpcodeHeaderLength;
+            used += m_manager.m_headerLength;
             continue;
         }
         auto* layer = dynamic_cast<CBaseNetStack*>(GetLayer(bit));
@@ -782,13 +784,19 @@ WORD RkConnection::GetLinkStatus() {
     if ((kind != 7 && kind != 8) || !m_unit) {
         return 0;
     }
-    const WORD flags = 1;
+    const BridgeSlotQuery query{1, m_shellId, m_statusQuery, m_unitId, m_slotId};
     BridgeSlotStatus status;
-    const BYTE unit = m_unitId;
-    const BYTE slot = m_slotId;
-    return m_unit->GetSlotStatus(&flags, &unit, &slot, &status) == 0 ? status.word0 : 0;
+    return m_unit->GetSlotStatus(&query, &status) == 0 ? status.word0 : 0;
 }
 
 bool RkConnection::SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs) {
     return m_commands && m_commands->SendSettings(ackDefault, retries, timeoutMs);
+}
+
+bool RkConnection::SendCommand7(const char* text1, const char* text2) {
+    return m_commands && m_commands->SendTextCommand7(text1, text2);
+}
+
+bool RkConnection::SendCommand(const char* text1, const char* text2) {
+    return m_commands && m_commands->SendTextCommand9(text1, text2);
 }

@@ -127,6 +127,9 @@ public:
     // Forwarders.
     WORD GetLinkStatus();
     bool SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs);
+    // The session commands' text commands 7 and 9; false without the session-command layer.
+    bool SendCommand7(const char* text1, const char* text2);
+    bool SendCommand(const char* text1, const char* text2);
 
     // OpcodeConnectionView.
     bool IsConnected() const override;

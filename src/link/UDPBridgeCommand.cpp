@@ -21,6 +21,18 @@ constexpr DWORD kSlotLength = 13;
 constexpr DWORD kSettingsLength = 140;
 constexpr DWORD kWordsLength = 27;
 
+constexpr DWORD kTimeLength = 16;
+constexpr BYTE kTimeFailure = 8;
+constexpr BYTE kTimeMessageMark = 11;
+constexpr WORD kNoLinkId = 65535;
+
+void WriteTimeRecord(BYTE* frame, const BridgeTimeRecord& record) {
+    wire::WriteBe16(frame + 7, record.flags);
+    wire::WriteBe32(frame + 9, record.time);
+    wire::WriteBe16(frame + 13, static_cast<WORD>(record.bias));
+    frame[15] = static_cast<BYTE>(record.daylight);
+}
+
 void CopyText(char* dest, std::size_t size, const BYTE* source, std::size_t available) {
     const std::size_t n = std::min(size - 1, available);
     std::size_t len = 0;
@@ -227,20 +239,76 @@ int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
 
 int UDPBridgeCommand::GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot,
                                     BridgeSlotStatus* out) {
-    if (flags == nullptr || unit == nullptr || slot == nullptr || out == nullptr) {
+    if (flags == nullptr || unit == nullptr || slot == nullptr) {
+        return kMissingArgument;
+    }
+    const BridgeSlotQuery query{*flags, 0, 0, *unit, *slot};
+    return GetSlotStatus(&query, out);
+}
+
+int UDPBridgeCommand::GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStatus* out) {
+    if (query == nullptr || out == nullptr) {
         return kMissingArgument;
     }
     BYTE* frame = NewFrame(kSlotStatus, kSlotLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    wire::WriteBe16(frame + 7, *flags);
-    frame[11] = *unit;
-    frame[12] = *slot;
+    wire::WriteBe16(frame + 7, query->flags);
+    frame[9] = query->shell;
+    frame[10] = query->status;
+    frame[11] = query->unit;
+    frame[12] = query->slot;
     const int answer = SendCommand(frame, kSlotLength, true);
     std::lock_guard<std::mutex> lock(m_lock);
     *out = m_slotStatus;
     return answer;
+}
+
+bool UDPBridgeCommand::FillTimeRecord(WORD flags, BridgeTimeRecord& record) {
+    record = BridgeTimeRecord{};
+    const std::time_t now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1)) {
+        return false;
+    }
+    record.flags =
+        flags & (BridgeTimeRecord::kTime | BridgeTimeRecord::kBias | BridgeTimeRecord::kDaylight);
+    if ((record.flags & BridgeTimeRecord::kTime) != 0) {
+        record.time = static_cast<DWORD>(now);
+    }
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        // No usable zone information: only the time can be given.
+        record.flags &= BridgeTimeRecord::kTime;
+        return true;
+    }
+    // The zone's standard offset; tm_gmtoff includes the daylight shift while it is in force.
+    tzset();
+    const long standardMin = -timezone / 60;
+    const long offsetMin = local.tm_gmtoff / 60;
+    if ((record.flags & BridgeTimeRecord::kBias) != 0) {
+        record.bias = static_cast<std::int16_t>(standardMin);
+    }
+    if ((record.flags & BridgeTimeRecord::kDaylight) != 0 && local.tm_isdst > 0) {
+        record.daylight = static_cast<std::int8_t>(offsetMin - standardMin);
+    }
+    return true;
+}
+
+int UDPBridgeCommand::SendTime(WORD flags) {
+    BridgeTimeRecord record;
+    if (!FillTimeRecord(flags, record)) {
+        return kTimeNotSent;
+    }
+    BYTE* frame = NewFrame(kTimeMessage, kTimeLength);
+    if (frame == nullptr) {
+        return kTimeNotSent;
+    }
+    frame[3] = kTimeMessageMark;
+    wire::WriteBe16(frame + 4, kNoLinkId);
+    WriteTimeRecord(frame, record);
+    // Route 2 is the answer route; a route that refuses has released the frame.
+    return Invoke(kSendDown, 2, 0, 0, frame, kTimeLength) ? kOk : kTimeNotSent;
 }
 
 int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
@@ -273,32 +341,111 @@ void UDPBridgeCommand::Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result
 bool UDPBridgeCommand::SwitchOff() {
     std::shared_ptr<BridgeOutputSwitch> device;
     std::array<DWORD, 5> words{};
+    std::array<DWORD, 5> defaults{};
+    bool active = false;
+    bool defaultActive = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         device = m_outputs;
+        active = m_deviceActive;
+        defaultActive = m_defaultActive;
         words = m_words;
+        defaults = m_defaultWords;
         m_words = {};
+        m_defaultActive = false;
         m_level = 0;
     }
     if (!device) {
         return false;
     }
     device->SetLevel(0);
-    bool ok = device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, false);
+    if (!active) {
+        return true;
+    }
+    bool ok = true;
+    if (defaultActive) {
+        ok = SwitchWords(*device, defaults, false);
+    }
+    return SwitchWords(*device, words, false) && ok;
+}
+
+bool UDPBridgeCommand::SwitchWords(BridgeOutputSwitch& device, const std::array<DWORD, 5>& words,
+                                   bool on) {
+    const WORD parameter = m_deviceParameter.load();
+    bool ok = device.Switch(parameter, {words[0], words[1], words[2], words[3]}, on);
     if (words[4] != 0) {
-        ok = device->SwitchExtended(m_deviceParameter, words[4] * 24, false) && ok;
+        ok = device.SwitchExtended(parameter, words[4] * 24, on) && ok;
     }
     return ok;
+}
+
+bool UDPBridgeCommand::QuerySlotSettings(WORD, BYTE unit, BYTE slot, BridgeSlotStatus& out) {
+    std::shared_ptr<BridgeSlotStore> store;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        store = m_slotStore;
+    }
+    return store && store->Read(unit, slot, out);
+}
+
+bool UDPBridgeCommand::ApplySlotSettings(const BridgeSlotSettings& settings) {
+    std::shared_ptr<BridgeSlotStore> store;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        store = m_slotStore;
+    }
+    return store && store->Write(settings.unit, settings.slot, settings);
+}
+
+bool UDPBridgeCommand::CreateDeviceControl() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_deviceActive) {
+            return true;
+        }
+        if (!m_outputs) {
+            return false; // no device component on this unit
+        }
+    }
+    // The device parameter is the first field of the unit's own module record.
+    BridgeSlotStatus record;
+    if (!QuerySlotSettings(0, m_ownUnit.load(), m_ownSlot.load(), record) || record.word0 == 0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_deviceParameter = record.word0;
+    m_deviceActive = true;
+    return true;
+}
+
+void UDPBridgeCommand::SetDeviceControlParameters(const std::array<DWORD, 5>& defaultWords) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_defaultWords = defaultWords;
+}
+
+bool UDPBridgeCommand::ApplyDefaultOutputs() {
+    if (!CreateDeviceControl()) {
+        return false;
+    }
+    std::shared_ptr<BridgeOutputSwitch> device;
+    std::array<DWORD, 5> defaults{};
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_defaultActive) {
+            return true;
+        }
+        device = m_outputs;
+        defaults = m_defaultWords;
+    }
+    return device && SwitchWords(*device, defaults, true);
 }
 
 void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     const BYTE command = frame[2];
     std::shared_ptr<BridgeOutputSwitch> device;
-    std::shared_ptr<BridgeSlotStore> store;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         device = m_outputs;
-        store = m_slotStore;
     }
     switch (command) {
     case kOpen: {
@@ -326,36 +473,35 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         if (length < 9) {
             break;
         }
-        WORD flags = wire::ReadBe16(frame + 7);
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        const bool zone = localtime_r(&now, &local) != nullptr;
-        const LONG offsetMin = zone ? static_cast<LONG>(local.tm_gmtoff / 60) : 0;
-        if (!zone) {
-            flags &= 0x1;
-        }
-        wire::WriteBe16(frame + 7, flags);
-        wire::WriteBe32(frame + 9, (flags & 0x1) != 0 ? static_cast<DWORD>(now) : 0);
-        wire::WriteBe16(frame + 13, (flags & 0x2) != 0 ? static_cast<WORD>(offsetMin) : 0);
-        frame[15] = (flags & 0x4) != 0 && local.tm_isdst > 0 ? 60 : 0;
-        Answer(frame, 16, kTimeQuery + 1, 0, 2);
+        BridgeTimeRecord record;
+        const bool filled = FillTimeRecord(wire::ReadBe16(frame + 7), record);
+        WriteTimeRecord(frame, record);
+        Answer(frame, kTimeLength, kTimeQuery + 1, filled ? 0 : kTimeFailure, 2);
         return;
     }
-    case kReadLevel:
-        if (length >= kHeadLength) {
+    case kReadLevel: {
+        const bool created = CreateDeviceControl();
+        {
             std::lock_guard<std::mutex> lock(m_lock);
             frame[7] = m_level;
         }
-        Answer(frame, kHeadLength, kReadLevel + 1, device ? 0 : kDeviceFailure, 2);
+        Answer(frame, kHeadLength, kReadLevel + 1, created ? 0 : kDeviceFailure, 2);
         return;
+    }
     case kSetLevel: {
         if (length < kHeadLength) {
             break;
         }
         const BYTE level = frame[7];
         BYTE result = kDeviceFailure;
-        if (device) {
-            result = device->SetLevel(level) ? 0 : 7;
+        if (device && CreateDeviceControl()) {
+            BYTE current = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                current = m_level;
+            }
+            // The component hears only of a change.
+            result = level == current || device->SetLevel(level) ? 0 : 7;
             if (result == 0) {
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_level = level;
@@ -373,19 +519,19 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             words[i] = wire::ReadBe32(frame + 7 + 4 * i);
         }
         BYTE result = kDeviceFailure;
-        if (device) {
+        if (device && CreateDeviceControl()) {
             std::array<DWORD, 5> old{};
             {
                 std::lock_guard<std::mutex> lock(m_lock);
                 old = m_words;
             }
-            device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, false);
-            if (device->Switch(m_deviceParameter, {words[0], words[1], words[2], words[3]}, true)) {
+            SwitchWords(*device, old, false);
+            if (SwitchWords(*device, words, true)) {
                 std::lock_guard<std::mutex> lock(m_lock);
                 m_words = words;
                 result = 0;
             } else {
-                device->Switch(m_deviceParameter, {old[0], old[1], old[2], old[3]}, true);
+                SwitchWords(*device, old, true);
                 result = 5;
             }
         }
@@ -393,20 +539,27 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         return;
     }
     case kReadWords: {
+        const bool created = CreateDeviceControl();
         std::array<DWORD, 5> words{};
         {
             std::lock_guard<std::mutex> lock(m_lock);
             words = m_words;
+            if (m_defaultActive) {
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    words[i] += m_defaultWords[i];
+                }
+            }
         }
         for (int i = 0; i < 5; ++i) {
-            wire::WriteBe32(frame + 7 + 4 * i, words[i]);
+            wire::WriteBe32(frame + 7 + 4 * i, words[static_cast<std::size_t>(i)]);
         }
-        Answer(frame, kWordsLength, kReadWords + 1, device ? 0 : kDeviceFailure, 2);
+        Answer(frame, kWordsLength, kReadWords + 1, created ? 0 : kDeviceFailure, 2);
         return;
     }
     case kSlotStatus: {
         BridgeSlotStatus status;
-        const bool ok = length >= kSlotLength && store && store->Read(frame[11], frame[12], status);
+        const bool ok = length >= kSlotLength &&
+                        QuerySlotSettings(wire::ReadBe16(frame + 7), frame[11], frame[12], status);
         if (ok) {
             wire::WriteBe16(frame + 7, status.word0);
             wire::WriteBe16(frame + 9, status.word1);
@@ -418,7 +571,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     }
     case kSlotSettings: {
         bool ok = false;
-        if (length >= kSettingsLength && store) {
+        if (length >= kSettingsLength) {
             BridgeSlotSettings settings;
             settings.flags = wire::ReadBe16(frame + 7);
             const bool own = (settings.flags & 0x10) == 0;
@@ -428,15 +581,17 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             settings.word1 = wire::ReadBe16(frame + 15);
             CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
             CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
-            ok = store->Write(settings.unit, settings.slot, settings);
+            ok = ApplySlotSettings(settings);
         }
         Answer(frame, kHeadLength, kSlotSettingsReply, ok ? 0 : 10, 1);
         return;
     }
-    case kPowerRequest:
-        frame[7] = device && device->Switch(m_deviceParameter, {0, 0, 0, 0}, true) ? 1 : 0;
-        Answer(frame, kHeadLength, kPowerReply, device ? 0 : kDeviceFailure, 1);
+    case kPowerRequest: {
+        const bool created = CreateDeviceControl();
+        frame[7] = created && ApplyDefaultOutputs() ? 1 : 0;
+        Answer(frame, kHeadLength, kPowerReply, created ? 0 : kDeviceFailure, 1);
         return;
+    }
     case kLinkCheck:
         frame[7] = 0;
         Answer(frame, kHeadLength, kLinkCheckReply, 0, 1);

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -21,6 +22,28 @@ struct BridgeSlotStatus {
     WORD word1 = 0;
     char text0[10] = {};
     char text1[113] = {};
+};
+
+// The host's time as command 14 sends it and reply 5 answers it. Flags: bit 0 the time, bit 1
+// the bias, bit 2 the daylight offset; a bit whose value could not be filled is cleared.
+struct BridgeTimeRecord {
+    static constexpr WORD kTime = 0x1;
+    static constexpr WORD kBias = 0x2;
+    static constexpr WORD kDaylight = 0x4;
+    WORD flags = 0;
+    DWORD time = 0;           // seconds since 1 January 1970, UTC
+    std::int16_t bias = 0;    // the zone's standard offset from UTC, minutes
+    std::int8_t daylight = 0; // minutes added while daylight time is in force, else 0
+};
+
+// The 6-byte request of a slot status query: flags, shell id and status query byte (bytes 9 and
+// 10 of the frame), unit and slot.
+struct BridgeSlotQuery {
+    WORD flags = 0;
+    BYTE shell = 0;
+    BYTE status = 0;
+    BYTE unit = 0;
+    BYTE slot = 0;
 };
 
 // What command 17 sets (flags bit 0 word0, bit 1 word1, bit 2 text0, bit 3 text1; bit 4 takes
@@ -86,6 +109,7 @@ public:
         kNotOpen = 4,
         kAlreadyOpen = 5,
         kNoBuffer = 8,
+        kTimeNotSent = 18,
         kOtherPeerResult = -1,
     };
     static constexpr BYTE kParameterOffset = 7;
@@ -100,7 +124,13 @@ public:
     int SendBridgeCommand19(BYTE* grant);
     int SendBridgeCommand21(BYTE* state);
     int GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot, BridgeSlotStatus* out);
+    int GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStatus* out);
     int SetSlotSettings(const BridgeSlotSettings* settings);
+    // Sends the time message (command 14) through answer route 2 without waiting: 0, or
+    // kTimeNotSent when the record could not be filled or the route refused it.
+    int SendTime(WORD flags);
+    // Fills `record` for `flags`; false (record flags 0) when the clock cannot be read.
+    static bool FillTimeRecord(WORD flags, BridgeTimeRecord& record);
 
     // Sends a frame and, with `wait`, retries and waits for its reply; always consumes `frame`.
     int SendCommand(BYTE* frame, DWORD length, bool wait);
@@ -116,6 +146,20 @@ public:
     void SetSlotStore(std::shared_ptr<BridgeSlotStore> store);
     void SetOutputSwitch(std::shared_ptr<BridgeOutputSwitch> device);
 
+    // The module record of a unit's slot, read and written through the slot store; false without
+    // one or when it fails.
+    bool QuerySlotSettings(WORD flags, BYTE unit, BYTE slot, BridgeSlotStatus& out);
+    bool ApplySlotSettings(const BridgeSlotSettings& settings);
+    // The device control behind the peer's output commands, made on first use: it needs the
+    // output device and a module record of the layer's own unit and slot whose first field (the
+    // device parameter) is not 0.
+    bool CreateDeviceControl();
+    // The default output words (none are set in this system).
+    void SetDeviceControlParameters(const std::array<DWORD, 5>& defaultWords);
+    // Switches the default words on unless they already are; false when the device control
+    // cannot be made or the device refuses.
+    bool ApplyDefaultOutputs();
+
     // Client ids handed out to peers, lowest free first; -1 when all 255 are taken.
     int AllocateClientId();
     bool ReleaseClientId(BYTE id);
@@ -130,6 +174,7 @@ private:
     void Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result, DWORD route);
     void HandlePeerRequest(BYTE* frame, DWORD length);
     bool SwitchOff();
+    bool SwitchWords(BridgeOutputSwitch& device, const std::array<DWORD, 5>& words, bool on);
 
     std::atomic<BYTE> m_unitByte{255};
     std::atomic<WORD> m_linkId{65535};
@@ -146,7 +191,10 @@ private:
     std::bitset<255> m_clients;
     std::shared_ptr<BridgeSlotStore> m_slotStore;
     std::shared_ptr<BridgeOutputSwitch> m_outputs;
-    WORD m_deviceParameter = 0;
+    std::atomic<WORD> m_deviceParameter{0};
     BYTE m_level = 0;
     std::array<DWORD, 5> m_words{};
+    bool m_deviceActive = false;
+    bool m_defaultActive = false;
+    std::array<DWORD, 5> m_defaultWords{};
 };

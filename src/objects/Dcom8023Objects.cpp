@@ -24,12 +24,12 @@ RkDCom8023InterfaceConfigBase::RkDCom8023InterfaceConfigBase() {
     M_un8ConnectorType.SetDefault(1);
     M_un8Mdx.SetDefault(0);
     M_un8Master.SetDefault(2);
-    M_un8ListInterface.AddDefaultElement(1);
-    M_un8ListInterface.AddDefaultElement(2);
+    M_un8ListInterface.AddDefault(1);
+    M_un8ListInterface.AddDefault(2);
     M_un8SelectedInterface.SetDefault(1);
-    M_un8ListSpeedType.AddDefaultElement(0);
-    M_un8ListSpeedType.AddDefaultElement(1);
-    M_un8ListSpeedType.AddDefaultElement(2);
+    M_un8ListSpeedType.AddDefault(0);
+    M_un8ListSpeedType.AddDefault(1);
+    M_un8ListSpeedType.AddDefault(2);
     M_un8SelectedSpeedType.SetDefault(2);
 }
 

@@ -81,7 +81,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

@@ -30,7 +30,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -53,7 +53,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

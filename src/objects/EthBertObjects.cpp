@@ -4,15 +4,15 @@ RkEthBertConfigBase::RkEthBertConfigBase() {
     M_bInvertTestPatternTx.SetDefault(0);
     M_bInvertTestPatternRx.SetDefault(0);
     M_un8FramingTx.SetDefault(2);
-    M_un8ListFramingTx.AddDefaultElement(0);
-    M_un8ListFramingTx.AddDefaultElement(1);
-    M_un8ListFramingTx.AddDefaultElement(2);
-    M_un8ListFramingTx.AddDefaultElement(3);
+    M_un8ListFramingTx.AddDefault(0);
+    M_un8ListFramingTx.AddDefault(1);
+    M_un8ListFramingTx.AddDefault(2);
+    M_un8ListFramingTx.AddDefault(3);
     M_un8FramingRx.SetDefault(2);
-    M_un8ListFramingRx.AddDefaultElement(0);
-    M_un8ListFramingRx.AddDefaultElement(1);
-    M_un8ListFramingRx.AddDefaultElement(2);
-    M_un8ListFramingRx.AddDefaultElement(3);
+    M_un8ListFramingRx.AddDefault(0);
+    M_un8ListFramingRx.AddDefault(1);
+    M_un8ListFramingRx.AddDefault(2);
+    M_un8ListFramingRx.AddDefault(3);
     M_un8TestPatternTx.SetDefault(0);
     M_un8TestPatternRx.SetDefault(0);
     M_un32SelectedUserPatternTx.SetDefault(0);
@@ -46,16 +46,16 @@ RkEthBertInjectBase::RkEthBertInjectBase() {
     M_bGenerateManualError.SetDefault(0);
     M_bErrorRateGeneratorOn.SetDefault(0);
     M_bAlarmGeneratorOn.SetDefault(0);
-    M_un8ListManualErrorType.AddDefaultElement(0);
-    M_un8ListManualErrorType.AddDefaultElement(1);
-    M_un8ListManualErrorType.AddDefaultElement(2);
-    M_un8ListManualErrorType.AddDefaultElement(3);
+    M_un8ListManualErrorType.AddDefault(0);
+    M_un8ListManualErrorType.AddDefault(1);
+    M_un8ListManualErrorType.AddDefault(2);
+    M_un8ListManualErrorType.AddDefault(3);
     M_un8ManualErrorType.SetDefault(0);
     M_un8ManualErrorCountConsecutive.SetDefault(1);
     M_un8ErrorRateType.SetDefault(0);
-    M_un8ListErrorRateType.AddDefaultElement(0);
-    M_un8ListErrorRateType.AddDefaultElement(1);
-    M_un8ListErrorRateType.AddDefaultElement(2);
+    M_un8ListErrorRateType.AddDefault(0);
+    M_un8ListErrorRateType.AddDefault(1);
+    M_un8ListErrorRateType.AddDefault(2);
     for (WORD i = 0; i < 3; ++i) {
         M_aun8ErrorRateDecimal.SetDefaultElement(1, i);
     }
@@ -63,8 +63,8 @@ RkEthBertInjectBase::RkEthBertInjectBase() {
         M_aun8ErrorRateExponential.SetDefaultElement(4, i);
     }
     M_un8AlarmType.SetDefault(0);
-    M_un8ListAlarmType.AddDefaultElement(0);
-    M_un8ListAlarmType.AddDefaultElement(2);
+    M_un8ListAlarmType.AddDefault(0);
+    M_un8ListAlarmType.AddDefault(2);
 }
 
 RkEthBertInject::RkEthBertInject() {

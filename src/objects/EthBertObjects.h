@@ -36,7 +36,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -69,7 +69,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -100,7 +100,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

@@ -19,16 +19,16 @@ std::string RkInterfaceConfig::ToText() {
 
 RkTestStackConfigBase::RkTestStackConfigBase() {
     M_un16StackType.SetDefault(0);
-    M_un16ListStackType.AddDefaultElement(7);
-    M_un16ListStackType.AddDefaultElement(200);
-    M_un16ListStackType.AddDefaultElement(201);
-    M_un16ListStackType.AddDefaultElement(202);
-    M_un16ListStackType.AddDefaultElement(204);
-    M_un16ListStackType.AddDefaultElement(206);
-    M_un16ListStackType.AddDefaultElement(207);
+    M_un16ListStackType.AddDefault(7);
+    M_un16ListStackType.AddDefault(200);
+    M_un16ListStackType.AddDefault(201);
+    M_un16ListStackType.AddDefault(202);
+    M_un16ListStackType.AddDefault(204);
+    M_un16ListStackType.AddDefault(206);
+    M_un16ListStackType.AddDefault(207);
     M_un16Port.SetDefault(0);
-    M_un16ListPort.AddDefaultElement(0);
-    M_un16ListPort.AddDefaultElement(1);
+    M_un16ListPort.AddDefault(0);
+    M_un16ListPort.AddDefault(1);
 }
 
 RkTestStackConfig::RkTestStackConfig() {

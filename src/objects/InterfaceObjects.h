@@ -28,7 +28,7 @@ public:
     void Start() override;
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -52,7 +52,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -74,7 +74,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

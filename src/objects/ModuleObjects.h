@@ -34,7 +34,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -65,7 +65,7 @@ public:
     void Start() override;
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -87,7 +87,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -116,7 +116,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -139,7 +139,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -161,7 +161,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

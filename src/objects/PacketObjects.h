@@ -31,7 +31,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -56,7 +56,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -74,7 +74,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -110,7 +110,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -142,7 +142,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

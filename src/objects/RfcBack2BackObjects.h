@@ -31,7 +31,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -79,7 +79,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

@@ -13,12 +13,12 @@ std::string RkTrafficConfig::ToText() {
 
 RkTestConfigBase::RkTestConfigBase() {
     M_un8Application.SetDefault(0);
-    M_un8ListApplication.AddDefaultElement(0);
-    M_un8ListApplication.AddDefaultElement(1);
+    M_un8ListApplication.AddDefault(0);
+    M_un8ListApplication.AddDefault(1);
     M_un8TestType.SetDefault(1);
-    M_un8ListTestType.AddDefaultElement(0);
-    M_un8ListTestType.AddDefaultElement(1);
-    M_un8ListTestType.AddDefaultElement(2);
+    M_un8ListTestType.AddDefault(0);
+    M_un8ListTestType.AddDefault(1);
+    M_un8ListTestType.AddDefault(2);
     M_bMount.SetDefault(0);
     M_un8RemotePort.SetDefault(2);
 }

@@ -22,7 +22,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -48,7 +48,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -72,7 +72,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -97,7 +97,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // Appends the text form; the separator "," gives comma-separated lines.
-    void ToText(std::string separator, std::string& text);
+    void ToText(std::string separator, std::string& text) override;
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };
@@ -120,7 +120,7 @@ public:
     void Start() override {}
     std::string ToText() override;
     // This class has no text form: the text is left unchanged.
-    void ToText(std::string /*separator*/, std::string& /*text*/) {}
+    void ToText(std::string /*separator*/, std::string& /*text*/) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 };

@@ -1,6 +1,11 @@
 #include "src/controls/ChangeRateDlg.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <functional>
 
@@ -172,13 +177,53 @@ TEST_F(ChangeRateDlgTest, ModeOneLeavesOnlyPresetsAndTheButtons) {
             EXPECT_FALSE(d.GetDlgItem(D::IDC_EXP_DOWN)->HasVisibleStyle());
             EXPECT_FALSE(ui::test::Click(d, D::IDC_TENTHS_UP));
             ASSERT_TRUE(ui::test::Click(d, D::IDC_PRESET_FIRST + 1));
-            ui::test::PressKey(d, VK_RETURN); // Enter does not close
-            ui::test::PressKey(d, VK_ESCAPE);
-            EXPECT_TRUE(d.IsModalRunning());
         },
         D::IDC_OK, nullptr, [](D& d) { d.SetMode(1); });
     EXPECT_EQ(r.exponent, 3u);
     EXPECT_EQ(r.digit, 1u);
+}
+
+TEST_F(ChangeRateDlgTest, EnterTakesTheRateAndEscapeCancels) {
+    const struct {
+        int key;
+        INT_PTR result;
+        unsigned exponent; // what the caller holds afterwards
+        BOOL continuous;
+    } cases[] = {{VK_RETURN, IDOK, 6, TRUE}, {VK_ESCAPE, IDCANCEL, 4, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Rate r{1, 0, 4};
+        BOOL continuous = FALSE;
+        D dialog(nullptr, &r.digit, &r.tenths, &r.exponent, &continuous);
+        ui::test::OnNextModal([&](CDialog& open) {
+            auto& d = static_cast<D&>(open);
+            ui::test::Click(d, D::IDC_PRESET_FIRST + 4); // 1x10E-6
+            ui::test::Click(d, D::IDC_CONTINUOUS);
+            ui::test::PressKey(d, c.key); // ends the dialog
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(r.exponent, c.exponent);
+        EXPECT_EQ(continuous, c.continuous);
+    }
+}
+
+TEST_F(ChangeRateDlgTest, ArrowButtonsDrawThePressedBitmapWhileHeld) {
+    Rate r{1, 0, 4};
+    Run(r, [&](D& d) {
+        QWidget* arrow = d.GetDlgItem(D::IDC_DIGIT_UP)->Widget();
+        // A point of the bitmaps' background, away from the arrow and the frame.
+        const QPoint probe(arrow->width() * 3 / 32, arrow->height() * 2 / 24 + 1);
+        const auto colourAt = [&] { return arrow->grab().toImage().pixelColor(probe).rgb(); };
+        EXPECT_EQ(colourAt(), ui::ToQColor(0xDAC9BE).rgb());
+        ASSERT_TRUE(ui::test::MouseAt(d, D::IDC_DIGIT_UP, ui::MouseKind::Down,
+                                      ui::MouseButton::Left, POINT{2, 2}));
+        EXPECT_EQ(colourAt(), ui::ToQColor(0xB0A090).rgb());
+        EXPECT_EQ(Shown(d), "1.0e4") << "the value changes on release";
+        ASSERT_TRUE(ui::test::MouseAt(d, D::IDC_DIGIT_UP, ui::MouseKind::Up, ui::MouseButton::Left,
+                                      POINT{2, 2}));
+        EXPECT_EQ(colourAt(), ui::ToQColor(0xDAC9BE).rgb());
+        EXPECT_EQ(Shown(d), "2.0e4");
+    });
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 #include "platform/ui/Dialog.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -65,9 +69,27 @@ TEST_F(CustomFlexgridTest, ReportsItsClassNameAndDividesTheWindowIntoCells) {
 TEST_F(CustomFlexgridTest, NarrowGridsOfSeveralRowsTakeAComputedFont) {
     Build(1, 3, 2);
     EXPECT_EQ(QFontInfo(m_grid->CellFont()).pixelSize(), 11);
+    const QFont standard = m_grid->CellFont();
+    const int naturalWidth = QFontMetrics(standard).averageCharWidth();
+    ASSERT_GT(naturalWidth, 3);
+    EXPECT_EQ(standard.stretch(), QFont(standard.family()).stretch()) << "not narrowed";
+
     m_grid->Create(RECT{0, 0, 90, 80});
-    m_grid->CreateGrid(2, 3, 0, nullptr, 2, 0, 1); // cell height 40: 7 - 20 = -13
-    EXPECT_EQ(QFontInfo(m_grid->CellFont()).pixelSize(), 13);
+    m_grid->CreateGrid(2, 3, 0, nullptr, 2, 0, 1); // cells 30 x 40: height 7 - 20 = -13, width 3
+    const QFont computed = m_grid->CellFont();
+    EXPECT_EQ(QFontInfo(computed).pixelSize(), 13) << "a negative height is the character height";
+    EXPECT_TRUE(computed.bold());
+    // The average width of 3 pixels is reached by narrowing the face.
+    EXPECT_LT(computed.stretch(), 100);
+    EXPECT_LE(std::abs(QFontMetrics(computed).averageCharWidth() - 3), 1)
+        << QFontMetrics(computed).averageCharWidth();
+
+    m_grid->Create(RECT{0, 0, 60, 12});
+    m_grid->CreateGrid(2, 2, 0, nullptr, 2, 0, 1); // cells 30 x 6: height 7 - 3 = +4
+    // A positive height is the cell height: ascent and descent together.
+    const QFontMetrics cell(m_grid->CellFont());
+    EXPECT_LE(std::abs(cell.height() - 4), 1) << cell.height();
+    EXPECT_LT(QFontInfo(m_grid->CellFont()).pixelSize(), 4);
 }
 
 TEST_F(CustomFlexgridTest, ClicksToggleBetweenTwoOrdinaryStates) {

@@ -9,6 +9,7 @@
 #include "tests/support/TempHome.h"
 
 #include <QTreeWidget>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -171,20 +172,62 @@ TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {
 
 TEST_F(FileDialogTest, OpenOfAFileWithAnotherTypeIsRefused) {
     Touch("notes.txt");
-    F dlg(nullptr, "Load", 0, folder, "", "Text File (*.txt)|*.txt||", 0);
-    ui::test::OnNextModal([](CDialog& d) {
-        // Named with an extension that the type list offers, so it is taken as it is.
-        d.SetDlgItemText(F::IDC_NAME, "notes.txt");
-        ui::test::Click(d, F::IDC_OK);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
     fs::create_directories(folder + "/dir.txt");
-    F folderDlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    const std::string notFound = "\nFile not found.\nPlease verify that the path and file name "
+                                 "are correct.";
+    const struct {
+        const char* filter;
+        const char* name;
+        int result;
+        std::string message; // "" when none
+    } cases[] = {
+        // Named with an extension that the type list offers: taken as it is.
+        {"Text File (*.txt)|*.txt||", "notes.txt", IDOK, ""},
+        // Another type: the name is completed with the listed type, which names no file.
+        {kSetFilter, "notes.txt", IDCANCEL, folder + "/notes.txt.set" + notFound},
+        {kSetFilter, "dir.txt", IDCANCEL, folder + "/dir.txt.set" + notFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.name);
+        messages.clear();
+        F dlg(nullptr, "Load", 0, folder, "", c.filter, 0);
+        const std::string name = c.name;
+        const bool refused = !c.message.empty();
+        ui::test::OnNextModal([name, refused](CDialog& d) {
+            d.SetDlgItemText(F::IDC_NAME, name);
+            ui::test::Click(d, F::IDC_OK);
+            if (refused) {
+                EXPECT_TRUE(d.IsModalRunning()) << "stays open after the message";
+                ui::test::Click(d, F::IDC_CANCEL);
+            }
+        });
+        if (refused) {
+            AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
+        }
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        if (refused) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+            EXPECT_EQ(messages[0].style, 0x10u);
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dlg.GetPathName(), folder + "/notes.txt");
+        }
+        ui::test::ClearModalAnswers();
+    }
+}
+
+TEST_F(FileDialogTest, TheClosedTypeListHasASelectionFieldOf16Pixels) {
+    F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
     ui::test::OnNextModal([](CDialog& d) {
-        d.SetDlgItemText(F::IDC_NAME, "x.txt");
+        CCustomComboBox& types = d.Control<CCustomComboBox>(F::IDC_TYPE);
+        EXPECT_EQ(types.GetItemHeight(-1), 16);
+        EXPECT_EQ(types.GetItemHeight(0), 21);
+        // The closed box: the field and its edges.
+        EXPECT_EQ(types.Widget()->height(), 16 + 2 * 3);
         ui::test::Click(d, F::IDC_CANCEL);
     });
-    EXPECT_EQ(folderDlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(FileDialogTest, FilterGivesTheTypeList) {

@@ -141,11 +141,23 @@ TEST_F(HexEditTest, WithoutDataItShowsNull) {
     QPainter p(&image);
     m_edit.Paint(p, 400, 150);
     EXPECT_EQ(m_edit.TextLine(0), "NULL");
-    m_edit.OnChar('1'); // takes typing again now that it has bytes
+    EXPECT_EQ(m_edit.HexLine(0), "4E 55 4C 4C ");
+    // It takes typing again now that it has bytes: the high nibble of 'N'.
+    m_edit.OnChar('1');
+    EXPECT_EQ(Data(), (std::vector<std::uint8_t>{0x1E, 'U', 'L', 'L'}));
+    EXPECT_EQ(m_edit.TextLine(0), ".ULL");
+    // New data keeps the four bytes a line that the null text set.
     const std::uint8_t crlf[] = {'O', 'K', ' ', 0x0D, 0x0A, 0x7F, 0x41, 0x42, 0x43};
     m_edit.SetData(crlf, 9);
     m_edit.SetBlankSubstitute(0);
     m_edit.OnSetFocus();
+    EXPECT_EQ(m_edit.VisibleLines(), 3);
+    EXPECT_EQ(m_edit.GlyphOf(2), CHexEdit::Glyph::Blank);
+    EXPECT_EQ(m_edit.GlyphOf(3), CHexEdit::Glyph::CarriageReturn);
+    EXPECT_EQ(m_edit.GlyphOf(4), CHexEdit::Glyph::LineFeed);
+    EXPECT_EQ(m_edit.TextLine(1), "..AB");
+    EXPECT_EQ(m_edit.TextLine(2), "C");
+    EXPECT_EQ(m_edit.HexLine(2), "43          ");
     m_dialog.ShowWindow(SW_SHOW);
     ui::test::SaveShot(m_dialog.Widget(), "hexedit");
 }

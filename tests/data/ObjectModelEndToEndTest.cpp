@@ -50,7 +50,7 @@ public:
         ApplyDefaults();
     }
     void Start() override {}
-    std::string ToText() override { return {}; }
+    void ToText(std::string, std::string&) override {}
     void OnEvent(BYTE eventType) override {
         std::lock_guard guard(m_eventLock);
         m_events.push_back(eventType);
@@ -84,7 +84,7 @@ public:
         ApplyDefaults();
     }
     void Start() override {}
-    std::string ToText() override { return {}; }
+    void ToText(std::string, std::string&) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 

@@ -6,6 +6,7 @@
 #include "src/link/CPermission.h"
 #include "src/link/LinkWire.h"
 #include "src/link/ProtocolId.h"
+#include "tests/link/LinkTestSupport.h"
 #include "tests/link/OpcodeWire.h"
 #include "tests/support/TempHome.h"
 
@@ -216,12 +217,18 @@ TEST_F(OpcodeManagerTest, WaitedRequestGetsItsReply) {
     EXPECT_EQ(sent[0].header.index, 0);
 }
 
-TEST_F(OpcodeManagerTest, TimeOutAfterElevenSlicesAndLateReplyIsDropped) {
+// The slices themselves are counted on a stepping clock (OpcodeManagerWaitTest).
+TEST_F(OpcodeManagerTest, TimeOutOf4000MsIsReportedAndALateReplyIsDropped) {
     platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
+    linktest::ScopedCapture capture;
     target.handler = [](const Message&, DWORD) {};
     const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
     EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
     EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    EXPECT_TRUE(capture.Sink().Contains("TO=4000ms")) << capture.Sink().All();
+    EXPECT_TRUE(capture.Sink().Contains(
+        "No Acknowledge received for opcode 5 (Not registered) id #0 (index 0) timeout = 4000"))
+        << capture.Sink().All();
     {
         std::lock_guard<std::mutex> lock(boxLock);
         ASSERT_EQ(boxes.size(), 1u);
@@ -257,8 +264,12 @@ TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
         },
         nullptr);
     target.handler = [](const Message&, DWORD) {};
+    linktest::ScopedCapture capture;
     EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 5, 0), nullptr);
     EXPECT_EQ(seenBytes, 5u + 24u);
+    // 4000 ms of the manager and 6000 ms of the connection.
+    EXPECT_TRUE(capture.Sink().Contains("TO=10000ms")) << capture.Sink().All();
+    EXPECT_TRUE(capture.Sink().Contains("timeout = 10000")) << capture.Sink().All();
 }
 
 TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsBusy) {
@@ -507,8 +518,14 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
     reply.index = 2;
     CPermission permission;
     SessionHandle session{};
-    EXPECT_EQ(manager.OnReceive(&session, opwire::Build(reply, {}, length), &permission, length),
-              0);
+    linktest::ScopedCapture capture;
+    OpcodeHeader* wire = opwire::Build(reply, {}, length);
+    EXPECT_EQ(manager.OnReceive(&session, wire, &permission, length), 0);
+    EXPECT_TRUE(capture.Sink().Contains("ERROR: ip:10.0.0.9 [")) << capture.Sink().All();
+    EXPECT_TRUE(capture.Sink().Contains(
+        "COpcodeManager::setAcknowledgeBuffer : Opcode id #0 rejected, reason : Not an "
+        "acknowledge buffer"))
+        << capture.Sink().All();
 
     std::string arguments;
     for (int i = 0; i < 2000 && arguments.empty(); ++i) {

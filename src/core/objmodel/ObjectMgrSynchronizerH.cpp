@@ -21,13 +21,14 @@ ObjectMgrSynchronizerH::~ObjectMgrSynchronizerH() {
 
 void ObjectMgrSynchronizerH::Start() {
     m_running.store(true);
-    if (!m_thread.Start([this](platform::Thread&) { Run(); }, "object synchronizer")) {
+    if (!m_thread.Start([this](platform::Thread&) { SynchronizerThread(); },
+                        "object synchronizer")) {
         m_running.store(false);
         RK_FATAL("Fatal Error: Cannot create object manager synchronization thread!");
     }
 }
 
-void ObjectMgrSynchronizerH::Run() {
+void ObjectMgrSynchronizerH::SynchronizerThread() {
     RequestList();
     ObjectManagerH* manager = GetManager();
     while (!m_stopping.load() && manager != nullptr &&

@@ -22,7 +22,9 @@ public:
     ~ObjectMgrSynchronizerH() override;
 
     void Start() override;
-    std::string ToText() override { return {}; }
+    // The synchronizer has no text form.
+    void ToText(std::string, std::string&) override {}
+    using RkObjectH::ToText;
     void OnEvent(BYTE eventType) override;
     void OnOperation(BYTE operation) override;
 
@@ -34,7 +36,7 @@ public:
     bool IsRunning() const { return m_running.load(); }
 
 private:
-    void Run();
+    void SynchronizerThread();
     void SendListRequest(BYTE operation, DWORD page);
     void Fail();
     // Reads the pair count and the pairs and creates the objects; false for a malformed page.

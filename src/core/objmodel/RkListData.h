@@ -46,6 +46,8 @@ public:
         m_parts[kPartDefault].push_back(value);
         this->MarkChanged(kBitDefault);
     }
+    // The name the object classes' constructors use for the same.
+    void AddDefault(T value) { AddDefaultElement(value); }
     // Empties the default list (the object layer refills the list indexes so).
     void ClearDefaultList() { m_parts[kPartDefault].clear(); }
 

@@ -39,7 +39,15 @@ public:
     virtual void Receive(BYTE* buffer, WORD size);
     virtual void NotifyObserver();
     virtual void ClearObserver() { SetObserver(nullptr); }
-    virtual std::string ToText() = 0;
+    // The text form: appends the object's lines to `text`, each field followed by `separator`
+    // ("," gives comma-separated lines; anything else pads the fields to their columns).
+    virtual void ToText(std::string separator, std::string& text) = 0;
+    // The padded text form on its own.
+    virtual std::string ToText() {
+        std::string text;
+        ToText(std::string(), text);
+        return text;
+    }
     virtual void OnEvent(BYTE eventType) = 0;
     virtual void OnOperation(BYTE operation) = 0;
 

@@ -69,10 +69,10 @@ public:
     }
 
     void Start() override {}
-    std::string ToText() override {
-        return JoinPaddedFields("|", {{0, std::to_string(M_un8Mode.GetValue())},
-                                      {6, std::to_string(M_un32Rate.GetValue())},
-                                      {-1, {}}});
+    void ToText(std::string separator, std::string& text) override {
+        text += JoinPaddedFields(separator, {{0, std::to_string(M_un8Mode.GetValue())},
+                                             {6, std::to_string(M_un32Rate.GetValue())},
+                                             {-1, {}}});
     }
     void OnEvent(BYTE eventType) override { events.push_back(eventType); }
     void OnOperation(BYTE operation) override { operations.push_back(operation); }
@@ -99,7 +99,7 @@ public:
         ApplyDefaults();
     }
     void Start() override {}
-    std::string ToText() override { return {}; }
+    void ToText(std::string, std::string&) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 

@@ -1,0 +1,234 @@
+// Script engine speed: playing a long script of simple statements against a loop that does the
+// least a player must (split, lower, look up, add); building a dictionary of family size against
+// copying its texts; looking names up against an unordered_map.
+
+#include "bench/support/RawUdpPingPong.h"
+#include "src/macro/Macro.h"
+#include "src/macro/values/ScriptVocabulary.h"
+#include "src/macro/values/StringToStringDictionary.h"
+#include "src/variables/core/Registration.h"
+#include "src/variables/core/ScriptDataLayer.h"
+#include "src/variables/handlers/ScriptDictionary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace script_bench {
+
+constexpr int kScriptLines = 20000;
+constexpr int kFamilyVariables = 9400;
+
+class OfflineData final : public IScriptDataLayer {
+public:
+    bool IsLive() const override { return true; }
+    std::int32_t GetLoggerState(int) override { return -1; }
+    bool HasReportWriter() const override { return false; }
+    bool SaveReport(const ScriptReportRequest&) override { return false; }
+    bool HasPrinter() const override { return false; }
+    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        return false;
+    }
+};
+
+std::vector<std::string> ScriptLines() {
+    std::vector<std::string> lines = {"AdvancedFeature.VariableDefine = N"};
+    for (int i = 1; i < kScriptLines; ++i) {
+        lines.push_back(i % 2 == 0 ? "AdvancedFeature.[N].Increment = 3"
+                                   : "AdvancedFeature.[N].Decrement = 1");
+    }
+    return lines;
+}
+
+std::string ScriptFile() {
+    static const std::string path = [] {
+        const std::string file = "/tmp/sui_bench_script_" + std::to_string(::getpid()) + ".scp";
+        std::ofstream out(file);
+        for (const auto& line : ScriptLines()) {
+            out << line << '\n';
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_PlayScript(benchmark::State& state) {
+    const auto dictionary = BuildScriptDictionary(0);
+    OfflineData data;
+    CMacro macro(nullptr, dictionary, nullptr);
+    for (auto _ : state) {
+        macro.SetFile(ScriptFile(), "");
+        benchmark::DoNotOptimize(macro.Play(&data, nullptr, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * kScriptLines);
+}
+BENCHMARK(BM_PlayScript)->Unit(benchmark::kMillisecond);
+
+void BM_PlayReferenceLoop(benchmark::State& state) {
+    const auto lines = ScriptLines();
+    std::unordered_map<std::string, int> names = {{"advancedfeature.[n].increment", 1},
+                                                  {"advancedfeature.[n].decrement", -1}};
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const auto& line : lines) {
+            const std::size_t equal = line.find('=');
+            std::string name = line.substr(0, equal);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+            const auto it = names.find(name);
+            if (it != names.end()) {
+                total += it->second * std::atoll(line.c_str() + equal + 1);
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kScriptLines);
+}
+BENCHMARK(BM_PlayReferenceLoop)->Unit(benchmark::kMillisecond);
+
+// Synthetic family rows: names, values from a shared code list and a page-map pair each.
+struct SyntheticRows {
+    std::vector<std::string> names;
+    std::vector<PlainRow> rows;
+};
+
+const SyntheticRows& Rows() {
+    static const SyntheticRows rows = [] {
+        SyntheticRows out;
+        out.names.reserve(kFamilyVariables);
+        for (int i = 0; i < kFamilyVariables; ++i) {
+            out.names.push_back("Zuduvevarov.Telecom.Family" + std::to_string(i / 50) +
+                                ".Variable" + std::to_string(i % 50));
+        }
+        for (int i = 0; i < kFamilyVariables; ++i) {
+            PlainRow row;
+            row.slot = 1000 + i;
+            row.name = out.names[static_cast<std::size_t>(i)].c_str();
+            row.second = SecondName::SameAsName;
+            row.table = &script_vocabulary::g_strOnOff;
+            row.codes = ValueCodes::Shared;
+            row.codeList = 5;
+            row.handler = handler_ids::kCommentStatement;
+            row.pageKey = 100 + i / 50;
+            out.rows.push_back(row);
+        }
+        return out;
+    }();
+    return rows;
+}
+
+void RegisterSynthetic(RegistrationContext& context) {
+    context.RegisterRows(Rows().rows);
+}
+
+constexpr RegistrationStep kSyntheticSteps[] = {{1, "RegisterSynthetic", RegisterSynthetic}};
+
+void BM_BuildDictionary(benchmark::State& state) {
+    Rows();
+    for (auto _ : state) {
+        auto dictionary =
+            std::make_unique<CVariableDictionary>(0, kSyntheticSteps, StatementHandlerBindings());
+        benchmark::DoNotOptimize(dictionary->GetEntry(1000));
+        // Only the build is measured.
+        state.PauseTiming();
+        dictionary.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_BuildReferenceCopyTexts(benchmark::State& state) {
+    const auto& rows = Rows();
+    for (auto _ : state) {
+        std::vector<std::string> copies;
+        copies.reserve(rows.names.size() * 4);
+        for (const auto& name : rows.names) {
+            copies.push_back(name);
+            copies.push_back(name);
+            copies.emplace_back("on");
+            copies.emplace_back("off");
+        }
+        benchmark::DoNotOptimize(copies.data());
+        state.PauseTiming();
+        copies = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildReferenceCopyTexts)->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> LookupNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i) {
+        std::string name = Rows().names[static_cast<std::size_t>(i * 9)];
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        names.push_back(name);
+    }
+    return names;
+}
+
+void BM_LookupNames(benchmark::State& state) {
+    const CVariableDictionary dictionary(0, kSyntheticSteps, StatementHandlerBindings());
+    const auto names = LookupNames();
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            benchmark::DoNotOptimize(dictionary.FindSlot(name));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_LookupNames);
+
+void BM_LookupReferenceMap(benchmark::State& state) {
+    std::unordered_map<std::string, int> map;
+    for (int i = 0; i < kFamilyVariables; ++i) {
+        std::string name = Rows().names[static_cast<std::size_t>(i)];
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        map.emplace(name, i);
+    }
+    const auto names = LookupNames();
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            benchmark::DoNotOptimize(map.find(name));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_LookupReferenceMap);
+
+} // namespace script_bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    bench::TimingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto play = reporter.Ratio("BM_PlayScript", "BM_PlayReferenceLoop");
+    const auto build = reporter.Ratio("BM_BuildDictionary", "BM_BuildReferenceCopyTexts");
+    const auto lookup = reporter.Ratio("BM_LookupNames", "BM_LookupReferenceMap");
+    std::printf("\nTime ratio (ours / reference):\n");
+    if (play) {
+        std::printf("  play %d lines       %.2f\n", script_bench::kScriptLines, *play);
+    }
+    if (build) {
+        std::printf("  dictionary build     %.2f\n", *build);
+    }
+    if (lookup) {
+        std::printf("  name lookup          %.2f\n", *lookup);
+    }
+    std::remove(script_bench::ScriptFile().c_str());
+    benchmark::Shutdown();
+    return 0;
+}

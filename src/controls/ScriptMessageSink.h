@@ -1,0 +1,11 @@
+#pragma once
+// The script engine's messages in the GUI: each is a message box with an OK button on the GUI
+// thread. A play thread that shows one waits until the user has pressed OK, as the box held the
+// play thread where it was shown.
+
+#include "src/macro/values/MessageSink.h"
+
+class ScriptMessageSink final : public IMessageSink {
+public:
+    void Show(std::string_view text, std::string_view title) override;
+};

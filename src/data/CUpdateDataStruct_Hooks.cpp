@@ -1,0 +1,630 @@
+// The accessors whose rows add to their rule or replace it (the hooks of the accessor table).
+
+#include "src/core/Trace.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/link/OpcodeHeader.h"
+
+#include <cstring>
+#include <vector>
+
+namespace update_data_struct_hooks {
+
+using uds::Accessor;
+
+DWORD Word(const BYTE* at) {
+    DWORD value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+void PutWord(BYTE* at, DWORD value) {
+    std::memcpy(at, &value, 4);
+}
+
+// The interface word of the automatic detection for each analyser's channel.
+DWORD DetectionCode(int structId) {
+    switch (structId) {
+    case 2:
+        return 0x4000;
+    case 4:
+        return 1024;
+    case 73:
+        return 4096;
+    default:
+        return 256;
+    }
+}
+
+// The LINK_MSG slot of a packed index: seven entries for each of the test kinds 0x10, 0x20,
+// 0x30, 0x40 and 0x60; -1 for any other kind or entry.
+int LinkMsgSlot(DWORD packed) {
+    static constexpr BYTE kKinds[] = {0x10, 0x20, 0x30, 0x40, 0x60};
+    const DWORD entry = packed & 0x0F;
+    for (int k = 0; k < 5; ++k) {
+        if ((packed & 0xF0) == kKinds[k] && entry < 7) {
+            return k * 7 + static_cast<int>(entry);
+        }
+    }
+    return -1;
+}
+
+} // namespace update_data_struct_hooks
+
+BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& row,
+                                uds::Args& args) {
+    using update_data_struct_hooks::Word;
+    using A = uds::Accessor;
+    const Target self = TargetOfRow(row, 0);
+    uds::Call call;
+    switch (accessor) {
+    case A::GetSonetAnalyserConfig:
+    case A::GetBitsConnectorConfig: {
+        // Older targets leave this byte undefined.
+        const DWORD at = accessor == A::GetSonetAnalyserConfig ? 304 : 13;
+        return GetChannelRule(row, self, args, call, {}, [this, at](BYTE* cache, DWORD size) {
+            if (m_apiMinor.load() == 0 && at < size) {
+                cache[at] = 0;
+            }
+        });
+    }
+    case A::GetSonetSdhTCMStats:
+    case A::GetSonetSdhTCMInject: {
+        const DWORD at = accessor == A::GetSonetSdhTCMStats ? 6 : 11;
+        if (args.index > 1) {
+            const Target target = TargetOf(static_cast<WORD>(row.id0), 0);
+            if (args.record != nullptr && target) {
+                std::memset(args.record, 0, target.size);
+            }
+            return 0;
+        }
+        const auto id = static_cast<WORD>(args.index == 0 ? row.id0 : row.id1);
+        const BYTE index = static_cast<BYTE>(args.index);
+        return GetChannelRule(row, TargetOf(id, index), args, call,
+                              [at, index](BYTE* cache, DWORD size) {
+                                  if (at < size) {
+                                      cache[at] = index;
+                                  }
+                              });
+    }
+    case A::SetSonetSdhTCMInject: {
+        if (args.index > 1) {
+            return 0;
+        }
+        const Target target =
+            TargetOf(static_cast<WORD>(args.index == 0 ? 214 : 216), static_cast<BYTE>(args.index));
+        if (!target || args.source == nullptr) {
+            return opstatus::kNotRegistered;
+        }
+        std::vector<BYTE> previous(target.size);
+        std::vector<BYTE> record(static_cast<const BYTE*>(args.source),
+                                 static_cast<const BYTE*>(args.source) + target.size);
+        if (target.size > 11) {
+            record[11] = static_cast<BYTE>(args.index);
+        }
+        CopyOut(target, previous.data());
+        const BYTE status = SetRecord(row, target, record.data(), 214, call);
+        if (IsConnected() && status != 1) {
+            CopyIn(target, previous.data());
+        }
+        return status;
+    }
+    case A::GetDS1AnalyserConfig:
+    case A::GetDS3AnalyserConfig:
+    case A::GetE1AnalyserConfig:
+    case A::GetE3AnalyserConfig: {
+        const DWORD code = update_data_struct_hooks::DetectionCode(row.id0);
+        BYTE detection[15] = {};
+        ReadCache(203, 0, detection, sizeof detection);
+        const bool running = detection[14] == 1 && Word(detection + 6) == code;
+        // The check follows the read, so a page shows an empty analyser while detection runs.
+        BYTE result = 1;
+        uds::Args none;
+        none.force = args.force;
+        result = GetChannelRule(row, self, none, call);
+        if (running && self) {
+            std::lock_guard<std::mutex> guard(*self.lock);
+            std::memset(self.cache, 0, self.size);
+        }
+        CopyOut(self, args.record);
+        return result;
+    }
+    case A::GetLoggerConfig: {
+        const DWORD logger = args.index == 1 ? 1 : 0;
+        call.index = logger;
+        return GetChannelRule(row, TargetOf(static_cast<WORD>(55 + logger), logger), args, call);
+    }
+    case A::SetLoggerConfig: {
+        const DWORD logger = args.index == 1 ? 1 : 0;
+        call.index = logger;
+        return SetRecord(row, TargetOf(static_cast<WORD>(55 + logger), logger), args.source,
+                         55 + logger, call);
+    }
+    case A::SetSendPRMInfo: {
+        const BYTE status = SetRecord(row, self, args.source, 100, call);
+        if (!IsConnected()) {
+            const Target info = TargetOf(103, 0);
+            static constexpr BYTE kPattern[] = {170, 85, 255, 136, 170, 85, 255, 136};
+            if (info && info.size >= 12) {
+                std::lock_guard<std::mutex> guard(*info.lock);
+                std::memcpy(info.cache + 4, kPattern, sizeof kPattern);
+            }
+            Notify(103, nullptr);
+        }
+        return status;
+    }
+    case A::GetUserProfileInfo:
+        if (!IsConnected() && self && self.size >= 4) {
+            std::lock_guard<std::mutex> guard(*self.lock);
+            update_data_struct_hooks::PutWord(self.cache, 32);
+        }
+        return GetChannelRule(row, self, args, call);
+    case A::SetATMCellStreamConfig:
+    case A::SetATMRxCellStreamConfig: {
+        if (args.source == nullptr) {
+            return 0;
+        }
+        const BYTE stream = static_cast<const BYTE*>(args.source)[6];
+        const Target target = TargetOf(static_cast<WORD>(row.id0), stream);
+        if (!target) {
+            return 0;
+        }
+        if (accessor == A::SetATMRxCellStreamConfig && target.size >= 12) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_atmRxWords[stream % m_atmRxWords.size()] =
+                Word(static_cast<const BYTE*>(args.source) + 8);
+        }
+        return SetHostOnly(target, args.source);
+    }
+    case A::GetATMCellStreamConfig:
+    case A::GetATMRxCellStreamConfig: {
+        const Target target = TargetOf(static_cast<WORD>(row.id0), args.index);
+        if (!target) {
+            return 0;
+        }
+        CopyOut(target, args.record);
+        return 1;
+    }
+    case A::GetPingStat:
+    case A::GetPingConfig: {
+        // The ten entries form one list in the cache; a count beyond them is cut to ten.
+        const Target first = TargetOf(static_cast<WORD>(row.id0), 0);
+        if (!first) {
+            return opstatus::kNotRegistered;
+        }
+        const DWORD entries = std::min<DWORD>(args.index, 10);
+        const DWORD total = first.size * 10;
+        BYTE result = 1;
+        if (IsConnected() && Word(first.cache) == 0) {
+            std::vector<BYTE> scratch(total);
+            {
+                std::lock_guard<std::mutex> guard(*first.lock);
+                std::memcpy(scratch.data(), first.cache, total);
+            }
+            call.record = scratch.data();
+            call.size = static_cast<DWORD>(scratch.size());
+            call.extra = accessor == A::GetPingStat ? entries : 10;
+            call.index = 0;
+            result = Ask(row.request, call);
+            if (result == 1 || result == 8 || result == 9) {
+                std::lock_guard<std::mutex> guard(*first.lock);
+                std::memcpy(first.cache, scratch.data(), total);
+            }
+            if (result != 1) {
+                TraceFailure(row.request, result);
+            }
+        }
+        if (args.record != nullptr) {
+            std::lock_guard<std::mutex> guard(*first.lock);
+            std::memcpy(args.record, first.cache, entries * first.size);
+        }
+        return result;
+    }
+    case A::ClearPingStat: {
+        const Target first = TargetOf(125, 0);
+        if (first) {
+            std::lock_guard<std::mutex> guard(*first.lock);
+            std::memset(first.cache, 0, first.size * 10);
+        }
+        return 1;
+    }
+    case A::SetPingConfig: {
+        const Target target = TargetOf(126, args.index);
+        if (!target || args.source == nullptr) {
+            return 0;
+        }
+        CopyIn(target, args.source);
+        if (!IsConnected()) {
+            return 1;
+        }
+        std::vector<BYTE> entry(target.size);
+        CopyOut(target, entry.data());
+        call.record = entry.data();
+        call.size = static_cast<DWORD>(entry.size());
+        call.index = target.size > 7 ? entry[7] : 0;
+        const BYTE status = Ask(row.request, call);
+        if (status != 1) {
+            TraceFailure(row.request, status);
+        }
+        return status;
+    }
+    case A::GetTrafficGen: {
+        const Target target = TargetOf(128, args.index);
+        if (!target) {
+            return 0;
+        }
+        call.index = args.index;
+        return GetEmptyCache(row, target, args, call);
+    }
+    case A::SetTrafficGen: {
+        if (args.source == nullptr) {
+            return 0;
+        }
+        const Target target = TargetOf(128, static_cast<const BYTE*>(args.source)[7]);
+        if (!target) {
+            return 0;
+        }
+        return SetRecord(row, target, args.source, 128, call);
+    }
+    case A::GetGigaBertGeneratorConfig:
+    case A::GetGigaBertAnalyzer: {
+        if (args.index > 1) {
+            return 0;
+        }
+        call.index = args.index;
+        return GetEmptyCache(row, TargetOf(static_cast<WORD>(row.id0), args.index), args, call,
+                             false);
+    }
+    case A::SetGigaBertGeneratorConfig:
+    case A::SetGigaBertAnalyzer: {
+        // A port past the two slots would write beyond the cache: refused.
+        if (args.index > 1) {
+            return 0;
+        }
+        call.index = args.index;
+        return SetRecord(row, TargetOf(static_cast<WORD>(row.id0), args.index), args.source,
+                         static_cast<DWORD>(row.id0) + args.index, call);
+    }
+    case A::GetTrafficProtocolIpConfig:
+    case A::SetTrafficProtocolIpConfig: {
+        const BYTE* caller =
+            static_cast<const BYTE*>(args.record != nullptr ? args.record : args.source);
+        if (caller == nullptr) {
+            return 0;
+        }
+        const DWORD port = caller[6];
+        const DWORD slot = port * 7 + caller[7];
+        if (port > 1 || caller[7] >= 7) {
+            return 0;
+        }
+        const Target target = TargetOf(136, slot);
+        call.index = port;
+        call.extra = slot;
+        if (accessor == A::GetTrafficProtocolIpConfig) {
+            return GetEmptyCache(row, target, args, call);
+        }
+        return SetRecord(row, target, args.source, 136 + port, call);
+    }
+    case A::GetDryContact:
+    case A::GetOutputRelay:
+    case A::GetDryContactStatus: {
+        if (args.record == nullptr) {
+            return 0;
+        }
+        const auto id = static_cast<WORD>(row.id0);
+        const Target first = TargetOf(id, 0);
+        if (!first) {
+            return opstatus::kNotRegistered;
+        }
+        BYTE result = 1;
+        bool ask = false;
+        if (IsConnected()) {
+            std::lock_guard<std::mutex> guard(m_channels[id].lock);
+            ask = (m_channels[id].targetPushed == 0 && m_channels[id].pollingClients == 0) ||
+                  m_channels[id].valid == 0 || args.force == 1;
+        }
+        if (ask) {
+            bool all = true;
+            for (BYTE slot = 0; slot < 4; ++slot) {
+                const Target target = TargetOf(id, slot);
+                std::vector<BYTE> scratch(target.size);
+                CopyOut(target, scratch.data());
+                if (target.size > 6) {
+                    scratch[6] = static_cast<BYTE>(slot + 1);
+                }
+                call.record = scratch.data();
+                call.size = static_cast<DWORD>(scratch.size());
+                const BYTE status = Ask(row.request, call);
+                if (status == 1) {
+                    CopyIn(target, scratch.data());
+                } else {
+                    all = false;
+                    TraceMsg("Error with %s", uds::RequestName(row.request));
+                }
+            }
+            result = all ? 1 : 0;
+        }
+        std::lock_guard<std::mutex> guard(*first.lock);
+        std::memcpy(args.record, first.cache, first.size * 4);
+        return result;
+    }
+    case A::SetDryContact:
+    case A::SetOutputRelay: {
+        if (args.source == nullptr) {
+            return 0;
+        }
+        const BYTE number = static_cast<const BYTE*>(args.source)[6];
+        if (number < 1 || number > 4) {
+            return 0;
+        }
+        return SetEnvironment(row, TargetOf(static_cast<WORD>(row.id0), number - 1u), args.source);
+    }
+    case A::SetOutputRelayState:
+    case A::SetOutputRelaySeverity: {
+        if (IsConnected()) {
+            call.index = args.index;
+            call.extra = args.value;
+            const BYTE status = Ask(row.request, call);
+            if (status != 1) {
+                TraceFailure(row.request, status);
+            }
+            return status;
+        }
+        if (args.index < 1 || args.index > 4) {
+            return 0;
+        }
+        // The relay record: number at 6, state at 7, severity at 8.
+        const Target target = TargetOf(142, args.index - 1);
+        const DWORD at = accessor == A::SetOutputRelayState ? 7 : 8;
+        if (target && at < target.size) {
+            std::lock_guard<std::mutex> guard(*target.lock);
+            target.cache[at] = args.value;
+        }
+        Notify(142, nullptr);
+        return 1;
+    }
+    case A::GetEventTypeList:
+    case A::GetEventType:
+    case A::GetActiveAlarm:
+    case A::GetSysLog:
+    case A::GetTargetBoardInfo:
+    case A::GetTargetFPGAInfo: {
+        // The list nodes belong to their families' list functions; the data layer keeps the
+        // head it was given and asks for a new list when connected.
+        if (IsConnected()) {
+            call.record = args.head;
+            const BYTE status = Ask(row.request, call);
+            if (status != 1) {
+                TraceMsg("Error with %s", uds::RequestName(row.request));
+            }
+            return status;
+        }
+        if (args.head != nullptr) {
+            *args.head = nullptr;
+        }
+        if (args.count != nullptr) {
+            *args.count = 0;
+        }
+        if (args.count32 != nullptr) {
+            *args.count32 = 0;
+        }
+        if (args.shortWord != nullptr) {
+            *args.shortWord = 0;
+        }
+        return 1;
+    }
+    case A::ClearSysLog:
+        if (IsConnected()) {
+            return Command(row.request);
+        }
+        Notify(147, nullptr);
+        return 1;
+    case A::GetUserSettingTimestamp:
+        if (!IsConnected()) {
+            return 1;
+        }
+        call.index = args.index;
+        call.record = args.record;
+        return Ask(row.request, call);
+    case A::GetSDSReport: {
+        const BYTE selector = args.record != nullptr ? static_cast<BYTE*>(args.record)[7] : 0;
+        return GetChannelRule(row, self, args, call, [selector](BYTE* cache, DWORD size) {
+            if (size > 7) {
+                cache[7] = selector;
+            }
+        });
+    }
+    case A::GetRealTime:
+        return GetChannelRule(row, self, args, call, [](BYTE* cache, DWORD size) {
+            const WORD flags = 7;
+            if (size >= 15) {
+                std::memcpy(cache + 13, &flags, 2);
+            }
+        });
+    case A::SetE4GeneratorConfig: {
+        const BYTE status = SetRecord(row, self, args.source, 184, call);
+        if (!IsConnected()) {
+            m_services.load()->DeriveE4Defaults();
+            Notify(185, nullptr);
+        }
+        return status;
+    }
+    case A::RestoreDefaultE4GeneratorConfig:
+        if (IsConnected()) {
+            return Command(row.request);
+        }
+        WriteRestoreDefault(accessor, self);
+        Notify(184, nullptr);
+        m_services.load()->DeriveE4Defaults();
+        Notify(186, nullptr);
+        return 1;
+    case A::RestoreDefaultPRMSetting: {
+        if (IsConnected()) {
+            return Command(row.request);
+        }
+        const Target config = TargetOf(101, 0);
+        if (config) {
+            std::lock_guard<std::mutex> guard(*config.lock);
+            std::memset(config.cache, 0, config.size);
+            if (config.size > 10) {
+                config.cache[6] = 1;
+                config.cache[10] = 1;
+            }
+        }
+        Notify(101, nullptr);
+        for (WORD id : {WORD{102}, WORD{100}}) {
+            const Target target = TargetOf(id, uds::ChannelOf(id).slot);
+            if (target) {
+                std::lock_guard<std::mutex> guard(*target.lock);
+                std::memset(target.cache, 0, target.size);
+            }
+            Notify(id, nullptr);
+        }
+        return 1;
+    }
+    case A::GetFreqOffsetResult: {
+        // Only the first 18 bytes are handed out.
+        std::vector<BYTE> whole(self.size);
+        uds::Args inner;
+        inner.record = whole.data();
+        inner.force = args.force;
+        const BYTE status = GetChannelRule(row, self, inner, call);
+        if (args.record != nullptr) {
+            std::memcpy(args.record, whole.data(), std::min<DWORD>(18, self.size));
+        }
+        return status;
+    }
+    case A::GetSDTConfigStruct:
+    case A::GetSDTStatsStruct: {
+        const DWORD index = args.index == 1 ? 1 : 0;
+        call.index = index;
+        return GetChannelRule(
+            row, TargetOf(static_cast<WORD>(index == 1 ? row.id1 : row.id0), index), args, call);
+    }
+    case A::GetThruLinkResult:
+    case A::GetBurstLinkResult:
+    case A::GetFrameLossLinkResult:
+    case A::GetLatencyLinkResult:
+    case A::GetEtherbertLinkResult: {
+        call.index = args.index;
+        return GetEmptyCache(row, TargetOf(static_cast<WORD>(row.id0), args.index & 0x0F), args,
+                             call);
+    }
+    case A::GetLinkMsg: {
+        const int slot = update_data_struct_hooks::LinkMsgSlot(args.index);
+        if (slot < 0) {
+            return 0;
+        }
+        call.index = args.index;
+        return GetEmptyCache(row, TargetOf(50, static_cast<DWORD>(slot)), args, call);
+    }
+    case A::StoreThruLinkResult:
+    case A::StoreBurstLinkResult:
+    case A::StoreFrameLossLinkResult:
+    case A::StoreLatencyLinkResult:
+    case A::StoreEtherbertLinkResult:
+    case A::StoreLinkMsg: {
+        const int slot = accessor == A::StoreLinkMsg
+                             ? update_data_struct_hooks::LinkMsgSlot(args.index)
+                             : static_cast<int>(args.index & 0x0F);
+        const Target target =
+            slot < 0 ? Target{} : TargetOf(static_cast<WORD>(row.id0), static_cast<DWORD>(slot));
+        if (!target) {
+            return 0;
+        }
+        CopyIn(target, args.source);
+        return 1;
+    }
+    case A::GetCachedThruLinkResult: {
+        const Target first = TargetOf(106, 0);
+        if (first && args.record != nullptr) {
+            std::lock_guard<std::mutex> guard(*first.lock);
+            std::memcpy(args.record, first.cache, std::min<DWORD>(108, first.size * 16));
+        }
+        return 1;
+    }
+    case A::GetTestCaseConfig:
+        return GetChannelRule(row, self, args, call);
+    case A::SetInterfaceSetupAutoNegotiation: {
+        if (!self) {
+            return opstatus::kNotRegistered;
+        }
+        std::vector<BYTE> record(self.size);
+        CopyOut(self, record.data());
+        if (self.size > 5) {
+            record[5] = args.value != 0 ? 2 : 0;
+        }
+        return SetRecord(row, self, record.data(), 40, call);
+    }
+    case A::GetVelkoraHardwareInfo: {
+        BYTE header[13] = {};
+        if (self) {
+            CopyOut(self, header, sizeof header);
+        }
+        if (args.count32 != nullptr) {
+            *args.count32 = Word(header + 6);
+        }
+        if (args.shortWord != nullptr) {
+            std::memcpy(args.shortWord, header + 10, 2);
+        }
+        if (args.count != nullptr) {
+            *args.count = header[12];
+        }
+        return 1;
+    }
+    case A::GetTargetAppVersion:
+        if (IsConnected()) {
+            call.record = args.record;
+            const BYTE status = Ask(row.request, call);
+            if (status != 1) {
+                TraceFailure(row.request, status);
+            }
+            return status;
+        }
+        if (args.record != nullptr) {
+            std::memset(args.record, 0, 12);
+            static_cast<BYTE*>(args.record)[11] = 3;
+        }
+        return 1;
+    case A::GetSignalTypeInfo:
+    case A::GetSignalDescrInfo:
+    case A::GetPMDataStandardInfo: {
+        BYTE* caller = static_cast<BYTE*>(args.record);
+        if (caller == nullptr) {
+            return 0;
+        }
+        const DWORD test = Word(caller + 6);
+        if (test > 1) {
+            return 0;
+        }
+        if (accessor != A::GetSignalTypeInfo && (Word(caller + 10) & 0x3FFFFF1F) == 0 &&
+            (Word(caller + 14) << 4) == 0) {
+            return 0;
+        }
+        if (IsConnected()) {
+            call.record = caller;
+            const BYTE status = Ask(row.request, call);
+            if (status != 1) {
+                TraceFailure(row.request, status);
+            }
+            return status;
+        }
+        CopyOut(TargetOfRow(row, test), caller);
+        return accessor == A::GetSignalTypeInfo ? 1 : 12;
+    }
+    case A::GetSTM1eSignalAnalyserConfig: {
+        if (IsConnected() && self.channel != nullptr) {
+            std::lock_guard<std::mutex> guard(self.channel->lock);
+            self.channel->valid = 1;
+        }
+        CopyOut(self, args.record);
+        return 1;
+    }
+    default:
+        break;
+    }
+    return RunRule(accessor, row, args);
+}
+
+void CUpdateDataStruct::SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size) {
+    CopyIn(TargetOf(place, test), record, size);
+}

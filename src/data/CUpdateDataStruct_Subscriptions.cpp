@@ -1,0 +1,582 @@
+// Subscriptions of pages to record channels, the polling thread and the PM request list.
+
+#include "platform/base/Clock.h"
+#include "src/core/Trace.h"
+#include "src/data/CUpdateDataStruct.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace update_data_struct_subscriptions {
+
+constexpr DWORD kPmSize = 169;
+
+DWORD Word(const BYTE* at) {
+    DWORD value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+void PutWord(BYTE* at, DWORD value) {
+    std::memcpy(at, &value, 4);
+}
+
+// A PM selection is valid for test 0 or 1, a non-empty selection and an interval.
+bool ValidSelection(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {
+    return test < 2 && ((selection0 & 0x3FFFFF1F) != 0 || (selection1 & 0x0FFFFFFF) != 0) &&
+           (interval & 0x7FF) != 0;
+}
+
+DWORD IntervalMask(DWORD interval) {
+    switch (interval) {
+    case 1:
+        return 0x3FFF;
+    case 8:
+        return 0xFDFFF;
+    case 32:
+        return 0x3DFFF;
+    case 64:
+        return 0xC63F;
+    case 512:
+        return 0x3DE66;
+    default:
+        return 0;
+    }
+}
+
+} // namespace update_data_struct_subscriptions
+
+// One selection that one or more pages watch: a PM_DATA record, its reference count, the next.
+struct CUpdateDataStruct::PmEntry {
+    BYTE record[update_data_struct_subscriptions::kPmSize] = {};
+    BYTE references = 0;
+    PmEntry* next = nullptr;
+
+    bool Matches(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) const {
+        using update_data_struct_subscriptions::Word;
+        return Word(record + 6) == test && Word(record + 10) == selection0 &&
+               Word(record + 14) == selection1 && Word(record + 37) == interval;
+    }
+};
+
+DWORD CUpdateDataStruct::RoundPeriod(DWORD period) {
+    if (period == 0) {
+        return 0;
+    }
+    DWORD halvings = 0;
+    while (period >= 500) {
+        period /= 2;
+        ++halvings;
+    }
+    return halvings <= 1 ? 500 : 500u << (halvings - 1);
+}
+
+DWORD CUpdateDataStruct::GetClientID() {
+    const DWORD id = m_clientIdCounter.fetch_add(1);
+    if (id == 0) {
+        TraceMsg("UDS has run out of clientID");
+    }
+    return id;
+}
+
+UDSClient* CUpdateDataStruct::FindClient(UDSChannel& channel, DWORD clientId) {
+    for (UDSClient* client = channel.clients; client != nullptr; client = client->next) {
+        if (client->clientId == clientId) {
+            return client;
+        }
+    }
+    return nullptr;
+}
+
+UDSClientPage* CUpdateDataStruct::FindPage(UDSClient& client, void* page) {
+    for (UDSClientPage* entry = client.pages; entry != nullptr; entry = entry->next) {
+        if (entry->page == page) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void CUpdateDataStruct::RecomputePeriod(UDSChannel& channel) {
+    DWORD period = 0;
+    BYTE callbacks = 0;
+    BYTE polling = 0;
+    for (UDSClient* client = channel.clients; client != nullptr; client = client->next) {
+        if (client->period != 0 && (period == 0 || client->period < period)) {
+            period = client->period;
+        }
+        for (UDSClientPage* page = client->pages; page != nullptr; page = page->next) {
+            callbacks += (page->callback != nullptr && page->callbackEnabled != 0) ? 1 : 0;
+            polling += page->pollingEnabled != 0 ? 1 : 0;
+        }
+    }
+    channel.period = period;
+    channel.callbackClients = callbacks;
+    channel.pollingClients = polling;
+}
+
+void CUpdateDataStruct::RestartElapsed(UDSClient& client) const {
+    // Unsigned on purpose: a period below the refresh period wraps, so the client is due at once.
+    client.elapsed = m_objectManager.load() ? client.period - m_refreshPeriod.load() : 0;
+}
+
+bool CUpdateDataStruct::Subscribe(DWORD clientId, DWORD structId, void* page, UDSCallback callback,
+                                  DWORD period, BYTE callbackOn, BYTE pollingOn, BYTE notifyMode) {
+    if (structId >= uds::kChannelCount || clientId == 0 || page == nullptr) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    if (client == nullptr) {
+        if (channel.clientCount >= 10) {
+            return false;
+        }
+        client = new UDSClient;
+        client->clientId = clientId;
+        client->next = channel.clients;
+        channel.clients = client;
+        ++channel.clientCount;
+    }
+    UDSClientPage* entry = FindPage(*client, page);
+    if (entry == nullptr) {
+        entry = new UDSClientPage;
+        entry->next = client->pages;
+        client->pages = entry;
+    }
+    entry->page = page;
+    entry->callback = callback;
+    if (channel.targetPushed == 0) {
+        entry->pollingEnabled = pollingOn;
+        client->period = RoundPeriod(period);
+    }
+    entry->callbackEnabled = callbackOn;
+    client->notifyMode = notifyMode;
+    RecomputePeriod(channel);
+    RestartElapsed(*client);
+    return true;
+}
+
+bool CUpdateDataStruct::UnsubscribeClient(DWORD clientId, DWORD structId) {
+    if (clientId == 0 || structId > uds::kChannelCount) {
+        return false;
+    }
+    if (structId == uds::kChannelCount) {
+        bool any = false;
+        for (DWORD id = 0; id < uds::kChannelCount; ++id) {
+            any = UnsubscribeClient(clientId, id) || any;
+        }
+        return any;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    for (UDSClient** link = &channel.clients; *link != nullptr; link = &(*link)->next) {
+        UDSClient* client = *link;
+        if (client->clientId != clientId) {
+            continue;
+        }
+        *link = client->next;
+        while (client->pages != nullptr) {
+            UDSClientPage* page = client->pages;
+            client->pages = page->next;
+            delete page;
+        }
+        delete client;
+        --channel.clientCount;
+        RecomputePeriod(channel);
+        return true;
+    }
+    return false;
+}
+
+bool CUpdateDataStruct::UnsubscribePage(DWORD clientId, DWORD structId, void* page) {
+    if (clientId == 0 || structId >= uds::kChannelCount) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    if (client == nullptr) {
+        return false;
+    }
+    for (UDSClientPage** link = &client->pages; *link != nullptr; link = &(*link)->next) {
+        if ((*link)->page == page) {
+            UDSClientPage* gone = *link;
+            *link = gone->next;
+            delete gone;
+            RecomputePeriod(channel);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CUpdateDataStruct::SetSubscriptionPeriod(DWORD clientId, DWORD structId, DWORD period) {
+    if (clientId == 0 || structId >= uds::kChannelCount) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    if (client == nullptr || channel.targetPushed != 0) {
+        return false;
+    }
+    client->period = RoundPeriod(period);
+    RecomputePeriod(channel);
+    RestartElapsed(*client);
+    return true;
+}
+
+bool CUpdateDataStruct::SetSubscriptionCallback(DWORD clientId, DWORD structId,
+                                                UDSCallback callback, void* page) {
+    if (clientId == 0 || structId >= uds::kChannelCount || page == nullptr) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    if (client == nullptr) {
+        return false;
+    }
+    UDSClientPage* entry = FindPage(*client, page);
+    if (entry == nullptr) {
+        entry = new UDSClientPage;
+        entry->next = client->pages;
+        client->pages = entry;
+    }
+    entry->page = page;
+    entry->callback = callback;
+    RecomputePeriod(channel);
+    return true;
+}
+
+bool CUpdateDataStruct::EnableSubscriptionCallback(DWORD clientId, DWORD structId, BYTE enable,
+                                                   void* page) {
+    if (clientId == 0 || structId >= uds::kChannelCount) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
+    if (entry == nullptr) {
+        return false;
+    }
+    entry->callbackEnabled = enable;
+    RecomputePeriod(channel);
+    RestartElapsed(*client);
+    return true;
+}
+
+bool CUpdateDataStruct::EnableSubscriptionPolling(DWORD clientId, DWORD structId, BYTE enable,
+                                                  void* page) {
+    if (clientId == 0 || structId >= uds::kChannelCount) {
+        return false;
+    }
+    UDSChannel& channel = m_channels[structId];
+    std::lock_guard<std::mutex> guard(channel.lock);
+    UDSClient* client = FindClient(channel, clientId);
+    UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
+    if (entry == nullptr || channel.targetPushed != 0) {
+        return false;
+    }
+    entry->pollingEnabled = enable;
+    RecomputePeriod(channel);
+    RestartElapsed(*client);
+    return true;
+}
+
+void CUpdateDataStruct::AttachObjectManager(std::function<void()> pollObjects,
+                                            DWORD refreshPeriodMs) {
+    {
+        std::lock_guard<std::mutex> guard(m_objectPollLock);
+        m_pollObjects = std::move(pollObjects);
+    }
+    m_refreshPeriod.store(refreshPeriodMs);
+    m_objectManager.store(true);
+}
+
+void CUpdateDataStruct::DetachObjectManager() {
+    std::lock_guard<std::mutex> guard(m_objectPollLock);
+    m_pollObjects = nullptr;
+    m_objectManager.store(false);
+}
+
+bool CUpdateDataStruct::StartPolling() {
+    if (m_allPushed.load() != 0) {
+        return false;
+    }
+    if (m_pollingThread.IsRunning()) {
+        return true;
+    }
+    if (m_refreshPeriod.load() == 0) {
+        m_refreshPeriod.store(500);
+    }
+    if (!m_pollingThread.Start([this](platform::Thread& thread) { PollingThread(thread); },
+                               "uds-polling")) {
+        TraceMsg("Cannot start polling task!");
+        return false;
+    }
+    while (m_pollingRunning.load() == 0 && m_pollingThread.IsRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool CUpdateDataStruct::StopPolling() {
+    if (m_allPushed.load() != 0) {
+        return false;
+    }
+    if (!m_pollingThread.IsRunning()) {
+        return true;
+    }
+    for (UDSChannel& channel : m_channels) {
+        std::lock_guard<std::mutex> guard(channel.lock);
+        if (channel.pollingClients != 0) {
+            return false;
+        }
+    }
+    m_taskStop.Reset();
+    m_pollingThread.RequestStop();
+    if (m_taskStop.Wait(2 * m_refreshPeriod.load()) != platform::WaitResult::Signaled) {
+        TraceMsg("Polling task did not terminate!");
+        return false;
+    }
+    // The thread sets the event as its last step; joining it is then prompt.
+    m_pollingThread.Join();
+    return true;
+}
+
+void CUpdateDataStruct::PollingThread(platform::Thread& thread) {
+    m_pollingRunning.store(1);
+    while (!thread.StopRequested()) {
+        const std::uint32_t start = platform::GetTickCount();
+        PollPass();
+        {
+            std::lock_guard<std::mutex> guard(m_objectPollLock);
+            if (m_pollObjects) {
+                m_pollObjects();
+            }
+        }
+        const std::uint32_t took = platform::TicksSince(start, platform::GetTickCount());
+        const DWORD period = m_refreshPeriod.load();
+        if (took < period) {
+            thread.StopEvent().Wait(period - took);
+        }
+    }
+    m_pollingRunning.store(0);
+    m_taskStop.Set();
+}
+
+void CUpdateDataStruct::PollPass() {
+    const DWORD refresh = m_refreshPeriod.load();
+    for (WORD id = 0; id < uds::kChannelCount; ++id) {
+        bool due = false;
+        {
+            UDSChannel& channel = m_channels[id];
+            std::lock_guard<std::mutex> guard(channel.lock);
+            if (channel.pollingClients == 0) {
+                continue;
+            }
+            if (channel.pollAccumulator == 0) {
+                due = true;
+                ++channel.requestCounter;
+                for (UDSClient* client = channel.clients; client != nullptr;
+                     client = client->next) {
+                    client->elapsed += channel.period;
+                }
+            }
+            channel.pollAccumulator = static_cast<WORD>(channel.pollAccumulator + refresh);
+            if (channel.pollAccumulator >= channel.period) {
+                channel.pollAccumulator = 0;
+            }
+        }
+        // Sent outside the channel lock: a request never waits while holding one.
+        if (due) {
+            RequestRecord(id);
+        }
+    }
+}
+
+void CUpdateDataStruct::RequestRecord(DWORD structId) {
+    if (structId >= uds::kChannelCount || !IsConnected()) {
+        return;
+    }
+    const auto id = static_cast<WORD>(structId);
+    const uds::ChannelRow& row = uds::ChannelOf(id);
+    if (row.poll == uds::Request::None) {
+        TraceMsg("%s", row.trace);
+        return;
+    }
+    if (id == 179) {
+        PmPoll();
+        return;
+    }
+    if (id == 198) {
+        BYTE detection[15] = {};
+        ReadCache(203, 0, detection, sizeof detection);
+        if (detection[14] != 1) {
+            return;
+        }
+    }
+    // The request only sends (no wait); it reads a copy of the record, never the live cache.
+    const Target target = TargetOf(id, row.slot);
+    std::vector<BYTE> scratch(target.size);
+    CopyOut(target, scratch.data());
+    uds::Call call;
+    call.record = scratch.data();
+    call.size = static_cast<DWORD>(scratch.size());
+    call.index = row.pollIndex;
+    call.wait = 0;
+    Ask(row.poll, call);
+}
+
+bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selection1,
+                                     DWORD interval) {
+    using namespace update_data_struct_subscriptions;
+    if (!ValidSelection(test, selection0, selection1, interval)) {
+        return false;
+    }
+    BYTE record[kPmSize] = {};
+    {
+        std::lock_guard<std::mutex> guard(m_pmLock);
+        PmEntry** link = &m_pmHead;
+        for (; *link != nullptr; link = &(*link)->next) {
+            if ((*link)->Matches(test, selection0, selection1, interval)) {
+                ++(*link)->references;
+                return true;
+            }
+        }
+        auto* entry = new PmEntry;
+        PutWord(entry->record, kPmSize);
+        PutWord(entry->record + 6, test);
+        PutWord(entry->record + 10, selection0);
+        PutWord(entry->record + 14, selection1);
+        PutWord(entry->record + 37, interval);
+        entry->references = 1;
+        *link = entry;
+        std::memcpy(record, entry->record, kPmSize);
+    }
+    if (!IsConnected()) {
+        // The demonstration answers at once: zero counters and the interval's availability
+        // mask in both mask words.
+        const DWORD mask = IntervalMask(interval);
+        PutWord(record + 41, mask);
+        PutWord(record + 45, mask);
+        const Target cache = TargetOf(179, 0);
+        CopyIn(cache, record);
+        UpdateCallback(nullptr, this, 179, record, kPmSize);
+    }
+    return true;
+}
+
+bool CUpdateDataStruct::GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {
+    using namespace update_data_struct_subscriptions;
+    if (!ValidSelection(test, selection0, selection1, interval)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    for (PmEntry** link = &m_pmHead; *link != nullptr; link = &(*link)->next) {
+        PmEntry* entry = *link;
+        if (!entry->Matches(test, selection0, selection1, interval)) {
+            continue;
+        }
+        if (entry->references == 0) {
+            TraceMsg("PM DATA counter is ZERO. Impossible!");
+            return false;
+        }
+        if (--entry->references == 0) {
+            *link = entry->next;
+            delete entry;
+        }
+        return true;
+    }
+    return false;
+}
+
+BYTE CUpdateDataStruct::RequestPMData(PM_DATA& record, BYTE wait) {
+    using update_data_struct_subscriptions::Word;
+    auto* bytes = reinterpret_cast<BYTE*>(&record);
+    if (wait == 1) {
+        uds::Call call;
+        call.record = bytes;
+        call.wait = 1;
+        const BYTE status = Ask(uds::Request::TargetEPMSCmd3API, call);
+        if (status != 1) {
+            TraceFailure(uds::Request::TargetEPMSCmd3API, status);
+        }
+        return status;
+    }
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
+        if (entry->Matches(Word(bytes + 6), Word(bytes + 10), Word(bytes + 14), Word(bytes + 37))) {
+            std::memcpy(bytes, entry->record, sizeof entry->record);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+DWORD CUpdateDataStruct::PMRequestCount() const {
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    DWORD count = 0;
+    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
+        ++count;
+    }
+    return count;
+}
+
+BYTE CUpdateDataStruct::PMReferenceCount(const BYTE* pmRecord) const {
+    using update_data_struct_subscriptions::Word;
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
+        if (entry->Matches(Word(pmRecord + 6), Word(pmRecord + 10), Word(pmRecord + 14),
+                           Word(pmRecord + 37))) {
+            return entry->references;
+        }
+    }
+    return 0;
+}
+
+bool CUpdateDataStruct::PmStore(const BYTE* record, DWORD length, bool& isLast) {
+    using update_data_struct_subscriptions::kPmSize;
+    using update_data_struct_subscriptions::Word;
+    isLast = false;
+    if (length < 41) {
+        Malformed(179, "too short for its selection");
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
+        if (entry->Matches(Word(record + 6), Word(record + 10), Word(record + 14),
+                           Word(record + 37))) {
+            isLast = entry->next == nullptr;
+            return CompareAndStore(entry->record, kPmSize, record, length, Word(record));
+        }
+    }
+    return false;
+}
+
+void CUpdateDataStruct::PmPoll() {
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
+        BYTE copy[update_data_struct_subscriptions::kPmSize];
+        std::memcpy(copy, entry->record, sizeof copy);
+        uds::Call call;
+        call.record = copy;
+        call.size = sizeof copy;
+        call.wait = 0;
+        Ask(uds::Request::TargetEPMSCmd3API, call);
+    }
+}
+
+void CUpdateDataStruct::ClearPmList() {
+    std::lock_guard<std::mutex> guard(m_pmLock);
+    while (m_pmHead != nullptr) {
+        PmEntry* entry = m_pmHead;
+        m_pmHead = entry->next;
+        delete entry;
+    }
+}

@@ -1,0 +1,520 @@
+// The update callback: every record the target sends ends here.
+
+#include "platform/base/Paths.h"
+#include "src/core/Trace.h"
+#include "src/data/CUpdateDataStruct.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace update_data_struct_update {
+
+DWORD Word(const BYTE* at) {
+    DWORD value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+WORD Short(const BYTE* at) {
+    WORD value = 0;
+    std::memcpy(&value, at, 2);
+    return value;
+}
+
+// "%03d . %03d . %03d . %03d" from the most significant byte down.
+std::string Address(DWORD value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%03d . %03d . %03d . %03d", static_cast<int>(value >> 24),
+                  static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>(value & 0xFF));
+    return text;
+}
+
+constexpr std::uintmax_t kNetworkLogLimit = 1024 * 1024;
+// The most a family can deliver: one message buffer.
+constexpr DWORD kMaxDelivered = 2048;
+
+} // namespace update_data_struct_update
+
+int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct* uds,
+                                      DWORD structId, void* record) {
+    if (uds == nullptr) {
+        return 1;
+    }
+    if (structId >= uds::kChannelCount || record == nullptr) {
+        return UpdateCallback(session, uds, structId, record, 0);
+    }
+    // The families hand over at least the record's full size, and for the records that carry
+    // entries behind their header as many bytes as the size word says (they drop a record whose
+    // size word exceeds what arrived), never more than one message buffer.
+    const auto id = static_cast<WORD>(structId);
+    DWORD length = uds->SlotSizeOf(id);
+    const uds::Storage storage = uds::ChannelOf(id).storage;
+    if (storage == uds::Storage::None || storage == uds::Storage::List) {
+        DWORD sizeWord = 0;
+        std::memcpy(&sizeWord, static_cast<const BYTE*>(record) + uds::SizeWordOffset(id), 4);
+        length =
+            std::max(length, std::min<DWORD>(sizeWord, update_data_struct_update::kMaxDelivered));
+    }
+    return UpdateCallback(session, uds, structId, record, length);
+}
+
+int CUpdateDataStruct::UpdateCallback(SessionHandle*, CUpdateDataStruct* uds, DWORD structId,
+                                      void* record, DWORD length) {
+    if (uds == nullptr || uds->IsValid() == 0 || structId >= uds::kChannelCount) {
+        return 1;
+    }
+    const auto id = static_cast<WORD>(structId);
+    if (record == nullptr) {
+        length = 0;
+    }
+    bool changed = false;
+    bool tail = true;
+    void* notifyRecord = record;
+    uds->HandleUpdate(id, static_cast<BYTE*>(record), length, changed, notifyRecord, tail);
+    if (tail) {
+        uds->NotificationTail(id, changed, notifyRecord);
+    }
+    return 1;
+}
+
+void CUpdateDataStruct::Malformed(WORD id, const char* what) {
+    m_malformed.fetch_add(1);
+    TraceMsg("UDS: record %u dropped: %s", static_cast<unsigned>(id), what);
+}
+
+bool CUpdateDataStruct::CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length,
+                                        DWORD size) {
+    // A record's own size word may not take more than it brought, nor more than the cache holds.
+    const DWORD n = std::min(std::min(size, full), length);
+    if (n == 0 || std::memcmp(cache, record, n) == 0) {
+        return false;
+    }
+    std::memcpy(cache, record, n);
+    return true;
+}
+
+void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed,
+                                     void*& notifyRecord, bool& tail) {
+    using update_data_struct_update::Short;
+    using update_data_struct_update::Word;
+    const uds::ChannelRow& row = uds::ChannelOf(id);
+    if (record == nullptr || length == 0) {
+        // Only the reboot notices come without a record; the tail still runs for every id.
+        if (row.update != uds::Update::Tail && id != 181 && id != 182) {
+            Malformed(id, "no record");
+        }
+        return;
+    }
+    const DWORD sizeAt = uds::SizeWordOffset(id);
+    const DWORD size = length >= sizeAt + 4 ? Word(record + sizeAt) : length;
+    const DWORD full = SlotSizeOf(id);
+    // Stores into a slot under the lock that guards it.
+    auto store = [&](DWORD slot, bool compare) {
+        const Target target = TargetOf(id, slot);
+        if (!target) {
+            return static_cast<BYTE*>(nullptr);
+        }
+        std::lock_guard<std::mutex> guard(*target.lock);
+        if (compare) {
+            changed = CompareAndStore(target.cache, full, record, length, size) || changed;
+        } else {
+            std::memcpy(target.cache, record, std::min({size, full, length}));
+        }
+        return target.cache;
+    };
+    // A byte of the record that names a slot; -1 when it is not there or names none.
+    auto slotByte = [&](DWORD at, DWORD slots) -> int {
+        return (at < length && record[at] < slots) ? record[at] : -1;
+    };
+
+    switch (row.update) {
+    case uds::Update::Tail:
+        return;
+    case uds::Update::Generic:
+        store(row.slot, true);
+        return;
+    case uds::Update::NoCompare:
+        store(row.slot, false);
+        return;
+    case uds::Update::NoCompareNull:
+        if (id == 157) {
+            // Taken whole whatever its size word says, as far as it arrived.
+            const Target target = TargetOf(id, 0);
+            if (target) {
+                std::lock_guard<std::mutex> guard(*target.lock);
+                std::memcpy(target.cache, record, std::min(full, length));
+            }
+        } else if (id == 136 || id == 137) {
+            // The same slot the accessors use: port (byte 6) times seven plus entry (byte 7).
+            if (length < 8 || record[6] > 1 || record[7] >= 7) {
+                Malformed(id, "port or entry out of range");
+            } else {
+                store(record[6] * 7u + record[7], false);
+            }
+        } else {
+            store(row.slot, false);
+        }
+        notifyRecord = nullptr;
+        return;
+    case uds::Update::ByteSlot: {
+        const int slot = slotByte(row.slotByte, uds::PlaceOf(row.place).slots);
+        if (slot < 0) {
+            Malformed(id, "slot byte out of range");
+        } else {
+            store(static_cast<DWORD>(slot), false);
+        }
+        notifyRecord = nullptr;
+        return;
+    }
+    case uds::Update::PortSlot: {
+        int slot = -1;
+        if (row.slotByte < length) {
+            const BYTE port = record[row.slotByte];
+            const DWORD index = id >= 106 ? (port & 0x0Fu) : port;
+            if (index < uds::PlaceOf(row.place).slots) {
+                slot = static_cast<int>(index);
+            }
+        }
+        if (slot < 0) {
+            Malformed(id, "port byte out of range");
+            return;
+        }
+        notifyRecord = store(static_cast<DWORD>(slot), false);
+        return;
+    }
+    case uds::Update::Special:
+        break;
+    }
+
+    switch (id) {
+    case 38: {
+        const Target target = TargetOf(38, 0);
+        if (!target || target.size < 38) {
+            store(0, true);
+            return;
+        }
+        std::vector<BYTE> old(target.size);
+        BYTE detection[15] = {};
+        ReadCache(203, 0, detection, sizeof detection);
+        std::vector<BYTE> now(target.size);
+        {
+            std::lock_guard<std::mutex> guard(*target.lock);
+            std::memcpy(old.data(), target.cache, target.size);
+            changed = CompareAndStore(target.cache, full, record, length, size);
+            if (detection[14] == 1) {
+                // The detection works on this test: its type stays until the detection ends.
+                const DWORD test = Word(detection + 10);
+                if (test <= 1) {
+                    std::memcpy(target.cache + 4 + 17 * test, old.data() + 4 + 17 * test, 4);
+                }
+            }
+            std::memcpy(now.data(), target.cache, target.size);
+        }
+        uds::Services* services = m_services.load();
+        for (int test = 0; test < 2; ++test) {
+            if (std::memcmp(old.data() + 4 + 17 * test, now.data() + 4 + 17 * test, 4) != 0) {
+                services->TestTypeChanged(test);
+            }
+        }
+        services->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
+        return;
+    }
+    case 139: {
+        const Target target = TargetOf(139, 0);
+        if (!target || target.size < 20) {
+            return;
+        }
+        std::vector<BYTE> old(target.size);
+        std::vector<BYTE> now(target.size);
+        {
+            std::lock_guard<std::mutex> guard(*target.lock);
+            std::memcpy(old.data(), target.cache, target.size);
+            changed = CompareAndStore(target.cache, full, record, length, size);
+            const DWORD stored = std::min({size, full, length});
+            if (size < full && stored < target.size) {
+                target.cache[stored] = 0;
+            }
+            std::memcpy(now.data(), target.cache, target.size);
+        }
+        AppendNetworkLog(old.data(), now.data());
+        return;
+    }
+    case 141:
+    case 151:
+    case 142: {
+        const BYTE number = length > 6 ? record[6] : 0;
+        if (number < 1 || number > 4) {
+            if (id != 142) {
+                TraceMsg("Invalid Dry Contact number received");
+            } else if (size < full) {
+                TraceMsg("Invalid Output Relay number received");
+            }
+            Malformed(id, "number out of range");
+            return;
+        }
+        store(number - 1u, true);
+        return;
+    }
+    case 144:
+        if (length >= 7 && Short(record + 4) >= 1) {
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_eventTypeCount = record[6];
+            }
+            m_services.load()->EventTypes(record, length);
+        }
+        return;
+    case 145:
+        if (length >= 8 && Short(record + 4) >= 1) {
+            // The entries follow at the offset the size word gives, within what arrived.
+            if (size > length) {
+                Malformed(id, "entries beyond the bytes received");
+                return;
+            }
+            const WORD count = Short(record + 6);
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_alarmTotal += count;
+            }
+            m_services.load()->ActiveAlarms(record + size, length - size, count);
+        }
+        return;
+    case 148: {
+        const Target target = TargetOf(148, uds::ChannelOf(148).slot);
+        if (target) {
+            std::lock_guard<std::mutex> guard(*target.lock);
+            changed = CompareAndStore(target.cache, target.size, record, length,
+                                      std::min<DWORD>(size, target.size));
+        }
+        if (length > 10) {
+            m_services.load()->AppendSysLogEntries(record + 10, length - 10);
+        }
+        return;
+    }
+    case 165:
+        store(0, true);
+        CallPathListener(id, record);
+        if (length > 10 && record[10] == 1) {
+            m_services.load()->RestartDiscovery();
+        }
+        return;
+    case 166:
+    case 171:
+        store(0, true);
+        CallPathListener(id, record);
+        return;
+    case 167:
+    case 168: {
+        store(0, true);
+        changed = false;
+        tail = false;
+        CallPathListener(id, record);
+        const UDSCallback callback =
+            id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
+        if (callback != nullptr) {
+            void* entry = m_services.load()->QueuePath(id, record, length);
+            callback(m_smartModeUserData.load(), id, entry);
+        }
+        return;
+    }
+    case 170: {
+        store(0, true);
+        changed = false;
+        tail = false;
+        CallPathListener(id, record);
+        const UDSCallback callback = m_smartModeCallback.load();
+        if (callback != nullptr) {
+            callback(m_smartModeUserData.load(), id, nullptr);
+        }
+        return;
+    }
+    case 176: {
+        const Target target = TargetOf(176, 0);
+        changed = true;
+        if (!target || target.size < 15) {
+            return;
+        }
+        std::lock_guard<std::mutex> guard(*target.lock);
+        if (size < 15 || length < 15) {
+            std::memcpy(target.cache, record, std::min({size, length, target.size}));
+            const WORD one = 1;
+            std::memcpy(target.cache + 13, &one, 2);
+            return;
+        }
+        const WORD flags = Short(record + 13);
+        const WORD cached = static_cast<WORD>(Short(target.cache + 13) | flags);
+        std::memcpy(target.cache + 13, &cached, 2);
+        if ((flags & 1) != 0) {
+            std::memcpy(target.cache + 6, record + 6, 4);
+        }
+        if ((flags & 2) != 0) {
+            std::memcpy(target.cache + 10, record + 10, 2);
+        }
+        if ((flags & 4) != 0) {
+            target.cache[12] = record[12];
+        }
+        return;
+    }
+    case 177: {
+        store(0, true);
+        BYTE head[7] = {};
+        // Bit 3 of the first byte after the size and version words.
+        if (ReadCache(177, 0, head, sizeof head) == sizeof head && (head[6] & 0x08) != 0) {
+            InvalidateAllRecords();
+        }
+        return;
+    }
+    case 179: {
+        bool isLast = false;
+        changed = PmStore(record, length, isLast);
+        if (isLast) {
+            UDSChannel& channel = m_channels[179];
+            std::lock_guard<std::mutex> guard(channel.lock);
+            if (channel.clients != nullptr) {
+                channel.clients->elapsed += channel.clients->period;
+            }
+        }
+        return;
+    }
+    case 181:
+    case 182:
+        return;
+    case 198:
+        if (length >= 21 && Word(record + 17) <= 1) {
+            store(0, true);
+        } else {
+            Malformed(id, "test index out of range");
+        }
+        return;
+    case 201:
+    case 202: {
+        const DWORD at = id == 201 ? 14 : 18;
+        const DWORD analyzer = length >= at + 4 ? Word(record + at) : 2;
+        if (analyzer > 1) {
+            Malformed(id, "analyzer index out of range");
+            return;
+        }
+        store(analyzer, true);
+        return;
+    }
+    case 203:
+        if (length >= 14 && Word(record + 10) <= 1) {
+            store(0, true);
+        } else {
+            Malformed(id, "test index out of range");
+        }
+        CallPathListener(id, record);
+        return;
+    case 217:
+    case 218: {
+        const DWORD logger = length >= 8 ? Word(record + 4) : 2;
+        uds::Services* services = m_services.load();
+        const bool taken =
+            logger <= 1 &&
+            (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
+                       : services->LoggerEntries(logger, record, length));
+        if (!taken) {
+            Malformed(id, "no such logger");
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
+    std::vector<std::pair<UDSCallback, void*>> calls;
+    {
+        UDSChannel& channel = m_channels[id];
+        std::lock_guard<std::mutex> guard(channel.lock);
+        channel.valid = 1;
+        ++channel.updateCounter;
+        if (channel.callbackClients > 0) {
+            for (UDSClient* client = channel.clients; client != nullptr; client = client->next) {
+                for (UDSClientPage* page = client->pages; page != nullptr; page = page->next) {
+                    if (page->callbackEnabled != 0 && page->callback != nullptr &&
+                        (client->notifyMode == 0 || changed) &&
+                        (channel.targetPushed != 0 || page->pollingEnabled == 0 ||
+                         client->elapsed >= client->period)) {
+                        calls.emplace_back(page->callback, page->page);
+                        break;
+                    }
+                }
+                if (client->elapsed >= client->period) {
+                    client->elapsed -= client->period;
+                }
+            }
+        } else if (channel.targetPushed != 0 && m_updateCallback.load() != nullptr) {
+            calls.emplace_back(m_updateCallback.load(), m_updateUserData.load());
+        }
+    }
+    // Called with no lock held: a callback may read the cache again.
+    for (const auto& [callback, userData] : calls) {
+        callback(userData, id, record);
+    }
+}
+
+void CUpdateDataStruct::SetNetworkLogPath(const char* path) {
+    std::lock_guard<std::mutex> guard(m_networkLogLock);
+    m_networkLogPath = path != nullptr ? path : "";
+}
+
+void CUpdateDataStruct::SetWallClock(std::function<std::time_t()> clock) {
+    std::lock_guard<std::mutex> guard(m_networkLogLock);
+    m_wallClock = std::move(clock);
+}
+
+void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord) {
+    using update_data_struct_update::Address;
+    using update_data_struct_update::Word;
+    std::lock_guard<std::mutex> guard(m_networkLogLock);
+    std::string path = m_networkLogPath;
+    if (path.empty()) {
+        const std::string data = platform::FolderPath(platform::Folder::Data);
+        if (data.empty()) {
+            return;
+        }
+        path = data + "/Network.set";
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        std::filesystem::file_size(path, error) > update_data_struct_update::kNetworkLogLimit) {
+        std::filesystem::rename(path, path + ".old", error);
+    }
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        TraceMsg("UDS: cannot open %s", path.c_str());
+        return;
+    }
+    const std::time_t now = m_wallClock ? m_wallClock() : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::fprintf(
+        file, "%s\n",
+        "                          Network Settings Modification                         ");
+    std::fprintf(file, "Date and time of last modification is: %02u/%02u/%u  %02u:%02u:%02u\n\n",
+                 static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
+                 static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_hour),
+                 static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec));
+    const BYTE* blocks[2] = {oldRecord, newRecord};
+    const char* titles[2] = {"   Old Network settings of Management Port",
+                             "   New Network settings of Management Port"};
+    for (int i = 0; i < 2; ++i) {
+        std::fprintf(file, "%s\n", titles[i]);
+        std::fprintf(file, "   ---------------------------------------\n");
+        std::fprintf(file, "        IP Address: %s\n", Address(Word(blocks[i] + 8)).c_str());
+        std::fprintf(file, "       Subnet Mask: %s\n", Address(Word(blocks[i] + 12)).c_str());
+        std::fprintf(file, "           Gateway: %s\n\n", Address(Word(blocks[i] + 16)).c_str());
+    }
+    std::fprintf(
+        file, "%s\n",
+        "================================================================================");
+    std::fclose(file);
+}

@@ -1,0 +1,114 @@
+#include "src/data/UdsRequests.h"
+
+#include "src/link/OpcodeHeader.h"
+#include "src/opcodes/MeasurementRequestApi.h"
+
+#if __has_include("src/opcodes/SystemRequestApi.h")
+#include "src/opcodes/SystemRequestApi.h"
+#define SUI_UDS_SYSTEM_FAMILIES 1
+#endif
+
+namespace uds_requests {
+
+template <typename T> T* As(uds::Call& call) {
+    return static_cast<T*>(call.record);
+}
+
+// One adapter per shape: unpack the call block and call the real function.
+#define SUI_UDS_ADAPT_C0(name, record) return (void)c, name(s);
+#define SUI_UDS_ADAPT_G(name, record) return name(s, As<record>(c));
+#define SUI_UDS_ADAPT_GW(name, record) return name(s, As<record>(c), c.wait);
+#define SUI_UDS_ADAPT_S(name, record) return name(s, As<const record>(c));
+#define SUI_UDS_ADAPT_PG(name, record) return name(s, static_cast<BYTE>(c.index), As<record>(c));
+#define SUI_UDS_ADAPT_PS(name, record)                                                             \
+    return name(s, static_cast<BYTE>(c.index), As<const record>(c));
+#define SUI_UDS_ADAPT_SP(name, record)                                                             \
+    return name(s, As<const record>(c), static_cast<BYTE>(c.index));
+#define SUI_UDS_ADAPT_IGW(name, record) return name(s, c.index, As<record>(c), c.wait);
+#define SUI_UDS_ADAPT_IS(name, record) return name(s, c.index, As<const record>(c));
+#define SUI_UDS_ADAPT_LG(name, record)                                                             \
+    return name(s, As<record>(c), static_cast<BYTE>(c.extra), static_cast<BYTE>(c.index));
+
+#define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
+    return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
+#define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));
+
+#define SUI_UDS_ADAPTER(name, shape, record)                                                       \
+    BYTE Call_##name(SessionHandle* s, uds::Request, uds::Call& c) {                               \
+        SUI_UDS_ADAPT_##shape(name, record)                                                        \
+    }
+SUI_UDS_LIVE_REQUESTS(SUI_UDS_ADAPTER)
+#ifdef SUI_UDS_SYSTEM_FAMILIES
+SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_ADAPTER)
+#endif
+#undef SUI_UDS_ADAPTER
+
+BYTE NotBuilt(SessionHandle*, uds::Request, uds::Call&) {
+    return opstatus::kNotRegistered;
+}
+
+BYTE NoRequest(SessionHandle*, uds::Request, uds::Call&) {
+    return opstatus::kNotRegistered;
+}
+
+uds::RequestTable MakeDefault() {
+    uds::RequestTable table{};
+    std::size_t i = 0;
+    table[i++] = &NoRequest;
+#define SUI_UDS_FILL_LIVE(name, shape, record) table[i++] = &Call_##name;
+#define SUI_UDS_FILL_PENDING(name) table[i++] = &NotBuilt;
+    SUI_UDS_LIVE_REQUESTS(SUI_UDS_FILL_LIVE)
+    SUI_UDS_PENDING_REQUESTS(SUI_UDS_FILL_PENDING)
+#undef SUI_UDS_FILL_LIVE
+#undef SUI_UDS_FILL_PENDING
+#ifdef SUI_UDS_SYSTEM_FAMILIES
+#define SUI_UDS_FILL_SYSTEM(name, shape, record)                                                   \
+    table[static_cast<std::size_t>(uds::Request::name)] = &Call_##name;
+    SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_FILL_SYSTEM)
+#undef SUI_UDS_FILL_SYSTEM
+#endif
+    return table;
+}
+
+#define SUI_UDS_NAME_LIVE(name, shape, record) #name,
+#define SUI_UDS_NAME_PENDING(name) #name,
+constexpr const char* kNames[] = {"", SUI_UDS_LIVE_REQUESTS(SUI_UDS_NAME_LIVE)
+                                          SUI_UDS_PENDING_REQUESTS(SUI_UDS_NAME_PENDING)};
+#undef SUI_UDS_NAME_LIVE
+#undef SUI_UDS_NAME_PENDING
+static_assert(std::size(kNames) == uds::kRequestCount);
+
+#undef SUI_UDS_ADAPT_C0
+#undef SUI_UDS_ADAPT_G
+#undef SUI_UDS_ADAPT_GW
+#undef SUI_UDS_ADAPT_S
+#undef SUI_UDS_ADAPT_PG
+#undef SUI_UDS_ADAPT_PS
+#undef SUI_UDS_ADAPT_SP
+#undef SUI_UDS_ADAPT_IGW
+#undef SUI_UDS_ADAPT_IS
+#undef SUI_UDS_ADAPT_LG
+#undef SUI_UDS_ADAPT_PAIR
+#undef SUI_UDS_ADAPT_VALUE
+#undef SUI_UDS_SYSTEM_FAMILIES
+
+} // namespace uds_requests
+
+namespace uds {
+
+const RequestTable& DefaultRequests() {
+    static const RequestTable table = uds_requests::MakeDefault();
+    return table;
+}
+
+const char* RequestName(Request id) {
+    const auto i = static_cast<std::size_t>(id);
+    return i < kRequestCount ? uds_requests::kNames[i] : "";
+}
+
+bool RequestBuilt(Request id) {
+    const auto i = static_cast<std::size_t>(id);
+    return i > 0 && i < kRequestCount && DefaultRequests()[i] != &uds_requests::NotBuilt;
+}
+
+} // namespace uds

@@ -1,0 +1,298 @@
+#include "src/macro/Macro.h"
+
+#include "src/macro/MacroFile.h"
+#include "src/macro/MacroPlayer.h"
+#include "src/macro/ScriptWindow.h"
+#include "src/macro/SubScriptRunner.h"
+#include "src/macro/values/MessageSink.h"
+#include "src/macro/values/StringToStringDictionary.h"
+#include "src/text/TextTable.h"
+
+namespace macro_object {
+
+std::atomic<DictionaryBuilder> g_builder{nullptr};
+
+std::shared_ptr<const CVariableDictionary> BuildDictionary() {
+    const DictionaryBuilder builder = g_builder.load();
+    return builder != nullptr ? builder(g_nLanguage)
+                              : std::make_shared<const CVariableDictionary>(g_nLanguage);
+}
+
+std::string SyntaxError(int number, const std::string& line) {
+    return "Syntax error on script line number " + std::to_string(number) + ": <<" + line + ">>";
+}
+
+} // namespace macro_object
+
+void SetDictionaryBuilder(DictionaryBuilder builder) {
+    macro_object::g_builder = builder;
+}
+
+CMacro::CMacro(MacroNotification notification,
+               std::shared_ptr<const CVariableDictionary> dictionary, IMessageSink* messages)
+    : m_sharedDictionary(dictionary != nullptr),
+      m_dictionary(dictionary != nullptr ? std::move(dictionary) : macro_object::BuildDictionary()),
+      m_notification(notification), m_messages(messages) {}
+
+CMacro::~CMacro() = default;
+
+void CMacro::Show(const std::string& text) const {
+    if (m_messages != nullptr) {
+        m_messages->Show(text, "");
+    }
+}
+
+std::string CMacro::GetParentFolder(const std::string& path) {
+    std::size_t k = path.rfind('\\');
+    if (k == std::string::npos || k == 0) {
+        return {};
+    }
+    if (k == path.size() - 1) {
+        k = path.substr(0, path.size() - 1).rfind('\\');
+        if (k == std::string::npos || k == 0) {
+            return {};
+        }
+    }
+    return path.substr(0, k + 1);
+}
+
+std::string CMacro::ResolveScriptPath(const std::string& folder, const std::string& name) {
+    if (name.empty() || name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0) {
+        return name;
+    }
+    if (name.find("\\\\") != std::string::npos) {
+        return folder + name;
+    }
+    if (name[0] == '\\' && name.find(".\\") == std::string::npos) {
+        const std::size_t cut =
+            folder.rfind("\\\\", 0) == 0 ? folder.find('\\', 2) : folder.find('\\');
+        return cut == std::string::npos ? name : folder.substr(0, cut) + name;
+    }
+    const std::size_t lastSlash = name.rfind('\\');
+    const std::string dirs = lastSlash == std::string::npos ? "" : name.substr(0, lastSlash + 1);
+    const std::string base = lastSlash == std::string::npos ? name : name.substr(lastSlash + 1);
+    std::string root = folder;
+    if (!dirs.empty() && dirs[0] == '\\') {
+        const std::size_t first = root.find('\\');
+        if (first != std::string::npos) {
+            root.erase(first + 1);
+        }
+    }
+    std::size_t from = 0;
+    while (from < dirs.size() && !root.empty()) {
+        const std::size_t end = dirs.find('\\', from);
+        const std::string part = dirs.substr(from, end - from);
+        from = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part.size() >= 2 && part.compare(part.size() - 2, 2, "..") == 0) {
+            const std::string parent = GetParentFolder(root);
+            if (!parent.empty()) {
+                root = parent;
+            }
+            continue;
+        }
+        if (part.back() == '.') {
+            continue;
+        }
+        if (root.back() != '\\') {
+            root += '\\';
+        }
+        root += part;
+    }
+    if (!root.empty() && root.back() != '\\') {
+        root += '\\';
+    }
+    return root + base;
+}
+
+bool CMacro::SetFile(const std::string& name, const std::string& folder) {
+    if (name.empty()) {
+        return false;
+    }
+    if (m_scriptFolder.empty()) {
+        if (!folder.empty()) {
+            m_scriptFolder = folder;
+        } else if (name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0) {
+            const std::size_t last = name.rfind('\\');
+            if (last != std::string::npos) {
+                m_scriptFolder = name.substr(0, last + 1);
+            }
+        }
+    }
+    m_scriptPath = ResolveScriptPath(m_scriptFolder, name);
+    return true;
+}
+
+std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
+                          std::shared_ptr<CStringToStringDictionary> variables) {
+    m_playing = true;
+    bool ok = true;
+    std::int32_t result = 0;
+    {
+        std::lock_guard lock(m_lock);
+        m_player.reset();
+    }
+    if (m_scriptPath.empty()) {
+        ok = false;
+    } else {
+        if (variables == nullptr) {
+            variables = std::make_shared<CStringToStringDictionary>();
+        }
+        if (dataLayer == nullptr) {
+            Show("Macro Player: Pointer to UpdateStruct is NULL or Invalid Playing of macro is "
+                 "aborted");
+            ok = false;
+        }
+        CMacroFile reader(*m_dictionary, m_messages);
+        if (ok && !reader.SetFileName(m_scriptPath)) {
+            Show("Fail to Set File Name");
+            ok = false;
+        } else if (ok && !reader.Open()) {
+            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>  Playing of macro aborted");
+            ok = false;
+        } else if (ok && !reader.Translate(variables.get())) {
+            Show("Fail to Translate File");
+            ok = false;
+        } else if (ok && reader.DefineError()) {
+            ok = false;
+        }
+        if (ok) {
+            auto player =
+                std::make_shared<CMacroPlayer>(dataLayer, window, *m_dictionary, m_messages);
+            SubScriptRunner subScripts(*this, dataLayer);
+            player->SetLineDelay(m_lineDelay);
+            player->SetFolder(m_scriptFolder);
+            player->SetObserver(m_observer);
+            player->Context().m_pEnvironment = &m_environment;
+            player->Context().m_pSubScripts = &subScripts;
+            {
+                std::lock_guard lock(m_lock);
+                m_player = player;
+                m_variables = variables;
+            }
+            bool refused = false;
+            if (!reader.ReadLine()) {
+                Show("Macro Engine: Played Empty Script");
+            } else {
+                do {
+                    const int number = reader.FrontLineNumber() + 1;
+                    LineSelection selection;
+                    const int selected = reader.SelectLineVariable(variables.get(), selection);
+                    if (selected == 1) {
+                        player->AddLine({selection.line, selection.entry, reader.FrontLineNumber(),
+                                         selection.handler});
+                    } else if (selected == -1) {
+                        Show(macro_object::SyntaxError(number, reader.GetLine()) +
+                             " , Playing of Macro Is Aborted");
+                        ok = false;
+                        refused = true;
+                    } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {
+                        Show(macro_object::SyntaxError(number, reader.GetLine()));
+                        ok = false;
+                        if (window != nullptr && window->IsWindow()) {
+                            window->SendNotice(static_cast<std::int32_t>(
+                                (static_cast<std::uint32_t>(number) << 16) |
+                                MACRO_NOTICE_SYNTAX_ERROR));
+                        }
+                    }
+                    reader.PopLineNumber();
+                } while (!refused && reader.ReadLine());
+            }
+            reader.DeleteTempFile();
+            if (!refused) {
+                player->Execute(m_targetFlag, variables.get());
+                result = static_cast<std::int32_t>(player->ScriptReturnValue() & 0xFFFFFFFF);
+            }
+            player->SetStop(true);
+            std::lock_guard lock(m_lock);
+            m_player.reset();
+            m_variables.reset();
+        }
+    }
+    m_scriptFolder.clear();
+    m_playing = false;
+    if (window != nullptr && window->IsWindow()) {
+        window->PostNotice(MACRO_NOTICE_PLAY_ENDED);
+    }
+    m_lastPlayResult = ok ? 1 : 0;
+    return result;
+}
+
+std::int32_t CMacro::PlayLine(const std::string& line, IScriptDataLayer* dataLayer) {
+    {
+        std::lock_guard lock(m_lock);
+        m_player.reset();
+    }
+    if (dataLayer == nullptr) {
+        Show("Macro Player: Pointer to UpdateStruct is NULL or Invalid Playing of macro is "
+             "aborted");
+        return 0;
+    }
+    CMacroFile reader(*m_dictionary, m_messages);
+    auto player = std::make_shared<CMacroPlayer>(dataLayer, nullptr, *m_dictionary, m_messages);
+    player->SetLineDelay(m_lineDelay);
+    player->SetObserver(m_observer);
+    player->Context().m_pEnvironment = &m_environment;
+    reader.SetLine(line);
+    LineSelection selection;
+    const int selected = reader.SelectLineVariable(nullptr, selection);
+    if (selected == 1) {
+        {
+            std::lock_guard lock(m_lock);
+            m_player = player;
+        }
+        player->AddLine({selection.line, selection.entry, 0, selection.handler});
+        player->Execute(m_targetFlag, nullptr);
+        std::lock_guard lock(m_lock);
+        m_player.reset();
+    } else {
+        Show("The script line : <<" + reader.GetLine() + ">> have a wrong syntax");
+    }
+    return selected;
+}
+
+bool CMacro::Stop() {
+    std::lock_guard lock(m_lock);
+    if (m_player == nullptr) {
+        return false;
+    }
+    m_player->SetStop(true);
+    m_player->Context().m_bStop = true;
+    return true;
+}
+
+bool CMacro::Pause(std::uint8_t flag) {
+    std::lock_guard lock(m_lock);
+    if (m_player != nullptr) {
+        m_player->SetPause(flag != 0);
+    }
+    return true;
+}
+
+bool CMacro::Continue(std::uint8_t flag) {
+    std::lock_guard lock(m_lock);
+    if (m_player != nullptr) {
+        m_player->SetGoFlag(flag);
+    }
+    return true;
+}
+
+void CMacro::SetLineDelay(std::int32_t ms) {
+    m_lineDelay = ms;
+    std::lock_guard lock(m_lock);
+    if (m_player != nullptr) {
+        m_player->SetLineDelay(ms);
+    }
+}
+
+std::int32_t CMacro::GetLineDelay() const {
+    std::lock_guard lock(m_lock);
+    return m_player != nullptr ? m_player->GetLineDelay() : m_lineDelay.load();
+}
+
+std::shared_ptr<CStringToStringDictionary> CMacro::GetMacroVariables() const {
+    std::lock_guard lock(m_lock);
+    return m_player != nullptr ? m_variables : nullptr;
+}

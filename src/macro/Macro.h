@@ -1,0 +1,98 @@
+#pragma once
+// The macro object: plays a script file (reader, then player) or a single line, and lets other
+// threads stop, pause, continue and look into the play under way. The player, its context and the
+// variable store are shared-owned under one lock, so a call from another thread never reaches
+// into a play that is ending.
+
+#include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/core/VariableDictionary.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CMacroPlayer;
+class CStringToStringDictionary;
+class IMessageSink;
+class IPlayObserver;
+class IScriptDataLayer;
+class IScriptWindow;
+
+// Builds the dictionary of a macro object created without one.
+using DictionaryBuilder = std::shared_ptr<const CVariableDictionary> (*)(int language);
+void SetDictionaryBuilder(DictionaryBuilder builder);
+
+using MacroNotification = void (*)(std::int32_t);
+
+class CMacro {
+public:
+    // Sub-scripts nest at most this deep.
+    static constexpr int kMaxSubScriptDepth = 16;
+
+    // Without a dictionary the installed builder makes one in the current language.
+    CMacro(MacroNotification notification, std::shared_ptr<const CVariableDictionary> dictionary,
+           IMessageSink* messages);
+    ~CMacro();
+    CMacro(const CMacro&) = delete;
+    CMacro& operator=(const CMacro&) = delete;
+
+    bool SetFile(const std::string& name, const std::string& folder);
+    static std::string ResolveScriptPath(const std::string& folder, const std::string& name);
+    static std::string GetParentFolder(const std::string& path);
+
+    // Plays the script file; the result is the script's return value (low 32 bits).
+    std::int32_t Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
+                      std::shared_ptr<CStringToStringDictionary> variables);
+    // Plays one line: 1 it named a variable with a handler, 0 none, -1 refused.
+    std::int32_t PlayLine(const std::string& line, IScriptDataLayer* dataLayer);
+
+    bool Stop();
+    bool Pause(std::uint8_t flag);
+    bool Continue(std::uint8_t flag);
+    void SetLineDelay(std::int32_t ms);
+    std::int32_t GetLineDelay() const;
+    // The store of the play under way; null outside a play.
+    std::shared_ptr<CStringToStringDictionary> GetMacroVariables() const;
+
+    bool IsPlaying() const { return m_playing; }
+    std::int32_t GetPlayResult() const { return m_lastPlayResult; }
+    void SetTargetFlag(std::uint8_t flag) { m_targetFlag = flag; }
+    const std::string& GetScriptPath() const { return m_scriptPath; }
+    const std::string& GetScriptFolder() const { return m_scriptFolder; }
+    const std::shared_ptr<const CVariableDictionary>& Dictionary() const { return m_dictionary; }
+    bool SharesDictionary() const { return m_sharedDictionary; }
+    // Kept from creation; the engine itself never calls it.
+    MacroNotification Notification() const { return m_notification; }
+
+    void SetEnvironment(const ScriptEnvironment& environment) { m_environment = environment; }
+    const ScriptEnvironment& Environment() const { return m_environment; }
+    void SetObserver(IPlayObserver* observer) { m_observer = observer; }
+    IPlayObserver* Observer() const { return m_observer; }
+    IMessageSink* Messages() const { return m_messages; }
+    // How deep this object's plays are nested (0 for the application's own object).
+    void SetDepth(int depth) { m_depth = depth; }
+    int Depth() const { return m_depth; }
+
+private:
+    void Show(const std::string& text) const;
+
+    std::atomic<std::int32_t> m_lastPlayResult{-1};
+    std::uint8_t m_targetFlag = 1;
+    bool m_sharedDictionary;
+    std::atomic<bool> m_playing{false};
+    std::atomic<std::int32_t> m_lineDelay{0};
+    std::string m_scriptPath;
+    std::string m_scriptFolder;
+    std::shared_ptr<const CVariableDictionary> m_dictionary;
+    MacroNotification m_notification;
+    IMessageSink* m_messages;
+    IPlayObserver* m_observer = nullptr;
+    ScriptEnvironment m_environment;
+    int m_depth = 0;
+
+    mutable std::mutex m_lock;
+    std::shared_ptr<CMacroPlayer> m_player;
+    std::shared_ptr<CStringToStringDictionary> m_variables;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The playing side of the script file: reads a script, translates it in memory (comments
+// dropped, letters lowered, blanks removed, define statements applied, delay lines inserted) and
+// selects, line by line, the dictionary variable a line names.
+
+#include "src/variables/core/VariableDictionary.h"
+#include "src/variables/core/VariableEntry.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CStringToStringDictionary;
+class IMessageSink;
+
+// What a selection found: the line as the player takes it, a copy of the entry and the handler.
+struct LineSelection {
+    std::string line;
+    CVariableEntry entry;
+    VariableHandler handler = nullptr;
+};
+
+class CMacroFile {
+public:
+    // A translated line holds at most this many characters.
+    static constexpr std::size_t kMaxLine = 999;
+
+    CMacroFile(const CVariableDictionary& dictionary, IMessageSink* messages);
+
+    // False for an empty path.
+    bool SetFileName(std::string path);
+    // Reads the whole script; false when it cannot be read.
+    bool Open();
+    // Takes script text directly (a script held in memory).
+    void OpenText(std::string_view text);
+
+    // Preprocesses every source line into the translated lines. Always true: the translation is
+    // kept in memory.
+    bool Translate(CStringToStringDictionary* variables);
+    // One source line (the current line) with its zero-based index.
+    void PreprocessLine(int index, CStringToStringDictionary* variables);
+
+    // The next translated line becomes the current line; false after the last.
+    bool ReadLine();
+    const std::string& GetLine() const { return m_line; }
+    void SetLine(std::string line) { m_line = std::move(line); }
+    const std::string& GetFilePath() const { return m_path; }
+    // The current line has "=" after its first character and text after it.
+    bool HasValue() const;
+
+    // 1 the current line names a variable with a handler (`selection` filled), 0 it names none
+    // (or one without a handler, or it is too long), -1 refused.
+    int SelectLineVariable(CStringToStringDictionary* variables, LineSelection& selection);
+
+    // Zero-based source line of the current line (the front of the line numbers), 0 when none.
+    int FrontLineNumber() const { return m_lineNumbers.empty() ? 0 : m_lineNumbers.front(); }
+    void PopLineNumber();
+
+    // The translation is kept in memory, so no temporary file is left to delete: true.
+    bool DeleteTempFile() { return true; }
+
+    bool DefineError() const { return m_defineError; }
+    bool DelayAll() const { return m_delayAll; }
+    const std::vector<std::string>& TranslatedLines() const { return m_translated; }
+    const std::deque<int>& LineNumbers() const { return m_lineNumbers; }
+
+private:
+    void Append(std::string line, int index);
+
+    const CVariableDictionary& m_dictionary;
+    IMessageSink* m_messages;
+    bool m_delayAll = false;
+    bool m_defineError = false;
+    std::string m_path;
+    std::string m_line;
+    std::string m_delayLine;
+    std::vector<std::string> m_source;
+    std::size_t m_nextSource = 0;
+    std::vector<std::string> m_translated;
+    std::size_t m_nextTranslated = 0;
+    std::deque<int> m_lineNumbers;
+};
+
+// The renames of old names applied to a line before its variable is looked up.
+void ApplyLegacyRenames(std::string& line);
+// Replaces every occurrence of `what` in `text` by `with`; true when anything changed.
+bool ReplaceAll(std::string& text, std::string_view what, std::string_view with);

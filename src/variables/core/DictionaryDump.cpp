@@ -1,0 +1,51 @@
+#include "src/variables/core/DictionaryDump.h"
+
+#include "src/variables/core/VariableDictionary.h"
+
+#include <ostream>
+
+void DumpDictionary(const CVariableDictionary& dictionary, std::ostream& out) {
+    for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
+        const CVariableEntry& entry = *dictionary.GetEntry(slot);
+        const HandlerId handler = dictionary.GetHandlerId(slot);
+        if (entry.GetName().empty() && entry.GetSecondName().empty() &&
+            handler == handler_ids::kNone) {
+            continue;
+        }
+        out << slot << '|' << entry.GetId() << '|' << entry.GetSlot() << '|' << entry.GetName()
+            << '|' << entry.GetSecondName() << '|';
+        const char* separator = "";
+        for (const auto& pair : entry.GetValueList()->Pairs()) {
+            out << separator << pair.GetText() << ':' << pair.GetCode();
+            separator = ",";
+        }
+        out << '|';
+        if (handler != handler_ids::kNone) {
+            const char* name = dictionary.HandlerName(handler);
+            if (*name != '\0') {
+                out << name;
+            } else {
+                out << "waiting:" << handler;
+            }
+        }
+        out << '\n';
+    }
+    for (const auto& [key, pair] : dictionary.PageEntries()) {
+        out << "page|" << key << '|' << pair.entry.GetId() << '|' << pair.entry.GetSlot() << '\n';
+    }
+    for (const auto& [from, to] : dictionary.LinkedSlots()) {
+        out << "link|" << from << '|' << to << '\n';
+    }
+    for (const auto& [code, page] : dictionary.TestCasePages()) {
+        out << "testcase|" << code << '|' << page << '\n';
+    }
+    for (int n = 1; n <= CVariableDictionary::kCodeListCount; ++n) {
+        out << "codelist|" << n << '|';
+        const char* separator = "";
+        for (std::int32_t code : dictionary.CodeList(n)) {
+            out << separator << code;
+            separator = ",";
+        }
+        out << '\n';
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A text dump of a built dictionary, one line per filled slot and per map pair, so a change to
+// any registration shows up as a reviewable difference.
+
+#include <iosfwd>
+
+class CVariableDictionary;
+
+// Lines: "slot|id|slot field|name|second name|text:code,...|handler" for every slot with a name,
+// a second name or a handler; "page|key|control id|slot field" per page-map pair in order;
+// "link|from|to"; "testcase|code|page"; "codelist|n|codes".
+void DumpDictionary(const CVariableDictionary& dictionary, std::ostream& out);

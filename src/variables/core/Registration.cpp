@@ -1,0 +1,207 @@
+#include "src/variables/core/Registration.h"
+
+#include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/TextTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace registration {
+
+// A metric in registration order, with its slot offset in each set (-1: not in the set).
+struct PmMetric {
+    const char* name;
+    std::array<std::int8_t, 5> offsets; // G821, G826/G829, G828, M2100, M2101
+};
+
+constexpr PmMetric kPmMetrics[] = {
+    {"EFS", {0, 0, 0, -1, -1}},       {"EC", {1, 1, 1, -1, -1}},
+    {"ES", {2, 2, 2, 0, 0}},          {"SES", {3, 3, 3, 1, 1}},
+    {"DegMin", {4, -1, -1, -1, -1}},  {"BBE", {-1, 4, 4, -1, 2}},
+    {"SEP", {-1, -1, 5, -1, -1}},     {"UAS", {5, 5, 6, 2, 3}},
+    {"ESR", {6, 6, 7, 3, 4}},         {"SESR", {7, 7, 8, 4, 5}},
+    {"BBER", {-1, 8, 9, -1, 6}},      {"SEPI", {-1, -1, 10, -1, -1}},
+    {"FE_EFS", {8, 9, 11, -1, -1}},   {"FE_UAS", {9, 10, 12, 7, 10}},
+    {"FE_ES", {10, 11, 13, 5, 7}},    {"FE_SES", {11, 12, 14, 6, 8}},
+    {"FE_BBE", {-1, 13, 15, -1, 9}},  {"FE_ESR", {12, 14, 16, 8, 11}},
+    {"FE_SESR", {13, 15, 17, 9, 12}}, {"FE_BBER", {-1, 16, 18, -1, 13}},
+};
+
+// The shared code list that holds the single code 0.
+constexpr int kSingleZeroList = 11;
+// The shared code list {0, 1} of the on/off series.
+constexpr int kOnOffList = 10;
+
+} // namespace registration
+
+RegistrationContext::RegistrationContext(CVariableDictionary& dictionary, int language)
+    : m_dictionary(dictionary), m_language(language),
+      m_written(CVariableDictionary::kSlotCount, 0) {}
+
+CVariableEntry& RegistrationContext::Entry(std::int32_t slot) {
+    if (slot < 0 || slot >= CVariableDictionary::kSlotCount) {
+        Report("slot " + std::to_string(slot) + " outside the table");
+        m_scratch = CVariableEntry();
+        return m_scratch;
+    }
+    return m_dictionary.m_entries[static_cast<std::size_t>(slot)];
+}
+
+void RegistrationContext::SetHandler(std::int32_t slot, HandlerId id) {
+    if (slot < 0 || slot >= CVariableDictionary::kSlotCount) {
+        Report("handler for slot " + std::to_string(slot) + " outside the table");
+        return;
+    }
+    if (id >= handler_ids::kCount) {
+        Report("slot " + std::to_string(slot) + ": unknown handler id " + std::to_string(id));
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slot);
+    m_dictionary.m_handlerIds[index] = id;
+    const auto& bindings = m_dictionary.m_bindings;
+    const auto bound = std::find_if(bindings.begin(), bindings.end(),
+                                    [id](const HandlerBinding& b) { return b.id == id; });
+    if (bound != bindings.end()) {
+        m_dictionary.m_handlers[index] = bound->handler;
+        return;
+    }
+    m_dictionary.m_handlers[index] = nullptr;
+    auto& waiting = m_dictionary.m_waitingHandlers;
+    if (id != handler_ids::kNone &&
+        std::find(waiting.begin(), waiting.end(), id) == waiting.end()) {
+        waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), id), id);
+    }
+}
+
+void RegistrationContext::AddPagePair(std::int32_t pageKey, std::int32_t slot) {
+    m_dictionary.m_pageEntries.emplace(pageKey, EntryMapPair(pageKey, Entry(slot)));
+}
+
+void RegistrationContext::AddTestCasePage(std::int32_t testTypeCode, std::int32_t pageKey) {
+    m_dictionary.m_testCasePages.emplace(testTypeCode, pageKey);
+}
+
+void RegistrationContext::Report(std::string problem) {
+    m_dictionary.m_problems.push_back(std::move(problem));
+}
+
+void RegistrationContext::RegisterRows(std::span<const PlainRow> rows) {
+    for (const auto& row : rows) {
+        RegisterRow(row);
+    }
+}
+
+void RegistrationContext::CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes) {
+    const std::size_t items = row.table->ItemCount();
+    for (std::size_t position = 0; position < codes.size(); ++position) {
+        if (codes[position] == -1) {
+            continue;
+        }
+        const auto item = row.byCode ? static_cast<std::size_t>(codes[position]) : position;
+        if (codes[position] < -1 || item >= items) {
+            Report("slot " + std::to_string(row.slot) + ": code list does not fit " +
+                   row.table->Name());
+            return;
+        }
+    }
+}
+
+void RegistrationContext::MarkWritten(std::int32_t slot) {
+    if (slot >= 0 && slot < CVariableDictionary::kSlotCount) {
+        auto& written = m_written[static_cast<std::size_t>(slot)];
+        if (written != 0 && !m_rewritable.contains(slot)) {
+            Report("slot " + std::to_string(slot) + " written twice");
+        }
+        written = 1;
+    }
+}
+
+void RegistrationContext::RegisterRow(const PlainRow& row) {
+    MarkWritten(row.slot);
+    CVariableEntry& entry = Entry(row.slot);
+    entry.SetId(row.id == kSameAsSlot ? row.slot : row.id);
+    entry.SetSlot(row.slotField == kSameAsSlot ? row.slot : row.slotField);
+    const char* name = m_language == 1 && row.nameFrench != nullptr ? row.nameFrench : row.name;
+    entry.SetName(name);
+    if (row.second == SecondName::SameAsName) {
+        entry.SetSecondNameToName();
+    } else if (row.second == SecondName::Own && row.secondName != nullptr) {
+        entry.SetSecondName(row.secondName);
+    }
+    if (row.codes != ValueCodes::None) {
+        if (row.table == nullptr) {
+            Report("slot " + std::to_string(row.slot) + ": values without a table");
+        } else {
+            const std::vector<std::int32_t> codes =
+                row.codes == ValueCodes::Shared
+                    ? CodeList(row.codeList)
+                    : std::vector<std::int32_t>(row.ownCodes.begin(), row.ownCodes.end());
+            if (row.codes == ValueCodes::Shared &&
+                (row.codeList < 1 || row.codeList > CVariableDictionary::kCodeListCount)) {
+                Report("slot " + std::to_string(row.slot) + ": no code list " +
+                       std::to_string(row.codeList));
+            }
+            CheckCodes(row, codes);
+            entry.SetValues(MakeVariableValueList(*row.table, codes, m_language, row.byCode));
+        }
+    }
+    if (row.pageKey != 0) {
+        AddPagePair(row.pageKey, row.slot);
+    }
+    if (row.handler != handler_ids::kNone) {
+        SetHandler(row.slot, row.handler);
+    }
+}
+
+void RegistrationContext::RegisterPmBlock(const PmBlockRow& block) {
+    const auto set = static_cast<std::size_t>(block.metrics);
+    std::vector<std::pair<std::int32_t, std::string>> variables;
+    for (const auto& metric : registration::kPmMetrics) {
+        if (metric.offsets[set] >= 0) {
+            variables.emplace_back(block.firstSlot + metric.offsets[set],
+                                   std::string(block.prefix) + "." + metric.name);
+        }
+    }
+    const CVariableValueList values =
+        MakeVariableValueList(script_vocabulary::g_strVariablePlaceholder,
+                              CodeList(registration::kSingleZeroList), m_language, false);
+    for (const auto& [slot, name] : variables) {
+        MarkWritten(slot);
+        CVariableEntry& entry = Entry(slot);
+        entry.SetId(slot);
+        entry.SetSlot(slot);
+        entry.SetName(name);
+        entry.SetSecondNameToName();
+        entry.SetValues(values);
+    }
+    // Page pairs in registration order, each a copy of the finished entry.
+    for (const auto& variable : variables) {
+        if (block.pageKey != 0) {
+            AddPagePair(block.pageKey, variable.first);
+        }
+        SetHandler(variable.first, block.handler);
+    }
+}
+
+void RegistrationContext::RegisterSeries(const SeriesRow& series) {
+    MarkWritten(series.baseSlot);
+    Entry(series.baseSlot).SetSecondName(series.literal);
+    const auto& codes = CodeList(series.codeList != 0 ? series.codeList : registration::kOnOffList);
+    const TextTable& table =
+        series.table != nullptr ? *series.table : script_vocabulary::g_strOnOff;
+    const CVariableValueList values = MakeVariableValueList(table, codes, m_language, false);
+    for (std::int32_t k = 1; k <= series.count; ++k) {
+        const std::int32_t slot = series.baseSlot + k;
+        MarkWritten(slot);
+        CVariableEntry& entry = Entry(slot);
+        entry.SetName(std::string(series.literal) + std::to_string(k));
+        entry.SetSecondNameToName();
+        entry.SetSlot(slot - 1);
+        entry.SetId(series.id);
+        entry.SetValues(values);
+        SetHandler(slot, series.handler);
+        if (series.pageKey != 0) {
+            AddPagePair(series.pageKey, slot);
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The headless script runner: plays one script with the data layer offline and no window, and
+// prints every handled line and message, then every macro variable and the result.
+
+#include <iosfwd>
+
+// sui-macroplay [--data-root DIR] [--allow-task PATH]... [--dump-dictionary FILE] script.scp
+// Exit status 0 when the play found no fault (its last play result is 1), 1 when it did, 2 for
+// a wrong command line.
+int RunMacroPlay(int argc, const char* const* argv, std::ostream& out);

@@ -1,0 +1,25 @@
+#pragma once
+// The script engine's view of the data layer object: live while it exists, the record cache for
+// the family handlers. Logger states, the report writer and the printer come with the logger and
+// report services; until then a logger answers -1 and snapshots are refused.
+
+#include "src/variables/core/ScriptDataLayer.h"
+
+class CUpdateDataStruct;
+
+class UpdateDataScriptLayer final : public IScriptDataLayer {
+public:
+    explicit UpdateDataScriptLayer(CUpdateDataStruct* data) : m_data(data) {}
+
+    bool IsLive() const override { return m_data != nullptr; }
+    std::int32_t GetLoggerState(int logger) override;
+    bool HasReportWriter() const override { return false; }
+    bool SaveReport(const ScriptReportRequest& request) override;
+    bool HasPrinter() const override { return false; }
+    bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t firstIndex,
+                     std::int32_t lastIndex) override;
+    CUpdateDataStruct* UpdateData() override { return m_data; }
+
+private:
+    CUpdateDataStruct* m_data;
+};

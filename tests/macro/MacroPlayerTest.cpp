@@ -1,0 +1,215 @@
+#include "src/macro/MacroPlayer.h"
+
+#include "platform/base/Clock.h"
+#include "tests/macro/MacroFakes.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace macro_player_test {
+
+std::atomic<int> g_calls{0};
+
+std::uint8_t Count(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+    ++g_calls;
+    return 1;
+}
+
+std::uint8_t Refuse(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+    ++g_calls;
+    return 0;
+}
+
+const CVariableDictionary& EmptyDictionary() {
+    static const CVariableDictionary dictionary(0);
+    return dictionary;
+}
+
+class MacroPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = 0; }
+
+    void Load(CMacroPlayer& player, const std::vector<std::string>& lines) {
+        int source = 0;
+        for (const auto& text : lines) {
+            player.AddLine({text, CVariableEntry(), source++, Count});
+        }
+    }
+
+    macro_fakes::RecordingSink sink;
+};
+
+struct LoopCase {
+    std::vector<std::string> lines;
+    int calls;
+};
+
+TEST_F(MacroPlayerTest, CountedLoopsRunTheirLinesCountTimes) {
+    const LoopCase cases[] = {
+        {{"for.begin=2", "for.begin=3", "x=1", "for.end", "for.end"}, 6},
+        {{"for.begin=0", "x=1", "for.end"}, 1},
+        {{"for.begin=-3", "x=1", "x=2", "for.end"}, 2},
+        {{"for.begin", "x=1", "for.end"}, 1},
+        {{"x=1", "for.begin=4", "x=1", "for.end", "x=1"}, 6},
+    };
+    for (const auto& c : cases) {
+        g_calls = 0;
+        CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+        Load(player, c.lines);
+        EXPECT_TRUE(player.Execute(1, nullptr));
+        EXPECT_EQ(g_calls, c.calls) << c.lines.front();
+    }
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
+struct MismatchCase {
+    std::vector<std::string> lines;
+    const char* message;
+};
+
+TEST_F(MacroPlayerTest, DumpForLoopsShowsEveryCountedLoop) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    Load(player, {"for.begin=2", "for.begin", "x=1", "for.end", "for.end"});
+    ASSERT_TRUE(player.CheckForLoops());
+    player.DumpForLoops();
+    EXPECT_EQ(sink.Shown(),
+              (std::vector<std::string>{"Loop Start At:1  Loop End At:3  Number Of Iteration:1",
+                                        "Loop Start At:0  Loop End At:4  Number Of Iteration:2"}));
+}
+
+TEST_F(MacroPlayerTest, AnUnclosedBlockRefusesThePlayWithTheFirstFailingPass) {
+    const MismatchCase cases[] = {
+        {{"x=1", "for.end"}, "Macro Player: Mismatch In For Loop, Playing of Macro Is aborted"},
+        {{"for.begin=2", "x=1"}, "Macro Player: Mismatch In For Loop, Playing of Macro Is aborted"},
+        {{"advancedfeature.while.end=[n]", "advancedfeature.conditional.begin.[a].equalto=1"},
+         "Macro Player: Mismatch In while Loop, Playing of Macro Is aborted"},
+        {{"advancedfeature.conditional.begin.[a].equalto=1"},
+         "Macro Player: Mismatch In IF Statement, Playing of Macro Is aborted"},
+        {{"advancedfeature.conditional.end=end"},
+         "Macro Player: Mismatch In IF Statement, Playing of Macro Is aborted"},
+    };
+    for (const auto& c : cases) {
+        g_calls = 0;
+        macro_fakes::RecordingSink messages;
+        CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &messages);
+        Load(player, c.lines);
+        EXPECT_FALSE(player.Execute(1, nullptr));
+        EXPECT_EQ(messages.Shown(), std::vector<std::string>{c.message}) << c.lines.front();
+        EXPECT_EQ(g_calls, 0);
+    }
+}
+
+TEST_F(MacroPlayerTest, BlocksArePairedAndSortedByBeginLargestFirst) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    Load(player, {"advancedfeature.while.begin.[n].equalto=1", "advancedfeature.while.begin.[m]",
+                  "advancedfeature.while.end", "advancedfeature.while.end"});
+    ASSERT_TRUE(player.CheckWhileLoops());
+    ASSERT_EQ(player.WhileTable().size(), 2u);
+    EXPECT_EQ(player.WhileTable()[0].begin, 1);
+    EXPECT_EQ(player.WhileTable()[0].end, 2);
+    EXPECT_EQ(player.WhileTable()[1].begin, 0);
+    EXPECT_EQ(player.WhileTable()[1].end, 3);
+    player.SetPosition(0);
+    EXPECT_TRUE(player.FindLoopRecord());
+    EXPECT_EQ(player.CurrentWhileRecord().end, 3);
+    player.SetPosition(2);
+    EXPECT_FALSE(player.FindLoopRecord());
+}
+
+TEST_F(MacroPlayerTest, LabelsBindByTextAndTheLastGotoWins) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    Load(player, {"advancedfeature.jump.label=loop2",    // 0
+                  "advancedfeature.jump.goto=loop",      // 1: bound to loop2, by substring
+                  "advancedfeature.jump.goto=end",       // 2: earlier goto of end
+                  "advancedfeature.jump.goto=end",       // 3: the one bound to end
+                  "advancedfeature.jump.label=end",      // 4
+                  "advancedfeature.jump.goto=nowhere",   // 5: label never seen
+                  "advancedfeature.jump.label=lonely"}); // 6: no goto
+    player.BuildLabelTable();
+    const auto& labels = player.LabelTable();
+    ASSERT_EQ(labels.size(), 4u);
+    const std::vector<std::tuple<int, int, std::string>> expect = {
+        {5, -1, "nowhere"}, {3, 4, "end"}, {1, 0, "loop2"}, {-1, 6, "lonely"}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].begin, std::get<0>(expect[i])) << i;
+        EXPECT_EQ(labels[i].end, std::get<1>(expect[i])) << i;
+        EXPECT_EQ(labels[i].text, std::get<2>(expect[i])) << i;
+    }
+    player.SetPosition(2);
+    EXPECT_FALSE(player.FindLabelRecord());
+    player.SetPosition(3);
+    EXPECT_TRUE(player.FindLabelRecord());
+    EXPECT_EQ(player.CurrentLabelRecord().end, 4);
+}
+
+TEST_F(MacroPlayerTest, AFailingHandlerDoesNotStopThePlay) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    player.AddLine({"a=1", CVariableEntry(), 0, Count});
+    player.AddLine({"b=1", CVariableEntry(), 1, Refuse});
+    player.AddLine({"c=1", CVariableEntry(), 2, Count});
+    EXPECT_TRUE(player.Execute(1, nullptr));
+    EXPECT_EQ(g_calls, 3);
+}
+
+TEST_F(MacroPlayerTest, AnEmptyProgramRunsNothingAndSendsNoNotice) {
+    macro_fakes::RecordingWindow window;
+    CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
+    EXPECT_FALSE(player.Execute(1, nullptr));
+    EXPECT_TRUE(window.sent.empty());
+    EXPECT_TRUE(window.Posted().empty());
+}
+
+TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
+    macro_fakes::RecordingWindow window;
+    CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
+    player.SetLineDelay(1);
+    player.AddLine({"a=1", CVariableEntry(), 4, Count});
+    player.AddLine({"b=1", CVariableEntry(), 7, Count});
+    std::thread play([&] { player.Execute(1, nullptr); });
+    EXPECT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 3; }));
+    EXPECT_EQ(g_calls, 1);
+    for (std::int32_t value : window.Posted()) {
+        EXPECT_EQ(value, 7);
+    }
+    player.SetGoFlag(1);
+    EXPECT_TRUE(sui::test::Eventually([&] { return g_calls == 2; }));
+    play.join();
+    EXPECT_EQ(window.sent, std::vector<std::int32_t>{MACRO_NOTICE_RUN_STARTED});
+}
+
+TEST_F(MacroPlayerTest, APausedPlayRunsNoLineUntilThePauseIsCleared) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock scoped(clock);
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    player.SetPause(true);
+    Load(player, {"a=1", "b=1"});
+    std::thread play([&] { player.Execute(1, nullptr); });
+    for (int ms = 0; ms < 20; ++ms) {
+        clock->Advance(1);
+    }
+    EXPECT_EQ(g_calls, 0);
+    player.SetPause(false);
+    // The paused loop notices at its next 1 ms step of the clock.
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        clock->Advance(1);
+        return g_calls == 2;
+    }));
+    play.join();
+}
+
+TEST_F(MacroPlayerTest, StopWhilePausedEndsTheRun) {
+    CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
+    player.SetPause(true);
+    Load(player, {"a=1", "b=1"});
+    std::thread play([&] { player.Execute(1, nullptr); });
+    player.SetStop(true);
+    play.join();
+    EXPECT_EQ(g_calls, 0);
+}
+
+} // namespace macro_player_test

@@ -1,0 +1,104 @@
+#include "src/variables/handlers/MacroPlayRunner.h"
+
+#include "tests/variables/handlers/ScriptPlayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace macro_play_runner_test {
+
+class MacroPlayRunnerTest : public script_play_fixture::ScriptPlayFixture {};
+
+constexpr const char* kScript = "-define %start 3\n"
+                                "advancedfeature.variabledefine=n\n"
+                                "advancedfeature.[n].setvalue=%start\n"
+                                "advancedfeature.delay.onlynextline=10\n"
+                                "advancedfeature.while.begin.[n].greaterthan=0\n"
+                                "advancedfeature.msgbox.variable=[n]\n"
+                                "advancedfeature.[n].decrement=1\n"
+                                "advancedfeature.while.end=[n]\n"
+                                "advancedfeature.conditional.begin.[n].equalto=0\n"
+                                "advancedfeature.fileoperation.selectfiletoappendstring=out.txt\n"
+                                "advancedfeature.fileoperation.appendvariable=[n]\n"
+                                "advancedfeature.conditional.end=end\n";
+
+constexpr const char* kLoop =
+    "line 5: advancedfeature.while.begin.[n].greaterthan=0 (slot 5090) -> 1\n"
+    "message: [n]: @\n"
+    "line 6: advancedfeature.msgbox.variable=[n] (slot 5127) -> 1\n"
+    "line 7: advancedfeature.[n].decrement=1 (slot 5104) -> 1\n"
+    "line 8: advancedfeature.while.end=[n] (slot 5092) -> 1\n";
+
+std::string Loop(char n) {
+    std::string text = kLoop;
+    text[text.find('@')] = n;
+    return text;
+}
+
+TEST_F(MacroPlayRunnerTest, PlaysTheCountdownScript) {
+    Write("countdown.scp", kScript);
+    const std::string script = root + "/countdown.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(4, argv, out), 0);
+    const std::string expect =
+        "line 2: advancedfeature.variabledefine.local=n (slot 5107) -> 1\n"
+        "line 3: advancedfeature.[n].setvalue=3 (slot 5094) -> 1\n"
+        "line 4: advancedfeature.delay.onlynextline=10 (slot 4669) -> 1\n" +
+        Loop('3') + Loop('2') + Loop('1') +
+        "line 5: advancedfeature.while.begin.[n].greaterthan=0 (slot 5090) -> 1\n"
+        "line 9: advancedfeature.conditional.begin.[n].equalto=0 (slot 5108) -> 1\n"
+        "line 10: advancedfeature.fileoperation.selectfiletoappendstring=out.txt (slot 5123) -> 1\n"
+        "line 11: advancedfeature.fileoperation.appendvariable=[n] (slot 5125) -> 1\n"
+        "line 12: advancedfeature.conditional.end=end (slot 5079) -> 1\n"
+        "variable [%start] CString 3\n"
+        "variable [n] INT64 0\n"
+        "result 0\n";
+    EXPECT_EQ(out.str(), expect);
+    EXPECT_EQ(Read(root + "/out.txt"), "[n]: 0\n");
+}
+
+TEST_F(MacroPlayRunnerTest, FaultsAndCommandLine) {
+    std::ostringstream usage;
+    const char* none[] = {"sui-macroplay"};
+    EXPECT_EQ(RunMacroPlay(1, none, usage), 2);
+
+    Write("empty.scp", "; only a comment\n");
+    Write("bad.scp", "; comment\nno.such.variable=1\n");
+    Write("define.scp", "-define %a %b 1\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty.scp", "message: Macro Engine: Played Empty Script\nresult 0\n"},
+        {"bad.scp", "message: Syntax error on script line number 2: <<no.such.variable=1>>\n"
+                    "result 0\n"},
+        {"define.scp", "message: The Define Statement <<-define %a %b 1>> On Line number1:"
+                       "Countain more then one define statement, playing of macro is abort\n"
+                       "result 0\n"},
+    };
+    for (const auto& [name, transcript] : cases) {
+        const std::string script = root + "/" + name;
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+        std::ostringstream out;
+        const int status = RunMacroPlay(4, argv, out);
+        EXPECT_EQ(out.str(), transcript) << name;
+        EXPECT_EQ(status, std::string(name) == "empty.scp" ? 0 : 1) << name;
+    }
+}
+
+TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
+    Write("empty.scp", "\n");
+    const std::string script = root + "/empty.scp";
+    const std::string dump = root + "/dump.txt";
+    const char* argv[] = {"sui-macroplay", "--dump-dictionary", dump.c_str(),
+                          "--data-root",   root.c_str(),        script.c_str()};
+    std::ostringstream out;
+    RunMacroPlay(6, argv, out);
+    const std::string text = Read(dump);
+    EXPECT_NE(text.find("5087|5087|5087|;||textkeyboard:0|CommentStatementHandler\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("5104|5094|5104|advancedfeature.[variable].decrement||keyboard:0|"
+                        "VariableStepStatementHandler\n"),
+              std::string::npos);
+}
+
+} // namespace macro_play_runner_test
