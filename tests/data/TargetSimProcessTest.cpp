@@ -41,7 +41,7 @@ public:
         ApplyDefaults();
     }
     void Start() override {}
-    std::string ToText() override { return {}; }
+    void ToText(std::string, std::string&) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 
@@ -59,7 +59,7 @@ public:
         ApplyDefaults();
     }
     void Start() override {}
-    std::string ToText() override { return {}; }
+    void ToText(std::string, std::string&) override {}
     void OnEvent(BYTE) override {}
     void OnOperation(BYTE) override {}
 
