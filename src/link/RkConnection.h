@@ -83,7 +83,7 @@ public:
     // Stops and joins the watchdog, then closes the link and the session, which joins the
     // transport's receive thread: afterwards no thread of the link calls into the connection.
     // The owner calls it before destroying the connection (the destructors call it too); the
-    // connection cannot be opened again.
+    // watchdog does not run again afterwards.
     void Shutdown();
 
     // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
