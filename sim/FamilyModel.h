@@ -27,6 +27,8 @@ public:
     virtual ~FamilyModel() = default;
     // Called under the opcode target's lock.
     virtual std::vector<ModelOut> Handle(const OpcodeMessage& request) = 0;
+    // What the target pushes on its own once a period (its results); under the lock too.
+    virtual std::vector<ModelOut> Periodic() { return {}; }
 };
 
 } // namespace sim

@@ -1,12 +1,45 @@
 #include "sim/FamilyModels.h"
 
+#include "sim/ChannelFamilyModels.h"
+#include "sim/DatacomModel.h"
+#include "sim/EpmsModel.h"
+#include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/TransportFamilyModels.h"
+
+#include <memory>
 
 namespace sim {
 
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
-    (void)target;
+    target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(7, std::make_unique<DatacomModel>());
+    target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
+    target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
+    target.AddModel(13, std::make_unique<TestcaseModel>());
+    target.AddModel(14, std::make_unique<SonetModel>());
+    target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
+    target.AddModel(18, std::make_unique<RecordFamilyModel>(ConnectorActivitySpec()));
+    target.AddModel(21, std::make_unique<LoggerModel>());
+    target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
+    target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
+    target.AddModel(32, std::make_unique<RecordFamilyModel>(E1Spec()));
+    target.AddModel(33, std::make_unique<RecordFamilyModel>(E3Spec()));
+    target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
+    target.AddModel(35, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35)));
+    target.AddModel(36, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(36)));
+    target.AddModel(37, std::make_unique<RecordFamilyModel>(StmConnectorSpec()));
+    target.AddModel(38, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(38)));
+    target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
+    target.AddModel(43, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(43)));
+    target.AddModel(59, std::make_unique<EpmsModel>());
+    target.AddModel(63, std::make_unique<RecordFamilyModel>(E4Spec()));
+    target.AddModel(65, std::make_unique<AutoDetectionModel>());
+    target.AddModel(66, std::make_unique<RecordFamilyModel>(OcConnectorSpec()));
+    target.AddModel(67, std::make_unique<RoundTripDelayModel>());
+    target.AddModel(68, std::make_unique<RecordFamilyModel>(FreqOffsetSpec()));
+    target.AddModel(70, std::make_unique<SdtModel>());
 }
 
 } // namespace sim

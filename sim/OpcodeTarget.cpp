@@ -86,7 +86,7 @@ void OpcodeTarget::ReleaseHeld() {
     }
     // Newest first, so that the replies arrive in another order than the requests went.
     for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        m_sim.SendSessionData(kProtocolOpcode, *it);
+        m_sim.SendSessionData(kProtocolOpcode, *it, true);
     }
 }
 
@@ -137,6 +137,27 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
         bytes = Encode(header, payload);
     }
     return m_sim.SendSessionData(kProtocolOpcode, bytes);
+}
+
+bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
+    return m_sim.SendSessionData(kProtocolOpcode, bytes);
+}
+
+bool OpcodeTarget::PushPeriodic() {
+    std::vector<std::vector<BYTE>> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& [opcode, model] : m_models) {
+            for (const ModelOut& message : model->Periodic()) {
+                frames.push_back(Encode(message.header, message.payload));
+            }
+        }
+    }
+    bool sent = true;
+    for (const auto& frame : frames) {
+        sent = SendFrame(frame) && sent;
+    }
+    return sent;
 }
 
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {

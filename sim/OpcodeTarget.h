@@ -57,11 +57,32 @@ public:
         std::function<void(const OpcodeMessage& request, const std::vector<ModelOut>& answers)>;
     void SetJournal(Journal journal);
 
+    // Sends what `make` (run on the model of `opcode`, of type M, under the target's lock) gives:
+    // the pushes a test asks of a family on demand.
+    template <typename M, typename F> bool SendFrom(DWORD opcode, F make) {
+        std::vector<std::vector<BYTE>> bytes;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (const ModelOut& message : make(static_cast<M&>(*m_models.at(opcode)))) {
+                bytes.push_back(Encode(message.header, message.payload));
+            }
+        }
+        bool sent = true;
+        for (const auto& frame : bytes) {
+            sent = SendFrame(frame) && sent;
+        }
+        return sent;
+    }
+
+    // Sends what every model pushes on its own once a period (its results).
+    bool PushPeriodic();
+
     DWORD Requests();
     std::vector<OpcodeMessage> Received();
 
 private:
     void OnData(const ReceivedData& data);
+    bool SendFrame(const std::vector<BYTE>& bytes);
     std::vector<BYTE> Encode(const OpcodeHeader& header, const std::vector<BYTE>& payload);
 
     TargetSimulator& m_sim;

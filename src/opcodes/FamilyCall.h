@@ -16,20 +16,4 @@ template <typename Family, typename Call> BYTE WithFamily(Call call) {
     return family != nullptr ? call(*family) : opstatus::kNotRegistered;
 }
 
-// Stands for a family whose class this program does not hold yet. Nothing constructs it and the
-// family's registration function refuses, so the lookup never finds one, whatever the registry
-// holds under the number. The family's own work puts its class in its place.
-template <DWORD Opcode> class NotBuiltFamily final : public CBaseOpcode {
-public:
-    static constexpr DWORD kOpcode = Opcode;
-    NotBuiltFamily() = delete;
-};
-
-// A request of a family that is not built yet: the lookup of every request, which answers 4;
-// the request's arguments are never touched.
-template <DWORD Opcode> BYTE NotBuiltRequest() {
-    return WithFamily<NotBuiltFamily<Opcode>>(
-        [](NotBuiltFamily<Opcode>&) { return opstatus::kNotRegistered; });
-}
-
 } // namespace opcodes

@@ -1,108 +1,140 @@
 #include "src/opcodes/MeasurementRequestApi_Connector.h"
 
+#include "src/opcodes/CBitsOpcode.h"
+#include "src/opcodes/CConnectorOpcode.h"
+#include "src/opcodes/COCConnectorOpcode.h"
+#include "src/opcodes/CSTMConnectorOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
-namespace {
+namespace measurement_request_api_connector {
 
-// CBitsOpcode, opcode 15.
-constexpr auto BitsFamily = opcodes::NotBuiltRequest<15>;
-// CConnectorOpcode, opcode 18.
-constexpr auto ConnectorFamily = opcodes::NotBuiltRequest<18>;
-// COCConnectorOpcode, opcode 66.
-constexpr auto OCConnectorFamily = opcodes::NotBuiltRequest<66>;
-// CSTMConnectorOpcode, opcode 37.
-constexpr auto STMConnectorFamily = opcodes::NotBuiltRequest<37>;
-
-} // namespace
-
-// Bits
-BYTE GetFromTargetBitsConnectorConfigAPI(SessionHandle*, BITS_CONNECTOR_CONFIG*, BYTE) {
-    return BitsFamily();
+template <typename Call> BYTE Bits(Call call) {
+    return opcodes::WithFamily<CBitsOpcode>(call);
 }
-BYTE RestoreDefaultBitsConnectorConfigAPI(SessionHandle*) {
-    return BitsFamily();
+template <typename Call> BYTE Activity(Call call) {
+    return opcodes::WithFamily<CConnectorOpcode>(call);
 }
-BYTE SendToTargetBitsConnectorConfigAPI(SessionHandle*, const BITS_CONNECTOR_CONFIG*) {
-    return BitsFamily();
+template <typename Call> BYTE Oc(Call call) {
+    return opcodes::WithFamily<COCConnectorOpcode>(call);
+}
+template <typename Call> BYTE Stm(Call call) {
+    return opcodes::WithFamily<CSTMConnectorOpcode>(call);
 }
 
-// Connector
-BYTE GetFromTargetConnectorActivityAPI(SessionHandle*, CONNECTOR_ACTIVITY*, BYTE) {
-    return ConnectorFamily();
+} // namespace measurement_request_api_connector
+
+BYTE GetFromTargetBitsConnectorConfigAPI(SessionHandle* s, BITS_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Bits(
+        [&](CBitsOpcode& f) { return f.GetFromTargetBitsConnectorConfig(s, dest, wait); });
+}
+BYTE RestoreDefaultBitsConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Bits(
+        [&](CBitsOpcode& f) { return f.RestoreDefaultBitsConnectorConfig(s); });
+}
+BYTE SendToTargetBitsConnectorConfigAPI(SessionHandle* s, const BITS_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Bits(
+        [&](CBitsOpcode& f) { return f.SendToTargetBitsConnectorConfig(s, source); });
 }
 
-// OCConnector
-BYTE GetFromTargetOC3ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
-}
-BYTE SendToTargetOC3ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
-}
-BYTE RestoreDefaultOC3ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
-}
-BYTE GetFromTargetOC12ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
-}
-BYTE SendToTargetOC12ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
-}
-BYTE RestoreDefaultOC12ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
-}
-BYTE GetFromTargetOC48ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
-}
-BYTE SendToTargetOC48ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
-}
-BYTE RestoreDefaultOC48ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
-}
-BYTE GetFromTargetOC192ConnectorConfigAPI(SessionHandle*, OC_CONNECTOR_CONFIG*, BYTE) {
-    return OCConnectorFamily();
-}
-BYTE SendToTargetOC192ConnectorConfigAPI(SessionHandle*, const OC_CONNECTOR_CONFIG*) {
-    return OCConnectorFamily();
-}
-BYTE RestoreDefaultOC192ConnectorConfigAPI(SessionHandle*) {
-    return OCConnectorFamily();
+BYTE GetFromTargetConnectorActivityAPI(SessionHandle* s, CONNECTOR_ACTIVITY* dest, BYTE wait) {
+    return measurement_request_api_connector::Activity(
+        [&](CConnectorOpcode& f) { return f.GetFromTargetConnectorActivity(s, dest, wait); });
 }
 
-// STMConnector
-BYTE GetFromTargetSTM1ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+BYTE GetFromTargetOC3ConnectorConfigAPI(SessionHandle* s, OC_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 28, wait); });
 }
-BYTE SendToTargetSTM1ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+BYTE SendToTargetOC3ConnectorConfigAPI(SessionHandle* s, const OC_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 28); });
 }
-BYTE RestoreDefaultSTM1ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+BYTE RestoreDefaultOC3ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 28); });
 }
-BYTE GetFromTargetSTM4ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+BYTE GetFromTargetOC12ConnectorConfigAPI(SessionHandle* s, OC_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 29, wait); });
 }
-BYTE SendToTargetSTM4ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+BYTE SendToTargetOC12ConnectorConfigAPI(SessionHandle* s, const OC_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 29); });
 }
-BYTE RestoreDefaultSTM4ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+BYTE RestoreDefaultOC12ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 29); });
 }
-BYTE GetFromTargetSTM16ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+BYTE GetFromTargetOC48ConnectorConfigAPI(SessionHandle* s, OC_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 30, wait); });
 }
-BYTE SendToTargetSTM16ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+BYTE SendToTargetOC48ConnectorConfigAPI(SessionHandle* s, const OC_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 30); });
 }
-BYTE RestoreDefaultSTM16ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+BYTE RestoreDefaultOC48ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 30); });
 }
-BYTE GetFromTargetSTM64ConnectorConfigAPI(SessionHandle*, STM_CONNECTOR_CONFIG*, BYTE) {
-    return STMConnectorFamily();
+BYTE GetFromTargetOC192ConnectorConfigAPI(SessionHandle* s, OC_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 31, wait); });
 }
-BYTE SendToTargetSTM64ConnectorConfigAPI(SessionHandle*, const STM_CONNECTOR_CONFIG*) {
-    return STMConnectorFamily();
+BYTE SendToTargetOC192ConnectorConfigAPI(SessionHandle* s, const OC_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 31); });
 }
-BYTE RestoreDefaultSTM64ConnectorConfigAPI(SessionHandle*) {
-    return STMConnectorFamily();
+BYTE RestoreDefaultOC192ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Oc(
+        [&](COCConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 31); });
+}
+
+BYTE GetFromTargetSTM1ConnectorConfigAPI(SessionHandle* s, STM_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 89, wait); });
+}
+BYTE SendToTargetSTM1ConnectorConfigAPI(SessionHandle* s, const STM_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 89); });
+}
+BYTE RestoreDefaultSTM1ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 89); });
+}
+BYTE GetFromTargetSTM4ConnectorConfigAPI(SessionHandle* s, STM_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 90, wait); });
+}
+BYTE SendToTargetSTM4ConnectorConfigAPI(SessionHandle* s, const STM_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 90); });
+}
+BYTE RestoreDefaultSTM4ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 90); });
+}
+BYTE GetFromTargetSTM16ConnectorConfigAPI(SessionHandle* s, STM_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 91, wait); });
+}
+BYTE SendToTargetSTM16ConnectorConfigAPI(SessionHandle* s, const STM_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 91); });
+}
+BYTE RestoreDefaultSTM16ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 91); });
+}
+BYTE GetFromTargetSTM64ConnectorConfigAPI(SessionHandle* s, STM_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.GetFromTargetConnectorConfig(s, dest, 118, wait); });
+}
+BYTE SendToTargetSTM64ConnectorConfigAPI(SessionHandle* s, const STM_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.SendToTargetConnectorConfig(s, source, 118); });
+}
+BYTE RestoreDefaultSTM64ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_connector::Stm(
+        [&](CSTMConnectorOpcode& f) { return f.RestoreDefaultConnectorConfig(s, 118); });
 }

@@ -1,10 +1,9 @@
 #pragma once
-// Flat request functions of the connector families.
-// Their families are not built yet, so each answers 4 (opcode not registered) and touches none
-// of its arguments; the family work makes them call the family methods of their names.
+// Flat request functions of the connector families: each answers 4 while its family is not
+// registered, otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
-#include "src/opcodes/records/PendingRecords.h"
+#include "src/opcodes/records/ConnectorRecords.h"
 
 struct SessionHandle;
 

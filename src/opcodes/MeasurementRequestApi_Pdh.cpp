@@ -1,297 +1,376 @@
 #include "src/opcodes/MeasurementRequestApi_Pdh.h"
 
+#include "src/opcodes/CDS0Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CE123Opcode.h"
+#include "src/opcodes/CE1Opcode.h"
+#include "src/opcodes/CE3Opcode.h"
+#include "src/opcodes/CE4Opcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
 
-// CDS3Opcode, opcode 4.
-constexpr auto DS3Family = opcodes::NotBuiltRequest<4>;
-// CDS0Opcode, opcode 25.
-constexpr auto DS0Family = opcodes::NotBuiltRequest<25>;
-// CE0Opcode, opcode 42.
-constexpr auto E0Family = opcodes::NotBuiltRequest<42>;
-// CE1Opcode, opcode 32.
-constexpr auto E1Family = opcodes::NotBuiltRequest<32>;
-// CE3Opcode, opcode 33.
-constexpr auto E3Family = opcodes::NotBuiltRequest<33>;
-// CE4Opcode, opcode 63.
-constexpr auto E4Family = opcodes::NotBuiltRequest<63>;
-// CE123Opcode, opcode 34.
-constexpr auto E123Family = opcodes::NotBuiltRequest<34>;
+template <typename Call> BYTE DS3Family(Call call) {
+    return opcodes::WithFamily<CDS3Opcode>(call);
+}
+template <typename Call> BYTE DS0Family(Call call) {
+    return opcodes::WithFamily<CDS0Opcode>(call);
+}
+template <typename Call> BYTE E0Family(Call call) {
+    return opcodes::WithFamily<CE0Opcode>(call);
+}
 
 } // namespace
 
 // DS3
-BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle*, const DS3_GENERATOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle* s, const DS3_GENERATOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3GeneratorConfig(s, source); });
 }
-BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle*, const DS3_CONNECTOR_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle* s, const DS3_CONNECTOR_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3ConnectorConfig(s, source); });
 }
-BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle*, const DS3_SIGNAL_ANALYZER_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle* s,
+                                            const DS3_SIGNAL_ANALYZER_CONFIG* source) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3SignalAnalyserConfig(s, source); });
 }
-BYTE SendToTargetDS3FeacConfigAPI(SessionHandle*, const DS3_FEAC_CONFIG*) {
-    return DS3Family();
+BYTE SendToTargetDS3FeacConfigAPI(SessionHandle* s, const DS3_FEAC_CONFIG* source) {
+    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3FeacConfig(s, source); });
 }
-BYTE GetDS3ConnectorConfigAPI(SessionHandle*, DS3_CONNECTOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetDS3ConnectorConfigAPI(SessionHandle* s, DS3_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetDS3ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3ConnectorConfig(s); });
 }
-BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle*, DS3_GENERATOR_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle* s, DS3_GENERATOR_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle*) {
-    return DS3Family();
+BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3GeneratorConfig(s); });
 }
-BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle*, DS3_ANALYSER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle* s, DS3_ANALYSER_CONFIG* dest, BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle*, DS3_FEAC_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle* s, DS3_FEAC_CONFIG* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS3FeacResultAPI(SessionHandle*, DS3_FEAC_RESULT*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3FeacResultAPI(SessionHandle* s, DS3_FEAC_RESULT* dest, BYTE wait) {
+    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacResult(s, dest, wait); });
 }
-BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle*, DS3_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return DS3Family();
+BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle* s, DS3_SIGNAL_ANALYZER_CONFIG* dest,
+                                             BYTE wait) {
+    return DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetDS3ResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3ResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetFeacResultsAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacResultsAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacResults(s); });
 }
-BYTE ResetFeacHistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetFeacHistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacHistory(s); });
 }
-BYTE ResetDS3HistoryAPI(SessionHandle*) {
-    return DS3Family();
+BYTE ResetDS3HistoryAPI(SessionHandle* s) {
+    return DS3Family([&](CDS3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // DS0
-BYTE SendToTargetDS0GeneratorConfigAPI(SessionHandle*, const DS0_GENERATOR_CONFIG*) {
-    return DS0Family();
+BYTE SendToTargetDS0GeneratorConfigAPI(SessionHandle* s, const DS0_GENERATOR_CONFIG* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0GeneratorConfig(s, source); });
 }
-BYTE SendToTargetDS0AnalyzerConfigAPI(SessionHandle*, const DS0_ANALYSER_CONFIG*) {
-    return DS0Family();
+BYTE SendToTargetDS0AnalyzerConfigAPI(SessionHandle* s, const DS0_ANALYSER_CONFIG* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0AnalyzerConfig(s, source); });
 }
-BYTE SendToTargetDS0TxSignalingAPI(SessionHandle*, const DS0_TX_SIGNALING*) {
-    return DS0Family();
+BYTE SendToTargetDS0TxSignalingAPI(SessionHandle* s, const DS0_TX_SIGNALING* source) {
+    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0TxSignaling(s, source); });
 }
-BYTE GetFromTargetDS0GeneratorConfigAPI(SessionHandle*, DS0_GENERATOR_CONFIG*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0GeneratorConfigAPI(SessionHandle* s, DS0_GENERATOR_CONFIG* dest, BYTE wait) {
+    return DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetDS0GeneratorConfig(s, dest, wait); });
 }
-BYTE GetFromTargetDS0AnalyzerConfigAPI(SessionHandle*, DS0_ANALYSER_CONFIG*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0AnalyzerConfigAPI(SessionHandle* s, DS0_ANALYSER_CONFIG* dest, BYTE wait) {
+    return DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetDS0AnalyzerConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultDS0GeneratorConfigAPI(SessionHandle*) {
-    return DS0Family();
+BYTE RestoreDefaultDS0GeneratorConfigAPI(SessionHandle* s) {
+    return DS0Family([&](CDS0Opcode& f) { return f.RestoreDefaultDS0GeneratorConfig(s); });
 }
-BYTE GetFromTargetDS0TxSignalingAPI(SessionHandle*, DS0_TX_SIGNALING*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0TxSignalingAPI(SessionHandle* s, DS0_TX_SIGNALING* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
-BYTE GetFromTargetDS0RxSignalingAPI(SessionHandle*, DS0_RX_SIGNALING*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0RxSignalingAPI(SessionHandle* s, DS0_RX_SIGNALING* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
-BYTE GetFromTargetDS0RxDataAPI(SessionHandle*, DS0_RX_DATA*, BYTE) {
-    return DS0Family();
+BYTE GetFromTargetDS0RxDataAPI(SessionHandle* s, DS0_RX_DATA* dest, BYTE wait) {
+    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetDS0RxData(s, dest, wait); });
 }
 
 // E0
-BYTE SendToTargetE0GeneratorConfigAPI(SessionHandle*, const E0_GENERATOR_CONFIG*) {
-    return E0Family();
+BYTE SendToTargetE0GeneratorConfigAPI(SessionHandle* s, const E0_GENERATOR_CONFIG* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE0AnalyzerConfigAPI(SessionHandle*, const E0_ANALYSER_CONFIG*) {
-    return E0Family();
+BYTE SendToTargetE0AnalyzerConfigAPI(SessionHandle* s, const E0_ANALYSER_CONFIG* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0AnalyzerConfig(s, source); });
 }
-BYTE SendToTargetE0TxSignalingAPI(SessionHandle*, const E0_TX_SIGNALING*) {
-    return E0Family();
+BYTE SendToTargetE0TxSignalingAPI(SessionHandle* s, const E0_TX_SIGNALING* source) {
+    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0TxSignaling(s, source); });
 }
-BYTE GetFromTargetE0GeneratorConfigAPI(SessionHandle*, E0_GENERATOR_CONFIG*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0GeneratorConfigAPI(SessionHandle* s, E0_GENERATOR_CONFIG* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0GeneratorConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE0AnalyzerConfigAPI(SessionHandle*, E0_ANALYSER_CONFIG*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0AnalyzerConfigAPI(SessionHandle* s, E0_ANALYSER_CONFIG* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0AnalyzerConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE0GeneratorConfigAPI(SessionHandle*) {
-    return E0Family();
+BYTE RestoreDefaultE0GeneratorConfigAPI(SessionHandle* s) {
+    return E0Family([&](CE0Opcode& f) { return f.RestoreDefaultE0GeneratorConfig(s); });
 }
-BYTE GetFromTargetE0TxSignalingAPI(SessionHandle*, E0_TX_SIGNALING*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0TxSignalingAPI(SessionHandle* s, E0_TX_SIGNALING* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
-BYTE GetFromTargetE0RxSignalingAPI(SessionHandle*, E0_RX_SIGNALING*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0RxSignalingAPI(SessionHandle* s, E0_RX_SIGNALING* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
-BYTE GetFromTargetE0RxDataAPI(SessionHandle*, E0_RX_DATA*, BYTE) {
-    return E0Family();
+BYTE GetFromTargetE0RxDataAPI(SessionHandle* s, E0_RX_DATA* dest, BYTE wait) {
+    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0RxData(s, dest, wait); });
 }
 
+// The international PDH families.
+namespace measurement_request_api_pdh {
+
+template <typename Call> BYTE E1(Call call) {
+    return opcodes::WithFamily<CE1Opcode>(call);
+}
+template <typename Call> BYTE E3(Call call) {
+    return opcodes::WithFamily<CE3Opcode>(call);
+}
+template <typename Call> BYTE E4(Call call) {
+    return opcodes::WithFamily<CE4Opcode>(call);
+}
+template <typename Call> BYTE E123(Call call) {
+    return opcodes::WithFamily<CE123Opcode>(call);
+}
+
+} // namespace measurement_request_api_pdh
+
 // E1
-BYTE SendToTargetE1GeneratorConfigAPI(SessionHandle*, const E1_GENERATOR_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1GeneratorConfigAPI(SessionHandle* s, const E1_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE1SignalAnalyserConfigAPI(SessionHandle*, const E1_SIGNAL_ANALYZER_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E1_SIGNAL_ANALYZER_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1SignalAnalyserConfig(s, source); });
 }
-BYTE SendToTargetE1ConnectorConfigAPI(SessionHandle*, const E1_CONNECTOR_CONFIG*) {
-    return E1Family();
+BYTE SendToTargetE1ConnectorConfigAPI(SessionHandle* s, const E1_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.SendToTargetE1ConnectorConfig(s, source); });
 }
-BYTE GetFromTargetE1ConnectorConfigAPI(SessionHandle*, E1_CONNECTOR_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1ConnectorConfigAPI(SessionHandle* s, E1_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE1ConnectorConfigAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultE1ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE1SpareBitsAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE1GeneratorConfigAPI(SessionHandle*, E1_GENERATOR_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1GeneratorConfigAPI(SessionHandle* s, E1_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE1GeneratorConfigAPI(SessionHandle*) {
-    return E1Family();
+BYTE RestoreDefaultE1GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.RestoreDefaultE1GeneratorConfig(s); });
 }
-BYTE GetFromTargetE1AnalyserConfigAPI(SessionHandle*, E1_ANALYSER_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1AnalyserConfigAPI(SessionHandle* s, E1_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE1SignalAnalyserConfigAPI(SessionHandle*, E1_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return E1Family();
+BYTE GetFromTargetE1SignalAnalyserConfigAPI(SessionHandle* s, E1_SIGNAL_ANALYZER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.GetFromTargetE1SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE1ResultsAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1([&](CE1Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE1SignalAnalyserResultsAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1(
+        [&](CE1Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE1HistoryAPI(SessionHandle*) {
-    return E1Family();
+BYTE ResetE1HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E1([&](CE1Opcode& f) { return f.ResetHistory(s); });
 }
 
 // E3
-BYTE SendToTargetE3GeneratorConfigAPI(SessionHandle*, const E3_GENERATOR_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3GeneratorConfigAPI(SessionHandle* s, const E3_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3GeneratorConfig(s, source); });
 }
-BYTE SendToTargetE3ConnectorConfigAPI(SessionHandle*, const E3_CONNECTOR_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3ConnectorConfigAPI(SessionHandle* s, const E3_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3ConnectorConfig(s, source); });
 }
-BYTE SendToTargetE3SignalAnalyserConfigAPI(SessionHandle*, const E3_SIGNAL_ANALYZER_CONFIG*) {
-    return E3Family();
+BYTE SendToTargetE3SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E3_SIGNAL_ANALYZER_CONFIG* source) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.SendToTargetE3SignalAnalyserConfig(s, source); });
 }
-BYTE GetFromTargetE3ConnectorConfigAPI(SessionHandle*, E3_CONNECTOR_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3ConnectorConfigAPI(SessionHandle* s, E3_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE3ConnectorConfigAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultE3ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE3SpareBitsAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE3GeneratorConfigAPI(SessionHandle*, E3_GENERATOR_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3GeneratorConfigAPI(SessionHandle* s, E3_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE3GeneratorConfigAPI(SessionHandle*) {
-    return E3Family();
+BYTE RestoreDefaultE3GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.RestoreDefaultE3GeneratorConfig(s); });
 }
-BYTE GetFromTargetE3AnalyserConfigAPI(SessionHandle*, E3_ANALYSER_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3AnalyserConfigAPI(SessionHandle* s, E3_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3AnalyserConfig(s, dest, wait); });
 }
-BYTE GetFromTargetE3SignalAnalyserConfigAPI(SessionHandle*, E3_SIGNAL_ANALYZER_CONFIG*, BYTE) {
-    return E3Family();
+BYTE GetFromTargetE3SignalAnalyserConfigAPI(SessionHandle* s, E3_SIGNAL_ANALYZER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.GetFromTargetE3SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE3ResultsAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3([&](CE3Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE3SignalAnalyserResultsAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3(
+        [&](CE3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE3HistoryAPI(SessionHandle*) {
-    return E3Family();
+BYTE ResetE3HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E3([&](CE3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // E4
-BYTE SendToTargetE4GeneratorConfigAPI(SessionHandle*, const E4_GENERATOR_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4GeneratorConfigAPI(SessionHandle* s, const E4_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetGeneratorConfig(s, source, 184); });
 }
-BYTE SendToTargetE4ConnectorConfigAPI(SessionHandle*, const E4_CONNECTOR_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4ConnectorConfigAPI(SessionHandle* s, const E4_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE4ConnectorConfig(s, source); });
 }
-BYTE SendToTargetE4SignalAnalyserConfigAPI(SessionHandle*, const E4_SIGNAL_ANALYSER_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE4SignalAnalyserConfigAPI(SessionHandle* s,
+                                           const E4_SIGNAL_ANALYSER_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE4SignalAnalyserConfig(s, source); });
 }
-BYTE GetFromTargetE4ConnectorConfigAPI(SessionHandle*, E4_CONNECTOR_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4ConnectorConfigAPI(SessionHandle* s, E4_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4ConnectorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE4ConnectorConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4ConnectorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultE4ConnectorConfig(s); });
 }
-BYTE RestoreDefaultE4SpareBitsAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE4GeneratorConfigAPI(SessionHandle*, E4_GENERATOR_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4GeneratorConfigAPI(SessionHandle* s, E4_GENERATOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetGeneratorConfig(s, dest, 184, wait); });
 }
-BYTE RestoreDefaultE4GeneratorConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE4GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultGeneratorConfig(s, 184); });
 }
-BYTE GetFromTargetE4AnalyserConfigAPI(SessionHandle*, E4_ANALYSER_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4AnalyserConfigAPI(SessionHandle* s, E4_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4AnalyserConfig(s, dest, 185, wait); });
 }
-BYTE GetFromTargetE4SignalAnalyserConfigAPI(SessionHandle*, E4_SIGNAL_ANALYSER_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE4SignalAnalyserConfigAPI(SessionHandle* s, E4_SIGNAL_ANALYSER_CONFIG* dest,
+                                            BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE4SignalAnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE4ResultsAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4([&](CE4Opcode& f) { return f.ResetResults(s, 185); });
 }
-BYTE ResetE4SignalAnalyserResultsAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4SignalAnalyserResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
-BYTE ResetE4HistoryAPI(SessionHandle*) {
-    return E4Family();
+BYTE ResetE4HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4([&](CE4Opcode& f) { return f.ResetHistory(s); });
 }
-BYTE GetFromTargetE34MuxConfigAPI(SessionHandle*, E34_MUX_CONFIG*, BYTE) {
-    return E4Family();
+BYTE GetFromTargetE34MuxConfigAPI(SessionHandle* s, E34_MUX_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.GetFromTargetE34MuxConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE34MuxConfigAPI(SessionHandle*) {
-    return E4Family();
+BYTE RestoreDefaultE34MuxConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.RestoreDefaultE34MuxConfig(s); });
 }
-BYTE SendToTargetE34MuxConfigAPI(SessionHandle*, const E34_MUX_CONFIG*) {
-    return E4Family();
+BYTE SendToTargetE34MuxConfigAPI(SessionHandle* s, const E34_MUX_CONFIG* source) {
+    return measurement_request_api_pdh::E4(
+        [&](CE4Opcode& f) { return f.SendToTargetE34MuxConfig(s, source); });
 }
 
 // E123
-BYTE SendToTargetE123GeneratorConfigAPI(SessionHandle*, const E3_E13_GENERATOR_CONFIG*) {
-    return E123Family();
+BYTE SendToTargetE123GeneratorConfigAPI(SessionHandle* s, const E3_E13_GENERATOR_CONFIG* source) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.SendToTargetE123GeneratorConfig(s, source); });
 }
-BYTE GetFromTargetE123MuxConfigAPI(SessionHandle*, E13MUX_CONNECTOR_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123MuxConfigAPI(SessionHandle* s, E13MUX_CONNECTOR_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123MuxConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE123MuxConfigAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123MuxConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultE123MuxConfig(s); });
 }
-BYTE SendToTargetE123MuxConfigAPI(SessionHandle*, const E13MUX_CONNECTOR_CONFIG*) {
-    return E123Family();
+BYTE SendToTargetE123MuxConfigAPI(SessionHandle* s, const E13MUX_CONNECTOR_CONFIG* source) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.SendToTargetE123MuxConfig(s, source); });
 }
-BYTE GetFromTargetE123GeneratorConfigAPI(SessionHandle*, E3_E13_GENERATOR_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123GeneratorConfigAPI(SessionHandle* s, E3_E13_GENERATOR_CONFIG* dest,
+                                         BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123GeneratorConfig(s, dest, wait); });
 }
-BYTE RestoreDefaultE123GeneratorConfigAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123GeneratorConfigAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultE123GeneratorConfig(s); });
 }
-BYTE RestoreDefaultE123SpareBitsAPI(SessionHandle*) {
-    return E123Family();
+BYTE RestoreDefaultE123SpareBitsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.RestoreDefaultSpareBits(s); });
 }
-BYTE GetFromTargetE123AnalyserConfigAPI(SessionHandle*, E123_ANALYSER_CONFIG*, BYTE) {
-    return E123Family();
+BYTE GetFromTargetE123AnalyserConfigAPI(SessionHandle* s, E123_ANALYSER_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_pdh::E123(
+        [&](CE123Opcode& f) { return f.GetFromTargetE123AnalyserConfig(s, dest, wait); });
 }
-BYTE ResetE123ResultsAPI(SessionHandle*) {
-    return E123Family();
+BYTE ResetE123ResultsAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123([&](CE123Opcode& f) { return f.ResetResults(s); });
 }
-BYTE ResetE123HistoryAPI(SessionHandle*) {
-    return E123Family();
+BYTE ResetE123HistoryAPI(SessionHandle* s) {
+    return measurement_request_api_pdh::E123([&](CE123Opcode& f) { return f.ResetHistory(s); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Flat request functions of the DS3, DS0 and E0 families and the international
 // PDH families (E1, E3, E4, E1/E2/E3 multiplex).
-// Their families are not built yet, so each answers 4 (opcode not registered) and touches none
-// of its arguments; the family work makes them call the family methods of their names.
+// Each answers 4 (opcode not registered) while its family is not registered, touching none of
+// its arguments, and otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
-#include "src/opcodes/records/PendingRecords.h"
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/Ds3Records.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 
 struct SessionHandle;
 

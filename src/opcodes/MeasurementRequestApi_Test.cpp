@@ -1,129 +1,171 @@
 #include "src/opcodes/MeasurementRequestApi_Test.h"
 
+#include "src/opcodes/CAutoDetectionOpcode.h"
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CFreqOffsetOpcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/CSDTOpcode.h"
+#include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
 namespace {
 
-// CTestcaseOpcode, opcode 13.
-constexpr auto TestcaseFamily = opcodes::NotBuiltRequest<13>;
 // CLoggerOpcode, opcode 21.
-constexpr auto LoggerFamily = opcodes::NotBuiltRequest<21>;
+template <typename Call> BYTE LoggerFamily(Call call) {
+    return opcodes::WithFamily<CLoggerOpcode>(call);
+}
 // CEPMSOpcode, opcode 59.
-constexpr auto EPMSFamily = opcodes::NotBuiltRequest<59>;
-// CAutoDetectionOpcode, opcode 65.
-constexpr auto AutoDetectionFamily = opcodes::NotBuiltRequest<65>;
-// CRoundTripDelayOpcode, opcode 67.
-constexpr auto RoundTripDelayFamily = opcodes::NotBuiltRequest<67>;
-// CFreqOffsetOpcode, opcode 68.
-constexpr auto FreqOffsetFamily = opcodes::NotBuiltRequest<68>;
-// CSDTOpcode, opcode 70.
-constexpr auto SDTFamily = opcodes::NotBuiltRequest<70>;
+template <typename Call> BYTE EPMSFamily(Call call) {
+    return opcodes::WithFamily<CEPMSOpcode>(call);
+}
 
 } // namespace
 
-// Testcase
-BYTE SendToTargetTestCaseConfigAPI(SessionHandle*, const TEST_CASE_CONFIG*) {
-    return TestcaseFamily();
+// The test case, auto-detection, round-trip delay, frequency offset and SDT families.
+namespace measurement_request_api_test {
+
+template <typename Family, typename Call> BYTE With(Call call) {
+    return opcodes::WithFamily<Family>(call);
 }
-BYTE GetFromTargetTestCaseConfigAPI(SessionHandle*, TEST_CASE_CONFIG*, BYTE) {
-    return TestcaseFamily();
+
+} // namespace measurement_request_api_test
+
+// Testcase
+BYTE SendToTargetTestCaseConfigAPI(SessionHandle* s, const TEST_CASE_CONFIG* source) {
+    return measurement_request_api_test::With<CTestcaseOpcode>(
+        [&](CTestcaseOpcode& f) { return f.SendToTargetTestCaseConfig(s, source); });
+}
+BYTE GetFromTargetTestCaseConfigAPI(SessionHandle* s, TEST_CASE_CONFIG* dest, BYTE wait) {
+    return measurement_request_api_test::With<CTestcaseOpcode>(
+        [&](CTestcaseOpcode& f) { return f.GetFromTargetTestCaseConfig(s, dest, wait); });
 }
 
 // Logger
-BYTE GetFromTargetLoggerEntriesAPI(SessionHandle*, DWORD, DWORD, DWORD, LOGGER_ENTRY*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
+                                   LOGGER_ENTRY* dest, DWORD capacity, BYTE wait) {
+    return LoggerFamily([&](CLoggerOpcode& f) {
+        return f.GetFromTargetLoggerEntries(s, loggerIndex, first, last, dest, capacity, wait);
+    });
 }
-BYTE TargetLoggerCmd6API(SessionHandle*, DWORD, LOGGER_STATUS*, BYTE) {
-    return LoggerFamily();
+BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.TargetLoggerCmd6(s, loggerIndex, dest, wait); });
 }
-BYTE SendToTargetLoggerConfigAPI(SessionHandle*, DWORD, const LOGGER_CONFIG*) {
-    return LoggerFamily();
+BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.SendToTargetLoggerConfig(s, loggerIndex, source); });
 }
-BYTE GetFromTargetLoggerConfigAPI(SessionHandle*, DWORD, LOGGER_CONFIG*, BYTE) {
-    return LoggerFamily();
+BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,
+                                  BYTE wait) {
+    return LoggerFamily(
+        [&](CLoggerOpcode& f) { return f.GetFromTargetLoggerConfig(s, loggerIndex, dest, wait); });
 }
 
 // EPMS
-BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle*, SIGNAL_TYPE_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle* s, SIGNAL_TYPE_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalTypeInfo(s, record); });
 }
-BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle*, SIGNAL_DESCR_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle* s, SIGNAL_DESCR_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalDescrInfo(s, record); });
 }
-BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle*, PM_DATA_STANDARD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle* s, PM_DATA_STANDARD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetPMDataStandardInfo(s, record); });
 }
-BYTE TargetEPMSCmd3API(SessionHandle*, PM_DATA*, BYTE) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd3API(SessionHandle* s, PM_DATA* record, BYTE wait) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd3(s, record, wait); });
 }
-BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle*, SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle* s, SES_THRESHOLD_INFO* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSESThresholdInfo(s, record); });
 }
-BYTE SendToTargetSESThresholdInfoAPI(SessionHandle*, const SES_THRESHOLD_INFO*) {
-    return EPMSFamily();
+BYTE SendToTargetSESThresholdInfoAPI(SessionHandle* s, const SES_THRESHOLD_INFO* source) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.SendToTargetSESThresholdInfo(s, source); });
 }
-BYTE TargetEPMSCmd6API(SessionHandle*, const void*) {
-    return EPMSFamily();
+BYTE TargetEPMSCmd6API(SessionHandle* s, const void* record) {
+    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd6(s, record); });
 }
 
 // AutoDetection
-BYTE StartAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
-    return AutoDetectionFamily();
+BYTE StartAutoDetectionAPI(SessionHandle* s, DWORD mode, DWORD spare, BYTE test) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.StartAutoDetection(s, mode, spare, test); });
 }
-BYTE StopAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
-    return AutoDetectionFamily();
+BYTE StopAutoDetectionAPI(SessionHandle* s, DWORD mode, DWORD spare, BYTE test) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.StopAutoDetection(s, mode, spare, test); });
 }
-BYTE CancelAutoDetectionAPI(SessionHandle*, DWORD, DWORD, BYTE) {
-    return AutoDetectionFamily();
+BYTE CancelAutoDetectionAPI(SessionHandle* s, DWORD mode, DWORD spare, BYTE test) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.CancelAutoDetection(s, mode, spare, test); });
 }
-BYTE SynchronizeGeneratorAPI(SessionHandle*, DWORD, DWORD, BYTE) {
-    return AutoDetectionFamily();
+BYTE SynchronizeGeneratorAPI(SessionHandle* s, DWORD mode, DWORD spare, BYTE test) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.SynchronizeGenerator(s, mode, spare, test); });
 }
-BYTE GetFromTargetAutoDetectionStatusAPI(SessionHandle*, AUTOMATIC_DETECTION_STATUS*, BYTE) {
-    return AutoDetectionFamily();
+BYTE GetFromTargetAutoDetectionStatusAPI(SessionHandle* s, AUTOMATIC_DETECTION_STATUS* dest,
+                                         BYTE wait) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.GetFromTargetAutoDetectionStatus(s, dest, wait); });
 }
-BYTE GetFromTargetAutoDetectionResultAPI(SessionHandle*, AUTOMATIC_DETECTION_RESULT*, BYTE) {
-    return AutoDetectionFamily();
+BYTE GetFromTargetAutoDetectionResultAPI(SessionHandle* s, AUTOMATIC_DETECTION_RESULT* dest,
+                                         BYTE wait) {
+    return measurement_request_api_test::With<CAutoDetectionOpcode>(
+        [&](CAutoDetectionOpcode& f) { return f.GetFromTargetAutoDetectionResult(s, dest, wait); });
 }
 
 // RoundTripDelay
-BYTE GetFromTargetRoundTripDelayConfigAPI(SessionHandle*, ROUND_TRIP_DELAY_CONFIG*) {
-    return RoundTripDelayFamily();
+BYTE GetFromTargetRoundTripDelayConfigAPI(SessionHandle* s, ROUND_TRIP_DELAY_CONFIG* record) {
+    return measurement_request_api_test::With<CRoundTripDelayOpcode>(
+        [&](CRoundTripDelayOpcode& f) { return f.GetFromTargetRoundTripDelayConfig(s, record); });
 }
-BYTE GetFromTargetRoundTripDelayAnalyzerAPI(SessionHandle*, ROUND_TRIP_DELAY_ANALYZER*) {
-    return RoundTripDelayFamily();
+BYTE GetFromTargetRoundTripDelayAnalyzerAPI(SessionHandle* s, ROUND_TRIP_DELAY_ANALYZER* record) {
+    return measurement_request_api_test::With<CRoundTripDelayOpcode>(
+        [&](CRoundTripDelayOpcode& f) { return f.GetFromTargetRoundTripDelayAnalyzer(s, record); });
 }
-BYTE SendToTargetRoundTripDelayConfigAPI(SessionHandle*, ROUND_TRIP_DELAY_CONFIG) {
-    return RoundTripDelayFamily();
+BYTE SendToTargetRoundTripDelayConfigAPI(SessionHandle* s, ROUND_TRIP_DELAY_CONFIG record) {
+    return measurement_request_api_test::With<CRoundTripDelayOpcode>(
+        [&](CRoundTripDelayOpcode& f) { return f.SendToTargetRoundTripDelayConfig(s, record); });
 }
 
 // FreqOffset
-BYTE SendToTargetFreqOffsetConfigAPI(SessionHandle*, const FREQ_OFFSET_CONFIG*) {
-    return FreqOffsetFamily();
+BYTE SendToTargetFreqOffsetConfigAPI(SessionHandle* s, const FREQ_OFFSET_CONFIG* source) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.SendToTargetFreqOffsetConfig(s, source); });
 }
-BYTE GetFromTargetFreqOffsetResultAPI(SessionHandle*, FREQ_OFFSET_RESULT*) {
-    return FreqOffsetFamily();
+BYTE GetFromTargetFreqOffsetResultAPI(SessionHandle* s, FREQ_OFFSET_RESULT* dest) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.GetFromTargetFreqOffsetResult(s, dest); });
 }
-BYTE GetFromTargetFreqOffsetStatsAPI(SessionHandle*, FREQ_OFFSET_STATS*) {
-    return FreqOffsetFamily();
+BYTE GetFromTargetFreqOffsetStatsAPI(SessionHandle* s, FREQ_OFFSET_STATS* dest) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.GetFromTargetFreqOffsetStats(s, dest); });
 }
-BYTE GetFromTargetFreqOffsetConfigAPI(SessionHandle*, FREQ_OFFSET_CONFIG*) {
-    return FreqOffsetFamily();
+BYTE GetFromTargetFreqOffsetConfigAPI(SessionHandle* s, FREQ_OFFSET_CONFIG* dest) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.GetFromTargetFreqOffsetConfig(s, dest); });
 }
-BYTE ResetFreqOffsetAPI(SessionHandle*) {
-    return FreqOffsetFamily();
+BYTE ResetFreqOffsetAPI(SessionHandle* s) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.ResetFreqOffset(s); });
 }
-BYTE SetFreqOffsetModeAPI(SessionHandle*, DWORD) {
-    return FreqOffsetFamily();
+BYTE SetFreqOffsetModeAPI(SessionHandle* s, DWORD mode) {
+    return measurement_request_api_test::With<CFreqOffsetOpcode>(
+        [&](CFreqOffsetOpcode& f) { return f.SetFreqOffsetMode(s, mode); });
 }
 
 // SDT
-BYTE SendToTargetSDTConfigStructAPI(SessionHandle*, DWORD, const SDT_CONFIG_STRUCT*) {
-    return SDTFamily();
+BYTE SendToTargetSDTConfigStructAPI(SessionHandle* s, DWORD index,
+                                    const SDT_CONFIG_STRUCT* source) {
+    return measurement_request_api_test::With<CSDTOpcode>(
+        [&](CSDTOpcode& f) { return f.SendToTargetSDTConfigStruct(s, index, source); });
 }
-BYTE GetFromTargetSDTConfigStructAPI(SessionHandle*, DWORD, SDT_CONFIG_STRUCT*, BYTE) {
-    return SDTFamily();
+BYTE GetFromTargetSDTConfigStructAPI(SessionHandle* s, DWORD index, SDT_CONFIG_STRUCT* dest,
+                                     BYTE wait) {
+    return measurement_request_api_test::With<CSDTOpcode>(
+        [&](CSDTOpcode& f) { return f.GetFromTargetSDTConfigStruct(s, index, dest, wait); });
 }
-BYTE GetFromTargetSDTStatsStructAPI(SessionHandle*, DWORD, SDT_STATS_STRUCT*, BYTE) {
-    return SDTFamily();
+BYTE GetFromTargetSDTStatsStructAPI(SessionHandle* s, DWORD index, SDT_STATS_STRUCT* dest,
+                                    BYTE wait) {
+    return measurement_request_api_test::With<CSDTOpcode>(
+        [&](CSDTOpcode& f) { return f.GetFromTargetSDTStatsStruct(s, index, dest, wait); });
 }

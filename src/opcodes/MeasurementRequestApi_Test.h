@@ -2,12 +2,15 @@
 // Flat request functions of the test case, event logger, performance-monitoring
 // standards, auto-detection, round-trip delay, frequency offset and service disruption time
 // families.
-// Their families are not built yet, so each answers 4 (opcode not registered) and touches none
-// of its arguments; the family work makes them call the family methods of their names.
+// Each answers 4 (opcode not registered) while its family is not registered, touching none of
+// its arguments, and otherwise what the family method of its name answers.
 
 #include "platform/base/Types.h"
-#include "src/opcodes/records/PendingRecords.h"
+#include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 struct SessionHandle;
 
@@ -16,9 +19,10 @@ BYTE SendToTargetTestCaseConfigAPI(SessionHandle* s, const TEST_CASE_CONFIG* sou
 BYTE GetFromTargetTestCaseConfigAPI(SessionHandle* s, TEST_CASE_CONFIG* dest, BYTE wait);
 
 // Logger, opcode 21, CLoggerOpcode.
-// `loggerIndex`: 0 or 1, one logger per test.
+// `loggerIndex`: 0 or 1, one logger per test. `capacity`: the entries `dest` holds; no more
+// are copied (the data layer asks at most 25 at a time).
 BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
-                                   LOGGER_ENTRY* dest, BYTE wait);
+                                   LOGGER_ENTRY* dest, DWORD capacity, BYTE wait);
 BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait);
 BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source);
 BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,

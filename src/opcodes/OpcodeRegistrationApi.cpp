@@ -1,7 +1,29 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CAutoDetectionOpcode.h"
+#include "src/opcodes/CBitsOpcode.h"
+#include "src/opcodes/CConnectorOpcode.h"
+#include "src/opcodes/CDS0Opcode.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CDatacomOpcode.h"
+#include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/CE123Opcode.h"
+#include "src/opcodes/CE1Opcode.h"
+#include "src/opcodes/CE3Opcode.h"
+#include "src/opcodes/CE4Opcode.h"
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CFreqOffsetOpcode.h"
+#include "src/opcodes/CLoggerOpcode.h"
+#include "src/opcodes/CM13MuxOpcode.h"
+#include "src/opcodes/CMuxOpcodes.h"
+#include "src/opcodes/COCConnectorOpcode.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/CSDTOpcode.h"
+#include "src/opcodes/CSTMConnectorOpcode.h"
+#include "src/opcodes/CSonetOpcode.h"
+#include "src/opcodes/CTestcaseOpcode.h"
 
 namespace {
 
@@ -21,74 +43,74 @@ WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
-WORD RegisterDS3OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS3Opcode>(owner, callback);
 }
-WORD RegisterDatacomOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDatacomOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDatacomOpcode>(owner, callback);
 }
-WORD RegisterSTS3MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSTS3MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSTS3MuxOpcode>(owner, callback);
 }
-WORD RegisterM13MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterM13MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CM13MuxOpcode>(owner, callback);
 }
-WORD RegisterTestcaseOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterTestcaseOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CTestcaseOpcode>(owner, callback);
 }
-WORD RegisterSonetOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSonetOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSonetOpcode>(owner, callback);
 }
-WORD RegisterBitsOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterBitsOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CBitsOpcode>(owner, callback);
 }
-WORD RegisterConnectorOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CConnectorOpcode>(owner, callback);
 }
 WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CLoggerOpcode>(owner, callback);
 }
-WORD RegisterDS0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CDS0Opcode>(owner, callback);
 }
-WORD RegisterSTS12MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSTS12MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSTS12MuxOpcode>(owner, callback);
 }
 WORD RegisterTargetInfoOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE1OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE1Opcode>(owner, callback);
 }
-WORD RegisterE3OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE3Opcode>(owner, callback);
 }
-WORD RegisterE123OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE123OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE123Opcode>(owner, callback);
 }
-WORD RegisterPDHMuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterPDHMuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CPDHMuxOpcode>(owner, callback);
 }
-WORD RegisterSDHMuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSDHMuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSDHMuxOpcode>(owner, callback);
 }
-WORD RegisterSTMConnectorOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSTMConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSTMConnectorOpcode>(owner, callback);
 }
-WORD RegisterSTS48MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSTS48MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSTS48MuxOpcode>(owner, callback);
 }
 WORD RegisterNetManageInfoOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE0OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE0Opcode>(owner, callback);
 }
-WORD RegisterSTS192MuxOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSTS192MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSTS192MuxOpcode>(owner, callback);
 }
 WORD RegisterFMSOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
@@ -114,29 +136,29 @@ WORD RegisterSystemManagerOpcodeAPI(void*, OpcodeEventCallback) {
 WORD RegisterTargetSettingsOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterEPMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CEPMSOpcode>(owner, callback);
 }
 WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
     return 0;
 }
-WORD RegisterE4OpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterE4OpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CE4Opcode>(owner, callback);
 }
-WORD RegisterAutoDetectionOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterAutoDetectionOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CAutoDetectionOpcode>(owner, callback);
 }
-WORD RegisterOCConnectorOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterOCConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<COCConnectorOpcode>(owner, callback);
 }
-WORD RegisterRoundTripDelayOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterRoundTripDelayOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CRoundTripDelayOpcode>(owner, callback);
 }
-WORD RegisterFreqOffsetOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterFreqOffsetOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CFreqOffsetOpcode>(owner, callback);
 }
-WORD RegisterSDTOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
+WORD RegisterSDTOpcodeAPI(void* owner, OpcodeEventCallback callback) {
+    return RegisterFamily<CSDTOpcode>(owner, callback);
 }
 WORD RegisterFlashOpcodeAPI() {
     return 0;

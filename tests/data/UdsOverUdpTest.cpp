@@ -24,7 +24,9 @@ using uds_test::Notifications;
 
 class UdsOverUdpTest : public sui::test::TempHomeTest {
 protected:
-    UdsOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(100.0)) {}
+    // A modest speed-up: the polling thread must finish its pass within two refresh periods of
+    // clock time when asked to stop, also on a loaded machine.
+    UdsOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
 
     void SetUp() override {
         // The families are registered before the receive thread runs: the opcode manager reads

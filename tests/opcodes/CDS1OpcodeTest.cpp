@@ -16,7 +16,7 @@
 #include <bit>
 #include <mutex>
 
-namespace {
+namespace ds1_opcode_test {
 
 constexpr DWORD kRouteKey = 0x5151;
 
@@ -318,8 +318,11 @@ TEST_F(Ds1FamilyTest, EventTableAndStatusBytes) {
     EXPECT_EQ(status.status, 0x42);
     EXPECT_EQ(status.word5, 0x0102);
 
-    // A record cut short reaches the callback zero-filled behind what arrived.
+    // A record cut short reaches the callback zero-filled behind what arrived, as long as its
+    // size word does not claim more than arrived; one that does is dropped.
     EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0, 5, 20, 0, 0, 0, 7, 0x42}), 1);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(Push(sim::EventHeaderOf(5), {0, 0, 0, 5, 20, 0, 0, 0, 5, 0x42}), 1);
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1].record[5], 0);
     EXPECT_EQ(delivered[1].record[6], 0);
@@ -329,7 +332,7 @@ TEST_F(Ds1FamilyTest, EventTableAndStatusBytes) {
 class LongHeadFamily : public CMeasurementOpcode {
 public:
     static constexpr EventEntry kEvents[] = {
-        {3, &records::DescOf<DS1_BIT_ORIENTED_MESSAGE>(), 0, EventStatus::Zero}};
+        {3, &records::DescOf<DS1_BIT_ORIENTED_MESSAGE>(), kIdFromParameter, EventStatus::Zero}};
     LongHeadFamily(void* owner, OpcodeEventCallback callback)
         : CMeasurementOpcode(66, kLongHead, 52, kEvents, owner, callback) {}
     BYTE GetFor(SessionHandle* s, DWORD structId, DS1_BIT_ORIENTED_MESSAGE* dest) {
@@ -363,16 +366,14 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
     EXPECT_EQ(requests[0].payload, (std::vector<BYTE>{0, 0, 0, 9, 2, 0, 0, 0, 30}));
 }
 
-} // namespace
+} // namespace ds1_opcode_test
 
-namespace {
+namespace ds1_opcode_test {
 
 TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
-    EXPECT_EQ(RegisterDS3OpcodeAPI(nullptr, nullptr), 0);
-    EXPECT_EQ(COpcodeManager::Instance().GetOpcode(4), nullptr);
     EXPECT_EQ(RegisterFlashOpcodeAPI(), 0);
     EXPECT_EQ(AddDebugMsgListenerAPI(nullptr, nullptr), 4);
     EXPECT_EQ(RemoveDebugMsgListenerAPI(0), 4);
 }
 
-} // namespace
+} // namespace ds1_opcode_test

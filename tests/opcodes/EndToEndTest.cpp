@@ -22,7 +22,7 @@
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace end_to_end_test {
 
 using sui::test::Eventually;
 
@@ -392,9 +392,9 @@ TEST_F(EndToEndTest, EncipheredRoundTripKeyAndModeMismatch) {
     EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), &read, 1), 11);
 }
 
-} // namespace
+} // namespace end_to_end_test
 
-namespace {
+namespace end_to_end_test {
 
 // The watchdog, with clock time running 200 times faster than real time.
 class WatchdogTest : public EndToEndTest {
@@ -457,4 +457,4 @@ TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
     SUCCEED();
 }
 
-} // namespace
+} // namespace end_to_end_test

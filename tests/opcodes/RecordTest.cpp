@@ -4,6 +4,7 @@
 
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "tests/opcodes/RecordLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,23 @@
 #include <string>
 #include <vector>
 
-namespace {
+// A record whose older layout says so by a size word of 0, for the rule's own test.
+#define SUI_SIZE_ZERO_FORM_RECORD(F, A)                                                            \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 6, 0)                                                                       \
+    F(WORD, version, 10, 0)                                                                        \
+    F(DWORD, word12, 12, 0)
+SUI_RECORD_FORM(SIZE_ZERO_FORM_RECORD, SUI_SIZE_ZERO_FORM_RECORD, 16, 10, 3, 10,
+                (::records::RecordForm{0, true, nullptr}), 200)
+#undef SUI_SIZE_ZERO_FORM_RECORD
+
+namespace record_test {
 
 using records::RecordDesc;
 
-struct LayoutCase {
-    const RecordDesc* desc;
-    // The record's widths in offset order, written from the record tables: "b" one byte, "u16",
-    // "u32", "u64" (also doubles), optionally preceded by a count ("10u32", "28b").
-    const char* layout;
-};
+using record_layout::CaseName;
+using record_layout::LayoutCase;
+using record_layout::RecordLayout;
 
 const LayoutCase kLayouts[] = {
     {&records::DescOf<DS1_CONNECTOR_CONFIG>(), "u32 5b u32 u16 b"},
@@ -63,8 +71,6 @@ std::vector<BYTE> DistinctBytes(std::size_t size) {
     return bytes;
 }
 
-class RecordLayout : public testing::TestWithParam<LayoutCase> {};
-
 TEST_P(RecordLayout, FieldsCoverTheRecordExactlyOnce) {
     const RecordDesc& desc = *GetParam().desc;
     std::vector<int> cover(desc.size, 0);
@@ -77,10 +83,15 @@ TEST_P(RecordLayout, FieldsCoverTheRecordExactlyOnce) {
     for (std::size_t i = 0; i < desc.size; ++i) {
         EXPECT_EQ(cover[i], 1) << desc.name << " byte " << i;
     }
-    EXPECT_EQ(desc.fields.front().offset, 0);
-    EXPECT_STREQ(desc.fields.front().name, "size");
-    EXPECT_EQ(desc.fields.front().width, 4);
-    EXPECT_FALSE(desc.structIds.empty());
+    bool sizeFound = false;
+    for (const auto& field : desc.fields) {
+        if (field.offset == desc.form.sizeOffset) {
+            sizeFound = true;
+            EXPECT_STREQ(field.name, "size") << desc.name;
+            EXPECT_EQ(field.width, 4) << desc.name;
+        }
+    }
+    EXPECT_EQ(sizeFound, desc.form.sizeOffset != records::kNoSizeWord) << desc.name;
     for (WORD id : desc.structIds) {
         EXPECT_LE(id, 222);
     }
@@ -126,6 +137,17 @@ TEST_P(RecordLayout, DistinctBytesConvertToTheWrittenBigEndianImage) {
     EXPECT_EQ(bytes, DistinctBytes(desc.size)) << desc.name << ": converting twice";
 }
 
+// The code generated for whole records and the field table's walk agree.
+TEST_P(RecordLayout, GeneratedConversionMatchesTheFieldTable) {
+    const RecordDesc& desc = *GetParam().desc;
+    std::vector<BYTE> generated = DistinctBytes(desc.size);
+    std::vector<BYTE> walked = generated;
+    ASSERT_NE(desc.swapFull, nullptr);
+    desc.swapFull(generated.data());
+    records::SwapFields(desc, walked.data(), walked.size(), desc.size);
+    EXPECT_EQ(generated, walked) << desc.name;
+}
+
 TEST_P(RecordLayout, ConversionStopsAtTheBytesPresent) {
     const RecordDesc& desc = *GetParam().desc;
     std::vector<BYTE> bytes = DistinctBytes(desc.size);
@@ -140,7 +162,9 @@ TEST_P(RecordLayout, ConversionStopsAtTheBytesPresent) {
 // A host-order answer with the given size and version words.
 std::vector<BYTE> Answer(const RecordDesc& desc, DWORD sizeWord, WORD version) {
     std::vector<BYTE> bytes(desc.size, 0x5A);
-    std::memcpy(bytes.data(), &sizeWord, 4);
+    if (desc.form.sizeOffset != records::kNoSizeWord) {
+        std::memcpy(bytes.data() + desc.form.sizeOffset, &sizeWord, 4);
+    }
     if (desc.versionOffset != records::kNoVersion) {
         std::memcpy(bytes.data() + desc.versionOffset, &version, 2);
     }
@@ -189,13 +213,16 @@ TEST_P(RecordLayout, OlderSizeIsTakenWithoutReadingTheVersion) {
         GTEST_SKIP() << desc.name << " has no older layout";
     }
     // Only the older layout's bytes arrived; what lies where the version word would be is not
-    // looked at.
-    std::vector<BYTE> answer = Answer(desc, desc.olderSize, desc.version);
+    // looked at. A layout recognised by size word 0 leaves its real size in the copy.
+    const DWORD sizeWord = desc.form.olderBySizeZero ? 0 : desc.olderSize;
+    std::vector<BYTE> answer = Answer(desc, sizeWord, desc.version);
     answer.resize(desc.olderSize);
     std::vector<BYTE> dest(desc.size, 0xEE);
     EXPECT_EQ(records::CopyWithVersionRule(desc, answer.data(), answer.size(), dest.data()), 9);
+    std::vector<BYTE> expected = answer;
+    std::memcpy(expected.data() + desc.form.sizeOffset, &desc.olderSize, 4);
     for (std::size_t i = 0; i < desc.size; ++i) {
-        ASSERT_EQ(dest[i], i < desc.olderSize ? answer[i] : 0xEE) << desc.name << " byte " << i;
+        ASSERT_EQ(dest[i], i < desc.olderSize ? expected[i] : 0xEE) << desc.name << " byte " << i;
     }
 }
 
@@ -203,18 +230,16 @@ TEST_P(RecordLayout, StampWritesSizeAndCurrentVersion) {
     const RecordDesc& desc = *GetParam().desc;
     std::vector<BYTE> bytes(desc.size, 0xFF);
     records::StampRecord(desc, bytes.data());
-    DWORD size = 0;
-    std::memcpy(&size, bytes.data(), 4);
-    EXPECT_EQ(size, desc.size);
+    if (desc.form.sizeOffset != records::kNoSizeWord) {
+        DWORD size = 0;
+        std::memcpy(&size, bytes.data() + desc.form.sizeOffset, 4);
+        EXPECT_EQ(size, desc.size);
+    }
     if (desc.versionOffset != records::kNoVersion) {
         WORD version = 0;
         std::memcpy(&version, bytes.data() + desc.versionOffset, 2);
         EXPECT_EQ(version, desc.version);
     }
-}
-
-std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) {
-    return info.param.desc->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ds1, RecordLayout, testing::ValuesIn(kLayouts), CaseName);
@@ -225,6 +250,44 @@ const LayoutCase kRoundTripDelayLayouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RoundTripDelay, RecordLayout, testing::ValuesIn(kRoundTripDelayLayouts),
                          CaseName);
+
+const LayoutCase kFormLayouts[] = {
+    {&records::DescOf<SIZE_ZERO_FORM_RECORD>(), "u32 6b u16 u32"},
+};
+INSTANTIATE_TEST_SUITE_P(Forms, RecordLayout, testing::ValuesIn(kFormLayouts), CaseName);
+
+// Size word 0 marks the older layout: its bytes are copied, the copy then states its size; any
+// other size word, the older length included, goes by the version word.
+TEST(RecordForms, SizeWordZeroIsTheOlderLayout) {
+    const records::RecordDesc& desc = records::DescOf<SIZE_ZERO_FORM_RECORD>();
+    struct Case {
+        DWORD sizeWord;
+        WORD version;
+        std::size_t received;
+        BYTE status;
+        DWORD sizeAfter;
+    };
+    const Case cases[] = {
+        {0, 3, 10, 9, 10},  {0, 3, 16, 9, 10},  {0, 3, 4, 9, 10},
+        {10, 3, 16, 1, 10}, {16, 4, 16, 8, 16},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> answer(16, 0x5A);
+        std::memcpy(answer.data(), &c.sizeWord, 4);
+        std::memcpy(answer.data() + 10, &c.version, 2);
+        std::vector<BYTE> dest(16, 0xEE);
+        EXPECT_EQ(records::CopyWithVersionRule(desc, answer.data(), c.received, dest.data()),
+                  c.status)
+            << c.sizeWord << "/" << c.received;
+        DWORD size = 0;
+        std::memcpy(&size, dest.data(), 4);
+        EXPECT_EQ(size, c.sizeAfter) << c.sizeWord << "/" << c.received;
+        if (c.status == 9) {
+            EXPECT_EQ(dest[9], c.received >= 10 ? 0x5A : 0xEE) << "the older layout's last byte";
+            EXPECT_EQ(dest[10], 0xEE) << "nothing beyond the older layout";
+        }
+    }
+}
 
 TEST(Ds1Records, EveryDeclaredRecordHasAWrittenLayout) {
     for (const RecordDesc* desc : records::kDs1Records) {
@@ -255,4 +318,4 @@ TEST(Ds1Records, TableValuesQuotedFromTheRecordList) {
     EXPECT_EQ(rate, 0x01020003u);
 }
 
-} // namespace
+} // namespace record_test

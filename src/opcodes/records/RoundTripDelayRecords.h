@@ -1,6 +1,6 @@
 #pragma once
-// The round-trip delay configuration, one per test. Declared in full ahead of its family because
-// its request function takes the record by value.
+// Records of the round-trip delay family: the configuration and the results, one of each per
+// test.
 
 #include "src/opcodes/records/Record.h"
 
@@ -20,3 +20,24 @@
     F(BYTE, testMode, 28, 0x8)                                                                     \
     F(BYTE, resetResults, 29, 0x10)
 SUI_RECORD(ROUND_TRIP_DELAY_CONFIG, SUI_ROUND_TRIP_DELAY_CONFIG, 30, 4, 1, 0, 202)
+
+// One per test; read only. Delays in microseconds.
+#define SUI_ROUND_TRIP_DELAY_ANALYZER(F, A)                                                        \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(WORD, version, 4, 0)                                                                         \
+    A(DWORD, words6, 6, 2, 0)                                                                      \
+    F(DWORD, connectionId, 14, 0)                                                                  \
+    F(DWORD, lastUs, 18, 0)                                                                        \
+    F(DWORD, smallestUs, 22, 0)                                                                    \
+    F(DWORD, largestUs, 26, 0)                                                                     \
+    F(DWORD, averageUs, 30, 0)                                                                     \
+    F(DWORD, count, 34, 0)                                                                         \
+    F(BYTE, testStatus, 38, 0)
+SUI_RECORD(ROUND_TRIP_DELAY_ANALYZER, SUI_ROUND_TRIP_DELAY_ANALYZER, 39, 4, 1, 0, 201)
+
+namespace records {
+inline constexpr const RecordDesc* kRoundTripDelayRecords[] = {
+    &DescOf<ROUND_TRIP_DELAY_CONFIG>(),
+    &DescOf<ROUND_TRIP_DELAY_ANALYZER>(),
+};
+} // namespace records

@@ -1,0 +1,296 @@
+#include "sim/TransportFamilyModels.h"
+
+#include "sim/OpcodeHeaders.h"
+#include "src/opcodes/CAutoDetectionOpcode.h"
+#include "src/opcodes/CBitsOpcode.h"
+#include "src/opcodes/CConnectorOpcode.h"
+#include "src/opcodes/CE123Opcode.h"
+#include "src/opcodes/CE1Opcode.h"
+#include "src/opcodes/CE3Opcode.h"
+#include "src/opcodes/CE4Opcode.h"
+#include "src/opcodes/CFreqOffsetOpcode.h"
+#include "src/opcodes/CM13MuxOpcode.h"
+#include "src/opcodes/CMuxOpcodes.h"
+#include "src/opcodes/COCConnectorOpcode.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/CSDTOpcode.h"
+#include "src/opcodes/CSTMConnectorOpcode.h"
+#include "src/opcodes/CSonetOpcode.h"
+#include "src/opcodes/CTestcaseOpcode.h"
+
+namespace sim {
+
+namespace transport_family_models {
+
+template <typename Family>
+RecordFamilySpec SpecOf(const char* name, DWORD headSize,
+                        std::span<const records::RecordDesc* const> records,
+                        std::span<const RecordFamilySpec::Push> periodic = {}) {
+    return {name, Family::kOpcode, headSize, records, {}, Family::Commands(), periodic};
+}
+
+// The result records each family's target pushes once a period: event command, struct id.
+const RecordFamilySpec::Push kSonetResults[] = {
+    {10, 10}, {21, 24}, {31, 153}, {38, 140}, {43, 213}};
+const RecordFamilySpec::Push kM13Results[] = {{7, 20}};
+const RecordFamilySpec::Push kActivityResults[] = {{1, 39}};
+const RecordFamilySpec::Push kE1Results[] = {{7, 73}};
+const RecordFamilySpec::Push kE3Results[] = {{7, 69}};
+const RecordFamilySpec::Push kE4Results[] = {{7, 185}};
+const RecordFamilySpec::Push kE123Results[] = {{7, 77}};
+const RecordFamilySpec::Push kRoundTripDelayResults[] = {{1, 201}};
+const RecordFamilySpec::Push kSdtResults[] = {{1, 210}};
+
+const records::RecordDesc* const kOcConnector[] = {&records::DescOf<OC_CONNECTOR_CONFIG>()};
+const records::RecordDesc* const kStmConnector[] = {&records::DescOf<STM_CONNECTOR_CONFIG>()};
+const records::RecordDesc* const kBits[] = {&records::DescOf<BITS_CONNECTOR_CONFIG>()};
+const records::RecordDesc* const kActivity[] = {&records::DescOf<CONNECTOR_ACTIVITY>()};
+const records::RecordDesc* const kE1[] = {
+    &records::DescOf<E1_CONNECTOR_CONFIG>(), &records::DescOf<E1_GENERATOR_CONFIG>(),
+    &records::DescOf<E1_ANALYSER_CONFIG>(), &records::DescOf<E1_SIGNAL_ANALYZER_CONFIG>()};
+const records::RecordDesc* const kE3[] = {
+    &records::DescOf<E3_CONNECTOR_CONFIG>(), &records::DescOf<E3_GENERATOR_CONFIG>(),
+    &records::DescOf<E3_ANALYSER_CONFIG>(), &records::DescOf<E3_SIGNAL_ANALYZER_CONFIG>()};
+const records::RecordDesc* const kE4[] = {
+    &records::DescOf<E4_CONNECTOR_CONFIG>(), &records::DescOf<E4_GENERATOR_CONFIG>(),
+    &records::DescOf<E4_ANALYSER_CONFIG>(), &records::DescOf<E4_SIGNAL_ANALYSER_CONFIG>(),
+    &records::DescOf<E34_MUX_CONFIG>()};
+const records::RecordDesc* const kE123[] = {&records::DescOf<E13MUX_CONNECTOR_CONFIG>(),
+                                            &records::DescOf<E3_E13_GENERATOR_CONFIG>(),
+                                            &records::DescOf<E123_ANALYSER_CONFIG>()};
+const records::RecordDesc* const kM13[] = {&records::DescOf<M13MUX_CONNECTOR_CONFIG>(),
+                                           &records::DescOf<DS3_M13_GENERATOR_CONFIG>(),
+                                           &records::DescOf<M13_MUX_ANALYSER_CONFIG>()};
+const records::RecordDesc* const kAutoDetection[] = {
+    &records::DescOf<AUTOMATIC_DETECTION_STATUS>(), &records::DescOf<AUTOMATIC_DETECTION_RESULT>()};
+const records::RecordDesc* const kFreqOffset[] = {&records::DescOf<FREQ_OFFSET_RESULT>(),
+                                                  &records::DescOf<FREQ_OFFSET_STATS>(),
+                                                  &records::DescOf<FREQ_OFFSET_CONFIG>()};
+const records::RecordDesc* const kSdt[] = {&records::DescOf<SDT_CONFIG_STRUCT>(),
+                                           &records::DescOf<SDT_STATS_STRUCT>()};
+
+DWORD Be32(const BYTE* p) {
+    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
+}
+
+} // namespace transport_family_models
+
+namespace tfm = transport_family_models;
+
+const RecordFamilySpec& SonetSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CSonetOpcode>(
+        "Sonet", CMeasurementOpcode::kLongHead, records::kSonetRecords, tfm::kSonetResults);
+    return spec;
+}
+const RecordFamilySpec& TestcaseSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CTestcaseOpcode>(
+        "Testcase", CMeasurementOpcode::kShortHead, records::kTestCaseRecords);
+    return spec;
+}
+const RecordFamilySpec& M13MuxSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CM13MuxOpcode>(
+        "M13Mux", CMeasurementOpcode::kLongHead, tfm::kM13, tfm::kM13Results);
+    return spec;
+}
+const RecordFamilySpec& BitsSpec() {
+    static const RecordFamilySpec spec =
+        tfm::SpecOf<CBitsOpcode>("Bits", CMeasurementOpcode::kShortHead, tfm::kBits);
+    return spec;
+}
+const RecordFamilySpec& ConnectorActivitySpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CConnectorOpcode>(
+        "Connector", CMeasurementOpcode::kShortHead, tfm::kActivity, tfm::kActivityResults);
+    return spec;
+}
+const RecordFamilySpec& OcConnectorSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<COCConnectorOpcode>(
+        "OCConnector", CMeasurementOpcode::kLongHead, tfm::kOcConnector);
+    return spec;
+}
+const RecordFamilySpec& StmConnectorSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CSTMConnectorOpcode>(
+        "STMConnector", CMeasurementOpcode::kLongHead, tfm::kStmConnector);
+    return spec;
+}
+const RecordFamilySpec& E1Spec() {
+    static const RecordFamilySpec spec =
+        tfm::SpecOf<CE1Opcode>("E1", CMeasurementOpcode::kShortHead, tfm::kE1, tfm::kE1Results);
+    return spec;
+}
+const RecordFamilySpec& E3Spec() {
+    static const RecordFamilySpec spec =
+        tfm::SpecOf<CE3Opcode>("E3", CMeasurementOpcode::kShortHead, tfm::kE3, tfm::kE3Results);
+    return spec;
+}
+const RecordFamilySpec& E4Spec() {
+    static const RecordFamilySpec spec =
+        tfm::SpecOf<CE4Opcode>("E4", CMeasurementOpcode::kLongHead, tfm::kE4, tfm::kE4Results);
+    return spec;
+}
+const RecordFamilySpec& E123Spec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CE123Opcode>(
+        "E123", CMeasurementOpcode::kShortHead, tfm::kE123, tfm::kE123Results);
+    return spec;
+}
+const RecordFamilySpec& AutoDetectionSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CAutoDetectionOpcode>(
+        "AutoDetection", CAutoDetectionOpcode::kHeadSize, tfm::kAutoDetection);
+    return spec;
+}
+const RecordFamilySpec& RoundTripDelaySpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CRoundTripDelayOpcode>(
+        "RoundTripDelay", CMeasurementOpcode::kShortHead, records::kRoundTripDelayRecords,
+        tfm::kRoundTripDelayResults);
+    return spec;
+}
+const RecordFamilySpec& FreqOffsetSpec() {
+    static const RecordFamilySpec spec = tfm::SpecOf<CFreqOffsetOpcode>(
+        "FreqOffset", CMeasurementOpcode::kShortHead, tfm::kFreqOffset);
+    return spec;
+}
+const RecordFamilySpec& SdtSpec() {
+    static const RecordFamilySpec spec =
+        tfm::SpecOf<CSDTOpcode>("SDT", CMeasurementOpcode::kLongHead, tfm::kSdt, tfm::kSdtResults);
+    return spec;
+}
+
+const RecordFamilySpec& ConfigMuxSpec(DWORD opcode) {
+    static const auto specs = [] {
+        std::vector<RecordFamilySpec> all;
+        for (const CConfigMuxOpcode::Row& row : CConfigMuxOpcode::Rows()) {
+            all.push_back({row.name,
+                           row.opcode,
+                           row.headSize,
+                           std::span<const records::RecordDesc* const>(&row.record, 1),
+                           {},
+                           row.commands});
+        }
+        return all;
+    }();
+    for (const RecordFamilySpec& spec : specs) {
+        if (spec.opcode == opcode) {
+            return spec;
+        }
+    }
+    return specs.front();
+}
+
+SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}
+
+bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
+    const bool stats = command == CSonetOpcode::kGetTcmStats;
+    if (!stats && command != CSonetOpcode::kGetTcmInject &&
+        command != CSonetOpcode::kSetTcmInject) {
+        return false;
+    }
+    const std::size_t at = stats ? 6 : 11;
+    const BYTE selector = lastBody.size() > at ? lastBody[at] : 0;
+    const WORD first = stats ? 213 : 214;
+    const WORD structId = static_cast<WORD>(first + (selector == 1 ? 2 : 0));
+    const bool waits = request.header.hostWaiting == 1;
+    if (command == CSonetOpcode::kSetTcmInject) {
+        Store(structId, 0, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(CSonetOpcode::kSetTcmInject, structId));
+    } else if (waits) {
+        out.push_back(Reply(request, replyStatus, RecordPayload(command, structId)));
+    } else {
+        out.push_back(Event(static_cast<BYTE>(command + 1), structId));
+    }
+    return true;
+}
+
+TestcaseModel::TestcaseModel() : RecordFamilyModel(TestcaseSpec()) {}
+
+bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
+                            std::vector<ModelOut>& out) {
+    if (command != 0) {
+        return false;
+    }
+    if (replyStatus != opstatus::kSuccess) {
+        out.push_back(Reply(request, replyStatus));
+        return true;
+    }
+    if (caseInForce) {
+        std::vector<BYTE> payload = Head(0, 0);
+        payload.insert(payload.end(), caseInForce->begin(), caseInForce->end());
+        out.push_back(Reply(request, replyStatus, payload));
+        return true;
+    }
+    Store(38, 0, lastBody);
+    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
+    return true;
+}
+
+RoundTripDelayModel::RoundTripDelayModel() : RecordFamilyModel(RoundTripDelaySpec()) {}
+
+bool RoundTripDelayModel::Special(const OpcodeMessage& request, BYTE command,
+                                  std::vector<ModelOut>& out) {
+    // The connection id of the configuration at 18, of the results at 14.
+    const std::size_t at = command == 3 ? 14 : 18;
+    const WORD structId = command == 3 ? 201 : 202;
+    const BYTE index =
+        lastBody.size() >= at + 4 ? static_cast<BYTE>(tfm::Be32(lastBody.data() + at)) : 0;
+    if (command == 0) {
+        Store(structId, index, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(0, structId, index));
+        return true;
+    }
+    if (command == 2 || command == 3) {
+        out.push_back(Reply(request, replyStatus, RecordPayload(command, structId, index)));
+        return true;
+    }
+    return false;
+}
+
+SdtModel::SdtModel() : RecordFamilyModel(SdtSpec()) {}
+
+bool SdtModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
+    const bool second = lastParameter == 1;
+    const bool waits = request.header.hostWaiting == 1;
+    auto withParameter = [&](ModelOut message) {
+        // The pushed record names its pair in the head's parameter.
+        for (int i = 0; i < 4; ++i) {
+            message.payload[5 + i] = static_cast<BYTE>(lastParameter >> (24 - 8 * i));
+        }
+        return message;
+    };
+    if (command == 0) {
+        const WORD structId = second ? 211 : 209;
+        Store(structId, 0, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(withParameter(Event(0, structId)));
+        return true;
+    }
+    if (command == 2 || command == 3) {
+        const WORD structId = static_cast<WORD>((command == 2 ? 209 : 210) + (second ? 2 : 0));
+        if (waits) {
+            out.push_back(Reply(request, replyStatus, RecordPayload(command, structId)));
+        } else {
+            out.push_back(withParameter(Event(static_cast<BYTE>(command - 2), structId)));
+        }
+        return true;
+    }
+    return false;
+}
+
+AutoDetectionModel::AutoDetectionModel() : RecordFamilyModel(AutoDetectionSpec()) {}
+
+bool AutoDetectionModel::Special(const OpcodeMessage& request, BYTE command,
+                                 std::vector<ModelOut>& out) {
+    if (command > 3) {
+        return false;
+    }
+    lastTest = request.payload.size() > 9 ? request.payload[9] : 0;
+    AUTOMATIC_DETECTION_RESULT result = Read<AUTOMATIC_DETECTION_RESULT>(203);
+    result.mode = lastParameter;
+    result.test = lastTest;
+    result.result = command == 0 ? 1 : command == 3 ? 3 : 2;
+    Write(203, result);
+    out.push_back(Reply(request, replyStatus));
+    out.push_back(Event(5, 203));
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,81 @@
+#pragma once
+// The target's side of the SONET/SDH, test case, multiplex, connector, international PDH,
+// auto-detection, round-trip delay, frequency offset and SDT families: the generic record model
+// driven by each family's own command table, with the departures of a few families as models of
+// their own.
+
+#include "sim/RecordFamilyModel.h"
+
+#include <memory>
+
+namespace sim {
+
+const RecordFamilySpec& SonetSpec();
+const RecordFamilySpec& TestcaseSpec();
+const RecordFamilySpec& M13MuxSpec();
+const RecordFamilySpec& BitsSpec();
+const RecordFamilySpec& ConnectorActivitySpec();
+const RecordFamilySpec& OcConnectorSpec();
+const RecordFamilySpec& StmConnectorSpec();
+const RecordFamilySpec& E1Spec();
+const RecordFamilySpec& E3Spec();
+const RecordFamilySpec& E4Spec();
+const RecordFamilySpec& E123Spec();
+const RecordFamilySpec& AutoDetectionSpec();
+const RecordFamilySpec& RoundTripDelaySpec();
+const RecordFamilySpec& FreqOffsetSpec();
+const RecordFamilySpec& SdtSpec();
+// The six configuration-only multiplex families, by opcode (9, 30, 38, 43, 36, 35).
+const RecordFamilySpec& ConfigMuxSpec(DWORD opcode);
+
+// The TCM records are kept per connection: the selector byte of the request picks 213/215 or
+// 214/216.
+class SonetModel : public RecordFamilyModel {
+public:
+    SonetModel();
+
+protected:
+    bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+// A set answers with the test case in force (the stored record), and a refusal (status 15, say)
+// keeps the old one. `caseInForce` set: every set answers that case instead.
+class TestcaseModel : public RecordFamilyModel {
+public:
+    TestcaseModel();
+    std::optional<std::vector<BYTE>> caseInForce; // wire order
+
+protected:
+    bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+// One configuration and one result record per test, picked by the connection id the request's
+// record carries.
+class RoundTripDelayModel : public RecordFamilyModel {
+public:
+    RoundTripDelayModel();
+
+protected:
+    bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+// The head's parameter 1 picks the second record pair (211, 212), any other the first.
+class SdtModel : public RecordFamilyModel {
+public:
+    SdtModel();
+
+protected:
+    bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+// Detection commands remember the mode and test and push the result record.
+class AutoDetectionModel : public RecordFamilyModel {
+public:
+    AutoDetectionModel();
+    BYTE lastTest = 0;
+
+protected:
+    bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+} // namespace sim

@@ -1,0 +1,4 @@
+#include "src/opcodes/CSTMConnectorOpcode.h"
+
+CSTMConnectorOpcode::CSTMConnectorOpcode(void* owner, OpcodeEventCallback callback)
+    : COpticalConnectorFamily(owner, callback) {}

@@ -1,0 +1,340 @@
+#pragma once
+// Records of the Ethernet (datacom) family. Two heads occur: the telecom head (size word at 0,
+// the version word further in or at 4) and the object head (version word at 0, size word at 2).
+
+#include "src/opcodes/records/Record.h"
+
+// Telecom head.
+
+#define SUI_INTERFACE_SETUP(F, A)                                                                  \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 9, 0)                                                                       \
+    A(DWORD, words13, 13, 3, 0)                                                                    \
+    A(BYTE, bytes25, 25, 8, 0)                                                                     \
+    A(DWORD, words33, 33, 3, 0)                                                                    \
+    F(BYTE, byte45, 45, 0)                                                                         \
+    F(WORD, version, 46, 0)                                                                        \
+    A(BYTE, bytes48, 48, 3, 0)                                                                     \
+    F(WORD, word51, 51, 0)                                                                         \
+    A(BYTE, bytes53, 53, 2, 0)                                                                     \
+    F(WORD, word55, 55, 0)                                                                         \
+    A(BYTE, bytes57, 57, 4, 0)                                                                     \
+    F(DWORD, word61, 61, 0)                                                                        \
+    F(BYTE, byte65, 65, 0)                                                                         \
+    F(DWORD, word66, 66, 0)
+SUI_RECORD(INTERFACE_SETUP, SUI_INTERFACE_SETUP, 70, 46, 3, 0, 40)
+
+// The RFC 2544 settings the test report reads: throughput at 83 (accuracy unit, test-time unit,
+// test time, accuracy, acceptable errors, result validation: settings83[0..5]), latency at 135
+// and 139 (settings83[13], [14]), burst at 147 to 159 (settings83[16..19]), and the frame-loss
+// fields named below.
+#define SUI_LINK_PERFORM(F, A)                                                                     \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 10, 0)                                                                      \
+    A(DWORD, words14, 14, 17, 0)                                                                   \
+    F(BYTE, byte82, 82, 0)                                                                         \
+    A(DWORD, settings83, 83, 20, 0)                                                                \
+    F(BYTE, byte163, 163, 0)                                                                       \
+    F(BYTE, frameLossGranularity, 164, 0)                                                          \
+    F(BYTE, frameLossTimeUnit, 165, 0)                                                             \
+    F(DWORD, frameLossTestTime, 166, 0)                                                            \
+    F(DWORD, frameLossErrors, 170, 0)                                                              \
+    F(BYTE, frameLossValidation, 174, 0)                                                           \
+    F(DWORD, word175, 175, 0)                                                                      \
+    A(BYTE, bytes179, 179, 3, 0)                                                                   \
+    F(DWORD, word182, 182, 0)                                                                      \
+    F(WORD, word186, 186, 0)                                                                       \
+    F(WORD, version, 188, 0)
+SUI_RECORD(LINK_PERFORM, SUI_LINK_PERFORM, 190, 188, 1, 0, 41)
+
+// The head the five RFC 2544 results share.
+#define SUI_LINK_RESULT_HEAD(F, A)                                                                 \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(BYTE, byte4, 4, 0)                                                                           \
+    A(DWORD, words5, 5, 3, 0)                                                                      \
+    A(BYTE, bytes17, 17, 2, 0)                                                                     \
+    F(DWORD, word19, 19, 0)                                                                        \
+    F(BYTE, byte23, 23, 0)                                                                         \
+    F(DWORD, word24, 24, 0)                                                                        \
+    F(BYTE, byte28, 28, 0)
+
+#define SUI_THRU_LINK_RESULT(F, A)                                                                 \
+    SUI_LINK_RESULT_HEAD(F, A)                                                                     \
+    A(DWORD, words29, 29, 2, 0)                                                                    \
+    F(BYTE, byte37, 37, 0)                                                                         \
+    A(DWORD, words38, 38, 2, 0)                                                                    \
+    F(WORD, version, 46, 0)
+SUI_RECORD(THRU_LINK_RESULT, SUI_THRU_LINK_RESULT, 48, 46, 1, 0, 106)
+
+#define SUI_BURST_LINK_RESULT(F, A)                                                                \
+    SUI_LINK_RESULT_HEAD(F, A)                                                                     \
+    A(ULONGLONG, counters29, 29, 3, 0)                                                             \
+    F(BYTE, byte53, 53, 0)                                                                         \
+    A(ULONGLONG, counters54, 54, 3, 0)                                                             \
+    F(WORD, version, 78, 0)
+SUI_RECORD(BURST_LINK_RESULT, SUI_BURST_LINK_RESULT, 80, 78, 1, 0, 107)
+
+#define SUI_FRAME_LOSS_LINK_RESULT(F, A)                                                           \
+    SUI_LINK_RESULT_HEAD(F, A)                                                                     \
+    A(BYTE, bytes29, 29, 205, 0)                                                                   \
+    F(WORD, version, 234, 0)
+SUI_RECORD(FRAME_LOSS_LINK_RESULT, SUI_FRAME_LOSS_LINK_RESULT, 236, 234, 1, 0, 108)
+
+#define SUI_LATENCY_LINK_RESULT(F, A)                                                              \
+    SUI_LINK_RESULT_HEAD(F, A)                                                                     \
+    A(DWORD, words29, 29, 5, 0)                                                                    \
+    F(BYTE, byte49, 49, 0)                                                                         \
+    A(DWORD, words50, 50, 5, 0)                                                                    \
+    F(WORD, version, 70, 0)
+SUI_RECORD(LATENCY_LINK_RESULT, SUI_LATENCY_LINK_RESULT, 72, 70, 1, 0, 109)
+
+#define SUI_ETHERBERT_LINK_RESULT(F, A)                                                            \
+    SUI_LINK_RESULT_HEAD(F, A)                                                                     \
+    F(BYTE, byte29, 29, 0)                                                                         \
+    A(DWORD, words30, 30, 4, 0)                                                                    \
+    F(ULONGLONG, counter46, 46, 0)                                                                 \
+    A(DWORD, words54, 54, 2, 0)                                                                    \
+    F(ULONGLONG, counter62, 62, 0)                                                                 \
+    A(DWORD, words70, 70, 2, 0)                                                                    \
+    F(ULONGLONG, counter78, 78, 0)                                                                 \
+    A(BYTE, bytes86, 86, 2, 0)                                                                     \
+    A(DWORD, words88, 88, 4, 0)                                                                    \
+    F(ULONGLONG, counter104, 104, 0)                                                               \
+    A(DWORD, words112, 112, 2, 0)                                                                  \
+    F(ULONGLONG, counter120, 120, 0)                                                               \
+    A(DWORD, words128, 128, 2, 0)                                                                  \
+    F(ULONGLONG, counter136, 136, 0)                                                               \
+    F(WORD, version, 144, 0)
+SUI_RECORD(ETHERBERT_LINK_RESULT, SUI_ETHERBERT_LINK_RESULT, 146, 144, 1, 0, 110)
+
+#define SUI_LINK_MSG(F, A)                                                                         \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(BYTE, byte4, 4, 0)                                                                           \
+    A(DWORD, words5, 5, 5, 0)                                                                      \
+    F(WORD, version, 25, 0)
+SUI_RECORD(LINK_MSG, SUI_LINK_MSG, 27, 25, 1, 0, 50)
+
+#define SUI_PORT_STATUS(F, A)                                                                      \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 2, 0)                                                                       \
+    A(DWORD, words6, 6, 2, 0)                                                                      \
+    F(BYTE, byte14, 14, 0)                                                                         \
+    A(DWORD, words15, 15, 2, 0)                                                                    \
+    F(WORD, version, 23, 0)                                                                        \
+    A(BYTE, bytes25, 25, 2, 0)
+SUI_RECORD(PORT_STATUS, SUI_PORT_STATUS, 27, 23, 1, 0, 46)
+
+#define SUI_NEGOCIATION_STATUS(F, A)                                                               \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 23, 0)                                                                      \
+    F(WORD, version, 27, 0)
+SUI_RECORD(NEGOCIATION_STATUS, SUI_NEGOCIATION_STATUS, 29, 27, 1, 0, 48)
+
+// The three records below end with a u16 that no request reads: converted, never compared.
+#define SUI_LINK_RESULT_ENTRY(F, A)                                                                \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(BYTE, byte4, 4, 0)                                                                           \
+    F(DWORD, word5, 5, 0)                                                                          \
+    A(BYTE, bytes9, 9, 2, 0)                                                                       \
+    A(DWORD, words11, 11, 3, 0)                                                                    \
+    F(BYTE, byte23, 23, 0)                                                                         \
+    A(DWORD, words24, 24, 3, 0)                                                                    \
+    F(WORD, word36, 36, 0)
+SUI_RECORD(LINK_RESULT_ENTRY, SUI_LINK_RESULT_ENTRY, 38, ::records::kNoVersion, 0, 0, 53)
+
+#define SUI_LINK_SUMMARY(F, A)                                                                     \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(DWORD, word4, 4, 0)                                                                          \
+    F(BYTE, byte8, 8, 0)                                                                           \
+    A(DWORD, words9, 9, 3, 0)                                                                      \
+    F(WORD, word21, 21, 0)
+SUI_RECORD(LINK_SUMMARY, SUI_LINK_SUMMARY, 23, ::records::kNoVersion, 0, 0, 51)
+
+#define SUI_REMOTE_RUDIVUV_INFO(F, A)                                                              \
+    F(DWORD, size, 0, 0)                                                                           \
+    A(BYTE, bytes4, 4, 6, 0)                                                                       \
+    A(DWORD, words10, 10, 2, 0)                                                                    \
+    A(BYTE, bytes18, 18, 90, 0)                                                                    \
+    F(WORD, word108, 108, 0)
+SUI_RECORD(REMOTE_RUDIVUV_INFO, SUI_REMOTE_RUDIVUV_INFO, 110, ::records::kNoVersion, 0, 0, 44)
+
+#define SUI_REMOTE_RUDIVUV_REQUEST(F, A)                                                           \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(DWORD, word, 4, 0)                                                                           \
+    F(BYTE, value, 8, 0)                                                                           \
+    F(WORD, version, 9, 0)
+SUI_RECORD(REMOTE_RUDIVUV_REQUEST, SUI_REMOTE_RUDIVUV_REQUEST, 11, 9, 1, 0, 43)
+
+#define SUI_ETHERBERT_COMMAND(F, A)                                                                \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(WORD, word4, 4, 0)                                                                           \
+    F(BYTE, byte6, 6, 0)                                                                           \
+    F(WORD, version, 7, 0)
+SUI_RECORD(ETHERBERT_COMMAND, SUI_ETHERBERT_COMMAND, 9, 7, 1, 0, 63)
+
+#define SUI_GIGA_BERT_GENERATOR_CONFIG(F, A)                                                       \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(WORD, version, 4, 0)                                                                         \
+    F(DWORD, word6, 6, 0)                                                                          \
+    A(BYTE, bytes10, 10, 2, 0)                                                                     \
+    A(DWORD, words12, 12, 11, 0)                                                                   \
+    A(BYTE, bytes56, 56, 6, 0)                                                                     \
+    A(DWORD, words62, 62, 3, 0)                                                                    \
+    A(BYTE, bytes74, 74, 2, 0)
+SUI_RECORD(GIGA_BERT_GENERATOR_CONFIG, SUI_GIGA_BERT_GENERATOR_CONFIG, 76, 4, 1, 0, 129, 130)
+
+#define SUI_TESTCASE_ETHERNET_SETUP(F, A)                                                          \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(WORD, version, 4, 0)                                                                         \
+    F(BYTE, port, 6, 0)                                                                            \
+    A(BYTE, bytes7, 7, 4, 0)
+SUI_RECORD(TESTCASE_ETHERNET_SETUP, SUI_TESTCASE_ETHERNET_SETUP, 11, 4, 1, 0, 138)
+
+#define SUI_PING_DELETE(F, A)                                                                      \
+    F(DWORD, size, 0, 0)                                                                           \
+    F(WORD, version, 4, 0)                                                                         \
+    F(BYTE, first, 6, 0)                                                                           \
+    F(BYTE, second, 7, 0)
+SUI_RECORD(PING_DELETE, SUI_PING_DELETE, 8, 4, 1, 0, 127)
+
+// Object head.
+
+#define SUI_OBJECT_HEAD(F, A)                                                                      \
+    F(WORD, version, 0, 0)                                                                         \
+    F(DWORD, size, 2, 0)
+
+#define SUI_STAT_ANALYZER(F, A)                                                                    \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    A(BYTE, bytes6, 6, 6, 0)                                                                       \
+    A(DWORD, words12, 12, 5, 0)                                                                    \
+    A(ULONGLONG, counters32, 32, 3, 0)                                                             \
+    F(DWORD, word56, 56, 0)                                                                        \
+    A(ULONGLONG, counters60, 60, 3, 0)
+SUI_RECORD_FORM(STAT_ANALYZER, SUI_STAT_ANALYZER, 84, 0, 1, 0, ::records::kObjectHead, 121, 122)
+
+// Nine groups of one u32 and two u64, group k at 64 + 20k.
+#define SUI_PACKET_SIZE_GROUP(F, K)                                                                \
+    F(DWORD, group##K##Count, 64 + 20 * (K), 0)                                                    \
+    F(ULONGLONG, group##K##First, 68 + 20 * (K), 0)                                                \
+    F(ULONGLONG, group##K##Second, 76 + 20 * (K), 0)
+#define SUI_STAT_PACKET_SIZE(F, A)                                                                 \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    A(DWORD, words6, 6, 8, 0)                                                                      \
+    F(ULONGLONG, counter38, 38, 0)                                                                 \
+    F(WORD, word46, 46, 0)                                                                         \
+    A(ULONGLONG, counters48, 48, 2, 0)                                                             \
+    SUI_PACKET_SIZE_GROUP(F, 0)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 1)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 2)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 3)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 4)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 5)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 6)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 7)                                                                    \
+    SUI_PACKET_SIZE_GROUP(F, 8)                                                                    \
+    F(DWORD, word244, 244, 0)
+SUI_RECORD_FORM(STAT_PACKET_SIZE, SUI_STAT_PACKET_SIZE, 248, 0, 1, 0, ::records::kObjectHead, 123,
+                124)
+
+#define SUI_TRAFFIC_GEN(F, A)                                                                      \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    A(BYTE, bytes6, 6, 2, 0)                                                                       \
+    F(WORD, word8, 8, 0)                                                                           \
+    F(WORD, word10, 10, 0)                                                                         \
+    A(BYTE, bytes12, 12, 2, 0)                                                                     \
+    F(DWORD, word14, 14, 0)                                                                        \
+    F(BYTE, byte18, 18, 0)
+SUI_RECORD_FORM(TRAFFIC_GEN, SUI_TRAFFIC_GEN, 19, 0, 1, 0, ::records::kObjectHead, 128)
+
+#define SUI_TRAFFIC_PROTOCOL_IP_CONFIG(F, A)                                                       \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    A(BYTE, bytes6, 6, 8, 0)                                                                       \
+    F(DWORD, word14, 14, 0)                                                                        \
+    F(BYTE, byte18, 18, 0)                                                                         \
+    F(DWORD, word19, 19, 0)                                                                        \
+    F(BYTE, byte23, 23, 0)                                                                         \
+    F(DWORD, word24, 24, 0)
+SUI_RECORD_FORM(TRAFFIC_PROTOCOL_IP_CONFIG, SUI_TRAFFIC_PROTOCOL_IP_CONFIG, 28, 0, 1, 0,
+                ::records::kObjectHead, 136, 137)
+
+#define SUI_GIGA_BERT_ANALYZER(F, A)                                                               \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    A(BYTE, bytes6, 6, 2, 0)                                                                       \
+    F(DWORD, word8, 8, 0)                                                                          \
+    A(BYTE, bytes12, 12, 2, 0)                                                                     \
+    F(DWORD, word14, 14, 0)                                                                        \
+    A(BYTE, bytes18, 18, 2, 0)                                                                     \
+    F(DWORD, word20, 20, 0)                                                                        \
+    A(BYTE, bytes24, 24, 2, 0)                                                                     \
+    A(DWORD, words26, 26, 2, 0)                                                                    \
+    F(ULONGLONG, counter34, 34, 0)                                                                 \
+    A(BYTE, bytes42, 42, 2, 0)                                                                     \
+    A(DWORD, words44, 44, 2, 0)                                                                    \
+    F(ULONGLONG, counter52, 52, 0)                                                                 \
+    A(BYTE, bytes60, 60, 2, 0)                                                                     \
+    A(DWORD, words62, 62, 2, 0)                                                                    \
+    F(ULONGLONG, counter70, 70, 0)                                                                 \
+    A(BYTE, bytes78, 78, 5, 0)                                                                     \
+    A(ULONGLONG, counters83, 83, 3, 0)                                                             \
+    F(DWORD, word107, 107, 0)
+SUI_RECORD_FORM(GIGA_BERT_ANALYZER, SUI_GIGA_BERT_ANALYZER, 111, 0, 1, 0, ::records::kObjectHead,
+                131, 132)
+
+#define SUI_PING_LIST_HEAD(F, A)                                                                   \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    F(WORD, word6, 6, 0)                                                                           \
+    F(BYTE, count, 8, 0)                                                                           \
+    A(DWORD, words9, 9, 2, 0)
+SUI_RECORD_FORM(PING_LIST_HEAD, SUI_PING_LIST_HEAD, 17, 0, 1, 0, ::records::kObjectHead)
+
+#define SUI_PING_CONFIG_ENTRY(F, A)                                                                \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    F(BYTE, slot, 6, 0)                                                                            \
+    F(BYTE, value, 7, 0)                                                                           \
+    F(DWORD, word8, 8, 0)                                                                          \
+    A(BYTE, bytes12, 12, 2, 0)                                                                     \
+    F(DWORD, word14, 14, 0)                                                                        \
+    F(WORD, word18, 18, 0)                                                                         \
+    F(DWORD, word20, 20, 0)
+SUI_RECORD_FORM(PING_CONFIG_ENTRY, SUI_PING_CONFIG_ENTRY, 24, 0, 1, 0, ::records::kObjectHead, 126)
+
+#define SUI_PING_STAT_ENTRY(F, A)                                                                  \
+    SUI_OBJECT_HEAD(F, A)                                                                          \
+    F(BYTE, slot, 6, 0)                                                                            \
+    F(BYTE, byte7, 7, 0)                                                                           \
+    F(DWORD, word8, 8, 0)                                                                          \
+    A(BYTE, bytes12, 12, 2, 0)                                                                     \
+    A(DWORD, words14, 14, 5, 0)                                                                    \
+    F(BYTE, byte34, 34, 0)
+SUI_RECORD_FORM(PING_STAT_ENTRY, SUI_PING_STAT_ENTRY, 35, 0, 1, 0, ::records::kObjectHead, 125)
+
+namespace records {
+inline constexpr const RecordDesc* kDatacomRecords[] = {
+    &DescOf<INTERFACE_SETUP>(),
+    &DescOf<LINK_PERFORM>(),
+    &DescOf<THRU_LINK_RESULT>(),
+    &DescOf<BURST_LINK_RESULT>(),
+    &DescOf<FRAME_LOSS_LINK_RESULT>(),
+    &DescOf<LATENCY_LINK_RESULT>(),
+    &DescOf<ETHERBERT_LINK_RESULT>(),
+    &DescOf<LINK_MSG>(),
+    &DescOf<PORT_STATUS>(),
+    &DescOf<NEGOCIATION_STATUS>(),
+    &DescOf<LINK_RESULT_ENTRY>(),
+    &DescOf<LINK_SUMMARY>(),
+    &DescOf<REMOTE_RUDIVUV_INFO>(),
+    &DescOf<REMOTE_RUDIVUV_REQUEST>(),
+    &DescOf<ETHERBERT_COMMAND>(),
+    &DescOf<GIGA_BERT_GENERATOR_CONFIG>(),
+    &DescOf<TESTCASE_ETHERNET_SETUP>(),
+    &DescOf<PING_DELETE>(),
+    &DescOf<STAT_ANALYZER>(),
+    &DescOf<STAT_PACKET_SIZE>(),
+    &DescOf<TRAFFIC_GEN>(),
+    &DescOf<TRAFFIC_PROTOCOL_IP_CONFIG>(),
+    &DescOf<GIGA_BERT_ANALYZER>(),
+    &DescOf<PING_LIST_HEAD>(),
+    &DescOf<PING_CONFIG_ENTRY>(),
+    &DescOf<PING_STAT_ENTRY>(),
+};
+} // namespace records
