@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -445,6 +446,34 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     DS1_CONNECTOR_CONFIG read{};
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
     connection->ClearStatusCallback();
+}
+
+// The watchdog's own reopen of the unit link, failing again and again while the unit is silent:
+// each failed open gives back only what it took, so the session keeps its layers throughout.
+TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
+    OpenWithPower();
+    auto settings = unit.Get();
+    settings.answerPower = false;
+    settings.answerOpen = false;
+    unit.Set(settings);
+    auto opens = [&] {
+        const auto commands = unit.Commands();
+        return std::count(commands.begin(), commands.end(), BYTE{0});
+    };
+    // The first open is the test's own; three more are the watchdog's failed reopens.
+    ASSERT_TRUE(Eventually([&] { return opens() >= 4; }));
+    EXPECT_FALSE(connection->LinkUp());
+    EXPECT_GE(connection->NodeCount(RkConnection::kTransport), 1);
+    EXPECT_NE(connection->GetLayer(RkConnection::kProtocolIdNode), nullptr);
+
+    settings.answerPower = true;
+    settings.answerOpen = true;
+    unit.Set(settings);
+    ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 2);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kProtocolIdNode), 2);
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
 }
 
 TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
