@@ -204,6 +204,8 @@ void* RkConnection::ContextOf(DWORD bit) const {
 }
 
 BYTE RkConnection::NodeCount(DWORD bit) const {
+    // The watchdog may be reopening meanwhile.
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
     const int i = NodeIndex(bit);
     return i < 0 ? 0 : m_nodes[i].count;
 }

@@ -213,7 +213,7 @@ private:
 
     // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
     // at a time.
-    std::mutex m_openCloseLock;
+    mutable std::mutex m_openCloseLock;
     // Opens of the link and of the session that hold their layer references.
     DWORD m_linkOpens = 0;
     DWORD m_sessionOpens = 0;

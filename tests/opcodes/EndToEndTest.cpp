@@ -464,7 +464,7 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
     ASSERT_TRUE(Eventually([&] { return opens() >= 4; }));
     EXPECT_FALSE(connection->LinkUp());
     EXPECT_GE(connection->NodeCount(RkConnection::kTransport), 1);
-    EXPECT_NE(connection->GetLayer(RkConnection::kProtocolIdNode), nullptr);
+    EXPECT_GE(connection->NodeCount(RkConnection::kProtocolIdNode), 1);
 
     settings.answerPower = true;
     settings.answerOpen = true;
