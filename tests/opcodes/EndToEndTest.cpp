@@ -428,7 +428,8 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     connection->SetStatusCallback(&WatchdogTest::OnLink, this);
     Silence(true);
     ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
-    EXPECT_EQ(connection->OutageCount(), 1u);
+    // The watchdog records the outage just after it has taken the link down.
+    EXPECT_TRUE(Eventually([&] { return connection->OutageCount() == 1u; }));
     EXPECT_EQ(ResetDS1ResultsAPI(Session()), 2) << "sends are refused while the link is down";
 
     // The restarted target no longer knows the session: it leaves the keep-alive unanswered.
@@ -436,10 +437,12 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
     Silence(false);
     ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
+    // The status callback and the end of the outage follow the link coming up.
+    EXPECT_TRUE(Eventually([&] { return LinkChanges().size() == 2; }));
     EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
     DWORD words[3] = {};
-    ASSERT_TRUE(connection->GetPendingList(words, 1));
-    EXPECT_NE(words[1], 0u) << "the outage is over";
+    EXPECT_TRUE(Eventually([&] { return connection->GetPendingList(words, 1) && words[1] != 0; }))
+        << "the outage is over";
     EXPECT_EQ(words[2], 0x0001u) << "over, with the session reopened";
     EXPECT_TRUE(simulator.HasSession());
 
