@@ -115,7 +115,7 @@ case "$cmd" in
     do_build
     exe="$(build_dir)/src/app/sui"
     if [ ! -x "$exe" ]; then
-      echo "build.sh: the program has no main window yet; there is nothing to run." >&2
+      echo "build.sh: $exe was not built." >&2
       exit 1
     fi
     exec "$exe" "${rest[@]}"

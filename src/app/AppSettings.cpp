@@ -1,0 +1,84 @@
+#include "src/app/AppSettings.h"
+
+#include "platform/base/RegistryStore.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace app_settings {
+
+std::string ReadText(platform::RegKey key, const char* name, const char* fallback) {
+    std::string text;
+    if (key == platform::kRegNoKey || platform::CurrentRegistry().GetString(key, name, text) != 0) {
+        return fallback;
+    }
+    return text;
+}
+
+// "WORD=KEYWORD:TYPE;..." -> shell models; malformed entries are skipped.
+std::vector<app::ShellModel> ParseModels(const std::string& text) {
+    std::vector<app::ShellModel> models;
+    std::stringstream list(text);
+    std::string entry;
+    while (std::getline(list, entry, ';')) {
+        const auto eq = entry.find('=');
+        const auto colon = entry.find(':', eq == std::string::npos ? 0 : eq);
+        if (eq == std::string::npos || colon == std::string::npos || eq == 0) {
+            continue;
+        }
+        app::ShellModel model;
+        model.word = entry.substr(0, eq);
+        model.keyword = entry.substr(eq + 1, colon - eq - 1);
+        model.moduleType = entry.substr(colon + 1) == "2" ? 2 : 1;
+        for (auto& c : model.word) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        models.push_back(model);
+    }
+    return models;
+}
+
+std::vector<DWORD> ParseCodes(const std::string& text) {
+    std::vector<DWORD> codes;
+    std::stringstream list(text);
+    std::string entry;
+    while (std::getline(list, entry, ';')) {
+        if (!entry.empty() && entry.find_first_not_of("0123456789") == std::string::npos &&
+            entry.size() < 10) {
+            codes.push_back(static_cast<DWORD>(std::stoul(entry)));
+        }
+    }
+    return codes;
+}
+
+} // namespace app_settings
+
+namespace app {
+
+AppSettings LoadAppSettings() {
+    using app_settings::ReadText;
+    platform::RegKey key = platform::kRegNoKey;
+    platform::CurrentRegistry().OpenKey(platform::kRegCurrentUser, kSettingsKey, platform::kRegRead,
+                                        &key);
+    AppSettings settings;
+    settings.demoKeyword = ReadText(key, "DemoKeyword", "-DEMO");
+    for (auto& c : settings.demoKeyword) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    settings.demoModel = ReadText(key, "DemoModel", "TLV-200");
+    settings.demoRates =
+        ReadText(key, "DemoRates", "Demo mode: TLV-200, SONET/SDH, PDH and Ethernet rates.");
+    // Ethernet words first: a telecom word may be a prefix of one.
+    settings.shellModels = app_settings::ParseModels(ReadText(
+        key, "ShellModels", "TLV-200E=TORVEXALIMUN:1;TRX-100=TORVEXALIMUN:2;TLV-200=TELVANO:1"));
+    settings.defaultAccount = ReadText(key, "DefaultAccount", "");
+    settings.remoteProductFolder = ReadText(key, "RemoteProductFolder", "Remote Monitor");
+    settings.singleTestProductCodes =
+        app_settings::ParseCodes(ReadText(key, "SingleTestProductCodes", ""));
+    if (key != platform::kRegNoKey) {
+        platform::CurrentRegistry().CloseKey(key);
+    }
+    return settings;
+}
+
+} // namespace app

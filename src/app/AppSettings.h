@@ -1,0 +1,35 @@
+#pragma once
+// Settings of the application kept in the registry store: the demo keyword and model, the model
+// words of the shell form, the configured default account and a few names of the maker's
+// products. Each value is read when asked for; a missing value gives its default.
+
+#include "platform/base/Types.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One model word of the shell form: the application keyword and module type it selects.
+struct ShellModel {
+    std::string word;    // upper case, as searched in the upper-cased command line
+    std::string keyword; // "TELVANO" or "TORVEXALIMUN"
+    BYTE moduleType = 1;
+};
+
+struct AppSettings {
+    std::string demoKeyword; // upper case, e.g. "-DEMO"
+    std::string demoModel;   // the demo caption is this followed by " DEMO"
+    std::string demoRates;   // the help list's description of the demo keyword
+    std::vector<ShellModel> shellModels;
+    std::string defaultAccount; // user name and password of the default account (secret)
+    std::string remoteProductFolder;
+    std::vector<DWORD> singleTestProductCodes;
+};
+
+// The registry key under HKEY_CURRENT_USER that holds the values below.
+inline constexpr const char* kSettingsKey = "Software\\Rokenta\\SUI\\Settings";
+
+AppSettings LoadAppSettings();
+
+} // namespace app

@@ -1,0 +1,84 @@
+#pragma once
+// The main window's mailbox: worker threads store data items into it under one lock, the GUI
+// thread drains it on its timers. Records are copied on arrival (at most their record size), so
+// the GUI thread never reads a buffer a worker may reuse; Smart Mode result entries stay owned
+// by their result queue and pass as they are.
+
+#include "platform/base/Types.h"
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+struct PendingEvent {
+    void* data = nullptr;
+    int itemId = 0;
+    BYTE valid = 0;
+    std::shared_ptr<const void> keep; // the mailbox's copy that `data` points into
+};
+
+class DataItemMailbox {
+public:
+    static constexpr int kSlotCount = 223;
+    static constexpr std::size_t kQueueLimit = 4096;
+    // The record size of a struct id (0: unknown, the record is passed as null).
+    using RecordSize = std::function<DWORD(DWORD structId)>;
+
+    explicit DataItemMailbox(RecordSize recordSize);
+
+    // What a stored item asks of the GUI thread.
+    enum class TimerStart { None, Timer200, Timer400 };
+    // The data-item callback's rules; answers the timer to start (each at most once).
+    TimerStart StoreDataItem(DWORD itemId, const void* record);
+    // A connection change is drained by timer 200 too: it asks for that timer when no item has.
+    TimerStart StoreConnectionState(DWORD state);
+    // A Smart Mode result from the data layer: the entry is kept, not copied.
+    void StoreSmartModeEvent(DWORD itemId, void* data);
+
+    void PushEvent(void* data, int id, BYTE valid, std::shared_ptr<const void> keep = {});
+    PendingEvent PopEvent();
+    void QueueTestEvent(PendingEvent entry, int test);
+    PendingEvent PopTestEvent(int test);
+    void ClearEvents();
+    void ClearTestEvents(int test);
+    // Sets one slot pending with its record.
+    void SetSlot(int id, void* record, std::shared_ptr<const void> keep = {});
+
+    // The connection-state flag: taken (cleared) with its state; false when none waits.
+    bool TakeConnectionState(int& state);
+    void MarkConnectionState();
+    void ClearConnectionState();
+
+    bool IsPending(int id) const;
+    // Clears the pending byte and answers the record (the slot's copy kept alive in `keep`).
+    void* TakeSlot(int id, std::shared_ptr<const void>& keep);
+    // The slot's record without clearing the pending byte.
+    void* PeekSlot(int id, std::shared_ptr<const void>& keep) const;
+
+    std::size_t EventCount() const;
+    std::size_t TestEventCount(int test) const;
+    std::size_t DroppedCount() const { return m_dropped.load(); }
+
+private:
+    struct Slot {
+        void* record = nullptr;
+        std::shared_ptr<const void> keep;
+        BYTE pending = 0;
+    };
+    std::shared_ptr<const void> Copy(DWORD itemId, const void* record) const;
+    void Append(std::deque<PendingEvent>& queue, PendingEvent entry);
+
+    RecordSize m_recordSize;
+    mutable std::mutex m_lock;
+    int m_connectionStateFlag = 0;
+    int m_connectionState = 0;
+    std::array<Slot, kSlotCount> m_slots{};
+    std::deque<PendingEvent> m_events;
+    std::array<std::deque<PendingEvent>, 2> m_tests;
+    std::atomic<bool> m_timer200Started{false};
+    std::atomic<bool> m_timer400Started{false};
+    std::atomic<std::size_t> m_dropped{0};
+};

@@ -1,0 +1,566 @@
+// The main window's construction, its start-up and the opening of the connection.
+
+#include "src/app/MainWindow.h"
+
+#include "platform/base/Clock.h"
+#include "platform/ui/ContextHelp.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
+#include "src/app/ShellLink.h"
+#include "src/app/Travik200App.h"
+#include "src/controls/UserIdentification.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/link/RkConnection.h"
+#include "src/macro/MacroApi.h"
+#include "src/text/TextTable.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace main_window {
+
+using ui::ControlTemplate;
+using ui::Ctl;
+
+constexpr ControlTemplate kControls[] = {
+    {1000, Ctl::TvkLabel, "", 0, false, {29, 5, 60, 12}},
+    {1001, Ctl::TvkLabel, "", 0, false, {110, 5, 60, 12}},
+    {1002, Ctl::TvkLabel, "", 0, false, {192, 5, 60, 12}},
+    {1003, Ctl::TvkLabel, "", 0, false, {276, 5, 60, 12}},
+    {1017, Ctl::TvkLabel, "", 0, true, {358, 5, 60, 12}},
+    {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
+    {CTravik200Dlg::IDC_SELECTOR_BITMAP, Ctl::Frame, "", 0, false, {0, 20, 533, 1}},
+    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 334, 40, 10}},
+    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 346, 40, 10}},
+    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {200, 346, 130, 12}},
+    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 344, 26, 16}},
+    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 344, 26, 16}},
+    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 344, 66, 16}},
+};
+
+constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
+                                       ui::DlgKind::Caption, 0,   "Vurn "};
+
+void Wipe(std::string& secret) {
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
+}
+
+std::string NoBlanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+} // namespace main_window
+
+CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
+                             std::unique_ptr<app::MainWindowDataLayer> data)
+    : CDialog(main_window::kTemplate, parent), m_uds(std::make_unique<CUpdateDataStruct>()),
+      m_data(std::move(data)), m_hMacro(macro),
+      m_mailbox([this](DWORD id) { return m_data ? m_data->RecordSize(id) : 0; }) {
+    if (!m_data) {
+        CTravik200App* app = AfxGetTravikApp();
+        static BYTE noLiveUnit = 0;
+        m_data = app::MakeUdsDataLayer(*m_uds, app != nullptr ? app->LiveUnitRef() : noLiveUnit);
+    }
+    m_reconnectStep = [] { return BYTE{0}; };
+    m_endProgram = [this] { EndDialog(IDOK); };
+    MapClick(IDC_QUIT, [this] { Quit(1); });
+    MapClick(IDC_HELP, [] {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->OnHelp();
+        }
+    });
+    MapClick(IDC_MINIMIZE, [this] {
+        if (QWidget* widget = Widget()) {
+            widget->showMinimized();
+        }
+    });
+    for (int slot = 0; slot < kPageCount; ++slot) {
+        MapClick(IDC_SELECTORS[slot], [this, slot] { ShowPage(slot + 1); });
+        MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { ShowPage(slot + 1); });
+    }
+}
+
+CTravik200Dlg::~CTravik200Dlg() {
+    m_data->SetUpdateCallback(nullptr, nullptr);
+    m_data->SetDialogCallback(nullptr, nullptr);
+    m_data->SetSmartModeCallback(nullptr, nullptr);
+    m_pConnectionMessage.reset();
+    for (auto& page : m_pages) {
+        page.reset();
+    }
+    m_data->CloseConnection();
+    main_window::Wipe(m_userName);
+    main_window::Wipe(m_password);
+}
+
+CTravik200App& CTravik200Dlg::App() const {
+    return *AfxGetTravikApp();
+}
+
+void CTravik200Dlg::CancelWindow() {
+    m_bCancelled = true;
+    EndDialog(IDCANCEL);
+}
+
+BOOL CTravik200Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CTravik200App& app = App();
+    // 1-2
+    SetTimer(kTimerEvents, 50);
+    m_mailbox.ClearConnectionState();
+    m_autoDetectionOpen = false;
+    m_nCurrentPage = 0;
+    m_nPageCount = 5;
+    m_nPageSwitching = m_nSavedPageSwitching = 1;
+    // 3-4
+    GetDlgItem(IDC_QUIT)->ShowWindow(SW_SHOW);
+    const QFont testFont = ui::MakeLogicalFont("Courier New", -12, 6);
+    GetDlgItem(IDC_TEST1)->SetFont(testFont);
+    GetDlgItem(IDC_TEST2)->SetFont(testFont);
+    GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
+    if (app.m_bTopmost != 0 && Widget() != nullptr) {
+        Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    if (app.Remote() != 0 && app.ModuleType() != 1 && app.ModuleType() != 2) {
+        GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_SHOW);
+    }
+    // 5
+    SetWindowContextHelpId(102);
+    m_childWindows.clear();
+    RegisterChildWindow(IDD, this);
+    SetWindowText("Vurn ");
+    ui::CWaitCursor wait;
+    // 6
+    app::StoreWindowHandle(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Widget())));
+    m_shellWindow =
+        app.Shell().FindShellWindow(app.m_nRunAppId, reinterpret_cast<std::uintptr_t>(Widget()));
+    // The progress dialog follows the watchdog's re-opening steps.
+    if (RkUDSConnection* connection = app.Connection()) {
+        m_reconnectStep = [connection] { return connection->LinkState(); };
+    }
+    // 7-8
+    app.m_dwClientId = m_data->GetClientID();
+    if (!OpenConnection()) {
+        return TRUE;
+    }
+    // 9
+    m_data->ReadModuleBlock(m_moduleBlock.data());
+    if (app.LiveUnit() == 0) {
+        m_bOffline = 1;
+        std::copy_n(app.ModuleBlock(), m_moduleBlock.size(), m_moduleBlock.begin());
+        m_data->SetModuleBlock(m_moduleBlock.data());
+    } else {
+        m_bOffline = 0;
+        if (app.m_bCommLogger) {
+            m_data->SetSystemManagerTimeout(1000);
+        }
+        if (app.m_bPowerManagement == 0) {
+            m_data->DisableSystemManagerOption();
+        }
+    }
+    // 11
+    auto read = [this](DWORD id, std::vector<BYTE>& copy) {
+        const DWORD size = m_data->RecordSize(id);
+        copy.assign(std::max<DWORD>(size, 32), 0);
+        m_data->ReadRecord(id, copy.data(), size, true);
+    };
+    read(178, m_sdsStatus);
+    read(174, m_sdsReport);
+    read(165, m_scanStatus);
+    // 12-13
+    app.SetPlatformFlag(m_moduleBlock[5] == 1 ? 1 : 0);
+    m_data->SetSmartModeCallback(&CTravik200Dlg::EventCallback, this);
+    CreatePages();
+    m_data->SetUpdateCallback(&CTravik200Dlg::DataItemCallback, this);
+    m_data->SetDialogCallback(&CTravik200Dlg::ConnectionStateCallback, this);
+    SetMacroTargetFlagAPI(m_hMacro, app.LiveUnit());
+    // 14
+    if (app.Remote() == 0 && m_moduleBlock[5] == 0) {
+        SetTargetClock();
+    }
+    // 15
+    const bool remote = app.Remote() != 0;
+    auto& quit = Control<CTvkBttn>(IDC_QUIT);
+    quit.SetCaption(remote ? (g_nLanguage == 1 ? "Quitter" : "Exit")
+                           : (g_nLanguage == 1 ? "Fermer" : "Shutdown"));
+    // 16-17
+    BuildTestStatusText(0);
+    ui::SetHelpFolder(app::HelpFolder());
+    auto& caption = Control<CTvkStatic>(IDC_CAPTION);
+    if (!app.m_strCaption.empty()) {
+        caption.SetCaption(app.m_strCaption);
+        SetWindowText(app.m_strCaption);
+        caption.ShowWindow(SW_SHOW);
+    } else {
+        caption.ShowWindow(SW_HIDE);
+    }
+    // 18
+    StartPage();
+    // 19
+    for (DWORD analyzer = 0; analyzer < 2; ++analyzer) {
+        std::vector<BYTE> delay(std::max<DWORD>(m_data->RecordSize(202), 30), 0);
+        std::memcpy(delay.data() + 18, &analyzer, 4);
+        if (m_data->ReadRecord(202, delay.data(), m_data->RecordSize(202), false) == 1) {
+            DWORD on = 0;
+            std::memcpy(&on, delay.data() + 6, 4);
+            if (on != 0 && delay[22] == 1) {
+                ForwardEventToPages(202, delay.data());
+            }
+        }
+    }
+    // 20-21
+    m_bShown = true;
+    SendToShell("Application Ready");
+    // 22
+    m_networkInfo.assign(std::max<DWORD>(m_data->RecordSize(139), 31), 0);
+    m_data->ReadRecord(139, m_networkInfo.data(), m_data->RecordSize(139), false);
+    // 23
+    const DWORD product = app.Connection()->GetLinkStatus();
+    const auto& codes = app.Settings().singleTestProductCodes;
+    if (product != 0 && std::find(codes.begin(), codes.end(), product) != codes.end()) {
+        HideTest2Label();
+    }
+    // 24
+    if (app.LiveUnit() != 0) {
+        m_data->RequestAutoDetectionResult();
+    }
+    return TRUE;
+}
+
+void CTravik200Dlg::SetTargetClock() {
+    std::vector<BYTE> realTime(std::max<DWORD>(m_data->RecordSize(176), 15), 0);
+    m_data->ReadRecord(176, realTime.data(), m_data->RecordSize(176), false);
+    std::int16_t zone = 0;
+    std::memcpy(&zone, realTime.data() + 10, 2);
+    const BYTE daylight = realTime[12];
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t seconds = now - 60 * (static_cast<std::int64_t>(zone) + daylight);
+    m_data->SetTargetTime(static_cast<DWORD>(seconds), zone, daylight);
+}
+
+void CTravik200Dlg::StartPage() {
+    auto slotOf = [this](PageKind kind) {
+        for (int slot = 0; slot < m_nPageCount; ++slot) {
+            if (m_slots[slot] == kind + 1) {
+                return slot + 1;
+            }
+        }
+        return 0;
+    };
+    int wanted = 1;
+    bool freeze = false;
+    if (m_sdsReport.size() > 7 && m_sdsReport[6] != 0 && m_sdsStatus.size() > 7 &&
+        m_sdsStatus[7] != 0) {
+        wanted = slotOf(kTools);
+        freeze = true;
+    } else if (m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5) {
+        wanted = slotOf(kSmartMode);
+        freeze = true;
+    }
+    if (wanted == 0) {
+        m_nPageSwitching = 0;
+        return;
+    }
+    ShowPage(wanted);
+    if (freeze) {
+        m_nSavedPageSwitching = m_nPageSwitching;
+        m_nPageSwitching = 0;
+    }
+}
+
+bool CTravik200Dlg::OpenConnection() {
+    CTravik200App& app = App();
+    RkUDSConnection& connection = *app.Connection();
+    BYTE result = 1;
+    if (app.LiveUnit() != 0 && app.m_bLogin != 0) {
+        bool cancelled = false;
+        result = LoginIfRequested(cancelled);
+        if (cancelled) {
+            CancelWindow();
+            return false;
+        }
+    } else if (app.LiveUnit() != 0) {
+        if (connection.m_userName.empty() && connection.m_password.empty()) {
+            connection.m_userName = app.Settings().defaultAccount;
+            connection.m_password = app.Settings().defaultAccount;
+        }
+        m_userName = connection.m_userName;
+        m_password = connection.m_password;
+        m_data->SetReceiveBuffer(&connection);
+        result = m_data->OpenConnection();
+    } else {
+        m_data->SetReceiveBuffer(&connection);
+        m_data->InitRecordDefaults();
+        result = 1;
+    }
+    app::VersionBlock block{};
+    std::string exeVersion;
+    auto firmwareText = [&block] {
+        return std::string(
+            reinterpret_cast<const char*>(block.data()) + app::kFirmwareVersionOffset,
+            strnlen(reinterpret_cast<const char*>(block.data()) + app::kFirmwareVersionOffset,
+                    app::kVersionBlockSize - app::kFirmwareVersionOffset));
+    };
+    auto message = [this](const std::string& text, UINT icon) {
+        RokentaMessageBox(this, text, "", MB_OK | icon);
+    };
+    const bool shellModule = app.ModuleType() == 1 || app.ModuleType() == 2;
+    auto newerText = [&] {
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      shellModule
+                          ? "\n\r Error! Firmware version ( %s ) of the Module is newer than the "
+                            "SUI version ( %s) you are using.\nPlease correct the software "
+                            "version.\n\r"
+                          : "\n\r Error! Firmware API version ( %s ) of the module does not "
+                            "match the SUI API version ( %s) you are using.\nPlease correct the "
+                            "version mismatch.",
+                      firmwareText().c_str(), exeVersion.c_str());
+        return std::string(text);
+    };
+    switch (result) {
+    case 1:
+        if (!CheckModuleKind()) {
+            return false;
+        }
+        if (app.LiveUnit() != 0) {
+            GetExeVersion(block, exeVersion);
+        }
+        break;
+    case 8:
+        if (!CheckModuleKind()) {
+            return false;
+        }
+        GetExeVersion(block, exeVersion);
+        message(newerText(), MB_ICONINFORMATION);
+        CancelWindow();
+        return false;
+    case 9:
+        if (!CheckModuleKind()) {
+            return false;
+        }
+        GetExeVersion(block, exeVersion);
+        if (!shellModule) {
+            message(newerText(), MB_ICONINFORMATION);
+            CancelWindow();
+            return false;
+        }
+        break;
+    case 10:
+        message("\n\r Encryption Key Mismatch.", MB_ICONSTOP);
+        CancelWindow();
+        return false;
+    case 11:
+        message("\n\r Encryption Mode Mismatch.", MB_ICONSTOP);
+        CancelWindow();
+        return false;
+    case 12:
+    case 14:
+        if (app.Remote() != 0 && app.LiveUnit() != 0 && app.ModuleType() != 1) {
+            message("Unable to establish connection with remote unit.\nPlease check connection "
+                    "(IP = " +
+                        connection.m_ipAddress + ")",
+                    MB_ICONSTOP);
+        } else {
+            message("\n\r Unable to establish connection.", MB_ICONSTOP);
+        }
+        CancelWindow();
+        return false;
+    case 15:
+        message("\n\r Unable to allocate enough power to start the application.", MB_ICONSTOP);
+        CancelWindow();
+        return false;
+    case 16:
+        message("\n\r Unexpected error while opening the connection, please check your "
+                "configuration.",
+                MB_ICONSTOP);
+        CancelWindow();
+        return false;
+    default:
+        if (app.LiveUnit() != 0) {
+            if (!CheckModuleKind()) {
+                return false;
+            }
+            GetExeVersion(block, exeVersion);
+            message("\n\r Error while Opening Connection: " + std::to_string(result) + ".",
+                    MB_ICONEXCLAMATION);
+            // Nothing of the half-opened link may stay up when going on offline.
+            m_data->CloseConnection();
+            app.SetLiveUnit(0);
+        }
+        break;
+    }
+    app::SetUpDataFolder("Telvano");
+    const std::string localFolder = app::LocalFolder("Telvano");
+    if (app.LiveUnit() != 0 && CheckVersions(block, exeVersion, localFolder) == 1) {
+        return false;
+    }
+    return true;
+}
+
+BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
+    CTravik200App& app = App();
+    RkUDSConnection& connection = *app.Connection();
+    app.GetConnectionSettings().ipAddress = connection.m_ipAddress;
+    app.GetConnectionSettings().remote = connection.m_remote;
+    CUserIdentification login(nullptr, this, 0, app);
+    if (login.DoModal() != IDOK) {
+        cancelled = true;
+        return 12;
+    }
+    cancelled = false;
+    std::string user = login.m_strUserName;
+    std::string password = login.m_strPassword;
+    // With the login section shown the typed identity is used; the default account stands in
+    // only when nothing was typed.
+    if (app.GetLoginFormFlag() == 0 || (user.empty() && password.empty())) {
+        user = app.Settings().defaultAccount;
+        password = app.Settings().defaultAccount;
+    }
+    connection.m_userName = user.substr(0, app::kAccountFieldSize - 1);
+    connection.m_password = password.substr(0, app::kAccountFieldSize - 1);
+    main_window::Wipe(password);
+    if (!app.GetConnectionSettings().ipAddress.empty()) {
+        connection.m_ipAddress = app.GetConnectionSettings().ipAddress;
+    }
+    m_userName = connection.m_userName;
+    m_password = connection.m_password;
+    if (app.CommandLine().find("-SILENT") != std::string::npos) {
+        connection.m_silent = 1;
+    }
+    m_data->SetReceiveBuffer(&connection);
+    return m_data->OpenConnection();
+}
+
+bool CTravik200Dlg::CheckModuleKind() {
+    if (App().LiveUnit() == 0 || m_data->ModuleKind() == 3) {
+        return true;
+    }
+    RokentaMessageBox(this,
+                      "\n\r Error! Trying to connect to an invalid module.\n\r Please use the "
+                      "right application",
+                      "", MB_OK | MB_ICONEXCLAMATION);
+    CancelWindow();
+    return false;
+}
+
+void CTravik200Dlg::GetExeVersion(app::VersionBlock& block, std::string& exeVersion) {
+    m_data->GetVersionBlock(block);
+    exeVersion = SUI_VERSION_TEXT;
+}
+
+int CTravik200Dlg::CompareVersions(const std::string& a, const std::string& b) {
+    long pa[4] = {};
+    long pb[4] = {};
+    std::sscanf(a.c_str(), "%ld.%ld.%ld.%ld", &pa[0], &pa[1], &pa[2], &pa[3]);
+    std::sscanf(b.c_str(), "%ld.%ld.%ld.%ld", &pb[0], &pb[1], &pb[2], &pb[3]);
+    for (int i = 0; i < 4; ++i) {
+        if (pb[i] < pa[i]) {
+            return 9;
+        }
+        if (pb[i] > pa[i]) {
+            return 8;
+        }
+    }
+    return 1;
+}
+
+int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
+                                 const std::string& firmwareFolder) {
+    (void)firmwareFolder;
+    // Versions are checked for the shell's module types only; others never get the check.
+    const BYTE moduleType = App().ModuleType();
+    if (moduleType != 1 && moduleType != 2) {
+        return 0;
+    }
+    auto end = [this](const std::string& text, UINT icon) {
+        RokentaMessageBox(this, text, "", MB_OK | icon);
+        CancelWindow();
+        return 1;
+    };
+    const char* start = reinterpret_cast<const char*>(block.data()) + app::kFirmwareVersionOffset;
+    std::string firmware(start,
+                         strnlen(start, app::kVersionBlockSize - app::kFirmwareVersionOffset));
+    if (firmware.empty()) {
+        return end("\n\r Error! Firmware version is ZERO.\n\r", MB_ICONSTOP);
+    }
+    firmware = main_window::NoBlanks(firmware);
+    if (exeVersion.empty()) {
+        return end("\n\r Error! SUI version is ZERO.\n\r", MB_ICONSTOP);
+    }
+    const std::string application = main_window::NoBlanks(exeVersion);
+    std::string fpga = m_data->FpgaVersion();
+    if (fpga.empty()) {
+        return end("\n\r Error! FPGA version is ZERO.\n\r", MB_ICONSTOP);
+    }
+    fpga = main_window::NoBlanks(fpga);
+    const int firmwareOrder = CompareVersions(application, firmware);
+    const bool older = firmwareOrder == 9;
+    const bool newer = firmwareOrder == 8;
+    const bool fpgaDiffers = CompareVersions(application, fpga) != 1;
+    char text[640];
+    auto ask = [this, &text] {
+        return RokentaMessageBox(this, text, "", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    if ((older || fpgaDiffers) && !newer) {
+        if (older) {
+            std::snprintf(text, sizeof text,
+                          "\n\r Warning! Firmware version ( %s ) is older than the SUI version ( "
+                          "%s ) you are using.\nDo you want to upgrade the Firmware and FPGA "
+                          "Versions?",
+                          firmware.c_str(), application.c_str());
+            if (!ask()) {
+                CancelWindow();
+                return 1;
+            }
+            std::snprintf(text, sizeof text,
+                          "Warning! Only Upgrade of VQT and KLD Modules are supported. You won't "
+                          "be able to revert back to version ( %s ).\nPlease do not turn off the "
+                          "unit while the upgrade is in progress.\nDo you want to Continue the "
+                          "Firmware and FPGA upgrade?",
+                          firmware.c_str());
+        } else {
+            std::snprintf(text, sizeof text,
+                          "\n\r Warning! FPGA version ( %s ) does not match the SUI version  ( "
+                          "%s) you are using.\nDo you want to upgrade the FPGA Version?",
+                          fpga.c_str(), application.c_str());
+            if (!ask()) {
+                CancelWindow();
+                return 1;
+            }
+            std::snprintf(text, sizeof text,
+                          "Warning!  Only Upgrade of VQT and KLD Modules are supported. You "
+                          "won't be able to revert back to FPGA version ( %s ).\nPlease do not "
+                          "turn off the unit while the upgrade is in progress.\nDo you want to "
+                          "continue the FPGA upgrade?",
+                          fpga.c_str());
+        }
+        if (!ask()) {
+            CancelWindow();
+            return 1;
+        }
+        // The firmware update dialog is not built yet: the upgrade does not complete.
+        RokentaMessageBox(this, "\n\r The SUI will be closed. Please restart again", "",
+                          MB_OK | MB_ICONINFORMATION);
+        m_data->RebootTarget();
+        CancelWindow();
+        return 1;
+    }
+    if (newer) {
+        std::snprintf(text, sizeof text,
+                      "\n\r Error! Firmware version ( %s ) of the Module is newer than the SUI "
+                      "version ( %s) you are using.\nPlease correct the software version.\n\r",
+                      firmware.c_str(), application.c_str());
+        return end(text, MB_ICONINFORMATION);
+    }
+    return 0;
+}

@@ -1,0 +1,239 @@
+#pragma once
+// The main window: its start-up and the opening of the connection, the mailbox that carries
+// target data to the pages, its timers and dispatcher, the page selectors and quitting.
+
+#include "platform/ui/Dialog.h"
+#include "src/app/DataItemMailbox.h"
+#include "src/app/MainWindowDataLayer.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CMacro;
+class CTravik200App;
+class CUpdateDataStruct;
+class CTravik200Dlg;
+
+// The template of a placeholder page, built before the dialog that refers to it.
+struct PlaceholderTemplate {
+    explicit PlaceholderTemplate(int dialogId);
+    ui::DialogTemplate m_pageTemplate;
+};
+
+// A page of another subsystem until it is built: it shows its name and records the items it is
+// handed.
+class CPlaceholderPage : private PlaceholderTemplate, public CDialog {
+public:
+    CPlaceholderPage(int dialogId, std::string name, CWnd* parent);
+    ~CPlaceholderPage() override;
+    int DialogId() const { return m_id; }
+    const std::string& Name() const { return m_name; }
+    void OnTargetEvent(DWORD itemId, void* record = nullptr);
+    // Items received, in order, with the first bytes of their records (empty without one).
+    std::vector<std::pair<DWORD, std::vector<BYTE>>> TakeEvents();
+    std::size_t EventCount() const { return m_events.size(); }
+    void CloseChildDialogs() { ++m_closeCount; }
+    void RefreshPage() { ++m_refreshCount; }
+    void EnablePage(BOOL enable) { m_enabled = enable; }
+    int CloseCount() const { return m_closeCount; }
+    int RefreshCount() const { return m_refreshCount; }
+    BOOL PageEnabled() const { return m_enabled; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnCancel() override {}
+    void OnOK() override {}
+
+private:
+    int m_id;
+    std::string m_name;
+    std::vector<std::pair<DWORD, std::vector<BYTE>>> m_events;
+    int m_closeCount = 0;
+    int m_refreshCount = 0;
+    BOOL m_enabled = TRUE;
+};
+
+// Shown while the link to the target is lost; the user cannot close it.
+class CConnectionMessageDlg : public CDialog {
+public:
+    static constexpr int IDD = 395;
+    static constexpr int IDC_TITLE = 4801;
+    static constexpr int IDC_LINE1 = 4802;
+    static constexpr int IDC_LINE2 = 4803;
+    static constexpr UINT kTimer = 300;
+    static constexpr DWORD kHelpId = 213015;
+
+    // `reconnectStep` gives the connection's reconnect step (0 done, 1, 2).
+    CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLayer& data,
+                          std::function<BYTE()> reconnectStep);
+    void UpdateProgress();
+    void StopTimer() { KillTimer(kTimer); }
+    std::string Line(int line) const;
+    COLORREF Line2Colour() const { return m_line2Colour; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnTimer(UINT id) override;
+    void OnShowWindow(BOOL show) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnClose() override {}
+    bool PreTranslateKey(int virtualKey) override;
+
+private:
+    app::MainWindowDataLayer& m_data;
+    std::function<BYTE()> m_reconnectStep;
+    int m_dots1 = 0;
+    int m_dots2 = 0;
+    COLORREF m_line2Colour = 0;
+};
+
+class CTravik200Dlg : public CDialog {
+public:
+    static constexpr int IDD = 102;
+    static constexpr int IDC_SELECTORS[6] = {1000, 1001, 1002, 1003, 1017, 1022};
+    static constexpr int IDC_TEST1 = 4235;
+    static constexpr int IDC_TEST2 = 4236;
+    static constexpr int IDC_SELECTOR_BITMAP = 1452;
+    static constexpr int IDC_MINIMIZE = 1696;
+    static constexpr int IDC_QUIT = 1699;
+    static constexpr int IDC_HELP = 1702;
+    static constexpr int IDC_CAPTION = 1797;
+    static constexpr UINT kTimerSlots = 200;
+    static constexpr UINT kTimerConnector = 400;
+    static constexpr UINT kTimerEvents = 500;
+    static constexpr int kPageCount = 6;
+
+    // Page kinds and their dialog ids.
+    enum PageKind { kConnection, kSmartMode, kTelecom, kEthernet, kLogger, kTools, kKindCount };
+    static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268};
+
+    // `data` null: the data layer of this window through the shipped services.
+    CTravik200Dlg(CWnd* parent, CMacro* macro,
+                  std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
+    ~CTravik200Dlg() override;
+
+    // Mailbox callbacks (any thread).
+    static int DataItemCallback(void* userData, DWORD itemId, void* record);
+    static int ConnectionStateCallback(void* userData, DWORD state, void* record);
+    static int EventCallback(void* userData, DWORD itemId, void* data);
+
+    bool OpenConnection();
+    BYTE LoginIfRequested(bool& cancelled);
+    bool CheckModuleKind();
+    void GetExeVersion(app::VersionBlock& block, std::string& exeVersion);
+    static int CompareVersions(const std::string& a, const std::string& b);
+    int CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
+                      const std::string& firmwareFolder);
+    int OnConnectionStateChanged(int state);
+    void DispatchDataItem(DWORD itemId, void* record);
+    void ForwardEventToPages(DWORD itemId, void* record);
+    void DrainSlots();
+    void DrainConnector();
+    void DrainEvents();
+
+    void ShowPage(int index);
+    void SetPagesEnabled(BOOL enable);
+    void CloseAllChildDialogs();
+    void RegisterChildWindow(int dialogId, CWnd* window);
+    bool UnregisterChildWindow(CWnd* window);
+    int ShowMessage(const std::string& text, UINT style);
+    void Quit(int ask);
+    void BuildTestStatusText(int full);
+    void HideTest2Label();
+    void OnShellInfo(WPARAM wParam, LPARAM lParam);
+    void SendToShell(const std::string& text);
+
+    // State the pages and tests read.
+    DataItemMailbox& Mailbox() { return m_mailbox; }
+    app::MainWindowDataLayer& Data() { return *m_data; }
+    CUpdateDataStruct* DataLayer() const { return m_uds.get(); }
+    CPlaceholderPage* Page(PageKind kind) const { return m_pages[kind].get(); }
+    CPlaceholderPage* PageInSlot(int index) const;
+    int PageCount() const { return m_nPageCount; }
+    int CurrentPage() const { return m_nCurrentPage; }
+    int PageSwitching() const { return m_nPageSwitching; }
+    BYTE Offline() const { return m_bOffline; }
+    bool Cancelled() const { return m_bCancelled; }
+    CConnectionMessageDlg* ProgressDialog() const { return m_pConnectionMessage.get(); }
+    bool IsIconicWindow() const;
+    void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
+    int StatusRebuilds() const { return m_statusRebuilds; }
+    // The connector activity word of the last item 39 (the status line reads it).
+    DWORD ConnectorActivity() const { return m_connectorActivity; }
+    bool AutoDetectionOpen() const { return m_autoDetectionOpen; }
+    int AutoDetectionRuns() const { return m_autoDetectionRuns; }
+    int AutoDetectionRefreshes() const { return m_autoDetectionRefreshes; }
+    void SetReconnectStep(std::function<BYTE()> step) { m_reconnectStep = std::move(step); }
+    // The detection dialog's modal run (a stand-in until it is built).
+    void SetAutoDetectionRunner(std::function<void(DWORD, DWORD)> runner) {
+        m_autoDetectionRunner = std::move(runner);
+    }
+    // How the program ends on the target's reboot notice or another unit (tests replace it).
+    void SetEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnTimer(UINT id) override;
+    void OnDestroy() override;
+    void OnOK() override {}
+    void OnCancel() override { Quit(1); }
+    void OnClose() override { Quit(1); }
+    bool PreTranslateKey(int virtualKey) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void CancelWindow();
+    void CreatePages();
+    void UpdatePageButtonCaptions();
+    void SetTargetClock();
+    void StartPage();
+    void EndProgram();
+    void OnLinkBackToAnotherUnit();
+    bool CompareAndRebuild(DWORD itemId);
+    void ReadCopies();
+    void NetworkInfoMessages(const BYTE* record);
+    CTravik200App& App() const;
+
+    std::unique_ptr<CUpdateDataStruct> m_uds;
+    std::unique_ptr<app::MainWindowDataLayer> m_data;
+    CMacro* m_hMacro;
+    DataItemMailbox m_mailbox;
+    std::array<std::unique_ptr<CPlaceholderPage>, kKindCount> m_pages;
+    std::array<int, kPageCount> m_slots{}; // page kind + 1 per slot, 0 empty
+    int m_nPageCount = 0;
+    int m_nCurrentPage = 0;
+    int m_nModelKind = 1;
+    int m_nPageSwitching = 1;
+    int m_nSavedPageSwitching = 1;
+    BYTE m_bOffline = 1;
+    bool m_bCancelled = false;
+    bool m_bShown = false;
+    int m_bShellPresent = 0;
+    std::uintptr_t m_shellValue = 0;
+    std::uintptr_t m_shellWindow = 0;
+    std::array<BYTE, 76> m_moduleBlock{};
+    std::vector<BYTE> m_sdsReport, m_sdsStatus, m_scanStatus, m_networkInfo, m_interfaceSetup;
+    std::array<std::vector<BYTE>, 2> m_gigaBert;
+    std::array<std::vector<BYTE>, 223> m_compareCopies;
+    DWORD m_connectorActivity = 0;
+    std::string m_userName; // secret copies, wiped on close
+    std::string m_password;
+    std::vector<std::pair<int, CWnd*>> m_childWindows;
+    std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
+    std::function<BYTE()> m_reconnectStep;
+    std::function<void(DWORD, DWORD)> m_autoDetectionRunner;
+    std::function<void()> m_endProgram;
+    bool m_autoDetectionOpen = false;
+    int m_autoDetectionRuns = 0;
+    int m_autoDetectionRefreshes = 0;
+    bool m_inStateChange = false;
+    int m_iconicOverride = -1;
+    int m_statusRebuilds = 0;
+    bool m_captionFlash = false;
+};

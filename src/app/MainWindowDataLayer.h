@@ -1,0 +1,59 @@
+#pragma once
+// What the main window asks of the data layer at start-up, on connection changes and while
+// dispatching. The shipped form works on the window's CUpdateDataStruct and the application's
+// connection; tests put a fake in its place.
+
+#include "platform/base/Types.h"
+#include "src/data/UdsTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CUpdateDataStruct;
+class RkConnection;
+
+namespace app {
+
+inline constexpr std::size_t kVersionBlockSize = 48;
+inline constexpr std::size_t kFirmwareVersionOffset = 24;
+using VersionBlock = std::array<BYTE, kVersionBlockSize>;
+
+class MainWindowDataLayer {
+public:
+    virtual ~MainWindowDataLayer() = default;
+
+    virtual void SetReceiveBuffer(RkConnection* connection) = 0;
+    // The opening result: 1 success (also offline), else the status the main window reports.
+    virtual BYTE OpenConnection() = 0;
+    virtual bool CloseConnection() = 0;
+    virtual void InitRecordDefaults() = 0;
+    virtual BYTE IsValid() = 0;
+    // The inventory's module-kind word, its version block and the FPGA version text.
+    virtual DWORD ModuleKind() = 0;
+    virtual bool GetVersionBlock(VersionBlock& block) = 0;
+    virtual std::string FpgaVersion() = 0;
+    // The cached 76-byte module identification block.
+    virtual void ReadModuleBlock(BYTE* block) = 0;
+    virtual void SetModuleBlock(const BYTE* block) = 0;
+    // A record by struct id into `out` (at most `size` bytes); `force` asks the target when
+    // connected. Answers the request status (1 success).
+    virtual BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) = 0;
+    virtual DWORD RecordSize(DWORD structId) = 0;
+    virtual BYTE RebootTarget() = 0;
+    virtual BYTE ShutdownTarget() = 0;
+    virtual BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) = 0;
+    virtual BYTE SetSystemManagerTimeout(DWORD ms) = 0;
+    virtual BYTE DisableSystemManagerOption() = 0;
+    virtual BYTE RequestAutoDetectionResult() = 0;
+    virtual DWORD GetClientID() = 0;
+    virtual void SetUpdateCallback(UDSCallback callback, void* userData) = 0;
+    virtual void SetDialogCallback(UDSCallback callback, void* userData) = 0;
+    virtual void SetSmartModeCallback(UDSCallback callback, void* userData) = 0;
+};
+
+// The shipped form. The opening is the link part the window relies on: communication settings,
+// transport and session layers, the dispatcher binding and the status callback.
+std::unique_ptr<MainWindowDataLayer> MakeUdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit);
+
+} // namespace app

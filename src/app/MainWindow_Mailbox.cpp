@@ -1,0 +1,455 @@
+// The mailbox callbacks, the drain timers and the dispatcher of the main window.
+
+#include "platform/ui/MessageBox.h"
+#include "src/app/MainWindow.h"
+#include "src/app/Travik200App.h"
+#include "src/link/RkConnection.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace main_window_mailbox {
+
+constexpr UINT kStartTimerMessage = WM_USER + 600;
+
+struct Field {
+    BYTE offset;
+    BYTE width; // bytes
+};
+
+// Records whose change rebuilds the status line: the item, the record read, the fields compared.
+struct CompareRow {
+    WORD itemId;
+    WORD recordId;
+    Field fields[3];
+};
+
+constexpr CompareRow kCompareRows[] = {
+    {1, 1, {{6, 1}, {8, 1}}},      {3, 3, {{8, 4}, {81, 1}}},
+    {11, 11, {{4, 1}, {57, 1}}},   {32, 32, {{5, 1}, {6, 1}}},
+    {33, 33, {{5, 1}, {6, 2}}},    {34, 34, {{5, 1}, {6, 2}}},
+    {35, 35, {{5, 1}, {6, 2}}},    {36, 36, {{24, 1}, {23, 1}}},
+    {37, 37, {{8, 4}, {7, 1}}},    {197, 37, {{8, 4}, {7, 1}}},
+    {68, 68, {{5, 1}, {78, 1}}},   {72, 72, {{6, 1}, {8, 1}}},
+    {78, 78, {{9, 4}, {8, 1}}},    {92, 92, {{8, 4}, {7, 1}}},
+    {93, 93, {{8, 4}, {7, 1}}},    {94, 94, {{10, 1}, {9, 1}, {8, 1}}},
+    {95, 95, {{11, 1}, {9, 1}}},   {96, 96, {{10, 1}, {9, 1}, {8, 1}}},
+    {97, 97, {{11, 1}, {9, 1}}},   {98, 98, {{10, 1}, {9, 1}, {8, 1}}},
+    {99, 99, {{11, 1}, {9, 1}}},   {119, 119, {{10, 1}, {9, 1}, {8, 1}}},
+    {120, 120, {{11, 1}, {9, 1}}}, {183, 183, {{20, 1}, {19, 1}}},
+    {184, 184, {{5, 1}, {78, 1}}}, {189, 189, {{24, 1}, {23, 1}}},
+    {190, 190, {{8, 2}}},
+};
+
+const CompareRow* FindRow(DWORD itemId) {
+    for (const auto& row : kCompareRows) {
+        if (row.itemId == itemId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+CTravik200Dlg* WindowOf(void* userData) {
+    auto* window = static_cast<CTravik200Dlg*>(userData);
+    return window != nullptr && window->IsWindow() ? window : nullptr;
+}
+
+bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE high) {
+    return record.size() > offset && record[offset] >= low && record[offset] <= high;
+}
+
+} // namespace main_window_mailbox
+
+int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) {
+    CTravik200Dlg* window = main_window_mailbox::WindowOf(userData);
+    if (window == nullptr) {
+        return 0;
+    }
+    const auto start = window->m_mailbox.StoreDataItem(itemId, record);
+    if (start != DataItemMailbox::TimerStart::None) {
+        // Timers belong to the GUI thread: the start is posted there.
+        window->PostMessage(main_window_mailbox::kStartTimerMessage,
+                            start == DataItemMailbox::TimerStart::Timer200 ? kTimerSlots
+                                                                           : kTimerConnector);
+    }
+    return 1;
+}
+
+int CTravik200Dlg::ConnectionStateCallback(void* userData, DWORD state, void*) {
+    CTravik200Dlg* window = main_window_mailbox::WindowOf(userData);
+    if (window == nullptr) {
+        return 0;
+    }
+    if (window->m_mailbox.StoreConnectionState(state) != DataItemMailbox::TimerStart::None) {
+        window->PostMessage(main_window_mailbox::kStartTimerMessage, kTimerSlots);
+    }
+    return 1;
+}
+
+int CTravik200Dlg::EventCallback(void* userData, DWORD itemId, void* data) {
+    CTravik200Dlg* window = main_window_mailbox::WindowOf(userData);
+    if (window == nullptr) {
+        return 0;
+    }
+    window->m_mailbox.StoreSmartModeEvent(itemId, data);
+    return 1;
+}
+
+LRESULT CTravik200Dlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == main_window_mailbox::kStartTimerMessage) {
+        SetTimer(static_cast<UINT>(wParam), wParam == kTimerSlots ? 500u : 150u);
+        return 0;
+    }
+    if (message == WM_USER + 11) {
+        OnShellInfo(wParam, lParam);
+        return 0;
+    }
+    return CDialog::OnMessage(message, wParam, lParam);
+}
+
+void CTravik200Dlg::OnTimer(UINT id) {
+    if (id == kTimerSlots) {
+        DrainSlots();
+    } else if (id == kTimerConnector) {
+        DrainConnector();
+    } else if (id == kTimerEvents) {
+        DrainEvents();
+    }
+}
+
+void CTravik200Dlg::DrainSlots() {
+    int state = 0;
+    if (m_mailbox.TakeConnectionState(state) && OnConnectionStateChanged(state) == 0) {
+        m_mailbox.MarkConnectionState();
+    }
+    for (int id = 0; id < DataItemMailbox::kSlotCount; ++id) {
+        if (!m_mailbox.IsPending(id)) {
+            continue;
+        }
+        std::shared_ptr<const void> keep;
+        if (id == 100 || id == 179) {
+            for (int test = 0; test < 2; ++test) {
+                PendingEvent entry = m_mailbox.PopTestEvent(test);
+                if (entry.valid == 1) {
+                    DispatchDataItem(static_cast<DWORD>(entry.itemId), entry.data);
+                }
+            }
+        } else if (id == 203 && !IsIconicWindow()) {
+            void* record = m_mailbox.TakeSlot(id, keep);
+            DispatchDataItem(203, record);
+            if (m_autoDetectionOpen) {
+                ++m_autoDetectionRefreshes;
+            }
+        } else {
+            void* record = m_mailbox.TakeSlot(id, keep);
+            DispatchDataItem(static_cast<DWORD>(id), record);
+        }
+    }
+}
+
+void CTravik200Dlg::DrainConnector() {
+    if (!m_mailbox.IsPending(39)) {
+        return;
+    }
+    std::shared_ptr<const void> keep;
+    m_mailbox.TakeSlot(39, keep);
+    DispatchDataItem(39, nullptr);
+}
+
+void CTravik200Dlg::DrainEvents() {
+    PendingEvent entry = m_mailbox.PopEvent();
+    if (entry.valid == 1) {
+        DispatchDataItem(static_cast<DWORD>(entry.itemId), entry.data);
+    }
+}
+
+bool CTravik200Dlg::CompareAndRebuild(DWORD itemId) {
+    const auto* row = main_window_mailbox::FindRow(itemId);
+    if (row == nullptr) {
+        return false;
+    }
+    const DWORD size = m_data->RecordSize(row->recordId);
+    std::vector<BYTE> current(std::max<DWORD>(size, 96));
+    m_data->ReadRecord(row->recordId, current.data(), size, false);
+    auto& copy = m_compareCopies[row->recordId];
+    if (copy.size() != current.size()) {
+        copy.assign(current.size(), 0);
+    }
+    bool differs = false;
+    for (const auto& field : row->fields) {
+        if (field.width != 0 && std::memcmp(current.data() + field.offset,
+                                            copy.data() + field.offset, field.width) != 0) {
+            differs = true;
+        }
+    }
+    if (differs) {
+        copy = current;
+        BuildTestStatusText(0);
+    }
+    return true;
+}
+
+void CTravik200Dlg::ReadCopies() {
+    auto read = [this](DWORD id, std::vector<BYTE>& copy) {
+        copy.assign(std::max<DWORD>(m_data->RecordSize(id), 32), 0);
+        m_data->ReadRecord(id, copy.data(), m_data->RecordSize(id), false);
+    };
+    read(174, m_sdsReport);
+    read(178, m_sdsStatus);
+}
+
+void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
+    using main_window_mailbox::InRange;
+    if (itemId == 0 || itemId > 203) {
+        ForwardEventToPages(itemId, record);
+        return;
+    }
+    if (CompareAndRebuild(itemId)) {
+        ForwardEventToPages(itemId, record);
+        return;
+    }
+    switch (itemId) {
+    case 2:
+    case 4:
+    case 69:
+    case 73:
+    case 185:
+        if (!m_autoDetectionOpen) {
+            ForwardEventToPages(itemId, record);
+        }
+        return;
+    case 38: {
+        const bool selfDiagnostic = InRange(m_sdsReport, 6, 1, 3);
+        const bool scanning = InRange(m_scanStatus, 6, 2, 5);
+        if (selfDiagnostic || scanning || m_autoDetectionOpen) {
+            return;
+        }
+        BuildTestStatusText(1);
+        ForwardEventToPages(itemId, record);
+        return;
+    }
+    case 39: {
+        std::vector<BYTE> activity(std::max<DWORD>(m_data->RecordSize(39), 28));
+        m_data->ReadRecord(39, activity.data(), m_data->RecordSize(39), false);
+        std::memcpy(&m_connectorActivity, activity.data() + 24, 4);
+        ForwardEventToPages(39, nullptr);
+        return;
+    }
+    case 40:
+    case 41: {
+        std::vector<BYTE> setup(std::max<DWORD>(m_data->RecordSize(40), 70));
+        m_data->ReadRecord(40, setup.data(), m_data->RecordSize(40), false);
+        if (m_interfaceSetup.size() < 70) {
+            m_interfaceSetup.assign(70, 0);
+        }
+        if (setup[5] != m_interfaceSetup[5]) {
+            BuildTestStatusText(0);
+        }
+        ForwardEventToPages(itemId, record);
+        std::memcpy(m_interfaceSetup.data(), setup.data(), 70);
+        return;
+    }
+    case 129:
+    case 130: {
+        auto& copy = m_gigaBert[itemId - 129];
+        std::vector<BYTE> bert(std::max<DWORD>(m_data->RecordSize(itemId), 76));
+        m_data->ReadRecord(itemId, bert.data(), m_data->RecordSize(itemId), false);
+        if (copy.size() < 76) {
+            copy.assign(76, 0);
+        }
+        if (bert[11] != copy[11]) {
+            BuildTestStatusText(0);
+        }
+        ForwardEventToPages(itemId, record);
+        std::memcpy(copy.data(), bert.data(), 76);
+        return;
+    }
+    case 139: {
+        std::vector<BYTE> info(std::max<DWORD>(m_data->RecordSize(139), 31));
+        m_data->ReadRecord(139, info.data(), m_data->RecordSize(139), false);
+        NetworkInfoMessages(info.data());
+        m_networkInfo.assign(info.begin(), info.begin() + 31);
+        if (auto* tools = Page(kTools)) {
+            tools->OnTargetEvent(139);
+        }
+        return;
+    }
+    case 165: {
+        std::vector<BYTE> scan(std::max<DWORD>(m_data->RecordSize(165), 16));
+        if (record != nullptr) {
+            std::memcpy(scan.data(), record, 16);
+        } else {
+            m_data->ReadRecord(165, scan.data(), m_data->RecordSize(165), false);
+        }
+        m_scanStatus.assign(scan.begin(), scan.begin() + 16);
+        if (InRange(m_scanStatus, 6, 2, 5)) {
+            for (int kind = 0; kind < kKindCount; ++kind) {
+                if (kind != kSmartMode && m_pages[kind]) {
+                    m_pages[kind]->CloseChildDialogs();
+                }
+            }
+            if (m_nPageSwitching == 1) {
+                for (int slot = 0; slot < m_nPageCount; ++slot) {
+                    if (m_slots[slot] == kSmartMode + 1) {
+                        ShowPage(slot + 1);
+                    }
+                }
+                SetPagesEnabled(FALSE);
+            }
+        }
+        if (auto* smart = Page(kSmartMode)) {
+            smart->OnTargetEvent(165, m_scanStatus.data());
+        }
+        return;
+    }
+    case 166:
+    case 167:
+    case 168:
+    case 170:
+        if (auto* smart = Page(kSmartMode)) {
+            smart->OnTargetEvent(itemId, record);
+        }
+        return;
+    case 171: {
+        if (auto* smart = Page(kSmartMode)) {
+            smart->OnTargetEvent(171, record);
+        }
+        std::vector<BYTE> config(std::max<DWORD>(m_data->RecordSize(171), 8));
+        m_data->ReadRecord(171, config.data(), m_data->RecordSize(171), false);
+        if (config[6] == 5) {
+            CloseAllChildDialogs();
+            m_nPageSwitching = 1;
+            ShowPage(1);
+        }
+        return;
+    }
+    case 174: {
+        ReadCopies();
+        const bool running =
+            InRange(m_sdsReport, 6, 1, 3) && m_sdsStatus.size() > 7 && m_sdsStatus[7] != 0;
+        if (running) {
+            CloseAllChildDialogs();
+            if (m_nPageSwitching == 1) {
+                for (int slot = 0; slot < m_nPageCount; ++slot) {
+                    if (m_slots[slot] == kTools + 1) {
+                        ShowPage(slot + 1);
+                    }
+                }
+                m_nSavedPageSwitching = m_nPageSwitching;
+                m_nPageSwitching = 0;
+            }
+        }
+        if (auto* tools = Page(kTools)) {
+            tools->OnTargetEvent(174);
+        }
+        return;
+    }
+    case 176:
+        if (auto* tools = Page(kTools)) {
+            tools->OnTargetEvent(176);
+        }
+        return;
+    case 178:
+        ReadCopies();
+        return;
+    case 181:
+        if (RokentaMessageBox(this,
+                              "All SUI applications connected to this target will be closed. Do "
+                              "you want to reboot now?",
+                              "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            m_data->RebootTarget();
+        }
+        return;
+    case 182:
+        CloseAllChildDialogs();
+        ShowMessage("\n The target unit is rebooting...      \r\nAll connected applications will "
+                    "be closed in a few seconds.",
+                    3);
+        EndProgram();
+        return;
+    case 198:
+        if (m_autoDetectionOpen) {
+            ++m_autoDetectionRefreshes;
+        }
+        return;
+    case 201:
+    case 202:
+        BuildTestStatusText(0);
+        ForwardEventToPages(itemId, record);
+        return;
+    case 203: {
+        std::vector<BYTE> result(std::max<DWORD>(m_data->RecordSize(203), 16));
+        m_data->ReadRecord(203, result.data(), m_data->RecordSize(203), false);
+        if (result[14] == 1) {
+            if (!m_autoDetectionOpen) {
+                DWORD a = 0;
+                DWORD b = 0;
+                std::memcpy(&a, result.data() + 6, 4);
+                std::memcpy(&b, result.data() + 10, 4);
+                m_autoDetectionOpen = true;
+                ++m_autoDetectionRuns;
+                if (m_autoDetectionRunner) {
+                    m_autoDetectionRunner(a, b);
+                }
+                m_autoDetectionOpen = false;
+            }
+            if (auto* telecom = Page(kTelecom)) {
+                telecom->OnTargetEvent(203, record);
+            }
+        } else if ((result[14] == 2 || result[14] == 3) && m_autoDetectionOpen) {
+            m_autoDetectionOpen = false;
+        }
+        return;
+    }
+    default:
+        ForwardEventToPages(itemId, record);
+        return;
+    }
+}
+
+void CTravik200Dlg::NetworkInfoMessages(const BYTE* record) {
+    const bool remote = App().Remote() != 0;
+    const bool newSettings = (record[4] & 1) != 0;
+    const bool afterReboot = record[30] != 0;
+    if (!newSettings) {
+        return;
+    }
+    auto address = [](const BYTE* bytes, const char* format) {
+        DWORD value = 0;
+        std::memcpy(&value, bytes, 4);
+        char text[40];
+        std::snprintf(text, sizeof text, format, (value >> 24) & 0xFF, (value >> 16) & 0xFF,
+                      (value >> 8) & 0xFF, value & 0xFF);
+        return std::string(text);
+    };
+    if (remote && !afterReboot) {
+        std::vector<BYTE> previous = m_networkInfo;
+        previous.resize(31, 0);
+        const std::string text =
+            "Please close the SUI application with IP Address = " +
+            address(previous.data() + 8, "%03u.%03u.%03u.%03u") +
+            " and reconnect with the new network settings. \n\r IP Address = " +
+            address(record + 8, "%03u . %03u . %03u . %03u") +
+            " \n\r SubnetMask = " + address(record + 12, "%03u . %03u . %03u . %03u") + " \n\r";
+        RokentaMessageBox(this, text, "", MB_OK | MB_ICONEXCLAMATION);
+    } else if (remote) {
+        RokentaMessageBox(this, "New IP Address will only we assigned when unit is rebooted.", "",
+                          MB_OK | MB_ICONEXCLAMATION);
+    } else if (afterReboot) {
+        RokentaMessageBox(this, "Please reboot the unit to obtain a new IP address.", "",
+                          MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CTravik200Dlg::ForwardEventToPages(DWORD itemId, void* record) {
+    // The connection, tools and Smart Mode pages take the id only.
+    const std::pair<PageKind, bool> order[] = {{kConnection, false}, {kTelecom, true},
+                                               {kEthernet, true},    {kLogger, true},
+                                               {kTools, false},      {kSmartMode, false}};
+    for (const auto& [kind, withRecord] : order) {
+        if (m_pages[kind]) {
+            m_pages[kind]->OnTargetEvent(itemId, withRecord ? record : nullptr);
+        }
+    }
+}

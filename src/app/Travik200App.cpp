@@ -1,0 +1,205 @@
+#include "src/app/Travik200App.h"
+
+#include "platform/base/RegistryStore.h"
+#include "platform/ui/ContextHelp.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageBox.h"
+#include "src/app/MainWindow.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/link/RkConnection.h"
+#include "src/macro/MacroApi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace travik200_app {
+
+CTravik200App* g_app = nullptr;
+
+// Esc never closes a window through the keyboard.
+class EscapeFilter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void MacroError(std::int32_t code) {
+    MessageBox(nullptr, std::to_string(code), "", MB_OK);
+}
+
+} // namespace travik200_app
+
+CTravik200App* AfxGetTravikApp() {
+    return travik200_app::g_app;
+}
+
+CTravik200App::CTravik200App(std::string commandLine)
+    : m_privateCmdLine(std::move(commandLine)), m_secrets(std::make_unique<app::NoSecretStore>()),
+      m_shell(std::make_unique<app::NoShellLink>()) {
+    m_cmdLine = m_privateCmdLine;
+    std::transform(m_cmdLine.begin(), m_cmdLine.end(), m_cmdLine.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    travik200_app::g_app = this;
+}
+
+CTravik200App::~CTravik200App() {
+    ExitInstance();
+    if (travik200_app::g_app == this) {
+        travik200_app::g_app = nullptr;
+    }
+}
+
+void CTravik200App::SetSecretStore(std::unique_ptr<app::SecretStore> store) {
+    m_secrets = std::move(store);
+}
+
+void CTravik200App::SetShellLink(std::unique_ptr<app::ShellLink> shell) {
+    m_shell = std::move(shell);
+}
+
+void CTravik200App::PrepareCommunicationSetup() {
+    // The connection's own default is dial-up, which this host lacks: a fresh machine starts
+    // with Ethernet.
+    auto& registry = platform::CurrentRegistry();
+    platform::RegKey key = platform::kRegNoKey;
+    if (registry.OpenKey(platform::kRegCurrentUser, "Software\\Rokenta\\Communication Setup",
+                         platform::kRegRead, &key) == 0) {
+        registry.CloseKey(key);
+        return;
+    }
+    if (registry.CreateKey(platform::kRegCurrentUser, "Software\\Rokenta\\Communication Setup",
+                           platform::RegKeyKind::Persistent, platform::kRegAllAccess, &key) == 0) {
+        registry.SetString(key, "Type", "Ethernet");
+        registry.CloseKey(key);
+    }
+}
+
+BOOL CTravik200App::InitInstance() {
+    if (Prepare()) {
+        RunMainWindow();
+    }
+    return FALSE;
+}
+
+bool CTravik200App::Prepare() {
+    m_exitCode = 1;
+    m_nClientPeriod = 1000;
+    m_settings = app::LoadAppSettings();
+    PrepareCommunicationSetup();
+    m_pConnection = std::make_unique<RkUDSConnection>();
+    m_pConnection->m_clientName = "HXQ";
+    m_pConnection->m_clientByte = 1;
+    m_pConnection->m_clientFlag = 1;
+    m_pConnection->SetTransportOption(1);
+    CreateMacroAPI(&m_hMacro, &travik200_app::MacroError, nullptr, nullptr);
+    CUDSDispatcher::Exists();
+    if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
+        AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
+                      MB_OK);
+        return false;
+    }
+    if (!ParseConnectionOptions()) {
+        return false;
+    }
+    ParseUserOptions();
+    m_bShellMode = m_cmdLine.find("/NOSHELL") != std::string::npos ? 0 : 1;
+    ParseRunAppId();
+    ui::SetLocalKeyboardInUse(UseLocalKeyboard());
+    return true;
+}
+
+void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data) {
+    travik200_app::EscapeFilter filter;
+    if (qApp != nullptr) {
+        qApp->installEventFilter(&filter);
+    }
+    {
+        CTravik200Dlg window(nullptr, m_hMacro, std::move(data));
+        m_pMainWnd = &window;
+        ParsePollingPeriod();
+        if (CheckControlsRegistered()) {
+            const INT_PTR result = window.DoModal();
+            m_exitCode = (result == IDOK && !window.Cancelled()) ? 0 : 1;
+        }
+        m_pMainWnd = nullptr;
+    }
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(&filter);
+    }
+}
+
+int CTravik200App::ExitInstance() {
+    if (m_hMacro != nullptr) {
+        DeleteMacroAPI(m_hMacro);
+        m_hMacro = nullptr;
+    }
+    CUDSDispatcher::Release();
+    m_pConnection.reset();
+    return m_exitCode;
+}
+
+BYTE CTravik200App::Remote() const {
+    return m_pConnection ? m_pConnection->m_remote : 0;
+}
+
+bool CTravik200App::UseLocalKeyboard() const {
+    return !(Remote() != 0 && m_moduleType != 1);
+}
+
+bool CTravik200App::IsOnlineOrRemote() const {
+    return m_liveUnit != 0 || Remote() != 0;
+}
+
+int CTravik200App::CreateKeyboard(int x, int y, int kind, int target) {
+    return UseLocalKeyboard() ? KB_CreateKeyboard(x, y, kind, target, 0, 1) : 0;
+}
+
+int CTravik200App::DestroyKeyboard(int handle) {
+    return UseLocalKeyboard() ? KB_DestroyKeyboard(handle) : 0;
+}
+
+int CTravik200App::GetDisplayedKeyboard() {
+    return UseLocalKeyboard() ? KB_GetDisplayedKeyboard() : 0;
+}
+
+BOOL CTravik200App::IsKeyboard(const QWidget* window) {
+    return UseLocalKeyboard() ? KB_IsKeyboard(window) : FALSE;
+}
+
+void CTravik200App::ShowContextHelp(DWORD contextId) {
+    ui::ShowContextHelp(contextId);
+}
+
+void CTravik200App::OnHelp() {
+    m_bHelpMode = false;
+    ui::ShowContextHelp(102);
+}
+
+void CTravik200App::SetBoardPresent(int type) {
+    if (type == 9) {
+        type = 1;
+    }
+    if (type >= 0 && type <= 8) {
+        m_boardPresent[static_cast<std::size_t>(type)] = 1;
+    }
+}
+
+bool CTravik200App::IsBoardPresent(int type) const {
+    return type >= 0 && type <= 8 && m_boardPresent[static_cast<std::size_t>(type)] == 1;
+}
+
+UDSCallback CTravik200App::GetDataItemCallback() {
+    return &CTravik200Dlg::DataItemCallback;
+}

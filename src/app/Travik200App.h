@@ -1,0 +1,158 @@
+#pragma once
+// The application object: owns what lives longer than the main window (the connection, the
+// macro object, the parsed command line, the demo module block, the shell link state) and runs
+// the program from InitInstance.
+
+#include "platform/base/Types.h"
+#include "src/app/AppSettings.h"
+#include "src/app/LoginProfile.h"
+#include "src/app/MainWindowDataLayer.h"
+#include "src/app/ShellLink.h"
+#include "src/controls/DialogHosts.h"
+#include "src/data/UdsTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CMacro;
+class CTravik200Dlg;
+class CWnd;
+class QWidget;
+class RkUDSConnection;
+
+namespace app {
+inline constexpr std::size_t kModuleBlockSize = 76;
+inline constexpr std::size_t kAccountFieldSize = 128; // the connection's fields, terminator in
+inline constexpr COLORREF kStaticBrushColour = 0xFAFAFA;
+inline constexpr COLORREF kDialogBrushColour = 0xDAC9BE;
+} // namespace app
+
+class CTravik200App : public LoginHost {
+public:
+    // `commandLine` is the one-line command line (see BuildCommandLine).
+    explicit CTravik200App(std::string commandLine);
+    ~CTravik200App() override;
+    CTravik200App(const CTravik200App&) = delete;
+    CTravik200App& operator=(const CTravik200App&) = delete;
+
+    // The whole run; always FALSE (the program ends when it returns).
+    BOOL InitInstance();
+    // The steps before the main window: connection and macro objects, the command line. False
+    // when the program ends here.
+    bool Prepare();
+    // Builds the main window (on `data`, null: the shipped data layer) and runs it modally.
+    void RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
+    int ExitInstance();
+    // The exit status of the run: 0 after a normal quit.
+    int ExitCode() const { return m_exitCode; }
+
+    // Command line.
+    int IsPlainCommandLine();
+    int ParseShellCommandLine();
+    // False when the command line is refused after its message (a bad -IP value).
+    bool ParseConnectionOptions();
+    void ParseUserOptions();
+    void ParseRunAppId();
+    int ParsePollingPeriod();
+    void ParseLabel();
+
+    // LoginHost and the profile.
+    ConnectionSettings& GetConnectionSettings() override { return m_loginSettings; }
+    int GetLoginFormFlag() override { return m_bLogin; }
+    std::string GetEncryptionKey() override { return m_strEncryptionKey; }
+    void ReadLoginProfile(LoginProfile& profile) override;
+    void ReadLoginProfile(std::string& userName, std::string& password, std::string& key,
+                          int& remember);
+    void WriteLoginProfile(const std::string& userName, const std::string& password,
+                           const std::string& key, int remember);
+    void SetSecretStore(std::unique_ptr<app::SecretStore> store);
+
+    static UDSCallback GetDataItemCallback();
+
+    // Keyboard wrappers: 0 without calling the keyboard when no local keyboard is used.
+    int CreateKeyboard(int x, int y, int kind, int target);
+    int DestroyKeyboard(int handle);
+    int GetDisplayedKeyboard();
+    BOOL IsKeyboard(const QWidget* window);
+    bool UseLocalKeyboard() const;
+    bool IsOnlineOrRemote() const;
+    static void ShowContextHelp(DWORD contextId);
+    void OnHelp();
+    bool CheckControlsRegistered() const { return true; }
+    void SetBoardPresent(int type);
+    bool IsBoardPresent(int type) const;
+
+    // Accessors of the main window and the pages.
+    RkUDSConnection* Connection() const { return m_pConnection.get(); }
+    CMacro* Macro() const { return m_hMacro; }
+    CTravik200Dlg* MainWindow() const { return m_pMainWnd; }
+    const app::AppSettings& Settings() const { return m_settings; }
+    const std::string& CommandLine() const { return m_cmdLine; }
+    const BYTE* ModuleBlock() const { return m_moduleBlock.data(); }
+    app::ShellLink& Shell() { return *m_shell; }
+    void SetShellLink(std::unique_ptr<app::ShellLink> shell);
+
+    // The connection marks that this host keeps beside the connection object.
+    BYTE LiveUnit() const { return m_liveUnit; }
+    void SetLiveUnit(BYTE live) { m_liveUnit = live; }
+    BYTE& LiveUnitRef() { return m_liveUnit; }
+    BYTE ModuleType() const { return m_moduleType; }
+    BYTE Remote() const;
+    BYTE PlatformFlag() const { return m_platformFlag; }
+    void SetPlatformFlag(BYTE flag) { m_platformFlag = flag; }
+
+    // Fields (names as the pages use them).
+    int m_nVersion = 0;
+    int m_bEncryptionOn = 0;
+    std::string m_strCaption; // empty: none
+    int m_bShellMode = 1;
+    int m_nRunAppId = 0;
+    int m_nAppId = 9999;
+    std::string m_strEncryptionKey;
+    DWORD m_dwClientId = 0;
+    int m_nClientPeriod = 1000;
+    std::array<int, 9> m_boardPresent{};
+    int m_bCommLogger = 0;
+    int m_bMove = 0;
+    int m_bTopmost = 0;
+    int m_bLogin = 0;
+    int m_bPowerManagement = 1;
+    // -RC and -RT as given (-1: not given); the link takes them once its layers exist.
+    int m_nRetries = -1;
+    int m_nRetryTimeout = -1;
+    bool m_bHelpMode = false;
+
+private:
+    void SetDemoMode();
+    void SetUserField(const char* option, std::string& field);
+    void ApplyKey();
+    void PrepareCommunicationSetup();
+
+    std::string m_cmdLine;        // upper-cased
+    std::string m_privateCmdLine; // as typed
+    app::AppSettings m_settings;
+    std::unique_ptr<RkUDSConnection> m_pConnection;
+    CMacro* m_hMacro = nullptr;
+    CTravik200Dlg* m_pMainWnd = nullptr;
+    std::array<BYTE, app::kModuleBlockSize> m_moduleBlock{};
+    ConnectionSettings m_loginSettings;
+    std::unique_ptr<app::SecretStore> m_secrets;
+    std::unique_ptr<app::ShellLink> m_shell;
+    BYTE m_liveUnit = 0;
+    BYTE m_moduleType = 0;
+    BYTE m_platformFlag = 0;
+    int m_exitCode = 0;
+};
+
+// The one application object (null before it is constructed and after it is gone).
+CTravik200App* AfxGetTravikApp();
+
+namespace app {
+// One command line from the program's arguments (without the program name): joined by blanks;
+// an argument holding a blank, or following -USER, -PWD or -LABEL, in double quotes unless it
+// already has them.
+std::string BuildCommandLine(int argc, const char* const* argv);
+// Overwrites, in the process's argument memory, the values given after -PWD and -K.
+void BlankSecretArguments(int argc, char** argv);
+} // namespace app

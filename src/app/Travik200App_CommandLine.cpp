@@ -1,0 +1,380 @@
+// The command line: acceptance, every option and its effect on the application object and the
+// connection, the profile, and the argv helpers of main.
+
+#include "platform/ui/MessageBox.h"
+#include "src/app/CmdLineDlg.h"
+#include "src/app/Travik200App.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/link/RkConnection.h"
+#include "src/macro/MacroApi.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace app_command_line {
+
+bool Contains(const std::string& line, const char* text) {
+    return line.find(text) != std::string::npos;
+}
+
+// The position just after the first occurrence of `option`, or npos.
+std::size_t After(const std::string& line, const char* option) {
+    const auto at = line.find(option);
+    return at == std::string::npos ? at : at + std::strlen(option);
+}
+
+// A decimal number after the option (leading blanks allowed); `fallback` when the option is
+// missing.
+long NumberAfter(const std::string& line, const char* option, long fallback) {
+    const auto at = After(line, option);
+    if (at == std::string::npos) {
+        return fallback;
+    }
+    return std::strtol(line.c_str() + at, nullptr, 10);
+}
+
+// The text between the first two double quotes after `at`; false when there are not two.
+bool QuotedAfter(const std::string& line, std::size_t at, std::size_t& begin, std::size_t& end) {
+    const auto open = line.find('"', at);
+    if (open == std::string::npos) {
+        return false;
+    }
+    const auto close = line.find('"', open + 1);
+    if (close == std::string::npos) {
+        return false;
+    }
+    begin = open + 1;
+    end = close;
+    return true;
+}
+
+// "%d.%d.%d.%d" with missing numbers 0; false when the word holds anything but digits and dots
+// or a number above 255.
+bool ReadAddress(const std::string& word, int (&parts)[4]) {
+    parts[0] = parts[1] = parts[2] = parts[3] = 0;
+    if (word.find_first_not_of("0123456789.") != std::string::npos) {
+        return false;
+    }
+    std::sscanf(word.c_str(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
+    for (int part : parts) {
+        if (part < 0 || part > 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Upper(std::string text) {
+    for (auto& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string CutToField(const std::string& text) {
+    // Cut on a character boundary: never inside a UTF-8 sequence.
+    std::size_t length = std::min(text.size(), app::kAccountFieldSize - 1);
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return text.substr(0, length);
+}
+
+} // namespace app_command_line
+
+int CTravik200App::IsPlainCommandLine() {
+    using app_command_line::Contains;
+    const bool empty = m_cmdLine.find_first_not_of(' ') == std::string::npos;
+    return Contains(m_cmdLine, "-IP") || Contains(m_cmdLine, "-LOGIN") || empty ||
+                   Contains(m_cmdLine, m_settings.demoKeyword.c_str())
+               ? 1
+               : 0;
+}
+
+int CTravik200App::ParseShellCommandLine() {
+    const app::ShellModel* model = nullptr;
+    for (const auto& candidate : m_settings.shellModels) {
+        if (!candidate.word.empty() && m_cmdLine.find(candidate.word) != std::string::npos) {
+            model = &candidate;
+            break;
+        }
+    }
+    if (model == nullptr) {
+        return 0;
+    }
+    const std::string tag = "/" + model->keyword + ":";
+    const long appId = app_command_line::NumberAfter(m_cmdLine, tag.c_str(), 0);
+    if (appId == 0) {
+        return 0;
+    }
+    const auto url = app_command_line::After(m_cmdLine, "/URL:");
+    int parts[4] = {};
+    if (url == std::string::npos || std::sscanf(m_cmdLine.c_str() + url, "%d.%d.%d.%d", &parts[0],
+                                                &parts[1], &parts[2], &parts[3]) != 4) {
+        return 0;
+    }
+    m_nAppId = static_cast<int>(appId);
+    m_pConnection->m_unitId = static_cast<BYTE>(parts[2]);
+    m_pConnection->m_slotId = static_cast<BYTE>(parts[3]);
+    m_moduleType = model->moduleType;
+    if (m_pConnection->m_type == RkConnection::kTypeNone) {
+        m_pConnection->m_type = RkConnection::kTypeEthernet;
+        m_pConnection->m_ipAddress = "127.0.0.1";
+    }
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "%s(%d)", model->word.c_str(),
+                  model->keyword == "TELVANO" ? 10 : parts[3]);
+    m_strCaption = caption;
+    return 1;
+}
+
+void CTravik200App::SetDemoMode() {
+    m_liveUnit = 0;
+    m_pConnection->m_remote = 1;
+    m_moduleBlock.fill(0);
+    m_moduleBlock[4] = 1;
+    m_moduleBlock[5] = 2;
+    m_moduleBlock[6] = 1;
+    const DWORD words[] = {15, 0, 0, 0, 0, 0x00010000, 0x20010000, 0x40010000, 0x60010000};
+    const std::size_t offsets[] = {8, 12, 16, 20, 24, 28, 32, 36, 40};
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        std::memcpy(m_moduleBlock.data() + offsets[i], &words[i], 4);
+    }
+    SetBoardPresent(0);
+    SetBoardPresent(1);
+    SetBoardPresent(8);
+    m_strCaption = m_settings.demoModel + " DEMO";
+}
+
+bool CTravik200App::ParseConnectionOptions() {
+    using app_command_line::Contains;
+    if (Contains(m_cmdLine, "-ANC")) {
+        CCmdLineDlg dialog(m_settings);
+        dialog.DoModal();
+    }
+    if (Contains(m_cmdLine, "-VERSION")) {
+        m_nVersion = 1;
+    }
+    const bool empty = m_cmdLine.find_first_not_of(' ') == std::string::npos;
+    if (empty || Contains(m_cmdLine, m_settings.demoKeyword.c_str())) {
+        SetDemoMode();
+    } else {
+        m_liveUnit = 1;
+        m_pConnection->m_remote = 0;
+    }
+    if (Contains(m_cmdLine, "-REMOTE")) {
+        m_pConnection->m_remote = 1;
+    }
+    if (Contains(m_cmdLine, "-SILENT")) {
+        m_pConnection->m_silent = 1;
+    }
+    m_bCommLogger = Contains(m_cmdLine, "-COMMLOGGER") ? 1 : 0;
+    m_bMove = Contains(m_cmdLine, "-MOVE") ? 1 : 0;
+    m_bTopmost = Contains(m_cmdLine, "-TOPMOST") ? 1 : 0;
+    m_bLogin = Contains(m_cmdLine, "-LOGIN") ? 1 : 0;
+    if (Contains(m_cmdLine, "-NOPWRMNG")) {
+        m_bPowerManagement = 0;
+    }
+    ParseLabel();
+    bool accepted = true;
+    if (m_liveUnit == 1) {
+        if (const auto at = app_command_line::After(m_cmdLine, "-IP"); at != std::string::npos) {
+            const auto begin = m_cmdLine.find_first_not_of(' ', at);
+            const auto end = begin == std::string::npos ? begin : m_cmdLine.find(' ', begin);
+            const std::string word =
+                begin == std::string::npos ? std::string() : m_cmdLine.substr(begin, end - begin);
+            int parts[4];
+            if (app_command_line::ReadAddress(word, parts)) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%d.%d.%d.%d", parts[0], parts[1], parts[2],
+                              parts[3]);
+                m_pConnection->m_ipAddress = text;
+            } else {
+                RokentaMessageBox(nullptr, "Invalid ip address specified on command line", "Error",
+                                  MB_OK | MB_ICONSTOP);
+                accepted = false;
+            }
+        }
+        const struct {
+            const char* option;
+            DWORD type;
+        } transports[] = {{"-ETHERNET", RkConnection::kTypeEthernet},
+                          {"-SLIP", RkConnection::kTypeDialUp},
+                          {"-PLINK", RkConnection::kTypeParallel},
+                          {"-ZELK", RkConnection::kTypeCom}};
+        for (const auto& transport : transports) {
+            if (Contains(m_cmdLine, transport.option)) {
+                m_pConnection->m_type = transport.type;
+                break;
+            }
+        }
+        using app_command_line::NumberAfter;
+        if (Contains(m_cmdLine, "-UDPPORT")) {
+            m_pConnection->m_udpPort = static_cast<DWORD>(NumberAfter(m_cmdLine, "-UDPPORT", 0));
+        }
+        if (Contains(m_cmdLine, "-UNITID")) {
+            m_pConnection->m_unitId = static_cast<BYTE>(NumberAfter(m_cmdLine, "-UNITID", 0));
+        }
+        if (Contains(m_cmdLine, "-SLOTID")) {
+            m_pConnection->m_slotId = static_cast<BYTE>(NumberAfter(m_cmdLine, "-SLOTID", 0));
+        }
+        if (auto at = app_command_line::After(m_cmdLine, "-K"); at != std::string::npos) {
+            if (m_cmdLine.compare(at, 2, "0X") == 0) {
+                at += 2;
+            }
+            auto end = m_cmdLine.find(' ', at);
+            if (end == std::string::npos) {
+                end = m_cmdLine.find('-', at);
+            }
+            m_strEncryptionKey =
+                m_cmdLine.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            ApplyKey();
+        }
+        if (Contains(m_cmdLine, "-RC")) {
+            const long retries = NumberAfter(m_cmdLine, "-RC", 2);
+            m_nRetries = static_cast<int>(retries >= 0 && retries <= 5 ? retries : 2);
+            m_pConnection->SetRetries(static_cast<DWORD>(m_nRetries));
+        }
+        if (Contains(m_cmdLine, "-RT")) {
+            const long timeout = NumberAfter(m_cmdLine, "-RT", 5000);
+            m_nRetryTimeout =
+                static_cast<int>(timeout >= 1000 && timeout <= 30000 ? timeout : 5000);
+            m_pConnection->SetTimeout(static_cast<DWORD>(m_nRetryTimeout));
+        }
+    }
+    SetMacroTargetFlagAPI(m_hMacro, m_liveUnit);
+    return accepted;
+}
+
+void CTravik200App::ApplyKey() {
+    if (m_strEncryptionKey.empty()) {
+        return;
+    }
+    if (m_strEncryptionKey.size() != 32) {
+        RokentaMessageBox(nullptr, "Encryption key must have 128 bits (32 characters hex.)",
+                          "Error", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (!m_pConnection->SetTargetEncryptionKey(m_strEncryptionKey.c_str())) {
+        RokentaMessageBox(nullptr, "Invalid encryption key (non-hex values)", "Error",
+                          MB_OK | MB_ICONSTOP);
+        return;
+    }
+    DWORD words[4] = {};
+    m_pConnection->GetTargetEncryptionKey(words);
+    SetPayloadCipherKeyAPI(words[0], words[1], words[2], words[3]);
+    SetPayloadEncryptionAPI(1);
+    m_bEncryptionOn = 1;
+}
+
+void CTravik200App::SetUserField(const char* option, std::string& field) {
+    const auto at = app_command_line::After(m_cmdLine, option);
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (at == std::string::npos || !app_command_line::QuotedAfter(m_cmdLine, at, begin, end)) {
+        return;
+    }
+    field = app_command_line::CutToField(m_privateCmdLine.substr(begin, end - begin));
+}
+
+void CTravik200App::ParseUserOptions() {
+    SetUserField("-USER", m_pConnection->m_userName);
+    SetUserField("-PWD", m_pConnection->m_password);
+}
+
+void CTravik200App::ParseRunAppId() {
+    const auto at = app_command_line::After(m_cmdLine, "/RUNAPPID:");
+    if (at == std::string::npos || m_bShellMode == 0) {
+        return;
+    }
+    m_nRunAppId = static_cast<int>(std::strtol(m_cmdLine.c_str() + at, nullptr, 10));
+}
+
+int CTravik200App::ParsePollingPeriod() {
+    const auto at = app_command_line::After(m_cmdLine, "-POLLINGPERIOD");
+    if (at == std::string::npos) {
+        return m_nClientPeriod;
+    }
+    const auto digit = m_cmdLine.find_first_not_of(' ', at);
+    m_nClientPeriod = 1000;
+    if (digit != std::string::npos && m_cmdLine[digit] >= '0' && m_cmdLine[digit] <= '6') {
+        m_nClientPeriod = 1000 << (m_cmdLine[digit] - '0');
+    }
+    return m_nClientPeriod;
+}
+
+void CTravik200App::ParseLabel() {
+    const auto at = app_command_line::After(m_cmdLine, "-LABEL");
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (at != std::string::npos && app_command_line::QuotedAfter(m_cmdLine, at, begin, end)) {
+        m_strCaption = m_cmdLine.substr(begin, end - begin);
+    }
+}
+
+void CTravik200App::ReadLoginProfile(LoginProfile& profile) {
+    ReadLoginProfile(profile.userName, profile.password, profile.encryptionKey, profile.remember);
+}
+
+void CTravik200App::ReadLoginProfile(std::string& userName, std::string& password, std::string& key,
+                                     int& remember) {
+    app::ReadLoginProfile(*m_secrets, userName, password, key, remember);
+}
+
+void CTravik200App::WriteLoginProfile(const std::string& userName, const std::string& password,
+                                      const std::string& key, int remember) {
+    app::WriteLoginProfile(*m_secrets, userName, password, key, remember);
+}
+
+namespace app {
+
+std::string BuildCommandLine(int argc, const char* const* argv) {
+    std::string line;
+    bool quoteNext = false;
+    for (int i = 0; i < argc; ++i) {
+        std::string argument = argv[i];
+        const bool quoted =
+            argument.size() >= 2 && argument.front() == '"' && argument.back() == '"';
+        if (!quoted && (quoteNext || argument.find(' ') != std::string::npos)) {
+            argument = "\"" + argument + "\"";
+        }
+        const std::string upper = app_command_line::Upper(argv[i]);
+        quoteNext = upper == "-USER" || upper == "-PWD" || upper == "-LABEL";
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += argument;
+    }
+    return line;
+}
+
+void BlankSecretArguments(int argc, char** argv) {
+    bool blankNext = false;
+    for (int i = 0; i < argc; ++i) {
+        char* argument = argv[i];
+        const std::size_t length = std::strlen(argument);
+        if (blankNext) {
+            std::memset(argument, ' ', length);
+            blankNext = false;
+            continue;
+        }
+        const std::string upper = app_command_line::Upper(argument);
+        for (const char* option : {"-PWD", "-K"}) {
+            const auto at = upper.find(option);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const std::size_t value = at + std::strlen(option);
+            if (value < length) {
+                std::memset(argument + value, ' ', length - value);
+            } else {
+                blankNext = true;
+            }
+        }
+    }
+}
+
+} // namespace app

@@ -1,0 +1,20 @@
+// sui: the operator application.
+
+#include "platform/ui/Color.h"
+#include "platform/ui/UiServices.h"
+#include "src/app/Travik200App.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    const std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    ui::ApplyAppPalette(application);
+    ui::InitGuiServices();
+    CTravik200App app(commandLine);
+    // The values are parsed from the copy; the process list must not show them.
+    app::BlankSecretArguments(argc - 1, argv + 1);
+    app.InitInstance();
+    return app.ExitInstance();
+}

@@ -1,0 +1,269 @@
+// The command line: options, their values and their refusals, the help list, and the argument
+// helpers of main.
+
+#include "platform/base/Process.h"
+#include "platform/ui/Views.h"
+#include "src/app/CmdLineDlg.h"
+#include "src/link/RkConnection.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace command_line_test {
+
+using app_test::MessageBoxes;
+
+class CommandLineTest : public sui::test::TempHomeTest {
+protected:
+    void SetUp() override { ui::test::EnsureApp(); }
+    void TearDown() override { ui::test::ClearModalAnswers(); }
+
+    std::unique_ptr<CTravik200App> Prepared(const std::string& line, bool expected = true) {
+        auto app = std::make_unique<CTravik200App>(line);
+        EXPECT_EQ(app->Prepare(), expected) << line;
+        return app;
+    }
+    MessageBoxes boxes;
+};
+
+struct OptionCase {
+    const char* line;
+    const char* address;
+    DWORD type;
+    int retries;
+    int timeout;
+    int period;
+    BYTE live;
+};
+
+TEST_F(CommandLineTest, OptionsSetTheConnectionAndTheApplication) {
+    const OptionCase cases[] = {
+        {"-IP 10.1.2.3", "10.1.2.3", 0, -1, -1, 1000, 1},
+        {"-ip10.1.2.3", "10.1.2.3", 0, -1, -1, 1000, 1},
+        {"-IP 10.1", "10.1.0.0", 0, -1, -1, 1000, 1},
+        {"-IP 1.2.3.4 -RC 9", "1.2.3.4", 0, 2, -1, 1000, 1},
+        {"-IP 1.2.3.4 -RC 4", "1.2.3.4", 0, 4, -1, 1000, 1},
+        {"-IP 1.2.3.4 -RT 500", "1.2.3.4", 0, -1, 5000, 1000, 1},
+        {"-IP 1.2.3.4 -RT 12000", "1.2.3.4", 0, -1, 12000, 1000, 1},
+        {"-IP 1.2.3.4 -POLLINGPERIOD    3", "1.2.3.4", 0, -1, -1, 8000, 1},
+        {"-IP 1.2.3.4 -POLLINGPERIOD 9", "1.2.3.4", 0, -1, -1, 1000, 1},
+        {"-IP 1.2.3.4 -POLLINGPERIOD 0", "1.2.3.4", 0, -1, -1, 1000, 1},
+        {"-IP 1.2.3.4 -POLLINGPERIOD 6", "1.2.3.4", 0, -1, -1, 64000, 1},
+        {"-IP 1.2.3.4 -slip -ethernet", "1.2.3.4", 2, -1, -1, 1000, 1},
+        {"-IP 1.2.3.4 -zelk -plink", "1.2.3.4", 4, -1, -1, 1000, 1},
+        // Demo: the link options are ignored.
+        {"-DEMO -IP 1.2.3.4 -ETHERNET -RC 4 -RT 2000", "", 0, -1, -1, 1000, 0},
+        {"", "", 0, -1, -1, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        auto app = Prepared(c.line);
+        EXPECT_EQ(app->Connection()->m_ipAddress, c.address) << c.line;
+        EXPECT_EQ(app->Connection()->m_type, c.type) << c.line;
+        EXPECT_EQ(app->m_nRetries, c.retries) << c.line;
+        EXPECT_EQ(app->m_nRetryTimeout, c.timeout) << c.line;
+        EXPECT_EQ(app->ParsePollingPeriod(), c.period) << c.line;
+        EXPECT_EQ(app->LiveUnit(), c.live) << c.line;
+        EXPECT_EQ(app->Connection()->m_remote, c.live ? 0 : 1) << c.line;
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(CommandLineTest, UserKeepsItsCaseAndTheLabelShowsInCapitals) {
+    auto app = Prepared(R"(-IP 1.2.3.4 -USER "Alice Smith" -PWD "s3Cret" -LABEL "bench 4")");
+    EXPECT_EQ(app->Connection()->m_userName, "Alice Smith");
+    EXPECT_EQ(app->Connection()->m_password, "s3Cret");
+    EXPECT_EQ(app->m_strCaption, "BENCH 4");
+    const std::string longName(200, 'u');
+    auto cut = Prepared("-IP 1.2.3.4 -USER \"" + longName + "\"");
+    EXPECT_EQ(cut->Connection()->m_userName.size(), app::kAccountFieldSize - 1);
+}
+
+TEST_F(CommandLineTest, DemoModeFillsTheModuleBlockAndTheCaption) {
+    auto app = Prepared("");
+    const BYTE* block = app->ModuleBlock();
+    EXPECT_EQ(block[4], 1);
+    EXPECT_EQ(block[5], 2);
+    EXPECT_EQ(block[6], 1);
+    DWORD word = 0;
+    std::memcpy(&word, block + 8, 4);
+    EXPECT_EQ(word, 15u);
+    const DWORD words[] = {0x00010000, 0x20010000, 0x40010000, 0x60010000};
+    for (int i = 0; i < 4; ++i) {
+        std::memcpy(&word, block + 28 + 4 * i, 4);
+        EXPECT_EQ(word, words[i]);
+    }
+    for (int type = 0; type <= 8; ++type) {
+        EXPECT_EQ(app->IsBoardPresent(type), type == 0 || type == 1 || type == 8) << type;
+    }
+    EXPECT_EQ(app->m_strCaption, "TLV-200 DEMO");
+    EXPECT_FALSE(app->UseLocalKeyboard());
+    EXPECT_EQ(app->CreateKeyboard(0, 0, 4, 0), 0);
+}
+
+TEST_F(CommandLineTest, KeysAreCheckedAndABadOneLeavesEncryptionOff) {
+    struct KeyCase {
+        const char* line;
+        const char* message;
+        int on;
+    };
+    const KeyCase cases[] = {
+        {"-IP 1.2.3.4 -K0123456789ABCDEF0123456789ABCDEG",
+         "Invalid encryption key (non-hex values)", 0},
+        {"-IP 1.2.3.4 -K0x1234", "Encryption key must have 128 bits (32 characters hex.)", 0},
+        {"-IP 1.2.3.4 -K0x0123456789abcdef0123456789abcdef -USER \"a\"", nullptr, 1},
+        {"-DEMO -K0123", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        auto app = Prepared(c.line);
+        EXPECT_EQ(app->m_bEncryptionOn, c.on) << c.line;
+        if (c.message != nullptr) {
+            ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
+            EXPECT_EQ(boxes.seen[0].text, c.message);
+            EXPECT_EQ(boxes.seen[0].caption, "Error");
+        } else {
+            EXPECT_TRUE(boxes.seen.empty()) << c.line;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
+    struct ShellCase {
+        const char* line;
+        bool accepted;
+        const char* caption;
+        int appId;
+        BYTE unit;
+        BYTE slot;
+        BYTE moduleType;
+    };
+    const ShellCase cases[] = {
+        {"TLV-200 /TELVANO:5 /URL:1.2.3.4", true, "TLV-200(10)", 5, 3, 4, 1},
+        {"TLV-200E /TORVEXALIMUN:8 /URL:1.2.7.9", true, "TLV-200E(9)", 8, 7, 9, 1},
+        {"TRX-100 /TORVEXALIMUN:7 /URL:1.2.3.6", true, "TRX-100(6)", 7, 3, 6, 2},
+        {"TLV-200 /TELVANO:5 /URL:1.2.3", false, "", 9999, 0, 0, 0},
+        {"TLV-200 /TELVANO:0 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
+        {"TLV-200 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
+        {"/TELVANO:5 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        auto app = Prepared(c.line, c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
+            EXPECT_EQ(boxes.seen[0].text,
+                      "Invalid command line.The SUI must be started with a valid command line.");
+            continue;
+        }
+        EXPECT_EQ(app->m_strCaption, c.caption) << c.line;
+        EXPECT_EQ(app->m_nAppId, c.appId);
+        EXPECT_EQ(app->Connection()->m_unitId, c.unit);
+        EXPECT_EQ(app->Connection()->m_slotId, c.slot);
+        EXPECT_EQ(app->ModuleType(), c.moduleType);
+        EXPECT_EQ(app->Connection()->m_type, RkConnection::kTypeEthernet);
+        EXPECT_EQ(app->Connection()->m_ipAddress, "127.0.0.1");
+    }
+}
+
+TEST_F(CommandLineTest, AnIpWordThatIsNoAddressEndsTheProgram) {
+    for (const char* line : {"-IP 1.2.3.999", "-IP host.example", "-IP"}) {
+        boxes.seen.clear();
+        auto app = Prepared(line, std::string(line) == "-IP");
+        if (std::string(line) == "-IP") {
+            EXPECT_EQ(app->Connection()->m_ipAddress, "0.0.0.0");
+            continue;
+        }
+        ASSERT_EQ(boxes.seen.size(), 1u) << line;
+        EXPECT_EQ(boxes.seen[0].text, "Invalid ip address specified on command line");
+        EXPECT_EQ(boxes.seen[0].caption, "Error");
+    }
+}
+
+TEST_F(CommandLineTest, RunAppIdCountsOnlyInShellMode) {
+    EXPECT_EQ(Prepared("-IP 1.2.3.4 /RUNAPPID:77")->m_nRunAppId, 77);
+    auto noShell = Prepared("-IP 1.2.3.4 /RUNAPPID:77 /NOSHELL");
+    EXPECT_EQ(noShell->m_bShellMode, 0);
+    EXPECT_EQ(noShell->m_nRunAppId, 0);
+}
+
+TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
+    int rows = 0;
+    std::string firstOption;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        EXPECT_EQ(dialog.TemplateId(), CCmdLineDlg::IDD);
+        auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
+        rows = list.GetItemCount();
+        firstOption = list.GetItemText(0, 0);
+        EXPECT_EQ(dialog.GetDlgItemText(CCmdLineDlg::IDC_SUBTITLE), "SUI command line parameters:");
+        ui::test::PressKey(dialog, VK_ESCAPE);
+        EXPECT_TRUE(dialog.IsModalRunning());
+        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
+    });
+    auto app = Prepared("-ANC -IP 10.0.0.1");
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(rows, 21);
+    EXPECT_EQ(firstOption, "-anc");
+    EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");
+}
+
+TEST(CommandLineRebuildTest, ArgumentsAreJoinedAndQuotedWhereTheParsersNeedIt) {
+    struct RebuildCase {
+        std::vector<const char*> argv;
+        const char* line;
+    };
+    const RebuildCase cases[] = {
+        {{}, ""},
+        {{"-IP", "10.0.0.1", "-UDPPORT", "4000"}, "-IP 10.0.0.1 -UDPPORT 4000"},
+        {{"-user", "Alice", "-PWD", "pw"}, R"(-user "Alice" -PWD "pw")"},
+        {{"-LABEL", "bench 4"}, R"(-LABEL "bench 4")"},
+        {{"-LABEL", "\"x\""}, R"(-LABEL "x")"},
+        {{"my file"}, R"("my file")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::BuildCommandLine(static_cast<int>(c.argv.size()), c.argv.data()), c.line);
+    }
+}
+
+TEST(CommandLineRebuildTest, SecretValuesAreBlankedInTheArgumentMemory) {
+    char a0[] = "-IP";
+    char a1[] = "1.2.3.4";
+    char a2[] = "-PWD";
+    char a3[] = "hunter2";
+    char a4[] = "-k0123456789abcdef0123456789abcdef";
+    char a5[] = "-USER";
+    char a6[] = "bob";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, a6};
+    app::BlankSecretArguments(7, argv);
+    EXPECT_STREQ(a1, "1.2.3.4");
+    EXPECT_STREQ(a3, "       ");
+    EXPECT_EQ(std::string(a4).substr(0, 2), "-k");
+    EXPECT_EQ(std::string(a4).find_first_not_of(' ', 2), std::string::npos);
+    EXPECT_STREQ(a6, "bob");
+}
+
+class CommandLineProcessTest : public sui::test::TempHomeTest {};
+
+TEST_F(CommandLineProcessTest, ARunningSuiDoesNotShowThePasswordOrTheKey) {
+    platform::Process process;
+    ASSERT_EQ(
+        process.Start(SUI_EXE, {"-DEMO", "-PWD", "hunter2", "-K0123456789abcdef0123456789abcdef"}),
+        0u);
+    std::string cmdline;
+    const bool blanked = sui::test::Eventually([&] {
+        std::ifstream file("/proc/" + std::to_string(process.Pid()) + "/cmdline");
+        cmdline.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return cmdline.find("hunter2") == std::string::npos &&
+               cmdline.find("0123456789abcdef") == std::string::npos &&
+               cmdline.find("-DEMO") != std::string::npos;
+    });
+    process.Terminate();
+    EXPECT_TRUE(blanked) << cmdline;
+}
+
+} // namespace command_line_test

@@ -1,0 +1,190 @@
+// The mailbox on its own: slots, queues, copies, bounds and the timers it asks for.
+
+#include "src/app/DataItemMailbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace data_item_mailbox_test {
+
+constexpr DWORD kSize = 128;
+
+std::vector<BYTE> Record(BYTE mark, BYTE test = 0) {
+    std::vector<BYTE> record(kSize, 0);
+    record[4] = mark;
+    record[6] = test;
+    return record;
+}
+
+// A PM_DATA record: counters at 49, 57, 61, 65, 73, 77 and a real at 97.
+std::vector<BYTE> PmRecord(BYTE test, DWORD counter, double real) {
+    std::vector<BYTE> record = Record(0, test);
+    for (std::size_t offset : {49u, 57u, 61u, 65u, 73u, 77u}) {
+        std::memcpy(record.data() + offset, &counter, 4);
+    }
+    std::memcpy(record.data() + 97, &real, 8);
+    return record;
+}
+
+class DataItemMailboxTest : public ::testing::Test {
+protected:
+    DataItemMailbox mailbox{[](DWORD) { return kSize; }};
+};
+
+TEST_F(DataItemMailboxTest, ANewerUpdateReplacesTheUndeliveredOneWithACopy) {
+    auto first = Record(1);
+    auto second = Record(2);
+    mailbox.StoreDataItem(1, first.data());
+    mailbox.StoreDataItem(1, second.data());
+    second[4] = 99; // the worker reuses its buffer
+    std::shared_ptr<const void> keep;
+    ASSERT_TRUE(mailbox.IsPending(1));
+    auto* record = static_cast<BYTE*>(mailbox.TakeSlot(1, keep));
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(record, second.data());
+    EXPECT_EQ(record[4], 2);
+    EXPECT_FALSE(mailbox.IsPending(1));
+}
+
+TEST_F(DataItemMailboxTest, TimersAreAskedForOnceEach) {
+    auto record = Record(1);
+    EXPECT_EQ(mailbox.StoreDataItem(1, record.data()), DataItemMailbox::TimerStart::Timer200);
+    EXPECT_EQ(mailbox.StoreDataItem(2, record.data()), DataItemMailbox::TimerStart::None);
+    EXPECT_EQ(mailbox.StoreDataItem(39, record.data()), DataItemMailbox::TimerStart::Timer400);
+    EXPECT_EQ(mailbox.StoreDataItem(39, record.data()), DataItemMailbox::TimerStart::None);
+    // Queued items never start timer 200.
+    DataItemMailbox other{[](DWORD) { return kSize; }};
+    EXPECT_EQ(other.StoreDataItem(100, record.data()), DataItemMailbox::TimerStart::None);
+    EXPECT_EQ(other.StoreDataItem(179, record.data()), DataItemMailbox::TimerStart::None);
+    EXPECT_EQ(other.StoreDataItem(165, record.data()), DataItemMailbox::TimerStart::None);
+    EXPECT_EQ(other.StoreDataItem(5, record.data()), DataItemMailbox::TimerStart::Timer200);
+    // A connection change before any item starts timer 200 as well, once.
+    DataItemMailbox third{[](DWORD) { return kSize; }};
+    EXPECT_EQ(third.StoreConnectionState(0), DataItemMailbox::TimerStart::Timer200);
+    EXPECT_EQ(third.StoreDataItem(5, record.data()), DataItemMailbox::TimerStart::None);
+}
+
+TEST_F(DataItemMailboxTest, ConnectorActivityKeepsNoRecord) {
+    auto record = Record(1);
+    mailbox.StoreDataItem(39, record.data());
+    std::shared_ptr<const void> keep;
+    EXPECT_TRUE(mailbox.IsPending(39));
+    EXPECT_EQ(mailbox.TakeSlot(39, keep), nullptr);
+}
+
+TEST_F(DataItemMailboxTest, PrmInfoAlwaysGoesToTheFirstTest) {
+    auto record = Record(5, 1);
+    mailbox.StoreDataItem(100, record.data());
+    EXPECT_EQ(mailbox.TestEventCount(0), 1u);
+    EXPECT_EQ(mailbox.TestEventCount(1), 0u);
+    EXPECT_TRUE(mailbox.IsPending(100));
+    PendingEvent entry = mailbox.PopTestEvent(0);
+    EXPECT_EQ(entry.valid, 1);
+    EXPECT_EQ(entry.itemId, 100);
+    EXPECT_EQ(static_cast<BYTE*>(entry.data)[4], 5);
+}
+
+TEST_F(DataItemMailboxTest, AnEmptyPmRecordEmptiesItsTestQueueFirst) {
+    struct PmCase {
+        BYTE test;
+        DWORD counter;
+        double real;
+        std::size_t queued0;
+        std::size_t queued1;
+    };
+    const PmCase cases[] = {
+        {0, 0, 0.0, 1, 2}, // test 0 emptied, then the empty record queued
+        {1, 0, 0.0, 3, 1}, // test 1 emptied
+        {0, 5, 0.0, 4, 2}, // a counter set: nothing dropped
+        {1, 0, 1.5, 3, 3}, // the real set: nothing dropped
+        {2, 0, 0.0, 3, 2}, // a third test: nothing queued
+    };
+    for (const auto& c : cases) {
+        DataItemMailbox box{[](DWORD) { return kSize; }};
+        auto filler = PmRecord(0, 1, 0.0);
+        auto filler1 = PmRecord(1, 1, 0.0);
+        for (int i = 0; i < 3; ++i) {
+            box.StoreDataItem(179, filler.data());
+        }
+        box.StoreDataItem(179, filler1.data());
+        box.StoreDataItem(179, filler1.data());
+        auto record = PmRecord(c.test, c.counter, c.real);
+        box.StoreDataItem(179, record.data());
+        EXPECT_EQ(box.TestEventCount(0), c.queued0) << int(c.test) << " " << c.counter;
+        EXPECT_EQ(box.TestEventCount(1), c.queued1) << int(c.test) << " " << c.counter;
+    }
+}
+
+TEST_F(DataItemMailboxTest, SmartModeResultsQueueInArrivalOrder) {
+    BYTE pathEntry[8] = {};
+    auto scan = Record(7);
+    mailbox.StoreDataItem(165, scan.data());
+    mailbox.StoreDataItem(167, pathEntry); // a result queue entry: kept as it is
+    mailbox.StoreSmartModeEvent(168, pathEntry + 1);
+    const int expected[] = {165, 167, 168};
+    for (int id : expected) {
+        PendingEvent entry = mailbox.PopEvent();
+        EXPECT_EQ(entry.valid, 1);
+        EXPECT_EQ(entry.itemId, id);
+        if (id == 165) {
+            EXPECT_NE(entry.data, scan.data());
+            EXPECT_EQ(static_cast<BYTE*>(entry.data)[4], 7);
+        }
+    }
+    EXPECT_EQ(mailbox.PopEvent().valid, 0);
+    EXPECT_FALSE(mailbox.IsPending(165));
+}
+
+TEST_F(DataItemMailboxTest, QueuesAreBoundedAndDropTheOldest) {
+    for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
+        mailbox.PushEvent(reinterpret_cast<void*>(i + 1), 170, 1);
+    }
+    EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
+    EXPECT_EQ(mailbox.DroppedCount(), 3u);
+    EXPECT_EQ(mailbox.PopEvent().data, reinterpret_cast<void*>(4));
+}
+
+TEST_F(DataItemMailboxTest, ConnectionStateIsTakenOnce) {
+    int state = -1;
+    EXPECT_FALSE(mailbox.TakeConnectionState(state));
+    mailbox.StoreConnectionState(0x101);
+    EXPECT_TRUE(mailbox.TakeConnectionState(state));
+    EXPECT_EQ(state, 1);
+    EXPECT_FALSE(mailbox.TakeConnectionState(state));
+    mailbox.MarkConnectionState();
+    EXPECT_TRUE(mailbox.TakeConnectionState(state));
+}
+
+TEST_F(DataItemMailboxTest, WorkersStoreWhileTheGuiThreadDrains) {
+    constexpr int kPerThread = 2000;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t) {
+        workers.emplace_back([this, t] {
+            auto record = Record(static_cast<BYTE>(t));
+            for (int i = 0; i < kPerThread; ++i) {
+                record[5] = static_cast<BYTE>(i);
+                mailbox.StoreDataItem(static_cast<DWORD>(1 + t), record.data());
+                mailbox.StoreSmartModeEvent(170, nullptr);
+            }
+        });
+    }
+    std::size_t popped = 0;
+    while (popped + mailbox.DroppedCount() < 3 * kPerThread) {
+        std::shared_ptr<const void> keep;
+        for (int id = 1; id <= 3; ++id) {
+            if (auto* record = static_cast<BYTE*>(mailbox.TakeSlot(id, keep))) {
+                EXPECT_EQ(record[4], id - 1);
+            }
+        }
+        popped += mailbox.PopEvent().valid;
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(mailbox.EventCount(), 0u);
+}
+
+} // namespace data_item_mailbox_test

@@ -1,0 +1,283 @@
+// The main window's mailbox on the GUI thread: timers, coalescing, the dispatcher's reactions.
+
+#include "src/controls/PopupMessageErrorDlg.h"
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace dispatch_test {
+
+std::vector<BYTE> Bytes(BYTE mark) {
+    std::vector<BYTE> record(app_test::FakeDataLayer::kRecordSize, 0);
+    record[4] = mark;
+    return record;
+}
+
+class DispatchTest : public app_test::MainWindowFixture {
+protected:
+    // Runs the clock by `ms` in steps the timers see.
+    void Tick(std::uint64_t ms) {
+        for (std::uint64_t done = 0; done < ms; done += 50) {
+            clock->Advance(50);
+            ui::test::PumpEvents(5);
+        }
+    }
+};
+
+TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
+    Run("", [&](CTravik200Dlg& window) {
+        auto first = Bytes(1);
+        auto second = Bytes(2);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 5, first.data()), 1);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 5, second.data()), 1);
+        ui::test::PumpEvents(0); // the posted start of timer 200
+        Tick(500);
+        ASSERT_TRUE(ui::test::PumpUntil(
+            [&] { return window.Page(CTravik200Dlg::kTelecom)->EventCount() > 0; }));
+        auto telecom = window.Page(CTravik200Dlg::kTelecom)->TakeEvents();
+        ASSERT_EQ(telecom.size(), 1u);
+        EXPECT_EQ(telecom[0].first, 5u);
+        ASSERT_FALSE(telecom[0].second.empty());
+        EXPECT_EQ(telecom[0].second[4], 2);
+        // The connection page takes the id without the record.
+        auto connection = window.Page(CTravik200Dlg::kConnection)->TakeEvents();
+        ASSERT_EQ(connection.size(), 1u);
+        EXPECT_TRUE(connection[0].second.empty());
+        // A later update starts no second timer: it arrives on the same 500 ms beat.
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 6, first.data()), 1);
+        ui::test::PumpEvents(0);
+        Tick(500);
+        EXPECT_TRUE(ui::test::PumpUntil(
+            [&] { return window.Page(CTravik200Dlg::kTelecom)->EventCount() == 1; }));
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
+    records[39] = Bytes(0);
+    const DWORD activity = 0x00A5;
+    std::memcpy(records[39].data() + 24, &activity, 4);
+    Run("", [&](CTravik200Dlg& window) {
+        auto record = Bytes(3);
+        auto* telecom = window.Page(CTravik200Dlg::kTelecom);
+        telecom->TakeEvents();
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
+        ui::test::PumpEvents(0); // the posted start of timer 400
+        Tick(150);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return telecom->EventCount() > 0; }));
+        auto events = telecom->TakeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, 39u);
+        EXPECT_TRUE(events[0].second.empty());
+        EXPECT_FALSE(window.Mailbox().IsPending(39));
+        EXPECT_EQ(window.ConnectorActivity(), activity);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ACallbackBeforeTheWindowHasAHandleStoresNothing) {
+    app = std::make_unique<CTravik200App>("");
+    ASSERT_TRUE(app->Prepare());
+    CTravik200Dlg window(nullptr, nullptr, std::make_unique<app_test::FakeDataLayer>());
+    auto record = Bytes(1);
+    EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 5, record.data()), 0);
+    EXPECT_EQ(CTravik200Dlg::EventCallback(&window, 170, record.data()), 0);
+    EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr), 0);
+    EXPECT_FALSE(window.Mailbox().IsPending(5));
+    EXPECT_EQ(window.Mailbox().EventCount(), 0u);
+}
+
+TEST_F(DispatchTest, SmartModeResultsArriveInOrderOnePerFiftyMilliseconds) {
+    Run("", [&](CTravik200Dlg& window) {
+        BYTE marks[3][16] = {};
+        for (int i = 0; i < 3; ++i) {
+            marks[i][0] = static_cast<BYTE>(i + 1);
+            CTravik200Dlg::EventCallback(&window, 170, marks[i]);
+        }
+        auto* smart = window.Page(CTravik200Dlg::kSmartMode);
+        smart->TakeEvents();
+        // The clock stands still between the steps, so each step can deliver one result only.
+        for (std::size_t expected = 1; expected <= 3; ++expected) {
+            clock->Advance(50);
+            EXPECT_TRUE(ui::test::PumpUntil([&] { return smart->EventCount() >= expected; }));
+            ui::test::PumpEvents(5);
+            EXPECT_EQ(smart->EventCount(), expected);
+        }
+        auto events = smart->TakeEvents();
+        ASSERT_EQ(events.size(), 3u);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].first, 170u);
+            ASSERT_FALSE(events[i].second.empty());
+            EXPECT_EQ(events[i].second[0], i + 1);
+        }
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, TestCaseChangesDuringASelfDiagnosticChangeNothing) {
+    records[174] = Bytes(0);
+    records[174][6] = 2;
+    records[178] = Bytes(0);
+    records[178][7] = 1;
+    Run("", [&](CTravik200Dlg& window) {
+        EXPECT_EQ(window.PageInSlot(window.CurrentPage())->DialogId(), 268);
+        EXPECT_EQ(window.PageSwitching(), 0);
+        const int rebuilds = window.StatusRebuilds();
+        for (int kind = 0; kind < CTravik200Dlg::kKindCount; ++kind) {
+            if (auto* page = window.Page(static_cast<CTravik200Dlg::PageKind>(kind))) {
+                page->TakeEvents();
+            }
+        }
+        window.DispatchDataItem(38, nullptr);
+        EXPECT_EQ(window.StatusRebuilds(), rebuilds);
+        for (int kind = 0; kind < CTravik200Dlg::kKindCount; ++kind) {
+            if (auto* page = window.Page(static_cast<CTravik200Dlg::PageKind>(kind))) {
+                EXPECT_EQ(page->EventCount(), 0u) << kind;
+            }
+        }
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ADetectionResultOpensTheDialogOnce) {
+    records[203] = Bytes(0);
+    records[203][14] = 1;
+    Run("", [&](CTravik200Dlg& window) {
+        int refreshedWhileIconic = -1;
+        int refreshedWhenShown = -1;
+        window.SetAutoDetectionRunner([&](DWORD, DWORD) {
+            // Further results while the dialog is open reach only the telecom page.
+            window.DispatchDataItem(203, nullptr);
+            window.SetIconicForTest(true);
+            window.Mailbox().SetSlot(203, nullptr);
+            window.DrainSlots();
+            refreshedWhileIconic = window.AutoDetectionRefreshes();
+            window.SetIconicForTest(false);
+            window.Mailbox().SetSlot(203, nullptr);
+            window.DrainSlots();
+            refreshedWhenShown = window.AutoDetectionRefreshes();
+        });
+        window.Page(CTravik200Dlg::kTelecom)->TakeEvents();
+        window.DispatchDataItem(203, nullptr);
+        EXPECT_EQ(window.AutoDetectionRuns(), 1);
+        EXPECT_EQ(refreshedWhileIconic, 0);
+        EXPECT_EQ(refreshedWhenShown, 1);
+        EXPECT_EQ(window.Page(CTravik200Dlg::kTelecom)->TakeEvents().size(), 4u);
+        EXPECT_EQ(window.Page(CTravik200Dlg::kConnection)->EventCount(), 0u);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, CompareRowsRebuildTheStatusLineOnlyForACompareField) {
+    // Item, the record it reads, one compared byte.
+    struct Row {
+        DWORD item;
+        DWORD record;
+        int offset;
+    };
+    const Row rows[] = {
+        {1, 1, 8},     {3, 3, 81},     {11, 11, 57},  {32, 32, 5},    {33, 33, 7},   {34, 34, 6},
+        {35, 35, 5},   {36, 36, 23},   {37, 37, 11},  {197, 37, 7},   {68, 68, 78},  {72, 72, 6},
+        {78, 78, 12},  {92, 92, 7},    {93, 93, 8},   {94, 94, 10},   {95, 95, 11},  {96, 96, 8},
+        {97, 97, 9},   {98, 98, 9},    {99, 99, 11},  {119, 119, 10}, {120, 120, 9}, {183, 183, 19},
+        {184, 184, 5}, {189, 189, 24}, {190, 190, 9},
+    };
+    Run("", [&](CTravik200Dlg& window) {
+        for (const auto& row : rows) {
+            auto& record = fake->Record(row.record);
+            int before = window.StatusRebuilds();
+            record[100] ^= 0xFF; // no compared field
+            window.DispatchDataItem(row.item, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), before) << row.item;
+            record[static_cast<std::size_t>(row.offset)] ^= 0x5A;
+            window.DispatchDataItem(row.item, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), before + 1) << row.item;
+            window.DispatchDataItem(row.item, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), before + 1) << row.item;
+        }
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, NetworkSettingsShowTheirMessages) {
+    auto setAddress = [](std::vector<BYTE>& record, std::size_t offset, DWORD value) {
+        std::memcpy(record.data() + offset, &value, 4);
+    };
+    records[139] = Bytes(0);
+    setAddress(records[139], 8, 0xC0A80102); // the previous address
+    struct NetCase {
+        const char* line;
+        BYTE afterReboot;
+        const char* text;
+    };
+    const NetCase cases[] = {
+        {"", 0,
+         "Please close the SUI application with IP Address = 192.168.001.002 and reconnect with "
+         "the new network settings. \n\r IP Address = 010 . 000 . 000 . 001 \n\r SubnetMask = 255 "
+         ". 255 . 255 . 000 \n\r"},
+        {"", 1, "New IP Address will only we assigned when unit is rebooted."},
+        {"-IP 127.0.0.1", 1, "Please reboot the unit to obtain a new IP address."},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        Run(c.line, [&](CTravik200Dlg& window) {
+            auto& record = fake->Record(139);
+            record[4] = 1;
+            setAddress(record, 8, 0x0A000001);
+            setAddress(record, 12, 0xFFFFFF00);
+            record[30] = c.afterReboot;
+            window.Page(CTravik200Dlg::kTools)->TakeEvents();
+            window.DispatchDataItem(139, nullptr);
+            auto tools = window.Page(CTravik200Dlg::kTools)->TakeEvents();
+            ASSERT_EQ(tools.size(), 1u);
+            EXPECT_EQ(window.Page(CTravik200Dlg::kTelecom)->EventCount(), 0u);
+        });
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].text, c.text);
+        EXPECT_EQ(boxes.seen[0].style & 0xF0, MB_ICONEXCLAMATION);
+    }
+}
+
+TEST_F(DispatchTest, RebootQuestionSendsTheRebootOnlyOnYes) {
+    for (int answer : {IDNO, IDYES}) {
+        boxes.answers = {answer};
+        int reboots = -1;
+        Run("", [&](CTravik200Dlg& window) {
+            window.DispatchDataItem(181, nullptr);
+            reboots = fake->reboots;
+        });
+        EXPECT_EQ(reboots, answer == IDYES ? 1 : 0);
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].text, "All SUI applications connected to this target will be "
+                                      "closed. Do you want to reboot now?");
+        boxes.seen.clear();
+    }
+}
+
+TEST_F(DispatchTest, TheRebootNoticeClosesItselfAndEndsTheProgram) {
+    std::string notice;
+    bool closedItself = false;
+    const int status = Run("", [&](CTravik200Dlg& window) {
+        ui::test::OnNextModal([&](CDialog& dialog) {
+            auto& popup = dynamic_cast<CPopupMessageErrorDlg&>(dialog);
+            notice = popup.Text();
+            clock->Advance(9999);
+            ui::test::PumpEvents(5);
+            EXPECT_NE(popup.TimerId(), 0u);
+            clock->Advance(1);
+            // The box ends itself: its time-out timer is gone.
+            closedItself = ui::test::PumpUntil([&] { return popup.TimerId() == 0; });
+        });
+        finished = true;
+        window.DispatchDataItem(182, nullptr);
+    });
+    EXPECT_EQ(notice, "\n The target unit is rebooting...      \r\nAll connected applications "
+                      "will be closed in a few seconds.");
+    EXPECT_TRUE(closedItself);
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace dispatch_test

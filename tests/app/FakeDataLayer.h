@@ -1,0 +1,113 @@
+#pragma once
+// A data layer for the main window's tests: records by struct id, an opening result, the
+// inventory's answers, and a count of each command sent.
+
+#include "src/app/MainWindowDataLayer.h"
+#include "src/link/RkConnection.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+class FakeDataLayer final : public app::MainWindowDataLayer {
+public:
+    static constexpr DWORD kRecordSize = 128;
+
+    void SetReceiveBuffer(RkConnection* c) override { connection = c; }
+    BYTE OpenConnection() override {
+        ++opens;
+        if (connection != nullptr) {
+            openedUser = connection->m_userName;
+            openedPassword = connection->m_password;
+        }
+        return openResult;
+    }
+    bool CloseConnection() override {
+        ++closes;
+        return true;
+    }
+    void InitRecordDefaults() override { ++defaults; }
+    BYTE IsValid() override { return valid; }
+    DWORD ModuleKind() override { return moduleKind; }
+    bool GetVersionBlock(app::VersionBlock& out) override {
+        out = {};
+        std::memcpy(out.data() + app::kFirmwareVersionOffset, firmware.c_str(),
+                    std::min<std::size_t>(firmware.size(), 23));
+        return true;
+    }
+    std::string FpgaVersion() override { return fpga; }
+    void ReadModuleBlock(BYTE* block) override { std::memcpy(block, moduleBlock, 76); }
+    void SetModuleBlock(const BYTE* block) override { std::memcpy(moduleBlock, block, 76); }
+    BYTE ReadRecord(DWORD id, BYTE* out, DWORD size, bool force) override {
+        if (force) {
+            ++forcedReads;
+        }
+        std::memset(out, 0, size);
+        auto& record = Record(id);
+        std::memcpy(out, record.data(), std::min<std::size_t>(size, record.size()));
+        return 1;
+    }
+    DWORD RecordSize(DWORD) override { return kRecordSize; }
+    BYTE RebootTarget() override {
+        ++reboots;
+        if (rebootSink != nullptr) {
+            ++*rebootSink;
+        }
+        return 1;
+    }
+    BYTE ShutdownTarget() override {
+        ++shutdowns;
+        return 1;
+    }
+    BYTE SetTargetTime(DWORD s, int zone, BYTE dst) override {
+        ++clockSets;
+        seconds = s;
+        zoneOffset = zone;
+        daylight = dst;
+        return 1;
+    }
+    BYTE SetSystemManagerTimeout(DWORD) override {
+        ++managerTimeouts;
+        return 1;
+    }
+    BYTE DisableSystemManagerOption() override {
+        ++managerDisables;
+        return 1;
+    }
+    BYTE RequestAutoDetectionResult() override {
+        ++detectionRequests;
+        return 1;
+    }
+    DWORD GetClientID() override { return 7; }
+    void SetUpdateCallback(UDSCallback, void*) override {}
+    void SetDialogCallback(UDSCallback, void*) override {}
+    void SetSmartModeCallback(UDSCallback, void*) override {}
+
+    std::vector<BYTE>& Record(DWORD id) {
+        auto& record = records[id];
+        record.resize(kRecordSize, 0);
+        return record;
+    }
+
+    RkConnection* connection = nullptr;
+    int* rebootSink = nullptr; // counts reboots beyond the fake's life
+    BYTE openResult = 1;
+    BYTE valid = 1;
+    DWORD moduleKind = 3;
+    std::string firmware = "0.1.0.0";
+    std::string fpga = "0.1.0.0";
+    BYTE moduleBlock[76] = {};
+    std::map<DWORD, std::vector<BYTE>> records;
+    std::string openedUser;
+    std::string openedPassword;
+    int opens = 0, closes = 0, defaults = 0, forcedReads = 0, reboots = 0, shutdowns = 0;
+    int clockSets = 0, managerTimeouts = 0, managerDisables = 0, detectionRequests = 0;
+    DWORD seconds = 0;
+    int zoneOffset = 0;
+    BYTE daylight = 0;
+};
+
+} // namespace app_test

@@ -1,0 +1,107 @@
+// The link lost and back: the progress dialog, frozen page switching, the restore, another unit.
+
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace link_lost_test {
+
+constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9 -LABEL \"UNIT A\"";
+
+class LinkLostTest : public app_test::MainWindowFixture {
+protected:
+    static void StateChange(CTravik200Dlg& window, DWORD state) {
+        EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, state, nullptr), 1);
+        window.DrainSlots();
+    }
+};
+
+TEST_F(LinkLostTest, TheProgressDialogShowsUntilTheLinkComesBack) {
+    Run(kLive, [&](CTravik200Dlg& window) {
+        BYTE step = 1;
+        window.SetReconnectStep([&step] { return step; });
+        ASSERT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[2]));
+        auto* telecom = window.PageInSlot(3);
+        StateChange(window, 0);
+        CConnectionMessageDlg* progress = window.ProgressDialog();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(progress->IsWindowVisible());
+        EXPECT_EQ(window.Offline(), 1);
+        EXPECT_EQ(window.PageSwitching(), 0);
+        EXPECT_EQ(telecom->CloseCount(), 1);
+        EXPECT_FALSE(telecom->PageEnabled());
+        // Switching is frozen.
+        EXPECT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[0]));
+        EXPECT_EQ(window.CurrentPage(), 3);
+        // A dot every 250 ms on the first line while the first step runs.
+        for (std::size_t dots = 1; dots <= 3; ++dots) {
+            clock->Advance(250);
+            EXPECT_TRUE(ui::test::PumpUntil([&] { return progress->Line(1).size() == dots; }));
+        }
+        EXPECT_EQ(progress->Line(2), "");
+        // Enter and Esc do not close it.
+        ui::test::PressKey(*progress, VK_RETURN);
+        ui::test::PressKey(*progress, VK_ESCAPE);
+        EXPECT_TRUE(progress->IsWindowVisible());
+        step = 2;
+        clock->Advance(250);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return progress->Line(2) == "."; }));
+        EXPECT_EQ(progress->Line(1), "....................Ok");
+        step = 0;
+        progress->UpdateProgress();
+        EXPECT_EQ(progress->Line(1), "....................Ok");
+        EXPECT_EQ(progress->Line(2), "....................Ok");
+        EXPECT_EQ(progress->Line2Colour(), 0u);
+        // The link comes back to the same unit.
+        StateChange(window, 1);
+        EXPECT_EQ(window.ProgressDialog(), nullptr);
+        EXPECT_EQ(window.Offline(), 0);
+        EXPECT_EQ(window.PageSwitching(), 1);
+        EXPECT_EQ(window.CurrentPage(), 1);
+        EXPECT_EQ(window.PageInSlot(1)->RefreshCount(), 1);
+        EXPECT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[3]));
+        EXPECT_EQ(window.CurrentPage(), 4);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(LinkLostTest, WhileIconicTheCaptionFlashesOnEveryTick) {
+    Run(kLive, [&](CTravik200Dlg& window) {
+        window.SetIconicForTest(true);
+        std::vector<std::string> captions;
+        EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr), 1);
+        for (int tick = 0; tick < 4; ++tick) {
+            window.DrainSlots();
+            captions.push_back(window.GetWindowText());
+        }
+        EXPECT_EQ(captions, (std::vector<std::string>{"", "UNIT A", "", "UNIT A"}));
+        EXPECT_EQ(window.ProgressDialog(), nullptr);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(LinkLostTest, ALinkBackToAnotherUnitEndsTheProgram) {
+    const int status = Run(kLive, [&](CTravik200Dlg& window) {
+        window.SetReconnectStep([] { return BYTE{0}; });
+        StateChange(window, 0);
+        CConnectionMessageDlg* progress = window.ProgressDialog();
+        ASSERT_NE(progress, nullptr);
+        fake->valid = 0;
+        finished = true;
+        StateChange(window, 1);
+        // Pages are not refreshed for another unit.
+        EXPECT_EQ(window.PageInSlot(1)->RefreshCount(), 0);
+        EXPECT_EQ(progress->Line(2), "....................Fail");
+        EXPECT_EQ(progress->Line2Colour(), 255u);
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text,
+              "\n\r The connection came back to another unit.\n\r The application will close.");
+    EXPECT_EQ(app->LiveUnit(), 0);
+}
+
+} // namespace link_lost_test

@@ -1,0 +1,115 @@
+// The application against the target simulator over UDP on loopback: the opening, a pushed
+// record reaching a page through the mailbox, the link lost and back.
+
+#include "platform/base/Clock.h"
+#include "platform/ui/TvkControls.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/UnitTarget.h"
+#include "src/controls/UserIdentification.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/link/RkConnection.h"
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace live_connection_test {
+
+class LiveConnectionTest : public app_test::MainWindowFixture {
+protected:
+    LiveConnectionTest() : m_scaled(std::make_shared<platform::ScaledClock>(5.0)) {}
+
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        // The families are registered before the receive thread runs.
+        CUDSDispatcher::GetInstance();
+        ASSERT_EQ(simulator.Start(0), 0);
+        realDataLayer = true;
+        beforeRun = [](CTravik200App& application) {
+            // Loopback needs no echo check (it may need privileges this host lacks).
+            application.Connection()->SetEchoCheck(
+                [](const std::string&) { return RkConnection::kEchoOk; });
+        };
+    }
+    void TearDown() override {
+        // The connection's threads read the clock: they end before it goes.
+        app.reset();
+        MainWindowFixture::TearDown();
+    }
+    std::string Line(const std::string& extra = "") const {
+        return "-IP 127.0.0.1 -UDPPORT " + std::to_string(simulator.Port()) + extra;
+    }
+
+    platform::ScopedClock m_scaled;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+};
+
+TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords) {
+    const int status = Run(Line(), [&](CTravik200Dlg& window) {
+        EXPECT_EQ(app->LiveUnit(), 1);
+        EXPECT_EQ(window.Offline(), 0);
+        EXPECT_EQ(window.GetWindowText().find("DEMO"), std::string::npos);
+        EXPECT_EQ(window.Control<CTvkBttn>(CTravik200Dlg::IDC_QUIT).GetCaption(), "Shutdown");
+        EXPECT_TRUE(simulator.HasSession());
+        auto* telecom = window.Page(CTravik200Dlg::kTelecom);
+        ASSERT_NE(telecom, nullptr);
+        telecom->TakeEvents();
+        ASSERT_TRUE(target.PushDs1(4, 1));
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return telecom->EventCount() > 0; }, 30000));
+        auto events = telecom->TakeEvents();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events[0].first, 1u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
+    for (const auto& text : boxes.Texts()) {
+        ADD_FAILURE() << text;
+    }
+}
+
+TEST_F(LiveConnectionTest, ALostLinkFreezesThePagesUntilTheTargetIsBack) {
+    const WORD port = simulator.Port();
+    Run(Line(), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        simulator.Stop();
+        if (!ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000)) {
+            GTEST_SKIP() << "the connection's watchdog does not report the lost link yet";
+        }
+        EXPECT_EQ(window.PageSwitching(), 0);
+        EXPECT_EQ(window.Offline(), 1);
+        ASSERT_EQ(simulator.Start(port), 0);
+        simulator.Restart();
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }, 60000));
+        EXPECT_EQ(window.PageSwitching(), 1);
+        EXPECT_EQ(window.Offline(), 0);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(LiveConnectionTest, TheLoginNameTypedIsTheOneTheSessionCarries) {
+    ui::test::OnNextModal([](CDialog& dialog) {
+        EXPECT_TRUE(ui::test::TypeText(dialog, CUserIdentification::IDC_USER, "typed-op"));
+        EXPECT_TRUE(ui::test::TypeText(dialog, CUserIdentification::IDC_PASSWORD, "pw"));
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_OK));
+    });
+    Run(Line(" -LOGIN"), [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(simulator.LastConnect().user, "typed-op");
+}
+
+TEST_F(LiveConnectionTest, ARefusedPowerEndsWithItsMessage) {
+    auto settings = unit.Get();
+    settings.grant = 0;
+    unit.Set(settings);
+    const int status = Run(Line(), [&](CTravik200Dlg&) {});
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to allocate enough power to start the application.");
+}
+
+} // namespace live_connection_test

@@ -1,0 +1,87 @@
+#pragma once
+// Runs the application's start-up in-process on a fake data layer, with the test's body inside
+// the main window's modal run.
+
+#include "platform/base/Clock.h"
+#include "src/app/MainWindow.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/FakeDataLayer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace app_test {
+
+class MainWindowFixture : public sui::test::TempHomeTest {
+protected:
+    MainWindowFixture() : m_clock(clock) {}
+    void SetUp() override { ui::test::EnsureApp(); }
+    void TearDown() override { ui::test::ClearModalAnswers(); }
+
+    // Prepares the application with `line`, runs the main window on `fake` and calls `body`
+    // once it shows (not at all when the start-up ends first). Answers the exit status.
+    int Run(const std::string& line, const std::function<void(CTravik200Dlg&)>& body) {
+        app = std::make_unique<CTravik200App>(line);
+        if (!app->Prepare()) {
+            return -1;
+        }
+        ran = false;
+        if (beforeRun) {
+            beforeRun(*app);
+        }
+        ui::test::OnNextModal([&](CDialog& dialog) {
+            auto& window = dynamic_cast<CTravik200Dlg&>(dialog);
+            ran = true;
+            finished = false;
+            body(window);
+            if (!finished && window.IsModalRunning()) {
+                window.EndDialog(IDABORT);
+            }
+        });
+        if (realDataLayer) {
+            app->RunMainWindow();
+            ui::test::ClearModalAnswers();
+            return app->ExitCode();
+        }
+        auto data = std::make_unique<FakeDataLayer>();
+        data->records = records;
+        data->openResult = openResult;
+        data->moduleKind = moduleKind;
+        data->firmware = firmware;
+        data->fpga = fpga;
+        data->rebootSink = &reboots;
+        fake = data.get();
+        app->RunMainWindow(std::move(data));
+        fake = nullptr;
+        ui::test::ClearModalAnswers();
+        return app->ExitCode();
+    }
+
+    // Ends the window as the test's body wants it to end.
+    void Finish(CTravik200Dlg& window, int result) {
+        finished = true;
+        window.EndDialog(result);
+    }
+
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000);
+    platform::ScopedClock m_clock;
+    MessageBoxes boxes;
+    std::unique_ptr<CTravik200App> app;
+    FakeDataLayer* fake = nullptr;
+    bool ran = false;
+    bool finished = false;
+    int reboots = 0;
+    // Run on the shipped data layer instead of the fake.
+    bool realDataLayer = false;
+    // Runs after Prepare, before the main window is built.
+    std::function<void(CTravik200App&)> beforeRun;
+    // The fake's set-up for the next Run.
+    std::map<DWORD, std::vector<BYTE>> records;
+    BYTE openResult = 1;
+    DWORD moduleKind = 3;
+    std::string firmware = "0.1.0.0";
+    std::string fpga = "0.1.0.0";
+};
+
+} // namespace app_test

@@ -1,0 +1,266 @@
+// Opening the connection: every result with its message, the module check, the default
+// account, the login, the version check and the target clock.
+
+#include "platform/base/RegistryStore.h"
+#include "src/app/AppSettings.h"
+#include "src/controls/UserIdentification.h"
+#include "src/link/RkConnection.h"
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace opening_test {
+
+constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9";
+constexpr const char* kShell = "TLV-200 /TELVANO:5 /URL:1.2.3.4";
+
+class OpeningTest : public app_test::MainWindowFixture {
+protected:
+    void SetSetting(const char* name, const char* value) {
+        auto& registry = platform::CurrentRegistry();
+        platform::RegKey key = platform::kRegNoKey;
+        ASSERT_EQ(registry.CreateKey(platform::kRegCurrentUser, app::kSettingsKey,
+                                     platform::RegKeyKind::Persistent, platform::kRegAllAccess,
+                                     &key),
+                  0u);
+        registry.SetString(key, name, value);
+        registry.CloseKey(key);
+    }
+};
+
+TEST_F(OpeningTest, EachResultShowsItsMessageAndEndsOrGoesOn) {
+    const std::string api =
+        "\n\r Error! Firmware API version ( 0.1.0.0 ) of the module does not match the SUI API "
+        "version ( 0.1.0.0) you are using.\nPlease correct the version mismatch.";
+    const std::string newer =
+        "\n\r Error! Firmware version ( 0.1.0.0 ) of the Module is newer than the SUI version ( "
+        "0.1.0.0) you are using.\nPlease correct the software version.\n\r";
+    struct ResultCase {
+        const char* line;
+        BYTE result;
+        bool goesOn;
+        const char* message; // null: none
+        UINT icon;
+    };
+    const std::string remoteText = "Unable to establish connection with remote unit.\nPlease "
+                                   "check connection (IP = 127.0.0.1)";
+    const ResultCase cases[] = {
+        {kLive, 1, true, nullptr, 0},
+        {kLive, 8, false, api.c_str(), MB_ICONINFORMATION},
+        {kShell, 8, false, newer.c_str(), MB_ICONINFORMATION},
+        {kShell, 9, true, nullptr, 0},
+        {kLive, 9, false, api.c_str(), MB_ICONINFORMATION},
+        {kLive, 10, false, "\n\r Encryption Key Mismatch.", MB_ICONSTOP},
+        {kLive, 11, false, "\n\r Encryption Mode Mismatch.", MB_ICONSTOP},
+        {kLive, 12, false, "\n\r Unable to establish connection.", MB_ICONSTOP},
+        {kLive, 14, false, "\n\r Unable to establish connection.", MB_ICONSTOP},
+        {"-IP 127.0.0.1 -REMOTE", 12, false, remoteText.c_str(), MB_ICONSTOP},
+        {"-IP 127.0.0.1 -REMOTE", 14, false, remoteText.c_str(), MB_ICONSTOP},
+        {kLive, 15, false, "\n\r Unable to allocate enough power to start the application.",
+         MB_ICONSTOP},
+        {kLive, 16, false,
+         "\n\r Unexpected error while opening the connection, please check your configuration.",
+         MB_ICONSTOP},
+        {kLive, 5, true, "\n\r Error while Opening Connection: 5.", MB_ICONEXCLAMATION},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        openResult = c.result;
+        BYTE offline = 9;
+        int closes = -1;
+        const int status = Run(c.line, [&](CTravik200Dlg& window) {
+            offline = window.Offline();
+            closes = fake->closes;
+            Finish(window, IDOK);
+        });
+        EXPECT_EQ(ran, c.goesOn) << c.line << " " << int(c.result);
+        EXPECT_EQ(status, c.goesOn ? 0 : 1) << int(c.result);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(boxes.seen.empty()) << int(c.result);
+        } else {
+            ASSERT_EQ(boxes.seen.size(), 1u) << int(c.result);
+            EXPECT_EQ(boxes.seen[0].text, c.message) << int(c.result);
+            EXPECT_EQ(boxes.seen[0].style & 0xF0, c.icon) << int(c.result);
+        }
+        if (c.result == 5) {
+            // A result without a message of its own: the link is closed, the program offline.
+            EXPECT_EQ(offline, 1);
+            EXPECT_GE(closes, 1);
+            EXPECT_EQ(app->LiveUnit(), 0);
+        } else if (c.goesOn) {
+            EXPECT_EQ(offline, 0) << int(c.result);
+        }
+    }
+}
+
+TEST_F(OpeningTest, AnotherModuleKindIsRefused) {
+    moduleKind = 2;
+    const int status = Run(kLive, [&](CTravik200Dlg&) {});
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Error! Trying to connect to an invalid module.\n\r Please "
+                                  "use the right application");
+    // Demo never asks.
+    boxes.seen.clear();
+    Run("", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(OpeningTest, AnEmptyAccountOpensWithTheConfiguredDefault) {
+    SetSetting("DefaultAccount", "svc-account");
+    std::string user, password;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        user = fake->openedUser;
+        password = fake->openedPassword;
+        Finish(window, IDOK);
+    });
+    EXPECT_EQ(user, "svc-account");
+    EXPECT_EQ(password, "svc-account");
+    Run(std::string(kLive) + R"( -USER "op" -PWD "pw")", [&](CTravik200Dlg& window) {
+        user = fake->openedUser;
+        Finish(window, IDOK);
+    });
+    EXPECT_EQ(user, "op");
+}
+
+TEST_F(OpeningTest, TheLoginDialogsTypedIdentityOpensTheConnection) {
+    SetSetting("DefaultAccount", "svc-account");
+    ui::test::OnNextModal([](CDialog& dialog) {
+        EXPECT_EQ(dialog.TemplateId(), CUserIdentification::IDD);
+        EXPECT_TRUE(ui::test::TypeText(dialog, CUserIdentification::IDC_USER, "typed"));
+        EXPECT_TRUE(ui::test::TypeText(dialog, CUserIdentification::IDC_PASSWORD, "pw"));
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_OK));
+    });
+    std::string user, password;
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) {
+        user = fake->openedUser;
+        password = fake->openedPassword;
+        Finish(window, IDOK);
+    });
+    EXPECT_EQ(user, "typed");
+    EXPECT_EQ(password, "pw");
+}
+
+TEST_F(OpeningTest, ACancelledLoginEndsTheProgram) {
+    // Cancel is offered in remote use.
+    ui::test::OnNextModal([](CDialog& dialog) {
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_CANCEL));
+    });
+    const int status = Run("-IP 127.0.0.1 -LOGIN -REMOTE", [&](CTravik200Dlg&) {});
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(OpeningTest, CompareVersionsReadsFourNumbers) {
+    struct CompareCase {
+        const char* a;
+        const char* b;
+        int answer;
+    };
+    const CompareCase cases[] = {
+        {"1.2.3.4", "1.2.3.4", 1}, {"1.2.3", "1.2.3.0", 1},       {"1.2.3.4", "1.2.3.3", 9},
+        {"1.2.3.4", "1.3.0.0", 8}, {"1.2.299.0", "1.2.300.0", 8}, {"2.0.0.0", "1.9.9.9", 9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTravik200Dlg::CompareVersions(c.a, c.b), c.answer) << c.a << " " << c.b;
+    }
+}
+
+TEST_F(OpeningTest, TheVersionCheckOffersTheUpgradeOrEnds) {
+    struct VersionCase {
+        const char* line;
+        const char* firmware;
+        const char* fpga;
+        std::deque<int> answers;
+        bool goesOn;
+        std::size_t boxes;
+        const char* firstText; // null: not checked
+        int reboots;
+    };
+    const VersionCase cases[] = {
+        {kShell, " 0.1. 0.0", "0.1.0.0 ", {}, true, 0, nullptr, 0},
+        {kShell, "0.1.0", "0.1.0.0", {}, true, 0, nullptr, 0},
+        {kLive, "0.0.1.0", "9.9.9.9", {}, true, 0, nullptr, 0}, // module type 0: no check
+        {kShell,
+         "0.0.9.0",
+         "0.1.0.0",
+         {IDNO},
+         false,
+         1,
+         "\n\r Warning! Firmware version ( 0.0.9.0 ) is older than the SUI version ( 0.1.0.0 ) you "
+         "are using.\nDo you want to upgrade the Firmware and FPGA Versions?",
+         0},
+        {kShell, "0.0.9.0", "0.1.0.0", {IDYES, IDNO}, false, 2, nullptr, 0},
+        {kShell, "0.0.9.0", "0.1.0.0", {IDYES, IDYES}, false, 3, nullptr, 1},
+        {kShell,
+         "0.1.0.0",
+         "0.1.0.7",
+         {IDNO},
+         false,
+         1,
+         "\n\r Warning! FPGA version ( 0.1.0.7 ) does not match the SUI version  ( 0.1.0.0) you "
+         "are using.\nDo you want to upgrade the FPGA Version?",
+         0},
+        {kShell,
+         "0.2.0.0",
+         "0.1.0.0",
+         {},
+         false,
+         1,
+         "\n\r Error! Firmware version ( 0.2.0.0 ) of the Module is newer than the SUI version ( "
+         "0.1.0.0) you are using.\nPlease correct the software version.\n\r",
+         0},
+        {kShell, "", "0.1.0.0", {}, false, 1, "\n\r Error! Firmware version is ZERO.\n\r", 0},
+        {kShell, "0.1.0.0", "", {}, false, 1, "\n\r Error! FPGA version is ZERO.\n\r", 0},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        boxes.answers = c.answers;
+        firmware = c.firmware;
+        fpga = c.fpga;
+        ran = false;
+        reboots = 0;
+        Run(c.line, [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+        EXPECT_EQ(reboots, c.reboots) << c.firmware;
+        EXPECT_EQ(ran, c.goesOn) << c.firmware << " / " << c.fpga;
+        EXPECT_EQ(boxes.seen.size(), c.boxes) << c.firmware << " / " << c.fpga;
+        if (c.firstText != nullptr && !boxes.seen.empty()) {
+            EXPECT_EQ(boxes.seen[0].text, c.firstText);
+        }
+    }
+}
+
+TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
+    std::vector<BYTE> realTime(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int16_t zone = -300;
+    std::memcpy(realTime.data() + 10, &zone, 2);
+    realTime[12] = 1;
+    records[176] = realTime;
+    const std::int64_t before = std::time(nullptr);
+    int sets = -1;
+    DWORD seconds = 0;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        sets = fake->clockSets;
+        seconds = fake->seconds;
+        Finish(window, IDOK);
+    });
+    const std::int64_t after = std::time(nullptr);
+    EXPECT_EQ(sets, 1);
+    EXPECT_GE(static_cast<std::int64_t>(seconds), before - 60 * (-300 + 1));
+    EXPECT_LE(static_cast<std::int64_t>(seconds), after - 60 * (-300 + 1));
+    for (const char* line : {"", "-IP 127.0.0.1 -REMOTE"}) {
+        Run(line, [&](CTravik200Dlg& window) {
+            sets = fake->clockSets;
+            Finish(window, IDOK);
+        });
+        EXPECT_EQ(sets, 0) << line;
+    }
+}
+
+} // namespace opening_test
