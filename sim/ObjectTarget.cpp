@@ -90,12 +90,12 @@ SimMember BaseMember(BYTE id, BYTE width, BYTE access, std::uint64_t value) {
 } // namespace
 
 ObjectTarget::ObjectTarget(TargetSimulator& simulator) : m_sim(simulator) {
-    m_sim.SetDataHandler(kProtocolObject,
-                         [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+    m_sim.SetProtocolHandler(4,
+                             [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
 }
 
 ObjectTarget::~ObjectTarget() {
-    m_sim.SetDataHandler(kProtocolObject, nullptr);
+    m_sim.SetProtocolHandler(4, nullptr);
 }
 
 void ObjectTarget::AddObject(const SimObject& object) {

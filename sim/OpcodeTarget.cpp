@@ -50,8 +50,8 @@ bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
 
 OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
     RegisterFamilyModels(*this);
-    m_sim.SetDataHandler(kProtocolOpcode,
-                         [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
+    m_sim.SetProtocolHandler(2,
+                             [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
 }
 
 void OpcodeTarget::AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model) {
@@ -60,7 +60,7 @@ void OpcodeTarget::AddModel(DWORD opcode, std::unique_ptr<FamilyModel> model) {
 }
 
 OpcodeTarget::~OpcodeTarget() {
-    m_sim.SetDataHandler(kProtocolOpcode, nullptr);
+    m_sim.SetProtocolHandler(2, nullptr);
 }
 
 void OpcodeTarget::SetKey(std::optional<cipher::Key> key) {

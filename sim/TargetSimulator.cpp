@@ -81,12 +81,15 @@ void TargetSimulator::SetLogger(Logger logger) {
     m_logger = std::move(logger);
 }
 
-void TargetSimulator::SetDataHandler(BYTE protocol, DataHandler handler) {
+void TargetSimulator::SetDataHandler(DataHandler handler) {
     std::lock_guard guard(m_lock);
-    if (handler) {
-        m_handlers[protocol] = std::move(handler);
-    } else {
-        m_handlers.erase(protocol);
+    m_handler = std::move(handler);
+}
+
+void TargetSimulator::SetProtocolHandler(BYTE protocol, DataHandler handler) {
+    std::lock_guard guard(m_lock);
+    if (protocol < m_protocolHandlers.size()) {
+        m_protocolHandlers[protocol] = std::move(handler);
     }
 }
 
@@ -377,10 +380,9 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
             const std::size_t before = m_received.size();
             m_datagramSize = size;
             HandleSession(protocol, upper, upperSize);
-            auto found = m_handlers.find(protocol);
-            if (m_received.size() > before && found != m_handlers.end()) {
+            handler = m_protocolHandlers[protocol] ? m_protocolHandlers[protocol] : m_handler;
+            if (m_received.size() > before && handler) {
                 passOn = m_received.back();
-                handler = found->second;
             }
         }
     }

@@ -143,8 +143,11 @@ public:
     static constexpr std::size_t kMaxQueuedFrames = 1024;
 
     void SetLogger(Logger logger);
-    // The handler of the data frames of one protocol (2 or 4); null removes it.
-    void SetDataHandler(BYTE protocol, DataHandler handler);
+    void SetDataHandler(DataHandler handler);
+    // A handler for the data frames of one upper protocol (2 opcode, 4 object model), served
+    // before the general one; an empty handler removes it. The opcode and object targets each
+    // take their own protocol, so both can run on one simulator.
+    void SetProtocolHandler(BYTE protocol, DataHandler handler);
     // Called on the simulator's thread for each unit-command frame (protocol 3, protocol-id
     // header removed); may call SendUnit.
     using UnitHandler = std::function<void(TargetSimulator&, const Bytes& frame)>;
@@ -250,7 +253,8 @@ private:
 
     std::mutex m_lock;
     Logger m_logger;
-    std::map<BYTE, DataHandler> m_handlers;
+    DataHandler m_handler;
+    std::array<DataHandler, 5> m_protocolHandlers;
     UnitHandler m_unitHandler;
     Faults m_faults;
     std::uint32_t m_hostAddress = 0;

@@ -111,6 +111,8 @@ public:
     void SetErrorProgram(std::string path);
     // The connection's protocol-id layer, whose packet trace an error report saves.
     void SetProtocolIdLayer(ProtocolId* layer);
+    // Null while no connection is open.
+    ProtocolId* GetProtocolIdLayer() const { return m_protocolIdLayer.load(); }
 
     // Sending. Every send takes over the message. Send answers 1 when the message was handed
     // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;

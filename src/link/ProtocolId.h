@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class ProtocolId : public CCallback, public CBaseNetStack {
 public:
@@ -45,6 +46,9 @@ public:
     // Packet trace.
     bool EnableTrace(bool on, DWORD capacity);
     bool IsTraceOn() const { return m_traceOn.load(); }
+    // The recorded entries, oldest first (empty without a ring). The password of a session
+    // connect or disconnect frame is masked in its copy.
+    std::vector<TraceEntry> Recorded();
     // The decoded text of the recorded frames, oldest first; false when the trace has no ring.
     bool GetLog(const char* title, std::string& text);
     // Write the decoded text (.log) or the timing table (.pkt) into the log folder; the file name

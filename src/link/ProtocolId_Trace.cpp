@@ -96,6 +96,29 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
             static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffId)));
 }
 
+// Session connect and disconnect frames carry the password (in its obscured form) behind their
+// fixed part: the copy keeps its place but not its bytes. A watchdog reopen sends them while the
+// trace runs.
+void MaskPassword(BYTE* copy, std::size_t copied) {
+    constexpr BYTE kConnectCode = 0;
+    constexpr BYTE kDisconnectCode = 2;
+    constexpr std::size_t kPasswordField = 7; // u16 length, u16 offset
+    const std::size_t pid = copy[ProtocolIdHeader::kOffLength];
+    if (copy[ProtocolIdHeader::kOffProtocol] != wire::kProtocolSession ||
+        pid + kPasswordField + 4 > copied) {
+        return;
+    }
+    const BYTE* command = copy + pid;
+    if (command[0] != kConnectCode && command[0] != kDisconnectCode) {
+        return;
+    }
+    const std::size_t length = wire::ReadBe16(command + kPasswordField);
+    const std::size_t offset = wire::ReadBe16(command + kPasswordField + 2);
+    for (std::size_t i = pid + offset; i < pid + offset + length && i < copied; ++i) {
+        copy[i] = '*';
+    }
+}
+
 } // namespace
 
 void ProtocolId::SetOpcodeNameLookup(OpcodeNameFn lookup) {
@@ -144,6 +167,7 @@ void ProtocolId::Record(BYTE direction, const BYTE* frame, DWORD size) {
     const std::size_t n = std::min<std::size_t>(size, kTraceCopySize);
     std::memset(e.copy, 0, sizeof e.copy);
     std::memcpy(e.copy, frame, n);
+    MaskPassword(e.copy, n);
     m_writeIndex = (m_writeIndex + 1) % m_capacity;
     if (m_fillCount < m_capacity) {
         ++m_fillCount;
@@ -163,6 +187,20 @@ std::unique_ptr<ProtocolId::TraceEntry[]> ProtocolId::SnapshotLocked(DWORD& coun
         }
     }
     return copy;
+}
+
+std::vector<ProtocolId::TraceEntry> ProtocolId::Recorded() {
+    std::lock_guard guard(m_traceLock);
+    std::vector<TraceEntry> entries;
+    if (!m_ring) {
+        return entries;
+    }
+    DWORD count = 0;
+    std::unique_ptr<TraceEntry[]> copy = SnapshotLocked(count);
+    if (copy) {
+        entries.assign(copy.get(), copy.get() + count);
+    }
+    return entries;
 }
 
 bool ProtocolId::GetLog(const char* title, std::string& text) {

@@ -67,9 +67,6 @@ WORD RegisterBitsOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CConnectorOpcode>(owner, callback);
 }
-WORD RegisterDigitizerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CLoggerOpcode>(owner, callback);
 }
@@ -78,9 +75,6 @@ WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
 }
 WORD RegisterSTS12MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS12MuxOpcode>(owner, callback);
-}
-WORD RegisterTargetInfoOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
 }
 WORD RegisterE1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CE1Opcode>(owner, callback);
@@ -103,44 +97,14 @@ WORD RegisterSTMConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
 WORD RegisterSTS48MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS48MuxOpcode>(owner, callback);
 }
-WORD RegisterNetManageInfoOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CE0Opcode>(owner, callback);
 }
 WORD RegisterSTS192MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CSTS192MuxOpcode>(owner, callback);
 }
-WORD RegisterFMSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSysLogOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterMaintenanceCommandOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterRTSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSDSOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSmartModeOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterSystemManagerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
-WORD RegisterTargetSettingsOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
-}
 WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CEPMSOpcode>(owner, callback);
-}
-WORD RegisterCommLoggerOpcodeAPI(void*, OpcodeEventCallback) {
-    return 0;
 }
 WORD RegisterE4OpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return RegisterFamily<CE4Opcode>(owner, callback);
@@ -168,21 +132,4 @@ WORD RegisterAppInfoOpcodeAPI() {
 }
 WORD RegisterFlashInfoOpcodeAPI() {
     return 0;
-}
-WORD RegisterSMBusOpcodeAPI() {
-    return 0;
-}
-WORD RegisterTargetStatsOpcodeAPI() {
-    return 0;
-}
-WORD RegisterDebugMsgOpcodeAPI() {
-    return 0;
-}
-
-int AddDebugMsgListenerAPI(void (*)(void*, const char*), void*) {
-    return opstatus::kNotRegistered;
-}
-
-int RemoveDebugMsgListenerAPI(int) {
-    return opstatus::kNotRegistered;
 }

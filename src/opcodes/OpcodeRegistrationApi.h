@@ -40,6 +40,8 @@ WORD RegisterSystemManagerOpcodeAPI(void* owner, OpcodeEventCallback callback);
 WORD RegisterTargetSettingsOpcodeAPI(void* owner, OpcodeEventCallback callback);
 WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback);
 WORD RegisterCommLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback);
+// The communication logger without context and callback; nothing calls it.
+WORD RegisterCommLoggerOpcodeAPI();
 WORD RegisterE4OpcodeAPI(void* owner, OpcodeEventCallback callback);
 WORD RegisterAutoDetectionOpcodeAPI(void* owner, OpcodeEventCallback callback);
 WORD RegisterOCConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback);
@@ -53,6 +55,9 @@ WORD RegisterSMBusOpcodeAPI();
 WORD RegisterTargetStatsOpcodeAPI();
 WORD RegisterDebugMsgOpcodeAPI();
 
-// The DebugMsg family's listener slots; the family is never registered, so both answer 4.
-int AddDebugMsgListenerAPI(void (*listener)(void* context, const char* text), void* context);
+// The DebugMsg family's two listener slots, which receive each debug message's payload with its
+// length. Add answers the slot taken (0 or 1), -1 when both are full; Remove answers 1. Both
+// answer 4 while the family is not registered, as in this program.
+using DebugMsgListener = void (*)(void* context, const BYTE* payload, DWORD length);
+int AddDebugMsgListenerAPI(DebugMsgListener listener, void* context);
 int RemoveDebugMsgListenerAPI(int slot);

@@ -1,0 +1,407 @@
+#include "sim/SystemModels.h"
+
+#include "src/opcodes/CNetManageInfoOpcode.h"
+#include "src/opcodes/CRTSOpcode.h"
+#include "src/opcodes/CSDSOpcode.h"
+#include "src/opcodes/CSmartModeOpcode.h"
+#include "src/opcodes/CSystemManagerOpcode.h"
+#include "src/opcodes/CTargetInfoOpcode.h"
+#include "src/opcodes/CTargetSettingsOpcode.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace system_models {
+
+struct KindEntry {
+    BYTE getKind;
+    BYTE setKind;
+    const records::RecordDesc* record;
+};
+
+const KindEntry kKinds[] = {
+    {3, 15, &records::DescOf<TARGET_INFO_KIND3>()},
+    {6, 16, &records::DescOf<VELKORA_MANUFACTURING_INFO>()},
+    {7, 17, &records::DescOf<ZUVEL_HARDWARE_INFO>()},
+    {9, 19, &records::DescOf<ZUVEL_CALIBRATION_INFO>()},
+    {10, 20, &records::DescOf<ZUVEL_MANUFACTURING_INFO>()},
+    {11, 21, &records::DescOf<KASTU_MANUFACTURING_INFO>()},
+    {12, 22, &records::DescOf<TARGET_INFO_KIND12>()},
+    {13, 23, &records::DescOf<ZUVEL_MANUFACTURING_INFO>()},
+    {14, 24, &records::DescOf<TARGET_INFO_KIND14>()},
+    {28, 30, &records::DescOf<ZUVEL_MANUFACTURING_INFO>()},
+    {29, 31, &records::DescOf<TARGET_INFO_KIND29>()},
+    {34, 32, &records::DescOf<TARGET_INFO_KIND34>()},
+    {35, 33, &records::DescOf<TARGET_INFO_KIND35>()},
+    {36, 38, &records::DescOf<ODRENX_MANUFACTURING_INFO>()},
+    {37, 39, &records::DescOf<TARGET_INFO_KIND37>()},
+    {42, 44, &records::DescOf<FASKX_MANUFACTURING_INFO>()},
+    {43, 45, &records::DescOf<TARGET_INFO_KIND43>()},
+    {49, 50, &records::DescOf<TARGET_INFO_KIND49>()},
+    {51, 52, &records::DescOf<TARGET_INFO_KIND51>()},
+    {53, 54, &records::DescOf<TARGET_INFO_KIND51>()},
+    {55, 56, &records::DescOf<TARGET_INFO_KIND51>()},
+    {57, 59, &records::DescOf<TARGET_INFO_KIND57>()},
+    {58, 60, &records::DescOf<TARGET_INFO_KIND58>()},
+    {61, 62, &records::DescOf<TARGET_INFO_KIND61>()},
+    {63, 65, &records::DescOf<TARGET_INFO_KIND63>()},
+    {64, 66, &records::DescOf<TARGET_INFO_KIND64>()},
+};
+
+template <typename T> void Store(T& record, const std::vector<BYTE>& host) {
+    std::memcpy(&record, host.data(), std::min(sizeof record, host.size()));
+}
+
+// The request's record at `at`, turned to host order.
+std::vector<BYTE> RequestRecord(const OpcodeMessage& request, std::size_t at,
+                                const records::RecordDesc& desc) {
+    std::vector<BYTE> bytes(desc.size, 0);
+    if (request.payload.size() > at) {
+        std::memcpy(bytes.data(), request.payload.data() + at,
+                    std::min<std::size_t>(desc.size, request.payload.size() - at));
+    }
+    records::SwapRecord(desc, bytes.data(), bytes.size(), records::Direction::ToHost);
+    return bytes;
+}
+
+} // namespace system_models
+
+// ---- Target information ----
+
+TargetInfoModel::TargetInfoModel() : SystemModel(CTargetInfoOpcode::kOpcode) {
+    network = Stamped<NETWORK_INFO>();
+    profile = Stamped<PROFILE_INFO>();
+    for (const system_models::KindEntry& k : system_models::kKinds) {
+        std::vector<BYTE> bytes(k.record->size, 0);
+        records::StampRecord(*k.record, bytes.data());
+        kindRecords[k.getKind] = bytes;
+    }
+    TARGET_BOARD_INFO board = Stamped<TARGET_BOARD_INFO>();
+    std::memcpy(board.boardName, "Main board", 10);
+    const BYTE software[5] = {3, 1, 0, 7, 'b'};
+    std::memcpy(board.softwareVersion, software, sizeof software);
+    boards.push_back(board);
+    TARGET_FPGA_INFO fpga = Stamped<TARGET_FPGA_INFO>();
+    std::memcpy(fpga.boardName, "Main board", 10);
+    std::memcpy(fpga.fpgaName, "Framer", 6);
+    fpga.fpgaVersion = 123;
+    fpgas.push_back(fpga);
+}
+
+const records::RecordDesc* TargetInfoModel::KindRecord(BYTE getKind) {
+    for (const system_models::KindEntry& k : system_models::kKinds) {
+        if (k.getKind == getKind) {
+            return k.record;
+        }
+    }
+    return nullptr;
+}
+
+int TargetInfoModel::SetKindOf(BYTE getKind) {
+    for (const system_models::KindEntry& k : system_models::kKinds) {
+        if (k.getKind == getKind) {
+            return k.setKind;
+        }
+    }
+    return -1;
+}
+
+template <typename T> std::vector<BYTE> TargetInfoModel::List(const std::vector<T>& list) const {
+    std::vector<BYTE> body;
+    for (const T& record : list) {
+        const std::vector<BYTE> wire = Wire(record);
+        body.insert(body.end(), wire.begin(), wire.end());
+    }
+    const DWORD count = faults.listCount.value_or(static_cast<DWORD>(list.size()));
+    return Payload({static_cast<BYTE>(count), 0}, body);
+}
+
+std::vector<ModelOut> TargetInfoModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 6) {
+        return {Reply(request, {})};
+    }
+    const BYTE kind = request.payload[5];
+    kindsSeen.push_back(kind);
+    const bool waits = request.header.hostWaiting == 1;
+    const std::vector<BYTE> head = {0, kind};
+    switch (kind) {
+    case CTargetInfoOpcode::kBoardList:
+        return {Reply(request, List(boards))};
+    case CTargetInfoOpcode::kFpgaList:
+        return {Reply(request, List(fpgas))};
+    case CTargetInfoOpcode::kInterfaceVersion: {
+        TARGET_INTERFACE_VERSION record = Stamped<TARGET_INTERFACE_VERSION>();
+        record.interfaceVersion = interfaceVersion;
+        std::vector<BYTE> wire = Wire(record);
+        if (oldestInterfaceForm) {
+            wire.resize(20);
+            wire[0] = wire[1] = wire[2] = 0;
+            wire[3] = 20;
+        }
+        return {Reply(request, Payload(head, wire))};
+    }
+    case CTargetInfoOpcode::kStructFlags: {
+        TARGET_STRUCT_FLAGS record = Stamped<TARGET_STRUCT_FLAGS>();
+        std::copy(flags.begin(), flags.end(), record.flags);
+        return {Reply(request, Payload(head, Wire(record)))};
+    }
+    case CTargetInfoOpcode::kGetNetwork:
+        if (!waits) {
+            return {Event(Payload({0, CTargetInfoOpcode::kSetNetwork}, Wire(network)))};
+        }
+        return {Reply(request, Payload(head, Wire(network)))};
+    case CTargetInfoOpcode::kGetProfile:
+        if (!waits) {
+            return {Event(Payload({0, CTargetInfoOpcode::kSetProfile}, Wire(profile)))};
+        }
+        return {Reply(request, Payload(head, Wire(profile)))};
+    case CTargetInfoOpcode::kSetNetwork:
+        system_models::Store(
+            network, system_models::RequestRecord(request, 6, records::DescOf<NETWORK_INFO>()));
+        return {Reply(request)};
+    case CTargetInfoOpcode::kSetProfile:
+        system_models::Store(
+            profile, system_models::RequestRecord(request, 6, records::DescOf<PROFILE_INFO>()));
+        return {Reply(request)};
+    case CTargetInfoOpcode::kKind25:
+    case CTargetInfoOpcode::kKind41:
+        return {Reply(request)};
+    default:
+        break;
+    }
+    if (const records::RecordDesc* desc = KindRecord(kind)) {
+        return {Reply(request, Payload(head, Wire(*desc, kindRecords[kind])))};
+    }
+    for (const system_models::KindEntry& k : system_models::kKinds) {
+        if (k.setKind == kind) {
+            kindRecords[k.getKind] = system_models::RequestRecord(request, 6, *k.record);
+            return {Reply(request)};
+        }
+    }
+    return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+}
+
+// ---- Network management information ----
+
+NetManageInfoModel::NetManageInfoModel() : SystemModel(CNetManageInfoOpcode::kOpcode) {
+    lockSource = Stamped<LOCK_SOURCE_INFO>();
+}
+
+ModelOut NetManageInfoModel::LockSourceEvent() const {
+    return Event(Payload({0, CNetManageInfoOpcode::kEventLockSource}, Wire(lockSource)));
+}
+
+std::vector<ModelOut> NetManageInfoModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 6) {
+        return {Reply(request)};
+    }
+    const BYTE kind = request.payload[5];
+    const std::vector<BYTE> head = {0, kind};
+    switch (kind) {
+    case CNetManageInfoOpcode::kValidate: {
+        const ENCRYPTION_VALIDATION record = Body<ENCRYPTION_VALIDATION>(request, 6);
+        lastValidationText.assign(record.text, strnlen(record.text, sizeof record.text));
+        lastValidationByte4 = request.payload[4];
+        const bool ours = lastValidationText == CNetManageInfoOpcode::kValidationText;
+        return {
+            {ReplyHeaderTo(request.header, ours ? validationStatus : opstatus::kKeyMismatch), {}}};
+    }
+    case CNetManageInfoOpcode::kText2:
+    case CNetManageInfoOpcode::kText1:
+    case CNetManageInfoOpcode::kText3:
+        texts.push_back(Body<NET_MANAGE_TEXT>(request, 6));
+        return {Reply(request)};
+    case CNetManageInfoOpcode::kTextList: {
+        std::vector<BYTE> body;
+        for (const NET_MANAGE_TEXT& t : texts) {
+            const std::vector<BYTE> wire = Wire(t);
+            body.insert(body.end(), wire.begin(), wire.end());
+        }
+        const DWORD count = faults.listCount.value_or(static_cast<DWORD>(texts.size()));
+        return {Reply(request, Payload({static_cast<BYTE>(count), kind}, body))};
+    }
+    case CNetManageInfoOpcode::kGetLockSource:
+        return {Reply(request, Payload(head, Wire(lockSource)))};
+    case CNetManageInfoOpcode::kSetLockSource:
+        lockSource = Body<LOCK_SOURCE_INFO>(request, 6);
+        return {Reply(request)};
+    default:
+        return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+    }
+}
+
+// ---- Clock ----
+
+RtsModel::RtsModel() : SystemModel(CRTSOpcode::kOpcode) {
+    clock = Stamped<REAL_TIME>();
+    clock.time = 1700000000;
+    clock.zoneOffset = static_cast<WORD>(-300);
+    clock.dstOffset = 60;
+}
+
+std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 5) {
+        return {Reply(request)};
+    }
+    const REAL_TIME asked = Body<REAL_TIME>(request, 5);
+    fieldWordsSeen.push_back(asked.fields);
+    if (request.payload[4] == CRTSOpcode::kSet) {
+        clock.time = asked.time;
+        if (asked.fields == 7) {
+            clock.zoneOffset = asked.zoneOffset;
+            clock.dstOffset = asked.dstOffset;
+        }
+        return {Reply(request), Event(Payload({CRTSOpcode::kSet}, Wire(clock)))};
+    }
+    if (request.payload[4] == CRTSOpcode::kGet) {
+        REAL_TIME answer = clock;
+        answer.fields = asked.fields;
+        return {Reply(request, Payload({CRTSOpcode::kGet}, Wire(answer)))};
+    }
+    return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+}
+
+// ---- Self-diagnostic ----
+
+SdsModel::SdsModel() : SystemModel(CSDSOpcode::kOpcode) {
+    config = Stamped<SDS_CONFIG>();
+    config.testMask = 0x1F;
+    status = Stamped<SDS_STATUS>();
+    report = Stamped<SDS_REPORT>();
+}
+
+std::vector<ModelOut> SdsModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 6) {
+        return {Reply(request)};
+    }
+    const WORD command = static_cast<WORD>((request.payload[4] << 8) | request.payload[5]);
+    const std::vector<BYTE> head = {request.payload[4], request.payload[5]};
+    switch (command) {
+    case CSDSOpcode::kSet:
+        config = Body<SDS_CONFIG>(request, 6);
+        running = config.run == 1;
+        return {Reply(request)};
+    case CSDSOpcode::kStop:
+        running = false;
+        return {Reply(request)};
+    case CSDSOpcode::kGetConfig:
+        return {Reply(request, Payload(head, Wire(config)))};
+    case CSDSOpcode::kGetStatus:
+        return {Reply(request, Payload(head, Wire(status)))};
+    case CSDSOpcode::kGetReport:
+        return {Reply(request, Payload(head, Wire(report)))};
+    default:
+        return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+    }
+}
+
+// ---- Smart Mode ----
+
+SmartModeModel::SmartModeModel() : SystemModel(CSmartModeOpcode::kOpcode) {
+    scanConfig = Stamped<SCAN_CONFIG>();
+    interfacePort = Stamped<INTERFACE_PORT_INFO>();
+    scanStatus = Stamped<SCAN_STATUS_INFO>();
+    pathSelection = Stamped<PATH_SELECTION_CONFIG>();
+    for (WORD position : {WORD{0}, WORD{3}, WORD{12}}) {
+        HIGH_ORDER_PATH_INFO path = Stamped<HIGH_ORDER_PATH_INFO>();
+        path.position = position;
+        path.pathSize = position == 3 ? 9 : 3;
+        highOrderPaths.push_back(path);
+    }
+}
+
+std::vector<ModelOut> SmartModeModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 5) {
+        return {Reply(request)};
+    }
+    const BYTE command = request.payload[4];
+    switch (command) {
+    case CSmartModeOpcode::kSetScanConfig:
+        scanConfig = Body<SCAN_CONFIG>(request, 5);
+        return {Event(Payload({command}, Wire(scanConfig)))};
+    case CSmartModeOpcode::kGetScanConfig:
+        return {Reply(request, Payload({command}, Wire(scanConfig)))};
+    case CSmartModeOpcode::kGetInterfacePort:
+        return {Reply(request, Payload({command}, Wire(interfacePort)))};
+    case CSmartModeOpcode::kGetHighOrderPath: {
+        const WORD position = Body<HIGH_ORDER_PATH_INFO>(request, 5).position;
+        for (const HIGH_ORDER_PATH_INFO& path : highOrderPaths) {
+            if (path.position == position) {
+                return {Reply(request, Payload({command}, Wire(path)))};
+            }
+        }
+        return {{ReplyHeaderTo(request.header, opstatus::kTargetError), {}}};
+    }
+    case CSmartModeOpcode::kGetLowOrderPath: {
+        const LOW_ORDER_PATH_INFO asked = Body<LOW_ORDER_PATH_INFO>(request, 5);
+        for (const LOW_ORDER_PATH_INFO& path : lowOrderPaths) {
+            if (std::memcmp(reinterpret_cast<const BYTE*>(&path) + 6,
+                            reinterpret_cast<const BYTE*>(&asked) + 6, 8) == 0) {
+                return {Reply(request, Payload({command}, Wire(path)))};
+            }
+        }
+        return {{ReplyHeaderTo(request.header, opstatus::kTargetError), {}}};
+    }
+    case CSmartModeOpcode::kGetScanStatus:
+        return {Reply(request, Payload({command}, Wire(scanStatus)))};
+    case CSmartModeOpcode::kGetPathSelection:
+        return {Reply(request, Payload({command}, Wire(pathSelection)))};
+    case CSmartModeOpcode::kSetPathSelection:
+        pathSelection = Body<PATH_SELECTION_CONFIG>(request, 5);
+        return {Reply(request)};
+    default:
+        return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+    }
+}
+
+// ---- System manager ----
+
+SystemManagerModel::SystemManagerModel() : SystemModel(CSystemManagerOpcode::kOpcode) {}
+
+ModelOut SystemManagerModel::Push(DWORD command) const {
+    std::vector<BYTE> payload;
+    AppendBe32(payload, 12);
+    AppendBe32(payload, command);
+    AppendBe32(payload, 0);
+    return Event(payload);
+}
+
+std::vector<ModelOut> SystemManagerModel::Answer(const OpcodeMessage& request) {
+    const SYSTEM_MANAGER_COMMAND asked = Body<SYSTEM_MANAGER_COMMAND>(request, 0);
+    commands.push_back(asked.command);
+    std::vector<BYTE> payload;
+    AppendBe32(payload, 12);
+    AppendBe32(payload, asked.command);
+    AppendBe32(payload, resultWord);
+    return {Reply(request, payload)};
+}
+
+// ---- User settings ----
+
+TargetSettingsModel::TargetSettingsModel() : SystemModel(CTargetSettingsOpcode::kOpcode) {
+    profile = Stamped<USER_PROFILE_INFO>();
+}
+
+std::vector<ModelOut> TargetSettingsModel::Answer(const OpcodeMessage& request) {
+    if (request.payload.size() < 5) {
+        return {Reply(request)};
+    }
+    const BYTE command = request.payload[4];
+    switch (command) {
+    case CTargetSettingsOpcode::kGetProfile:
+        return {Reply(request, Payload({command}, Wire(profile)))};
+    case CTargetSettingsOpcode::kSetProfile:
+        profile = Body<USER_PROFILE_INFO>(request, 5);
+        return {Reply(request), Event(Payload({command}, Wire(profile)))};
+    case CTargetSettingsOpcode::kGetTimestamp: {
+        USER_SETTING_TIMESTAMP record = Body<USER_SETTING_TIMESTAMP>(request, 5);
+        record.timeStamp = timeStamps[record.configurationSlot];
+        return {Reply(request, Payload({command}, Wire(record)))};
+    }
+    default:
+        return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,116 @@
+#pragma once
+// The target's side of the system families that the opening uses: target information, network
+// management (the encryption check), clock, self-diagnostic, Smart Mode, system manager and user
+// settings. Each keeps its records in host order as the target's state.
+
+#include "sim/SystemModel.h"
+#include "src/opcodes/records/SystemRecords.h"
+#include "src/opcodes/records/TargetInfoRecords.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace sim {
+
+class TargetInfoModel : public SystemModel {
+public:
+    TargetInfoModel();
+
+    std::vector<TARGET_BOARD_INFO> boards;
+    std::vector<TARGET_FPGA_INFO> fpgas;
+    WORD interfaceVersion = 9;
+    bool oldestInterfaceForm = false; // answer the 20-byte form without a version
+    std::array<BYTE, 223> flags{};
+    NETWORK_INFO network;
+    PROFILE_INFO profile;
+    // The board records and the other kinds, by get kind, in host order.
+    std::map<BYTE, std::vector<BYTE>> kindRecords;
+    std::vector<BYTE> kindsSeen;
+
+    // The record of `getKind` and the set kind that writes it; null when none.
+    static const records::RecordDesc* KindRecord(BYTE getKind);
+    static int SetKindOf(BYTE getKind);
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+
+private:
+    template <typename T> std::vector<BYTE> List(const std::vector<T>& records) const;
+};
+
+class NetManageInfoModel : public SystemModel {
+public:
+    NetManageInfoModel();
+
+    BYTE validationStatus = opstatus::kSuccess; // the answer to a validation with our text
+    std::string lastValidationText;
+    BYTE lastValidationByte4 = 0;
+    std::vector<NET_MANAGE_TEXT> texts;
+    LOCK_SOURCE_INFO lockSource;
+
+    ModelOut LockSourceEvent() const;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+class RtsModel : public SystemModel {
+public:
+    RtsModel();
+    REAL_TIME clock;
+    std::vector<WORD> fieldWordsSeen;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+class SdsModel : public SystemModel {
+public:
+    SdsModel();
+    SDS_CONFIG config;
+    SDS_STATUS status;
+    SDS_REPORT report;
+    bool running = false;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+class SmartModeModel : public SystemModel {
+public:
+    SmartModeModel();
+    SCAN_CONFIG scanConfig;
+    INTERFACE_PORT_INFO interfacePort;
+    std::vector<HIGH_ORDER_PATH_INFO> highOrderPaths; // the path set a discovery walks
+    std::vector<LOW_ORDER_PATH_INFO> lowOrderPaths;
+    SCAN_STATUS_INFO scanStatus;
+    PATH_SELECTION_CONFIG pathSelection;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+class SystemManagerModel : public SystemModel {
+public:
+    SystemManagerModel();
+    DWORD resultWord = 1;
+    std::vector<DWORD> commands;
+    // The target's reboot question (2) or notice (3), pushed on demand.
+    ModelOut Push(DWORD command) const;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+class TargetSettingsModel : public SystemModel {
+public:
+    TargetSettingsModel();
+    USER_PROFILE_INFO profile;
+    std::map<DWORD, ULONGLONG> timeStamps;
+
+protected:
+    std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+};
+
+} // namespace sim
