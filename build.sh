@@ -15,25 +15,31 @@ cd "$(dirname "$0")"
 
 cmd=${1:-test}
 shift || true
-asan=0
-tsan=0
+# The variant: debug, or a sanitizer build. Each has its own build folder.
+variant=debug
 link_tests=0
 rest=()
 for arg in "$@"; do
   case "$arg" in
-    --asan) asan=1 ;;
-    --tsan) tsan=1 ;;
+    --asan) variant=asan ;;
+    --tsan) variant=tsan ;;
     --link-tests) link_tests=1 ;;
     *) rest+=("$arg") ;;
   esac
 done
+# Under CI=true: warnings are errors, every target compiles in unity batches, debug information is
+# line tables only (a sanitizer build keeps full information), each test executable runs whole,
+# and ccache is used only when its cache is not empty. CI builds go to their own folder, so a
+# developer's per-file build is never switched back and forth.
+ci=0
+[ "${CI:-}" = "true" ] && ci=1
 
 jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # What the sanitizer builds compile and run: the link and the layers right on it.
 link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data test_load)
 link_test_labels='^(core|link|opcodes|data|load)$'
-if [ $tsan -eq 1 ]; then link_tests=1; fi
+if [ "$variant" = tsan ]; then link_tests=1; fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
                zlib1g-dev clang-format)
@@ -55,35 +61,52 @@ install_missing() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+variant_args() {
+  case "$variant" in
+    asan) echo -DSUI_SANITIZE=ON ;;
+    tsan) echo -DSUI_TSAN=ON ;;
+  esac
+}
+
+ci_args() {
+  [ $ci -eq 1 ] || return 0
+  echo -DSUI_WERROR=ON -DSUI_UNITY=ON -DSUI_WHOLE_TESTS=ON -DSUI_CCACHE=IF_FILLED
+  [ "$variant" = debug ] && echo -DSUI_LIGHT_DEBUG_INFO=ON
+  return 0
+}
+
 configure() {
   local dir=$1; shift
-  local args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug)
-  if [ "${CI:-}" = "true" ]; then args+=(-DSUI_WERROR=ON); fi
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" "${args[@]}" "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
   else
     cmake -S . -B "$dir" "$@" >/dev/null
   fi
 }
 
 build_dir() {
-  if [ $tsan -eq 1 ]; then echo build/tsan; elif [ $asan -eq 1 ]; then echo build/asan; else echo build/debug; fi
+  if [ $ci -eq 1 ]; then echo "build/$variant-ci"; else echo "build/$variant"; fi
+}
+
+# Wall time of each step, printed at the end of a test run.
+timings=()
+timed() {
+  local name=$1; shift
+  local start=$SECONDS status=0
+  "$@" || status=$?
+  timings+=("$name $((SECONDS - start)) s")
+  return $status
 }
 
 do_build() {
   local dir
   dir=$(build_dir)
-  if [ $tsan -eq 1 ]; then
-    configure "$dir" -DSUI_TSAN=ON
-  elif [ $asan -eq 1 ]; then
-    configure "$dir" -DSUI_SANITIZE=ON
-  else
-    configure "$dir"
-  fi
+  # shellcheck disable=SC2046
+  timed configure configure "$dir" $(variant_args) $(ci_args)
   if [ $link_tests -eq 1 ]; then
-    cmake --build "$dir" -j "$jobs" --target "${link_test_targets[@]}"
+    timed build cmake --build "$dir" -j "$jobs" --target "${link_test_targets[@]}"
   else
-    cmake --build "$dir" -j "$jobs"
+    timed build cmake --build "$dir" -j "$jobs"
   fi
 }
 
@@ -99,16 +122,20 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     do_build
     export QT_QPA_PLATFORM=offscreen
-    if [ $asan -eq 1 ]; then
+    if [ "$variant" = asan ]; then
       export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
       export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     fi
-    if [ $tsan -eq 1 ]; then
+    if [ "$variant" = tsan ]; then
       export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     fi
     if [ $link_tests -eq 1 ]; then rest+=(-L "$link_test_labels"); fi
-    ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 300 "${rest[@]}"
+    status=0
+    timed tests ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 900 \
+      "${rest[@]}" || status=$?
+    echo "build.sh: wall time: ${timings[*]/%/,}" | sed 's/,$//'
+    exit $status
     ;;
   run)
     install_missing "${base_packages[@]}"

@@ -20,6 +20,9 @@ if(SUI_BUILD_FUZZ)
   target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(sui_options INTERFACE ${CMAKE_SOURCE_DIR})
+# __FILE__ names a file from the source root, so a build in one folder and a clone in another
+# compile the same text (and share ccache results); test and error reports stay readable.
+target_compile_options(sui_options INTERFACE -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 # sui_add_library(<name> SOURCES ... [DEPS ...])
 # A static library of one folder; DEPS are the libraries below it.
@@ -36,7 +39,10 @@ function(sui_add_library name)
 endfunction()
 
 # sui_add_test(<name> LABEL <label> SOURCES ... [DEPS ...] [QT])
-# One GoogleTest executable; each test case becomes a ctest test carrying the label.
+# One GoogleTest executable; each test case becomes a ctest test carrying the label, or, with
+# SUI_WHOLE_TESTS, the executable runs whole as one ctest test (one process start instead of one
+# per case). ctest shows the output of a failed executable: each failed case with its messages,
+# and the case that was running when a crash or a time-out ended it.
 # QT tests run on the offscreen platform, so no display is needed.
 function(sui_add_test name)
   cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;DEPS" ${ARGN})
@@ -45,6 +51,16 @@ function(sui_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE sui_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(SUI_WHOLE_TESTS)
+    set(env "SUI_TEST=1")
+    if(ARG_QT)
+      list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}"
+                                            TIMEOUT 600)
+    return()
+  endif()
   # One variable only: the discovery script does not carry a list of them.
   set(env "SUI_TEST=1")
   if(ARG_QT)

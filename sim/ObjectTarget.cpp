@@ -6,7 +6,7 @@
 
 namespace sim {
 
-namespace {
+namespace object_target {
 
 constexpr BYTE kProtocolObject = 4;
 constexpr std::size_t kHeadSize = 5;
@@ -87,7 +87,7 @@ SimMember BaseMember(BYTE id, BYTE width, BYTE access, std::uint64_t value) {
     return member;
 }
 
-} // namespace
+} // namespace object_target
 
 ObjectTarget::ObjectTarget(TargetSimulator& simulator) : m_sim(simulator) {
     m_sim.SetProtocolHandler(4,
@@ -101,8 +101,9 @@ ObjectTarget::~ObjectTarget() {
 void ObjectTarget::AddObject(const SimObject& object) {
     SimObject added = object;
     added.members.insert(added.members.begin(),
-                         {BaseMember(kLastError, 2, 3, kSuccessful), BaseMember(kState, 1, 2, 2),
-                          BaseMember(kVersion, 2, 3, 1)});
+                         {object_target::BaseMember(kLastError, 2, 3, kSuccessful),
+                          object_target::BaseMember(kState, 1, 2, 2),
+                          object_target::BaseMember(kVersion, 2, 3, 1)});
     // Entries travel in ascending member id.
     std::stable_sort(added.members.begin(), added.members.end(),
                      [](const SimMember& a, const SimMember& b) { return a.id < b.id; });
@@ -128,10 +129,10 @@ void ObjectTarget::DropAnswers(DWORD count, std::optional<BYTE> operation) {
 }
 
 bool ObjectTarget::PushEvent(WORD objectId, WORD instance, BYTE eventType, const Bytes& body) {
-    Bytes message = Head(objectId, instance, kEvent);
+    Bytes message = object_target::Head(objectId, instance, kEvent);
     message.push_back(eventType);
     message.insert(message.end(), body.begin(), body.end());
-    return m_sim.SendSessionData(kProtocolObject, message);
+    return m_sim.SendSessionData(object_target::kProtocolObject, message);
 }
 
 std::optional<std::uint64_t> ObjectTarget::Value(WORD objectId, WORD instance, BYTE memberId) {
@@ -173,7 +174,7 @@ SimMember* ObjectTarget::FindMember(SimObject& object, BYTE memberId) {
 }
 
 void ObjectTarget::OnData(const ReceivedData& data) {
-    if (data.protocol != kProtocolObject) {
+    if (data.protocol != object_target::kProtocolObject) {
         return;
     }
     std::vector<Bytes> answers;
@@ -188,12 +189,12 @@ void ObjectTarget::OnData(const ReceivedData& data) {
         }
     }
     for (const Bytes& answer : answers) {
-        m_sim.SendSessionData(kProtocolObject, answer);
+        m_sim.SendSessionData(object_target::kProtocolObject, answer);
     }
 }
 
 std::vector<Bytes> ObjectTarget::Answer(const Bytes& message) {
-    if (message.size() < kHeadSize) {
+    if (message.size() < object_target::kHeadSize) {
         ++m_malformed;
         return {};
     }
@@ -215,7 +216,7 @@ std::vector<Bytes> ObjectTarget::Answer(const Bytes& message) {
         return AnswerCommit(*object, message);
     case kRequest:
     case kPoll: {
-        Reader reader(message, kHeadSize);
+        object_target::Reader reader(message, object_target::kHeadSize);
         WORD count = 0;
         if (!reader.Read16(count)) {
             ++m_malformed;
@@ -229,7 +230,7 @@ std::vector<Bytes> ObjectTarget::Answer(const Bytes& message) {
             }
             const BYTE part = operation == kPoll ? 0 : static_cast<BYTE>((descriptor >> 11) & 7);
             SimMember* member = FindMember(*object, static_cast<BYTE>(descriptor & 0xFF));
-            if (member != nullptr && part != kWireInvalid) {
+            if (member != nullptr && part != object_target::kWireInvalid) {
                 entries.emplace_back(member, part);
             }
         }
@@ -248,13 +249,13 @@ std::vector<Bytes> ObjectTarget::Answer(const Bytes& message) {
     default:
         return {};
     }
-    Bytes reply = Head(objectId, instance, kReply);
-    Put(reply, 2, entries.size());
+    Bytes reply = object_target::Head(objectId, instance, kReply);
+    object_target::Put(reply, 2, entries.size());
     for (const auto& [member, part] : entries) {
         if (member->counter && part == 0) {
             ++member->parts[0];
         }
-        PutEntry(reply, *member, part);
+        object_target::PutEntry(reply, *member, part);
     }
     return {reply};
 }
@@ -262,14 +263,14 @@ std::vector<Bytes> ObjectTarget::Answer(const Bytes& message) {
 Bytes ObjectTarget::ListPage(DWORD page, BYTE operation) {
     const DWORD pageCount =
         std::max<DWORD>(1, static_cast<DWORD>((m_pairs.size() + m_pageSize - 1) / m_pageSize));
-    Bytes out = Head(0, 0, operation);
-    Put(out, 4, operation == kListFirstPage ? pageCount : page);
+    Bytes out = object_target::Head(0, 0, operation);
+    object_target::Put(out, 4, operation == kListFirstPage ? pageCount : page);
     const std::size_t first = std::min<std::size_t>(std::size_t{page} * m_pageSize, m_pairs.size());
     const std::size_t last = std::min<std::size_t>(first + m_pageSize, m_pairs.size());
-    Put(out, 2, last - first);
+    object_target::Put(out, 2, last - first);
     for (std::size_t i = first; i < last; ++i) {
-        Put(out, 2, m_pairs[i].first);
-        Put(out, 2, m_pairs[i].second);
+        object_target::Put(out, 2, m_pairs[i].first);
+        object_target::Put(out, 2, m_pairs[i].second);
     }
     return out;
 }
@@ -281,7 +282,7 @@ std::vector<Bytes> ObjectTarget::AnswerList(BYTE operation, const Bytes& message
     if (operation != kListNextPage) {
         return {};
     }
-    Reader reader(message, kHeadSize);
+    object_target::Reader reader(message, object_target::kHeadSize);
     std::uint64_t page = 0;
     if (!reader.Read(4, page)) {
         ++m_malformed;
@@ -297,7 +298,7 @@ std::vector<Bytes> ObjectTarget::AnswerCommit(SimObject& object, const Bytes& me
     SimMember* lastError = FindMember(object, kLastError);
     std::vector<SimMember*> committed;
     WORD status = kSuccessful;
-    Reader reader(message, kHeadSize);
+    object_target::Reader reader(message, object_target::kHeadSize);
     WORD count = 0;
     if (!reader.Read16(count) || count == 0) {
         status = kInvalidValue;
@@ -305,14 +306,14 @@ std::vector<Bytes> ObjectTarget::AnswerCommit(SimObject& object, const Bytes& me
     for (WORD i = 0; i < count && status == kSuccessful; ++i) {
         WORD descriptor = 0;
         SimMember* member = nullptr;
-        BYTE part = kWireInvalid;
+        BYTE part = object_target::kWireInvalid;
         if (reader.Read16(descriptor)) {
             member = FindMember(object, static_cast<BYTE>(descriptor & 0xFF));
             part = static_cast<BYTE>((descriptor >> 11) & 7);
         }
         std::uint64_t value = 0;
-        if (member == nullptr || part == kWireInvalid ||
-            !reader.Read(part == kWireAttribute ? 4 : member->width, value)) {
+        if (member == nullptr || part == object_target::kWireInvalid ||
+            !reader.Read(part == object_target::kWireAttribute ? 4 : member->width, value)) {
             ++m_malformed;
             status = kInvalidValue;
         } else if (member->access < 2) {
@@ -327,20 +328,20 @@ std::vector<Bytes> ObjectTarget::AnswerCommit(SimObject& object, const Bytes& me
         }
     }
     lastError->parts[0] = status;
-    Bytes statusMessage = Head(object.objectId, object.instance, kCommitStatus);
-    Put(statusMessage, 2, 1);
-    PutEntry(statusMessage, *lastError, 0);
+    Bytes statusMessage = object_target::Head(object.objectId, object.instance, kCommitStatus);
+    object_target::Put(statusMessage, 2, 1);
+    object_target::PutEntry(statusMessage, *lastError, 0);
     if (status != kSuccessful) {
         return {statusMessage};
     }
-    Bytes reply = Head(object.objectId, object.instance, kCommitReply);
-    Put(reply, 2, committed.size() + 1);
+    Bytes reply = object_target::Head(object.objectId, object.instance, kCommitReply);
+    object_target::Put(reply, 2, committed.size() + 1);
     std::sort(committed.begin(), committed.end(),
               [](const SimMember* a, const SimMember* b) { return a->id < b->id; });
     for (const SimMember* member : committed) {
-        PutEntry(reply, *member, 0);
+        object_target::PutEntry(reply, *member, 0);
     }
-    PutEntry(reply, *lastError, 0);
+    object_target::PutEntry(reply, *lastError, 0);
     return {statusMessage, reply};
 }
 

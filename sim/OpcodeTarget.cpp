@@ -6,7 +6,7 @@
 
 namespace sim {
 
-namespace {
+namespace opcode_target {
 
 constexpr BYTE kProtocolOpcode = 2;
 
@@ -46,7 +46,7 @@ bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
     return h.length >= kOpcodeHeaderLength && h.length <= bytes.size();
 }
 
-} // namespace
+} // namespace opcode_target
 
 OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
     RegisterFamilyModels(*this);
@@ -86,7 +86,7 @@ void OpcodeTarget::ReleaseHeld() {
     }
     // Newest first, so that the replies arrive in another order than the requests went.
     for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        m_sim.SendSessionData(kProtocolOpcode, *it, true);
+        m_sim.SendSessionData(opcode_target::kProtocolOpcode, *it, true);
     }
 }
 
@@ -107,13 +107,13 @@ std::vector<OpcodeMessage> OpcodeTarget::Received() {
 
 std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<BYTE>& payload) {
     std::vector<BYTE> bytes(kOpcodeHeaderLength + payload.size() + 16, 0);
-    PutBe16(bytes.data(), kOpcodeHeaderLength);
+    opcode_target::PutBe16(bytes.data(), kOpcodeHeaderLength);
     bytes[2] = h.status;
     bytes[4] = h.Ack;
-    PutBe32(bytes.data() + 5, h.opc_n);
-    PutBe16(bytes.data() + 9, h.index);
-    PutBe16(bytes.data() + 11, h.id);
-    PutBe32(bytes.data() + 13, h.word13);
+    opcode_target::PutBe32(bytes.data() + 5, h.opc_n);
+    opcode_target::PutBe16(bytes.data() + 9, h.index);
+    opcode_target::PutBe16(bytes.data() + 11, h.id);
+    opcode_target::PutBe32(bytes.data() + 13, h.word13);
     bytes[17] = h.hostWaiting;
     if (!payload.empty()) {
         std::memcpy(bytes.data() + kOpcodeHeaderLength, payload.data(), payload.size());
@@ -136,11 +136,11 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
         std::lock_guard<std::mutex> lock(m_lock);
         bytes = Encode(header, payload);
     }
-    return m_sim.SendSessionData(kProtocolOpcode, bytes);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
-    return m_sim.SendSessionData(kProtocolOpcode, bytes);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 bool OpcodeTarget::PushPeriodic() {
@@ -167,15 +167,15 @@ bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
         bytes =
             Encode(EventHeaderOf(CDS1Opcode::kOpcode), m_ds1.RecordPayload(eventCommand, structId));
     }
-    return m_sim.SendSessionData(kProtocolOpcode, bytes);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 void OpcodeTarget::OnData(const ReceivedData& data) {
-    if (data.protocol != kProtocolOpcode) {
+    if (data.protocol != opcode_target::kProtocolOpcode) {
         return;
     }
     OpcodeMessage message;
-    if (!DecodeHeader(data.payload, message.header)) {
+    if (!opcode_target::DecodeHeader(data.payload, message.header)) {
         return;
     }
     std::vector<std::pair<std::vector<BYTE>, bool>> out;
@@ -220,7 +220,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
         }
     }
     for (const auto& [bytes, reply] : out) {
-        m_sim.SendSessionData(kProtocolOpcode, bytes, reply);
+        m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes, reply);
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace sim {
 
-namespace {
+namespace target_simulator {
 
 WORD Be16(const BYTE* p) {
     return static_cast<WORD>((p[0] << 8) | p[1]);
@@ -48,7 +48,7 @@ std::string AsText(const std::optional<Bytes>& b) {
     return b ? std::string(b->begin(), b->end()) : std::string();
 }
 
-} // namespace
+} // namespace target_simulator
 
 TargetSimulator::TargetSimulator() = default;
 
@@ -100,7 +100,7 @@ void TargetSimulator::SetUnitHandler(UnitHandler handler) {
 
 bool TargetSimulator::SendUnit(const Bytes& frame) {
     std::lock_guard guard(m_lock);
-    Bytes f = {kPidSize, 3, static_cast<BYTE>(m_sendCounter >> 8),
+    Bytes f = {target_simulator::kPidSize, 3, static_cast<BYTE>(m_sendCounter >> 8),
                static_cast<BYTE>(m_sendCounter++)};
     f.insert(f.end(), frame.begin(), frame.end());
     return m_hostPort != 0 && TransmitLocked(f);
@@ -354,7 +354,8 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
         if (m_faults.silent) {
             return;
         }
-        if (size < kPidSize || data[0] < kPidSize || data[0] >= size) {
+        if (size < target_simulator::kPidSize || data[0] < target_simulator::kPidSize ||
+            data[0] >= size) {
             ++m_malformed;
             Log("rx " + std::to_string(size) + " bytes: malformed protocol-id header");
             return;
@@ -406,15 +407,15 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
     ++m_counts[static_cast<std::size_t>(kind)];
     m_commands.emplace_back(cmd, cmd + size);
     auto reply = [this](BYTE replyCode, BYTE b11, BYTE b12, std::size_t length) {
-        Bytes r(kPidSize + length, 0);
-        r[0] = kPidSize;
+        Bytes r(target_simulator::kPidSize + length, 0);
+        r[0] = target_simulator::kPidSize;
         r[1] = 1;
         r[2] = static_cast<BYTE>(m_sendCounter >> 8);
         r[3] = static_cast<BYTE>(m_sendCounter++);
-        r[kPidSize] = replyCode;
-        r[kPidSize + 11] = b11;
+        r[target_simulator::kPidSize] = replyCode;
+        r[target_simulator::kPidSize + 11] = b11;
         if (length > 12) {
-            r[kPidSize + 12] = b12;
+            r[target_simulator::kPidSize + 12] = b12;
         }
         TransmitLocked(r);
     };
@@ -428,19 +429,19 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         ConnectInfo c;
         c.clientByte = cmd[1];
         c.clientFlag = cmd[21];
-        c.sessionParameter = Be32(cmd + 22);
+        c.sessionParameter = target_simulator::Be32(cmd + 22);
         std::copy(cmd + 26, cmd + 30, c.hostAddressReversed.begin());
-        c.hostPort = Be16(cmd + 30);
-        c.user = AsText(TextAt(cmd, size, 3));
+        c.hostPort = target_simulator::Be16(cmd + 30);
+        c.user = target_simulator::AsText(target_simulator::TextAt(cmd, size, 3));
         // The password arrives obscured: each character combined with the text's length.
-        if (auto p = TextAt(cmd, size, 7)) {
+        if (auto p = target_simulator::TextAt(cmd, size, 7)) {
             for (BYTE& ch : *p) {
                 ch = static_cast<BYTE>(ch ^ p->size());
             }
-            c.password = AsText(p);
+            c.password = target_simulator::AsText(p);
         }
-        c.computer = AsText(TextAt(cmd, size, 13));
-        c.client = AsText(TextAt(cmd, size, 17));
+        c.computer = target_simulator::AsText(target_simulator::TextAt(cmd, size, 13));
+        c.client = target_simulator::AsText(target_simulator::TextAt(cmd, size, 17));
         m_connect = c;
         const bool refused = m_connectResult == 0 || m_connectResult == 1 || m_connectResult == 2 ||
                              m_connectResult == 4;
@@ -467,17 +468,19 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         return;
     case 5:
         if (size >= 20) {
-            m_hostSettings = HostSessionSettings{cmd[13], cmd[15], Be32(cmd + 16)};
+            m_hostSettings =
+                HostSessionSettings{cmd[13], cmd[15], target_simulator::Be32(cmd + 16)};
         }
         Log("settings: ack request " + std::to_string(size > 13 ? cmd[13] : 0) + " retries " +
             std::to_string(size > 15 ? cmd[15] : 0) + " time-out " +
-            std::to_string(size >= 20 ? Be32(cmd + 16) : 0));
+            std::to_string(size >= 20 ? target_simulator::Be32(cmd + 16) : 0));
         reply(6, m_settingsAnswer, 0, 12);
         return;
     case 7:
     case 9:
-        Log("text command " + std::to_string(code) + ": '" + AsText(TextAt(cmd, size, 3)) + "' '" +
-            AsText(TextAt(cmd, size, 7)) + "'");
+        Log("text command " + std::to_string(code) + ": '" +
+            target_simulator::AsText(target_simulator::TextAt(cmd, size, 3)) + "' '" +
+            target_simulator::AsText(target_simulator::TextAt(cmd, size, 7)) + "'");
         reply(static_cast<BYTE>(code + 1), m_textAnswer, 0, 12);
         return;
     case 12:
@@ -495,19 +498,21 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
 }
 
 void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size) {
-    if (size < kSessionSize || frame[0] < kSessionSize || frame[0] > size) {
+    if (size < target_simulator::kSessionSize || frame[0] < target_simulator::kSessionSize ||
+        frame[0] > size) {
         ++m_malformed;
         Log("session frame of " + std::to_string(size) + " bytes: malformed header");
         return;
     }
     const BYTE id = frame[1];
     const BYTE flags = frame[2];
-    const DWORD sequence = Be32(frame + 4);
+    const DWORD sequence = target_simulator::Be32(frame + 4);
     if (!m_session || id != m_sessionId) {
         Log("session frame for session " + std::to_string(id) + " dropped: no such session");
         return;
     }
-    const FrameKind kind = (flags & kAck) != 0 ? FrameKind::HostAck : FrameKind::Data;
+    const FrameKind kind =
+        (flags & target_simulator::kAck) != 0 ? FrameKind::HostAck : FrameKind::Data;
     DWORD& drop = m_faults.dropIncoming[static_cast<std::size_t>(kind)];
     if (drop > 0) {
         --drop;
@@ -516,8 +521,8 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     }
     ++m_counts[static_cast<std::size_t>(kind)];
     if (kind == FrameKind::HostAck) {
-        m_acks.push_back(HostAck{protocol, m_datagramSize, Be32(frame + 8)});
-        const DWORD acked = Be32(frame + 8);
+        m_acks.push_back(HostAck{protocol, m_datagramSize, target_simulator::Be32(frame + 8)});
+        const DWORD acked = target_simulator::Be32(frame + 8);
         if (m_logger) {
             Log("host acknowledged " + std::to_string(acked));
         }
@@ -536,7 +541,7 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     } else {
         m_nextExpected = sequence + 1;
     }
-    const bool ackRequested = (flags & kAckRequest) != 0;
+    const bool ackRequested = (flags & target_simulator::kAckRequest) != 0;
     if (m_logger) {
         Log("data protocol " + std::to_string(protocol) + " seq " + std::to_string(sequence) +
             (ackRequested ? " ack requested" : "") + (duplicate ? " (repeat)" : "") + ", " +
@@ -547,18 +552,19 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
             --m_faults.dropAcks;
             Log("acknowledgement of " + std::to_string(sequence) + " dropped (fault)");
         } else {
-            Bytes ack(kPidSize + kSessionSize);
-            ack[0] = kPidSize;
+            Bytes ack(target_simulator::kPidSize + target_simulator::kSessionSize);
+            ack[0] = target_simulator::kPidSize;
             ack[1] = 2;
             ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
             ack[3] = static_cast<BYTE>(m_sendCounter++);
-            std::copy(frame, frame + kSessionSize, ack.begin() + kPidSize);
-            ack[kPidSize] = kSessionSize;
+            std::copy(frame, frame + target_simulator::kSessionSize,
+                      ack.begin() + target_simulator::kPidSize);
+            ack[target_simulator::kPidSize] = target_simulator::kSessionSize;
             if (m_faults.sessionIdOverride >= 0) {
-                ack[kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
+                ack[target_simulator::kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
             }
-            ack[kPidSize + 2] |= kAck;
-            std::copy(frame + 4, frame + 8, ack.begin() + kPidSize + 8);
+            ack[target_simulator::kPidSize + 2] |= target_simulator::kAck;
+            std::copy(frame + 4, frame + 8, ack.begin() + target_simulator::kPidSize + 8);
             ++m_acksSent;
             TransmitLocked(ack);
         }
@@ -575,18 +581,18 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
 
 Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                                           const Bytes& payload) {
-    Bytes f(kPidSize + kSessionSize, 0);
-    f[0] = kPidSize;
+    Bytes f(target_simulator::kPidSize + target_simulator::kSessionSize, 0);
+    f[0] = target_simulator::kPidSize;
     f[1] = protocol;
     f[2] = static_cast<BYTE>(m_sendCounter >> 8);
     f[3] = static_cast<BYTE>(m_sendCounter++);
-    BYTE* s = f.data() + kPidSize;
-    s[0] = kSessionSize;
+    BYTE* s = f.data() + target_simulator::kPidSize;
+    s[0] = target_simulator::kSessionSize;
     s[1] = m_faults.sessionIdOverride >= 0 ? static_cast<BYTE>(m_faults.sessionIdOverride)
                                            : m_sessionId;
     s[2] = flags;
-    PutBe32(s + 4, sequence);
-    PutBe32(s + 8, acked);
+    target_simulator::PutBe32(s + 4, sequence);
+    target_simulator::PutBe32(s + 8, acked);
     f.insert(f.end(), payload.begin(), payload.end());
     return f;
 }
@@ -630,7 +636,8 @@ void TargetSimulator::StartNextLocked() {
     m_ackQueue.pop_front();
     InFlight f;
     f.sequence = m_nextSend++;
-    f.frame = SessionFrameLocked(next.protocol, kAckRequest, f.sequence, 0, next.payload);
+    f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
+                                 next.payload);
     f.sendsLeft = m_hostSettings.retries;
     f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
     m_inFlight = std::move(f);
@@ -646,8 +653,8 @@ bool TargetSimulator::SendDataLocked(BYTE protocol, const Bytes& payload, bool a
     if (!m_session || m_hostPort == 0) {
         return false;
     }
-    const Bytes f =
-        SessionFrameLocked(protocol, ackRequest ? kAckRequest : 0, m_nextSend++, 0, payload);
+    const Bytes f = SessionFrameLocked(protocol, ackRequest ? target_simulator::kAckRequest : 0,
+                                       m_nextSend++, 0, payload);
     if (m_faults.dropOutgoingData > 0) {
         --m_faults.dropOutgoingData;
         Log("data frame " + std::to_string(m_nextSend - 1) + " not sent (fault)");
@@ -679,11 +686,11 @@ bool TargetSimulator::SendRaw(const Bytes& datagram) {
 
 bool TargetSimulator::SendEchoRequest(const Bytes& twelveBytes) {
     std::lock_guard guard(m_lock);
-    Bytes f = {kPidSize, 1, static_cast<BYTE>(m_sendCounter >> 8),
+    Bytes f = {target_simulator::kPidSize, 1, static_cast<BYTE>(m_sendCounter >> 8),
                static_cast<BYTE>(m_sendCounter++)};
     f.insert(f.end(), twelveBytes.begin(), twelveBytes.end());
-    if (f.size() > kPidSize) {
-        f[kPidSize] = 4;
+    if (f.size() > target_simulator::kPidSize) {
+        f[target_simulator::kPidSize] = 4;
     }
     return m_hostPort != 0 && TransmitLocked(f);
 }

@@ -1,6 +1,7 @@
 // Round trip of an acknowledged session-layer send to the target simulator (data out,
-// acknowledgement back) against a raw UDP ping-pong on loopback with the same payload, in the
-// same run; prints the ratio per payload size.
+// acknowledgement back) against a raw UDP ping-pong on loopback that carries the same bytes each
+// way (the frame out, an acknowledgement-sized answer back), in the same run: repetitions
+// interleaved, medians compared. The last line gives the ratio per payload size.
 
 #include "bench/support/RawUdpPingPong.h"
 #include "sim/TargetSimulator.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr std::size_t kHeaders = ProtocolIdHeader::kSize + SessionHeader::kSize;
 
 void BM_RawUdpPingPong(benchmark::State& state) {
-    bench::RunRawUdpPingPong(state, static_cast<std::size_t>(state.range(0)) + kHeaders);
+    // The acknowledgement is the two headers alone.
+    bench::RunRawUdpPingPong(state, static_cast<std::size_t>(state.range(0)) + kHeaders, kHeaders);
 }
 
 void Bind(CCallback& from, DWORD kind, DWORD key, CCallback& to, DWORD toKind, DWORD toKey) {
@@ -95,20 +97,22 @@ BENCHMARK(BM_RawUdpPingPong)->Arg(16)->Arg(256)->Arg(1024)->UseRealTime();
 BENCHMARK(BM_SessionAcknowledgedSend)->Arg(16)->Arg(256)->Arg(1024)->UseRealTime();
 
 void PrintRatios(const bench::TimingReporter& reporter) {
+    std::string line = "medians: session round trip / raw UDP round trip:";
     for (const char* size : {"16", "256", "1024"}) {
         const auto ratio =
             reporter.Ratio(std::string("BM_SessionAcknowledgedSend/") + size + "/real_time",
                            std::string("BM_RawUdpPingPong/") + size + "/real_time");
-        if (ratio) {
-            std::printf("session round trip / raw UDP round trip, %s bytes: %.2fx\n", size, *ratio);
-        }
+        char part[64];
+        std::snprintf(part, sizeof part, " %s bytes %.2fx", size, ratio.value_or(0.0));
+        line += part;
     }
+    std::printf("%s\n", line.c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::InitializeInterleaved(argc, argv, 7);
     bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter);

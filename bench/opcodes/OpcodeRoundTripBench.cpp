@@ -1,6 +1,7 @@
 // A waited opcode request and its reply (DS1 generator Get) through the whole link to the target
-// simulator, against a raw UDP ping-pong on loopback of the same sizes, in the same run; prints
-// the ratio. Also requests per second with ten waiters at once.
+// simulator, against a raw UDP ping-pong on loopback of the same sizes, and the request rate of
+// ten waiters at once against one, in the same run: repetitions interleaved, medians compared.
+// The last line gives both ratios.
 
 #include "bench/support/RawUdpPingPong.h"
 #include "platform/base/RegistryStore.h"
@@ -79,6 +80,7 @@ void RunDs1Gets(benchmark::State& state) {
 
 void BM_Ds1GetRoundTrip(benchmark::State& state) {
     RunDs1Gets(state);
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Ds1GetTenWaiters(benchmark::State& state) {
@@ -93,13 +95,16 @@ BENCHMARK(BM_Ds1GetTenWaiters)->Threads(10)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::InitializeInterleaved(argc, argv, 7);
     bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio =
-            reporter.Ratio("BM_Ds1GetRoundTrip/real_time", "BM_RawUdpPingPong/real_time")) {
-        std::printf("waited DS1 Get / raw UDP round trip: %.2fx (goal: at most 2x)\n", *ratio);
-    }
+    const auto latency =
+        reporter.Ratio("BM_Ds1GetRoundTrip/real_time", "BM_RawUdpPingPong/real_time");
+    const auto rate = reporter.RateRatio("BM_Ds1GetTenWaiters/real_time/threads:10",
+                                         "BM_Ds1GetRoundTrip/real_time");
+    std::printf("medians: waited DS1 Get / raw UDP round trip %.2fx (goal: at most 2x); ten "
+                "waiters / one waiter, requests per second %.2fx (goal: at least 3x)\n",
+                latency.value_or(0.0), rate.value_or(0.0));
     benchmark::Shutdown();
     return 0;
 }

@@ -72,27 +72,72 @@ inline void RunRawUdpPingPong(benchmark::State& state, std::size_t requestSize,
     }
 }
 
-// Keeps each run's real time per iteration, by benchmark name, for ratios printed at the end.
+// Runs every benchmark of the program `repetitions` times with the repetitions of all of them
+// interleaved in random order, so that a change of machine load between them moves both sides
+// of a comparison alike; only the aggregates (median, mean, ...) are reported. Arguments given on
+// the command line come after these defaults and win.
+inline void InitializeInterleaved(int& argc, char**& argv, int repetitions) {
+    static std::vector<std::string> text;
+    static std::vector<char*> args;
+    text = {"--benchmark_enable_random_interleaving=true",
+            "--benchmark_repetitions=" + std::to_string(repetitions),
+            "--benchmark_report_aggregates_only=true"};
+    args.assign(argv, argv + 1);
+    for (std::string& t : text) {
+        args.push_back(t.data());
+    }
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+}
+
+// Keeps the median of each benchmark's real time per iteration and of its items per second, by
+// name (without the aggregate suffix), so a program can print ratios at the end. A run without
+// repetitions counts as its own median.
 class TimingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && !(run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
+                continue;
+            }
+            std::string name = run.run_name.str();
+            m_times[name] = run.GetAdjustedRealTime();
+            const auto items = run.counters.find("items_per_second");
+            if (items != run.counters.end()) {
+                m_rates[name] = items->second.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // The ratio of two runs' times; none when either did not run or the second took no time.
+    // The ratio of two benchmarks' median times; none when either did not run.
     std::optional<double> Ratio(const std::string& top, const std::string& bottom) const {
-        const auto a = m_times.find(top);
-        const auto b = m_times.find(bottom);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0) {
+        return Divide(m_times, top, bottom);
+    }
+    // The ratio of two benchmarks' median items per second.
+    std::optional<double> RateRatio(const std::string& top, const std::string& bottom) const {
+        return Divide(m_rates, top, bottom);
+    }
+
+private:
+    static std::optional<double> Divide(const std::map<std::string, double>& values,
+                                        const std::string& top, const std::string& bottom) {
+        const auto a = values.find(top);
+        const auto b = values.find(bottom);
+        if (a == values.end() || b == values.end() || b->second <= 0) {
             return std::nullopt;
         }
         return a->second / b->second;
     }
 
-private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_rates;
 };
 
 } // namespace bench

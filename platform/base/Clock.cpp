@@ -5,7 +5,7 @@
 
 namespace platform {
 
-namespace {
+namespace clock {
 
 std::shared_ptr<Clock>& ClockSlot() {
     static std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
@@ -26,7 +26,7 @@ std::atomic<Clock*>& CurrentPointer() {
 
 constexpr std::chrono::milliseconds kManualSlice{1};
 
-} // namespace
+} // namespace clock
 
 std::uint64_t SteadyClock::NowMs() {
     using namespace std::chrono;
@@ -45,7 +45,7 @@ std::uint64_t ManualClock::NowMs() {
 }
 
 std::chrono::nanoseconds ManualClock::RealWaitFor(std::uint64_t) {
-    return kManualSlice;
+    return clock::kManualSlice;
 }
 
 void ManualClock::Advance(std::uint64_t ms) {
@@ -77,20 +77,20 @@ std::chrono::nanoseconds ScaledClock::RealWaitFor(std::uint64_t ms) {
 }
 
 Clock& CurrentClock() {
-    return *CurrentPointer().load(std::memory_order_acquire);
+    return *clock::CurrentPointer().load(std::memory_order_acquire);
 }
 
 ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) {
-    std::lock_guard guard(ClockSlotLock());
-    m_previous = ClockSlot();
-    ClockSlot() = std::move(clock);
-    CurrentPointer().store(ClockSlot().get(), std::memory_order_release);
+    std::lock_guard guard(clock::ClockSlotLock());
+    m_previous = clock::ClockSlot();
+    clock::ClockSlot() = std::move(clock);
+    clock::CurrentPointer().store(clock::ClockSlot().get(), std::memory_order_release);
 }
 
 ScopedClock::~ScopedClock() {
-    std::lock_guard guard(ClockSlotLock());
-    ClockSlot() = std::move(m_previous);
-    CurrentPointer().store(ClockSlot().get(), std::memory_order_release);
+    std::lock_guard guard(clock::ClockSlotLock());
+    clock::ClockSlot() = std::move(m_previous);
+    clock::CurrentPointer().store(clock::ClockSlot().get(), std::memory_order_release);
 }
 
 std::uint32_t GetTickCount() {

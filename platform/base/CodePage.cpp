@@ -4,7 +4,7 @@
 
 namespace platform {
 
-namespace {
+namespace code_page {
 
 // Characters of the bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves unassigned map to the
 // control characters of the same number, as the system's own conversion does, so they survive a
@@ -94,14 +94,15 @@ std::size_t EncodeUtf8(char32_t c, char* out) {
     return 3;
 }
 
-} // namespace
+} // namespace code_page
 
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        out.push_back(static_cast<char>(FromCodePoint(DecodeUtf8(utf8, pos))));
+        out.push_back(
+            static_cast<char>(code_page::FromCodePoint(code_page::DecodeUtf8(utf8, pos))));
     }
     return out;
 }
@@ -111,7 +112,8 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     out.reserve(cp1252.size());
     char bytes[4];
     for (const char c : cp1252) {
-        out.append(bytes, EncodeUtf8(ToCodePoint(static_cast<unsigned char>(c)), bytes));
+        out.append(bytes, code_page::EncodeUtf8(
+                              code_page::ToCodePoint(static_cast<unsigned char>(c)), bytes));
     }
     return out;
 }
@@ -125,7 +127,8 @@ std::size_t Utf8ToCp1252Field(std::string_view utf8, char* field, std::size_t si
     std::size_t written = 0;
     std::size_t pos = 0;
     while (pos < utf8.size() && written < room) {
-        field[written++] = static_cast<char>(FromCodePoint(DecodeUtf8(utf8, pos)));
+        field[written++] =
+            static_cast<char>(code_page::FromCodePoint(code_page::DecodeUtf8(utf8, pos)));
     }
     std::memset(field + written, 0, size - written);
     return written;
@@ -150,7 +153,8 @@ std::size_t Cp1252ToUtf8Field(std::string_view cp1252, char* out, std::size_t si
     std::size_t written = 0;
     char bytes[4];
     for (const char c : cp1252) {
-        const std::size_t length = EncodeUtf8(ToCodePoint(static_cast<unsigned char>(c)), bytes);
+        const std::size_t length =
+            code_page::EncodeUtf8(code_page::ToCodePoint(static_cast<unsigned char>(c)), bytes);
         if (written + length > room) {
             break;
         }

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-namespace {
+namespace paths {
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -58,12 +58,12 @@ DWORD ErrnoToCode(int error) {
     }
 }
 
-} // namespace
+} // namespace paths
 
 std::string FolderPathNoCreate(Folder folder) {
-    const std::string suiHome = Env("SUI_HOME");
+    const std::string suiHome = paths::Env("SUI_HOME");
     if (!suiHome.empty()) {
-        const std::string root = WithoutTrailingSlashes(suiHome);
+        const std::string root = paths::WithoutTrailingSlashes(suiHome);
         switch (folder) {
         case Folder::Data:
             return root + "/data";
@@ -82,30 +82,30 @@ std::string FolderPathNoCreate(Folder folder) {
     std::string tail;
     switch (folder) {
     case Folder::Data:
-        base = XdgBase("XDG_DATA_HOME", "/.local/share");
+        base = paths::XdgBase("XDG_DATA_HOME", "/.local/share");
         tail = "/sui";
         break;
     case Folder::Help:
-        base = XdgBase("XDG_DATA_HOME", "/.local/share");
+        base = paths::XdgBase("XDG_DATA_HOME", "/.local/share");
         tail = "/sui/help";
         break;
     case Folder::Temp:
-        base = XdgBase("XDG_CACHE_HOME", "/.cache");
+        base = paths::XdgBase("XDG_CACHE_HOME", "/.cache");
         tail = "/sui/temp";
         break;
     case Folder::Log:
-        base = XdgBase("XDG_STATE_HOME", "/.local/state");
+        base = paths::XdgBase("XDG_STATE_HOME", "/.local/state");
         tail = "/sui/log";
         break;
     case Folder::Config:
-        base = XdgBase("XDG_CONFIG_HOME", "/.config");
+        base = paths::XdgBase("XDG_CONFIG_HOME", "/.config");
         tail = "/sui";
         break;
     }
     if (base.empty()) {
         return {};
     }
-    return WithoutTrailingSlashes(base) + tail;
+    return paths::WithoutTrailingSlashes(base) + tail;
 }
 
 DWORD EnsureFolder(const std::string& path) {
@@ -122,7 +122,7 @@ DWORD EnsureFolder(const std::string& path) {
         pos = path.find('/', pos);
         const std::string part = path.substr(0, pos);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return ErrnoToCode(errno);
+            return paths::ErrnoToCode(errno);
         }
         if (pos == std::string::npos) {
             break;
@@ -130,7 +130,7 @@ DWORD EnsureFolder(const std::string& path) {
         ++pos;
     }
     if (stat(path.c_str(), &info) != 0) {
-        return ErrnoToCode(errno);
+        return paths::ErrnoToCode(errno);
     }
     return S_ISDIR(info.st_mode) ? kErrorSuccess : kErrorAlreadyExists;
 }

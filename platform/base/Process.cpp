@@ -17,7 +17,7 @@ extern char** environ;
 
 namespace platform {
 
-namespace {
+namespace process {
 
 // Children nobody waits for any more; reaped whenever a program is started or a Process ends,
 // so none stays a zombie for long.
@@ -102,7 +102,7 @@ int ExitCodeOf(int status) {
     return -1;
 }
 
-} // namespace
+} // namespace process
 
 Process::~Process() {
     Release();
@@ -126,8 +126,8 @@ Process& Process::operator=(Process&& other) noexcept {
 
 void Process::Release() {
     if (m_pid > 0 && !m_reaped) {
-        AddOrphan(m_pid);
-        ReapOrphans();
+        process::AddOrphan(m_pid);
+        process::ReapOrphans();
     }
     m_pid = -1;
     m_reaped = false;
@@ -145,7 +145,7 @@ DWORD Process::Terminate() {
 DWORD Process::Start(const std::string& path, const std::vector<std::string>& arguments) {
     Release();
     pid_t pid = -1;
-    const DWORD status = Spawn(path, arguments, pid);
+    const DWORD status = process::Spawn(path, arguments, pid);
     if (status == kErrorSuccess) {
         m_pid = pid;
         m_reaped = false;
@@ -168,7 +168,7 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
         const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
         if (done == m_pid) {
             m_reaped = true;
-            m_exitCode = ExitCodeOf(status);
+            m_exitCode = process::ExitCodeOf(status);
             break;
         }
         if (done < 0 && errno != EINTR) {
@@ -191,9 +191,9 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
 
 DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments) {
     pid_t pid = -1;
-    const DWORD status = Spawn(path, arguments, pid);
+    const DWORD status = process::Spawn(path, arguments, pid);
     if (status == kErrorSuccess) {
-        AddOrphan(pid);
+        process::AddOrphan(pid);
     }
     return status;
 }

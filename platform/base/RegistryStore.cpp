@@ -22,7 +22,7 @@ namespace platform {
 //   K <path length>\n<path>\n                          a persistent key
 //   V <type> <name length> <data length>\n<name><data>\n  a value of the key above
 //   END <record count> <checksum, 8 hex digits>\n
-namespace {
+namespace registry_store {
 
 constexpr std::string_view kHeader = "SUIREG 1\n";
 constexpr std::string_view kCurrentUserName = "HKEY_CURRENT_USER";
@@ -269,13 +269,13 @@ std::mutex& StoreSlotLock() {
     return lock;
 }
 
-} // namespace
+} // namespace registry_store
 
 RegistryStore::RegistryStore(std::string filePath)
     : m_filePath(std::move(filePath)), m_currentUser(std::make_shared<Node>()),
       m_localMachine(std::make_shared<Node>()) {
-    m_currentUser->name = kCurrentUserName;
-    m_localMachine->name = kLocalMachineName;
+    m_currentUser->name = registry_store::kCurrentUserName;
+    m_localMachine->name = registry_store::kLocalMachineName;
     Load();
 }
 
@@ -338,7 +338,7 @@ DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKin
         return kErrorInvalidParameter;
     }
     std::vector<std::string_view> parts;
-    if (!SplitPath(subKey, parts)) {
+    if (!registry_store::SplitPath(subKey, parts)) {
         return kErrorInvalidParameter;
     }
     std::lock_guard guard(m_lock);
@@ -351,7 +351,7 @@ DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKin
     {
         std::shared_ptr<Node> walk = node;
         for (const std::string_view part : parts) {
-            const auto found = walk->children.find(Fold(part));
+            const auto found = walk->children.find(registry_store::Fold(part));
             if (found == walk->children.end()) {
                 if (walk->isVolatile && kind != RegKeyKind::Volatile) {
                     return kErrorChildMustBeVolatile;
@@ -364,7 +364,7 @@ DWORD RegistryStore::CreateKey(RegKey parent, std::string_view subKey, RegKeyKin
     bool created = false;
     bool createdPersistent = false;
     for (const std::string_view part : parts) {
-        std::shared_ptr<Node>& child = node->children[Fold(part)];
+        std::shared_ptr<Node>& child = node->children[registry_store::Fold(part)];
         if (!child) {
             child = std::make_shared<Node>();
             child->name = std::string(part);
@@ -391,7 +391,7 @@ DWORD RegistryStore::OpenKey(RegKey parent, std::string_view subKey, DWORD acces
         return kErrorInvalidParameter;
     }
     std::vector<std::string_view> parts;
-    if (!SplitPath(subKey, parts)) {
+    if (!registry_store::SplitPath(subKey, parts)) {
         return kErrorInvalidParameter;
     }
     std::lock_guard guard(m_lock);
@@ -401,7 +401,7 @@ DWORD RegistryStore::OpenKey(RegKey parent, std::string_view subKey, DWORD acces
         return status;
     }
     for (const std::string_view part : parts) {
-        const auto found = node->children.find(Fold(part));
+        const auto found = node->children.find(registry_store::Fold(part));
         if (found == node->children.end()) {
             return kErrorFileNotFound;
         }
@@ -421,7 +421,7 @@ DWORD RegistryStore::CloseKey(RegKey key) {
 
 DWORD RegistryStore::DeleteKey(RegKey parent, std::string_view subKey) {
     std::vector<std::string_view> parts;
-    if (!SplitPath(subKey, parts)) {
+    if (!registry_store::SplitPath(subKey, parts)) {
         return kErrorInvalidParameter;
     }
     if (parts.empty()) {
@@ -435,13 +435,13 @@ DWORD RegistryStore::DeleteKey(RegKey parent, std::string_view subKey) {
         return status;
     }
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        const auto found = node->children.find(Fold(parts[i]));
+        const auto found = node->children.find(registry_store::Fold(parts[i]));
         if (found == node->children.end()) {
             return kErrorFileNotFound;
         }
         node = found->second;
     }
-    const auto found = node->children.find(Fold(parts.back()));
+    const auto found = node->children.find(registry_store::Fold(parts.back()));
     if (found == node->children.end()) {
         return kErrorFileNotFound;
     }
@@ -459,7 +459,8 @@ DWORD RegistryStore::DeleteKey(RegKey parent, std::string_view subKey) {
 
 DWORD RegistryStore::SetValue(RegKey key, std::string_view name, DWORD type, const void* data,
                               DWORD size) {
-    if (!ValidValueName(name) || size > kRegMaxValueSize || (data == nullptr && size != 0)) {
+    if (!registry_store::ValidValueName(name) || size > kRegMaxValueSize ||
+        (data == nullptr && size != 0)) {
         return kErrorInvalidParameter;
     }
     std::lock_guard guard(m_lock);
@@ -469,7 +470,7 @@ DWORD RegistryStore::SetValue(RegKey key, std::string_view name, DWORD type, con
         return status;
     }
     const auto* bytes = static_cast<const BYTE*>(data);
-    auto found = FindValue(node->values, name);
+    auto found = registry_store::FindValue(node->values, name);
     if (found == node->values.end()) {
         node->values.push_back(Value{std::string(name), type, {}});
         found = node->values.end() - 1;
@@ -481,7 +482,7 @@ DWORD RegistryStore::SetValue(RegKey key, std::string_view name, DWORD type, con
 
 DWORD RegistryStore::QueryValue(RegKey key, std::string_view name, DWORD* type, void* data,
                                 DWORD* size) {
-    if (!ValidValueName(name)) {
+    if (!registry_store::ValidValueName(name)) {
         return kErrorInvalidParameter;
     }
     std::lock_guard guard(m_lock);
@@ -490,15 +491,15 @@ DWORD RegistryStore::QueryValue(RegKey key, std::string_view name, DWORD* type, 
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = FindValue(node->values, name);
+    const auto found = registry_store::FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
-    return CopyData(found->type, found->data, type, data, size);
+    return registry_store::CopyData(found->type, found->data, type, data, size);
 }
 
 DWORD RegistryStore::DeleteValue(RegKey key, std::string_view name) {
-    if (!ValidValueName(name)) {
+    if (!registry_store::ValidValueName(name)) {
         return kErrorInvalidParameter;
     }
     std::lock_guard guard(m_lock);
@@ -507,7 +508,7 @@ DWORD RegistryStore::DeleteValue(RegKey key, std::string_view name) {
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = FindValue(node->values, name);
+    const auto found = registry_store::FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
@@ -526,7 +527,7 @@ DWORD RegistryStore::EnumKey(RegKey key, DWORD index, char* name, DWORD* nameSiz
         return kErrorNoMoreItems;
     }
     const auto it = std::next(node->children.begin(), static_cast<std::ptrdiff_t>(index));
-    return CopyName(it->second->name, name, nameSize);
+    return registry_store::CopyName(it->second->name, name, nameSize);
 }
 
 DWORD RegistryStore::EnumValue(RegKey key, DWORD index, char* name, DWORD* nameSize, DWORD* type,
@@ -556,8 +557,8 @@ DWORD RegistryStore::EnumValue(RegKey key, DWORD index, char* name, DWORD* nameS
         *dataSize = static_cast<DWORD>(value.data.size());
         return kErrorMoreData;
     }
-    CopyName(value.name, name, nameSize);
-    return CopyData(value.type, value.data, type, data, dataSize);
+    registry_store::CopyName(value.name, name, nameSize);
+    return registry_store::CopyData(value.type, value.data, type, data, dataSize);
 }
 
 DWORD RegistryStore::QueryInfoKey(RegKey key, DWORD* subKeyCount, DWORD* valueCount) {
@@ -598,7 +599,7 @@ DWORD RegistryStore::GetString(RegKey key, std::string_view name, std::string& t
     if (status != kErrorSuccess) {
         return status;
     }
-    const auto found = FindValue(node->values, name);
+    const auto found = registry_store::FindValue(node->values, name);
     if (found == node->values.end()) {
         return kErrorFileNotFound;
     }
@@ -665,7 +666,7 @@ DWORD RegistryStore::SaveIfPersistentLocked(const Node& changed) {
 }
 
 std::string RegistryStore::SerializeLocked() const {
-    std::string out(kHeader);
+    std::string out(registry_store::kHeader);
     std::size_t records = 0;
     // Depth first, parents before children, so a reader can create each key from its path.
     struct Pending {
@@ -673,8 +674,8 @@ std::string RegistryStore::SerializeLocked() const {
         std::string path;
     };
     std::vector<Pending> stack;
-    stack.push_back({m_localMachine.get(), std::string(kLocalMachineName)});
-    stack.push_back({m_currentUser.get(), std::string(kCurrentUserName)});
+    stack.push_back({m_localMachine.get(), std::string(registry_store::kLocalMachineName)});
+    stack.push_back({m_currentUser.get(), std::string(registry_store::kCurrentUserName)});
     while (!stack.empty()) {
         Pending item = std::move(stack.back());
         stack.pop_back();
@@ -697,7 +698,7 @@ std::string RegistryStore::SerializeLocked() const {
         }
     }
     char end[64];
-    std::snprintf(end, sizeof end, "END %zu %08x\n", records, Checksum(out));
+    std::snprintf(end, sizeof end, "END %zu %08x\n", records, registry_store::Checksum(out));
     out += end;
     return out;
 }
@@ -719,7 +720,7 @@ DWORD RegistryStore::SaveLocked() {
         // Keep a file that could not be used for a look rather than overwriting it.
         const std::string kept = m_filePath + m_keepOldFileAs;
         if (::rename(m_filePath.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
-            return ErrnoToCode(errno);
+            return registry_store::ErrnoToCode(errno);
         }
         m_keepOldFileAs.clear();
     }
@@ -729,9 +730,9 @@ DWORD RegistryStore::SaveLocked() {
     std::string temp = m_filePath + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        return ErrnoToCode(errno);
+        return registry_store::ErrnoToCode(errno);
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && registry_store::WriteAll(fd, text) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -743,7 +744,7 @@ DWORD RegistryStore::SaveLocked() {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return ErrnoToCode(error);
+        return registry_store::ErrnoToCode(error);
     }
     // Make the rename itself durable.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -761,7 +762,7 @@ void RegistryStore::Load() {
     }
     std::string text;
     bool tooLarge = false;
-    if (!ReadFile(m_filePath, text, tooLarge)) {
+    if (!registry_store::ReadFile(m_filePath, text, tooLarge)) {
         if (errno != ENOENT) {
             m_loadStatus = errno == EACCES || errno == EPERM ? kErrorAccessDenied : kErrorReadFault;
             m_loadMessage = "registry file " + m_filePath + ": " + std::strerror(errno);
@@ -772,7 +773,7 @@ void RegistryStore::Load() {
     std::string message;
     DWORD status = kErrorBadDatabase;
     if (tooLarge) {
-        message = "file is larger than " + std::to_string(kMaxFileSize) + " bytes";
+        message = "file is larger than " + std::to_string(registry_store::kMaxFileSize) + " bytes";
     } else {
         status = ParseLocked(text, message);
     }
@@ -788,9 +789,9 @@ void RegistryStore::Load() {
 }
 
 DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) {
-    Reader reader(text);
+    registry_store::Reader reader(text);
     std::string_view line;
-    if (!reader.Line(line) || std::string(line) + "\n" != kHeader) {
+    if (!reader.Line(line) || std::string(line) + "\n" != registry_store::kHeader) {
         message = "unknown header";
         return kErrorBadDatabase;
     }
@@ -806,18 +807,18 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
         if (!reader.Line(line)) {
             return fail("missing end line");
         }
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = registry_store::Words(line);
         if (words[0] == "END") {
             std::uint64_t count = 0;
             std::uint64_t sum = 0;
-            if (words.size() != 3 || !Number(words[1], count) || words[2].size() != 8 ||
-                !Number(words[2], sum, 16)) {
+            if (words.size() != 3 || !registry_store::Number(words[1], count) ||
+                words[2].size() != 8 || !registry_store::Number(words[2], sum, 16)) {
                 return fail("bad end line");
             }
             if (count != records) {
                 return fail("record count does not match");
             }
-            if (sum != Checksum(std::string_view(text).substr(0, recordStart))) {
+            if (sum != registry_store::Checksum(std::string_view(text).substr(0, recordStart))) {
                 return fail("checksum does not match");
             }
             if (!reader.AtEnd()) {
@@ -828,22 +829,23 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
         if (words[0] == "K") {
             std::uint64_t length = 0;
             std::string_view path;
-            if (words.size() != 2 || !Number(words[1], length) || length > kMaxPathLength ||
-                !reader.Bytes(length, path) || !reader.Expect('\n')) {
+            if (words.size() != 2 || !registry_store::Number(words[1], length) ||
+                length > registry_store::kMaxPathLength || !reader.Bytes(length, path) ||
+                !reader.Expect('\n')) {
                 return fail("bad key record");
             }
-            if (!SplitPath(path, parts) || parts.empty() || path.back() == '\\') {
+            if (!registry_store::SplitPath(path, parts) || parts.empty() || path.back() == '\\') {
                 return fail("bad key path");
             }
-            if (SameName(parts[0], kCurrentUserName)) {
+            if (registry_store::SameName(parts[0], registry_store::kCurrentUserName)) {
                 current = m_currentUser;
-            } else if (SameName(parts[0], kLocalMachineName)) {
+            } else if (registry_store::SameName(parts[0], registry_store::kLocalMachineName)) {
                 current = m_localMachine;
             } else {
                 return fail("unknown root key");
             }
             for (std::size_t i = 1; i < parts.size(); ++i) {
-                std::shared_ptr<Node>& child = current->children[Fold(parts[i])];
+                std::shared_ptr<Node>& child = current->children[registry_store::Fold(parts[i])];
                 if (!child) {
                     child = std::make_shared<Node>();
                     child->name = std::string(parts[i]);
@@ -859,9 +861,10 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
             std::uint64_t dataLength = 0;
             std::string_view name;
             std::string_view data;
-            if (words.size() != 4 || !Number(words[1], type) || type > 0xFFFFFFFFu ||
-                !Number(words[2], nameLength) || nameLength > kRegMaxValueNameLength ||
-                !Number(words[3], dataLength) || dataLength > kRegMaxValueSize ||
+            if (words.size() != 4 || !registry_store::Number(words[1], type) ||
+                type > 0xFFFFFFFFu || !registry_store::Number(words[2], nameLength) ||
+                nameLength > kRegMaxValueNameLength ||
+                !registry_store::Number(words[3], dataLength) || dataLength > kRegMaxValueSize ||
                 !reader.Bytes(nameLength, name) || !reader.Bytes(dataLength, data) ||
                 !reader.Expect('\n')) {
                 return fail("bad value record");
@@ -869,8 +872,8 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
             if (!current) {
                 return fail("value before any key");
             }
-            if (!ValidValueName(name) ||
-                FindValue(current->values, name) != current->values.end()) {
+            if (!registry_store::ValidValueName(name) ||
+                registry_store::FindValue(current->values, name) != current->values.end()) {
                 return fail("bad or repeated value name");
             }
             current->values.push_back(
@@ -885,8 +888,8 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
 }
 
 RegistryStore& CurrentRegistry() {
-    std::lock_guard guard(StoreSlotLock());
-    std::shared_ptr<RegistryStore>& slot = StoreSlot();
+    std::lock_guard guard(registry_store::StoreSlotLock());
+    std::shared_ptr<RegistryStore>& slot = registry_store::StoreSlot();
     if (!slot) {
         const std::string folder = FolderPath(Folder::Config);
         // Without a configuration folder the registry still works, for this run only.
@@ -897,14 +900,14 @@ RegistryStore& CurrentRegistry() {
 }
 
 ScopedRegistry::ScopedRegistry(std::shared_ptr<RegistryStore> store) {
-    std::lock_guard guard(StoreSlotLock());
-    m_previous = std::move(StoreSlot());
-    StoreSlot() = std::move(store);
+    std::lock_guard guard(registry_store::StoreSlotLock());
+    m_previous = std::move(registry_store::StoreSlot());
+    registry_store::StoreSlot() = std::move(store);
 }
 
 ScopedRegistry::~ScopedRegistry() {
-    std::lock_guard guard(StoreSlotLock());
-    StoreSlot() = std::move(m_previous);
+    std::lock_guard guard(registry_store::StoreSlotLock());
+    registry_store::StoreSlot() = std::move(m_previous);
 }
 
 } // namespace platform

@@ -18,7 +18,7 @@
 
 namespace platform {
 
-namespace {
+namespace udp_socket {
 
 sockaddr_in MakeAddress(std::uint32_t address, std::uint16_t port) {
     sockaddr_in sa{};
@@ -42,7 +42,7 @@ int PollMs(std::chrono::nanoseconds real) {
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
-} // namespace
+} // namespace udp_socket
 
 std::string FormatIpv4(std::uint32_t address) {
     const auto* b = reinterpret_cast<const unsigned char*>(&address);
@@ -119,7 +119,7 @@ int UdpSocket::Open(std::uint16_t localPort, std::uint32_t localAddress) {
     if (fd < 0) {
         return errno;
     }
-    const sockaddr_in local = MakeAddress(localAddress, localPort);
+    const sockaddr_in local = udp_socket::MakeAddress(localAddress, localPort);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         const int error = errno;
         ::close(fd);
@@ -166,11 +166,11 @@ std::uint16_t UdpSocket::LocalPort() const {
 }
 
 int UdpSocket::SetBroadcast(bool on) {
-    return m_fd < 0 ? EBADF : SetFlag(m_fd, SO_BROADCAST, on);
+    return m_fd < 0 ? EBADF : udp_socket::SetFlag(m_fd, SO_BROADCAST, on);
 }
 
 int UdpSocket::SetDontRoute(bool on) {
-    return m_fd < 0 ? EBADF : SetFlag(m_fd, SO_DONTROUTE, on);
+    return m_fd < 0 ? EBADF : udp_socket::SetFlag(m_fd, SO_DONTROUTE, on);
 }
 
 int UdpSocket::SendTo(const void* data, std::size_t size, std::uint32_t address,
@@ -181,7 +181,7 @@ int UdpSocket::SendTo(const void* data, std::size_t size, std::uint32_t address,
     if (data == nullptr && size != 0) {
         return EINVAL;
     }
-    const sockaddr_in remote = MakeAddress(address, port);
+    const sockaddr_in remote = udp_socket::MakeAddress(address, port);
     for (;;) {
         const ssize_t sent = ::sendto(m_fd, data, size, MSG_NOSIGNAL,
                                       reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
@@ -233,7 +233,7 @@ SocketWait UdpSocket::WaitReadable(std::uint32_t timeoutMs) {
         int pollMs = -1;
         if (!infinite) {
             const std::uint64_t now = clock.NowMs();
-            pollMs = now >= deadline ? 0 : PollMs(clock.RealWaitFor(deadline - now));
+            pollMs = now >= deadline ? 0 : udp_socket::PollMs(clock.RealWaitFor(deadline - now));
         }
         pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {m_fd, POLLIN, 0}};
         const int ready = ::poll(fds, 2, pollMs);

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-namespace {
+namespace unavailable {
 
 class UnavailableDialUpLibrary final : public DialUpLibrary {
 public:
@@ -72,13 +72,13 @@ template <class Interface, class Fallback> DWORD Make(std::unique_ptr<Interface>
     return kErrorNotAvailable;
 }
 
-} // namespace
+} // namespace unavailable
 
 template <class Interface>
 DeviceFactory<Interface>
 ScopedDeviceFactory<Interface>::Exchange(DeviceFactory<Interface> factory) {
-    std::lock_guard guard(FactoryLock());
-    std::swap(FactorySlot<Interface>(), factory);
+    std::lock_guard guard(unavailable::FactoryLock());
+    std::swap(unavailable::FactorySlot<Interface>(), factory);
     return factory;
 }
 
@@ -94,15 +94,15 @@ DWORD ZelkDeviceAddress(BYTE unit, BYTE slot) {
 }
 
 DWORD LoadDialUpLibrary(std::unique_ptr<DialUpLibrary>& out) {
-    return Make<DialUpLibrary, UnavailableDialUpLibrary>(out);
+    return unavailable::Make<DialUpLibrary, unavailable::UnavailableDialUpLibrary>(out);
 }
 
 DWORD OpenParallelLinkDriver(std::unique_ptr<ParallelLinkDriver>& out) {
-    return Make<ParallelLinkDriver, UnavailableParallelLinkDriver>(out);
+    return unavailable::Make<ParallelLinkDriver, unavailable::UnavailableParallelLinkDriver>(out);
 }
 
 DWORD CreateZelkDeviceManager(std::unique_ptr<ZelkDeviceManager>& out) {
-    return Make<ZelkDeviceManager, UnavailableZelkDeviceManager>(out);
+    return unavailable::Make<ZelkDeviceManager, unavailable::UnavailableZelkDeviceManager>(out);
 }
 
 } // namespace platform

@@ -6,32 +6,32 @@
 
 namespace ui {
 
-namespace {
+namespace context_help {
 HelpViewer g_viewer;
 std::string g_folder;
-} // namespace
+} // namespace context_help
 
 void ShowContextHelp(DWORD contextId) {
-    if (g_viewer) {
-        g_viewer(contextId);
+    if (context_help::g_viewer) {
+        context_help::g_viewer(contextId);
         return;
     }
-    if (g_folder.empty()) {
+    if (context_help::g_folder.empty()) {
         return;
     }
     const QString page =
-        QString::fromStdString(g_folder) + "/" + QString::number(contextId) + ".htm";
+        QString::fromStdString(context_help::g_folder) + "/" + QString::number(contextId) + ".htm";
     if (QFileInfo::exists(page)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     }
 }
 
 void SetHelpViewer(HelpViewer viewer) {
-    g_viewer = std::move(viewer);
+    context_help::g_viewer = std::move(viewer);
 }
 
 void SetHelpFolder(const std::string& folder) {
-    g_folder = folder;
+    context_help::g_folder = folder;
 }
 
 } // namespace ui

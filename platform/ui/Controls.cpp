@@ -28,22 +28,22 @@
 
 namespace ui {
 
-namespace {
+namespace controls {
 constexpr int kDataRole = Qt::UserRole + 1;
 
 std::map<int, BitmapProvider>& Bitmaps() {
     static std::map<int, BitmapProvider> providers;
     return providers;
 }
-} // namespace
+} // namespace controls
 
 void RegisterBitmap(int resourceId, BitmapProvider provider) {
-    Bitmaps()[resourceId] = provider;
+    controls::Bitmaps()[resourceId] = provider;
 }
 
 bool LoadBitmap(int resourceId, QPixmap& out) {
-    auto it = Bitmaps().find(resourceId);
-    if (it == Bitmaps().end() || !it->second) {
+    auto it = controls::Bitmaps().find(resourceId);
+    if (it == controls::Bitmaps().end() || !it->second) {
         return false;
     }
     out = it->second(resourceId);
@@ -69,7 +69,8 @@ DrawItemInfo ComboWidget::Info(int index, bool comboEdit, const QRect& rect, boo
     info.disabled = !isEnabled();
     info.comboEdit = comboEdit;
     if (index >= 0 && index < count()) {
-        info.itemData = static_cast<std::uintptr_t>(itemData(index, kDataRole).toULongLong());
+        info.itemData =
+            static_cast<std::uintptr_t>(itemData(index, controls::kDataRole).toULongLong());
         info.text = FromQ(itemText(index));
     }
     return info;
@@ -185,7 +186,7 @@ void OwnerDrawWidget::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
-namespace {
+namespace controls {
 
 Qt::Alignment AlignmentOf(UINT st) {
     if (st & style::kAlignCenter) {
@@ -367,10 +368,10 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
     return new QWidget(dialog);
 }
 
-} // namespace
+} // namespace controls
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
-    QWidget* w = MakeWidget(control, dialog);
+    QWidget* w = controls::MakeWidget(control, dialog);
     w->setProperty(kCtrlIdProperty, control.id);
     if (control.style & style::kDisabled) {
         w->setEnabled(false);
@@ -416,26 +417,26 @@ std::unique_ptr<CWnd> CreateHandle(Ctl kind, QWidget* widget) {
 
 } // namespace ui
 
-namespace {
+namespace controls {
 template <class T> T* As(QWidget* widget) {
     return dynamic_cast<T*>(widget);
 }
-} // namespace
+} // namespace controls
 
 void CButton::SetCheck(int state) {
-    if (auto* box = As<QCheckBox>(m_hWnd)) {
+    if (auto* box = controls::As<QCheckBox>(m_hWnd)) {
         if (state == BST_INDETERMINATE) {
             box->setTristate(true);
             box->setCheckState(Qt::PartiallyChecked);
         } else {
             box->setCheckState(state != BST_UNCHECKED ? Qt::Checked : Qt::Unchecked);
         }
-    } else if (auto* radio = As<QRadioButton>(m_hWnd)) {
+    } else if (auto* radio = controls::As<QRadioButton>(m_hWnd)) {
         radio->setChecked(state != BST_UNCHECKED); // the page keeps its group consistent
     }
 }
 int CButton::GetCheck() const {
-    if (auto* box = As<QCheckBox>(m_hWnd)) {
+    if (auto* box = controls::As<QCheckBox>(m_hWnd)) {
         switch (box->checkState()) {
         case Qt::Checked:
             return BST_CHECKED;
@@ -445,34 +446,34 @@ int CButton::GetCheck() const {
             return BST_UNCHECKED;
         }
     }
-    auto* radio = As<QRadioButton>(m_hWnd);
+    auto* radio = controls::As<QRadioButton>(m_hWnd);
     return radio && radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
 // Combo box.
 int CComboBox::GetCount() const {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     return c ? c->count() : 0;
 }
 int CComboBox::AddString(const std::string& text) {
     return InsertString(-1, text);
 }
 int CComboBox::InsertString(int index, const std::string& text) {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c || index < -1 || index > c->count()) {
         return CB_ERR;
     }
     const int at = index == -1 ? c->count() : index;
     const QSignalBlocker block(c);
     c->insertItem(at, ui::ToQ(text));
-    c->setItemData(at, QVariant::fromValue<qulonglong>(0), ui::kDataRole);
+    c->setItemData(at, QVariant::fromValue<qulonglong>(0), ui::controls::kDataRole);
     if (c->count() == 1) {
         c->setCurrentIndex(-1); // a new list has no selection
     }
     return at;
 }
 int CComboBox::DeleteString(int index) {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c || index < 0 || index >= c->count()) {
         return CB_ERR;
     }
@@ -481,28 +482,28 @@ int CComboBox::DeleteString(int index) {
     return c->count();
 }
 void CComboBox::ResetContent() {
-    if (auto* c = As<QComboBox>(m_hWnd)) {
+    if (auto* c = controls::As<QComboBox>(m_hWnd)) {
         const QSignalBlocker block(c);
         c->clear();
     }
 }
 int CComboBox::SetItemData(int index, std::uintptr_t data) {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c || index < 0 || index >= c->count()) {
         return CB_ERR;
     }
-    c->setItemData(index, QVariant::fromValue<qulonglong>(data), ui::kDataRole);
+    c->setItemData(index, QVariant::fromValue<qulonglong>(data), ui::controls::kDataRole);
     return 0;
 }
 std::uintptr_t CComboBox::GetItemData(int index) const {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c || index < 0 || index >= c->count()) {
         return static_cast<std::uintptr_t>(CB_ERR);
     }
-    return static_cast<std::uintptr_t>(c->itemData(index, ui::kDataRole).toULongLong());
+    return static_cast<std::uintptr_t>(c->itemData(index, ui::controls::kDataRole).toULongLong());
 }
 int CComboBox::SetCurSel(int index) {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c) {
         return CB_ERR;
     }
@@ -515,15 +516,15 @@ int CComboBox::SetCurSel(int index) {
     return index;
 }
 int CComboBox::GetCurSel() const {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     return c && c->currentIndex() >= 0 ? c->currentIndex() : CB_ERR;
 }
 std::string CComboBox::GetLBText(int index) const {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     return c && index >= 0 && index < c->count() ? ui::FromQ(c->itemText(index)) : std::string();
 }
 int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
-    auto* c = As<QComboBox>(m_hWnd);
+    auto* c = controls::As<QComboBox>(m_hWnd);
     if (!c) {
         return CB_ERR;
     }
@@ -538,13 +539,13 @@ int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
     return CB_ERR;
 }
 void CComboBox::SetItemPainter(ui::ItemPainter painter) {
-    if (auto* c = As<ui::ComboWidget>(m_hWnd)) {
+    if (auto* c = controls::As<ui::ComboWidget>(m_hWnd)) {
         c->painter = std::move(painter);
         c->update();
     }
 }
 void CComboBox::SetItemHeight(int index, int height) {
-    if (auto* c = As<ui::ComboWidget>(m_hWnd)) {
+    if (auto* c = controls::As<ui::ComboWidget>(m_hWnd)) {
         if (index == -1) {
             c->editHeight = height;
         } else {
@@ -553,14 +554,14 @@ void CComboBox::SetItemHeight(int index, int height) {
     }
 }
 int CComboBox::GetItemHeight(int index) const {
-    auto* c = As<ui::ComboWidget>(m_hWnd);
+    auto* c = controls::As<ui::ComboWidget>(m_hWnd);
     if (!c) {
         return CB_ERR;
     }
     return index == -1 ? c->editHeight : c->itemHeight;
 }
 ui::DrawItemInfo CComboBox::ItemInfo(int index, bool comboEdit) const {
-    auto* c = As<ui::ComboWidget>(m_hWnd);
+    auto* c = controls::As<ui::ComboWidget>(m_hWnd);
     if (!c) {
         return {};
     }
@@ -572,14 +573,14 @@ ui::DrawItemInfo CComboBox::ItemInfo(int index, bool comboEdit) const {
 
 // List box.
 int CListBox::GetCount() const {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     return l ? l->count() : 0;
 }
 int CListBox::AddString(const std::string& text) {
     return InsertString(-1, text);
 }
 int CListBox::InsertString(int index, const std::string& text) {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     if (!l || index < -1 || index > l->count()) {
         return LB_ERR;
     }
@@ -589,7 +590,7 @@ int CListBox::InsertString(int index, const std::string& text) {
     return at;
 }
 int CListBox::DeleteString(int index) {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     if (!l || index < 0 || index >= l->count()) {
         return LB_ERR;
     }
@@ -598,28 +599,28 @@ int CListBox::DeleteString(int index) {
     return l->count();
 }
 void CListBox::ResetContent() {
-    if (auto* l = As<QListWidget>(m_hWnd)) {
+    if (auto* l = controls::As<QListWidget>(m_hWnd)) {
         const QSignalBlocker block(l);
         l->clear();
     }
 }
 int CListBox::SetItemData(int index, std::uintptr_t data) {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     if (!l || index < 0 || index >= l->count()) {
         return LB_ERR;
     }
-    l->item(index)->setData(ui::kDataRole, QVariant::fromValue<qulonglong>(data));
+    l->item(index)->setData(ui::controls::kDataRole, QVariant::fromValue<qulonglong>(data));
     return 0;
 }
 std::uintptr_t CListBox::GetItemData(int index) const {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     if (!l || index < 0 || index >= l->count()) {
         return static_cast<std::uintptr_t>(LB_ERR);
     }
-    return static_cast<std::uintptr_t>(l->item(index)->data(ui::kDataRole).toULongLong());
+    return static_cast<std::uintptr_t>(l->item(index)->data(ui::controls::kDataRole).toULongLong());
 }
 int CListBox::SetCurSel(int index) {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     if (!l) {
         return LB_ERR;
     }
@@ -632,48 +633,48 @@ int CListBox::SetCurSel(int index) {
     return index;
 }
 int CListBox::GetCurSel() const {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     return l && l->currentRow() >= 0 ? l->currentRow() : LB_ERR;
 }
 std::string CListBox::GetText(int index) const {
-    auto* l = As<QListWidget>(m_hWnd);
+    auto* l = controls::As<QListWidget>(m_hWnd);
     return l && index >= 0 && index < l->count() ? ui::FromQ(l->item(index)->text())
                                                  : std::string();
 }
 
 // Edit.
 void CEdit::SetLimitText(int maxChars) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         e->setMaxLength(maxChars > 0 ? maxChars : 32767);
     }
 }
 int CEdit::GetLimitText() const {
-    auto* e = As<QLineEdit>(m_hWnd);
+    auto* e = controls::As<QLineEdit>(m_hWnd);
     return e ? e->maxLength() : 0;
 }
 void CEdit::SetReadOnly(bool readOnly) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         e->setReadOnly(readOnly);
     }
 }
 bool CEdit::IsReadOnly() const {
-    auto* e = As<QLineEdit>(m_hWnd);
+    auto* e = controls::As<QLineEdit>(m_hWnd);
     return e && e->isReadOnly();
 }
 void CEdit::SetDigitsOnly(bool digitsOnly) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         e->setValidator(digitsOnly
                             ? new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e)
                             : nullptr);
     }
 }
 void CEdit::SetPassword(bool password) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         e->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     }
 }
 void CEdit::SetSel(int start, int end) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         const int length = static_cast<int>(e->text().size());
         const int from = std::clamp(start, 0, length);
         const int to = end < 0 ? length : std::clamp(end, from, length);
@@ -682,7 +683,7 @@ void CEdit::SetSel(int start, int end) {
 }
 void CEdit::GetSel(int& start, int& end) const {
     start = end = 0;
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         if (e->hasSelectedText()) {
             start = e->selectionStart();
             end = e->selectionEnd();
@@ -692,19 +693,19 @@ void CEdit::GetSel(int& start, int& end) const {
     }
 }
 void CEdit::ReplaceSel(const std::string& text) {
-    if (auto* e = As<QLineEdit>(m_hWnd)) {
+    if (auto* e = controls::As<QLineEdit>(m_hWnd)) {
         e->insert(ui::ToQ(text));
     }
 }
 
 // Static.
 void CStatic::SetBitmap(const QPixmap& bitmap) {
-    if (auto* s = As<QLabel>(m_hWnd)) {
+    if (auto* s = controls::As<QLabel>(m_hWnd)) {
         s->setPixmap(bitmap);
     }
 }
 bool CStatic::HasBitmap() const {
-    auto* s = As<QLabel>(m_hWnd);
+    auto* s = controls::As<QLabel>(m_hWnd);
     return s && !s->pixmap().isNull();
 }
 int CStatic::GetBitmapId() const {
@@ -715,7 +716,7 @@ int CStatic::GetBitmapId() const {
     return id.isValid() ? id.toInt() : 0;
 }
 void CStatic::SetBitmapId(int resourceId) {
-    auto* s = As<QLabel>(m_hWnd);
+    auto* s = controls::As<QLabel>(m_hWnd);
     QPixmap bitmap;
     if (s && ui::LoadBitmap(resourceId, bitmap)) {
         s->setPixmap(bitmap);
@@ -725,36 +726,36 @@ void CStatic::SetBitmapId(int resourceId) {
 
 // Slider and progress bar.
 void CSliderCtrl::SetRange(int minimum, int maximum) {
-    if (auto* s = As<QSlider>(m_hWnd)) {
+    if (auto* s = controls::As<QSlider>(m_hWnd)) {
         const QSignalBlocker block(s);
         s->setRange(minimum, maximum);
     }
 }
 void CSliderCtrl::SetPos(int position) {
-    if (auto* s = As<QSlider>(m_hWnd)) {
+    if (auto* s = controls::As<QSlider>(m_hWnd)) {
         const QSignalBlocker block(s);
         s->setValue(position);
     }
 }
 int CSliderCtrl::GetPos() const {
-    auto* s = As<QSlider>(m_hWnd);
+    auto* s = controls::As<QSlider>(m_hWnd);
     return s ? s->value() : 0;
 }
 int CSliderCtrl::GetRangeMin() const {
-    auto* s = As<QSlider>(m_hWnd);
+    auto* s = controls::As<QSlider>(m_hWnd);
     return s ? s->minimum() : 0;
 }
 int CSliderCtrl::GetRangeMax() const {
-    auto* s = As<QSlider>(m_hWnd);
+    auto* s = controls::As<QSlider>(m_hWnd);
     return s ? s->maximum() : 0;
 }
 void CProgressCtrl::SetRange(int lower, int upper) {
-    if (auto* p = As<QProgressBar>(m_hWnd)) {
+    if (auto* p = controls::As<QProgressBar>(m_hWnd)) {
         p->setRange(lower, upper);
     }
 }
 int CProgressCtrl::SetPos(int position) {
-    auto* p = As<QProgressBar>(m_hWnd);
+    auto* p = controls::As<QProgressBar>(m_hWnd);
     if (!p) {
         return 0;
     }
@@ -763,19 +764,19 @@ int CProgressCtrl::SetPos(int position) {
     return previous;
 }
 int CProgressCtrl::GetPos() const {
-    auto* p = As<QProgressBar>(m_hWnd);
+    auto* p = controls::As<QProgressBar>(m_hWnd);
     return p ? p->value() : 0;
 }
 
 // Owner-drawn control.
 void COwnerDrawCtrl::SetPainter(ui::ControlPainter painter) {
-    if (auto* o = As<ui::OwnerDrawWidget>(m_hWnd)) {
+    if (auto* o = controls::As<ui::OwnerDrawWidget>(m_hWnd)) {
         o->painter = std::move(painter);
         o->update();
     }
 }
 void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
-    auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    auto* o = controls::As<ui::OwnerDrawWidget>(m_hWnd);
     if (!o) {
         return;
     }
@@ -787,11 +788,11 @@ void COwnerDrawCtrl::SetSizeHandler(ui::SizeHandler handler) {
 }
 
 bool COwnerDrawCtrl::IsPressed() const {
-    const auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    const auto* o = controls::As<ui::OwnerDrawWidget>(m_hWnd);
     return o != nullptr && o->pressed;
 }
 
 POINT COwnerDrawCtrl::GetLastClickPoint() const {
-    auto* o = As<ui::OwnerDrawWidget>(m_hWnd);
+    auto* o = controls::As<ui::OwnerDrawWidget>(m_hWnd);
     return o ? POINT{o->lastClick.x(), o->lastClick.y()} : POINT{};
 }

@@ -54,7 +54,7 @@ void CDataExchange::Fail() {
     }
 }
 
-namespace {
+namespace data_exchange {
 
 // Skips blanks and tabs, as the number fields allow them around the value.
 const char* SkipBlanks(const char* p) {
@@ -171,7 +171,7 @@ std::vector<int> RadioGroup(const CDialog& dialog, int id) {
     return ids;
 }
 
-} // namespace
+} // namespace data_exchange
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (!pDX || pDX->Failed() || !pDX->m_pDlgWnd) {
@@ -191,30 +191,34 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     if (pDX->m_bSaveAndValidate) {
         value = control->GetWindowText();
     } else {
-        SetTextIfChanged(*control, value);
+        data_exchange::SetTextIfChanged(*control, value);
     }
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
-    ExchangeNumber(
-        pDX, id, value, [](int v) { return Printf("%d", v); },
-        [](const std::string& t, int& out) { return ParseSigned(t, out); }, ui::kParseIntText);
+    data_exchange::ExchangeNumber(
+        pDX, id, value, [](int v) { return data_exchange::Printf("%d", v); },
+        [](const std::string& t, int& out) { return data_exchange::ParseSigned(t, out); },
+        ui::kParseIntText);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, long& value) {
-    ExchangeNumber(
-        pDX, id, value, [](long v) { return Printf("%ld", v); },
-        [](const std::string& t, long& out) { return ParseSigned(t, out); }, ui::kParseIntText);
+    data_exchange::ExchangeNumber(
+        pDX, id, value, [](long v) { return data_exchange::Printf("%ld", v); },
+        [](const std::string& t, long& out) { return data_exchange::ParseSigned(t, out); },
+        ui::kParseIntText);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
-    ExchangeNumber(
-        pDX, id, value, [](UINT v) { return Printf("%u", v); }, ParseUnsigned, ui::kParseUintText);
+    data_exchange::ExchangeNumber(
+        pDX, id, value, [](UINT v) { return data_exchange::Printf("%u", v); },
+        data_exchange::ParseUnsigned, ui::kParseUintText);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
-    ExchangeNumber(
-        pDX, id, value, [](double v) { return Printf("%.15g", v); }, ParseReal, ui::kParseRealText);
+    data_exchange::ExchangeNumber(
+        pDX, id, value, [](double v) { return data_exchange::Printf("%.15g", v); },
+        data_exchange::ParseReal, ui::kParseRealText);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
@@ -253,7 +257,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
     if (!pDX || pDX->Failed() || !pDX->m_pDlgWnd || !pDX->PrepareCtrl(id)) {
         return;
     }
-    const std::vector<int> group = RadioGroup(*pDX->m_pDlgWnd, id);
+    const std::vector<int> group = data_exchange::RadioGroup(*pDX->m_pDlgWnd, id);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
     }

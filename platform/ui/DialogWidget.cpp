@@ -17,7 +17,7 @@
 
 namespace ui {
 
-namespace {
+namespace dialog_widget {
 
 int g_dispatchDepth = 0;
 
@@ -82,30 +82,30 @@ void ConnectFocusSignalOnce() {
     });
 }
 
-} // namespace
+} // namespace dialog_widget
 
 DispatchScope::DispatchScope() {
-    ++g_dispatchDepth;
+    ++dialog_widget::g_dispatchDepth;
 }
 DispatchScope::~DispatchScope() {
-    --g_dispatchDepth;
+    --dialog_widget::g_dispatchDepth;
 }
 bool DispatchScope::Active() {
-    return g_dispatchDepth > 0;
+    return dialog_widget::g_dispatchDepth > 0;
 }
 
 DialogWidget::DialogWidget(CDialog* owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_owner(owner) {
     {
-        std::lock_guard guard(RegistryLock());
-        Registry().insert(this);
+        std::lock_guard guard(dialog_widget::RegistryLock());
+        dialog_widget::Registry().insert(this);
     }
-    ConnectFocusSignalOnce();
+    dialog_widget::ConnectFocusSignalOnce();
 }
 
 DialogWidget::~DialogWidget() {
-    std::lock_guard guard(RegistryLock());
-    Registry().erase(this);
+    std::lock_guard guard(dialog_widget::RegistryLock());
+    dialog_widget::Registry().erase(this);
 }
 
 void DialogWidget::Detach() {
@@ -115,16 +115,16 @@ void DialogWidget::Detach() {
         slot.timer->deleteLater();
     }
     m_timers.clear();
-    std::lock_guard guard(RegistryLock());
-    Registry().erase(this);
+    std::lock_guard guard(dialog_widget::RegistryLock());
+    dialog_widget::Registry().erase(this);
 }
 
 bool DialogWidget::PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam) {
-    std::lock_guard guard(RegistryLock());
-    if (window && Registry().count(window) == 0 && IsGuiThread()) {
+    std::lock_guard guard(dialog_widget::RegistryLock());
+    if (window && dialog_widget::Registry().count(window) == 0 && IsGuiThread()) {
         // A control posts to its dialog. The handle may be stale: compare pointers only.
         QWidget* holder = nullptr;
-        for (const QWidget* dialog : Registry()) {
+        for (const QWidget* dialog : dialog_widget::Registry()) {
             if (dialog->findChildren<QWidget*>().contains(window)) {
                 holder = const_cast<QWidget*>(dialog);
                 break;
@@ -132,11 +132,12 @@ bool DialogWidget::PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM l
         }
         window = holder;
     }
-    if (!window || Registry().count(window) == 0) {
+    if (!window || dialog_widget::Registry().count(window) == 0) {
         return false;
     }
     // postEvent is thread-safe; the registry lock keeps the window alive meanwhile.
-    QCoreApplication::postEvent(window, new PostedMessageEvent(message, wParam, lParam));
+    QCoreApplication::postEvent(window,
+                                new dialog_widget::PostedMessageEvent(message, wParam, lParam));
     return true;
 }
 
@@ -200,14 +201,14 @@ void DialogWidget::FocusChanged(QWidget* control, bool gained, QWidget* other) {
     if (!owner) {
         return;
     }
-    const FocusPeer peer = PeerOf(other, this);
+    const FocusPeer peer = dialog_widget::PeerOf(other, this);
     DispatchScope scope;
     owner->OnFocusChange(ControlIdOf(control), gained, peer);
 }
 
 bool DialogWidget::event(QEvent* e) {
-    if (e->type() == kPostedMessage) {
-        auto* posted = static_cast<PostedMessageEvent*>(e);
+    if (e->type() == dialog_widget::kPostedMessage) {
+        auto* posted = static_cast<dialog_widget::PostedMessageEvent*>(e);
         DispatchMessageTo(m_owner, posted->message, posted->wParam, posted->lParam);
         return true;
     }

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-namespace {
+namespace input {
 constexpr const char* kInputHookProperty = "suiInputHook";
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -21,7 +21,7 @@ MouseButton ButtonOf(Qt::MouseButton button) {
         return MouseButton::None;
     }
 }
-} // namespace
+} // namespace input
 
 InputHook::InputHook(QWidget* control) : QObject(control), m_control(control) {
     control->installEventFilter(this);
@@ -34,7 +34,7 @@ InputHook* InputHook::Of(const QWidget* control) {
     if (!control) {
         return nullptr;
     }
-    return static_cast<InputHook*>(control->property(kInputHookProperty).value<void*>());
+    return static_cast<InputHook*>(control->property(input::kInputHookProperty).value<void*>());
 }
 
 InputHook* InputHook::Make(QWidget* control) {
@@ -45,7 +45,7 @@ InputHook* InputHook::Make(QWidget* control) {
         return hook;
     }
     auto* hook = new InputHook(control);
-    control->setProperty(kInputHookProperty, QVariant::fromValue<void*>(hook));
+    control->setProperty(input::kInputHookProperty, QVariant::fromValue<void*>(hook));
     return hook;
 }
 
@@ -92,7 +92,8 @@ bool InputHook::eventFilter(QObject* watched, QEvent* e) {
                      : e->type() == QEvent::MouseButtonRelease  ? MouseKind::Up
                      : e->type() == QEvent::MouseButtonDblClick ? MouseKind::DoubleClick
                                                                 : MouseKind::Move;
-        input.button = input.kind == MouseKind::Move ? MouseButton::None : ButtonOf(me->button());
+        input.button =
+            input.kind == MouseKind::Move ? MouseButton::None : input::ButtonOf(me->button());
         input.point = POINT{at.x(), at.y()};
         input.leftDown = (me->buttons() & Qt::LeftButton) != 0;
         input.shift = (me->modifiers() & Qt::ShiftModifier) != 0;

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-namespace {
+namespace keyboard {
 
 constexpr const char* kKeyboardProperty = "suiKeyboardKind";
 
@@ -138,40 +138,40 @@ KeyboardBackend& Current() {
 
 bool g_localInUse = true;
 
-} // namespace
+} // namespace keyboard
 
 void SetKeyboardBackend(std::shared_ptr<KeyboardBackend> backend) {
-    Backend() = std::move(backend);
+    keyboard::Backend() = std::move(backend);
 }
 
 void SetLocalKeyboardInUse(bool inUse) {
-    g_localInUse = inUse;
+    keyboard::g_localInUse = inUse;
 }
 
 int KeyboardWidth(int kind) {
-    const KeypadLayout* layout = LayoutOf(kind);
+    const keyboard::KeypadLayout* layout = keyboard::LayoutOf(kind);
     return layout ? layout->width : 0;
 }
 
 DWORD KeyboardHelpId(int kind) {
-    const KeypadLayout* layout = LayoutOf(kind);
+    const keyboard::KeypadLayout* layout = keyboard::LayoutOf(kind);
     return layout ? layout->helpId : 0;
 }
 
 } // namespace ui
 
 int KB_CreateKeyboard(int kind, int x, int y, int a, int b, int c) {
-    return ui::g_localInUse ? ui::Current().Create(kind, x, y, a, b, c) : 0;
+    return ui::keyboard::g_localInUse ? ui::keyboard::Current().Create(kind, x, y, a, b, c) : 0;
 }
 
 int KB_DestroyKeyboard(int kind) {
-    return ui::g_localInUse ? ui::Current().Destroy(kind) : 0;
+    return ui::keyboard::g_localInUse ? ui::keyboard::Current().Destroy(kind) : 0;
 }
 
 int KB_GetDisplayedKeyboard() {
-    return ui::g_localInUse ? ui::Current().Displayed() : 0;
+    return ui::keyboard::g_localInUse ? ui::keyboard::Current().Displayed() : 0;
 }
 
 BOOL KB_IsKeyboard(const QWidget* window) {
-    return ui::Current().IsKeyboard(window) ? TRUE : FALSE;
+    return ui::keyboard::Current().IsKeyboard(window) ? TRUE : FALSE;
 }

@@ -11,15 +11,15 @@
 #include <QPalette>
 
 namespace ui {
-namespace {
+namespace menu_hook {
 MenuAnswerer& Answerer() {
     static MenuAnswerer answerer;
     return answerer;
 }
-} // namespace
+} // namespace menu_hook
 
 void SetMenuAnswerer(MenuAnswerer answerer) {
-    Answerer() = std::move(answerer);
+    menu_hook::Answerer() = std::move(answerer);
 }
 
 MenuColors SystemMenuColors() {
@@ -91,7 +91,7 @@ int CMenu::MeasureWidth() const {
     return widest + 10;
 }
 
-namespace {
+namespace menu {
 QString Hex(COLORREF colour) {
     return ui::ToQColor(colour).name();
 }
@@ -139,17 +139,17 @@ void Fill(QMenu& target, const CMenu& source, const CMenu* look) {
         }
     }
 }
-} // namespace
+} // namespace menu
 
 std::unique_ptr<QMenu> ui::BuildMenuWidget(const CMenu& menu, QWidget* parent) {
     auto widget = std::make_unique<QMenu>(parent);
-    Fill(*widget, menu, nullptr);
+    menu::Fill(*widget, menu, nullptr);
     return widget;
 }
 
 UINT CMenu::TrackPopupMenu(int x, int y, CWnd* owner) {
-    if (ui::Answerer()) {
-        return ui::Answerer()(*this);
+    if (ui::menu_hook::Answerer()) {
+        return ui::menu_hook::Answerer()(*this);
     }
     std::unique_ptr<QMenu> menu = ui::BuildMenuWidget(*this, owner ? owner->Widget() : nullptr);
     QAction* chosen = menu->exec(QPoint(x, y));

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-namespace {
+namespace message_box {
 MessageBoxAnswerer g_answerer;
 
 QMessageBox::Icon IconOf(UINT style) {
@@ -45,20 +45,20 @@ std::vector<std::pair<int, const char*>> ButtonsOf(UINT style) {
         return {{IDOK, "OK"}};
     }
 }
-} // namespace
+} // namespace message_box
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
-    g_answerer = std::move(answerer);
+    message_box::g_answerer = std::move(answerer);
 }
 
 int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
-    if (g_answerer) {
-        return g_answerer(request);
+    if (message_box::g_answerer) {
+        return message_box::g_answerer(request);
     }
     test::EnsureApp();
-    QMessageBox box(IconOf(request.style), ToQ(request.caption), ToQ(request.text),
+    QMessageBox box(message_box::IconOf(request.style), ToQ(request.caption), ToQ(request.text),
                     QMessageBox::NoButton, parent ? parent->Widget() : nullptr);
-    const auto buttons = ButtonsOf(request.style);
+    const auto buttons = message_box::ButtonsOf(request.style);
     std::vector<std::pair<QPushButton*, int>> map;
     for (const auto& [result, caption] : buttons) {
         map.emplace_back(box.addButton(QString::fromLatin1(caption), QMessageBox::AcceptRole),

@@ -29,7 +29,7 @@
 
 namespace ui::test {
 
-namespace {
+namespace test_seam {
 std::deque<std::function<void(CDialog&)>> g_answers;
 std::vector<CDialog*> g_modals;
 std::string g_modalLog;
@@ -87,28 +87,31 @@ int QtKeyOf(int vk) {
         return vk;
     }
 }
-} // namespace
+} // namespace test_seam
 
 // Hooks of the modal run (Dialog.cpp).
 void ModalStarted(CDialog& dialog) {
-    g_modals.push_back(&dialog);
-    g_modalLog += std::to_string(dialog.TemplateId()) + " ";
-    if (g_answers.empty()) {
+    test_seam::g_modals.push_back(&dialog);
+    test_seam::g_modalLog += std::to_string(dialog.TemplateId()) + " ";
+    if (test_seam::g_answers.empty()) {
         return;
     }
-    auto answer = std::move(g_answers.front());
-    g_answers.pop_front();
+    auto answer = std::move(test_seam::g_answers.front());
+    test_seam::g_answers.pop_front();
     QPointer<QWidget> window(dialog.Widget());
     CDialog* target = &dialog;
     QTimer::singleShot(0, qApp, [answer = std::move(answer), window, target] {
-        if (window && std::find(g_modals.begin(), g_modals.end(), target) != g_modals.end()) {
+        if (window && std::find(test_seam::g_modals.begin(), test_seam::g_modals.end(), target) !=
+                          test_seam::g_modals.end()) {
             answer(*target);
         }
     });
 }
 
 void ModalEnded(CDialog& dialog) {
-    g_modals.erase(std::remove(g_modals.begin(), g_modals.end(), &dialog), g_modals.end());
+    test_seam::g_modals.erase(
+        std::remove(test_seam::g_modals.begin(), test_seam::g_modals.end(), &dialog),
+        test_seam::g_modals.end());
 }
 
 void EnsureApp() {
@@ -147,30 +150,30 @@ bool PumpUntil(const std::function<bool()>& done, int maxMs) {
 }
 
 void OnNextModal(std::function<void(CDialog&)> answer) {
-    g_answers.push_back(std::move(answer));
+    test_seam::g_answers.push_back(std::move(answer));
 }
 
 void ClearModalAnswers() {
-    g_answers.clear();
+    test_seam::g_answers.clear();
 }
 
 int PendingModalAnswers() {
-    return static_cast<int>(g_answers.size());
+    return static_cast<int>(test_seam::g_answers.size());
 }
 
 CDialog* ActiveModal() {
-    return g_modals.empty() ? nullptr : g_modals.back();
+    return test_seam::g_modals.empty() ? nullptr : test_seam::g_modals.back();
 }
 
 std::string TakeModalLog() {
     std::string log;
-    log.swap(g_modalLog);
+    log.swap(test_seam::g_modalLog);
     return log;
 }
 
 bool Click(CDialog& dialog, int controlId) {
-    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
-    if (!TakesInput(widget)) {
+    QPointer<QWidget> widget(test_seam::WidgetOf(dialog, controlId));
+    if (!test_seam::TakesInput(widget)) {
         return false;
     }
     if (auto* box = qobject_cast<QAbstractButton*>(widget.data());
@@ -178,16 +181,16 @@ bool Click(CDialog& dialog, int controlId) {
         box->click(); // the indicator may lie away from the centre of a wide cell
         return true;
     }
-    SendMouse(widget, QEvent::MouseButtonPress);
+    test_seam::SendMouse(widget, QEvent::MouseButtonPress);
     if (widget) {
-        SendMouse(widget, QEvent::MouseButtonRelease);
+        test_seam::SendMouse(widget, QEvent::MouseButtonRelease);
     }
     return true;
 }
 
 bool DoubleClick(CDialog& dialog, int controlId) {
-    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
-    if (!TakesInput(widget)) {
+    QPointer<QWidget> widget(test_seam::WidgetOf(dialog, controlId));
+    if (!test_seam::TakesInput(widget)) {
         return false;
     }
     const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -196,14 +199,14 @@ bool DoubleClick(CDialog& dialog, int controlId) {
         if (!widget) {
             break;
         }
-        SendMouse(widget, type);
+        test_seam::SendMouse(widget, type);
     }
     return true;
 }
 
 bool SelectByUser(CDialog& dialog, int controlId, int index) {
-    QWidget* widget = WidgetOf(dialog, controlId);
-    if (!TakesInput(widget)) {
+    QWidget* widget = test_seam::WidgetOf(dialog, controlId);
+    if (!test_seam::TakesInput(widget)) {
         return false;
     }
     if (auto* combo = dynamic_cast<QComboBox*>(widget)) {
@@ -241,8 +244,8 @@ bool SelectByUser(CDialog& dialog, int controlId, int index) {
 }
 
 bool TypeText(CDialog& dialog, int controlId, const std::string& text) {
-    QPointer<QWidget> widget(WidgetOf(dialog, controlId));
-    if (!TakesInput(widget)) {
+    QPointer<QWidget> widget(test_seam::WidgetOf(dialog, controlId));
+    if (!test_seam::TakesInput(widget)) {
         return false;
     }
     for (const QChar ch : ToQ(text)) {
@@ -257,8 +260,8 @@ bool TypeText(CDialog& dialog, int controlId, const std::string& text) {
 }
 
 bool SetSliderByUser(CDialog& dialog, int controlId, int position) {
-    auto* slider = dynamic_cast<QSlider*>(WidgetOf(dialog, controlId));
-    if (!TakesInput(slider)) {
+    auto* slider = dynamic_cast<QSlider*>(test_seam::WidgetOf(dialog, controlId));
+    if (!test_seam::TakesInput(slider)) {
         return false;
     }
     slider->setValue(position);
@@ -267,8 +270,8 @@ bool SetSliderByUser(CDialog& dialog, int controlId, int position) {
 
 bool MouseAt(CDialog& dialog, int controlId, ui::MouseKind kind, ui::MouseButton button,
              POINT point) {
-    QWidget* control = WidgetOf(dialog, controlId);
-    if (!TakesInput(control)) {
+    QWidget* control = test_seam::WidgetOf(dialog, controlId);
+    if (!test_seam::TakesInput(control)) {
         return false;
     }
     QWidget* target = control;
@@ -304,16 +307,16 @@ bool MouseAt(CDialog& dialog, int controlId, ui::MouseKind kind, ui::MouseButton
 }
 
 void PressKey(CDialog& dialog, int virtualKey, int controlId) {
-    QWidget* target = controlId == -1 ? dialog.Widget() : WidgetOf(dialog, controlId);
+    QWidget* target = controlId == -1 ? dialog.Widget() : test_seam::WidgetOf(dialog, controlId);
     if (!target) {
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, QtKeyOf(virtualKey), Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, test_seam::QtKeyOf(virtualKey), Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
 }
 
 bool FocusControl(CDialog& dialog, int controlId) {
-    QWidget* widget = WidgetOf(dialog, controlId);
+    QWidget* widget = test_seam::WidgetOf(dialog, controlId);
     if (!widget) {
         return false;
     }
@@ -326,7 +329,7 @@ bool FocusControl(CDialog& dialog, int controlId) {
 }
 
 POINT CenterOf(CDialog& dialog, int controlId) {
-    QWidget* widget = WidgetOf(dialog, controlId);
+    QWidget* widget = test_seam::WidgetOf(dialog, controlId);
     if (!widget) {
         return {};
     }
@@ -340,8 +343,8 @@ std::string ShotsDir() {
 }
 
 void SetShotPrefix(const std::string& prefix) {
-    g_shotPrefix = prefix;
-    g_shotCount = 0;
+    test_seam::g_shotPrefix = prefix;
+    test_seam::g_shotCount = 0;
 }
 
 void SaveShot(QWidget* widget, const std::string& name) {
@@ -358,8 +361,8 @@ void ShootDialog(QWidget* widget, int templateId) {
     if (ShotsDir().empty()) {
         return;
     }
-    SaveShot(widget,
-             g_shotPrefix + "-" + std::to_string(templateId) + "-" + std::to_string(++g_shotCount));
+    SaveShot(widget, test_seam::g_shotPrefix + "-" + std::to_string(templateId) + "-" +
+                         std::to_string(++test_seam::g_shotCount));
 }
 
 } // namespace ui::test

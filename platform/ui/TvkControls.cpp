@@ -9,17 +9,17 @@
 
 namespace ui {
 
-namespace {
+namespace tvk_controls {
 const QColor kFace = ToQColor(kPageColor);
 const QColor kLit = ToQColor(0x00FFFF); // yellow
 const QColor kGrey = ToQColor(kDisabledTextColor);
-} // namespace
+} // namespace tvk_controls
 
 TvkButtonWidget::TvkButtonWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    backColor = kFace;
-    litColor = kLit;
+    backColor = tvk_controls::kFace;
+    litColor = tvk_controls::kLit;
 }
 
 void TvkButtonWidget::paintEvent(QPaintEvent*) {
@@ -38,7 +38,7 @@ void TvkButtonWidget::paintEvent(QPaintEvent*) {
         painter.drawRect(area.adjusted(2, 2, -2, -2));
     }
     const bool grey = !enabledLook || !isEnabled();
-    painter.setPen(grey ? kGrey : textColor);
+    painter.setPen(grey ? tvk_controls::kGrey : textColor);
     painter.setFont(font());
     painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
@@ -93,7 +93,7 @@ TvkLabelWidget::TvkLabelWidget(QWidget* parent) : QWidget(parent) {
 void TvkLabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(!enabledLook || !isEnabled() ? kGrey : textColor);
+    painter.setPen(!enabledLook || !isEnabled() ? tvk_controls::kGrey : textColor);
     painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
@@ -123,7 +123,7 @@ void TvkLabelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 
 } // namespace ui
 
-namespace {
+namespace tvk_controls {
 ui::TvkButtonWidget* Button(QWidget* widget) {
     return dynamic_cast<ui::TvkButtonWidget*>(widget);
 }
@@ -151,7 +151,7 @@ template <class Widget> void StoreColor(Widget* widget, QColor Widget::*field, C
 template <class Widget> COLORREF ReadColor(const Widget* widget, QColor Widget::*field) {
     return widget != nullptr ? ui::FromQColor(widget->*field) : 0;
 }
-} // namespace
+} // namespace tvk_controls
 
 void CTvkBttn::SetCaption(const std::string& caption) {
     SetWindowText(caption);
@@ -161,40 +161,41 @@ std::string CTvkBttn::GetCaption() const {
 }
 
 void CTvkBttn::SetValue(long value) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::value, value, true);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::value, value, true);
 }
 long CTvkBttn::GetValue() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::value);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::value);
 }
 void CTvkBttn::SetToggle(bool toggle) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::toggle, toggle, false);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::toggle, toggle, false);
 }
 bool CTvkBttn::IsToggle() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::toggle);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::toggle);
 }
 
 void CTvkBttn::Enable(bool enabledLook) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::enabledLook, enabledLook, true);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::enabledLook,
+                        enabledLook, true);
 }
 bool CTvkBttn::IsEnabledLook() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::enabledLook);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::enabledLook);
 }
 
 bool CTvkBttn::GetInUse() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::inUse);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::inUse);
 }
 bool CTvkBttn::GetDown() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::down);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::down);
 }
 void CTvkBttn::ReleaseFromPath() {
-    if (auto* b = Button(m_hWnd)) {
+    if (auto* b = tvk_controls::Button(m_hWnd)) {
         b->inUse = false;
         b->down = false;
         b->update();
     }
 }
 void CTvkBttn::SetPathTag(long tag) {
-    if (auto* b = Button(m_hWnd)) {
+    if (auto* b = tvk_controls::Button(m_hWnd)) {
         b->pathTag = tag;
         if (tag != 0) {
             b->inUse = true;
@@ -204,44 +205,45 @@ void CTvkBttn::SetPathTag(long tag) {
     }
 }
 long CTvkBttn::GetPathTag() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::pathTag);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::pathTag);
 }
 void CTvkBttn::SetLinkShape(short shape) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::linkShape, shape, true);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::linkShape, shape, true);
 }
 short CTvkBttn::GetLinkShape() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::linkShape);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::linkShape);
 }
 
 void CTvkBttn::SetTextColor(COLORREF colour) {
-    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::textColor, colour);
+    tvk_controls::StoreColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::textColor, colour);
 }
 COLORREF CTvkBttn::GetTextColor() const {
-    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::textColor);
+    return tvk_controls::ReadColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::textColor);
 }
 void CTvkBttn::SetBackColor(COLORREF colour) {
-    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::backColor, colour);
+    tvk_controls::StoreColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::backColor, colour);
 }
 COLORREF CTvkBttn::GetBackColor() const {
-    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::backColor);
+    return tvk_controls::ReadColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::backColor);
 }
 void CTvkBttn::SetLitColor(COLORREF colour) {
-    StoreColor(Button(m_hWnd), &ui::TvkButtonWidget::litColor, colour);
+    tvk_controls::StoreColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::litColor, colour);
 }
 COLORREF CTvkBttn::GetLitColor() const {
-    return ReadColor(Button(m_hWnd), &ui::TvkButtonWidget::litColor);
+    return tvk_controls::ReadColor(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::litColor);
 }
 void CTvkBttn::SetFlag(bool flag) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::flag, flag, false);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::flag, flag, false);
 }
 bool CTvkBttn::GetFlag() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::flag);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::flag);
 }
 void CTvkBttn::SetShortProperty(short value) {
-    Store(Button(m_hWnd), &ui::TvkButtonWidget::shortProperty, value, false);
+    tvk_controls::Store(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::shortProperty, value,
+                        false);
 }
 short CTvkBttn::GetShortProperty() const {
-    return Read(Button(m_hWnd), &ui::TvkButtonWidget::shortProperty);
+    return tvk_controls::Read(tvk_controls::Button(m_hWnd), &ui::TvkButtonWidget::shortProperty);
 }
 
 void CTvkStatic::SetCaption(const std::string& caption) {
@@ -251,14 +253,15 @@ std::string CTvkStatic::GetCaption() const {
     return GetWindowText();
 }
 void CTvkStatic::Enable(bool enabledLook) {
-    Store(Label(m_hWnd), &ui::TvkLabelWidget::enabledLook, enabledLook, true);
+    tvk_controls::Store(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::enabledLook, enabledLook,
+                        true);
 }
 bool CTvkStatic::IsEnabledLook() const {
-    return Read(Label(m_hWnd), &ui::TvkLabelWidget::enabledLook);
+    return tvk_controls::Read(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::enabledLook);
 }
 void CTvkStatic::SetTextColor(COLORREF colour) {
-    StoreColor(Label(m_hWnd), &ui::TvkLabelWidget::textColor, colour);
+    tvk_controls::StoreColor(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::textColor, colour);
 }
 COLORREF CTvkStatic::GetTextColor() const {
-    return ReadColor(Label(m_hWnd), &ui::TvkLabelWidget::textColor);
+    return tvk_controls::ReadColor(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::textColor);
 }

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-namespace {
+namespace ui_services {
 
 const QEvent::Type kWorkEvent = static_cast<QEvent::Type>(QEvent::User + 102);
 
@@ -47,10 +47,11 @@ int g_waitDepth = 0;
 std::optional<POINT> g_cursorOverride;
 ControlObserver g_observer;
 
-} // namespace
+} // namespace ui_services
 
 void PostToGui(std::function<void()> work) {
-    QCoreApplication::postEvent(Receiver(), new WorkEvent(std::move(work)));
+    QCoreApplication::postEvent(ui_services::Receiver(),
+                                new ui_services::WorkEvent(std::move(work)));
 }
 
 bool IsGuiThread() {
@@ -58,35 +59,35 @@ bool IsGuiThread() {
 }
 
 void BeginWaitCursor() {
-    ++g_waitDepth;
+    ++ui_services::g_waitDepth;
     if (qApp) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
 }
 
 void EndWaitCursor() {
-    if (g_waitDepth == 0) {
+    if (ui_services::g_waitDepth == 0) {
         return;
     }
-    --g_waitDepth;
+    --ui_services::g_waitDepth;
     if (qApp) {
         QApplication::restoreOverrideCursor();
     }
 }
 
 void EndAppWaitCursor() {
-    while (g_waitDepth > 0) {
+    while (ui_services::g_waitDepth > 0) {
         EndWaitCursor();
     }
 }
 
 int WaitCursorDepth() {
-    return g_waitDepth;
+    return ui_services::g_waitDepth;
 }
 
 POINT GetCursorPos() {
-    if (g_cursorOverride) {
-        return *g_cursorOverride;
+    if (ui_services::g_cursorOverride) {
+        return *ui_services::g_cursorOverride;
     }
     const QPoint p = QCursor::pos();
     return POINT{p.x(), p.y()};
@@ -94,24 +95,24 @@ POINT GetCursorPos() {
 
 void SetCursorPosOverride(const POINT* position) {
     if (position) {
-        g_cursorOverride = *position;
+        ui_services::g_cursorOverride = *position;
     } else {
-        g_cursorOverride.reset();
+        ui_services::g_cursorOverride.reset();
     }
 }
 
 void SetControlObserver(ControlObserver observer) {
-    g_observer = std::move(observer);
+    ui_services::g_observer = std::move(observer);
 }
 
 void NotifyControlObserver(const ControlNotice& notice) {
-    if (g_observer) {
-        g_observer(notice);
+    if (ui_services::g_observer) {
+        ui_services::g_observer(notice);
     }
 }
 
 void InitGuiServices() {
-    Receiver();
+    ui_services::Receiver();
 }
 
 } // namespace ui

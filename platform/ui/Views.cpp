@@ -13,11 +13,11 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-namespace {
+namespace views {
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSelectedImageRole = Qt::UserRole + 3;
-} // namespace
+} // namespace views
 
 namespace ui {
 
@@ -37,7 +37,7 @@ DrawItemInfo ListRowDelegate::Info(const QModelIndex& index, const QRect& rect, 
     info.disabled = !m_view->isEnabled();
     const QModelIndex first = index.siblingAtColumn(0);
     info.text = FromQ(first.data(Qt::DisplayRole).toString());
-    info.itemData = static_cast<std::uintptr_t>(first.data(kDataRole).toULongLong());
+    info.itemData = static_cast<std::uintptr_t>(first.data(views::kDataRole).toULongLong());
     return info;
 }
 
@@ -66,7 +66,7 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size;
 }
 
-namespace {
+namespace views {
 void SetupReportView(QTreeView* view) {
     view->setRootIsDecorated(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -74,10 +74,10 @@ void SetupReportView(QTreeView* view) {
     view->setAllColumnsShowFocus(true);
     view->setUniformRowHeights(true);
 }
-} // namespace
+} // namespace views
 
 ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {
-    SetupReportView(this);
+    views::SetupReportView(this);
     setColumnCount(0);
     delegate = new ListRowDelegate(this, &state);
     setItemDelegate(delegate);
@@ -187,7 +187,7 @@ void VirtualListModel::Changed(int first, int last) {
 }
 
 VirtualListWidget::VirtualListWidget(QWidget* parent) : QTreeView(parent) {
-    SetupReportView(this);
+    views::SetupReportView(this);
     model = new VirtualListModel(this);
     setModel(model);
     delegate = new ListRowDelegate(this, &state);
@@ -217,19 +217,19 @@ void TreeViewWidget::RefreshIcon(QTreeWidgetItem* item) {
     if (!item) {
         return;
     }
-    const QVariant image = item->data(0, kImageRole);
+    const QVariant image = item->data(0, ::views::kImageRole);
     if (!images || !image.isValid()) {
         item->setIcon(0, QIcon());
         return;
     }
     const int shown =
-        item == currentItem() ? item->data(0, kSelectedImageRole).toInt() : image.toInt();
+        item == currentItem() ? item->data(0, ::views::kSelectedImageRole).toInt() : image.toInt();
     item->setIcon(0, QIcon(images->GetImage(shown)));
 }
 
 } // namespace ui
 
-namespace {
+namespace views {
 
 QTreeWidget* Tree(QWidget* widget) {
     return dynamic_cast<QTreeWidget*>(widget);
@@ -274,10 +274,10 @@ HTREEITEM HandleOf(QTreeWidgetItem* item) {
     return reinterpret_cast<HTREEITEM>(item);
 }
 
-} // namespace
+} // namespace views
 
 int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         if (column < 0) {
             return -1;
         }
@@ -286,7 +286,7 @@ int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
         v->setColumnWidth(at, width);
         return at;
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || column < 0) {
         return -1;
     }
@@ -304,10 +304,10 @@ int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
 }
 
 int CListCtrl::GetColumnCount() const {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         return v->model->Headings();
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     return t ? t->columnCount() : 0;
 }
 
@@ -316,7 +316,7 @@ int CListCtrl::InsertItem(int index, const std::string& text) {
 }
 
 int CListCtrl::InsertItem(int index, const std::string& text, int image) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return -1;
     }
@@ -324,12 +324,12 @@ int CListCtrl::InsertItem(int index, const std::string& text, int image) {
     const int at = index < 0 || index > count ? count : index;
     auto* item = new QTreeWidgetItem();
     item->setText(0, ui::ToQ(text));
-    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    item->setData(0, views::kDataRole, QVariant::fromValue<qulonglong>(0));
     if (image >= 0) {
-        item->setData(0, kImageRole, image);
+        item->setData(0, ::views::kImageRole, image);
     }
-    if (auto* list = List(t)) {
-        ShowListImage(list, item);
+    if (auto* list = views::List(t)) {
+        views::ShowListImage(list, item);
     }
     const QSignalBlocker block(t);
     t->insertTopLevelItem(at, item);
@@ -337,7 +337,7 @@ int CListCtrl::InsertItem(int index, const std::string& text, int image) {
 }
 
 BOOL CListCtrl::SetItemText(int row, int column, const std::string& text) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0 ||
         column >= std::max(1, t->columnCount())) {
         return FALSE;
@@ -347,10 +347,10 @@ BOOL CListCtrl::SetItemText(int row, int column, const std::string& text) {
 }
 
 std::string CListCtrl::GetItemText(int row, int column) const {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         return v->model->Cell(row, column);
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0) {
         return {};
     }
@@ -358,15 +358,15 @@ std::string CListCtrl::GetItemText(int row, int column) const {
 }
 
 int CListCtrl::GetItemCount() const {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         return v->model->rowCount();
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     return t ? t->topLevelItemCount() : 0;
 }
 
 BOOL CListCtrl::DeleteItem(int row) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount()) {
         return FALSE;
     }
@@ -376,35 +376,36 @@ BOOL CListCtrl::DeleteItem(int row) {
 }
 
 void CListCtrl::DeleteAllItems() {
-    if (auto* t = Tree(m_hWnd)) {
+    if (auto* t = views::Tree(m_hWnd)) {
         const QSignalBlocker block(t);
         t->clear();
     }
 }
 
 BOOL CListCtrl::SetItemData(int row, std::uintptr_t data) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount()) {
         return FALSE;
     }
-    t->topLevelItem(row)->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    t->topLevelItem(row)->setData(0, views::kDataRole, QVariant::fromValue<qulonglong>(data));
     return TRUE;
 }
 
 std::uintptr_t CListCtrl::GetItemData(int row) const {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount()) {
         return 0;
     }
-    return static_cast<std::uintptr_t>(t->topLevelItem(row)->data(0, kDataRole).toULongLong());
+    return static_cast<std::uintptr_t>(
+        t->topLevelItem(row)->data(0, views::kDataRole).toULongLong());
 }
 
 int CListCtrl::GetSelectionMark() const {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         const QModelIndex current = v->currentIndex();
         return current.isValid() ? current.row() : -1;
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || !t->currentItem()) {
         return -1;
     }
@@ -412,7 +413,7 @@ int CListCtrl::GetSelectionMark() const {
 }
 
 void CListCtrl::SetSelectionMark(int row) {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         const QSignalBlocker block(v->selectionModel());
         const QModelIndex index = v->model->index(row, 0);
         v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
@@ -420,7 +421,7 @@ void CListCtrl::SetSelectionMark(int row) {
         v->viewport()->update();
         return;
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return;
     }
@@ -429,37 +430,37 @@ void CListCtrl::SetSelectionMark(int row) {
 }
 
 void CListCtrl::EnsureVisible(int row) {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         if (row >= 0 && row < v->model->rowCount()) {
             v->scrollTo(v->model->index(row, 0));
         }
         return;
     }
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (t && row >= 0 && row < t->topLevelItemCount()) {
         t->scrollToItem(t->topLevelItem(row));
     }
 }
 
 void CListCtrl::SetCheck(int row, bool checked) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (t && row >= 0 && row < t->topLevelItemCount()) {
         t->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 bool CListCtrl::GetCheck(int row) const {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     return t && row >= 0 && row < t->topLevelItemCount() &&
            t->topLevelItem(row)->checkState(0) == Qt::Checked;
 }
 
 bool CListCtrl::IsOwnerData() const {
-    return Virtual(m_hWnd) != nullptr;
+    return views::Virtual(m_hWnd) != nullptr;
 }
 
 BOOL CListCtrl::SetItemCountEx(int count, DWORD flags) {
-    auto* v = Virtual(m_hWnd);
+    auto* v = views::Virtual(m_hWnd);
     if (!v || count < 0) {
         return FALSE;
     }
@@ -471,14 +472,14 @@ BOOL CListCtrl::SetItemCountEx(int count, DWORD flags) {
 }
 
 void CListCtrl::SetDisplayInfoHandler(ui::ListDisplayHandler handler) {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         v->model->handler = std::move(handler);
         v->viewport()->update();
     }
 }
 
 BOOL CListCtrl::RedrawItems(int first, int last) {
-    if (auto* v = Virtual(m_hWnd)) {
+    if (auto* v = views::Virtual(m_hWnd)) {
         v->model->Changed(first, last);
         return TRUE;
     }
@@ -503,7 +504,7 @@ int CListCtrl::GetCountPerPage() const {
     if (!view) {
         return 0;
     }
-    const ui::ListViewState* state = StateOf(m_hWnd);
+    const ui::ListViewState* state = views::StateOf(m_hWnd);
     int pitch = state && state->rowHeight > 0 ? state->rowHeight : 0;
     if (pitch == 0) {
         pitch = view->fontMetrics().height() + 4;
@@ -542,21 +543,21 @@ BOOL CListCtrl::GetItemRect(int row, RECT* rect) const {
 }
 
 int CListCtrl::GetNotifyRow() const {
-    auto* list = List(m_hWnd);
+    auto* list = views::List(m_hWnd);
     return list ? list->notifyRow : -1;
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int which) {
     (void)which; // one image list is shown: before column 0
-    ui::ListViewState* state = StateOf(m_hWnd);
+    ui::ListViewState* state = views::StateOf(m_hWnd);
     if (!state) {
         return nullptr;
     }
     CImageList* former = state->images;
     state->images = images;
-    if (auto* list = List(m_hWnd)) {
+    if (auto* list = views::List(m_hWnd)) {
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            ShowListImage(list, list->topLevelItem(row));
+            views::ShowListImage(list, list->topLevelItem(row));
         }
     }
     m_hWnd->update();
@@ -565,43 +566,43 @@ CImageList* CListCtrl::SetImageList(CImageList* images, int which) {
 
 CImageList* CListCtrl::GetImageList(int which) const {
     (void)which;
-    const ui::ListViewState* state = StateOf(m_hWnd);
+    const ui::ListViewState* state = views::StateOf(m_hWnd);
     return state ? state->images : nullptr;
 }
 
 BOOL CListCtrl::SetItemImage(int row, int image) {
-    auto* list = List(m_hWnd);
+    auto* list = views::List(m_hWnd);
     if (!list || row < 0 || row >= list->topLevelItemCount()) {
         return FALSE;
     }
     QTreeWidgetItem* item = list->topLevelItem(row);
     if (image >= 0) {
-        item->setData(0, kImageRole, image);
+        item->setData(0, ::views::kImageRole, image);
     } else {
-        item->setData(0, kImageRole, QVariant());
+        item->setData(0, ::views::kImageRole, QVariant());
     }
-    ShowListImage(list, item);
+    views::ShowListImage(list, item);
     return TRUE;
 }
 
 int CListCtrl::GetItemImage(int row) const {
-    auto* list = List(m_hWnd);
+    auto* list = views::List(m_hWnd);
     if (!list || row < 0 || row >= list->topLevelItemCount()) {
         return -1;
     }
-    const QVariant image = list->topLevelItem(row)->data(0, kImageRole);
+    const QVariant image = list->topLevelItem(row)->data(0, ::views::kImageRole);
     return image.isValid() ? image.toInt() : -1;
 }
 
 void CListCtrl::SetItemPainter(ui::ItemPainter painter) {
-    if (ui::ListViewState* state = StateOf(m_hWnd)) {
+    if (ui::ListViewState* state = views::StateOf(m_hWnd)) {
         state->painter = std::move(painter);
         m_hWnd->update();
     }
 }
 
 void CListCtrl::SetRowHeight(int height) {
-    ui::ListViewState* state = StateOf(m_hWnd);
+    ui::ListViewState* state = views::StateOf(m_hWnd);
     auto* view = dynamic_cast<QTreeView*>(m_hWnd);
     if (!state || !view) {
         return;
@@ -616,7 +617,7 @@ void CListCtrl::SetRowHeight(int height) {
 int CListCtrl::GetRowHeight() const {
     auto* view = dynamic_cast<QTreeView*>(m_hWnd);
     if (!view || !view->model() || view->model()->rowCount() == 0) {
-        const ui::ListViewState* state = StateOf(m_hWnd);
+        const ui::ListViewState* state = views::StateOf(m_hWnd);
         return state ? state->rowHeight : 0;
     }
     return view->sizeHintForRow(0);
@@ -624,7 +625,7 @@ int CListCtrl::GetRowHeight() const {
 
 ui::DrawItemInfo CListCtrl::ItemInfo(int row) const {
     auto* view = dynamic_cast<QTreeView*>(m_hWnd);
-    const ui::ListViewState* state = StateOf(m_hWnd);
+    const ui::ListViewState* state = views::StateOf(m_hWnd);
     if (!view || !state || !view->model()) {
         return {};
     }
@@ -643,32 +644,32 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, std::
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage,
                                 HTREEITEM parent, std::uintptr_t data) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return nullptr;
     }
     auto* item = new QTreeWidgetItem();
     item->setText(0, ui::ToQ(text));
-    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    item->setData(0, views::kDataRole, QVariant::fromValue<qulonglong>(data));
     if (image >= 0) {
-        item->setData(0, kImageRole, image);
-        item->setData(0, kSelectedImageRole, selectedImage >= 0 ? selectedImage : image);
+        item->setData(0, ::views::kImageRole, image);
+        item->setData(0, ::views::kSelectedImageRole, selectedImage >= 0 ? selectedImage : image);
     }
     const QSignalBlocker block(t);
     if (parent) {
-        ItemOf(parent)->addChild(item);
+        views::ItemOf(parent)->addChild(item);
     } else {
         t->addTopLevelItem(item);
     }
-    if (auto* tree = TreeView(t)) {
+    if (auto* tree = views::TreeView(t)) {
         tree->RefreshIcon(item);
     }
-    return HandleOf(item);
+    return views::HandleOf(item);
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
     (void)which; // the normal image list; trees here have no state images
-    auto* tree = TreeView(m_hWnd);
+    auto* tree = views::TreeView(m_hWnd);
     if (!tree) {
         return nullptr;
     }
@@ -688,18 +689,18 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
 
 CImageList* CTreeCtrl::GetImageList(int which) const {
     (void)which;
-    auto* tree = TreeView(m_hWnd);
+    auto* tree = views::TreeView(m_hWnd);
     return tree ? tree->images : nullptr;
 }
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
-    if (!item || !Tree(m_hWnd)) {
+    if (!item || !views::Tree(m_hWnd)) {
         return FALSE;
     }
-    QTreeWidgetItem* node = ItemOf(item);
-    node->setData(0, kImageRole, image);
-    node->setData(0, kSelectedImageRole, selectedImage);
-    if (auto* tree = TreeView(m_hWnd)) {
+    QTreeWidgetItem* node = views::ItemOf(item);
+    node->setData(0, ::views::kImageRole, image);
+    node->setData(0, ::views::kSelectedImageRole, selectedImage);
+    if (auto* tree = views::TreeView(m_hWnd)) {
         tree->RefreshIcon(node);
     }
     return TRUE;
@@ -710,27 +711,27 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) con
     if (!item) {
         return FALSE;
     }
-    const QVariant normal = ItemOf(item)->data(0, kImageRole);
+    const QVariant normal = views::ItemOf(item)->data(0, ::views::kImageRole);
     if (normal.isValid()) {
         image = normal.toInt();
-        selectedImage = ItemOf(item)->data(0, kSelectedImageRole).toInt();
+        selectedImage = views::ItemOf(item)->data(0, ::views::kSelectedImageRole).toInt();
     }
     return TRUE;
 }
 
 int CTreeCtrl::GetShownImage(HTREEITEM item) const {
-    auto* tree = TreeView(m_hWnd);
+    auto* tree = views::TreeView(m_hWnd);
     if (!tree || !item || !tree->images) {
         return -1;
     }
     int image = -1;
     int selected = -1;
     GetItemImage(item, image, selected);
-    return ItemOf(item) == tree->currentItem() ? selected : image;
+    return views::ItemOf(item) == tree->currentItem() ? selected : image;
 }
 
 void CTreeCtrl::SetItemHeight(int height) {
-    if (auto* tree = TreeView(m_hWnd)) {
+    if (auto* tree = views::TreeView(m_hWnd)) {
         tree->itemHeight = std::max(0, height);
         tree->setStyleSheet(height > 0 ? QString("QTreeView::item { height: %1px; }").arg(height)
                                        : QString());
@@ -738,7 +739,7 @@ void CTreeCtrl::SetItemHeight(int height) {
 }
 
 int CTreeCtrl::GetItemHeight() const {
-    auto* tree = TreeView(m_hWnd);
+    auto* tree = views::TreeView(m_hWnd);
     return tree ? tree->itemHeight : 0;
 }
 
@@ -746,83 +747,85 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
     if (!item) {
         return FALSE;
     }
-    ItemOf(item)->setText(0, ui::ToQ(text));
+    views::ItemOf(item)->setText(0, ui::ToQ(text));
     return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || !item) {
         return FALSE;
     }
     const QSignalBlocker block(t);
-    delete ItemOf(item);
+    delete views::ItemOf(item);
     return TRUE;
 }
 
 void CTreeCtrl::DeleteAllItems() {
-    if (auto* t = Tree(m_hWnd)) {
+    if (auto* t = views::Tree(m_hWnd)) {
         const QSignalBlocker block(t);
         t->clear();
     }
 }
 
 std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
-    return item ? ui::FromQ(ItemOf(item)->text(0)) : std::string();
+    return item ? ui::FromQ(views::ItemOf(item)->text(0)) : std::string();
 }
 
 std::uintptr_t CTreeCtrl::GetItemData(HTREEITEM item) const {
-    return item ? static_cast<std::uintptr_t>(ItemOf(item)->data(0, kDataRole).toULongLong()) : 0;
+    return item ? static_cast<std::uintptr_t>(
+                      views::ItemOf(item)->data(0, views::kDataRole).toULongLong())
+                : 0;
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
-    return item ? HandleOf(ItemOf(item)->parent()) : nullptr;
+    return item ? views::HandleOf(views::ItemOf(item)->parent()) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return nullptr;
     }
     if (!item) {
-        return t->topLevelItemCount() > 0 ? HandleOf(t->topLevelItem(0)) : nullptr;
+        return t->topLevelItemCount() > 0 ? views::HandleOf(t->topLevelItem(0)) : nullptr;
     }
-    QTreeWidgetItem* node = ItemOf(item);
-    return node->childCount() > 0 ? HandleOf(node->child(0)) : nullptr;
+    QTreeWidgetItem* node = views::ItemOf(item);
+    return node->childCount() > 0 ? views::HandleOf(node->child(0)) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t || !item) {
         return nullptr;
     }
-    QTreeWidgetItem* node = ItemOf(item);
+    QTreeWidgetItem* node = views::ItemOf(item);
     if (QTreeWidgetItem* parent = node->parent()) {
         const int next = parent->indexOfChild(node) + 1;
-        return next < parent->childCount() ? HandleOf(parent->child(next)) : nullptr;
+        return next < parent->childCount() ? views::HandleOf(parent->child(next)) : nullptr;
     }
     const int next = t->indexOfTopLevelItem(node) + 1;
-    return next < t->topLevelItemCount() ? HandleOf(t->topLevelItem(next)) : nullptr;
+    return next < t->topLevelItemCount() ? views::HandleOf(t->topLevelItem(next)) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
-    auto* t = Tree(m_hWnd);
-    return t ? HandleOf(t->currentItem()) : nullptr;
+    auto* t = views::Tree(m_hWnd);
+    return t ? views::HandleOf(t->currentItem()) : nullptr;
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return FALSE;
     }
     QTreeWidgetItem* previous = t->currentItem();
     {
         const QSignalBlocker block(t);
-        t->setCurrentItem(ItemOf(item));
+        t->setCurrentItem(views::ItemOf(item));
     }
-    if (auto* tree = TreeView(t)) {
+    if (auto* tree = views::TreeView(t)) {
         tree->RefreshIcon(previous);
-        tree->RefreshIcon(ItemOf(item));
+        tree->RefreshIcon(views::ItemOf(item));
     }
     return TRUE;
 }
@@ -832,21 +835,21 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, bool expand) {
         return FALSE;
     }
     const QSignalBlocker block(m_hWnd);
-    ItemOf(item)->setExpanded(expand);
+    views::ItemOf(item)->setExpanded(expand);
     return TRUE;
 }
 
 HTREEITEM CTreeCtrl::GetNotifyItem() const {
-    auto* tree = TreeView(m_hWnd);
-    return tree ? HandleOf(tree->notifyItem) : nullptr;
+    auto* tree = views::TreeView(m_hWnd);
+    return tree ? views::HandleOf(tree->notifyItem) : nullptr;
 }
 
 bool CTreeCtrl::IsExpanded(HTREEITEM item) const {
-    return item && ItemOf(item)->isExpanded();
+    return item && views::ItemOf(item)->isExpanded();
 }
 
 int CTreeCtrl::GetCount() const {
-    auto* t = Tree(m_hWnd);
+    auto* t = views::Tree(m_hWnd);
     if (!t) {
         return 0;
     }

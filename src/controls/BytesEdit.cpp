@@ -18,7 +18,7 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+namespace bytes_edit {
 
 using D = CBytesEdit;
 using ui::Ctl;
@@ -62,11 +62,11 @@ void MoveBy(QWidget* widget, int dx, int dy) {
     }
 }
 
-} // namespace
+} // namespace bytes_edit
 
 CBytesEdit::CBytesEdit(CWnd* parent, int reserved1, char reserved2, std::string title, int fontSize,
                        char spaceChar)
-    : CDialog(kTemplate, parent), m_strTitle(std::move(title)), m_nFontSize(fontSize),
+    : CDialog(bytes_edit::kTemplate, parent), m_strTitle(std::move(title)), m_nFontSize(fontSize),
       m_cSpace(spaceChar), m_nReserved1(reserved1), m_cReserved2(reserved2) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
     MapClick(IDC_CANCEL, [this] { OnCancelButton(); });
@@ -125,12 +125,12 @@ void CBytesEdit::GetBytes(std::uint8_t* destination, unsigned length) {
 
 BOOL CBytesEdit::OnInitDialog() {
     CDialog::OnInitDialog();
-    PaintBackground(Widget(), ui::kPageColor);
+    bytes_edit::PaintBackground(Widget(), ui::kPageColor);
     for (int id : {IDC_COUNT, IDC_SIZE_BASE}) {
-        PaintBackground(GetDlgItem(id)->Widget(), ui::kFieldColor);
+        bytes_edit::PaintBackground(GetDlgItem(id)->Widget(), ui::kFieldColor);
     }
     for (int id : {IDC_OK, IDC_INSERT, IDC_CANCEL, IDC_SPACE_SYMBOL}) {
-        PaintBackground(GetDlgItem(id)->Widget(), ui::kPageColor);
+        bytes_edit::PaintBackground(GetDlgItem(id)->Widget(), ui::kPageColor);
     }
     SetDlgItemText(IDC_TITLE, m_strTitle);
 
@@ -160,7 +160,7 @@ BOOL CBytesEdit::OnInitDialog() {
     const int heightGrowth = std::max(height - base->height(), 0);
     dialog->resize(dialog->width() + widthExcess + extra, dialog->height() + heightGrowth);
     for (int id : {IDC_OK, IDC_INSERT, IDC_CANCEL, IDC_SPACE_SYMBOL}) {
-        MoveBy(GetDlgItem(id)->Widget(), widthExcess / 2, heightGrowth - 10);
+        bytes_edit::MoveBy(GetDlgItem(id)->Widget(), widthExcess / 2, heightGrowth - 10);
     }
 
     const int dialogWidth = dialog->width();

@@ -26,7 +26,7 @@ std::string TextOf(unsigned digit, unsigned tenths, unsigned exponent) {
 
 } // namespace rate
 
-namespace {
+namespace change_rate_dlg {
 
 using ui::Ctl;
 using ui::DlgRect;
@@ -103,7 +103,7 @@ constexpr int kArrows[] = {CChangeRateDlg::IDC_DIGIT_UP,  CChangeRateDlg::IDC_DI
 constexpr int kValueFields[] = {CChangeRateDlg::IDC_DIGIT, CChangeRateDlg::IDC_TENTHS,
                                 CChangeRateDlg::IDC_EXPONENT};
 
-} // namespace
+} // namespace change_rate_dlg
 
 CArrowButton::CArrowButton(QWidget* widget) : COwnerDrawCtrl(widget) {
     if (m_hWnd) {
@@ -117,7 +117,7 @@ CArrowButton::CArrowButton(QWidget* widget) : COwnerDrawCtrl(widget) {
 }
 
 int CArrowButton::LoadBitmaps(CWnd*, int, int normalId, int pressedId) {
-    RegisterArrowBitmaps();
+    change_rate_dlg::RegisterArrowBitmaps();
     if (m_normal.isNull()) {
         ui::LoadBitmap(normalId, m_normal);
     }
@@ -132,8 +132,8 @@ int CArrowButton::LoadBitmaps(CWnd*, int, int normalId, int pressedId) {
 
 CChangeRateDlg::CChangeRateDlg(CWnd* parent, unsigned* digit, unsigned* tenths, unsigned* exponent,
                                BOOL* continuous)
-    : CDialog(kTemplate, parent), m_pDigit(digit), m_pTenths(tenths), m_pExponent(exponent),
-      m_pContinuous(continuous), m_continuousOffered(continuous != nullptr) {
+    : CDialog(change_rate_dlg::kTemplate, parent), m_pDigit(digit), m_pTenths(tenths),
+      m_pExponent(exponent), m_pContinuous(continuous), m_continuousOffered(continuous != nullptr) {
     m_digit = digit ? *digit : 0;
     m_tenths = tenths ? *tenths : 0;
     m_exponent = exponent ? *exponent : 0;
@@ -170,13 +170,13 @@ void CChangeRateDlg::SetMode(int hideArrows) {
 }
 
 BOOL CChangeRateDlg::OnInitDialog() {
-    for (int id : kArrows) {
+    for (int id : change_rate_dlg::kArrows) {
         const bool up = id == IDC_DIGIT_UP || id == IDC_TENTHS_UP || id == IDC_EXP_UP;
         Control<CArrowButton>(id).LoadBitmaps(this, 0, up ? kUpBitmap : kDownBitmap,
                                               up ? kUpPressedBitmap : kDownPressedBitmap);
     }
     const QFont big = ui::MakeFont("Tahoma", 50, true);
-    for (int id : kValueFields) {
+    for (int id : change_rate_dlg::kValueFields) {
         QWidget* field = GetDlgItem(id)->Widget();
         field->setFont(big);
         field->setAutoFillBackground(true);
@@ -203,7 +203,7 @@ BOOL CChangeRateDlg::OnInitDialog() {
     }
     WriteBack();
     if (m_arrowsHidden) {
-        for (int id : kArrows) {
+        for (int id : change_rate_dlg::kArrows) {
             GetDlgItem(id)->ShowWindow(SW_HIDE);
         }
     }
@@ -260,10 +260,10 @@ void CChangeRateDlg::ApplyContinuous() {
     } else {
         EnablePresetsByRange();
     }
-    for (int id : kArrows) {
+    for (int id : change_rate_dlg::kArrows) {
         GetDlgItem(id)->EnableWindow(!pressed);
     }
-    for (int id : kValueFields) {
+    for (int id : change_rate_dlg::kValueFields) {
         GetDlgItem(id)->EnableWindow(!pressed);
     }
 }

@@ -11,7 +11,7 @@
 
 namespace smgrid {
 
-namespace {
+namespace custom_button_sm {
 
 // High-order record offsets.
 constexpr int kHoPathId = 6;
@@ -63,7 +63,7 @@ constexpr Layout kLayouts[] = {
     {"STM-4", 3, 4}, {"STM-16", 12, 4}, {"STM-64", 12, 16}, {"LOP_VT", 7, 4},
 };
 
-} // namespace
+} // namespace custom_button_sm
 
 std::uint16_t Read16(const std::uint8_t* record, int offset) {
     std::uint16_t value;
@@ -77,28 +77,29 @@ void Write16(std::uint8_t* record, int offset, std::uint16_t value) {
 
 COLORREF HighOrderColor(const HighOrderRecord& r) {
     const std::uint8_t* b = r.data();
-    if (b[kHoKind] == kHighUnidentified) {
-        return kUnidentified;
+    if (b[custom_button_sm::kHoKind] == kHighUnidentified) {
+        return custom_button_sm::kUnidentified;
     }
-    if (AnyOn(b, kHoAlarmsA)) {
+    if (custom_button_sm::AnyOn(b, custom_button_sm::kHoAlarmsA)) {
         return 0x0C0CCC;
     }
-    if (AnyOn(b, kHoAlarmsB)) {
+    if (custom_button_sm::AnyOn(b, custom_button_sm::kHoAlarmsB)) {
         return 0x0CCCCC;
     }
-    if (b[kHoDefect] == 1) {
+    if (b[custom_button_sm::kHoDefect] == 1) {
         return 0xFF2222;
     }
-    if (b[kHoStatus] & 1) {
+    if (b[custom_button_sm::kHoStatus] & 1) {
         return 0x2222FF;
     }
-    if (b[kHoStatus] & 2) {
+    if (b[custom_button_sm::kHoStatus] & 2) {
         return 0x00DDFF;
     }
-    if (b[kHoStatus] & 4) {
+    if (b[custom_button_sm::kHoStatus] & 4) {
         return 0xFFAA22;
     }
-    if ((b[kHoWord1] & 2) && (b[kHoWord2] & 2) && b[kHoAlarmWord] == 0) {
+    if ((b[custom_button_sm::kHoWord1] & 2) && (b[custom_button_sm::kHoWord2] & 2) &&
+        b[custom_button_sm::kHoAlarmWord] == 0) {
         return 0x868686;
     }
     return 0x22CC22;
@@ -106,19 +107,20 @@ COLORREF HighOrderColor(const HighOrderRecord& r) {
 
 COLORREF LowOrderColor(const LowOrderRecord& r) {
     const std::uint8_t* b = r.data();
-    if (b[kLoKind] == kLowUnidentified) {
-        return kUnidentified;
+    if (b[custom_button_sm::kLoKind] == kLowUnidentified) {
+        return custom_button_sm::kUnidentified;
     }
-    if (AnyOn(b, kLoAlarmsA)) {
+    if (custom_button_sm::AnyOn(b, custom_button_sm::kLoAlarmsA)) {
         return 0x0C0CCC;
     }
-    if (AnyOn(b, kLoAlarmsB)) {
+    if (custom_button_sm::AnyOn(b, custom_button_sm::kLoAlarmsB)) {
         return 0x0CCCCC;
     }
-    if (b[kLoDefect] == 1) {
+    if (b[custom_button_sm::kLoDefect] == 1) {
         return 0xFF2222;
     }
-    if ((b[kLoWord1] & 2) && (b[kLoWord2] & 2) && b[kLoFlag] == 0) {
+    if ((b[custom_button_sm::kLoWord1] & 2) && (b[custom_button_sm::kLoWord2] & 2) &&
+        b[custom_button_sm::kLoFlag] == 0) {
         return 0x868686;
     }
     return 0x22CC22;
@@ -127,7 +129,7 @@ COLORREF LowOrderColor(const LowOrderRecord& r) {
 void LayoutFor(const std::string& windowText, int& columns, int& rows) {
     columns = 1;
     rows = 1;
-    for (const Layout& layout : kLayouts) {
+    for (const custom_button_sm::Layout& layout : custom_button_sm::kLayouts) {
         if (windowText == layout.name) {
             columns = layout.columns;
             rows = layout.rows;
@@ -140,7 +142,7 @@ void LayoutFor(const std::string& windowText, int& columns, int& rows) {
 
 using namespace smgrid;
 
-namespace {
+namespace custom_button_sm_names {
 
 std::string HighOrderName(int kind) {
     return g_strHighOrderPathTypes.Text(
@@ -151,7 +153,7 @@ std::string LowOrderName(int kind) {
     return g_strLowOrderPathTypes.Text(static_cast<std::size_t>(std::min(kind, kLowUnidentified)));
 }
 
-} // namespace
+} // namespace custom_button_sm_names
 
 CCustomButtonSM::CCustomButtonSM(QWidget* widget) : COwnerDrawCtrl(widget) {
     for (int i = 0; i < 4; ++i) {
@@ -188,7 +190,7 @@ void CCustomButtonSM::Create(const std::string& windowText, const RECT& rect) {
 }
 
 void CCustomButtonSM::SetCell(const HighOrderRecord& record) {
-    const int index = Read16(record.data(), kHoPathId);
+    const int index = Read16(record.data(), custom_button_sm::kHoPathId);
     const int count = static_cast<int>(m_cells.size());
     if (index >= count) {
         return;
@@ -198,13 +200,13 @@ void CCustomButtonSM::SetCell(const HighOrderRecord& record) {
         return;
     }
     cell.fillColor = HighOrderColor(record);
-    cell.font = record[kHoUnderline] == 1
-                    ? (record[kHoItalic] > 0 ? kItalicUnderlined : kUnderlined)
+    cell.font = record[custom_button_sm::kHoUnderline] == 1
+                    ? (record[custom_button_sm::kHoItalic] > 0 ? kItalicUnderlined : kUnderlined)
                     : kPlain;
     cell.high = record;
-    const int kind = record[kHoKind];
-    cell.name = HighOrderName(kind);
-    const int span = Read16(record.data(), kHoSpan);
+    const int kind = record[custom_button_sm::kHoKind];
+    cell.name = custom_button_sm_names::HighOrderName(kind);
+    const int span = Read16(record.data(), custom_button_sm::kHoSpan);
     const int row = index / m_columns;
     const int column = index % m_columns;
     if (span < 1 || index + span > count || (span >= m_columns && column != 0) ||
@@ -238,11 +240,11 @@ void CCustomButtonSM::SetCell(const HighOrderRecord& record) {
 }
 
 void CCustomButtonSM::UpdatePath(const LowOrderRecord& record, const HighOrderRecord& owner) {
-    const int kind = record[kLoKind];
-    const int group = Read16(record.data(), kLoGroup);
-    const int member = Read16(record.data(), kLoMember);
-    const int highId = Read16(record.data(), kLoHighId);
-    const bool inAu4 = owner[kHoKind] == 8;
+    const int kind = record[custom_button_sm::kLoKind];
+    const int group = Read16(record.data(), custom_button_sm::kLoGroup);
+    const int member = Read16(record.data(), custom_button_sm::kLoMember);
+    const int highId = Read16(record.data(), custom_button_sm::kLoHighId);
+    const bool inAu4 = owner[custom_button_sm::kHoKind] == 8;
     bool ok = false;
     switch (kind) {
     case 0:
@@ -310,7 +312,7 @@ void CCustomButtonSM::UpdatePath(const LowOrderRecord& record, const HighOrderRe
     cell.rect.right = cell.rect.left + m_cellWidth;
     cell.rect.top = top;
     cell.rect.bottom = top + height;
-    cell.name = LowOrderName(kind);
+    cell.name = custom_button_sm_names::LowOrderName(kind);
     cell.fillColor = LowOrderColor(record);
     cell.kind = kind;
     cell.low = record;
@@ -326,7 +328,7 @@ void CCustomButtonSM::UpdatePath(const LowOrderRecord& record, const HighOrderRe
 }
 
 void CCustomButtonSM::AddLowOrderPath(const LowOrderRecord& record) {
-    const int index = Read16(record.data(), kLoOwner);
+    const int index = Read16(record.data(), custom_button_sm::kLoOwner);
     if (index >= static_cast<int>(m_cells.size())) {
         return;
     }
@@ -349,9 +351,9 @@ void CCustomButtonSM::ClearHighOrderAlarms(int redraw) {
         if (!cell.valid) {
             continue;
         }
-        std::fill_n(cell.high.begin() + kHoAlarmsA, 12, 0);
-        cell.high[kHoDefect] = 0;
-        Write16(cell.high.data(), kHoStatus, 0);
+        std::fill_n(cell.high.begin() + custom_button_sm::kHoAlarmsA, 12, 0);
+        cell.high[custom_button_sm::kHoDefect] = 0;
+        Write16(cell.high.data(), custom_button_sm::kHoStatus, 0);
         cell.fillColor = HighOrderColor(cell.high);
     }
     if (m_focused >= 0) {
@@ -367,8 +369,8 @@ void CCustomButtonSM::ClearLowOrderAlarms(int redraw) {
         if (!cell.valid) {
             continue;
         }
-        std::fill_n(cell.low.begin() + kLoAlarmsA, 12, 0);
-        cell.low[kLoDefect] = 0;
+        std::fill_n(cell.low.begin() + custom_button_sm::kLoAlarmsA, 12, 0);
+        cell.low[custom_button_sm::kLoDefect] = 0;
         cell.fillColor = LowOrderColor(cell.low);
     }
     if (m_selected >= 0 && m_selected < static_cast<int>(m_cells.size())) {
@@ -383,7 +385,8 @@ int CCustomButtonSM::HitTest(int x, int y) const {
     int hit = -1;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const Cell& cell = m_cells[i];
-        if (PtInRect(cell.rect, POINT{x, y}) && cell.high[kHoKind] != kHighUnidentified) {
+        if (PtInRect(cell.rect, POINT{x, y}) &&
+            cell.high[custom_button_sm::kHoKind] != kHighUnidentified) {
             hit = static_cast<int>(i);
         }
     }
@@ -394,7 +397,7 @@ void CCustomButtonSM::FocusCell(int index) {
     const int count = static_cast<int>(m_cells.size());
     const auto canFocus = [&](int i) {
         const Cell& cell = m_cells[static_cast<std::size_t>(i)];
-        return cell.valid && cell.high[kHoKind] != kHighUnidentified;
+        return cell.valid && cell.high[custom_button_sm::kHoKind] != kHighUnidentified;
     };
     const auto focus = [&](int i) {
         if (m_focused >= 0 && m_focused < count) {
@@ -422,10 +425,10 @@ void CCustomButtonSM::FocusCell(int index) {
 void CCustomButtonSM::SelectPath(int highOrderId, int group, int member) {
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         Cell& cell = m_cells[i];
-        if (cell.valid && cell.low[kLoKind] != kLowUnidentified &&
-            Read16(cell.low.data(), kLoHighId) == highOrderId &&
-            Read16(cell.low.data(), kLoGroup) == group &&
-            Read16(cell.low.data(), kLoMember) == member) {
+        if (cell.valid && cell.low[custom_button_sm::kLoKind] != kLowUnidentified &&
+            Read16(cell.low.data(), custom_button_sm::kLoHighId) == highOrderId &&
+            Read16(cell.low.data(), custom_button_sm::kLoGroup) == group &&
+            Read16(cell.low.data(), custom_button_sm::kLoMember) == member) {
             if (m_selected >= 0 && m_selected < static_cast<int>(m_cells.size())) {
                 Cell& old = m_cells[static_cast<std::size_t>(m_selected)];
                 old.textColor = 0x000000;
@@ -444,10 +447,10 @@ void CCustomButtonSM::GetPathIdAt(int x, int y, std::uint16_t& highOrderId, std:
     highOrderId = group = member = kNoPath;
     for (const Cell& cell : m_cells) {
         if (cell.valid && PtInRect(cell.rect, POINT{x, y}) &&
-            cell.low[kLoKind] != kLowUnidentified) {
-            highOrderId = Read16(cell.low.data(), kLoHighId);
-            group = Read16(cell.low.data(), kLoGroup);
-            member = Read16(cell.low.data(), kLoMember);
+            cell.low[custom_button_sm::kLoKind] != kLowUnidentified) {
+            highOrderId = Read16(cell.low.data(), custom_button_sm::kLoHighId);
+            group = Read16(cell.low.data(), custom_button_sm::kLoGroup);
+            member = Read16(cell.low.data(), custom_button_sm::kLoMember);
             return;
         }
     }

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace custom_flexgrid {
 
 constexpr COLORREF kEnabledText = 0x000000;
 constexpr COLORREF kDisabledText = 0xD2D2D2;
@@ -30,7 +30,7 @@ private:
     CCustomFlexgrid* m_grid;
 };
 
-} // namespace
+} // namespace custom_flexgrid
 
 CCustomFlexgrid::CCustomFlexgrid(QWidget* widget)
     : COwnerDrawCtrl(widget), m_font(ui::MakeFont("Tahoma", 11, true)) {
@@ -43,7 +43,7 @@ CCustomFlexgrid::CCustomFlexgrid(QWidget* widget)
     if (m_hWnd) {
         SetRuntimeClassName("CCustomFlexgrid");
         SetPainter([this](QPainter& p, int, int) { Paint(p); });
-        m_watcher = new EnableWatcher(this);
+        m_watcher = new custom_flexgrid::EnableWatcher(this);
         m_watcher->setParent(m_hWnd);
         m_hWnd->installEventFilter(m_watcher);
         m_cellWidth = m_hWnd->width();
@@ -232,7 +232,7 @@ void CCustomFlexgrid::Redraw() {
 
 void CCustomFlexgrid::OnEnable(bool enabled) {
     for (Cell& cell : m_cells) {
-        cell.textColor = enabled ? kEnabledText : kDisabledText;
+        cell.textColor = enabled ? custom_flexgrid::kEnabledText : custom_flexgrid::kDisabledText;
     }
     Redraw();
 }

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace custom_lists {
 
 QTreeWidget* TreeOf(QWidget* widget) {
     return qobject_cast<QTreeWidget*>(widget);
@@ -100,13 +100,13 @@ private:
     QPoint m_pressAt;
 };
 
-} // namespace
+} // namespace custom_lists
 
 // ---- CCustomList -----------------------------------------------------------------------------
 
 CCustomList::CCustomList(QWidget* widget)
     : CListCtrl(widget), m_font(ui::MakeFont("Tahoma", 11, true)) {
-    QTreeWidget* tree = TreeOf(m_hWnd);
+    QTreeWidget* tree = custom_lists::TreeOf(m_hWnd);
     if (!tree) {
         return;
     }
@@ -117,7 +117,7 @@ CCustomList::CCustomList(QWidget* widget)
     tree->setFont(m_font);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setUniformRowHeights(true);
-    tree->setItemDelegate(new ListDelegate(this, tree));
+    tree->setItemDelegate(new custom_lists::ListDelegate(this, tree));
     m_columnWidth = m_minColumnWidth = tree->width();
     if (GetColumnCount() == 0) {
         InsertColumn(0, "", m_columnWidth);
@@ -125,7 +125,7 @@ CCustomList::CCustomList(QWidget* widget)
         tree->headerItem()->setText(0, QString());
         tree->setColumnWidth(0, m_columnWidth);
     }
-    m_filter = new DragFilter(this, tree);
+    m_filter = new custom_lists::DragFilter(this, tree);
     m_filter->setParent(tree);
     tree->viewport()->installEventFilter(m_filter);
 }
@@ -133,7 +133,7 @@ CCustomList::CCustomList(QWidget* widget)
 CCustomList::~CCustomList() {
     // The filter is a child of the window: while it exists, so does the window.
     if (m_filter) {
-        if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+        if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
             QAbstractItemDelegate* delegate = tree->itemDelegate();
             tree->setItemDelegate(nullptr);
             delete delegate;
@@ -160,7 +160,7 @@ void CCustomList::InsertAtSelection(const std::string& text) {
 }
 
 void CCustomList::GetSelectedItemPosition(POINT& point) const {
-    QTreeWidget* tree = TreeOf(m_hWnd);
+    QTreeWidget* tree = custom_lists::TreeOf(m_hWnd);
     const int row = GetSelectionMark();
     if (!tree || row < 0) {
         point = {};
@@ -178,18 +178,18 @@ void CCustomList::SetImageList(const std::vector<QPixmap>* images) {
 
 void CCustomList::SetMarkedRows(const std::set<int>& rows) {
     m_marked = rows;
-    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+    if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
         tree->viewport()->update();
     }
 }
 
 int CCustomList::ColumnWidthShown() const {
-    QTreeWidget* tree = TreeOf(m_hWnd);
+    QTreeWidget* tree = custom_lists::TreeOf(m_hWnd);
     return tree ? tree->columnWidth(0) : 0;
 }
 
 void CCustomList::FitColumnWidth() {
-    QTreeWidget* tree = TreeOf(m_hWnd);
+    QTreeWidget* tree = custom_lists::TreeOf(m_hWnd);
     if (!m_autoFit || !tree) {
         return;
     }
@@ -212,7 +212,7 @@ void CCustomList::OnBeginDrag(int row) {
     if (!m_dragEnabled || row < 0) {
         return;
     }
-    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+    if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
         tree->horizontalScrollBar()->setValue(1);
     }
     m_dragRow = row;
@@ -227,7 +227,7 @@ void CCustomList::OnDragOver(int row) {
     }
     m_dropRow = row;
     m_lastRow = row;
-    if (QTreeWidget* tree = TreeOf(m_hWnd)) {
+    if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
         tree->viewport()->update();
     }
 }
@@ -441,19 +441,19 @@ void CCustomListCtrl::GetCellText(int row, int column, char* buffer, int size) c
 
 // ---- CCustomMenu -----------------------------------------------------------------------------
 
-namespace {
+namespace custom_lists {
 UINT NextMenuHandle() {
     static UINT next = 0xC0000000u;
     return next++;
 }
-} // namespace
+} // namespace custom_lists
 
 CCustomMenu::CCustomMenu()
     : m_background(ui::FromQColor(QApplication::palette().color(QPalette::Window))),
       m_text(ui::FromQColor(QApplication::palette().color(QPalette::WindowText))),
       m_highlight(ui::FromQColor(QApplication::palette().color(QPalette::Highlight))),
       m_highlightText(ui::FromQColor(QApplication::palette().color(QPalette::HighlightedText))),
-      m_handle(NextMenuHandle()) {}
+      m_handle(custom_lists::NextMenuHandle()) {}
 
 CCustomMenu::~CCustomMenu() {
     // The records go with the menu; DestroyMenu may already have taken them.

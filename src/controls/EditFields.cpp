@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace edit_fields {
 
 bool IsKeyboardHelpId(DWORD id) {
     return id == 1000 || id == 1001 || id == 1029 || id == 1030;
@@ -130,7 +130,7 @@ private:
     CMaskEdit* m_edit;
 };
 
-} // namespace
+} // namespace edit_fields
 
 // ---- CCommonEditItem / CBaseEdit -------------------------------------------------------------
 
@@ -157,8 +157,8 @@ POINT CCommonEditItem::KeyboardPosition(const RECT& r, int placement, int kind) 
 }
 
 CBaseEdit::CBaseEdit(QWidget* widget) : CEdit(widget), CCommonEditItem(this) {
-    if (QLineEdit* line = LineOf(m_hWnd)) {
-        m_filter = new BaseEditFilter(this, line);
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
+        m_filter = new edit_fields::BaseEditFilter(this, line);
         m_filter->setParent(line);
         line->installEventFilter(m_filter);
         QObject::connect(line, &QLineEdit::textChanged, m_filter,
@@ -175,7 +175,7 @@ void CBaseEdit::OnGainFocus(const QWidget* previous) {
         return;
     }
     const QWidget* parent = previous->parentWidget();
-    if (!parent || IsKeyboardHelpId(ui::HelpIdOf(parent)) || previous == m_hWnd) {
+    if (!parent || edit_fields::IsKeyboardHelpId(ui::HelpIdOf(parent)) || previous == m_hWnd) {
         return;
     }
     RECT rect;
@@ -204,7 +204,7 @@ void CBaseEdit::OnLoseFocus(const QWidget* next) {
     if (next && nextParent != ownParent && next != ownParent && m_keep) {
         return;
     }
-    if (next && nextParent && !IsKeyboardHelpId(ui::HelpIdOf(nextParent))) {
+    if (next && nextParent && !edit_fields::IsKeyboardHelpId(ui::HelpIdOf(nextParent))) {
         KB_DestroyKeyboard(m_kind);
         m_shown = 0;
     }
@@ -215,7 +215,7 @@ void CBaseEdit::OnChange() {
         m_fontApplied = true;
         SetFont(ui::MakeFont("Ms Sans Serif", 11));
     }
-    QLineEdit* line = LineOf(m_hWnd);
+    QLineEdit* line = edit_fields::LineOf(m_hWnd);
     if (!line || m_lastKey == VK_BACK || !m_hexOnly) {
         return;
     }
@@ -225,7 +225,7 @@ void CBaseEdit::OnChange() {
         return;
     }
     const QChar before = text[caret - 1];
-    if (IsHexDigit(before.unicode())) {
+    if (edit_fields::IsHexDigit(before.unicode())) {
         return;
     }
     text.remove(before);
@@ -235,7 +235,7 @@ void CBaseEdit::OnChange() {
 }
 
 void CBaseEdit::OnDeleteKey(bool backspace) {
-    QLineEdit* line = LineOf(m_hWnd);
+    QLineEdit* line = edit_fields::LineOf(m_hWnd);
     if (!line || line->isReadOnly()) {
         return;
     }
@@ -263,8 +263,8 @@ void CBaseEdit::OnDeleteKey(bool backspace) {
 // ---- CMaskEdit -------------------------------------------------------------------------------
 
 CMaskEdit::CMaskEdit(QWidget* widget) : CEdit(widget) {
-    if (QLineEdit* line = LineOf(m_hWnd)) {
-        m_filter = new MaskEditFilter(this);
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
+        m_filter = new edit_fields::MaskEditFilter(this);
         m_filter->setParent(line);
         line->installEventFilter(m_filter);
         QObject::connect(line, &QLineEdit::textChanged, m_filter,
@@ -340,7 +340,7 @@ void CMaskEdit::SelectPreviousEditable(int p) {
 }
 
 int CMaskEdit::Caret() const {
-    const QLineEdit* line = LineOf(m_hWnd);
+    const QLineEdit* line = edit_fields::LineOf(m_hWnd);
     if (!line) {
         return 0;
     }
@@ -348,7 +348,7 @@ int CMaskEdit::Caret() const {
 }
 
 void CMaskEdit::ShowText(const std::string& text) {
-    if (QLineEdit* line = LineOf(m_hWnd)) {
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
         const QSignalBlocker block(line);
         line->setText(QString::fromStdString(text));
     }
@@ -419,8 +419,9 @@ void CMaskEdit::OnUpdate() {
                 const char mc = m_mask[static_cast<std::size_t>(i)];
                 char& c = w[static_cast<std::size_t>(i)];
                 // A hexadecimal word keeps its letters: only what the kind refuses goes.
-                const bool fits = m_kind == kHex ? IsHexDigit(static_cast<unsigned char>(c))
-                                                 : std::isdigit(static_cast<unsigned char>(c)) != 0;
+                const bool fits = m_kind == kHex
+                                      ? edit_fields::IsHexDigit(static_cast<unsigned char>(c))
+                                      : std::isdigit(static_cast<unsigned char>(c)) != 0;
                 if (mc == '#' && !fits) {
                     c = i < static_cast<int>(m_shown.size()) ? m_shown[static_cast<std::size_t>(i)]
                                                              : m_placeholder;
@@ -451,7 +452,7 @@ void CMaskEdit::OnUpdate() {
         if (m_kind == kAddress && digit) {
             accepted = AddressFits(w);
         } else if (m_kind == kHex) {
-            accepted = IsHexDigit(key);
+            accepted = edit_fields::IsHexDigit(key);
         } else if (m_kind == kBinary) {
             accepted = c == '0' || c == '1';
         } else {
@@ -485,7 +486,7 @@ void CMaskEdit::OnUpdate() {
 // ---- CTraceEdit ------------------------------------------------------------------------------
 
 CTraceEdit::CTraceEdit(QWidget* widget) : CEdit(widget) {
-    if (QLineEdit* line = LineOf(m_hWnd)) {
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
         m_filter = new QObject(line);
         // Only the user's changes run the rules: a text set by the page leaves the caret at the
         // start, where the rules do nothing.
@@ -499,7 +500,7 @@ CTraceEdit::~CTraceEdit() {
 }
 
 void CTraceEdit::OnChange() {
-    QLineEdit* line = LineOf(m_hWnd);
+    QLineEdit* line = edit_fields::LineOf(m_hWnd);
     if (!line || m_inChange) {
         return;
     }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <utility>
 
-namespace {
+namespace edit_line {
 
 using D = CEditLine;
 using ui::Ctl;
@@ -43,9 +43,9 @@ private:
     std::function<void()> m_onPress;
 };
 
-} // namespace
+} // namespace edit_line
 
-CEditLine::CEditLine(CWnd* parent) : CDialog(kTemplate, parent) {
+CEditLine::CEditLine(CWnd* parent) : CDialog(edit_line::kTemplate, parent) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
     MapClick(IDC_CANCEL, [this] { OnCancelButton(); });
 }
@@ -59,7 +59,7 @@ BOOL CEditLine::OnInitDialog() {
         edit.SetWindowText(m_strText);
     }
     edit.SetFont(ui::StandardFont());
-    m_pressFilter = std::make_unique<LeftPressFilter>([this] { ShowKeyboard(); });
+    m_pressFilter = std::make_unique<edit_line::LeftPressFilter>([this] { ShowKeyboard(); });
     edit.Widget()->installEventFilter(m_pressFilter.get());
     return TRUE;
 }

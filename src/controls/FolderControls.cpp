@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace folder_controls {
 
 constexpr const char* kSpecialNames[] = {"Desktop", "My Computer", "My Network Places",
                                          "My Documents"};
@@ -107,14 +107,14 @@ private:
     Hook m_hook;
 };
 
-} // namespace
+} // namespace folder_controls
 
 void CSortStringArray::Sort() {
     bool swapped = true;
     while (swapped) {
         swapped = false;
         for (std::size_t i = 1; i < size(); ++i) {
-            if (LessNoCase((*this)[i], (*this)[i - 1])) {
+            if (folder_controls::LessNoCase((*this)[i], (*this)[i - 1])) {
                 std::swap((*this)[i], (*this)[i - 1]);
                 swapped = true;
             }
@@ -151,7 +151,7 @@ void CTreeCtrlFolder::CreateWindow(QWidget* owner) {
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this](QTreeWidgetItem* item, int) {
         Choose(reinterpret_cast<HTREEITEM>(item));
     });
-    m_keys = std::make_unique<EventHook>([this, tree](QEvent* event) {
+    m_keys = std::make_unique<folder_controls::EventHook>([this, tree](QEvent* event) {
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
@@ -194,12 +194,12 @@ void CTreeCtrlFolder::BuildBase(CComboBoxFolder* owner) {
             QStringLiteral("QTreeWidget { background: #FAFAFA; } QTreeView::item { height: "
                            "28px; }"));
     }
-    HTREEITEM desktop =
-        AddFolder(TVI_ROOT, "Desktop", SubfolderOrHome("Desktop"), kImageDesktop, kImageDesktop);
+    HTREEITEM desktop = AddFolder(TVI_ROOT, "Desktop", folder_controls::SubfolderOrHome("Desktop"),
+                                  kImageDesktop, kImageDesktop);
     // The host has one drive: its root folder.
     AddFolder(desktop, "/", "/", kImageFixedDrive, kImageFixedDrive);
-    AddFolder(desktop, "My Documents", SubfolderOrHome("Documents"), kImageDocuments,
-              kImageDocuments);
+    AddFolder(desktop, "My Documents", folder_controls::SubfolderOrHome("Documents"),
+              kImageDocuments, kImageDocuments);
     Expand(desktop, true);
     m_hCurrent = desktop;
     m_hPrevious = nullptr;
@@ -219,7 +219,7 @@ HTREEITEM CTreeCtrlFolder::FindPath(HTREEITEM from, const std::string& path) con
 }
 
 void CTreeCtrlFolder::SelectPath(const std::string& path) {
-    const std::vector<std::string> paths = CumulativePaths(path);
+    const std::vector<std::string> paths = folder_controls::CumulativePaths(path);
     if (paths.empty()) {
         return;
     }
@@ -244,8 +244,8 @@ void CTreeCtrlFolder::SelectPath(const std::string& path) {
     }
     for (; level < paths.size(); ++level) {
         Expand(item, true);
-        item = AddFolder(item, LastComponent(paths[level]), paths[level], kImageClosedFolder,
-                         kImageOpenFolder);
+        item = AddFolder(item, folder_controls::LastComponent(paths[level]), paths[level],
+                         kImageClosedFolder, kImageOpenFolder);
     }
     m_hPrevious = m_hCurrent;
     m_hCurrent = item;
@@ -278,7 +278,7 @@ void CTreeCtrlFolder::DeleteWithRecords(HTREEITEM item) {
 }
 
 void CTreeCtrlFolder::RemovePath(const std::string& path) {
-    const std::vector<std::string> paths = CumulativePaths(path);
+    const std::vector<std::string> paths = folder_controls::CumulativePaths(path);
     // The first level (the drive) stays.
     for (std::size_t level = paths.size(); level-- > 1;) {
         HTREEITEM item = FindPath(GetChildItem(TVI_ROOT), paths[level]);
@@ -307,7 +307,7 @@ void CTreeCtrlFolder::ApplyChoice() {
     if (!current) {
         return;
     }
-    if (!CanEnter(current->m_strPath)) {
+    if (!folder_controls::CanEnter(current->m_strPath)) {
         const std::string text = current->m_strPath + " is not accessible.";
         m_hCurrent = m_hPrevious;
         SelectItem(m_hCurrent);
@@ -320,11 +320,12 @@ void CTreeCtrlFolder::ApplyChoice() {
     const CFolder* previous = FolderOf(m_hPrevious);
     if (!previous) {
         MessageBox(nullptr, "ERROR Folder = NULL", "SUI", MB_OK);
-    } else if (!IsSpecialName(previous->m_strName)) {
+    } else if (!folder_controls::IsSpecialName(previous->m_strName)) {
         RemovePath(previous->m_strPath);
     }
     current = FolderOf(m_hCurrent);
-    if (current && GetParentItem(m_hCurrent) && !IsSpecialName(current->m_strName)) {
+    if (current && GetParentItem(m_hCurrent) &&
+        !folder_controls::IsSpecialName(current->m_strName)) {
         SelectPath(current->m_strPath);
     } else if (m_pOwner) {
         m_pOwner->TakeFocus();
@@ -385,7 +386,7 @@ CComboBoxFolder::CComboBoxFolder(QWidget* widget) : CComboBox(widget) {
     }
     SetItemHeight(0, 21);
     SetItemPainter(&CCustomComboBox::DrawItem);
-    m_filter = std::make_unique<EventHook>([this](QEvent* event) {
+    m_filter = std::make_unique<folder_controls::EventHook>([this](QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -496,7 +497,7 @@ BOOL CDirTreeCtrl::DisplayTree(const std::string& folder, int typeIndex, int sho
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") {
-            hasChild = IsFolder("/" + name) || (showFiles != 0 && name[0] != '.');
+            hasChild = folder_controls::IsFolder("/" + name) || (showFiles != 0 && name[0] != '.');
             if (hasChild) {
                 break;
             }
@@ -519,7 +520,7 @@ void CDirTreeCtrl::DisplayPath(HTREEITEM parent, const std::string& folder) {
             if (name == "." || name == "..") {
                 continue;
             }
-            if (IsFolder(base + name)) {
+            if (folder_controls::IsFolder(base + name)) {
                 folders.push_back(name);
             } else if (m_nShowFiles != 0) {
                 files.push_back(name);

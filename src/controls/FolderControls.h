@@ -7,6 +7,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Views.h"
+#include "src/controls/FolderImages.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 
 #include <functional>
@@ -27,14 +28,11 @@ public:
     std::string m_strPath;
 };
 
-// Folder images of the tree.
+// Folder images of the tree (the others are in FolderImages.h).
 inline constexpr int kImageClosedFolder = 0;
 inline constexpr int kImageOpenFolder = 1;
-inline constexpr int kImageDesktop = 3;
 inline constexpr int kImageRemovable = 5;
-inline constexpr int kImageFixedDrive = 6;
 inline constexpr int kImageCdRom = 7;
-inline constexpr int kImageDocuments = 9;
 
 // Names sorted ascending, case-insensitively, by passes that swap neighbours.
 class CSortStringArray : public std::vector<std::string> {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
+namespace folder_images {
 
 // Outlines are dark grey, never black: black is the mask colour.
 const QColor kOutline(40, 40, 40);
@@ -123,11 +123,11 @@ QPixmap Strip(int) {
     return strip;
 }
 
-} // namespace
+} // namespace folder_images
 
 void RegisterFolderImages() {
     static const bool registered = [] {
-        ui::RegisterBitmap(kBitmapFolderImages, &Strip);
+        ui::RegisterBitmap(kBitmapFolderImages, &folder_images::Strip);
         return true;
     }();
     (void)registered;

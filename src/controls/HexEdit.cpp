@@ -14,7 +14,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace {
+namespace hex_edit {
 
 // Two-letter marks, one 32-bit mask per row, the leftmost pixel in the top bit.
 constexpr std::uint32_t kLfGlyph[] = {0x80000000, 0x80000000, 0x80000000, 0xE0000000, 0x00000000,
@@ -89,7 +89,7 @@ private:
     CHexEdit* m_edit;
 };
 
-} // namespace
+} // namespace hex_edit
 
 CHexEdit::CHexEdit() : m_font(ui::MakeFont("Courier New", 16, true)) {}
 
@@ -101,7 +101,7 @@ BOOL CHexEdit::Create(const RECT& rect, CWnd* parent, UINT id) {
     if (m_own) {
         return FALSE;
     }
-    m_own = new HexEditWidget(parent ? parent->Widget() : nullptr, this);
+    m_own = new hex_edit::HexEditWidget(parent ? parent->Widget() : nullptr, this);
     m_hWnd = m_own;
     SetDlgCtrlID(static_cast<int>(id));
     m_own->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
@@ -216,11 +216,11 @@ CHexEdit::Glyph CHexEdit::GlyphOf(int index) const {
 std::span<const std::uint32_t> CHexEdit::GlyphRows(Glyph glyph) {
     switch (glyph) {
     case Glyph::LineFeed:
-        return kLfGlyph;
+        return hex_edit::kLfGlyph;
     case Glyph::CarriageReturn:
-        return kCrGlyph;
+        return hex_edit::kCrGlyph;
     case Glyph::Blank:
-        return kSpGlyph;
+        return hex_edit::kSpGlyph;
     case Glyph::None:
         break;
     }

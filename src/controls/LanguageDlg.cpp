@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace {
+namespace language_dlg {
 
 using D = CLanguageDlg;
 using ui::Ctl;
@@ -30,10 +30,10 @@ const char* Caption(int item) {
     return g_strLanguageDialogCaptions.Text(static_cast<std::size_t>(item));
 }
 
-} // namespace
+} // namespace language_dlg
 
 CLanguageDlg::CLanguageDlg(CWnd* parent, OptionsTabHost& optionsTab, PageSwitchHost& mainWindow)
-    : CDialog(kTemplate, parent), m_optionsTab(optionsTab), m_mainWindow(mainWindow) {
+    : CDialog(language_dlg::kTemplate, parent), m_optionsTab(optionsTab), m_mainWindow(mainWindow) {
     // The buttons act as a pair of radio buttons: the handler sets both values itself.
     MapClick(IDC_ENGLISH, [this] {
         SelectLanguage(0);
@@ -86,10 +86,10 @@ void CLanguageDlg::SelectLanguage(int language) {
 }
 
 void CLanguageDlg::LoadCaptions() {
-    m_strTitle = Caption(0);
-    m_strEnglish = Caption(1);
-    m_strFrench = Caption(2);
-    m_strOk = Caption(3);
+    m_strTitle = language_dlg::Caption(0);
+    m_strEnglish = language_dlg::Caption(1);
+    m_strFrench = language_dlg::Caption(2);
+    m_strOk = language_dlg::Caption(3);
 }
 
 void CLanguageDlg::ShowCaptions() {

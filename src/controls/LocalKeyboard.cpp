@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace local_keyboard {
 
 std::string WholeNumber(double value) {
     char text[64];
@@ -104,11 +104,11 @@ constexpr ui::ControlTemplate kControls[] = {
 };
 constexpr ui::DialogTemplate kTemplate{CLocalKeyboard::IDD, 203, 282, kControls};
 
-} // namespace
+} // namespace local_keyboard
 
 CKeyboardEdit::CKeyboardEdit(QWidget* widget) : CEdit(widget) {
     if (auto* line = qobject_cast<QLineEdit*>(m_hWnd)) {
-        m_filter = new KeyboardEditFilter(this);
+        m_filter = new local_keyboard::KeyboardEditFilter(this);
         m_filter->setParent(line);
         line->installEventFilter(m_filter);
         QObject::connect(line, &QLineEdit::textChanged, m_filter,
@@ -170,7 +170,7 @@ void CKeyboardEdit::OnChange() {
 }
 
 CLocalKeyboard::CLocalKeyboard(CWnd* parent, int maxDigits)
-    : CDialog(kTemplate, parent), m_maxDigits(maxDigits) {
+    : CDialog(local_keyboard::kTemplate, parent), m_maxDigits(maxDigits) {
     for (int digit = 1; digit <= 9; ++digit) {
         MapClick(IDC_DIGIT1 + digit - 1, [this, digit] { Type('0' + digit); });
     }
@@ -197,7 +197,7 @@ BOOL CLocalKeyboard::OnInitDialog() {
     field.SetWindowText("0");
     if (m_result) {
         field.SetMaxDigits(m_maxDigits);
-        field.SetWindowText(WholeNumber(*m_result));
+        field.SetWindowText(local_keyboard::WholeNumber(*m_result));
         if (!m_title.empty()) {
             Control<CTvkStatic>(IDC_TITLE).SetCaption(m_title);
         }
@@ -213,8 +213,8 @@ void CLocalKeyboard::OnShowWindow(BOOL show) {
         return;
     }
     ValueField().SetFocus();
-    SetDlgItemText(IDC_MAX, WholeNumber(m_maximum));
-    SetDlgItemText(IDC_MIN, WholeNumber(m_minimum));
+    SetDlgItemText(IDC_MAX, local_keyboard::WholeNumber(m_maximum));
+    SetDlgItemText(IDC_MIN, local_keyboard::WholeNumber(m_minimum));
 }
 
 void CLocalKeyboard::OnEraseBkgnd(QPainter& painter) {

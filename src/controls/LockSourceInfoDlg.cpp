@@ -9,7 +9,7 @@
 
 #include <QFont>
 
-namespace {
+namespace lock_source_info_dlg {
 
 using D = CLockSourceInfoDlg;
 using ui::Ctl;
@@ -61,11 +61,11 @@ void WriteText(char* field, const std::string& text) {
     platform::Utf8ToCp1252Field(text, field, kLockTextSize, false);
 }
 
-} // namespace
+} // namespace lock_source_info_dlg
 
 CLockSourceInfoDlg::CLockSourceInfoDlg(LockSourceData* data, CWnd* parent,
                                        OptionsTabHost* optionsTab)
-    : CDialog(kTemplate, parent), m_pData(data), m_pOptionsTab(optionsTab) {
+    : CDialog(lock_source_info_dlg::kTemplate, parent), m_pData(data), m_pOptionsTab(optionsTab) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
     MapClick(IDC_CANCEL, [this] { EndDialog(IDCANCEL); });
 }
@@ -73,7 +73,7 @@ CLockSourceInfoDlg::CLockSourceInfoDlg(LockSourceData* data, CWnd* parent,
 BOOL CLockSourceInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CenterWindow();
-    for (int id : kTextFields) {
+    for (int id : lock_source_info_dlg::kTextFields) {
         CEdit& edit = Control<CEdit>(id);
         edit.SetFont(ui::StandardFont());
         edit.SetLimitText(kTextLimit);
@@ -84,10 +84,14 @@ BOOL CLockSourceInfoDlg::OnInitDialog() {
         m_pData->GetComputerName(m_strHostName);
         m_pData->GetUserName(m_strIpAddress);
     }
-    m_strContactName = ReadText(&remembered[kContact * kLockTextSize]);
-    m_strCompany = ReadText(&remembered[kCompany * kLockTextSize]);
-    m_strPhone = ReadText(&remembered[kPhone * kLockTextSize]);
-    m_strMessage = ReadText(&remembered[kMessage * kLockTextSize]);
+    m_strContactName =
+        lock_source_info_dlg::ReadText(&remembered[lock_source_info_dlg::kContact * kLockTextSize]);
+    m_strCompany =
+        lock_source_info_dlg::ReadText(&remembered[lock_source_info_dlg::kCompany * kLockTextSize]);
+    m_strPhone =
+        lock_source_info_dlg::ReadText(&remembered[lock_source_info_dlg::kPhone * kLockTextSize]);
+    m_strMessage =
+        lock_source_info_dlg::ReadText(&remembered[lock_source_info_dlg::kMessage * kLockTextSize]);
     CTvkBttn& lockScreen = Control<CTvkBttn>(IDC_LOCK_SCREEN);
     lockScreen.SetValue(0);
     lockScreen.Enable(true);
@@ -113,10 +117,14 @@ void CLockSourceInfoDlg::OnOkButton() {
     m_strMessage = GetDlgItemText(IDC_MESSAGE);
 
     CachedTargetInfo remembered{};
-    WriteText(&remembered[kContact * kLockTextSize], m_strContactName);
-    WriteText(&remembered[kCompany * kLockTextSize], m_strCompany);
-    WriteText(&remembered[kPhone * kLockTextSize], m_strPhone);
-    WriteText(&remembered[kMessage * kLockTextSize], m_strMessage);
+    lock_source_info_dlg::WriteText(&remembered[lock_source_info_dlg::kContact * kLockTextSize],
+                                    m_strContactName);
+    lock_source_info_dlg::WriteText(&remembered[lock_source_info_dlg::kCompany * kLockTextSize],
+                                    m_strCompany);
+    lock_source_info_dlg::WriteText(&remembered[lock_source_info_dlg::kPhone * kLockTextSize],
+                                    m_strPhone);
+    lock_source_info_dlg::WriteText(&remembered[lock_source_info_dlg::kMessage * kLockTextSize],
+                                    m_strMessage);
     if (m_pData) {
         m_pData->SetCachedTargetInfo(remembered);
     }
@@ -124,7 +132,7 @@ void CLockSourceInfoDlg::OnOkButton() {
     const std::string* texts[] = {&m_strContactName, &m_strCompany,   &m_strPhone,
                                   &m_strHostName,    &m_strIpAddress, &m_strMessage};
     for (int i = 0; i < 6; ++i) {
-        WriteText(m_block.texts[i], *texts[i]);
+        lock_source_info_dlg::WriteText(m_block.texts[i], *texts[i]);
     }
     if (Control<CTvkBttn>(IDC_LOCK_SCREEN).GetValue() != 0 && m_pOptionsTab) {
         m_pOptionsTab->SetScreenLockFlag(1);
@@ -133,7 +141,7 @@ void CLockSourceInfoDlg::OnOkButton() {
 }
 
 bool CLockSourceInfoDlg::IsTextField(int controlId) {
-    for (int id : kTextFields) {
+    for (int id : lock_source_info_dlg::kTextFields) {
         if (id == controlId) {
             return true;
         }

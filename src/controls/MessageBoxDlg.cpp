@@ -3,7 +3,7 @@
 #include "platform/ui/DataExchange.h"
 #include "src/text/DialogTexts.h"
 
-namespace {
+namespace message_box_dlg {
 
 using ui::Ctl;
 using CM = CMessageBox;
@@ -42,10 +42,10 @@ int QuestionItem(int message) {
     }
 }
 
-} // namespace
+} // namespace message_box_dlg
 
 CMessageBox::CMessageBox(CWnd* parent, int kind, int message)
-    : CDialog(kTemplate, parent), m_kind(kind), m_message(message) {
+    : CDialog(message_box_dlg::kTemplate, parent), m_kind(kind), m_message(message) {
     MapClick(IDC_YES, [this] {
         m_nAnswer = 1;
         EndDialog(IDCANCEL);
@@ -61,7 +61,7 @@ CMessageBox::CMessageBox(CWnd* parent, int kind, int message)
 BOOL CMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
     m_strTitle = g_strMessageBoxTexts.Text(0);
-    const int question = QuestionItem(m_message);
+    const int question = message_box_dlg::QuestionItem(m_message);
     m_strQuestion =
         question >= 0 ? g_strMessageBoxTexts.Text(static_cast<std::size_t>(question)) : "";
     m_strYes = g_strMessageBoxTexts.Text(2);

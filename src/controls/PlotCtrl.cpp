@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace plot_ctrl {
 
 class PlotWidget : public QWidget {
 public:
@@ -44,7 +44,7 @@ int Digits(double value) {
     return std::abs(static_cast<int>(std::trunc(std::log10(std::fabs(value)))));
 }
 
-} // namespace
+} // namespace plot_ctrl
 
 CPlotBase::CPlotBase(const char* xUnits, bool scope)
     : m_xUnits(xUnits), m_plotPen(ui::ToQColor(0xFFFFFF)), m_scope(scope) {
@@ -59,7 +59,7 @@ BOOL CPlotBase::Create(DWORD, const RECT& rect, CWnd* parent, UINT) {
     if (m_own) {
         return FALSE;
     }
-    m_own = new PlotWidget(parent ? parent->Widget() : nullptr, this);
+    m_own = new plot_ctrl::PlotWidget(parent ? parent->Widget() : nullptr, this);
     m_hWnd = m_own;
     m_own->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     OnSize(rect.Width(), rect.Height());
@@ -116,13 +116,13 @@ int CPlotBase::MapY(double y) const {
 std::string CPlotBase::AxisText(int which) const {
     switch (which) {
     case 0:
-        return Fixed(m_yMax, m_yDecimals);
+        return plot_ctrl::Fixed(m_yMax, m_yDecimals);
     case 1:
-        return Fixed(m_yMin, m_yDecimals);
+        return plot_ctrl::Fixed(m_yMin, m_yDecimals);
     case 2:
-        return Fixed(m_xMin, m_xDecimals);
+        return plot_ctrl::Fixed(m_xMin, m_xDecimals);
     default:
-        return Fixed(m_xMax, m_xDecimals);
+        return plot_ctrl::Fixed(m_xMax, m_xDecimals);
     }
 }
 
@@ -138,9 +138,9 @@ void CPlotBase::DrawGrid() {
     const QColor grid = ui::ToQColor(m_grid);
     p.fillRect(m_gridLayer.rect(), ui::ToQColor(m_background));
 
-    int digits = m_yMax == 0 ? 1 : Digits(m_yMax);
+    int digits = m_yMax == 0 ? 1 : plot_ctrl::Digits(m_yMax);
     if (m_yMin != 0) {
-        digits = std::max(digits, Digits(m_yMin));
+        digits = std::max(digits, plot_ctrl::Digits(m_yMin));
     }
     digits = std::max(digits, 1);
     m_plotLeft = (digits + m_yDecimals + 4) * 6;
@@ -174,7 +174,7 @@ void CPlotBase::DrawGrid() {
                Qt::AlignHCenter | Qt::AlignTop, text(m_xUnits));
     if (m_scope) {
         p.drawText(QRect(m_plotLeft - 10 - big / 2, middle - big / 2, big, big), Qt::AlignCenter,
-                   text(Fixed(m_yMin + (m_yMax - m_yMin) / 2, m_yDecimals)));
+                   text(plot_ctrl::Fixed(m_yMin + (m_yMax - m_yMin) / 2, m_yDecimals)));
     }
     p.save();
     p.translate(m_plotLeft / 2 - (m_scope ? 6 : 0), middle);

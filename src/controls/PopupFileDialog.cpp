@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
+namespace popup_file_dialog {
 
 using D = CPopupFileDialog;
 using ui::Ctl;
@@ -95,17 +95,19 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-} // namespace
+} // namespace popup_file_dialog
 
 const char* CPopupFileDialog::MessageText(int id) {
-    const int index = id - kFirstMessage;
-    return index >= 0 && index < static_cast<int>(std::size(kMessages)) ? kMessages[index] : "";
+    const int index = id - popup_file_dialog::kFirstMessage;
+    return index >= 0 && index < static_cast<int>(std::size(popup_file_dialog::kMessages))
+               ? popup_file_dialog::kMessages[index]
+               : "";
 }
 
 CPopupFileDialog::CPopupFileDialog(CWnd* parent, std::string title, int mode,
                                    std::string startFolder, std::string fileName,
                                    std::string filter, int flags)
-    : CDialog(kTemplate, parent), m_strTitle(std::move(title)), m_nMode(mode),
+    : CDialog(popup_file_dialog::kTemplate, parent), m_strTitle(std::move(title)), m_nMode(mode),
       m_strFolder(std::move(startFolder)), m_strFileName(std::move(fileName)),
       m_strFilter(std::move(filter)), m_nFlags(flags) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
@@ -128,9 +130,10 @@ BOOL CPopupFileDialog::OnInitDialog() {
     m_pFolder = &Control<CComboBoxFolder>(IDC_FOLDER);
     m_pList = &Control<CDirTreeCtrl>(IDC_LIST);
     m_pTypes = &Control<CCustomComboBox>(IDC_TYPE);
-    FitClosedHeight(*m_pFolder);
-    m_pTypes->SetItemHeight(-1, kTypeFieldHeight);
-    FitClosedHeight(*m_pTypes, kTypeFieldHeight + 2 * kComboEdge);
+    popup_file_dialog::FitClosedHeight(*m_pFolder);
+    m_pTypes->SetItemHeight(-1, popup_file_dialog::kTypeFieldHeight);
+    popup_file_dialog::FitClosedHeight(*m_pTypes, popup_file_dialog::kTypeFieldHeight +
+                                                      2 * popup_file_dialog::kComboEdge);
     if (auto* tree = dynamic_cast<QTreeWidget*>(m_pList->Widget())) {
         tree->setRootIsDecorated(false);
         QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
@@ -150,7 +153,7 @@ BOOL CPopupFileDialog::OnInitDialog() {
     Control<CTvkStatic>(IDC_TITLE).SetCaption(m_strTitle);
 
     m_pFolder->SetFocusHandler([this] { OnFolderFocus(); });
-    m_pFolder->CreateDropDown(0, kDropDownHeight);
+    m_pFolder->CreateDropDown(0, popup_file_dialog::kDropDownHeight);
     // The start folder is listed once it is selected.
     const std::string start = m_strFolder;
     m_strFolder.clear();
@@ -240,7 +243,7 @@ std::string CPopupFileDialog::SelectedItemName() const {
 
 void CPopupFileDialog::OnListSelection() {
     const std::string name = SelectedItemName();
-    if (!name.empty() && IsRegularFile(GetPathNameOf(name))) {
+    if (!name.empty() && popup_file_dialog::IsRegularFile(GetPathNameOf(name))) {
         SetDlgItemText(IDC_NAME, name);
     }
 }
@@ -251,9 +254,9 @@ void CPopupFileDialog::OnListDoubleClick() {
         return;
     }
     const std::string path = GetPathNameOf(name);
-    if (IsRegularFile(path)) {
+    if (popup_file_dialog::IsRegularFile(path)) {
         SetDlgItemText(IDC_NAME, name);
-    } else if (Exists(path)) {
+    } else if (popup_file_dialog::Exists(path)) {
         m_pFolder->SelectPath(path);
     }
 }
@@ -287,7 +290,7 @@ bool CPopupFileDialog::IsPlainName() const {
 }
 
 bool CPopupFileDialog::MatchesListedType(const std::string& path) const {
-    const std::string extension = AfterLastDot(path);
+    const std::string extension = popup_file_dialog::AfterLastDot(path);
     for (int i = 0; i < m_pTypes->GetCount(); ++i) {
         if (extension == FileExtensionOf(static_cast<int>(m_pTypes->GetItemData(i)))) {
             return true;
@@ -308,13 +311,13 @@ bool CPopupFileDialog::CompleteName(std::string& fullPath) {
 
 void CPopupFileDialog::OnOkButton() {
     m_strFileName = GetDlgItemText(IDC_NAME);
-    if (IsBlank(m_strFileName)) {
+    if (popup_file_dialog::IsBlank(m_strFileName)) {
         return;
     }
     std::string fullPath;
     if (!CompleteName(fullPath)) {
         // A name that leaves the folder shown is never looked up.
-        ShowMessage(fullPath + "\n" + MessageText(12), kErrorStyle);
+        ShowMessage(fullPath + "\n" + MessageText(12), popup_file_dialog::kErrorStyle);
         return;
     }
     if (m_nMode == kSaveMode) {
@@ -325,21 +328,22 @@ void CPopupFileDialog::OnOkButton() {
 }
 
 void CPopupFileDialog::OpenCheck(const std::string& fullPath) {
-    if (Exists(fullPath)) {
+    if (popup_file_dialog::Exists(fullPath)) {
         if (MatchesListedType(fullPath)) {
             EndDialog(IDOK);
         } else {
-            ShowMessage(fullPath + "\n" + MessageText(9), kErrorStyle);
+            ShowMessage(fullPath + "\n" + MessageText(9), popup_file_dialog::kErrorStyle);
         }
         return;
     }
-    ShowMessage(fullPath + "\n" + MessageText(7) + "\n" + MessageText(8), kErrorStyle);
+    ShowMessage(fullPath + "\n" + MessageText(7) + "\n" + MessageText(8),
+                popup_file_dialog::kErrorStyle);
 }
 
 void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
-    if (Exists(fullPath)) {
-        if (IsReadOnly(fullPath)) {
-            ShowMessage(fullPath + "\n" + MessageText(13), kErrorStyle);
+    if (popup_file_dialog::Exists(fullPath)) {
+        if (popup_file_dialog::IsReadOnly(fullPath)) {
+            ShowMessage(fullPath + "\n" + MessageText(13), popup_file_dialog::kErrorStyle);
             return;
         }
         if (!CreationTest(fullPath)) {
@@ -347,7 +351,7 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
         }
         if ((m_nFlags & kReplaceWithoutAsking) != 0 ||
             ShowMessage(fullPath + "\n" + MessageText(10) + "\n" + MessageText(11),
-                        kQuestionStyle) == IDYES) {
+                        popup_file_dialog::kQuestionStyle) == IDYES) {
             EndDialog(IDOK);
         }
         return;
@@ -360,7 +364,7 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
 bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        ShowMessage(std::string("\n\n ") + std::strerror(errno), kErrorStyle);
+        ShowMessage(std::string("\n\n ") + std::strerror(errno), popup_file_dialog::kErrorStyle);
         return false;
     }
     ::close(fd);

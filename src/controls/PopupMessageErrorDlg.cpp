@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace {
+namespace popup_message_error_dlg {
 
 using CP = CPopupMessageErrorDlg;
 using ui::Ctl;
@@ -35,12 +35,12 @@ constexpr ui::DialogTemplate kTemplate{CP::IDD, 315, 92, kControls, ui::DlgKind:
 constexpr int kAllButtons[] = {CP::IDC_OK,    CP::IDC_CANCEL, CP::IDC_YES,  CP::IDC_NO,
                                CP::IDC_RETRY, CP::IDC_IGNORE, CP::IDC_ABORT};
 
-} // namespace
+} // namespace popup_message_error_dlg
 
 CPopupMessageErrorDlg::CPopupMessageErrorDlg(CWnd* parent, std::string text, UINT style,
                                              UINT timeoutMs)
-    : CDialog((RegisterPopupPictures(), kTemplate), parent), m_text(std::move(text)),
-      m_style(style), m_timeoutMs(timeoutMs) {
+    : CDialog((RegisterPopupPictures(), popup_message_error_dlg::kTemplate), parent),
+      m_text(std::move(text)), m_style(style), m_timeoutMs(timeoutMs) {
     MapClick(IDC_OK, [this] { CDialog::OnOK(); });
     MapClick(IDC_CANCEL, [this] { CDialog::OnCancel(); });
     MapClick(IDC_YES, [this] { EndDialog(IDYES); });
@@ -82,7 +82,8 @@ void CPopupMessageErrorDlg::PlaceButtons() {
         CWnd* button = GetDlgItem(places[i].first);
         QWidget* widget = button->Widget();
         // Moved right from its template place by (slot centre - width / 2).
-        const int x = ui::DluToPixelsX(kButtonRect.x) + places[i].second - widget->width() / 2;
+        const int x = ui::DluToPixelsX(popup_message_error_dlg::kButtonRect.x) + places[i].second -
+                      widget->width() / 2;
         button->MoveWindow(x, widget->y(), widget->width(), widget->height());
         button->ShowWindow(SW_SHOW);
     }
@@ -91,7 +92,7 @@ void CPopupMessageErrorDlg::PlaceButtons() {
 BOOL CPopupMessageErrorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_nTimerId = 0;
-    for (int id : kAllButtons) {
+    for (int id : popup_message_error_dlg::kAllButtons) {
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
     PlaceButtons();

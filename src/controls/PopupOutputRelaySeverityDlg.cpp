@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
 
-namespace {
+namespace popup_output_relay_severity_dlg {
 
 using D = CPopupOutputRelaySeverityDlg;
 using ui::Ctl;
@@ -37,13 +37,13 @@ constexpr struct {
     {D::IDC_CRITICAL, 0x10},
 };
 
-} // namespace
+} // namespace popup_output_relay_severity_dlg
 
 CPopupOutputRelaySeverityDlg::CPopupOutputRelaySeverityDlg(RelaySeverityHost& owner,
                                                            CWnd* ownerWindow, int value, int relay,
                                                            BYTE mask)
-    : CDialog(kTemplate, ownerWindow), m_owner(owner), m_nValue(value), m_nRelay(relay),
-      m_mask(mask) {
+    : CDialog(popup_output_relay_severity_dlg::kTemplate, ownerWindow), m_owner(owner),
+      m_nValue(value), m_nRelay(relay), m_mask(mask) {
     MapClick(IDC_CLOSE, [this] { OnCloseButton(); });
     MapClick(IDC_CANCEL, [this] { m_owner.CloseSeverityPopup(); });
     Create(ownerWindow);
@@ -53,7 +53,7 @@ BOOL CPopupOutputRelaySeverityDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
     SetHelpTable({}, kHelpId);
-    for (const auto& s : kSeverities) {
+    for (const auto& s : popup_output_relay_severity_dlg::kSeverities) {
         Control<CTvkBttn>(s.id).SetValue((m_mask & s.bit) != 0 ? 1 : 0);
     }
     return TRUE;
@@ -66,7 +66,7 @@ void CPopupOutputRelaySeverityDlg::OnShowWindow(BOOL show) {
 }
 
 void CPopupOutputRelaySeverityDlg::OnCloseButton() {
-    for (const auto& s : kSeverities) {
+    for (const auto& s : popup_output_relay_severity_dlg::kSeverities) {
         if (Control<CTvkBttn>(s.id).GetValue() != 0) {
             m_mask = static_cast<BYTE>(m_mask | s.bit);
         } else {

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
+namespace popup_pictures {
 
 constexpr int kSize = 32;
 
@@ -65,12 +65,12 @@ QPixmap Paint(int id) {
     return pixmap;
 }
 
-} // namespace
+} // namespace popup_pictures
 
 void RegisterPopupPictures() {
     static const bool registered = [] {
         for (int id : {kBitmapWarning, kBitmapQuestion, kBitmapError, kBitmapInformation}) {
-            ui::RegisterBitmap(id, &Paint);
+            ui::RegisterBitmap(id, &popup_pictures::Paint);
         }
         return true;
     }();

@@ -28,7 +28,7 @@ CMemDC::~CMemDC() {
     }
 }
 
-namespace {
+namespace progress_indicator {
 
 // WM_SIZE of the window.
 class SizeWatcher : public QObject {
@@ -45,12 +45,12 @@ private:
     CProgressIndicator* m_bar;
 };
 
-} // namespace
+} // namespace progress_indicator
 
 CProgressIndicator::CProgressIndicator(QWidget* widget) : COwnerDrawCtrl(widget) {
     if (m_hWnd) {
         SetPainter([this](QPainter& p, int w, int h) { Paint(p, w, h); });
-        m_watcher = new SizeWatcher(this);
+        m_watcher = new progress_indicator::SizeWatcher(this);
         m_watcher->setParent(m_hWnd);
         m_hWnd->installEventFilter(m_watcher);
     }

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace string_file {
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-} // namespace
+} // namespace string_file
 
 CStringFile::CStringFile(int bufferSize)
     : m_nBufferSize(bufferSize > 0 ? bufferSize : 1),
@@ -94,13 +94,13 @@ int CStringFile::ReadLine(char* out, int length) {
                 return count;
             }
             const char c = m_pBuffer[static_cast<std::size_t>(m_nIndex)];
-            if (!IsLineEnd(c)) {
+            if (!string_file::IsLineEnd(c)) {
                 out[taken++] = c;
                 ++m_nIndex;
                 continue;
             }
             if (m_nIndex + 1 < m_nValid &&
-                IsLineEnd(m_pBuffer[static_cast<std::size_t>(m_nIndex + 1)])) {
+                string_file::IsLineEnd(m_pBuffer[static_cast<std::size_t>(m_nIndex + 1)])) {
                 if (taken == 0) {
                     ++m_nLineCount; // an empty line
                 }

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-namespace {
+namespace test_name {
 
 using D = CTestName;
 using ui::Ctl;
@@ -49,12 +49,12 @@ void Shift(CWnd* control, int dx) {
     control->MoveWindow(w->x() + dx, w->y(), w->width(), w->height());
 }
 
-} // namespace
+} // namespace test_name
 
 CTestName::CTestName(TestNameHost& page, CWnd* pageWindow, TestCaseData* data,
                      PageSwitchHost& mainWindow, int mode, int test, int step, int rateStep)
-    : CDialog(kTemplate, pageWindow), m_page(page), m_pData(data), m_mainWindow(mainWindow),
-      m_nMode(mode), m_nTest(test), m_nStep(step), m_nRateStep(rateStep) {
+    : CDialog(test_name::kTemplate, pageWindow), m_page(page), m_pData(data),
+      m_mainWindow(mainWindow), m_nMode(mode), m_nTest(test), m_nStep(step), m_nRateStep(rateStep) {
     MapClick(IDC_FINISH, [this] { OnFinish(); });
     MapClick(IDC_BACK, [this] { OnBack(); });
     MapClick(IDC_CANCEL, [this] { OnCancelButton(); });
@@ -69,7 +69,7 @@ void CTestName::Arrange() {
             GetDlgItem(id)->ShowWindow(SW_SHOW);
         }
         GetDlgItem(IDC_NEXT)->EnableWindow(FALSE);
-        SetHelpTable(kWizardHelp, kDefaultHelp);
+        SetHelpTable(test_name::kWizardHelp, test_name::kDefaultHelp);
         // Bottom edge 45 pixels above the main window's bottom edge.
         CWnd* parent = GetParentWnd();
         if (parent && parent->Widget()) {
@@ -77,15 +77,15 @@ void CTestName::Arrange() {
             const QRect frame = main->frameGeometry();
             RECT rect;
             GetWindowRect(&rect);
-            const int top = frame.bottom() + 1 - kWizardBottomGap - rect.Height();
+            const int top = frame.bottom() + 1 - test_name::kWizardBottomGap - rect.Height();
             MoveWindow(rect.left, top, rect.Width(), rect.Height());
         }
     } else {
         GetDlgItem(IDC_BACK)->ShowWindow(SW_HIDE);
         GetDlgItem(IDC_NEXT)->ShowWindow(SW_HIDE);
-        Shift(GetDlgItem(IDC_CANCEL), kButtonShift);
-        Shift(GetDlgItem(IDC_FINISH), -kButtonShift);
-        SetHelpTable(kStandAloneHelp, kDefaultHelp);
+        test_name::Shift(GetDlgItem(IDC_CANCEL), test_name::kButtonShift);
+        test_name::Shift(GetDlgItem(IDC_FINISH), -test_name::kButtonShift);
+        SetHelpTable(test_name::kStandAloneHelp, test_name::kDefaultHelp);
     }
 }
 

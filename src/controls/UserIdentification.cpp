@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace user_identification {
 
 using D = CUserIdentification;
 using ui::Ctl;
@@ -67,10 +67,10 @@ std::string FormatAddress(const char* format, const int (&parts)[4]) {
     return text;
 }
 
-} // namespace
+} // namespace user_identification
 
 CUserIdentification::CUserIdentification(void* data, CWnd* parent, int mode, LoginHost& app)
-    : CDialog(kTemplate, parent), m_pData(data), m_nMode(mode), m_app(app) {
+    : CDialog(user_identification::kTemplate, parent), m_pData(data), m_nMode(mode), m_app(app) {
     MapClick(IDC_OK, [this] { OnOkButton(); });
     MapClick(IDC_CANCEL, [this] { EndDialog(IDCANCEL); });
 }
@@ -94,10 +94,10 @@ void CUserIdentification::Layout(bool loginSection) {
         GetDlgItem(IDC_IP)->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_IP_LABEL)->ShowWindow(SW_SHOW);
         int parts[4] = {0, 0, 0, 0};
-        if (!ParseAddress(m_pSettings->ipAddress, parts)) {
+        if (!user_identification::ParseAddress(m_pSettings->ipAddress, parts)) {
             std::fill(std::begin(parts), std::end(parts), 0);
         }
-        m_strIpAddress = FormatAddress("%03d . %03d . %03d . %03d", parts);
+        m_strIpAddress = user_identification::FormatAddress("%03d . %03d . %03d . %03d", parts);
     }
     if (m_bShowSlot) {
         GetDlgItem(IDC_SLOT)->ShowWindow(SW_SHOW);
@@ -120,7 +120,7 @@ void CUserIdentification::Layout(bool loginSection) {
         }
         return;
     }
-    for (int id : kLoginSection) {
+    for (int id : user_identification::kLoginSection) {
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
     RECT rect;
@@ -211,7 +211,7 @@ void CUserIdentification::OnOkButton() {
             part = std::clamp(part, 0, 255);
         }
         if (read >= 4) {
-            m_pSettings->ipAddress = FormatAddress("%d.%d.%d.%d", parts);
+            m_pSettings->ipAddress = user_identification::FormatAddress("%d.%d.%d.%d", parts);
         }
     }
     if (m_pSettings->slotId == 0) {
@@ -221,8 +221,9 @@ void CUserIdentification::OnOkButton() {
 }
 
 bool CUserIdentification::IsLoginField(int controlId) {
-    return std::find(std::begin(kLoginFields), std::end(kLoginFields), controlId) !=
-           std::end(kLoginFields);
+    return std::find(std::begin(user_identification::kLoginFields),
+                     std::end(user_identification::kLoginFields),
+                     controlId) != std::end(user_identification::kLoginFields);
 }
 
 void CUserIdentification::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {

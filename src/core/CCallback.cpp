@@ -58,7 +58,7 @@ bool CCallback::Unregister(DWORD handle) {
 bool CCallback::Invoke(DWORD kind, DWORD key1, DWORD key2, DWORD key3, BYTE* buffer, DWORD length) {
     Slot entry;
     {
-        std::lock_guard guard(m_lock);
+        std::shared_lock guard(m_lock);
         if (const Slot* s = FindLocked(kind, key1, key2, key3)) {
             entry = *s;
         }
@@ -71,7 +71,7 @@ bool CCallback::Invoke(DWORD kind, DWORD key1, DWORD key2, DWORD key3, BYTE* buf
 }
 
 CallbackFn CCallback::Find(DWORD kind, DWORD key1, DWORD key2, DWORD key3) const {
-    std::lock_guard guard(m_lock);
+    std::shared_lock guard(m_lock);
     const Slot* s = FindLocked(kind, key1, key2, key3);
     return s != nullptr ? s->callback : nullptr;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <shared_mutex>
 
 // An entry point: context, message buffer bytes, length; true when the callee took the buffer.
 using CallbackFn = bool (*)(void* context, BYTE* buffer, DWORD length);
@@ -63,7 +64,8 @@ private:
     const Slot* FindLocked(DWORD kind, DWORD key1, DWORD key2, DWORD key3) const;
 
     // Guards the slots: a receive thread may invoke while the binder changes the table. Callbacks
-    // run outside it, on a copy of their slot, so they may change the table themselves.
-    mutable std::mutex m_lock;
+    // run outside it, on a copy of their slot, so they may change the table themselves. Lookups
+    // share it, so that concurrent senders do not queue for each other.
+    mutable std::shared_mutex m_lock;
     std::array<std::array<Slot, kSlotsPerKind>, kKindCount> m_slots{};
 };

@@ -9,7 +9,7 @@
 using platform::CurrentRegistry;
 using platform::RegKey;
 
-namespace {
+namespace c_registry {
 
 const char* NameOf(const char* name) {
     return name != nullptr ? name : "";
@@ -31,7 +31,7 @@ private:
     RegKey m_key;
 };
 
-} // namespace
+} // namespace c_registry
 
 CRegistry::CRegistry(RegKey root) : m_key(root) {}
 
@@ -78,7 +78,7 @@ BOOL CRegistry::Open(RegKey root, const char* subKey) {
 }
 
 BOOL CRegistry::OpenPath(RegKey root, const char* subKey) {
-    m_path = NameOf(subKey);
+    m_path = c_registry::NameOf(subKey);
     const DWORD status = OpenKey(root, subKey);
     Record(status, 0, 0);
     return status == platform::kErrorSuccess ? TRUE : FALSE;
@@ -103,7 +103,7 @@ BOOL CRegistry::Create(RegKey root, const char* subKey, int persistent) {
 }
 
 BOOL CRegistry::WriteDword(const char* name, DWORD value) {
-    const DWORD status = CurrentRegistry().SetDword(m_key, NameOf(name), value);
+    const DWORD status = CurrentRegistry().SetDword(m_key, c_registry::NameOf(name), value);
     Record(status, platform::kRegDword, sizeof(DWORD));
     return status == platform::kErrorSuccess ? TRUE : FALSE;
 }
@@ -114,8 +114,8 @@ BOOL CRegistry::WriteString(const char* name, const char* text) {
         return FALSE;
     }
     const DWORD size = static_cast<DWORD>(std::strlen(text) + 1);
-    const DWORD status =
-        CurrentRegistry().SetValue(m_key, NameOf(name), platform::kRegString, text, size);
+    const DWORD status = CurrentRegistry().SetValue(m_key, c_registry::NameOf(name),
+                                                    platform::kRegString, text, size);
     Record(status, platform::kRegString, size);
     return status == platform::kErrorSuccess ? TRUE : FALSE;
 }
@@ -124,7 +124,8 @@ DWORD CRegistry::ReadText(const char* name, std::string& text) {
     char buffer[kMaxTextBytes];
     DWORD type = platform::kRegNone;
     DWORD size = sizeof buffer;
-    DWORD status = CurrentRegistry().QueryValue(m_key, NameOf(name), &type, buffer, &size);
+    DWORD status =
+        CurrentRegistry().QueryValue(m_key, c_registry::NameOf(name), &type, buffer, &size);
     if (status == platform::kErrorSuccess && type != platform::kRegString &&
         type != platform::kRegExpandString) {
         // A number or binary data read as a text would be garbage.
@@ -133,7 +134,7 @@ DWORD CRegistry::ReadText(const char* name, std::string& text) {
     Record(status, status == platform::kErrorFileNotFound ? 0 : type,
            status == platform::kErrorFileNotFound ? 0 : size);
     if (status == platform::kErrorSuccess) {
-        text = TextOfData(buffer, size);
+        text = c_registry::TextOfData(buffer, size);
     }
     return status;
 }
@@ -161,7 +162,7 @@ BOOL CRegistry::FindValue(const char* search, const char* path, RegKey root, RkS
     if (registry.OpenKey(root, path, platform::kRegRead, &top) != platform::kErrorSuccess) {
         return FALSE;
     }
-    KeyGuard closeTop(top);
+    c_registry::KeyGuard closeTop(top);
     for (DWORD keyIndex = 0;; ++keyIndex) {
         char subName[platform::kRegMaxKeyNameLength + 1];
         DWORD subNameSize = sizeof subName;
@@ -178,7 +179,7 @@ BOOL CRegistry::FindValue(const char* search, const char* path, RegKey root, RkS
         if (registry.OpenKey(root, subPath, platform::kRegRead, &sub) != platform::kErrorSuccess) {
             continue;
         }
-        KeyGuard closeSub(sub);
+        c_registry::KeyGuard closeSub(sub);
         for (DWORD valueIndex = 0;; ++valueIndex) {
             char valueName[kFindBufferBytes];
             char valueData[kFindBufferBytes];
@@ -196,7 +197,7 @@ BOOL CRegistry::FindValue(const char* search, const char* path, RegKey root, RkS
             if (type != platform::kRegString) {
                 continue;
             }
-            const std::string text = TextOfData(valueData, valueDataSize);
+            const std::string text = c_registry::TextOfData(valueData, valueDataSize);
             if (text.find(search) == std::string::npos) {
                 continue;
             }

@@ -10,7 +10,7 @@
 #define SUI_CRC32_CLMUL 1
 #endif
 
-namespace {
+namespace crc32 {
 
 // The polynomial's terms; each sets bit 31 - exponent of the reflected polynomial.
 constexpr int kTerms[] = {0, 1, 2, 4, 5, 7, 8, 10, 11, 12, 16, 22, 23, 26};
@@ -155,7 +155,7 @@ std::uint32_t UpdateFast(std::uint32_t crc, const unsigned char* p, std::size_t 
     return UpdateBytewise(crc, p, count);
 }
 
-} // namespace
+} // namespace crc32
 
 std::uint32_t Crc32Init() {
     return 0xFFFFFFFFu;
@@ -166,17 +166,17 @@ std::uint32_t Crc32Update(std::uint32_t crc, const void* bytes, std::size_t coun
     if (p == nullptr || count == 0) {
         return crc;
     }
-    const CrcProgressHook hook = g_progressHook.load(std::memory_order_relaxed);
+    const CrcProgressHook hook = crc32::g_progressHook.load(std::memory_order_relaxed);
     if (hook != nullptr) {
-        const std::size_t block = g_progressBlock.load(std::memory_order_relaxed);
+        const std::size_t block = crc32::g_progressBlock.load(std::memory_order_relaxed);
         while (count >= block) {
-            crc = UpdateFast(crc, p, block);
+            crc = crc32::UpdateFast(crc, p, block);
             p += block;
             count -= block;
             hook();
         }
     }
-    return UpdateFast(crc, p, count);
+    return crc32::UpdateFast(crc, p, count);
 }
 
 std::uint32_t Crc32Final(std::uint32_t crc) {
@@ -184,7 +184,7 @@ std::uint32_t Crc32Final(std::uint32_t crc) {
 }
 
 bool SetCrcProgress(std::size_t blockSize, CrcProgressHook hook) {
-    g_progressBlock.store(blockSize == 0 ? 1 : blockSize, std::memory_order_relaxed);
-    g_progressHook.store(hook, std::memory_order_relaxed);
+    crc32::g_progressBlock.store(blockSize == 0 ? 1 : blockSize, std::memory_order_relaxed);
+    crc32::g_progressHook.store(hook, std::memory_order_relaxed);
     return true;
 }

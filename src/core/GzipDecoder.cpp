@@ -7,7 +7,7 @@
 
 using namespace gzipimpl;
 
-namespace {
+namespace gzip_decoder {
 
 std::uint16_t SkipBytes(GzipContext* c, std::uint32_t count) {
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -99,7 +99,7 @@ std::uint16_t Fail(GzipContext* c, std::uint16_t rc) {
     return rc;
 }
 
-} // namespace
+} // namespace gzip_decoder
 
 std::uint16_t GzipDecoder::Open(GzipContext** handle, GzipContextBlock* context, InputFn input,
                                 std::uint8_t* inputBuffer, std::size_t inputSize, void* inputUser,
@@ -119,12 +119,12 @@ std::uint16_t GzipDecoder::Open(GzipContext** handle, GzipContextBlock* context,
 
     if (inputBuffer == nullptr || (input != nullptr && inputSize <= kInputKeep) ||
         (output == nullptr && outputBuffer == nullptr)) {
-        return Fail(c, kBadArguments);
+        return gzip_decoder::Fail(c, kBadArguments);
     }
     if (wantedName != nullptr) {
         const std::size_t nameLength = strnlen(wantedName, kNameMax + 1);
         if (nameLength > kNameMax) {
-            return Fail(c, kBadArguments);
+            return gzip_decoder::Fail(c, kBadArguments);
         }
         std::memcpy(c->wantedName, wantedName, nameLength);
     }
@@ -148,8 +148,8 @@ std::uint16_t GzipDecoder::Open(GzipContext** handle, GzipContextBlock* context,
 
     for (;;) {
         bool matches = false;
-        if (const std::uint16_t rc = ReadMemberHeader(c, matches)) {
-            return Fail(c, rc);
+        if (const std::uint16_t rc = gzip_decoder::ReadMemberHeader(c, matches)) {
+            return gzip_decoder::Fail(c, rc);
         }
         if (matches) {
             return kOk;
@@ -157,7 +157,7 @@ std::uint16_t GzipDecoder::Open(GzipContext** handle, GzipContextBlock* context,
         c->discard = true;
         c->target = 0;
         if (const std::uint16_t rc = Inflate(c)) {
-            return Fail(c, rc);
+            return gzip_decoder::Fail(c, rc);
         }
         c->discard = false;
         ResetMember(c);
@@ -175,7 +175,7 @@ std::uint16_t GzipDecoder::Run(GzipContext* context, std::size_t count) {
     context->target = count;
     context->delivered = 0;
     if (const std::uint16_t rc = Inflate(context)) {
-        return Fail(context, rc);
+        return gzip_decoder::Fail(context, rc);
     }
     return kOk;
 }

@@ -5,7 +5,7 @@
 
 namespace gzipimpl {
 
-namespace {
+namespace gzip_huffman {
 
 constexpr std::uint16_t kLengthBase[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
                                            15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
@@ -50,7 +50,7 @@ std::uint32_t SymbolEntry(CodeKind kind, unsigned symbol) {
     return MakeEntry(kOpInvalid, 0, 0);
 }
 
-} // namespace
+} // namespace gzip_huffman
 
 // As RFC 1951 and common encoders have it, a code with a single one-bit code is accepted, and a
 // distance code without any code (a block of literals only); their unused entries are marked
@@ -122,15 +122,16 @@ std::uint16_t BuildTable(const std::uint8_t* lengths, unsigned count, CodeKind k
             continue;
         }
         const std::uint32_t c = next[len]++;
-        const std::uint32_t entry = SymbolEntry(kind, symbol);
+        const std::uint32_t entry = gzip_huffman::SymbolEntry(kind, symbol);
         if (len <= root) {
-            for (std::size_t i = Reverse(c, len); i < rootSize; i += std::size_t{1} << len) {
+            for (std::size_t i = gzip_huffman::Reverse(c, len); i < rootSize;
+                 i += std::size_t{1} << len) {
                 table[i] = entry | len;
             }
             continue;
         }
         const std::uint32_t prefix = c >> (len - root);
-        std::uint32_t& rootEntry = table[Reverse(prefix, root)];
+        std::uint32_t& rootEntry = table[gzip_huffman::Reverse(prefix, root)];
         if ((EntryOp(rootEntry) & kOpSub) == 0) {
             const unsigned subBits = longest[prefix] - root;
             const std::size_t subSize = std::size_t{1} << subBits;
@@ -144,7 +145,8 @@ std::uint16_t BuildTable(const std::uint8_t* lengths, unsigned count, CodeKind k
         const unsigned subBits = EntryOp(rootEntry) & 0x0Fu;
         std::uint32_t* sub = table + EntryValue(rootEntry);
         const unsigned rest = len - root;
-        for (std::size_t i = Reverse(c & static_cast<std::uint32_t>(Mask(rest)), rest);
+        for (std::size_t i =
+                 gzip_huffman::Reverse(c & static_cast<std::uint32_t>(Mask(rest)), rest);
              i < (std::size_t{1} << subBits); i += std::size_t{1} << rest) {
             sub[i] = entry | rest;
         }

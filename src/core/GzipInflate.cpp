@@ -8,7 +8,7 @@
 
 namespace gzipimpl {
 
-namespace {
+namespace gzip_inflate {
 
 // Order in which a dynamic block lists the lengths of the code-length code.
 constexpr std::uint8_t kLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
@@ -553,14 +553,14 @@ std::uint16_t ReadTrailer(GzipContext* c) {
     return GzipDecoder::kOk;
 }
 
-} // namespace
+} // namespace gzip_inflate
 
 std::uint16_t ReadByte(GzipContext* c, std::uint8_t& byte) {
     if (c->bitCount >= 8) {
-        byte = static_cast<std::uint8_t>(TakeBits(c, 8));
+        byte = static_cast<std::uint8_t>(gzip_inflate::TakeBits(c, 8));
         return GzipDecoder::kOk;
     }
-    return NextByte(c, byte);
+    return gzip_inflate::NextByte(c, byte);
 }
 
 std::uint16_t ReadLE(GzipContext* c, unsigned bytes, std::uint32_t& value) {
@@ -580,22 +580,22 @@ std::uint16_t Inflate(GzipContext* c) {
         std::uint16_t rc = GzipDecoder::kOk;
         switch (c->state) {
         case BlockState::Header:
-            rc = ReadBlockHeader(c);
+            rc = gzip_inflate::ReadBlockHeader(c);
             break;
         case BlockState::Stored:
-            rc = CopyStored(c);
+            rc = gzip_inflate::CopyStored(c);
             if (rc == GzipDecoder::kOk && c->state == BlockState::Stored) {
                 return rc;
             }
             break;
         case BlockState::Codes:
-            rc = DecodeCodes(c);
+            rc = gzip_inflate::DecodeCodes(c);
             if (rc == GzipDecoder::kOk && c->state == BlockState::Codes) {
                 return rc;
             }
             break;
         case BlockState::BlockEnd:
-            rc = Flush(c);
+            rc = gzip_inflate::Flush(c);
             if (rc != GzipDecoder::kOk) {
                 break;
             }
@@ -604,13 +604,13 @@ std::uint16_t Inflate(GzipContext* c) {
                 c->state = BlockState::Trailer;
             } else {
                 c->state = BlockState::Header;
-                if (Paused(c)) {
+                if (gzip_inflate::Paused(c)) {
                     return rc;
                 }
             }
             break;
         case BlockState::Trailer:
-            return ReadTrailer(c);
+            return gzip_inflate::ReadTrailer(c);
         case BlockState::Done:
             return GzipDecoder::kOk;
         }

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <new>
 
-namespace {
+namespace message_buffer_pool {
 
 constexpr std::uintptr_t kAlignment = 16;
 constexpr DWORD kClass0Bytes = MessageBufferPool::kBufferCount * MessageBufferPool::kBufferSize;
@@ -17,7 +17,7 @@ std::uintptr_t AddressOf(const void* p) {
     return reinterpret_cast<std::uintptr_t>(p);
 }
 
-} // namespace
+} // namespace message_buffer_pool
 
 MessageBufferPool::MessageBufferPool() {
     m_arena.reset(new (std::nothrow) BYTE[kArenaSize]);
@@ -26,8 +26,10 @@ MessageBufferPool::MessageBufferPool() {
         std::fputs("MessageBufferPool: cannot obtain the buffer arena\n", stderr);
         std::abort();
     }
-    const std::uintptr_t raw = AddressOf(m_arena.get());
-    BYTE* base = m_arena.get() + ((kAlignment - raw % kAlignment) % kAlignment);
+    const std::uintptr_t raw = message_buffer_pool::AddressOf(m_arena.get());
+    BYTE* base =
+        m_arena.get() + ((message_buffer_pool::kAlignment - raw % message_buffer_pool::kAlignment) %
+                         message_buffer_pool::kAlignment);
 
     SizeClass& c0 = m_classes[0];
     c0.base = base;
@@ -35,17 +37,17 @@ MessageBufferPool::MessageBufferPool() {
     c0.freeCount = kBufferCount;
     c0.size = kBufferSize;
     c0.log2Size = 11;
-    c0.refCounts = base + kClass0Bytes;
+    c0.refCounts = base + message_buffer_pool::kClass0Bytes;
     c0.ringCapacity = kRingCapacity;
     c0.ring = m_ring0.data();
 
     // Classes 1 and 2 are declared with their sizes but hold no buffers and no ring.
     for (DWORD i = 1; i < kClassCount; ++i) {
         SizeClass& c = m_classes[i];
-        c.base = base + kClass0Bytes;
+        c.base = base + message_buffer_pool::kClass0Bytes;
         c.size = kBufferSize << i;
         c.log2Size = 11 + i;
-        c.refCounts = base + kClass0Bytes + kBufferCount;
+        c.refCounts = base + message_buffer_pool::kClass0Bytes + kBufferCount;
     }
     std::memset(c0.refCounts, 0, kBufferCount);
 
@@ -164,18 +166,18 @@ const BYTE* MessageBufferPool::BufferAt(DWORD index) const {
 }
 
 const BYTE* MessageBufferPool::BuffersEnd() const {
-    return m_classes[0].base + kClass0Bytes;
+    return m_classes[0].base + message_buffer_pool::kClass0Bytes;
 }
 
 bool MessageBufferPool::Locate(const void* address, Slot& slot) {
-    const std::uintptr_t a = AddressOf(address);
+    const std::uintptr_t a = message_buffer_pool::AddressOf(address);
     SizeClass* sc = &m_classes[0];
     for (DWORD i = 1; i < kClassCount; ++i) {
-        if (AddressOf(m_classes[i].base) <= a) {
+        if (message_buffer_pool::AddressOf(m_classes[i].base) <= a) {
             sc = &m_classes[i];
         }
     }
-    const std::uintptr_t base = AddressOf(sc->base);
+    const std::uintptr_t base = message_buffer_pool::AddressOf(sc->base);
     if (a < base) {
         return false;
     }

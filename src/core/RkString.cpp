@@ -7,7 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
-namespace {
+namespace rk_string {
 
 std::atomic<RkString::ResourceLoader> g_resourceLoader{nullptr};
 
@@ -101,7 +101,7 @@ std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left, char32_
     return n;
 }
 
-} // namespace
+} // namespace rk_string
 
 // Both copy from `text` before freeing the old block, so `text` may point into it.
 bool RkString::Assign(const char* text, std::size_t n) {
@@ -150,7 +150,7 @@ RkString::RkString(const char* text) {
 
 RkString::RkString(const char16_t* wide) {
     if (wide != nullptr) {
-        const std::string text = FromUtf16(wide);
+        const std::string text = rk_string::FromUtf16(wide);
         Assign(text.data(), text.size());
     }
 }
@@ -197,7 +197,7 @@ RkString& RkString::operator=(const char* text) {
 
 RkString& RkString::operator=(const char16_t* wide) {
     if (wide != nullptr) {
-        const std::string text = FromUtf16(wide);
+        const std::string text = rk_string::FromUtf16(wide);
         Assign(text.data(), text.size());
     }
     return *this;
@@ -236,7 +236,7 @@ RkString& RkString::operator+=(char ch) {
 
 RkString& RkString::operator+=(const char16_t* wide) {
     if (wide != nullptr) {
-        const std::string text = FromUtf16(wide);
+        const std::string text = rk_string::FromUtf16(wide);
         Append(text.data(), text.size());
     }
     return *this;
@@ -246,7 +246,7 @@ int RkString::Compare(const char* text) const {
     if (text == nullptr || m_text == nullptr) {
         return -1;
     }
-    return Order(m_text, text);
+    return rk_string::Order(m_text, text);
 }
 
 int RkString::CompareNoCase(const char* text) const {
@@ -288,7 +288,7 @@ char* RkString::GetBuffer(int minimum) {
         return nullptr;
     }
     const std::size_t length = m_text != nullptr ? std::strlen(m_text) : 0;
-    std::memcpy(block, TextOf(m_text), length + 1);
+    std::memcpy(block, rk_string::TextOf(m_text), length + 1);
     // A caller may fill all `minimum` characters without a terminator of its own.
     block[wanted] = '\0';
     std::free(m_text);
@@ -391,13 +391,13 @@ int RkString::FindOneOf(const char* set) const {
 
 void RkString::MakeUpper() {
     for (char* p = m_text; p != nullptr && *p != '\0'; ++p) {
-        *p = AsciiUpper(*p);
+        *p = rk_string::AsciiUpper(*p);
     }
 }
 
 void RkString::MakeLower() {
     for (char* p = m_text; p != nullptr && *p != '\0'; ++p) {
-        *p = AsciiLower(*p);
+        *p = rk_string::AsciiLower(*p);
     }
 }
 
@@ -411,7 +411,7 @@ void RkString::MakeReverse() {
     // bytes back in order.
     for (std::size_t i = 0; i < length;) {
         char32_t cp = 0;
-        const std::size_t n = Utf8SequenceLength(bytes + i, length - i, cp);
+        const std::size_t n = rk_string::Utf8SequenceLength(bytes + i, length - i, cp);
         if (n > 1) {
             std::reverse(bytes + i, bytes + i + n);
             i += n;
@@ -459,7 +459,7 @@ void RkString::TrimLeftWhere(const char* set, std::size_t setLength) {
         return;
     }
     const char* p = m_text;
-    while (*p != '\0' && InSet(*p, set, setLength)) {
+    while (*p != '\0' && rk_string::InSet(*p, set, setLength)) {
         ++p;
     }
     if (p != m_text) {
@@ -474,7 +474,7 @@ void RkString::TrimRightWhere(const char* set, std::size_t setLength) {
     }
     std::size_t length = std::strlen(m_text);
     const std::size_t full = length;
-    while (length > 0 && InSet(m_text[length - 1], set, setLength)) {
+    while (length > 0 && rk_string::InSet(m_text[length - 1], set, setLength)) {
         --length;
     }
     if (length != full) {
@@ -567,9 +567,9 @@ std::u16string RkString::AllocSysString() const {
     std::size_t left = std::strlen(m_text);
     while (left > 0) {
         char32_t cp = 0;
-        std::size_t n = Utf8SequenceLength(p, left, cp);
+        std::size_t n = rk_string::Utf8SequenceLength(p, left, cp);
         if (n == 0) {
-            cp = kReplacement;
+            cp = rk_string::kReplacement;
             n = 1;
         }
         if (cp >= 0x10000) {
@@ -585,7 +585,7 @@ std::u16string RkString::AllocSysString() const {
 }
 
 bool RkString::LoadString(UINT id) {
-    const ResourceLoader loader = g_resourceLoader.load();
+    const ResourceLoader loader = rk_string::g_resourceLoader.load();
     const char* text = loader != nullptr ? loader(id) : nullptr;
     if (text == nullptr || text[0] == '\0') {
         return false;
@@ -594,45 +594,45 @@ bool RkString::LoadString(UINT id) {
 }
 
 void RkString::SetResourceLoader(ResourceLoader loader) {
-    g_resourceLoader.store(loader);
+    rk_string::g_resourceLoader.store(loader);
 }
 
 bool operator==(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) == 0;
+    return rk_string::Order(a.c_str(), b.c_str()) == 0;
 }
 bool operator!=(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) != 0;
+    return rk_string::Order(a.c_str(), b.c_str()) != 0;
 }
 bool operator<(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) < 0;
+    return rk_string::Order(a.c_str(), b.c_str()) < 0;
 }
 bool operator>(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) > 0;
+    return rk_string::Order(a.c_str(), b.c_str()) > 0;
 }
 bool operator<=(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) <= 0;
+    return rk_string::Order(a.c_str(), b.c_str()) <= 0;
 }
 bool operator>=(const RkString& a, const RkString& b) {
-    return Order(a.c_str(), b.c_str()) >= 0;
+    return rk_string::Order(a.c_str(), b.c_str()) >= 0;
 }
 
 bool operator==(const RkString& a, const char* b) {
-    return b != nullptr && Order(a.c_str(), b) == 0;
+    return b != nullptr && rk_string::Order(a.c_str(), b) == 0;
 }
 bool operator!=(const RkString& a, const char* b) {
-    return b == nullptr || Order(a.c_str(), b) != 0;
+    return b == nullptr || rk_string::Order(a.c_str(), b) != 0;
 }
 bool operator<(const RkString& a, const char* b) {
-    return b != nullptr && Order(a.c_str(), b) < 0;
+    return b != nullptr && rk_string::Order(a.c_str(), b) < 0;
 }
 bool operator>(const RkString& a, const char* b) {
-    return b != nullptr && Order(a.c_str(), b) > 0;
+    return b != nullptr && rk_string::Order(a.c_str(), b) > 0;
 }
 bool operator<=(const RkString& a, const char* b) {
-    return b != nullptr && Order(a.c_str(), b) <= 0;
+    return b != nullptr && rk_string::Order(a.c_str(), b) <= 0;
 }
 bool operator>=(const RkString& a, const char* b) {
-    return b != nullptr && Order(a.c_str(), b) >= 0;
+    return b != nullptr && rk_string::Order(a.c_str(), b) >= 0;
 }
 
 bool operator==(const char* a, const RkString& b) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace time_stamp_value {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
@@ -79,7 +79,7 @@ void CopyText(char* destination, const char* text) {
     destination[n] = '\0';
 }
 
-} // namespace
+} // namespace time_stamp_value
 
 TimeStampValue::TimeStampValue(RealTimeSource* owner) : m_owner(owner) {}
 
@@ -131,13 +131,13 @@ const char* TimeStampValue::FormatSeconds(int form, int zoneOffset, int dstOffse
     char text[64];
     if (form == kDurationForm) {
         std::snprintf(text, sizeof text, "%3ud:%02u:%02u:%02u",
-                      static_cast<unsigned>(moment / kSecondsPerDay),
+                      static_cast<unsigned>(moment / time_stamp_value::kSecondsPerDay),
                       static_cast<unsigned>(moment / 3600 % 24),
                       static_cast<unsigned>(moment / 60 % 60), static_cast<unsigned>(moment % 60));
     } else if (moment <= 0) {
-        std::snprintf(text, sizeof text, "%s", kZeroTexts[form]);
+        std::snprintf(text, sizeof text, "%s", time_stamp_value::kZeroTexts[form]);
     } else {
-        const Civil c = CivilFromSeconds(moment);
+        const time_stamp_value::Civil c = time_stamp_value::CivilFromSeconds(moment);
         const unsigned year = static_cast<unsigned>(c.year);
         const unsigned year2 = year % 100;
         const char sign = zoneOffset < 0 ? '-' : '+';
@@ -183,11 +183,11 @@ const char* TimeStampValue::FormatSeconds(int form, int zoneOffset, int dstOffse
         }
     }
 
-    CopyText(m_texts[form], text);
+    time_stamp_value::CopyText(m_texts[form], text);
     if (destination == nullptr) {
         return m_texts[form];
     }
-    CopyText(destination, m_texts[form]);
+    time_stamp_value::CopyText(destination, m_texts[form]);
     return destination;
 }
 
@@ -225,35 +225,36 @@ const char* TimeStampValue::GetText(std::int64_t seconds, char* destination) {
 }
 
 int TimeStampValue::GetYear(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).year) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).year) : 0;
 }
 
 int TimeStampValue::GetYear2(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).year % 100) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).year % 100)
+                       : 0;
 }
 
 int TimeStampValue::GetMonth(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).month) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).month) : 0;
 }
 
 int TimeStampValue::GetDay(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).day) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).day) : 0;
 }
 
 int TimeStampValue::GetHour(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).hour) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).hour) : 0;
 }
 
 int TimeStampValue::GetMinute(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).minute) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).minute) : 0;
 }
 
 int TimeStampValue::GetSecond(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).second) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).second) : 0;
 }
 
 int TimeStampValue::GetWeekday(std::int64_t seconds) {
-    return seconds > 0 ? static_cast<int>(CivilFromSeconds(seconds).weekday) : 0;
+    return seconds > 0 ? static_cast<int>(time_stamp_value::CivilFromSeconds(seconds).weekday) : 0;
 }
 
 PackedDateTime TimeStampValue::SecondsToPacked(std::int64_t seconds, int zoneOffset) {
@@ -261,7 +262,7 @@ PackedDateTime TimeStampValue::SecondsToPacked(std::int64_t seconds, int zoneOff
     if (seconds <= 0 || !IsValidZoneOffset(zoneOffset)) {
         return packed;
     }
-    const Civil c = CivilFromSeconds(seconds);
+    const time_stamp_value::Civil c = time_stamp_value::CivilFromSeconds(seconds);
     packed.date = (c.day << 24) | (c.month << 16) | (static_cast<DWORD>(c.year) & 0xFFFF);
     packed.time = (c.weekday << 24) | (c.second << 16) | (c.minute << 8) | c.hour;
     packed.zoneOffset = static_cast<std::int16_t>(zoneOffset);
@@ -269,7 +270,8 @@ PackedDateTime TimeStampValue::SecondsToPacked(std::int64_t seconds, int zoneOff
 }
 
 const char* TimeStampValue::MonthName(int month, char* destination) {
-    const char* name = month >= 1 && month <= 12 ? kMonthNames[month - 1] : kNoName;
+    const char* name = month >= 1 && month <= 12 ? time_stamp_value::kMonthNames[month - 1]
+                                                 : time_stamp_value::kNoName;
     if (destination != nullptr) {
         std::memcpy(destination, name, 4);
     }
@@ -277,7 +279,8 @@ const char* TimeStampValue::MonthName(int month, char* destination) {
 }
 
 const char* TimeStampValue::WeekdayName(int weekday, char* destination) {
-    const char* name = weekday >= 0 && weekday <= 6 ? kWeekdayNames[weekday] : kNoName;
+    const char* name = weekday >= 0 && weekday <= 6 ? time_stamp_value::kWeekdayNames[weekday]
+                                                    : time_stamp_value::kNoName;
     if (destination != nullptr) {
         std::memcpy(destination, name, 4);
     }
@@ -304,10 +307,12 @@ bool PackedDateTimeToSeconds(DWORD date, DWORD time, int zoneOffset, std::int64_
     // Months beyond 1..12 carry into the year, days beyond the month into the next, as the
     // platform's UTC conversion does.
     const long long monthIndex = month - 1;
-    const long long y = year + FloorDiv(monthIndex, 12);
-    const unsigned m = static_cast<unsigned>(monthIndex - FloorDiv(monthIndex, 12) * 12 + 1);
-    const long long days = DaysFromCivil(y, m, 1) + day - 1;
-    const std::int64_t seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    const long long y = year + time_stamp_value::FloorDiv(monthIndex, 12);
+    const unsigned m =
+        static_cast<unsigned>(monthIndex - time_stamp_value::FloorDiv(monthIndex, 12) * 12 + 1);
+    const long long days = time_stamp_value::DaysFromCivil(y, m, 1) + day - 1;
+    const std::int64_t seconds =
+        days * time_stamp_value::kSecondsPerDay + hour * 3600 + minute * 60 + second;
     if (seconds < 0) {
         return false;
     }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace {
+namespace trace {
 
 std::mutex g_sinkLock;
 std::shared_ptr<TraceSink> g_sink;
@@ -43,12 +43,12 @@ __attribute__((format(printf, 2, 0))) void Emit(bool zeroFill, const char* forma
     t_inTrace = false;
 }
 
-} // namespace
+} // namespace trace
 
 std::shared_ptr<TraceSink> SetTraceSink(std::shared_ptr<TraceSink> sink) {
-    std::lock_guard guard(g_sinkLock);
-    g_sinkInstalled.store(sink != nullptr, std::memory_order_release);
-    std::swap(g_sink, sink);
+    std::lock_guard guard(trace::g_sinkLock);
+    trace::g_sinkInstalled.store(sink != nullptr, std::memory_order_release);
+    std::swap(trace::g_sink, sink);
     return sink;
 }
 
@@ -88,7 +88,7 @@ std::size_t FormatTraceLine(char (&line)[kTraceLineSize], std::uint32_t tickMs, 
 bool TraceMsg(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Emit(false, format, args);
+    trace::Emit(false, format, args);
     va_end(args);
     return true;
 }
@@ -96,7 +96,7 @@ bool TraceMsg(const char* format, ...) {
 bool TraceMsgZeroFill(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Emit(true, format, args);
+    trace::Emit(true, format, args);
     va_end(args);
     return true;
 }
@@ -104,7 +104,7 @@ bool TraceMsgZeroFill(const char* format, ...) {
 bool TraceMsgLevel(int, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Emit(false, format, args);
+    trace::Emit(false, format, args);
     va_end(args);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/base/Clock.h"
 #include "src/core/Trace.h"
 
+#include <algorithm>
+
 CBaseNetStack::CBaseNetStack(int mode)
     : m_retries(mode == 1 ? kNotSet : kDefaultRetries),
       m_timeoutMs(mode == 1 ? kNotSet : kDefaultTimeoutMs), m_headerLength(mode == 1 ? kNotSet : 0),
@@ -12,7 +14,8 @@ CBaseNetStack::~CBaseNetStack() = default;
 
 bool CBaseNetStack::IsAckNotificationOpen() const {
     std::lock_guard guard(m_flagLock);
-    return m_open;
+    return m_open || std::any_of(m_waits.begin(), m_waits.end(),
+                                 [](const AckWait* wait) { return wait != nullptr; });
 }
 
 bool CBaseNetStack::IsCancelled() const {
@@ -42,13 +45,7 @@ void CBaseNetStack::ExpectAck(DWORD token) {
     m_token = token;
 }
 
-bool CBaseNetStack::WaitForAck() {
-    {
-        std::lock_guard guard(m_flagLock);
-        if (!m_open) {
-            return false;
-        }
-    }
+template <class Done> void CBaseNetStack::WaitSliced(platform::Event& event, Done done) {
     DWORD timeout = m_timeoutMs.load();
     if (timeout == kNotSet) {
         timeout = kDefaultTimeoutMs;
@@ -64,14 +61,58 @@ bool CBaseNetStack::WaitForAck() {
             break;
         }
         const std::uint64_t left = deadline - now;
-        m_event.Wait(static_cast<DWORD>(left < kWaitSliceMs ? left : kWaitSliceMs));
+        event.Wait(static_cast<DWORD>(left < kWaitSliceMs ? left : kWaitSliceMs));
         std::lock_guard guard(m_flagLock);
-        if (m_acknowledged || m_cancelled) {
+        if (done()) {
             break;
         }
     }
+}
+
+bool CBaseNetStack::WaitForAck() {
+    {
+        std::lock_guard guard(m_flagLock);
+        if (!m_open) {
+            return false;
+        }
+    }
+    WaitSliced(m_event, [this] { return m_acknowledged || m_cancelled; });
     std::lock_guard guard(m_flagLock);
     return m_acknowledged;
+}
+
+bool CBaseNetStack::AddAckWait(AckWait& wait) {
+    std::lock_guard guard(m_flagLock);
+    for (AckWait*& slot : m_waits) {
+        if (slot == nullptr) {
+            slot = &wait;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CBaseNetStack::WaitForAck(AckWait& wait) {
+    WaitSliced(wait.event, [&wait] { return wait.acknowledged || wait.cancelled; });
+    std::lock_guard guard(m_flagLock);
+    return wait.acknowledged;
+}
+
+bool CBaseNetStack::IsCancelled(const AckWait& wait) const {
+    std::lock_guard guard(m_flagLock);
+    return wait.cancelled;
+}
+
+void CBaseNetStack::RemoveAckWait(AckWait& wait) {
+    {
+        std::lock_guard guard(m_flagLock);
+        for (AckWait*& slot : m_waits) {
+            if (slot == &wait) {
+                slot = nullptr;
+            }
+        }
+    }
+    m_waitRemoved.notify_all();
 }
 
 bool CBaseNetStack::SetAckLocked() {
@@ -91,6 +132,13 @@ bool CBaseNetStack::SetAck() {
 
 bool CBaseNetStack::SetAckFor(DWORD token) {
     std::lock_guard guard(m_flagLock);
+    for (AckWait* wait : m_waits) {
+        if (wait != nullptr && wait->token == token) {
+            wait->acknowledged = true;
+            wait->event.Set();
+            return true;
+        }
+    }
     if (!m_hasToken || m_token != token) {
         return false;
     }
@@ -111,15 +159,38 @@ bool CBaseNetStack::CloseAckNotification() {
 }
 
 bool CBaseNetStack::CancelAck() {
+    bool open = false;
     {
-        std::lock_guard guard(m_flagLock);
-        if (!m_open) {
+        std::unique_lock guard(m_flagLock);
+        bool waiting = false;
+        for (AckWait* wait : m_waits) {
+            if (wait != nullptr) {
+                wait->cancelled = true;
+                wait->event.Set();
+                waiting = true;
+            }
+        }
+        open = m_open;
+        if (open) {
+            m_cancelled = true;
+            m_event.Set();
+        }
+        if (!open && !waiting) {
             return false;
         }
-        m_cancelled = true;
-        m_event.Set();
+        // Returns once every sender that was waiting has given up its wait.
+        m_waitRemoved.wait(guard, [this] {
+            for (AckWait* wait : m_waits) {
+                if (wait != nullptr && wait->cancelled) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
-    m_ackLock.Enter();
-    m_ackLock.Leave();
+    if (open) {
+        m_ackLock.Enter();
+        m_ackLock.Leave();
+    }
     return true;
 }

@@ -2,12 +2,16 @@
 // The settings and acknowledgement block every layer of the link carries: retry policy, header
 // sizes, and the event through which a receive thread wakes a sender waiting for an
 // acknowledgement. A notification holds the block's lock from init to close, so one
-// acknowledged send per layer is in flight at a time.
+// acknowledged send per layer is in flight at a time. A layer that numbers its frames (the
+// session layer) instead registers one AckWait per frame, so that senders wait together, each for
+// the acknowledgement of its own number.
 
 #include "platform/base/Sync.h"
 #include "platform/base/Types.h"
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 class CBaseNetStack {
@@ -39,8 +43,26 @@ public:
     // Ends a sender's wait as failed; returns once that sender has closed its notification.
     bool CancelAck();
 
+    // True while a notification is open or a send waits.
     bool IsAckNotificationOpen() const;
     bool IsCancelled() const;
+
+    // One sender's wait for the acknowledgement of `token`; lives on the sender's stack between
+    // AddAckWait and RemoveAckWait.
+    struct AckWait {
+        explicit AckWait(DWORD t) : token(t) {}
+        const DWORD token;
+        bool acknowledged = false; // under the block's flag lock
+        bool cancelled = false;    // under the block's flag lock
+        platform::Event event{false, false};
+    };
+    static constexpr std::size_t kMaxAckWaits = 32;
+    // False when kMaxAckWaits sends already wait.
+    bool AddAckWait(AckWait& wait);
+    // As WaitForAck, for this wait alone; true when acknowledged.
+    bool WaitForAck(AckWait& wait);
+    bool IsCancelled(const AckWait& wait) const;
+    void RemoveAckWait(AckWait& wait);
 
     std::atomic<DWORD> m_retries;
     std::atomic<DWORD> m_timeoutMs;
@@ -51,6 +73,8 @@ public:
 
 private:
     bool SetAckLocked();
+    // Waits in slices up to the time-out until `done` holds (checked under the flag lock).
+    template <class Done> void WaitSliced(platform::Event& event, Done done);
 
     platform::Event m_event{false, false};
     // Guards the flags below; the receive thread and the sender both touch them.
@@ -60,5 +84,7 @@ private:
     bool m_cancelled = false;
     bool m_hasToken = false;
     DWORD m_token = 0;
+    std::array<AckWait*, kMaxAckWaits> m_waits{};
+    std::condition_variable m_waitRemoved;
     platform::CriticalSection m_ackLock;
 };

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace c_opcode_manager {
 
 // Top bits of the length handed to the session layer.
 constexpr DWORD kAckLayerDefault = 0x00000000u;
@@ -21,7 +21,7 @@ constexpr DWORD kAckNone = 0x40000000u;
 
 constexpr DWORD kWaitSlices = 10;
 
-} // namespace
+} // namespace c_opcode_manager
 
 COpcodeManager::COpcodeManager() {
     m_retries = kDefaultRetries;
@@ -308,7 +308,11 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
                   acknowledgement ? "acknowledge for " : "", opcode, NameInTexts(opcode),
                   header->id, payloadLength);
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
-    return HandDown(session, header, count, acknowledgement ? kAckLayerDefault : kAckNone) ? 1 : 0;
+    return HandDown(session, header, count,
+                    acknowledgement ? c_opcode_manager::kAckLayerDefault
+                                    : c_opcode_manager::kAckNone)
+               ? 1
+               : 0;
 }
 
 OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
@@ -348,8 +352,8 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                   opcode, NameInTexts(opcode), id, index, payloadLength + header->length, total);
 
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
-    const bool sent = HandDown(session, header, count, kAckLayerDefault);
-    DWORD slice = total / kWaitSlices;
+    const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
+    DWORD slice = total / c_opcode_manager::kWaitSlices;
     if (slice == 0) {
         slice = DefaultTimeout();
     }
@@ -363,7 +367,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                       "Failed to send command to client on local connection");
         }
     } else {
-        for (DWORD i = 0; i < kWaitSlices + 1; ++i) {
+        for (DWORD i = 0; i < c_opcode_manager::kWaitSlices + 1; ++i) {
             if (event.Wait(slice) == platform::WaitResult::Signaled) {
                 break;
             }
@@ -384,7 +388,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         Count(kTimedOut);
         TraceError("SendAndWaitForResponse..()  timeout...\nNo Acknowledge received for opcode %u "
                    "(%s) id #%d (index %d) timeout = %u",
-                   opcode, NameInTexts(opcode), id, index, slice * kWaitSlices);
+                   opcode, NameInTexts(opcode), id, index, slice * c_opcode_manager::kWaitSlices);
         if (Connected()) {
             ShowError("Message not acknowledged by client %s",
                       "Message not acknowledged by client on local connection");

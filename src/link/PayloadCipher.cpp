@@ -4,7 +4,7 @@
 
 namespace cipher {
 
-namespace {
+namespace payload_cipher {
 
 constexpr int kCycles = 32;
 
@@ -20,11 +20,11 @@ void StoreLe32(BYTE* p, DWORD v) {
     p[3] = static_cast<BYTE>(v >> 24);
 }
 
-} // namespace
+} // namespace payload_cipher
 
 void TeaEncipher(DWORD& y, DWORD& z, const Key& key) {
     DWORD sum = 0;
-    for (int i = 0; i < kCycles; ++i) {
+    for (int i = 0; i < payload_cipher::kCycles; ++i) {
         sum += kDelta;
         y += ((z << 4) + key[0]) ^ (z + sum) ^ ((z >> 5) + key[1]);
         z += ((y << 4) + key[2]) ^ (y + sum) ^ ((y >> 5) + key[3]);
@@ -32,8 +32,8 @@ void TeaEncipher(DWORD& y, DWORD& z, const Key& key) {
 }
 
 void TeaDecipher(DWORD& y, DWORD& z, const Key& key) {
-    DWORD sum = kDelta * static_cast<DWORD>(kCycles);
-    for (int i = 0; i < kCycles; ++i) {
+    DWORD sum = kDelta * static_cast<DWORD>(payload_cipher::kCycles);
+    for (int i = 0; i < payload_cipher::kCycles; ++i) {
         z -= ((y << 4) + key[2]) ^ (y + sum) ^ ((y >> 5) + key[3]);
         y -= ((z << 4) + key[0]) ^ (z + sum) ^ ((z >> 5) + key[1]);
         sum -= kDelta;
@@ -47,8 +47,8 @@ std::size_t PadPayload(BYTE* payload, std::size_t n) {
 }
 
 void StoreBlock(DWORD y, DWORD z, std::size_t offset, BYTE* payload) {
-    StoreLe32(payload + offset, y);
-    StoreLe32(payload + offset + 4, z);
+    payload_cipher::StoreLe32(payload + offset, y);
+    payload_cipher::StoreLe32(payload + offset + 4, z);
 }
 
 void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
@@ -56,12 +56,12 @@ void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
     for (std::size_t offset = 0; offset + kBlockSize <= paddedSize; offset += kBlockSize) {
         BYTE* block = payload + offset;
         checksum += block[0];
-        DWORD y = LoadLe32(block);
-        DWORD z = LoadLe32(block + 4);
+        DWORD y = payload_cipher::LoadLe32(block);
+        DWORD z = payload_cipher::LoadLe32(block + 4);
         TeaEncipher(y, z, key);
         StoreBlock(y, z, offset, payload);
     }
-    StoreLe32(payload + paddedSize, checksum);
+    payload_cipher::StoreLe32(payload + paddedSize, checksum);
 }
 
 bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
@@ -72,13 +72,13 @@ bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
     DWORD checksum = 0;
     for (std::size_t offset = 0; offset < blocks; offset += kBlockSize) {
         BYTE* block = payload + offset;
-        DWORD y = LoadLe32(block);
-        DWORD z = LoadLe32(block + 4);
+        DWORD y = payload_cipher::LoadLe32(block);
+        DWORD z = payload_cipher::LoadLe32(block + 4);
         TeaDecipher(y, z, key);
         StoreBlock(y, z, offset, payload);
         checksum += block[0];
     }
-    return LoadLe32(payload + blocks) == checksum;
+    return payload_cipher::LoadLe32(payload + blocks) == checksum;
 }
 
 } // namespace cipher

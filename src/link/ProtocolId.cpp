@@ -3,21 +3,25 @@
 #include "src/core/MessageBufferPool.h"
 #include "src/link/LinkWire.h"
 
-namespace {
+namespace protocol_id {
 
 template <BYTE Id> bool SendEntry(void* layer, BYTE* data, DWORD length) {
     return ProtocolId::Send(static_cast<ProtocolId*>(layer), data, length, Id);
 }
 
-} // namespace
+} // namespace protocol_id
 
 ProtocolId::ProtocolId() {
     m_headerLength = ProtocolIdHeader::kSize;
     Register(&ProtocolId::OnReceive, this, kOfferReceive, 0, 0, 0);
-    Register(&SendEntry<wire::kProtocolSession>, this, kOfferSend, wire::kProtocolSession, 0, 0);
-    Register(&SendEntry<wire::kProtocolOpcode>, this, kOfferSend, wire::kProtocolOpcode, 0, 0);
-    Register(&SendEntry<wire::kProtocolUnit>, this, kOfferSend, wire::kProtocolUnit, 0, 0);
-    Register(&SendEntry<wire::kProtocolObject>, this, kOfferSend, wire::kProtocolObject, 0, 0);
+    Register(&protocol_id::SendEntry<wire::kProtocolSession>, this, kOfferSend,
+             wire::kProtocolSession, 0, 0);
+    Register(&protocol_id::SendEntry<wire::kProtocolOpcode>, this, kOfferSend,
+             wire::kProtocolOpcode, 0, 0);
+    Register(&protocol_id::SendEntry<wire::kProtocolUnit>, this, kOfferSend, wire::kProtocolUnit, 0,
+             0);
+    Register(&protocol_id::SendEntry<wire::kProtocolObject>, this, kOfferSend,
+             wire::kProtocolObject, 0, 0);
 }
 
 ProtocolId::~ProtocolId() {

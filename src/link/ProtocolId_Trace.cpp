@@ -16,7 +16,7 @@
 #include <new>
 #include <vector>
 
-namespace {
+namespace protocol_id_trace {
 
 std::atomic<ProtocolId::OpcodeNameFn> g_opcodeName{nullptr};
 
@@ -119,10 +119,10 @@ void MaskPassword(BYTE* copy, std::size_t copied) {
     }
 }
 
-} // namespace
+} // namespace protocol_id_trace
 
 void ProtocolId::SetOpcodeNameLookup(OpcodeNameFn lookup) {
-    g_opcodeName.store(lookup);
+    protocol_id_trace::g_opcodeName.store(lookup);
 }
 
 bool ProtocolId::EnableTrace(bool on, DWORD capacity) {
@@ -167,7 +167,7 @@ void ProtocolId::Record(BYTE direction, const BYTE* frame, DWORD size) {
     const std::size_t n = std::min<std::size_t>(size, kTraceCopySize);
     std::memset(e.copy, 0, sizeof e.copy);
     std::memcpy(e.copy, frame, n);
-    MaskPassword(e.copy, n);
+    protocol_id_trace::MaskPassword(e.copy, n);
     m_writeIndex = (m_writeIndex + 1) % m_capacity;
     if (m_fillCount < m_capacity) {
         ++m_fillCount;
@@ -221,10 +221,10 @@ bool ProtocolId::GetLog(const char* title, std::string& text) {
     }
     std::vector<std::string> lines;
     if (title != nullptr) {
-        AddLine(lines, "%s\n", title);
+        protocol_id_trace::AddLine(lines, "%s\n", title);
     }
     for (DWORD i = 0; i < count; ++i) {
-        DecodeEntry(lines, static_cast<int>(i + 1), entries[i]);
+        protocol_id_trace::DecodeEntry(lines, static_cast<int>(i + 1), entries[i]);
     }
     const std::size_t slots = static_cast<std::size_t>(capacity) * kLogSlotsPerEntry;
     text.clear();

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace rk_connection {
 
 constexpr DWORD kIdleOnFailedSendMs = 15000;
 constexpr DWORD kMinSessionTimeoutMs = 12000;
@@ -39,7 +39,7 @@ std::string NormaliseAddress(const std::string& text) {
     return out;
 }
 
-} // namespace
+} // namespace rk_connection
 
 // Links in the order they are bound: nodes, owner table (kind, key), offered entry (kind, key).
 const std::array<RkConnection::Link, 15> RkConnection::kLinks = {{
@@ -206,7 +206,7 @@ void* RkConnection::ContextOf(DWORD bit) const {
 BYTE RkConnection::NodeCount(DWORD bit) const {
     // The watchdog may be reopening meanwhile.
     std::lock_guard<std::mutex> openClose(m_openCloseLock);
-    const int i = NodeIndex(bit);
+    const int i = rk_connection::NodeIndex(bit);
     return i < 0 ? 0 : m_nodes[i].count;
 }
 
@@ -308,8 +308,8 @@ void RkConnection::Bind(DWORD mask) {
                                                                     link.kind, key, 0, 0)
                                                   : 0;
             m_linkHandles[i] = handle;
-            m_nodes[NodeIndex(link.a)].linkMask |= static_cast<WORD>(1u << i);
-            m_nodes[NodeIndex(link.b)].linkMask |= static_cast<WORD>(1u << i);
+            m_nodes[rk_connection::NodeIndex(link.a)].linkMask |= static_cast<WORD>(1u << i);
+            m_nodes[rk_connection::NodeIndex(link.b)].linkMask |= static_cast<WORD>(1u << i);
         }
         ++m_linkCounts[i];
     }
@@ -321,8 +321,8 @@ void RkConnection::UnbindLink(std::size_t i) {
         owner->Unregister(m_linkHandles[i]);
     }
     m_linkHandles[i] = 0;
-    m_nodes[NodeIndex(link.a)].linkMask &= static_cast<WORD>(~(1u << i));
-    m_nodes[NodeIndex(link.b)].linkMask &= static_cast<WORD>(~(1u << i));
+    m_nodes[rk_connection::NodeIndex(link.a)].linkMask &= static_cast<WORD>(~(1u << i));
+    m_nodes[rk_connection::NodeIndex(link.b)].linkMask &= static_cast<WORD>(~(1u << i));
 }
 
 void RkConnection::Unbind(DWORD mask) {
@@ -428,9 +428,9 @@ void RkConnection::ApplySettings() {
     }
     if (m_ipAddress.empty()) {
         if (m_type == kTypeEthernet) {
-            m_ipAddress = NormaliseAddress(setup.ethernetIp);
+            m_ipAddress = rk_connection::NormaliseAddress(setup.ethernetIp);
         } else if (m_type == kTypeDialUp) {
-            m_ipAddress = NormaliseAddress(setup.slipIp);
+            m_ipAddress = rk_connection::NormaliseAddress(setup.slipIp);
         }
     }
     if (m_udpPort == 0) {
@@ -448,8 +448,8 @@ void RkConnection::ApplySettings() {
         if (m_sessionLayer->m_timeoutMs == CBaseNetStack::kNotSet) {
             m_sessionLayer->m_timeoutMs = setup.retryTimeout;
         }
-        if (setup.retryTimeout < kMinSessionTimeoutMs) {
-            m_sessionLayer->m_timeoutMs = kMinSessionTimeoutMs;
+        if (setup.retryTimeout < rk_connection::kMinSessionTimeoutMs) {
+            m_sessionLayer->m_timeoutMs = rk_connection::kMinSessionTimeoutMs;
         }
     }
 }
@@ -659,15 +659,13 @@ bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
         MessageBufferPool::Release(data);
         return false;
     }
-    bool sent = false;
-    {
-        platform::CriticalSectionLock lock(self->m_sendLock);
-        sent = self->Invoke(kSendDown, 2, 0, 0, data, count);
-    }
+    // No lock of the connection is held here: the session layer keeps its frames in order, and
+    // a send that waits for its acknowledgement must not hold up the other senders.
+    const bool sent = self->Invoke(kSendDown, 2, 0, 0, data, count);
     if (!sent) {
         // Let the watchdog check the link at its next tick; wait for its verdict outside the
         // send lock, so other senders are not held up.
-        self->AddIdleTime(kIdleOnFailedSendMs);
+        self->AddIdleTime(rk_connection::kIdleOnFailedSendMs);
         self->WaitForLinkDown(2000);
     }
     return sent;
@@ -685,14 +683,10 @@ bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) 
         MessageBufferPool::Release(data);
         return false;
     }
-    const DWORD bits = acknowledge ? kAckRequestedBits : kAckNoneBits;
-    bool sent = false;
-    {
-        platform::CriticalSectionLock lock(m_sendLock);
-        sent = Invoke(kSendDown, 4, 0, 0, data, (count & 0x3FFFFFFF) | bits);
-    }
+    const DWORD bits = acknowledge ? rk_connection::kAckRequestedBits : rk_connection::kAckNoneBits;
+    const bool sent = Invoke(kSendDown, 4, 0, 0, data, (count & 0x3FFFFFFF) | bits);
     if (!sent) {
-        AddIdleTime(kIdleOnFailedSendMs);
+        AddIdleTime(rk_connection::kIdleOnFailedSendMs);
         WaitForLinkDown(2000);
     }
     return sent;

@@ -236,7 +236,6 @@ private:
     std::mutex m_observerLock; // held for each delivery to the observer
     RkNetStackObserver* m_observer = nullptr;
 
-    platform::CriticalSection m_sendLock;
     mutable std::mutex m_idleLock;
     DWORD m_idleMs = 0;
     std::atomic<BYTE> m_linkUp{1};

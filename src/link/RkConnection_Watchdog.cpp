@@ -19,7 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace rk_connection_watchdog {
 
 constexpr DWORD kTickMs = 1000;
 constexpr DWORD kSilenceMs = 15000;
@@ -43,7 +43,7 @@ WORD InternetChecksum(const BYTE* data, std::size_t size) {
     return static_cast<WORD>(~sum);
 }
 
-} // namespace
+} // namespace rk_connection_watchdog
 
 void RkConnection::SetStatusCallback(StatusCallback callback, void* context) {
     std::lock_guard<std::mutex> lock(m_watchLock);
@@ -99,8 +99,8 @@ bool RkConnection::WaitForLinkDown(DWORD ms) {
         if (waited >= ms) {
             return false;
         }
-        platform::SleepMs(kTickMs);
-        waited += kTickMs;
+        platform::SleepMs(rk_connection_watchdog::kTickMs);
+        waited += rk_connection_watchdog::kTickMs;
     }
     return true;
 }
@@ -241,26 +241,28 @@ int RkConnection::IcmpEcho(const std::string& address) {
         return kEchoNoSocket;
     }
     timeval tv{};
-    tv.tv_sec = kEchoTimeoutMs / 1000;
+    tv.tv_sec = rk_connection_watchdog::kEchoTimeoutMs / 1000;
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
 
     std::random_device random;
     const WORD identifier = static_cast<WORD>(random());
-    BYTE request[kEchoSize] = {};
+    BYTE request[rk_connection_watchdog::kEchoSize] = {};
     request[0] = 8;
     request[4] = static_cast<BYTE>(identifier >> 8);
     request[5] = static_cast<BYTE>(identifier);
-    std::memset(request + 12, 0x45, kEchoSize - 12);
-    const WORD sum = InternetChecksum(request, kEchoSize);
+    std::memset(request + 12, 0x45, rk_connection_watchdog::kEchoSize - 12);
+    const WORD sum =
+        rk_connection_watchdog::InternetChecksum(request, rk_connection_watchdog::kEchoSize);
     request[2] = static_cast<BYTE>(sum >> 8);
     request[3] = static_cast<BYTE>(sum);
-    if (sendto(fd, request, kEchoSize, 0, reinterpret_cast<sockaddr*>(&target), sizeof target) <
-        0) {
+    if (sendto(fd, request, rk_connection_watchdog::kEchoSize, 0,
+               reinterpret_cast<sockaddr*>(&target), sizeof target) < 0) {
         close(fd);
         return kEchoSendTimedOut;
     }
 
-    const std::uint64_t deadline = platform::CurrentClock().NowMs() + kEchoTimeoutMs;
+    const std::uint64_t deadline =
+        platform::CurrentClock().NowMs() + rk_connection_watchdog::kEchoTimeoutMs;
     int answer = kEchoNoAnswer;
     BYTE reply[4096];
     for (;;) {
@@ -310,7 +312,8 @@ bool RkConnection::Stopping() const {
 void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
     for (;;) {
         while (CheckTransport() != 0) {
-            if (thread.StopEvent().Wait(kCheckPauseMs) == platform::WaitResult::Signaled) {
+            if (thread.StopEvent().Wait(rk_connection_watchdog::kCheckPauseMs) ==
+                platform::WaitResult::Signaled) {
                 return;
             }
         }
@@ -318,7 +321,8 @@ void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
         if (Open(mask) == 0 || thread.StopRequested()) {
             return;
         }
-        if (thread.StopEvent().Wait(kCheckPauseMs) == platform::WaitResult::Signaled) {
+        if (thread.StopEvent().Wait(rk_connection_watchdog::kCheckPauseMs) ==
+            platform::WaitResult::Signaled) {
             return;
         }
     }
@@ -326,7 +330,8 @@ void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
 
 void RkConnection::WatchdogLoop(platform::Thread& thread) {
     std::uint32_t last = platform::GetTickCount();
-    while (thread.StopEvent().Wait(kTickMs) == platform::WaitResult::Timeout) {
+    while (thread.StopEvent().Wait(rk_connection_watchdog::kTickMs) ==
+           platform::WaitResult::Timeout) {
         SessionHandle* session = m_session.load();
         const std::uint32_t now = platform::GetTickCount();
         if (session == nullptr) {
@@ -335,11 +340,11 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
         }
         AddIdleTime(platform::TicksSince(last, now));
         last = now;
-        if (IdleTime() >= kIdleWrap) {
+        if (IdleTime() >= rk_connection_watchdog::kIdleWrap) {
             ResetIdleTime();
-            AddIdleTime(kSilenceMs);
+            AddIdleTime(rk_connection_watchdog::kSilenceMs);
         }
-        if (IdleTime() < kSilenceMs && LinkUp()) {
+        if (IdleTime() < rk_connection_watchdog::kSilenceMs && LinkUp()) {
             continue;
         }
         const BYTE sessionId = session->sessionId;
@@ -363,7 +368,8 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
                 break;
             }
             if (unit == 1) {
-                if (thread.StopEvent().Wait(sessionId * kReopenDelayPerSessionMs) ==
+                if (thread.StopEvent().Wait(sessionId *
+                                            rk_connection_watchdog::kReopenDelayPerSessionMs) ==
                     platform::WaitResult::Signaled) {
                     return;
                 }
@@ -388,7 +394,8 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
                 SetLinkState(0);
                 RecordOutage(1);
             } else if (m_session.load() != nullptr) {
-                if (thread.StopEvent().Wait(sessionId * kReopenDelayPerSessionMs) ==
+                if (thread.StopEvent().Wait(sessionId *
+                                            rk_connection_watchdog::kReopenDelayPerSessionMs) ==
                     platform::WaitResult::Signaled) {
                     return;
                 }

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace {
+namespace rk_socket_udp {
 
 // Route keys name a transport in the opcode manager's routes; each transport gets its own.
 DWORD NextRouteKey() {
@@ -15,10 +15,10 @@ DWORD NextRouteKey() {
     return key != 0 ? key : next.fetch_add(1);
 }
 
-} // namespace
+} // namespace rk_socket_udp
 
 RkSocketUDP::RkSocketUDP()
-    : m_channel(std::make_unique<UdpChannel>()), m_routeKey(NextRouteKey()) {}
+    : m_channel(std::make_unique<UdpChannel>()), m_routeKey(rk_socket_udp::NextRouteKey()) {}
 
 RkSocketUDP::~RkSocketUDP() {
     Shutdown();
@@ -117,7 +117,7 @@ void RkSocketUDP::OnHostUnreachable(void* context) {
 }
 
 bool RkSocketUDP::Send(BYTE* buffer, DWORD length) {
-    std::lock_guard guard(m_channelLock);
+    std::shared_lock guard(m_channelLock);
     if (!m_channel) {
         // The buffer was handed down with the frame; it goes back to the pool here.
         MessageBufferPool::Release(buffer);

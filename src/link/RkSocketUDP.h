@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 
 class RkSocketUDP : public RkSocket {
@@ -42,7 +43,9 @@ private:
     // Senders on their own threads use the channel while the worker may close it: the lock keeps
     // the channel alive for a send under way. Close takes the channel out under the lock and
     // closes it outside, since the receive thread it joins may itself be sending an ack.
-    mutable std::mutex m_channelLock;
+    // Shared by concurrent sends (the socket sends each datagram whole); taken alone by what
+    // opens, closes or changes the channel.
+    mutable std::shared_mutex m_channelLock;
     std::unique_ptr<UdpChannel> m_channel;
     DWORD m_routeKey;
     bool m_firstUse = true;

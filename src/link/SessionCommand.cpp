@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace {
+namespace session_command {
 
 // For each code, the request it answers; kNoRequest for a code that is not a reply.
 constexpr BYTE kReplyTable[13] = {14, 0, 14, 14, 14, 14, 5, 14, 7, 14, 9, 14, 12};
@@ -15,7 +15,7 @@ std::size_t TextLength(const char* text) {
     return text != nullptr ? std::strlen(text) : 0;
 }
 
-} // namespace
+} // namespace session_command
 
 SessionCommand::SessionCommand() {
     Register(&SessionCommand::OnReceive, this, kOfferReceive, 0, 0, 0);
@@ -60,7 +60,7 @@ BYTE* SessionCommand::BuildTextFrame(DWORD fixedLength, const Text* texts, std::
                                      DWORD& length) {
     std::size_t total = fixedLength;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t n = TextLength(texts[i].text);
+        const std::size_t n = session_command::TextLength(texts[i].text);
         if (n + 1 > 0xFFFF) {
             return nullptr;
         }
@@ -75,7 +75,7 @@ BYTE* SessionCommand::BuildTextFrame(DWORD fixedLength, const Text* texts, std::
     }
     DWORD offset = fixedLength;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t n = TextLength(texts[i].text);
+        const std::size_t n = session_command::TextLength(texts[i].text);
         wire::WriteBe16(frame + texts[i].fieldOffset, static_cast<WORD>(n + 1));
         wire::WriteBe16(frame + texts[i].fieldOffset + 2, static_cast<WORD>(offset));
         for (std::size_t k = 0; k < n; ++k) {
@@ -261,7 +261,9 @@ bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
     const BYTE code = frame[0];
     // A reply is taken only when it answers the request now awaited; every other code (those
     // above 12 included, which are no replies) is taken and, unless handled below, ignored.
-    const BYTE answers = code < sizeof kReplyTable ? kReplyTable[code] : kNoRequest;
+    const BYTE answers = code < sizeof session_command::kReplyTable
+                             ? session_command::kReplyTable[code]
+                             : kNoRequest;
     bool accepted = answers == kNoRequest || answers == layer->m_pending;
     // The fields read below must lie within what arrived.
     switch (code) {

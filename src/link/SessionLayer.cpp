@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
-namespace {
+namespace session_layer {
 
 template <DWORD Key> bool SendEntry(void* layer, BYTE* data, DWORD count) {
     return SessionLayer::Send(static_cast<SessionLayer*>(layer), data, count, Key);
@@ -17,12 +17,14 @@ DWORD EffectiveRetries(DWORD retries) {
     return retries == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultRetries : retries;
 }
 
-} // namespace
+} // namespace session_layer
 
 SessionLayer::SessionLayer() : CBaseNetStack(1) {
     m_headerLength = SessionHeader::kSize;
-    Register(&SendEntry<wire::kProtocolOpcode>, this, kOfferSend, wire::kProtocolOpcode, 0, 0);
-    Register(&SendEntry<wire::kProtocolObject>, this, kOfferSend, wire::kProtocolObject, 0, 0);
+    Register(&session_layer::SendEntry<wire::kProtocolOpcode>, this, kOfferSend,
+             wire::kProtocolOpcode, 0, 0);
+    Register(&session_layer::SendEntry<wire::kProtocolObject>, this, kOfferSend,
+             wire::kProtocolObject, 0, 0);
     Register(&SessionLayer::Process, this, kOfferReceive, 0, 0, 0);
 }
 
@@ -78,6 +80,9 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         return false;
     }
     BYTE* header = data - SessionHeader::kSize;
+    // Numbering and the first hand-down go together, so frames leave in the order of their
+    // numbers; the wait for an acknowledgement does not hold up the next sender.
+    std::unique_lock order(layer->m_sendOrderLock);
     DWORD sequence = 0;
     {
         std::lock_guard guard(layer->m_sessionLock);
@@ -113,37 +118,41 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         return false;
     }
 
-    if (!layer->initAckNotification()) {
+    AckWait wait(sequence);
+    if (!layer->AddAckWait(wait)) {
         layer->TakeBackSequence(sequence);
         TraceError("SessionLayer Send: Unable to initialize ack notification");
         MessageBufferPool::Release(data);
         return false;
     }
-    layer->ExpectAck(sequence);
-    const DWORD retries = EffectiveRetries(layer->m_retries.load());
+    const DWORD retries = session_layer::EffectiveRetries(layer->m_retries.load());
     for (DWORD attempt = 0;; ++attempt) {
         if (attempt > 0) {
             TraceMsgZeroFill("SessionLayer Send: Retrying(%u) to send packet %u", attempt,
                              sequence);
         }
         MessageBufferPool::AddRef(data);
-        if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
-            layer->CloseAckNotification();
+        const bool handedDown = layer->Invoke(kSendDown, key, 0, 0, header, frameLength);
+        if (attempt == 0) {
             // A frame that went out before may have reached the target; its number stays used.
-            if (attempt == 0) {
+            if (!handedDown) {
                 layer->TakeBackSequence(sequence);
             }
+            order.unlock();
+        }
+        if (!handedDown) {
+            layer->RemoveAckWait(wait);
             TraceError("SessionLayer Send: Failed to send packet sequence id #%u", sequence);
             MessageBufferPool::Release(data);
             return false;
         }
-        if (layer->WaitForAck()) {
-            layer->CloseAckNotification();
+        if (layer->WaitForAck(wait)) {
+            layer->RemoveAckWait(wait);
             MessageBufferPool::Release(data);
             return true;
         }
-        if (attempt >= retries || layer->IsCancelled()) {
-            layer->CloseAckNotification();
+        if (attempt >= retries || layer->IsCancelled(wait)) {
+            layer->RemoveAckWait(wait);
             MessageBufferPool::Release(data);
             return false;
         }

@@ -54,6 +54,8 @@ private:
     // Guards the handle pointer and its sequence numbers: senders and the receive thread share
     // them.
     mutable std::mutex m_sessionLock;
+    // Held from numbering a frame to handing it down the first time.
+    std::mutex m_sendOrderLock;
     SessionHandle* m_handle = nullptr;
     Counters m_counters;
 };

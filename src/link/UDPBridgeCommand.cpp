@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace {
+namespace udp_bridge_command {
 
 constexpr BYTE kRequestMark = 1;
 constexpr BYTE kDeviceFailure = 255;
@@ -43,7 +43,7 @@ void CopyText(char* dest, std::size_t size, const BYTE* source, std::size_t avai
     std::memcpy(dest, source, len);
 }
 
-} // namespace
+} // namespace udp_bridge_command
 
 UDPBridgeCommand::UDPBridgeCommand() {
     Register(&UDPBridgeCommand::OnReceive, this, kOfferReceive, 0, 0, 0);
@@ -121,7 +121,7 @@ BYTE* UDPBridgeCommand::NewFrame(BYTE command, DWORD length) {
     frame[0] = kParameterOffset;
     frame[1] = m_unitByte.load();
     frame[2] = command;
-    frame[3] = kRequestMark;
+    frame[3] = udp_bridge_command::kRequestMark;
     wire::WriteBe16(frame + 4, m_linkId.load());
     frame[6] = kParameterOffset;
     return frame;
@@ -173,14 +173,14 @@ int UDPBridgeCommand::Connect(DWORD hostAddress, WORD hostPort, WORD linkId) {
         return kAlreadyOpen;
     }
     m_linkId = linkId;
-    BYTE* frame = NewFrame(kOpen, kOpenLength);
+    BYTE* frame = NewFrame(kOpen, udp_bridge_command::kOpenLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
     frame[1] = 255;
     wire::WriteBe32(frame + 7, hostAddress);
     wire::WriteBe16(frame + 11, hostPort);
-    const int answer = SendCommand(frame, kOpenLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kOpenLength, true);
     m_open = answer == kOk;
     return answer;
 }
@@ -189,11 +189,11 @@ int UDPBridgeCommand::Disconnect() {
     if (!m_open.load()) {
         return kNotOpen;
     }
-    BYTE* frame = NewFrame(kClose, kHeadLength);
+    BYTE* frame = NewFrame(kClose, udp_bridge_command::kHeadLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    const int answer = SendCommand(frame, kHeadLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true);
     if (answer == kOk) {
         ResetConnected();
     }
@@ -211,11 +211,11 @@ int UDPBridgeCommand::SendBridgeCommand19(BYTE* grant) {
     if (!m_open.load()) {
         return kNotOpen;
     }
-    BYTE* frame = NewFrame(kPowerRequest, kHeadLength);
+    BYTE* frame = NewFrame(kPowerRequest, udp_bridge_command::kHeadLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    const int answer = SendCommand(frame, kHeadLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true);
     if (grant != nullptr) {
         *grant = m_grant.load();
     }
@@ -226,11 +226,11 @@ int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
     if (!m_open.load()) {
         return kNotOpen;
     }
-    BYTE* frame = NewFrame(kLinkCheck, kHeadLength);
+    BYTE* frame = NewFrame(kLinkCheck, udp_bridge_command::kHeadLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    const int answer = SendCommand(frame, kHeadLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true);
     if (state != nullptr) {
         *state = m_linkState.load();
     }
@@ -250,7 +250,7 @@ int UDPBridgeCommand::GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStat
     if (query == nullptr || out == nullptr) {
         return kMissingArgument;
     }
-    BYTE* frame = NewFrame(kSlotStatus, kSlotLength);
+    BYTE* frame = NewFrame(kSlotStatus, udp_bridge_command::kSlotLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
@@ -259,7 +259,7 @@ int UDPBridgeCommand::GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStat
     frame[10] = query->status;
     frame[11] = query->unit;
     frame[12] = query->slot;
-    const int answer = SendCommand(frame, kSlotLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kSlotLength, true);
     std::lock_guard<std::mutex> lock(m_lock);
     *out = m_slotStatus;
     return answer;
@@ -300,22 +300,22 @@ int UDPBridgeCommand::SendTime(WORD flags) {
     if (!FillTimeRecord(flags, record)) {
         return kTimeNotSent;
     }
-    BYTE* frame = NewFrame(kTimeMessage, kTimeLength);
+    BYTE* frame = NewFrame(kTimeMessage, udp_bridge_command::kTimeLength);
     if (frame == nullptr) {
         return kTimeNotSent;
     }
-    frame[3] = kTimeMessageMark;
-    wire::WriteBe16(frame + 4, kNoLinkId);
-    WriteTimeRecord(frame, record);
+    frame[3] = udp_bridge_command::kTimeMessageMark;
+    wire::WriteBe16(frame + 4, udp_bridge_command::kNoLinkId);
+    udp_bridge_command::WriteTimeRecord(frame, record);
     // Route 2 is the answer route; a route that refuses has released the frame.
-    return Invoke(kSendDown, 2, 0, 0, frame, kTimeLength) ? kOk : kTimeNotSent;
+    return Invoke(kSendDown, 2, 0, 0, frame, udp_bridge_command::kTimeLength) ? kOk : kTimeNotSent;
 }
 
 int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
     if (settings == nullptr) {
         return kMissingArgument;
     }
-    BYTE* frame = NewFrame(kSlotSettings, kSettingsLength);
+    BYTE* frame = NewFrame(kSlotSettings, udp_bridge_command::kSettingsLength);
     if (frame == nullptr) {
         return kNoBuffer;
     }
@@ -326,7 +326,7 @@ int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
     wire::WriteBe16(frame + 15, settings->word1);
     std::memcpy(frame + 17, settings->text0, sizeof settings->text0);
     std::memcpy(frame + 27, settings->text1, sizeof settings->text1);
-    return SendCommand(frame, kSettingsLength, true);
+    return SendCommand(frame, udp_bridge_command::kSettingsLength, true);
 }
 
 void UDPBridgeCommand::Answer(BYTE* frame, DWORD length, BYTE reply, BYTE result, DWORD route) {
@@ -475,8 +475,9 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         }
         BridgeTimeRecord record;
         const bool filled = FillTimeRecord(wire::ReadBe16(frame + 7), record);
-        WriteTimeRecord(frame, record);
-        Answer(frame, kTimeLength, kTimeQuery + 1, filled ? 0 : kTimeFailure, 2);
+        udp_bridge_command::WriteTimeRecord(frame, record);
+        Answer(frame, udp_bridge_command::kTimeLength, kTimeQuery + 1,
+               filled ? 0 : udp_bridge_command::kTimeFailure, 2);
         return;
     }
     case kReadLevel: {
@@ -485,15 +486,16 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             std::lock_guard<std::mutex> lock(m_lock);
             frame[7] = m_level;
         }
-        Answer(frame, kHeadLength, kReadLevel + 1, created ? 0 : kDeviceFailure, 2);
+        Answer(frame, udp_bridge_command::kHeadLength, kReadLevel + 1,
+               created ? 0 : udp_bridge_command::kDeviceFailure, 2);
         return;
     }
     case kSetLevel: {
-        if (length < kHeadLength) {
+        if (length < udp_bridge_command::kHeadLength) {
             break;
         }
         const BYTE level = frame[7];
-        BYTE result = kDeviceFailure;
+        BYTE result = udp_bridge_command::kDeviceFailure;
         if (device && CreateDeviceControl()) {
             BYTE current = 0;
             {
@@ -507,18 +509,18 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
                 m_level = level;
             }
         }
-        Answer(frame, kHeadLength, kSetLevel + 1, result, 2);
+        Answer(frame, udp_bridge_command::kHeadLength, kSetLevel + 1, result, 2);
         return;
     }
     case kSetWords: {
-        if (length < kWordsLength) {
+        if (length < udp_bridge_command::kWordsLength) {
             break;
         }
         std::array<DWORD, 5> words{};
         for (int i = 0; i < 5; ++i) {
             words[i] = wire::ReadBe32(frame + 7 + 4 * i);
         }
-        BYTE result = kDeviceFailure;
+        BYTE result = udp_bridge_command::kDeviceFailure;
         if (device && CreateDeviceControl()) {
             std::array<DWORD, 5> old{};
             {
@@ -535,7 +537,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
                 result = 5;
             }
         }
-        Answer(frame, kHeadLength, kSetWords + 1, result, 2);
+        Answer(frame, udp_bridge_command::kHeadLength, kSetWords + 1, result, 2);
         return;
     }
     case kReadWords: {
@@ -553,12 +555,13 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         for (int i = 0; i < 5; ++i) {
             wire::WriteBe32(frame + 7 + 4 * i, words[static_cast<std::size_t>(i)]);
         }
-        Answer(frame, kWordsLength, kReadWords + 1, created ? 0 : kDeviceFailure, 2);
+        Answer(frame, udp_bridge_command::kWordsLength, kReadWords + 1,
+               created ? 0 : udp_bridge_command::kDeviceFailure, 2);
         return;
     }
     case kSlotStatus: {
         BridgeSlotStatus status;
-        const bool ok = length >= kSlotLength &&
+        const bool ok = length >= udp_bridge_command::kSlotLength &&
                         QuerySlotSettings(wire::ReadBe16(frame + 7), frame[11], frame[12], status);
         if (ok) {
             wire::WriteBe16(frame + 7, status.word0);
@@ -571,7 +574,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     }
     case kSlotSettings: {
         bool ok = false;
-        if (length >= kSettingsLength) {
+        if (length >= udp_bridge_command::kSettingsLength) {
             BridgeSlotSettings settings;
             settings.flags = wire::ReadBe16(frame + 7);
             const bool own = (settings.flags & 0x10) == 0;
@@ -579,22 +582,23 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             settings.slot = own ? m_ownSlot.load() : frame[12];
             settings.word0 = wire::ReadBe16(frame + 13);
             settings.word1 = wire::ReadBe16(frame + 15);
-            CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
-            CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
+            udp_bridge_command::CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
+            udp_bridge_command::CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
             ok = ApplySlotSettings(settings);
         }
-        Answer(frame, kHeadLength, kSlotSettingsReply, ok ? 0 : 10, 1);
+        Answer(frame, udp_bridge_command::kHeadLength, kSlotSettingsReply, ok ? 0 : 10, 1);
         return;
     }
     case kPowerRequest: {
         const bool created = CreateDeviceControl();
         frame[7] = created && ApplyDefaultOutputs() ? 1 : 0;
-        Answer(frame, kHeadLength, kPowerReply, created ? 0 : kDeviceFailure, 1);
+        Answer(frame, udp_bridge_command::kHeadLength, kPowerReply,
+               created ? 0 : udp_bridge_command::kDeviceFailure, 1);
         return;
     }
     case kLinkCheck:
         frame[7] = 0;
-        Answer(frame, kHeadLength, kLinkCheckReply, 0, 1);
+        Answer(frame, udp_bridge_command::kHeadLength, kLinkCheckReply, 0, 1);
         return;
     default:
         break;
@@ -608,7 +612,8 @@ bool UDPBridgeCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
         return false;
     }
     // Every field read below lies within the head; the parameters are checked where read.
-    if (layer == nullptr || length < kHeadLength || frame[0] < kParameterOffset) {
+    if (layer == nullptr || length < udp_bridge_command::kHeadLength ||
+        frame[0] < kParameterOffset) {
         MessageBufferPool::Release(frame);
         return false;
     }
@@ -629,10 +634,10 @@ bool UDPBridgeCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
                 std::lock_guard<std::mutex> lock(layer->m_lock);
                 layer->m_slotStatus.word0 = wire::ReadBe16(frame + 7);
                 layer->m_slotStatus.word1 = wire::ReadBe16(frame + 9);
-                CopyText(layer->m_slotStatus.text0, sizeof layer->m_slotStatus.text0, frame + 11,
-                         10);
-                CopyText(layer->m_slotStatus.text1, sizeof layer->m_slotStatus.text1, frame + 21,
-                         113);
+                udp_bridge_command::CopyText(layer->m_slotStatus.text0,
+                                             sizeof layer->m_slotStatus.text0, frame + 11, 10);
+                udp_bridge_command::CopyText(layer->m_slotStatus.text1,
+                                             sizeof layer->m_slotStatus.text1, frame + 21, 113);
             }
             break;
         case kPowerReply:

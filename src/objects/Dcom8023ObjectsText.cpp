@@ -3,7 +3,7 @@
 
 using objtext::IsReadable;
 
-namespace {
+namespace dcom8023_objects_text {
 
 const char* InterfaceText(BYTE code) {
     static const char* const kInterfaces[] = {"10/100 Base-T", "10/100/1K Base-T", "Gig-E"};
@@ -23,20 +23,22 @@ const char* SpeedText(BYTE connector, DWORD speed) {
     return "n/a";
 }
 
-} // namespace
+} // namespace dcom8023_objects_text
 
 void RkDCom8023InterfaceConfig::ToText(std::string separator, std::string& text) {
     const std::string port = objtext::PortLabel(objtext::ListIndex(M_un8ListIndexes, 0));
     objtext::AppendTitle(separator, text, "Ethernet Configuration", &port);
     if (IsReadable(M_un8SelectedInterface)) {
-        text +=
-            JoinPaddedFields(separator, {{3, "Interface Connector:"},
-                                         {30, InterfaceText(M_un8SelectedInterface.GetValue())}});
+        text += JoinPaddedFields(
+            separator,
+            {{3, "Interface Connector:"},
+             {30, dcom8023_objects_text::InterfaceText(M_un8SelectedInterface.GetValue())}});
     }
     if (IsReadable(M_un8ConnectorType) && IsReadable(M_un32Speed)) {
         text += JoinPaddedFields(
             separator, {{3, "Speed:"},
-                        {30, SpeedText(M_un8ConnectorType.GetValue(), M_un32Speed.GetValue())}});
+                        {30, dcom8023_objects_text::SpeedText(M_un8ConnectorType.GetValue(),
+                                                              M_un32Speed.GetValue())}});
     }
     text += "\n";
 }

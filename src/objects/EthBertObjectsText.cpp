@@ -5,7 +5,7 @@ using objtext::Format;
 using objtext::IsReadable;
 using objtext::IsShown;
 
-namespace {
+namespace eth_bert_objects_text {
 
 const char* FramingText(BYTE code) {
     static const char* const kFraming[] = {"Unframed (1000Base-X optical only)",
@@ -40,15 +40,15 @@ void AppendDirection(const std::string& separator, std::string& text, const char
     text += "\n";
 }
 
-} // namespace
+} // namespace eth_bert_objects_text
 
 void RkEthBertConfig::ToText(std::string separator, std::string& text) {
     const std::string port = objtext::PortLabel(objtext::ListIndex(M_un8ListIndexes, 0));
     objtext::AppendTitle(separator, text, "Bert Configuration", &port);
-    AppendDirection(separator, text, "TX", M_un8FramingTx, M_un8TestPatternTx,
-                    M_bInvertTestPatternTx);
-    AppendDirection(separator, text, "RX", M_un8FramingRx, M_un8TestPatternRx,
-                    M_bInvertTestPatternRx);
+    eth_bert_objects_text::AppendDirection(separator, text, "TX", M_un8FramingTx,
+                                           M_un8TestPatternTx, M_bInvertTestPatternTx);
+    eth_bert_objects_text::AppendDirection(separator, text, "RX", M_un8FramingRx,
+                                           M_un8TestPatternRx, M_bInvertTestPatternRx);
 }
 
 void RkEthBertStatistic::ToText(std::string separator, std::string& text) {

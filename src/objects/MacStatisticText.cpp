@@ -7,7 +7,7 @@
 using objtext::Format;
 using objtext::IsShown;
 
-namespace {
+namespace mac_statistic_text {
 
 using Base = RkMacStatisticBase;
 
@@ -67,10 +67,10 @@ std::string Int64(std::int64_t value) {
     return Format("%" PRId64, value);
 }
 
-} // namespace
+} // namespace mac_statistic_text
 
 void RkMacStatistic::ToText(std::string separator, std::string& text) {
-    const Base& base = *this;
+    const mac_statistic_text::Base& base = *this;
     const std::string port = objtext::PortLabel(objtext::ListIndex(M_un8ListIndexes, 0));
     objtext::AppendTitle(separator, text, "MAC Error Analysis", &port);
 
@@ -84,26 +84,26 @@ void RkMacStatistic::ToText(std::string separator, std::string& text) {
         IsShown(M_un32SecondsAlignmentError);
     if (anyErrorSeconds) {
         auto rows = [&](const auto& table) {
-            for (const ErrorRow& row : table) {
+            for (const mac_statistic_text::ErrorRow& row : table) {
                 if (IsShown(base.*row.seconds)) {
-                    text += JoinPaddedFields(separator,
-                                             {{3, row.label},
-                                              {30, Int32((base.*row.seconds).GetValue())},
-                                              {50, Int32((base.*row.count).GetValue())},
-                                              {70, Format("%.2E", (base.*row.rate).GetValue())}});
+                    text += JoinPaddedFields(
+                        separator, {{3, row.label},
+                                    {30, mac_statistic_text::Int32((base.*row.seconds).GetValue())},
+                                    {50, mac_statistic_text::Int32((base.*row.count).GetValue())},
+                                    {70, Format("%.2E", (base.*row.rate).GetValue())}});
                 }
             }
         };
         text += JoinPaddedFields(separator, {{3, "Alarm/Error Analysis"}});
         text += JoinPaddedFields(separator,
                                  {{3, "Error"}, {30, "Seconds"}, {50, "Count"}, {70, "Rate"}});
-        rows(kLineErrors);
+        rows(mac_statistic_text::kLineErrors);
         text += "\n";
         text += JoinPaddedFields(separator, {{3, "Collision and Alignment Analysis"}});
-        rows(kCollisionErrors);
+        rows(mac_statistic_text::kCollisionErrors);
         text += "\n";
         text += JoinPaddedFields(separator, {{3, "Frame Size Error Analysis"}});
-        rows(kFrameSizeErrors);
+        rows(mac_statistic_text::kFrameSizeErrors);
         text += "\n\n";
     }
 
@@ -117,49 +117,55 @@ void RkMacStatistic::ToText(std::string separator, std::string& text) {
         const bool multicast = IsShown(M_n64EcRxMultiCast);
         const bool broadcast = IsShown(M_n64EcRxBoardCast);
         if (multicast) {
-            text += JoinPaddedFields(separator, {{3, "Multicast"},
-                                                 {30, Int64(M_n64EcTxMultiCast.GetValue())},
-                                                 {50, Int64(M_n64EcRxMultiCast.GetValue())}});
+            text += JoinPaddedFields(
+                separator, {{3, "Multicast"},
+                            {30, mac_statistic_text::Int64(M_n64EcTxMultiCast.GetValue())},
+                            {50, mac_statistic_text::Int64(M_n64EcRxMultiCast.GetValue())}});
         }
         if (broadcast) {
-            text += JoinPaddedFields(separator, {{3, "Broadcast"},
-                                                 {30, Int64(M_n64EcTxBoardCast.GetValue())},
-                                                 {50, Int64(M_n64EcRxBoardCast.GetValue())}});
+            text += JoinPaddedFields(
+                separator, {{3, "Broadcast"},
+                            {30, mac_statistic_text::Int64(M_n64EcTxBoardCast.GetValue())},
+                            {50, mac_statistic_text::Int64(M_n64EcRxBoardCast.GetValue())}});
         }
         if (IsShown(M_n64EcRxUnitCast)) {
-            text += JoinPaddedFields(separator, {{3, "Unicast"},
-                                                 {30, Int64(M_n64EcTxUnitCast.GetValue())},
-                                                 {50, Int64(M_n64EcRxUnitCast.GetValue())}});
+            text += JoinPaddedFields(
+                separator, {{3, "Unicast"},
+                            {30, mac_statistic_text::Int64(M_n64EcTxUnitCast.GetValue())},
+                            {50, mac_statistic_text::Int64(M_n64EcRxUnitCast.GetValue())}});
         }
         if (multicast || broadcast) {
             text += JoinPaddedFields(
-                separator,
-                {{3, "N-Unicast"},
-                 {30, Int64(M_n64EcTxBoardCast.GetValue() + M_n64EcTxMultiCast.GetValue())},
-                 {50, Int64(M_n64EcRxMultiCast.GetValue() + M_n64EcRxBoardCast.GetValue())}});
+                separator, {{3, "N-Unicast"},
+                            {30, mac_statistic_text::Int64(M_n64EcTxBoardCast.GetValue() +
+                                                           M_n64EcTxMultiCast.GetValue())},
+                            {50, mac_statistic_text::Int64(M_n64EcRxMultiCast.GetValue() +
+                                                           M_n64EcRxBoardCast.GetValue())}});
         }
         if (IsShown(M_un32EcRxPauseFrame)) {
-            text += JoinPaddedFields(separator, {{3, "Pause Frame"},
-                                                 {30, Int32(M_un32EcTxPauseFrame.GetValue())},
-                                                 {50, Int32(M_un32EcRxPauseFrame.GetValue())}});
+            text += JoinPaddedFields(
+                separator, {{3, "Pause Frame"},
+                            {30, mac_statistic_text::Int32(M_un32EcTxPauseFrame.GetValue())},
+                            {50, mac_statistic_text::Int32(M_un32EcRxPauseFrame.GetValue())}});
         }
         // The row follows the transmit total, although only the receive total opens the table.
         if (IsShown(M_n64EcTxTotalFrame)) {
-            text += JoinPaddedFields(separator, {{3, "Total Frame"},
-                                                 {30, Int64(M_n64EcTxTotalFrame.GetValue())},
-                                                 {50, Int64(M_n64EcRxTotalFrame.GetValue())}});
+            text += JoinPaddedFields(
+                separator, {{3, "Total Frame"},
+                            {30, mac_statistic_text::Int64(M_n64EcTxTotalFrame.GetValue())},
+                            {50, mac_statistic_text::Int64(M_n64EcRxTotalFrame.GetValue())}});
         }
         text += "\n";
     }
 
     bool anySize = IsShown(M_n64EcRxTotalFrameSize);
-    for (const SizeRow& row : kFrameSizes) {
+    for (const mac_statistic_text::SizeRow& row : mac_statistic_text::kFrameSizes) {
         anySize = anySize || IsShown(base.*row.count);
     }
     if (anySize) {
         text += JoinPaddedFields(separator, {{3, "Frame Size"}, {30, "Count"}});
         const std::int64_t total = M_n64EcRxTotalFrameSize.GetValue();
-        for (const SizeRow& row : kFrameSizes) {
+        for (const mac_statistic_text::SizeRow& row : mac_statistic_text::kFrameSizes) {
             const RkData<DWORD>& count = base.*row.count;
             if (!IsShown(count)) {
                 continue;
@@ -169,12 +175,13 @@ void RkMacStatistic::ToText(std::string separator, std::string& text) {
             if (total != 0) {
                 share = std::trunc(count.GetValue() * 10000.0 / static_cast<double>(total)) * 0.01;
             }
-            text += JoinPaddedFields(
-                separator,
-                {{3, row.label}, {30, Int32(count.GetValue())}, {50, Format("%.2f%%", share)}});
+            text += JoinPaddedFields(separator, {{3, row.label},
+                                                 {30, mac_statistic_text::Int32(count.GetValue())},
+                                                 {50, Format("%.2f%%", share)}});
         }
         if (IsShown(M_n64EcRxTotalFrameSize)) {
-            text += JoinPaddedFields(separator, {{3, "Total"}, {30, Int64(total)}});
+            text +=
+                JoinPaddedFields(separator, {{3, "Total"}, {30, mac_statistic_text::Int64(total)}});
         }
         text += "\n";
     }

@@ -22,7 +22,7 @@
 #include <iterator>
 #include <memory>
 
-namespace {
+namespace object_classes {
 
 template <typename T> std::unique_ptr<RkObjectH> Create() {
     return std::make_unique<T>();
@@ -83,11 +83,11 @@ constexpr ClassRow kClasses[] = {
     {{RkUdpStreamInject::kClassId, "RkUdpStreamInject"}, &Create<RkUdpStreamInject>},
 };
 
-} // namespace
+} // namespace object_classes
 
 bool RegisterObjectClasses() {
     bool all = true;
-    for (const ClassRow& row : kClasses) {
+    for (const object_classes::ClassRow& row : object_classes::kClasses) {
         if (!RkObjectFactoryH::RegisterClass(row.entry.classId, row.creator)) {
             RK_WARNING("The object factory refused an object class");
             all = false;
@@ -97,16 +97,16 @@ bool RegisterObjectClasses() {
 }
 
 void UnregisterObjectClasses() {
-    for (const ClassRow& row : kClasses) {
+    for (const object_classes::ClassRow& row : object_classes::kClasses) {
         RkObjectFactoryH::UnregisterClass(row.entry.classId);
     }
 }
 
 const ObjectClassEntry* GetObjectClassCatalogue(std::size_t& count) {
     static const auto entries = [] {
-        std::array<ObjectClassEntry, std::size(kClasses)> table{};
+        std::array<ObjectClassEntry, std::size(object_classes::kClasses)> table{};
         for (std::size_t i = 0; i < table.size(); ++i) {
-            table[i] = kClasses[i].entry;
+            table[i] = object_classes::kClasses[i].entry;
         }
         return table;
     }();

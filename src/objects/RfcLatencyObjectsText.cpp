@@ -4,12 +4,12 @@
 using objtext::Format;
 using objtext::IsShown;
 
-namespace {
+namespace rfc_latency_objects_text {
 
 // The frame size of each element of the utilization array.
 constexpr int kFrameSizes[7] = {64, 128, 256, 512, 1024, 1280, 1518};
 
-} // namespace
+} // namespace rfc_latency_objects_text
 
 void RkRfcLatencyConfig::ToText(std::string separator, std::string& text) {
     objtext::AppendRfcConfigHead(separator, text, "Latency Test Configuration");
@@ -20,7 +20,7 @@ void RkRfcLatencyConfig::ToText(std::string separator, std::string& text) {
         for (WORD i = 0; i < 7; ++i) {
             text += JoinPaddedFields(
                 separator, {{3, "Frame Size"},
-                            {30, Format("%d", kFrameSizes[i])},
+                            {30, Format("%d", rfc_latency_objects_text::kFrameSizes[i])},
                             {50, "% Util"},
                             {70, Format("%.2f%%", M_aun32Per3Utilization.GetElement(i) * 0.001)}});
         }

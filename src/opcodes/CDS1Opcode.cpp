@@ -1,6 +1,6 @@
 #include "src/opcodes/CDS1Opcode.h"
 
-namespace {
+namespace cds1_opcode {
 
 using Status = CMeasurementOpcode::EventStatus;
 using records::DescOf;
@@ -18,14 +18,14 @@ const CMeasurementOpcode::EventEntry kEvents[] = {
     {22, &DescOf<DS1_BIT_ORIENTED_MESSAGE>(), 105, Status::OneWhenTaken},
 };
 
-} // namespace
+} // namespace cds1_opcode
 
 std::span<const CMeasurementOpcode::EventEntry> CDS1Opcode::Events() {
-    return kEvents;
+    return cds1_opcode::kEvents;
 }
 
 CDS1Opcode::CDS1Opcode(void* owner, OpcodeEventCallback callback)
-    : CMeasurementOpcode(kOpcode, kShortHead, kRight, kEvents, owner, callback) {}
+    : CMeasurementOpcode(kOpcode, kShortHead, kRight, cds1_opcode::kEvents, owner, callback) {}
 
 BYTE CDS1Opcode::GetDS1ConnectorConfig(SessionHandle* s, DS1_CONNECTOR_CONFIG* dest, BYTE wait) {
     return Get(s, kGetConnector, Desc<DS1_CONNECTOR_CONFIG>(), dest, wait);

@@ -9,7 +9,7 @@
 #include "src/opcodes/CE4Opcode.h"
 #include "src/opcodes/FamilyCall.h"
 
-namespace {
+namespace measurement_request_api_pdh {
 
 template <typename Call> BYTE DS3Family(Call call) {
     return opcodes::WithFamily<CDS3Opcode>(call);
@@ -21,125 +21,152 @@ template <typename Call> BYTE E0Family(Call call) {
     return opcodes::WithFamily<CE0Opcode>(call);
 }
 
-} // namespace
+} // namespace measurement_request_api_pdh
 
 // DS3
 BYTE SendToTargetDS3GeneratorConfigAPI(SessionHandle* s, const DS3_GENERATOR_CONFIG* source) {
-    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3GeneratorConfig(s, source); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3GeneratorConfig(s, source); });
 }
 BYTE SendToTargetDS3ConnectorConfigAPI(SessionHandle* s, const DS3_CONNECTOR_CONFIG* source) {
-    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3ConnectorConfig(s, source); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3ConnectorConfig(s, source); });
 }
 BYTE SendToTargetDS3SignalAnalyserConfigAPI(SessionHandle* s,
                                             const DS3_SIGNAL_ANALYZER_CONFIG* source) {
-    return DS3Family(
+    return measurement_request_api_pdh::DS3Family(
         [&](CDS3Opcode& f) { return f.SendToTargetDS3SignalAnalyserConfig(s, source); });
 }
 BYTE SendToTargetDS3FeacConfigAPI(SessionHandle* s, const DS3_FEAC_CONFIG* source) {
-    return DS3Family([&](CDS3Opcode& f) { return f.SendToTargetDS3FeacConfig(s, source); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.SendToTargetDS3FeacConfig(s, source); });
 }
 BYTE GetDS3ConnectorConfigAPI(SessionHandle* s, DS3_CONNECTOR_CONFIG* dest, BYTE wait) {
-    return DS3Family([&](CDS3Opcode& f) { return f.GetDS3ConnectorConfig(s, dest, wait); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.GetDS3ConnectorConfig(s, dest, wait); });
 }
 BYTE RestoreDefaultDS3ConnectorConfigAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3ConnectorConfig(s); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.RestoreDefaultDS3ConnectorConfig(s); });
 }
 BYTE GetFromTargetDS3GeneratorConfigAPI(SessionHandle* s, DS3_GENERATOR_CONFIG* dest, BYTE wait) {
-    return DS3Family(
+    return measurement_request_api_pdh::DS3Family(
         [&](CDS3Opcode& f) { return f.GetFromTargetDS3GeneratorConfig(s, dest, wait); });
 }
 BYTE RestoreDefaultDS3GeneratorConfigAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.RestoreDefaultDS3GeneratorConfig(s); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.RestoreDefaultDS3GeneratorConfig(s); });
 }
 BYTE GetFromTargetDS3AnalyserConfigAPI(SessionHandle* s, DS3_ANALYSER_CONFIG* dest, BYTE wait) {
-    return DS3Family(
+    return measurement_request_api_pdh::DS3Family(
         [&](CDS3Opcode& f) { return f.GetFromTargetDS3AnalyserConfig(s, dest, wait); });
 }
 BYTE GetFromTargetDS3FeacConfigAPI(SessionHandle* s, DS3_FEAC_CONFIG* dest, BYTE wait) {
-    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacConfig(s, dest, wait); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacConfig(s, dest, wait); });
 }
 BYTE GetFromTargetDS3FeacResultAPI(SessionHandle* s, DS3_FEAC_RESULT* dest, BYTE wait) {
-    return DS3Family([&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacResult(s, dest, wait); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.GetFromTargetDS3FeacResult(s, dest, wait); });
 }
 BYTE GetFromTargetDS3SignalAnalyserConfigAPI(SessionHandle* s, DS3_SIGNAL_ANALYZER_CONFIG* dest,
                                              BYTE wait) {
-    return DS3Family(
+    return measurement_request_api_pdh::DS3Family(
         [&](CDS3Opcode& f) { return f.GetFromTargetDS3SignalAnalyserConfig(s, dest, wait); });
 }
 BYTE ResetDS3ResultsAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.ResetResults(s); });
+    return measurement_request_api_pdh::DS3Family([&](CDS3Opcode& f) { return f.ResetResults(s); });
 }
 BYTE ResetDS3SignalAnalyserResultsAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.ResetSignalAnalyserResults(s); });
 }
 BYTE ResetFeacResultsAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacResults(s); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.ResetFeacResults(s); });
 }
 BYTE ResetFeacHistoryAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.ResetFeacHistory(s); });
+    return measurement_request_api_pdh::DS3Family(
+        [&](CDS3Opcode& f) { return f.ResetFeacHistory(s); });
 }
 BYTE ResetDS3HistoryAPI(SessionHandle* s) {
-    return DS3Family([&](CDS3Opcode& f) { return f.ResetHistory(s); });
+    return measurement_request_api_pdh::DS3Family([&](CDS3Opcode& f) { return f.ResetHistory(s); });
 }
 
 // DS0
 BYTE SendToTargetDS0GeneratorConfigAPI(SessionHandle* s, const DS0_GENERATOR_CONFIG* source) {
-    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0GeneratorConfig(s, source); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.SendToTargetDS0GeneratorConfig(s, source); });
 }
 BYTE SendToTargetDS0AnalyzerConfigAPI(SessionHandle* s, const DS0_ANALYSER_CONFIG* source) {
-    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0AnalyzerConfig(s, source); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.SendToTargetDS0AnalyzerConfig(s, source); });
 }
 BYTE SendToTargetDS0TxSignalingAPI(SessionHandle* s, const DS0_TX_SIGNALING* source) {
-    return DS0Family([&](CDS0Opcode& f) { return f.SendToTargetDS0TxSignaling(s, source); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.SendToTargetDS0TxSignaling(s, source); });
 }
 BYTE GetFromTargetDS0GeneratorConfigAPI(SessionHandle* s, DS0_GENERATOR_CONFIG* dest, BYTE wait) {
-    return DS0Family(
+    return measurement_request_api_pdh::DS0Family(
         [&](CDS0Opcode& f) { return f.GetFromTargetDS0GeneratorConfig(s, dest, wait); });
 }
 BYTE GetFromTargetDS0AnalyzerConfigAPI(SessionHandle* s, DS0_ANALYSER_CONFIG* dest, BYTE wait) {
-    return DS0Family(
+    return measurement_request_api_pdh::DS0Family(
         [&](CDS0Opcode& f) { return f.GetFromTargetDS0AnalyzerConfig(s, dest, wait); });
 }
 BYTE RestoreDefaultDS0GeneratorConfigAPI(SessionHandle* s) {
-    return DS0Family([&](CDS0Opcode& f) { return f.RestoreDefaultDS0GeneratorConfig(s); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.RestoreDefaultDS0GeneratorConfig(s); });
 }
 BYTE GetFromTargetDS0TxSignalingAPI(SessionHandle* s, DS0_TX_SIGNALING* dest, BYTE wait) {
-    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
 BYTE GetFromTargetDS0RxSignalingAPI(SessionHandle* s, DS0_RX_SIGNALING* dest, BYTE wait) {
-    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
 BYTE GetFromTargetDS0RxDataAPI(SessionHandle* s, DS0_RX_DATA* dest, BYTE wait) {
-    return DS0Family([&](CDS0Opcode& f) { return f.GetFromTargetDS0RxData(s, dest, wait); });
+    return measurement_request_api_pdh::DS0Family(
+        [&](CDS0Opcode& f) { return f.GetFromTargetDS0RxData(s, dest, wait); });
 }
 
 // E0
 BYTE SendToTargetE0GeneratorConfigAPI(SessionHandle* s, const E0_GENERATOR_CONFIG* source) {
-    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0GeneratorConfig(s, source); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.SendToTargetE0GeneratorConfig(s, source); });
 }
 BYTE SendToTargetE0AnalyzerConfigAPI(SessionHandle* s, const E0_ANALYSER_CONFIG* source) {
-    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0AnalyzerConfig(s, source); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.SendToTargetE0AnalyzerConfig(s, source); });
 }
 BYTE SendToTargetE0TxSignalingAPI(SessionHandle* s, const E0_TX_SIGNALING* source) {
-    return E0Family([&](CE0Opcode& f) { return f.SendToTargetE0TxSignaling(s, source); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.SendToTargetE0TxSignaling(s, source); });
 }
 BYTE GetFromTargetE0GeneratorConfigAPI(SessionHandle* s, E0_GENERATOR_CONFIG* dest, BYTE wait) {
-    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0GeneratorConfig(s, dest, wait); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.GetFromTargetE0GeneratorConfig(s, dest, wait); });
 }
 BYTE GetFromTargetE0AnalyzerConfigAPI(SessionHandle* s, E0_ANALYSER_CONFIG* dest, BYTE wait) {
-    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0AnalyzerConfig(s, dest, wait); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.GetFromTargetE0AnalyzerConfig(s, dest, wait); });
 }
 BYTE RestoreDefaultE0GeneratorConfigAPI(SessionHandle* s) {
-    return E0Family([&](CE0Opcode& f) { return f.RestoreDefaultE0GeneratorConfig(s); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.RestoreDefaultE0GeneratorConfig(s); });
 }
 BYTE GetFromTargetE0TxSignalingAPI(SessionHandle* s, E0_TX_SIGNALING* dest, BYTE wait) {
-    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 1, wait); });
 }
 BYTE GetFromTargetE0RxSignalingAPI(SessionHandle* s, E0_RX_SIGNALING* dest, BYTE wait) {
-    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.GetFromTargetSignaling(s, dest, 0, wait); });
 }
 BYTE GetFromTargetE0RxDataAPI(SessionHandle* s, E0_RX_DATA* dest, BYTE wait) {
-    return E0Family([&](CE0Opcode& f) { return f.GetFromTargetE0RxData(s, dest, wait); });
+    return measurement_request_api_pdh::E0Family(
+        [&](CE0Opcode& f) { return f.GetFromTargetE0RxData(s, dest, wait); });
 }
 
 // The international PDH families.

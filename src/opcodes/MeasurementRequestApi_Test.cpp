@@ -9,7 +9,7 @@
 #include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
-namespace {
+namespace measurement_request_api_test {
 
 // CLoggerOpcode, opcode 21.
 template <typename Call> BYTE LoggerFamily(Call call) {
@@ -20,7 +20,7 @@ template <typename Call> BYTE EPMSFamily(Call call) {
     return opcodes::WithFamily<CEPMSOpcode>(call);
 }
 
-} // namespace
+} // namespace measurement_request_api_test
 
 // The test case, auto-detection, round-trip delay, frequency offset and SDT families.
 namespace measurement_request_api_test {
@@ -44,45 +44,52 @@ BYTE GetFromTargetTestCaseConfigAPI(SessionHandle* s, TEST_CASE_CONFIG* dest, BY
 // Logger
 BYTE GetFromTargetLoggerEntriesAPI(SessionHandle* s, DWORD loggerIndex, DWORD first, DWORD last,
                                    LOGGER_ENTRY* dest, DWORD capacity, BYTE wait) {
-    return LoggerFamily([&](CLoggerOpcode& f) {
+    return measurement_request_api_test::LoggerFamily([&](CLoggerOpcode& f) {
         return f.GetFromTargetLoggerEntries(s, loggerIndex, first, last, dest, capacity, wait);
     });
 }
 BYTE TargetLoggerCmd6API(SessionHandle* s, DWORD loggerIndex, LOGGER_STATUS* dest, BYTE wait) {
-    return LoggerFamily(
+    return measurement_request_api_test::LoggerFamily(
         [&](CLoggerOpcode& f) { return f.TargetLoggerCmd6(s, loggerIndex, dest, wait); });
 }
 BYTE SendToTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, const LOGGER_CONFIG* source) {
-    return LoggerFamily(
+    return measurement_request_api_test::LoggerFamily(
         [&](CLoggerOpcode& f) { return f.SendToTargetLoggerConfig(s, loggerIndex, source); });
 }
 BYTE GetFromTargetLoggerConfigAPI(SessionHandle* s, DWORD loggerIndex, LOGGER_CONFIG* dest,
                                   BYTE wait) {
-    return LoggerFamily(
+    return measurement_request_api_test::LoggerFamily(
         [&](CLoggerOpcode& f) { return f.GetFromTargetLoggerConfig(s, loggerIndex, dest, wait); });
 }
 
 // EPMS
 BYTE GetFromTargetSignalTypeInfoAPI(SessionHandle* s, SIGNAL_TYPE_INFO* record) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalTypeInfo(s, record); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.GetFromTargetSignalTypeInfo(s, record); });
 }
 BYTE GetFromTargetSignalDescrInfoAPI(SessionHandle* s, SIGNAL_DESCR_INFO* record) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSignalDescrInfo(s, record); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.GetFromTargetSignalDescrInfo(s, record); });
 }
 BYTE GetFromTargetPMDataStandardInfoAPI(SessionHandle* s, PM_DATA_STANDARD_INFO* record) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetPMDataStandardInfo(s, record); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.GetFromTargetPMDataStandardInfo(s, record); });
 }
 BYTE TargetEPMSCmd3API(SessionHandle* s, PM_DATA* record, BYTE wait) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd3(s, record, wait); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.TargetEPMSCmd3(s, record, wait); });
 }
 BYTE GetFromTargetSESThresholdInfoAPI(SessionHandle* s, SES_THRESHOLD_INFO* record) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.GetFromTargetSESThresholdInfo(s, record); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.GetFromTargetSESThresholdInfo(s, record); });
 }
 BYTE SendToTargetSESThresholdInfoAPI(SessionHandle* s, const SES_THRESHOLD_INFO* source) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.SendToTargetSESThresholdInfo(s, source); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.SendToTargetSESThresholdInfo(s, source); });
 }
 BYTE TargetEPMSCmd6API(SessionHandle* s, const void* record) {
-    return EPMSFamily([&](CEPMSOpcode& f) { return f.TargetEPMSCmd6(s, record); });
+    return measurement_request_api_test::EPMSFamily(
+        [&](CEPMSOpcode& f) { return f.TargetEPMSCmd6(s, record); });
 }
 
 // AutoDetection

@@ -25,7 +25,7 @@
 #include "src/opcodes/CSonetOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
 
-namespace {
+namespace opcode_registration_api {
 
 template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback callback) {
     auto* family = new Family(owner, callback);
@@ -37,92 +37,92 @@ template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback 
     return answer;
 }
 
-} // namespace
+} // namespace opcode_registration_api
 
 WORD RegisterDS1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDS1Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CDS1Opcode>(owner, callback);
 }
 
 WORD RegisterDS3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDS3Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CDS3Opcode>(owner, callback);
 }
 WORD RegisterDatacomOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDatacomOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CDatacomOpcode>(owner, callback);
 }
 WORD RegisterSTS3MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSTS3MuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSTS3MuxOpcode>(owner, callback);
 }
 WORD RegisterM13MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CM13MuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CM13MuxOpcode>(owner, callback);
 }
 WORD RegisterTestcaseOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CTestcaseOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CTestcaseOpcode>(owner, callback);
 }
 WORD RegisterSonetOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSonetOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSonetOpcode>(owner, callback);
 }
 WORD RegisterBitsOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CBitsOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CBitsOpcode>(owner, callback);
 }
 WORD RegisterConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CConnectorOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CConnectorOpcode>(owner, callback);
 }
 WORD RegisterLoggerOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CLoggerOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CLoggerOpcode>(owner, callback);
 }
 WORD RegisterDS0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CDS0Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CDS0Opcode>(owner, callback);
 }
 WORD RegisterSTS12MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSTS12MuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSTS12MuxOpcode>(owner, callback);
 }
 WORD RegisterE1OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CE1Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CE1Opcode>(owner, callback);
 }
 WORD RegisterE3OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CE3Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CE3Opcode>(owner, callback);
 }
 WORD RegisterE123OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CE123Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CE123Opcode>(owner, callback);
 }
 WORD RegisterPDHMuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CPDHMuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CPDHMuxOpcode>(owner, callback);
 }
 WORD RegisterSDHMuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSDHMuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSDHMuxOpcode>(owner, callback);
 }
 WORD RegisterSTMConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSTMConnectorOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSTMConnectorOpcode>(owner, callback);
 }
 WORD RegisterSTS48MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSTS48MuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSTS48MuxOpcode>(owner, callback);
 }
 WORD RegisterE0OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CE0Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CE0Opcode>(owner, callback);
 }
 WORD RegisterSTS192MuxOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSTS192MuxOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSTS192MuxOpcode>(owner, callback);
 }
 WORD RegisterEPMSOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CEPMSOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CEPMSOpcode>(owner, callback);
 }
 WORD RegisterE4OpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CE4Opcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CE4Opcode>(owner, callback);
 }
 WORD RegisterAutoDetectionOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CAutoDetectionOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CAutoDetectionOpcode>(owner, callback);
 }
 WORD RegisterOCConnectorOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<COCConnectorOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<COCConnectorOpcode>(owner, callback);
 }
 WORD RegisterRoundTripDelayOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CRoundTripDelayOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CRoundTripDelayOpcode>(owner, callback);
 }
 WORD RegisterFreqOffsetOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CFreqOffsetOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CFreqOffsetOpcode>(owner, callback);
 }
 WORD RegisterSDTOpcodeAPI(void* owner, OpcodeEventCallback callback) {
-    return RegisterFamily<CSDTOpcode>(owner, callback);
+    return opcode_registration_api::RegisterFamily<CSDTOpcode>(owner, callback);
 }
 WORD RegisterFlashOpcodeAPI() {
     return 0;

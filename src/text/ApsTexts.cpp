@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace aps_texts {
 
 // clang-format off
 constexpr const char* kApsSwitchingModes[] = {
@@ -165,38 +165,38 @@ constexpr const char* kNewDataFlagOnOff[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace aps_texts
 
-constinit const TextTable g_strApsSwitchingModes{"g_strApsSwitchingModes", kApsSwitchingModes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strApsK1RequestsLinear{"g_strApsK1RequestsLinear", kApsK1RequestsLinear,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strApsK1RequestsRing{"g_strApsK1RequestsRing", kApsK1RequestsRing,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strApsNullExtraChannel{"g_strApsNullExtraChannel", kApsNullExtraChannel,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strApsSwitchingModes{
+    "g_strApsSwitchingModes", aps_texts::kApsSwitchingModes, TextLayout::Bilingual};
+constinit const TextTable g_strApsK1RequestsLinear{
+    "g_strApsK1RequestsLinear", aps_texts::kApsK1RequestsLinear, TextLayout::Bilingual};
+constinit const TextTable g_strApsK1RequestsRing{
+    "g_strApsK1RequestsRing", aps_texts::kApsK1RequestsRing, TextLayout::Bilingual};
+constinit const TextTable g_strApsNullExtraChannel{
+    "g_strApsNullExtraChannel", aps_texts::kApsNullExtraChannel, TextLayout::Bilingual};
 const TextTable g_strApsChannelValues{
     "g_strApsChannelValues",
     texttable::SetItems(texttable::NumberRange(0, 15, TextLayout::Bilingual), TextLayout::Bilingual,
                         {{0, "Null Channel"}, {15, "Extra Traffic Channel"}}),
     TextLayout::Bilingual};
-constinit const TextTable g_strApsArchitectures{"g_strApsArchitectures", kApsArchitectures,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strApsRingPaths{"g_strApsRingPaths", kApsRingPaths,
+constinit const TextTable g_strApsArchitectures{
+    "g_strApsArchitectures", aps_texts::kApsArchitectures, TextLayout::Bilingual};
+constinit const TextTable g_strApsRingPaths{"g_strApsRingPaths", aps_texts::kApsRingPaths,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strApsK2ModesSonet{"g_strApsK2ModesSonet", kApsK2ModesSonet,
+constinit const TextTable g_strApsK2ModesSonet{"g_strApsK2ModesSonet", aps_texts::kApsK2ModesSonet,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strApsK2ModesSdh{"g_strApsK2ModesSdh", kApsK2ModesSdh,
+constinit const TextTable g_strApsK2ModesSdh{"g_strApsK2ModesSdh", aps_texts::kApsK2ModesSdh,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strApsK2RingStatusSonet{"g_strApsK2RingStatusSonet",
-                                                    kApsK2RingStatusSonet, TextLayout::Bilingual};
-constinit const TextTable g_strApsK2RingStatusSdh{"g_strApsK2RingStatusSdh", kApsK2RingStatusSdh,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strApsK2Captions{"g_strApsK2Captions", kApsK2Captions,
+constinit const TextTable g_strApsK2RingStatusSonet{
+    "g_strApsK2RingStatusSonet", aps_texts::kApsK2RingStatusSonet, TextLayout::Bilingual};
+constinit const TextTable g_strApsK2RingStatusSdh{
+    "g_strApsK2RingStatusSdh", aps_texts::kApsK2RingStatusSdh, TextLayout::Bilingual};
+constinit const TextTable g_strApsK2Captions{"g_strApsK2Captions", aps_texts::kApsK2Captions,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strS1MessagesSonet{"g_strS1MessagesSonet", kS1MessagesSonet,
+constinit const TextTable g_strS1MessagesSonet{"g_strS1MessagesSonet", aps_texts::kS1MessagesSonet,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strS1MessagesSdh{"g_strS1MessagesSdh", kS1MessagesSdh,
+constinit const TextTable g_strS1MessagesSdh{"g_strS1MessagesSdh", aps_texts::kS1MessagesSdh,
                                              TextLayout::Bilingual};
 const TextTable g_strNumbers1To50{"g_strNumbers1To50",
                                   texttable::NumberRange(1, 50, TextLayout::Bilingual),
@@ -204,18 +204,18 @@ const TextTable g_strNumbers1To50{"g_strNumbers1To50",
 const TextTable g_strNumbers0To50{"g_strNumbers0To50",
                                   texttable::NumberRange(0, 50, TextLayout::Bilingual),
                                   TextLayout::Bilingual};
-constinit const TextTable g_strPointerDirections{"g_strPointerDirections", kPointerDirections,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strNewDataFlagOnOff{"g_strNewDataFlagOnOff", kNewDataFlagOnOff,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strPointerDirections{
+    "g_strPointerDirections", aps_texts::kPointerDirections, TextLayout::Bilingual};
+constinit const TextTable g_strNewDataFlagOnOff{
+    "g_strNewDataFlagOnOff", aps_texts::kNewDataFlagOnOff, TextLayout::Bilingual};
 
-namespace {
+namespace aps_texts {
 
 bool IsRing(ApsSwitchingMode mode) {
     return mode == ApsSwitchingMode::Ring;
 }
 
-} // namespace
+} // namespace aps_texts
 
 const std::int32_t* ApsK1RequestIds(ApsSwitchingMode mode) {
     // Linear: the named requests first, the unused codes after them.
@@ -223,7 +223,7 @@ const std::int32_t* ApsK1RequestIds(ApsSwitchingMode mode) {
         0, 1, 2, 4, 6, 8, 10, 11, 12, 13, 14, 15, 3, 5, 7, 9, kTextIdListEnd};
     static constexpr std::int32_t kRing[] = {
         0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, kTextIdListEnd};
-    return IsRing(mode) ? kRing : kLinear;
+    return aps_texts::IsRing(mode) ? kRing : kLinear;
 }
 
 const std::int32_t* S1MessageIds(bool sdhNaming) {
@@ -235,12 +235,13 @@ const std::int32_t* S1MessageIds(bool sdhNaming) {
 }
 
 const char* ApsK1RequestText(std::uint8_t k1, ApsSwitchingMode mode) {
-    const TextTable& table = IsRing(mode) ? g_strApsK1RequestsRing : g_strApsK1RequestsLinear;
+    const TextTable& table =
+        aps_texts::IsRing(mode) ? g_strApsK1RequestsRing : g_strApsK1RequestsLinear;
     return table.Text(k1 >> 4);
 }
 
 std::string ApsChannelText(int channel, ApsSwitchingMode mode) {
-    if (!IsRing(mode) && (channel == 0 || channel == 15)) {
+    if (!aps_texts::IsRing(mode) && (channel == 0 || channel == 15)) {
         return g_strApsNullExtraChannel.Text(static_cast<std::size_t>(channel % 14));
     }
     return std::to_string(channel);
@@ -255,14 +256,15 @@ std::string ApsK2ChannelText(std::uint8_t k2, ApsSwitchingMode mode) {
 }
 
 const char* ApsK2Bit5Text(std::uint8_t k2, ApsSwitchingMode mode) {
-    const TextTable& table = IsRing(mode) ? g_strApsRingPaths : g_strApsArchitectures;
+    const TextTable& table = aps_texts::IsRing(mode) ? g_strApsRingPaths : g_strApsArchitectures;
     return table.Text((k2 >> 3) & 1);
 }
 
 const char* ApsK2StatusText(std::uint8_t k2, ApsSwitchingMode mode, bool sdhNaming) {
     const TextTable& table =
-        IsRing(mode) ? NamingTwin(g_strApsK2RingStatusSonet, g_strApsK2RingStatusSdh, sdhNaming)
-                     : NamingTwin(g_strApsK2ModesSonet, g_strApsK2ModesSdh, sdhNaming);
+        aps_texts::IsRing(mode)
+            ? NamingTwin(g_strApsK2RingStatusSonet, g_strApsK2RingStatusSdh, sdhNaming)
+            : NamingTwin(g_strApsK2ModesSonet, g_strApsK2ModesSdh, sdhNaming);
     return table.Text(k2 & 0x07);
 }
 

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace au_mux_texts {
 
 // clang-format off
 constexpr const char* kAu3MuxCaptions[] = {
@@ -73,14 +73,16 @@ constexpr const char* kAu4Numbers3[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace au_mux_texts
 
-constinit const TextTable g_strAu3MuxCaptions{"g_strAu3MuxCaptions", kAu3MuxCaptions,
+constinit const TextTable g_strAu3MuxCaptions{"g_strAu3MuxCaptions", au_mux_texts::kAu3MuxCaptions,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strVc3UnusedContent{"g_strVc3UnusedContent", kVc3UnusedContent,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strAu3Numbers3{"g_strAu3Numbers3", kAu3Numbers3, TextLayout::Bilingual};
-constinit const TextTable g_strAu3Numbers4{"g_strAu3Numbers4", kAu3Numbers4, TextLayout::Bilingual};
+constinit const TextTable g_strVc3UnusedContent{
+    "g_strVc3UnusedContent", au_mux_texts::kVc3UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strAu3Numbers3{"g_strAu3Numbers3", au_mux_texts::kAu3Numbers3,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strAu3Numbers4{"g_strAu3Numbers4", au_mux_texts::kAu3Numbers4,
+                                           TextLayout::Bilingual};
 const TextTable g_strAu3Numbers16{
     "g_strAu3Numbers16",
     texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
@@ -91,9 +93,11 @@ const TextTable g_strAu3Numbers64{
     texttable::WithVariable(texttable::NumberRange(1, 64, TextLayout::Bilingual),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strAu4MuxCaptions{"g_strAu4MuxCaptions", kAu4MuxCaptions,
+constinit const TextTable g_strAu4MuxCaptions{"g_strAu4MuxCaptions", au_mux_texts::kAu4MuxCaptions,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strAu4Mappings{"g_strAu4Mappings", kAu4Mappings, TextLayout::Bilingual};
-constinit const TextTable g_strVc4UnusedContent{"g_strVc4UnusedContent", kVc4UnusedContent,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strAu4Numbers3{"g_strAu4Numbers3", kAu4Numbers3, TextLayout::Bilingual};
+constinit const TextTable g_strAu4Mappings{"g_strAu4Mappings", au_mux_texts::kAu4Mappings,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strVc4UnusedContent{
+    "g_strVc4UnusedContent", au_mux_texts::kVc4UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strAu4Numbers3{"g_strAu4Numbers3", au_mux_texts::kAu4Numbers3,
+                                           TextLayout::Bilingual};

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-namespace {
+namespace bits_texts {
 
 // clang-format off
 constexpr const char* kBitsFraming[] = {
@@ -140,39 +140,40 @@ constexpr const char* kDs3PowerScreenPatterns[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace bits_texts
 
-constinit const TextTable g_strBitsFraming{"g_strBitsFraming", kBitsFraming, TextLayout::Bilingual};
-constinit const TextTable g_strBitsLineCoding{"g_strBitsLineCoding", kBitsLineCoding,
+constinit const TextTable g_strBitsFraming{"g_strBitsFraming", bits_texts::kBitsFraming,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strBitsLineCoding{"g_strBitsLineCoding", bits_texts::kBitsLineCoding,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strBitsTerminationT1{"g_strBitsTerminationT1", kBitsTerminationT1,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strBitsTerminationE1{"g_strBitsTerminationE1", kBitsTerminationE1,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strBitsTermination2MHz{"g_strBitsTermination2MHz", kBitsTermination2MHz,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strBitsConfigCaptions{"g_strBitsConfigCaptions", kBitsConfigCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strBitsTimingSourceSonet{"g_strBitsTimingSourceSonet",
-                                                     kBitsTimingSourceSonet, TextLayout::Bilingual};
-constinit const TextTable g_strBitsTimingSourceSdh{"g_strBitsTimingSourceSdh", kBitsTimingSourceSdh,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strBitsTerminationT1{
+    "g_strBitsTerminationT1", bits_texts::kBitsTerminationT1, TextLayout::Bilingual};
+constinit const TextTable g_strBitsTerminationE1{
+    "g_strBitsTerminationE1", bits_texts::kBitsTerminationE1, TextLayout::Bilingual};
+constinit const TextTable g_strBitsTermination2MHz{
+    "g_strBitsTermination2MHz", bits_texts::kBitsTermination2MHz, TextLayout::Bilingual};
+constinit const TextTable g_strBitsConfigCaptions{
+    "g_strBitsConfigCaptions", bits_texts::kBitsConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strBitsTimingSourceSonet{
+    "g_strBitsTimingSourceSonet", bits_texts::kBitsTimingSourceSonet, TextLayout::Bilingual};
+constinit const TextTable g_strBitsTimingSourceSdh{
+    "g_strBitsTimingSourceSdh", bits_texts::kBitsTimingSourceSdh, TextLayout::Bilingual};
 constinit const TextTable g_strBitsInterfaceTypeSonet{
-    "g_strBitsInterfaceTypeSonet", kBitsInterfaceTypeSonet, TextLayout::MonoLingual};
-constinit const TextTable g_strBitsInterfaceTypeSdh{"g_strBitsInterfaceTypeSdh",
-                                                    kBitsInterfaceTypeSdh, TextLayout::MonoLingual};
+    "g_strBitsInterfaceTypeSonet", bits_texts::kBitsInterfaceTypeSonet, TextLayout::MonoLingual};
+constinit const TextTable g_strBitsInterfaceTypeSdh{
+    "g_strBitsInterfaceTypeSdh", bits_texts::kBitsInterfaceTypeSdh, TextLayout::MonoLingual};
 // Built from the SONET-wording table, which is defined above it in this file.
 const TextTable g_strBitsInterfaceType{"g_strBitsInterfaceType",
                                        texttable::BilingualFromMono(g_strBitsInterfaceTypeSonet),
                                        TextLayout::Bilingual};
-constinit const TextTable g_strPulseMaskStandards{"g_strPulseMaskStandards", kPulseMaskStandards,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strPulseMaskCaptions{"g_strPulseMaskCaptions", kPulseMaskCaptions,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strPowerScreenPatterns{"g_strPowerScreenPatterns", kPowerScreenPatterns,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strPulseMaskStandards{
+    "g_strPulseMaskStandards", bits_texts::kPulseMaskStandards, TextLayout::Bilingual};
+constinit const TextTable g_strPulseMaskCaptions{
+    "g_strPulseMaskCaptions", bits_texts::kPulseMaskCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPowerScreenPatterns{
+    "g_strPowerScreenPatterns", bits_texts::kPowerScreenPatterns, TextLayout::Bilingual};
 constinit const TextTable g_strDs3PowerScreenPatterns{
-    "g_strDs3PowerScreenPatterns", kDs3PowerScreenPatterns, TextLayout::Bilingual};
+    "g_strDs3PowerScreenPatterns", bits_texts::kDs3PowerScreenPatterns, TextLayout::Bilingual};
 
 const TextTable* BitsTerminationTable(int interfaceType) {
     switch (interfaceType) {

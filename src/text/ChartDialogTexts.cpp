@@ -1,6 +1,6 @@
 #include "src/text/ChartDialogTexts.h"
 
-namespace {
+namespace chart_dialog_texts {
 
 constexpr const char* kChartTrafficDirections[] = {
     "Master to Slave",
@@ -11,7 +11,8 @@ constexpr const char* kChartTrafficDirections[] = {
     "Both", // 2
 };
 
-} // namespace
+} // namespace chart_dialog_texts
 
-constinit const TextTable g_strChartTrafficDirections{
-    "g_strChartTrafficDirections", kChartTrafficDirections, TextLayout::Bilingual};
+constinit const TextTable g_strChartTrafficDirections{"g_strChartTrafficDirections",
+                                                      chart_dialog_texts::kChartTrafficDirections,
+                                                      TextLayout::Bilingual};

@@ -1,6 +1,6 @@
 #include "src/text/ConfigDialogTexts.h"
 
-namespace {
+namespace config_dialog_texts {
 
 constexpr const char* kConfigDialogCaptions[] = {
     "OUT",
@@ -437,50 +437,57 @@ constexpr const char* kUserOptionCaptions[] = {
     "Fill Fixed Stuff Columns 30 and 59", // 14
 };
 
-} // namespace
+} // namespace config_dialog_texts
 
-constinit const TextTable g_strConfigDialogCaptions{"g_strConfigDialogCaptions",
-                                                    kConfigDialogCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strOnOff{"g_strOnOff", kOnOff, TextLayout::Bilingual};
-constinit const TextTable g_strCloseCaption{"g_strCloseCaption", kCloseCaption,
+constinit const TextTable g_strConfigDialogCaptions{
+    "g_strConfigDialogCaptions", config_dialog_texts::kConfigDialogCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strOnOff{"g_strOnOff", config_dialog_texts::kOnOff,
+                                     TextLayout::Bilingual};
+constinit const TextTable g_strCloseCaption{"g_strCloseCaption", config_dialog_texts::kCloseCaption,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strFinishCaption{"g_strFinishCaption", kFinishCaption,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strWizardButtons{"g_strWizardButtons", kWizardButtons,
-                                             TextLayout::Bilingual};
+constinit const TextTable g_strFinishCaption{
+    "g_strFinishCaption", config_dialog_texts::kFinishCaption, TextLayout::Bilingual};
+constinit const TextTable g_strWizardButtons{
+    "g_strWizardButtons", config_dialog_texts::kWizardButtons, TextLayout::Bilingual};
 constinit const TextTable g_strInterfaceConfigCaptions{
-    "g_strInterfaceConfigCaptions", kInterfaceConfigCaptions, TextLayout::Bilingual};
+    "g_strInterfaceConfigCaptions", config_dialog_texts::kInterfaceConfigCaptions,
+    TextLayout::Bilingual};
 constinit const TextTable g_strInterfaceConfigTitlesSdh{
-    "g_strInterfaceConfigTitlesSdh", kInterfaceConfigTitlesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strMuxConfigCaptions{"g_strMuxConfigCaptions", kMuxConfigCaptions,
-                                                 TextLayout::Bilingual};
+    "g_strInterfaceConfigTitlesSdh", config_dialog_texts::kInterfaceConfigTitlesSdh,
+    TextLayout::Bilingual};
+constinit const TextTable g_strMuxConfigCaptions{
+    "g_strMuxConfigCaptions", config_dialog_texts::kMuxConfigCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strE34UnusedTimeslotContent{
-    "g_strE34UnusedTimeslotContent", kE34UnusedTimeslotContent, TextLayout::Bilingual};
-constinit const TextTable g_strOcnUnusedStsContent{"g_strOcnUnusedStsContent", kOcnUnusedStsContent,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strExtClockInputNames{"g_strExtClockInputNames", kExtClockInputNames,
-                                                  TextLayout::Bilingual};
+    "g_strE34UnusedTimeslotContent", config_dialog_texts::kE34UnusedTimeslotContent,
+    TextLayout::Bilingual};
+constinit const TextTable g_strOcnUnusedStsContent{
+    "g_strOcnUnusedStsContent", config_dialog_texts::kOcnUnusedStsContent, TextLayout::Bilingual};
+constinit const TextTable g_strExtClockInputNames{
+    "g_strExtClockInputNames", config_dialog_texts::kExtClockInputNames, TextLayout::Bilingual};
 constinit const TextTable g_strExtClockInputNamesSdh{"g_strExtClockInputNamesSdh",
-                                                     kExtClockInputNamesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strExtClockConfigTitles{"g_strExtClockConfigTitles",
-                                                    kExtClockConfigTitles, TextLayout::Bilingual};
+                                                     config_dialog_texts::kExtClockInputNamesSdh,
+                                                     TextLayout::Bilingual};
+constinit const TextTable g_strExtClockConfigTitles{
+    "g_strExtClockConfigTitles", config_dialog_texts::kExtClockConfigTitles, TextLayout::Bilingual};
 constinit const TextTable g_strExtClockConfigTitlesSdh{
-    "g_strExtClockConfigTitlesSdh", kExtClockConfigTitlesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strWizardStepTitles{"g_strWizardStepTitles", kWizardStepTitles,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strWizardChoiceLabels{"g_strWizardChoiceLabels", kWizardChoiceLabels,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strRateStepCaptions{"g_strRateStepCaptions", kRateStepCaptions,
-                                                TextLayout::Bilingual};
+    "g_strExtClockConfigTitlesSdh", config_dialog_texts::kExtClockConfigTitlesSdh,
+    TextLayout::Bilingual};
+constinit const TextTable g_strWizardStepTitles{
+    "g_strWizardStepTitles", config_dialog_texts::kWizardStepTitles, TextLayout::Bilingual};
+constinit const TextTable g_strWizardChoiceLabels{
+    "g_strWizardChoiceLabels", config_dialog_texts::kWizardChoiceLabels, TextLayout::Bilingual};
+constinit const TextTable g_strRateStepCaptions{
+    "g_strRateStepCaptions", config_dialog_texts::kRateStepCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strEthernetRateStepCaptions{
-    "g_strEthernetRateStepCaptions", kEthernetRateStepCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strTestNameTitle{"g_strTestNameTitle", kTestNameTitle,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strTestNameCaption{"g_strTestNameCaption", kTestNameCaption,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strTimeSetupCaptions{"g_strTimeSetupCaptions", kTimeSetupCaptions,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strInformationCaptions{"g_strInformationCaptions", kInformationCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strUserOptionCaptions{"g_strUserOptionCaptions", kUserOptionCaptions,
-                                                  TextLayout::Bilingual};
+    "g_strEthernetRateStepCaptions", config_dialog_texts::kEthernetRateStepCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strTestNameTitle{
+    "g_strTestNameTitle", config_dialog_texts::kTestNameTitle, TextLayout::Bilingual};
+constinit const TextTable g_strTestNameCaption{
+    "g_strTestNameCaption", config_dialog_texts::kTestNameCaption, TextLayout::Bilingual};
+constinit const TextTable g_strTimeSetupCaptions{
+    "g_strTimeSetupCaptions", config_dialog_texts::kTimeSetupCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strInformationCaptions{
+    "g_strInformationCaptions", config_dialog_texts::kInformationCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strUserOptionCaptions{
+    "g_strUserOptionCaptions", config_dialog_texts::kUserOptionCaptions, TextLayout::Bilingual};

@@ -1,6 +1,6 @@
 #include "src/text/DialogTexts.h"
 
-namespace {
+namespace dialog_texts {
 
 constexpr const char* kMessageBoxTexts[] = {
     "Message",
@@ -113,26 +113,28 @@ constexpr const char* kBackKeyword[] = {
     "back", "back", // 0
 };
 
-} // namespace
+} // namespace dialog_texts
 
-constinit const TextTable g_strMessageBoxTexts{"g_strMessageBoxTexts", kMessageBoxTexts,
-                                               TextLayout::Bilingual};
+constinit const TextTable g_strMessageBoxTexts{
+    "g_strMessageBoxTexts", dialog_texts::kMessageBoxTexts, TextLayout::Bilingual};
 constinit const TextTable g_strLanguageDialogCaptions{
-    "g_strLanguageDialogCaptions", kLanguageDialogCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strCommandLineDialogCaptions{
-    "g_strCommandLineDialogCaptions", kCommandLineDialogCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strRemoteDetectCaptions{"g_strRemoteDetectCaptions",
-                                                    kRemoteDetectCaptions, TextLayout::Bilingual};
+    "g_strLanguageDialogCaptions", dialog_texts::kLanguageDialogCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strCommandLineDialogCaptions{"g_strCommandLineDialogCaptions",
+                                                         dialog_texts::kCommandLineDialogCaptions,
+                                                         TextLayout::Bilingual};
+constinit const TextTable g_strRemoteDetectCaptions{
+    "g_strRemoteDetectCaptions", dialog_texts::kRemoteDetectCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strShutdownDialogCaptions{
-    "g_strShutdownDialogCaptions", kShutdownDialogCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strInstallDialogCaptions{"g_strInstallDialogCaptions",
-                                                     kInstallDialogCaptions, TextLayout::Bilingual};
+    "g_strShutdownDialogCaptions", dialog_texts::kShutdownDialogCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strInstallDialogCaptions{
+    "g_strInstallDialogCaptions", dialog_texts::kInstallDialogCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strFirmwareUpdateCaptions{
-    "g_strFirmwareUpdateCaptions", kFirmwareUpdateCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strQuitButtonCaptions{"g_strQuitButtonCaptions", kQuitButtonCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strCalibrationStatus{"g_strCalibrationStatus", kCalibrationStatus,
-                                                 TextLayout::Bilingual};
+    "g_strFirmwareUpdateCaptions", dialog_texts::kFirmwareUpdateCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strQuitButtonCaptions{
+    "g_strQuitButtonCaptions", dialog_texts::kQuitButtonCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strCalibrationStatus{
+    "g_strCalibrationStatus", dialog_texts::kCalibrationStatus, TextLayout::Bilingual};
 constinit const TextTable g_strInjectRateScriptNames{
-    "g_strInjectRateScriptNames", kInjectRateScriptNames, TextLayout::ScriptName};
-constinit const TextTable g_strBackKeyword{"g_strBackKeyword", kBackKeyword, TextLayout::Bilingual};
+    "g_strInjectRateScriptNames", dialog_texts::kInjectRateScriptNames, TextLayout::ScriptName};
+constinit const TextTable g_strBackKeyword{"g_strBackKeyword", dialog_texts::kBackKeyword,
+                                           TextLayout::Bilingual};

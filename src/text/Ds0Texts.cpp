@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ds0_texts {
 
 // clang-format off
 constexpr const char* kDs0Tones[] = {
@@ -183,97 +183,106 @@ constexpr const char* kDs0CiLoopStartCiToNetworkAB[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace ds0_texts
 
-constinit const TextTable g_strDs0Tones{"g_strDs0Tones", kDs0Tones, TextLayout::Bilingual};
-constinit const TextTable g_strDs0Rates{"g_strDs0Rates", kDs0Rates, TextLayout::Bilingual};
-constinit const TextTable g_strDs0ZeroSuppression{"g_strDs0ZeroSuppression", kDs0ZeroSuppression,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strDs0ChannelContents{"g_strDs0ChannelContents", kDs0ChannelContents,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strDs0OffOn{"g_strDs0OffOn", kDs0OffOn, TextLayout::Bilingual};
-constinit const TextTable g_strDs0AnalyzerCaptions{"g_strDs0AnalyzerCaptions", kDs0AnalyzerCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strDs0AudioOutCaptions{"g_strDs0AudioOutCaptions", kDs0AudioOutCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strDs0SelectedChannelCaptions{
-    "g_strDs0SelectedChannelCaptions", kDs0SelectedChannelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strDs0ModeCaptions{"g_strDs0ModeCaptions", kDs0ModeCaptions,
+constinit const TextTable g_strDs0Tones{"g_strDs0Tones", ds0_texts::kDs0Tones,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strDs0Rates{"g_strDs0Rates", ds0_texts::kDs0Rates,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strDs0ZeroSuppression{
+    "g_strDs0ZeroSuppression", ds0_texts::kDs0ZeroSuppression, TextLayout::Bilingual};
+constinit const TextTable g_strDs0ChannelContents{
+    "g_strDs0ChannelContents", ds0_texts::kDs0ChannelContents, TextLayout::Bilingual};
+constinit const TextTable g_strDs0OffOn{"g_strDs0OffOn", ds0_texts::kDs0OffOn,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strDs0AnalyzerCaptions{
+    "g_strDs0AnalyzerCaptions", ds0_texts::kDs0AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strDs0AudioOutCaptions{
+    "g_strDs0AudioOutCaptions", ds0_texts::kDs0AudioOutCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strDs0SelectedChannelCaptions{"g_strDs0SelectedChannelCaptions",
+                                                          ds0_texts::kDs0SelectedChannelCaptions,
+                                                          TextLayout::Bilingual};
+constinit const TextTable g_strDs0ModeCaptions{"g_strDs0ModeCaptions", ds0_texts::kDs0ModeCaptions,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strDs0SignalingTypes{"g_strDs0SignalingTypes", kDs0SignalingTypes,
-                                                 TextLayout::Bilingual};
+constinit const TextTable g_strDs0SignalingTypes{
+    "g_strDs0SignalingTypes", ds0_texts::kDs0SignalingTypes, TextLayout::Bilingual};
 constinit const TextTable g_strDs0SignalingDirections{
-    "g_strDs0SignalingDirections", kDs0SignalingDirections, TextLayout::Bilingual};
-constinit const TextTable g_strDs0RawAB{"g_strDs0RawAB", kDs0RawAB, TextLayout::Bilingual};
+    "g_strDs0SignalingDirections", ds0_texts::kDs0SignalingDirections, TextLayout::Bilingual};
+constinit const TextTable g_strDs0RawAB{"g_strDs0RawAB", ds0_texts::kDs0RawAB,
+                                        TextLayout::Bilingual};
 constinit const TextTable g_strDs0LoopStartNetworkToCiAB{
-    "g_strDs0LoopStartNetworkToCiAB", kDs0LoopStartNetworkToCiAB, TextLayout::Bilingual};
+    "g_strDs0LoopStartNetworkToCiAB", ds0_texts::kDs0LoopStartNetworkToCiAB, TextLayout::Bilingual};
 const TextTable g_strDs0LoopStartNetworkToCiABCD{"g_strDs0LoopStartNetworkToCiABCD",
-                                                 States16({{0, "Ringing"}, {5, "LCF"}}),
+                                                 ds0_texts::States16({{0, "Ringing"}, {5, "LCF"}}),
                                                  TextLayout::Bilingual};
 constinit const TextTable g_strDs0LoopStartCiToNetworkAB{
-    "g_strDs0LoopStartCiToNetworkAB", kDs0LoopStartCiToNetworkAB, TextLayout::Bilingual};
+    "g_strDs0LoopStartCiToNetworkAB", ds0_texts::kDs0LoopStartCiToNetworkAB, TextLayout::Bilingual};
 const TextTable g_strDs0LoopStartCiToNetworkABCD{
-    "g_strDs0LoopStartCiToNetworkABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
-    TextLayout::Bilingual};
-constinit const TextTable g_strDs0GroundStartNetworkToCiAB{
-    "g_strDs0GroundStartNetworkToCiAB", kDs0GroundStartNetworkToCiAB, TextLayout::Bilingual};
+    "g_strDs0LoopStartCiToNetworkABCD",
+    ds0_texts::States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0GroundStartNetworkToCiAB{"g_strDs0GroundStartNetworkToCiAB",
+                                                           ds0_texts::kDs0GroundStartNetworkToCiAB,
+                                                           TextLayout::Bilingual};
 const TextTable g_strDs0GroundStartNetworkToCiABCD{
-    "g_strDs0GroundStartNetworkToCiABCD", States16({{0, "Ringing"}, {5, "LCF"}, {15, "LCFO"}}),
-    TextLayout::Bilingual};
-constinit const TextTable g_strDs0GroundStartCiToNetworkAB{
-    "g_strDs0GroundStartCiToNetworkAB", kDs0GroundStartCiToNetworkAB, TextLayout::Bilingual};
+    "g_strDs0GroundStartNetworkToCiABCD",
+    ds0_texts::States16({{0, "Ringing"}, {5, "LCF"}, {15, "LCFO"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0GroundStartCiToNetworkAB{"g_strDs0GroundStartCiToNetworkAB",
+                                                           ds0_texts::kDs0GroundStartCiToNetworkAB,
+                                                           TextLayout::Bilingual};
 const TextTable g_strDs0GroundStartCiToNetworkABCD{
     "g_strDs0GroundStartCiToNetworkABCD",
-    States16({{0, "RG (service request)"}, {5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
+    ds0_texts::States16({{0, "RG (service request)"}, {5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
     TextLayout::Bilingual};
 constinit const TextTable g_strDs0LoopReverseBatteryNetworkToCiAB{
-    "g_strDs0LoopReverseBatteryNetworkToCiAB", kDs0LoopReverseBatteryNetworkToCiAB,
+    "g_strDs0LoopReverseBatteryNetworkToCiAB", ds0_texts::kDs0LoopReverseBatteryNetworkToCiAB,
     TextLayout::Bilingual};
 const TextTable g_strDs0LoopReverseBatteryNetworkToCiABCD{
     "g_strDs0LoopReverseBatteryNetworkToCiABCD",
-    States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+    ds0_texts::States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
 constinit const TextTable g_strDs0LoopReverseBatteryCiToNetworkAB{
-    "g_strDs0LoopReverseBatteryCiToNetworkAB", kDs0LoopReverseBatteryCiToNetworkAB,
+    "g_strDs0LoopReverseBatteryCiToNetworkAB", ds0_texts::kDs0LoopReverseBatteryCiToNetworkAB,
     TextLayout::Bilingual};
 const TextTable g_strDs0LoopReverseBatteryCiToNetworkABCD{
     "g_strDs0LoopReverseBatteryCiToNetworkABCD",
-    States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
+    ds0_texts::States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
 constinit const TextTable g_strDs0NetworkReverseBatteryNetworkToCiAB{
-    "g_strDs0NetworkReverseBatteryNetworkToCiAB", kDs0NetworkReverseBatteryNetworkToCiAB,
+    "g_strDs0NetworkReverseBatteryNetworkToCiAB", ds0_texts::kDs0NetworkReverseBatteryNetworkToCiAB,
     TextLayout::Bilingual};
 const TextTable g_strDs0NetworkReverseBatteryNetworkToCiABCD{
     "g_strDs0NetworkReverseBatteryNetworkToCiABCD",
-    States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
+    ds0_texts::States16({{0, "LCF (on-hook)"}, {15, "RLCF (off-hook)"}}), TextLayout::Bilingual};
 constinit const TextTable g_strDs0NetworkReverseBatteryCiToNetworkAB{
-    "g_strDs0NetworkReverseBatteryCiToNetworkAB", kDs0NetworkReverseBatteryCiToNetworkAB,
+    "g_strDs0NetworkReverseBatteryCiToNetworkAB", ds0_texts::kDs0NetworkReverseBatteryCiToNetworkAB,
     TextLayout::Bilingual};
 const TextTable g_strDs0NetworkReverseBatteryCiToNetworkABCD{
     "g_strDs0NetworkReverseBatteryCiToNetworkABCD",
-    States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
-constinit const TextTable g_strDs0EAndMNetworkToCiAB{"g_strDs0EAndMNetworkToCiAB",
-                                                     kDs0EAndMNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0EAndMNetworkToCiABCD{"g_strDs0EAndMNetworkToCiABCD",
-                                             States16({{0, "On-hook"}, {15, "Off-hook"}}),
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strDs0EAndMCiToNetworkAB{"g_strDs0EAndMCiToNetworkAB",
-                                                     kDs0EAndMCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0EAndMCiToNetworkABCD{"g_strDs0EAndMCiToNetworkABCD",
-                                             States16({{0, "On-hook"}, {15, "Off-hook"}}),
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strDs0CiLoopStartNetworkToCiAB{
-    "g_strDs0CiLoopStartNetworkToCiAB", kDs0CiLoopStartNetworkToCiAB, TextLayout::Bilingual};
-const TextTable g_strDs0CiLoopStartNetworkToCiABCD{
-    "g_strDs0CiLoopStartNetworkToCiABCD", States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}),
+    ds0_texts::States16({{0, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0EAndMNetworkToCiAB{
+    "g_strDs0EAndMNetworkToCiAB", ds0_texts::kDs0EAndMNetworkToCiAB, TextLayout::Bilingual};
+const TextTable g_strDs0EAndMNetworkToCiABCD{
+    "g_strDs0EAndMNetworkToCiABCD", ds0_texts::States16({{0, "On-hook"}, {15, "Off-hook"}}),
     TextLayout::Bilingual};
-constinit const TextTable g_strDs0CiLoopStartCiToNetworkAB{
-    "g_strDs0CiLoopStartCiToNetworkAB", kDs0CiLoopStartCiToNetworkAB, TextLayout::Bilingual};
-const TextTable g_strDs0CiLoopStartCiToNetworkABCD{"g_strDs0CiLoopStartCiToNetworkABCD",
-                                                   States16({{0, "Ringing"}, {5, "LCF"}}),
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strDs0EAndMCiToNetworkAB{
+    "g_strDs0EAndMCiToNetworkAB", ds0_texts::kDs0EAndMCiToNetworkAB, TextLayout::Bilingual};
+const TextTable g_strDs0EAndMCiToNetworkABCD{
+    "g_strDs0EAndMCiToNetworkABCD", ds0_texts::States16({{0, "On-hook"}, {15, "Off-hook"}}),
+    TextLayout::Bilingual};
+constinit const TextTable g_strDs0CiLoopStartNetworkToCiAB{"g_strDs0CiLoopStartNetworkToCiAB",
+                                                           ds0_texts::kDs0CiLoopStartNetworkToCiAB,
+                                                           TextLayout::Bilingual};
+const TextTable g_strDs0CiLoopStartNetworkToCiABCD{
+    "g_strDs0CiLoopStartNetworkToCiABCD",
+    ds0_texts::States16({{5, "LO (on-hook)"}, {15, "LC (off-hook)"}}), TextLayout::Bilingual};
+constinit const TextTable g_strDs0CiLoopStartCiToNetworkAB{"g_strDs0CiLoopStartCiToNetworkAB",
+                                                           ds0_texts::kDs0CiLoopStartCiToNetworkAB,
+                                                           TextLayout::Bilingual};
+const TextTable g_strDs0CiLoopStartCiToNetworkABCD{
+    "g_strDs0CiLoopStartCiToNetworkABCD", ds0_texts::States16({{0, "Ringing"}, {5, "LCF"}}),
+    TextLayout::Bilingual};
 const TextTable g_strDs0RawABCD{
     "g_strDs0RawABCD", texttable::BinaryCodes(16, 4, TextLayout::Bilingual), TextLayout::Bilingual};
 
-namespace {
+namespace ds0_texts {
 
 // One row of the signalling matrix: the two-bit and four-bit state tables of a type and direction
 // with the items the transmit panel offers from each.
@@ -366,14 +375,14 @@ constexpr std::int32_t kRawTwoBitOffered[] = {0, 1, 2, 3, kTextIdListEnd};
 constexpr std::int32_t kRawFourBitOffered[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, kTextIdListEnd};
 
-} // namespace
+} // namespace ds0_texts
 
 Ds0SignalingStates Ds0SignalingStateTable(int type, int direction, int width) {
-    if (type == kRawModeType) {
-        return width == 1 ? Ds0SignalingStates{&g_strDs0RawAB, kRawTwoBitOffered}
-                          : Ds0SignalingStates{&g_strDs0RawABCD, kRawFourBitOffered};
+    if (type == ds0_texts::kRawModeType) {
+        return width == 1 ? Ds0SignalingStates{&g_strDs0RawAB, ds0_texts::kRawTwoBitOffered}
+                          : Ds0SignalingStates{&g_strDs0RawABCD, ds0_texts::kRawFourBitOffered};
     }
-    for (const SignalingRow& row : kSignalingRows) {
+    for (const ds0_texts::SignalingRow& row : ds0_texts::kSignalingRows) {
         if (row.type != type || row.direction != direction) {
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace ds1_texts {
 
 constexpr const char* kDs1RxTermination[] = {"Bridge", "Bridge",  "Term",
                                              "Term",   "DSX-MON", "DSX-MON"};
@@ -259,48 +259,52 @@ constexpr const char* kPrmBitReportLabels[] = {"G1: CRC Error Event = 1",
                                                "Lost PRM",
                                                "Lost PRM"};
 
-} // namespace
+} // namespace ds1_texts
 
-constinit const TextTable g_strDs1RxTermination{"g_strDs1RxTermination", kDs1RxTermination,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strDs1RxTermination{
+    "g_strDs1RxTermination", ds1_texts::kDs1RxTermination, TextLayout::Bilingual};
 constinit const TextTable g_strDs1RxTerminationScript{
-    "g_strDs1RxTerminationScript", kDs1RxTerminationScript, TextLayout::Bilingual};
-constinit const TextTable g_strDs1LoopThrough{"g_strDs1LoopThrough", kDs1LoopThrough,
+    "g_strDs1RxTerminationScript", ds1_texts::kDs1RxTerminationScript, TextLayout::Bilingual};
+constinit const TextTable g_strDs1LoopThrough{"g_strDs1LoopThrough", ds1_texts::kDs1LoopThrough,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strClockSources{"g_strClockSources", kClockSources,
+constinit const TextTable g_strClockSources{"g_strClockSources", ds1_texts::kClockSources,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strDs1Lbo{"g_strDs1Lbo", kDs1Lbo, TextLayout::Bilingual};
-constinit const TextTable g_strDs1PowerModes{"g_strDs1PowerModes", kDs1PowerModes,
+constinit const TextTable g_strDs1Lbo{"g_strDs1Lbo", ds1_texts::kDs1Lbo, TextLayout::Bilingual};
+constinit const TextTable g_strDs1PowerModes{"g_strDs1PowerModes", ds1_texts::kDs1PowerModes,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strDs1Framing{"g_strDs1Framing", kDs1Framing, TextLayout::Bilingual};
-constinit const TextTable g_strDs1LineCoding{"g_strDs1LineCoding", kDs1LineCoding,
+constinit const TextTable g_strDs1Framing{"g_strDs1Framing", ds1_texts::kDs1Framing,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strDs1LineCoding{"g_strDs1LineCoding", ds1_texts::kDs1LineCoding,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strDs1TestPatterns{"g_strDs1TestPatterns", kDs1TestPatterns,
+constinit const TextTable g_strDs1TestPatterns{"g_strDs1TestPatterns", ds1_texts::kDs1TestPatterns,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strDs1ErrorTypes{"g_strDs1ErrorTypes", kDs1ErrorTypes,
+constinit const TextTable g_strDs1ErrorTypes{"g_strDs1ErrorTypes", ds1_texts::kDs1ErrorTypes,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strDs1RateErrorTypes{"g_strDs1RateErrorTypes", kDs1RateErrorTypes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strDs1Alarms{"g_strDs1Alarms", kDs1Alarms, TextLayout::Bilingual};
-constinit const TextTable g_strFractionalDs1Names{"g_strFractionalDs1Names", kFractionalDs1Names,
-                                                  TextLayout::Bilingual};
+constinit const TextTable g_strDs1RateErrorTypes{
+    "g_strDs1RateErrorTypes", ds1_texts::kDs1RateErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strDs1Alarms{"g_strDs1Alarms", ds1_texts::kDs1Alarms,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strFractionalDs1Names{
+    "g_strFractionalDs1Names", ds1_texts::kFractionalDs1Names, TextLayout::Bilingual};
 const TextTable g_strUserPatternNumbers{"g_strUserPatternNumbers",
                                         texttable::NumberRange(1, 10, TextLayout::Bilingual),
                                         TextLayout::Bilingual};
 const TextTable g_strCountValues{"g_strCountValues",
                                  texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                  TextLayout::Bilingual};
-constinit const TextTable g_strDs1ErrorRatesScript{"g_strDs1ErrorRatesScript", kDs1ErrorRatesScript,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strDs1ErrorRatesScript2{"g_strDs1ErrorRatesScript2",
-                                                    kDs1ErrorRatesScript2, TextLayout::Bilingual};
-constinit const TextTable g_strFdlDirections{"g_strFdlDirections", kFdlDirections,
+constinit const TextTable g_strDs1ErrorRatesScript{
+    "g_strDs1ErrorRatesScript", ds1_texts::kDs1ErrorRatesScript, TextLayout::Bilingual};
+constinit const TextTable g_strDs1ErrorRatesScript2{
+    "g_strDs1ErrorRatesScript2", ds1_texts::kDs1ErrorRatesScript2, TextLayout::Bilingual};
+constinit const TextTable g_strFdlDirections{"g_strFdlDirections", ds1_texts::kFdlDirections,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strPrmRates{"g_strPrmRates", kPrmRates, TextLayout::Bilingual};
-constinit const TextTable g_strFdlCaptions{"g_strFdlCaptions", kFdlCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPrmRates{"g_strPrmRates", ds1_texts::kPrmRates,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strFdlCaptions{"g_strFdlCaptions", ds1_texts::kFdlCaptions,
+                                           TextLayout::Bilingual};
 constinit const TextTable g_strFdlBitOrientedMessages{
-    "g_strFdlBitOrientedMessages", kFdlBitOrientedMessages, TextLayout::Bilingual};
-constinit const TextTable g_strPrmBitCaptions{"g_strPrmBitCaptions", kPrmBitCaptions,
+    "g_strFdlBitOrientedMessages", ds1_texts::kFdlBitOrientedMessages, TextLayout::Bilingual};
+constinit const TextTable g_strPrmBitCaptions{"g_strPrmBitCaptions", ds1_texts::kPrmBitCaptions,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strPrmBitReportLabels{"g_strPrmBitReportLabels", kPrmBitReportLabels,
-                                                  TextLayout::Bilingual};
+constinit const TextTable g_strPrmBitReportLabels{
+    "g_strPrmBitReportLabels", ds1_texts::kPrmBitReportLabels, TextLayout::Bilingual};

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
+namespace ds3_texts {
 
 constexpr const char* kDs3RxTermination[] = {"Term", "Term", "DSX-MON", "DSX-MON"};
 constexpr const char* kDs3Framing[] = {"Unframed", "Unframed",     "M13",
@@ -137,14 +137,15 @@ bool IsDs1Command(std::string_view commandText) {
            text.find("1.5m") != std::string::npos;
 }
 
-} // namespace
+} // namespace ds3_texts
 
-constinit const TextTable g_strDs3RxTermination{"g_strDs3RxTermination", kDs3RxTermination,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strDs3Framing{"g_strDs3Framing", kDs3Framing, TextLayout::Bilingual};
-constinit const TextTable g_strDs3TestPatterns{"g_strDs3TestPatterns", kDs3TestPatterns,
+constinit const TextTable g_strDs3RxTermination{
+    "g_strDs3RxTermination", ds3_texts::kDs3RxTermination, TextLayout::Bilingual};
+constinit const TextTable g_strDs3Framing{"g_strDs3Framing", ds3_texts::kDs3Framing,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strDs3TestPatterns{"g_strDs3TestPatterns", ds3_texts::kDs3TestPatterns,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strDs3Lbo{"g_strDs3Lbo", kDs3Lbo, TextLayout::Bilingual};
+constinit const TextTable g_strDs3Lbo{"g_strDs3Lbo", ds3_texts::kDs3Lbo, TextLayout::Bilingual};
 const TextTable g_strDs3UserPatternNumbers{"g_strDs3UserPatternNumbers",
                                            texttable::NumberRange(1, 10, TextLayout::Bilingual),
                                            TextLayout::Bilingual};
@@ -157,40 +158,42 @@ const TextTable g_strDs3ErrorRatesPadded{
 const TextTable g_strDs3ErrorRates{"g_strDs3ErrorRates",
                                    texttable::NumberRange(2, 9, TextLayout::Bilingual, "1x10E-%d"),
                                    TextLayout::Bilingual};
-constinit const TextTable g_strDs3Alarms{"g_strDs3Alarms", kDs3Alarms, TextLayout::Bilingual};
-constinit const TextTable g_strDs3AlarmsSdh{"g_strDs3AlarmsSdh", kDs3AlarmsSdh,
+constinit const TextTable g_strDs3Alarms{"g_strDs3Alarms", ds3_texts::kDs3Alarms,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strDs3AlarmsSdh{"g_strDs3AlarmsSdh", ds3_texts::kDs3AlarmsSdh,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strDs3PowerModes{"g_strDs3PowerModes", kDs3PowerModes,
+constinit const TextTable g_strDs3PowerModes{"g_strDs3PowerModes", ds3_texts::kDs3PowerModes,
                                              TextLayout::Bilingual};
 const TextTable g_strDs3FeacBurstCounts{"g_strDs3FeacBurstCounts",
                                         texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                         TextLayout::Bilingual};
 constinit const TextTable g_strDs3FeacLoopbackCommands{
-    "g_strDs3FeacLoopbackCommands", kDs3FeacLoopbackCommands, TextLayout::Bilingual};
+    "g_strDs3FeacLoopbackCommands", ds3_texts::kDs3FeacLoopbackCommands, TextLayout::Bilingual};
 const TextTable g_strDs3FeacChannels{
     "g_strDs3FeacChannels",
     texttable::Join({texttable::NumberRange(1, 28, TextLayout::Bilingual),
                      texttable::Items({"All"}, TextLayout::Bilingual)}),
     TextLayout::Bilingual};
-constinit const TextTable g_strDs3FeacCodes{"g_strDs3FeacCodes", kDs3FeacCodes,
+constinit const TextTable g_strDs3FeacCodes{"g_strDs3FeacCodes", ds3_texts::kDs3FeacCodes,
                                             TextLayout::Bilingual};
 const TextTable g_strDs3FeacCodesSdh{
     "g_strDs3FeacCodesSdh",
     texttable::Replaced(texttable::Replaced(g_strDs3FeacCodes, "DS3", "45M"), "DS1", "1.5M"),
     TextLayout::Bilingual};
-const TextTable g_strDs3FeacCodesDs3Only{"g_strDs3FeacCodesDs3Only", Ds3OnlyCodes(),
+const TextTable g_strDs3FeacCodesDs3Only{"g_strDs3FeacCodesDs3Only", ds3_texts::Ds3OnlyCodes(),
                                          TextLayout::Bilingual};
 const TextTable g_strDs3FeacCodesDs3OnlySdh{
     "g_strDs3FeacCodesDs3OnlySdh", texttable::Replaced(g_strDs3FeacCodesDs3Only, "DS3", "45M"),
     TextLayout::Bilingual};
-constinit const TextTable g_strDs3FeacScriptActions{"g_strDs3FeacScriptActions",
-                                                    kDs3FeacScriptActions, TextLayout::ScriptName};
-constinit const TextTable g_strDs3FeacScriptChannelWords{
-    "g_strDs3FeacScriptChannelWords", kDs3FeacScriptChannelWords, TextLayout::ScriptName};
-constinit const TextTable g_strDs3ErrorRateTypes{"g_strDs3ErrorRateTypes", kDs3ErrorRateTypes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strDs3ManualErrorTypes{"g_strDs3ManualErrorTypes", kDs3ManualErrorTypes,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strDs3FeacScriptActions{
+    "g_strDs3FeacScriptActions", ds3_texts::kDs3FeacScriptActions, TextLayout::ScriptName};
+constinit const TextTable g_strDs3FeacScriptChannelWords{"g_strDs3FeacScriptChannelWords",
+                                                         ds3_texts::kDs3FeacScriptChannelWords,
+                                                         TextLayout::ScriptName};
+constinit const TextTable g_strDs3ErrorRateTypes{
+    "g_strDs3ErrorRateTypes", ds3_texts::kDs3ErrorRateTypes, TextLayout::Bilingual};
+constinit const TextTable g_strDs3ManualErrorTypes{
+    "g_strDs3ManualErrorTypes", ds3_texts::kDs3ManualErrorTypes, TextLayout::Bilingual};
 
 const TextTable& Ds3FeacCodeTable(bool sdhNaming, bool hasDs1Channels) {
     if (hasDs1Channels) {
@@ -236,19 +239,21 @@ std::vector<std::int32_t> Ds3FeacCodeIdList(bool hasDs1Channels) {
 
 const char* Ds3FeacScriptAction(std::string_view commandText) {
     const bool deactivate =
-        Lowered(commandText).find(g_strDs3FeacScriptActions.Text(1)) != std::string::npos;
+        ds3_texts::Lowered(commandText).find(g_strDs3FeacScriptActions.Text(1)) !=
+        std::string::npos;
     return g_strDs3FeacScriptActions.Text(deactivate ? 1 : 0);
 }
 
 std::string Ds3FeacScriptChannelName(std::string_view variableName, std::string_view commandText,
                                      std::string_view selectedChannel) {
     std::string part;
-    if (!IsDs1Command(commandText)) {
+    if (!ds3_texts::IsDs1Command(commandText)) {
         part = g_strDs3FeacScriptChannelWords.Text(1);
     } else if (selectedChannel.empty()) {
         part = g_strDs3FeacScriptChannelWords.Text(2);
     } else {
-        part = std::string(g_strDs3FeacScriptChannelWords.Text(3)) + Lowered(selectedChannel);
+        part = std::string(g_strDs3FeacScriptChannelWords.Text(3)) +
+               ds3_texts::Lowered(selectedChannel);
     }
     std::string name(variableName);
     texttable::ReplaceEvery(name, g_strDs3FeacScriptChannelWords.Text(0), part);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
+namespace e13_mux_texts {
 
 constexpr const char* kE13GeneratorCaptions[] = {"34M (E123) Generator",
                                                  "Générateur 34M (E123)",
@@ -154,27 +154,28 @@ constexpr const char* kE13LevelNames[] = {"E2", "E1", "8M", "2M"};
 // The old and the current family form in script variable names, read as a pair.
 constexpr const char* kE13ScriptFamilyRename[] = {".e123", ".e13"};
 
-} // namespace
+} // namespace e13_mux_texts
 
-constinit const TextTable g_strE13GeneratorCaptions{"g_strE13GeneratorCaptions",
-                                                    kE13GeneratorCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE13AnalyzerCaptions{"g_strE13AnalyzerCaptions", kE13AnalyzerCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strE13MuxCaptions{"g_strE13MuxCaptions", kE13MuxCaptions,
+constinit const TextTable g_strE13GeneratorCaptions{
+    "g_strE13GeneratorCaptions", e13_mux_texts::kE13GeneratorCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE13AnalyzerCaptions{
+    "g_strE13AnalyzerCaptions", e13_mux_texts::kE13AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE13MuxCaptions{"g_strE13MuxCaptions", e13_mux_texts::kE13MuxCaptions,
                                               TextLayout::Bilingual};
 constinit const TextTable g_strE13ManualErrorTypesSdh{
-    "g_strE13ManualErrorTypesSdh", kE13ManualErrorTypesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strE13ErrorRateTypesSdh{"g_strE13ErrorRateTypesSdh",
-                                                    kE13ErrorRateTypesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strE13AlarmsSdh{"g_strE13AlarmsSdh", kE13AlarmsSdh,
+    "g_strE13ManualErrorTypesSdh", e13_mux_texts::kE13ManualErrorTypesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE13ErrorRateTypesSdh{
+    "g_strE13ErrorRateTypesSdh", e13_mux_texts::kE13ErrorRateTypesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE13AlarmsSdh{"g_strE13AlarmsSdh", e13_mux_texts::kE13AlarmsSdh,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strE13MappingSdh{"g_strE13MappingSdh", kE13MappingSdh,
+constinit const TextTable g_strE13MappingSdh{"g_strE13MappingSdh", e13_mux_texts::kE13MappingSdh,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strE13Mapping{"g_strE13Mapping", kE13Mapping, TextLayout::Bilingual};
-constinit const TextTable g_strE13LevelNames{"g_strE13LevelNames", kE13LevelNames,
+constinit const TextTable g_strE13Mapping{"g_strE13Mapping", e13_mux_texts::kE13Mapping,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strE13LevelNames{"g_strE13LevelNames", e13_mux_texts::kE13LevelNames,
                                              TextLayout::NamingRows, 2};
-constinit const TextTable g_strE13UnusedContent{"g_strE13UnusedContent", kE13UnusedContent,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strE13UnusedContent{
+    "g_strE13UnusedContent", e13_mux_texts::kE13UnusedContent, TextLayout::Bilingual};
 const TextTable g_strE13TimeslotsAndPairs{
     "g_strE13TimeslotsAndPairs",
     texttable::WithVariable(
@@ -182,32 +183,33 @@ const TextTable g_strE13TimeslotsAndPairs{
                          texttable::NumberPairs(4, 4, TextLayout::Bilingual)}),
         TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strE13AnalyzerResultsSdh{"g_strE13AnalyzerResultsSdh",
-                                                     kE13AnalyzerResultsSdh, TextLayout::Bilingual};
-constinit const TextTable g_strE13ManualErrorTypes{"g_strE13ManualErrorTypes", kE13ManualErrorTypes,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strE13ErrorRateTypes{"g_strE13ErrorRateTypes", kE13ErrorRateTypes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE13Alarms{"g_strE13Alarms", kE13Alarms, TextLayout::Bilingual};
-constinit const TextTable g_strE13AnalyzerResults{"g_strE13AnalyzerResults", kE13AnalyzerResults,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strE13ScriptLevelWords{"g_strE13ScriptLevelWords", kE13ScriptLevelWords,
-                                                   TextLayout::ScriptName};
-constinit const TextTable g_strE13ScriptNames{"g_strE13ScriptNames", kE13ScriptNames,
+constinit const TextTable g_strE13AnalyzerResultsSdh{
+    "g_strE13AnalyzerResultsSdh", e13_mux_texts::kE13AnalyzerResultsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE13ManualErrorTypes{
+    "g_strE13ManualErrorTypes", e13_mux_texts::kE13ManualErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strE13ErrorRateTypes{
+    "g_strE13ErrorRateTypes", e13_mux_texts::kE13ErrorRateTypes, TextLayout::Bilingual};
+constinit const TextTable g_strE13Alarms{"g_strE13Alarms", e13_mux_texts::kE13Alarms,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strE13AnalyzerResults{
+    "g_strE13AnalyzerResults", e13_mux_texts::kE13AnalyzerResults, TextLayout::Bilingual};
+constinit const TextTable g_strE13ScriptLevelWords{
+    "g_strE13ScriptLevelWords", e13_mux_texts::kE13ScriptLevelWords, TextLayout::ScriptName};
+constinit const TextTable g_strE13ScriptNames{"g_strE13ScriptNames", e13_mux_texts::kE13ScriptNames,
                                               TextLayout::ScriptName};
-constinit const TextTable g_strE13LegacyScriptNames{"g_strE13LegacyScriptNames",
-                                                    kE13LegacyScriptNames, TextLayout::ScriptName};
+constinit const TextTable g_strE13LegacyScriptNames{
+    "g_strE13LegacyScriptNames", e13_mux_texts::kE13LegacyScriptNames, TextLayout::ScriptName};
 const TextTable g_strE13TimeslotNumbers{
     "g_strE13TimeslotNumbers",
     texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual, "TimeSlot# %d"),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strE13E2Numbers{"g_strE13E2Numbers", kE13E2Numbers,
+constinit const TextTable g_strE13E2Numbers{"g_strE13E2Numbers", e13_mux_texts::kE13E2Numbers,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strE13E1InE2Numbers{"g_strE13E1InE2Numbers", kE13E1InE2Numbers,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strE13E1InE2Numbers{
+    "g_strE13E1InE2Numbers", e13_mux_texts::kE13E1InE2Numbers, TextLayout::Bilingual};
 constinit const TextTable g_strE13ScriptFamilyRename{
-    "g_strE13ScriptFamilyRename", kE13ScriptFamilyRename, TextLayout::MonoLingual};
+    "g_strE13ScriptFamilyRename", e13_mux_texts::kE13ScriptFamilyRename, TextLayout::MonoLingual};
 
 std::string TranslateE13ScriptLine(std::string_view line) {
     std::string out(line);

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace e1_texts {
 
 constexpr const char* kE1ConfigCaptions[] = {"E1 Interface Configuration",
                                              "E1 Interface Configuration",
@@ -141,48 +141,50 @@ constexpr const char* kE1ReportLabels[] = {"Signal Rate",
                                            "Frequency",
                                            "Frequence"};
 
-} // namespace
+} // namespace e1_texts
 
-constinit const TextTable g_strE1ConfigCaptions{"g_strE1ConfigCaptions", kE1ConfigCaptions,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE1ConfigTitleSdh{"g_strE1ConfigTitleSdh", kE1ConfigTitleSdh,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE1GeneratorCaptions{"g_strE1GeneratorCaptions", kE1GeneratorCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strE1AnalyzerCaptions{"g_strE1AnalyzerCaptions", kE1AnalyzerCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strFractionalE1Names{"g_strFractionalE1Names", kFractionalE1Names,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE1RxTermination{"g_strE1RxTermination", kE1RxTermination,
+constinit const TextTable g_strE1ConfigCaptions{"g_strE1ConfigCaptions",
+                                                e1_texts::kE1ConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE1ConfigTitleSdh{"g_strE1ConfigTitleSdh",
+                                                e1_texts::kE1ConfigTitleSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE1GeneratorCaptions{
+    "g_strE1GeneratorCaptions", e1_texts::kE1GeneratorCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE1AnalyzerCaptions{
+    "g_strE1AnalyzerCaptions", e1_texts::kE1AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strFractionalE1Names{
+    "g_strFractionalE1Names", e1_texts::kFractionalE1Names, TextLayout::Bilingual};
+constinit const TextTable g_strE1RxTermination{"g_strE1RxTermination", e1_texts::kE1RxTermination,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strE1TermMonitor{"g_strE1TermMonitor", kE1TermMonitor,
+constinit const TextTable g_strE1TermMonitor{"g_strE1TermMonitor", e1_texts::kE1TermMonitor,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strE1Lbo{"g_strE1Lbo", kE1Lbo, TextLayout::Bilingual};
-constinit const TextTable g_strE1LoopThrough{"g_strE1LoopThrough", kE1LoopThrough,
+constinit const TextTable g_strE1Lbo{"g_strE1Lbo", e1_texts::kE1Lbo, TextLayout::Bilingual};
+constinit const TextTable g_strE1LoopThrough{"g_strE1LoopThrough", e1_texts::kE1LoopThrough,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strE1Framing{"g_strE1Framing", kE1Framing, TextLayout::Bilingual};
-constinit const TextTable g_strE1LineCoding{"g_strE1LineCoding", kE1LineCoding,
+constinit const TextTable g_strE1Framing{"g_strE1Framing", e1_texts::kE1Framing,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strE1LineCoding{"g_strE1LineCoding", e1_texts::kE1LineCoding,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strE1TestPatterns{"g_strE1TestPatterns", kE1TestPatterns,
+constinit const TextTable g_strE1TestPatterns{"g_strE1TestPatterns", e1_texts::kE1TestPatterns,
                                               TextLayout::Bilingual};
 const TextTable g_strE1UserPatternNumbers{"g_strE1UserPatternNumbers",
                                           texttable::NumberRange(1, 10, TextLayout::Bilingual),
                                           TextLayout::Bilingual};
-constinit const TextTable g_strE1ErrorTypes{"g_strE1ErrorTypes", kE1ErrorTypes,
+constinit const TextTable g_strE1ErrorTypes{"g_strE1ErrorTypes", e1_texts::kE1ErrorTypes,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strE1RateErrorTypes{"g_strE1RateErrorTypes", kE1RateErrorTypes,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strE1RateErrorTypes{"g_strE1RateErrorTypes",
+                                                e1_texts::kE1RateErrorTypes, TextLayout::Bilingual};
 const TextTable g_strE1CountValues{"g_strE1CountValues",
                                    texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                    TextLayout::Bilingual};
-constinit const TextTable g_strE1Alarms{"g_strE1Alarms", kE1Alarms, TextLayout::Bilingual};
-constinit const TextTable g_strFourBitCodes{"g_strFourBitCodes", kFourBitCodes,
+constinit const TextTable g_strE1Alarms{"g_strE1Alarms", e1_texts::kE1Alarms,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strFourBitCodes{"g_strFourBitCodes", e1_texts::kFourBitCodes,
                                             TextLayout::MonoLingual};
-constinit const TextTable g_strThreeBitCodes{"g_strThreeBitCodes", kThreeBitCodes,
+constinit const TextTable g_strThreeBitCodes{"g_strThreeBitCodes", e1_texts::kThreeBitCodes,
                                              TextLayout::MonoLingual};
-constinit const TextTable g_strOneBitCodesScript{"g_strOneBitCodesScript", kOneBitCodesScript,
-                                                 TextLayout::MonoLingual};
-constinit const TextTable g_strOneBitCodes{"g_strOneBitCodes", kOneBitCodes,
+constinit const TextTable g_strOneBitCodesScript{
+    "g_strOneBitCodesScript", e1_texts::kOneBitCodesScript, TextLayout::MonoLingual};
+constinit const TextTable g_strOneBitCodes{"g_strOneBitCodes", e1_texts::kOneBitCodes,
                                            TextLayout::MonoLingual};
-constinit const TextTable g_strE1ReportLabels{"g_strE1ReportLabels", kE1ReportLabels,
+constinit const TextTable g_strE1ReportLabels{"g_strE1ReportLabels", e1_texts::kE1ReportLabels,
                                               TextLayout::Bilingual};

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace e3_texts {
 
 constexpr const char* kE3ConfigCaptions[] = {"E3 Interface Configuration",
                                              "E3 Interface Configuration",
@@ -89,34 +89,36 @@ constexpr const char* kE3ErrorTypes[] = {"Bit Error",      "Bit Error",      "CV
 constexpr const char* kE3RateErrorTypes[] = {"Bit Error", "Bit Error", "CV", "CV", "FAS", "FAS"};
 constexpr const char* kE3Alarms[] = {"AIS", "AIS", "LOF", "LOF", "RAI", "RAI", "LOS", "LOS"};
 
-} // namespace
+} // namespace e3_texts
 
-constinit const TextTable g_strE3ConfigCaptions{"g_strE3ConfigCaptions", kE3ConfigCaptions,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE3ConfigTitleSdh{"g_strE3ConfigTitleSdh", kE3ConfigTitleSdh,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE3GeneratorCaptions{"g_strE3GeneratorCaptions", kE3GeneratorCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strE3AnalyzerCaptions{"g_strE3AnalyzerCaptions", kE3AnalyzerCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strE3RxTermination{"g_strE3RxTermination", kE3RxTermination,
+constinit const TextTable g_strE3ConfigCaptions{"g_strE3ConfigCaptions",
+                                                e3_texts::kE3ConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE3ConfigTitleSdh{"g_strE3ConfigTitleSdh",
+                                                e3_texts::kE3ConfigTitleSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE3GeneratorCaptions{
+    "g_strE3GeneratorCaptions", e3_texts::kE3GeneratorCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE3AnalyzerCaptions{
+    "g_strE3AnalyzerCaptions", e3_texts::kE3AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE3RxTermination{"g_strE3RxTermination", e3_texts::kE3RxTermination,
                                                TextLayout::Bilingual};
-constinit const TextTable g_strE3TermMonitorScript{"g_strE3TermMonitorScript", kE3TermMonitorScript,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strE3Lbo{"g_strE3Lbo", kE3Lbo, TextLayout::Bilingual};
-constinit const TextTable g_strE3LoopThrough{"g_strE3LoopThrough", kE3LoopThrough,
+constinit const TextTable g_strE3TermMonitorScript{
+    "g_strE3TermMonitorScript", e3_texts::kE3TermMonitorScript, TextLayout::Bilingual};
+constinit const TextTable g_strE3Lbo{"g_strE3Lbo", e3_texts::kE3Lbo, TextLayout::Bilingual};
+constinit const TextTable g_strE3LoopThrough{"g_strE3LoopThrough", e3_texts::kE3LoopThrough,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strE3Framing{"g_strE3Framing", kE3Framing, TextLayout::Bilingual};
-constinit const TextTable g_strE3TestPatterns{"g_strE3TestPatterns", kE3TestPatterns,
+constinit const TextTable g_strE3Framing{"g_strE3Framing", e3_texts::kE3Framing,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strE3TestPatterns{"g_strE3TestPatterns", e3_texts::kE3TestPatterns,
                                               TextLayout::Bilingual};
 const TextTable g_strE3UserPatternNumbers{"g_strE3UserPatternNumbers",
                                           texttable::NumberRange(1, 10, TextLayout::Bilingual),
                                           TextLayout::Bilingual};
-constinit const TextTable g_strE3ErrorTypes{"g_strE3ErrorTypes", kE3ErrorTypes,
+constinit const TextTable g_strE3ErrorTypes{"g_strE3ErrorTypes", e3_texts::kE3ErrorTypes,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strE3RateErrorTypes{"g_strE3RateErrorTypes", kE3RateErrorTypes,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strE3RateErrorTypes{"g_strE3RateErrorTypes",
+                                                e3_texts::kE3RateErrorTypes, TextLayout::Bilingual};
 const TextTable g_strE3CountValues{"g_strE3CountValues",
                                    texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                    TextLayout::Bilingual};
-constinit const TextTable g_strE3Alarms{"g_strE3Alarms", kE3Alarms, TextLayout::Bilingual};
+constinit const TextTable g_strE3Alarms{"g_strE3Alarms", e3_texts::kE3Alarms,
+                                        TextLayout::Bilingual};

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace e4_e0_texts {
 
 // clang-format off
 constexpr const char* kE4ConfigCaptions[] = {
@@ -188,56 +188,64 @@ constexpr const char* kE0ModeCaptions[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace e4_e0_texts
 
-constinit const TextTable g_strE4ConfigCaptions{"g_strE4ConfigCaptions", kE4ConfigCaptions,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE4ConfigTitleSdh{"g_strE4ConfigTitleSdh", kE4ConfigTitleSdh,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strE4RxTermination{"g_strE4RxTermination", kE4RxTermination,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strE4LineBuildOut{"g_strE4LineBuildOut", kE4LineBuildOut,
+constinit const TextTable g_strE4ConfigCaptions{
+    "g_strE4ConfigCaptions", e4_e0_texts::kE4ConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE4ConfigTitleSdh{
+    "g_strE4ConfigTitleSdh", e4_e0_texts::kE4ConfigTitleSdh, TextLayout::Bilingual};
+constinit const TextTable g_strE4RxTermination{
+    "g_strE4RxTermination", e4_e0_texts::kE4RxTermination, TextLayout::Bilingual};
+constinit const TextTable g_strE4LineBuildOut{"g_strE4LineBuildOut", e4_e0_texts::kE4LineBuildOut,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strE4OnOff{"g_strE4OnOff", kE4OnOff, TextLayout::Bilingual};
-constinit const TextTable g_strE4TimingSource{"g_strE4TimingSource", kE4TimingSource,
+constinit const TextTable g_strE4OnOff{"g_strE4OnOff", e4_e0_texts::kE4OnOff,
+                                       TextLayout::Bilingual};
+constinit const TextTable g_strE4TimingSource{"g_strE4TimingSource", e4_e0_texts::kE4TimingSource,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strE4Framing{"g_strE4Framing", kE4Framing, TextLayout::Bilingual};
-constinit const TextTable g_strE4Patterns{"g_strE4Patterns", kE4Patterns, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorErrorTypes{"g_strE4GeneratorErrorTypes",
-                                                     kE4GeneratorErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorRateErrorTypes{
-    "g_strE4GeneratorRateErrorTypes", kE4GeneratorRateErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strE4GeneratorAlarms{"g_strE4GeneratorAlarms", kE4GeneratorAlarms,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE4E34AnalyzerCaptions{"g_strE4E34AnalyzerCaptions",
-                                                     kE4E34AnalyzerCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE4E34AnalyzerFraming{"g_strE4E34AnalyzerFraming",
-                                                    kE4E34AnalyzerFraming, TextLayout::Bilingual};
+constinit const TextTable g_strE4Framing{"g_strE4Framing", e4_e0_texts::kE4Framing,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strE4Patterns{"g_strE4Patterns", e4_e0_texts::kE4Patterns,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorErrorTypes{
+    "g_strE4GeneratorErrorTypes", e4_e0_texts::kE4GeneratorErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorRateErrorTypes{"g_strE4GeneratorRateErrorTypes",
+                                                         e4_e0_texts::kE4GeneratorRateErrorTypes,
+                                                         TextLayout::Bilingual};
+constinit const TextTable g_strE4GeneratorAlarms{
+    "g_strE4GeneratorAlarms", e4_e0_texts::kE4GeneratorAlarms, TextLayout::Bilingual};
+constinit const TextTable g_strE4E34AnalyzerCaptions{
+    "g_strE4E34AnalyzerCaptions", e4_e0_texts::kE4E34AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE4E34AnalyzerFraming{
+    "g_strE4E34AnalyzerFraming", e4_e0_texts::kE4E34AnalyzerFraming, TextLayout::Bilingual};
 const TextTable g_strE4Count10{
     "g_strE4Count10", texttable::NumberRange(1, 10, TextLayout::Bilingual), TextLayout::Bilingual};
 const TextTable g_strE4ErrorAmounts{"g_strE4ErrorAmounts",
                                     texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                     TextLayout::Bilingual};
-constinit const TextTable g_strE4ErrorTypeValues{"g_strE4ErrorTypeValues", kE4ErrorTypeValues,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE4ErrorTypeValues4{"g_strE4ErrorTypeValues4", kE4ErrorTypeValues4,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strE4AlarmValues{"g_strE4AlarmValues", kE4AlarmValues,
+constinit const TextTable g_strE4ErrorTypeValues{
+    "g_strE4ErrorTypeValues", e4_e0_texts::kE4ErrorTypeValues, TextLayout::Bilingual};
+constinit const TextTable g_strE4ErrorTypeValues4{
+    "g_strE4ErrorTypeValues4", e4_e0_texts::kE4ErrorTypeValues4, TextLayout::Bilingual};
+constinit const TextTable g_strE4AlarmValues{"g_strE4AlarmValues", e4_e0_texts::kE4AlarmValues,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strE0Tones{"g_strE0Tones", kE0Tones, TextLayout::Bilingual};
-constinit const TextTable g_strE0Rates{"g_strE0Rates", kE0Rates, TextLayout::Bilingual};
-constinit const TextTable g_strE0ChannelContents{"g_strE0ChannelContents", kE0ChannelContents,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE0ZeroSuppression{"g_strE0ZeroSuppression", kE0ZeroSuppression,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strE0OffOn{"g_strE0OffOn", kE0OffOn, TextLayout::Bilingual};
-constinit const TextTable g_strE0AnalyzerCaptions{"g_strE0AnalyzerCaptions", kE0AnalyzerCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strE0AudioOutCaptions{"g_strE0AudioOutCaptions", kE0AudioOutCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strE0SelectedChannelCaptions{
-    "g_strE0SelectedChannelCaptions", kE0SelectedChannelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strE0ModeCaptions{"g_strE0ModeCaptions", kE0ModeCaptions,
+constinit const TextTable g_strE0Tones{"g_strE0Tones", e4_e0_texts::kE0Tones,
+                                       TextLayout::Bilingual};
+constinit const TextTable g_strE0Rates{"g_strE0Rates", e4_e0_texts::kE0Rates,
+                                       TextLayout::Bilingual};
+constinit const TextTable g_strE0ChannelContents{
+    "g_strE0ChannelContents", e4_e0_texts::kE0ChannelContents, TextLayout::Bilingual};
+constinit const TextTable g_strE0ZeroSuppression{
+    "g_strE0ZeroSuppression", e4_e0_texts::kE0ZeroSuppression, TextLayout::Bilingual};
+constinit const TextTable g_strE0OffOn{"g_strE0OffOn", e4_e0_texts::kE0OffOn,
+                                       TextLayout::Bilingual};
+constinit const TextTable g_strE0AnalyzerCaptions{
+    "g_strE0AnalyzerCaptions", e4_e0_texts::kE0AnalyzerCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE0AudioOutCaptions{
+    "g_strE0AudioOutCaptions", e4_e0_texts::kE0AudioOutCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strE0SelectedChannelCaptions{"g_strE0SelectedChannelCaptions",
+                                                         e4_e0_texts::kE0SelectedChannelCaptions,
+                                                         TextLayout::Bilingual};
+constinit const TextTable g_strE0ModeCaptions{"g_strE0ModeCaptions", e4_e0_texts::kE0ModeCaptions,
                                               TextLayout::Bilingual};
 
 const char* E4ConfigTitle(bool sdhNaming) {

@@ -1,6 +1,6 @@
 #include "src/text/ElectricalInterfaceTexts.h"
 
-namespace {
+namespace electrical_interface_texts {
 
 constexpr const char* kSts1RxTermination[] = {"Term", "Term", "MON", "MON"};
 constexpr const char* kStm0eRxTermination[] = {"Term", "Term", "Monitor", "Monitor"};
@@ -17,23 +17,31 @@ constexpr const char* kStm1eLbo[] = {"HIGH", "HIGH", "DSX", "DSX", "LOW", "LOW"}
 constexpr const char* kStm0eLbo[] = {"HIGH", "HIGH", "NORMAL", "NORMAL", "LOW", "LOW"};
 constexpr const char* kStm1eRxTermination[] = {"Term", "Term", "Monitor", "Monitor"};
 
-} // namespace
+} // namespace electrical_interface_texts
 
-constinit const TextTable g_strSts1RxTermination{"g_strSts1RxTermination", kSts1RxTermination,
+constinit const TextTable g_strSts1RxTermination{"g_strSts1RxTermination",
+                                                 electrical_interface_texts::kSts1RxTermination,
                                                  TextLayout::Bilingual};
-constinit const TextTable g_strStm0eRxTermination{"g_strStm0eRxTermination", kStm0eRxTermination,
+constinit const TextTable g_strStm0eRxTermination{"g_strStm0eRxTermination",
+                                                  electrical_interface_texts::kStm0eRxTermination,
                                                   TextLayout::Bilingual};
-constinit const TextTable g_strEc1TxLevels{"g_strEc1TxLevels", kEc1TxLevels, TextLayout::Bilingual};
-constinit const TextTable g_strSts1Lbo{"g_strSts1Lbo", kSts1Lbo, TextLayout::Bilingual};
-constinit const TextTable g_strSts1PowerModes{"g_strSts1PowerModes", kSts1PowerModes,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strEc1PowerModes{"g_strEc1PowerModes", kEc1PowerModes,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strStm1ePhysicalLoopback{"g_strStm1ePhysicalLoopback",
-                                                     kStm1ePhysicalLoopback, TextLayout::Bilingual};
-constinit const TextTable g_strStm1eClockModes{"g_strStm1eClockModes", kStm1eClockModes,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strStm1eLbo{"g_strStm1eLbo", kStm1eLbo, TextLayout::Bilingual};
-constinit const TextTable g_strStm0eLbo{"g_strStm0eLbo", kStm0eLbo, TextLayout::Bilingual};
-constinit const TextTable g_strStm1eRxTermination{"g_strStm1eRxTermination", kStm1eRxTermination,
+constinit const TextTable g_strEc1TxLevels{
+    "g_strEc1TxLevels", electrical_interface_texts::kEc1TxLevels, TextLayout::Bilingual};
+constinit const TextTable g_strSts1Lbo{"g_strSts1Lbo", electrical_interface_texts::kSts1Lbo,
+                                       TextLayout::Bilingual};
+constinit const TextTable g_strSts1PowerModes{
+    "g_strSts1PowerModes", electrical_interface_texts::kSts1PowerModes, TextLayout::Bilingual};
+constinit const TextTable g_strEc1PowerModes{
+    "g_strEc1PowerModes", electrical_interface_texts::kEc1PowerModes, TextLayout::Bilingual};
+constinit const TextTable g_strStm1ePhysicalLoopback{
+    "g_strStm1ePhysicalLoopback", electrical_interface_texts::kStm1ePhysicalLoopback,
+    TextLayout::Bilingual};
+constinit const TextTable g_strStm1eClockModes{
+    "g_strStm1eClockModes", electrical_interface_texts::kStm1eClockModes, TextLayout::Bilingual};
+constinit const TextTable g_strStm1eLbo{"g_strStm1eLbo", electrical_interface_texts::kStm1eLbo,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strStm0eLbo{"g_strStm0eLbo", electrical_interface_texts::kStm0eLbo,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strStm1eRxTermination{"g_strStm1eRxTermination",
+                                                  electrical_interface_texts::kStm1eRxTermination,
                                                   TextLayout::Bilingual};

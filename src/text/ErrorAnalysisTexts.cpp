@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-namespace {
+namespace error_analysis_texts {
 
 // clang-format off
 constexpr const char* kAnalysisLayers[] = {
@@ -144,26 +144,28 @@ constexpr const char* kPathNumberLabelsSdh[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace error_analysis_texts
 
-constinit const TextTable g_strAnalysisLayers{"g_strAnalysisLayers", kAnalysisLayers,
-                                              TextLayout::MonoLingual};
+constinit const TextTable g_strAnalysisLayers{
+    "g_strAnalysisLayers", error_analysis_texts::kAnalysisLayers, TextLayout::MonoLingual};
 const TextTable g_strAnalysisLayersSdh{
     "g_strAnalysisLayersSdh",
     texttable::SetItems(texttable::Copy(g_strAnalysisLayers), TextLayout::MonoLingual,
                         {{1, "1.5M"}, {2, "2M"}, {3, "45M"}, {4, "34M"}, {5, "140M"}}),
     TextLayout::MonoLingual};
 constinit const TextTable g_strPerformanceStandards{"g_strPerformanceStandards",
-                                                    kPerformanceStandards, TextLayout::MonoLingual};
-constinit const TextTable g_strRateNamesSdh{"g_strRateNamesSdh", kRateNamesSdh,
-                                            TextLayout::MonoLingual};
-constinit const TextTable g_strRateNames{"g_strRateNames", kRateNames, TextLayout::MonoLingual};
-constinit const TextTable g_strPathNumberLabels{"g_strPathNumberLabels", kPathNumberLabels,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strPathNumberLabelsSdh{"g_strPathNumberLabelsSdh", kPathNumberLabelsSdh,
-                                                   TextLayout::Bilingual};
+                                                    error_analysis_texts::kPerformanceStandards,
+                                                    TextLayout::MonoLingual};
+constinit const TextTable g_strRateNamesSdh{
+    "g_strRateNamesSdh", error_analysis_texts::kRateNamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strRateNames{"g_strRateNames", error_analysis_texts::kRateNames,
+                                         TextLayout::MonoLingual};
+constinit const TextTable g_strPathNumberLabels{
+    "g_strPathNumberLabels", error_analysis_texts::kPathNumberLabels, TextLayout::Bilingual};
+constinit const TextTable g_strPathNumberLabelsSdh{
+    "g_strPathNumberLabelsSdh", error_analysis_texts::kPathNumberLabelsSdh, TextLayout::Bilingual};
 
-namespace {
+namespace error_analysis_texts {
 
 const char* ReportName(const TextTable& table, int code) {
     if (code < 0 || static_cast<std::size_t>(code) >= table.ItemCount()) {
@@ -172,14 +174,16 @@ const char* ReportName(const TextTable& table, int code) {
     return table.Entry(static_cast<std::size_t>(code));
 }
 
-} // namespace
+} // namespace error_analysis_texts
 
 const char* AnalysisLayerReportName(int code, bool sdhNaming) {
-    return ReportName(NamingTwin(g_strAnalysisLayers, g_strAnalysisLayersSdh, sdhNaming), code);
+    return error_analysis_texts::ReportName(
+        NamingTwin(g_strAnalysisLayers, g_strAnalysisLayersSdh, sdhNaming), code);
 }
 
 const char* RateReportName(int code, bool sdhNaming) {
-    return ReportName(NamingTwin(g_strRateNames, g_strRateNamesSdh, sdhNaming), code);
+    return error_analysis_texts::ReportName(
+        NamingTwin(g_strRateNames, g_strRateNamesSdh, sdhNaming), code);
 }
 
 std::string RateScriptKey(int code) {

@@ -1,6 +1,6 @@
 #include "src/text/EthernetInterfaceTexts.h"
 
-namespace {
+namespace ethernet_interface_texts {
 
 // clang-format off
 constexpr const char* kEthernetSpeeds[] = {
@@ -120,33 +120,42 @@ constexpr const char* kGbicVendorStatus[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace ethernet_interface_texts
 
-constinit const TextTable g_strEthernetSpeeds{"g_strEthernetSpeeds", kEthernetSpeeds,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strEthernetPortTypes{"g_strEthernetPortTypes", kEthernetPortTypes,
-                                                 TextLayout::Bilingual};
+constinit const TextTable g_strEthernetSpeeds{
+    "g_strEthernetSpeeds", ethernet_interface_texts::kEthernetSpeeds, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPortTypes{
+    "g_strEthernetPortTypes", ethernet_interface_texts::kEthernetPortTypes, TextLayout::Bilingual};
 constinit const TextTable g_strEthernetInterfaceSetupCaptions{
-    "g_strEthernetInterfaceSetupCaptions", kEthernetInterfaceSetupCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetPanelCaptions{"g_strEthernetPanelCaptions",
-                                                     kEthernetPanelCaptions, TextLayout::Bilingual};
+    "g_strEthernetInterfaceSetupCaptions",
+    ethernet_interface_texts::kEthernetInterfaceSetupCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPanelCaptions{
+    "g_strEthernetPanelCaptions", ethernet_interface_texts::kEthernetPanelCaptions,
+    TextLayout::Bilingual};
 constinit const TextTable g_strEthernetAnalyzerPortTitle{
-    "g_strEthernetAnalyzerPortTitle", kEthernetAnalyzerPortTitle, TextLayout::Bilingual};
+    "g_strEthernetAnalyzerPortTitle", ethernet_interface_texts::kEthernetAnalyzerPortTitle,
+    TextLayout::Bilingual};
 constinit const TextTable g_strEthernetGraphPortTitle{
-    "g_strEthernetGraphPortTitle", kEthernetGraphPortTitle, TextLayout::Bilingual};
-constinit const TextTable g_strGigeErrorTypes{"g_strGigeErrorTypes", kGigeErrorTypes,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed", kGigeErrorTypesFixed,
+    "g_strEthernetGraphPortTitle", ethernet_interface_texts::kEthernetGraphPortTitle,
+    TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypes{
+    "g_strGigeErrorTypes", ethernet_interface_texts::kGigeErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed",
+                                                   ethernet_interface_texts::kGigeErrorTypesFixed,
                                                    TextLayout::Bilingual};
-constinit const TextTable g_strGigeAlarms{"g_strGigeAlarms", kGigeAlarms, TextLayout::Bilingual};
-constinit const TextTable g_strGigePatterns{"g_strGigePatterns", kGigePatterns,
-                                            TextLayout::Bilingual};
-constinit const TextTable g_strGigeFraming{"g_strGigeFraming", kGigeFraming, TextLayout::Bilingual};
-constinit const TextTable g_strGigeGeneratorCaptions{"g_strGigeGeneratorCaptions",
-                                                     kGigeGeneratorCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strGbicTypes{"g_strGbicTypes", kGbicTypes, TextLayout::MonoLingual};
-constinit const TextTable g_strGbicVendorStatus{"g_strGbicVendorStatus", kGbicVendorStatus,
-                                                TextLayout::MonoLingual};
+constinit const TextTable g_strGigeAlarms{"g_strGigeAlarms", ethernet_interface_texts::kGigeAlarms,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strGigePatterns{
+    "g_strGigePatterns", ethernet_interface_texts::kGigePatterns, TextLayout::Bilingual};
+constinit const TextTable g_strGigeFraming{
+    "g_strGigeFraming", ethernet_interface_texts::kGigeFraming, TextLayout::Bilingual};
+constinit const TextTable g_strGigeGeneratorCaptions{
+    "g_strGigeGeneratorCaptions", ethernet_interface_texts::kGigeGeneratorCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strGbicTypes{"g_strGbicTypes", ethernet_interface_texts::kGbicTypes,
+                                         TextLayout::MonoLingual};
+constinit const TextTable g_strGbicVendorStatus{
+    "g_strGbicVendorStatus", ethernet_interface_texts::kGbicVendorStatus, TextLayout::MonoLingual};
 
 std::size_t GbicTypeItem(int code) {
     return code >= 1 && code <= 3 ? static_cast<std::size_t>(code) : 0;

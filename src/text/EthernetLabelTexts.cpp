@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace ethernet_label_texts {
 
 // Entries 153 and 412 to 415 are read by no routine and stay empty, keeping the numbering.
 constexpr const char* kEthernetLabels[] = {
@@ -656,29 +656,31 @@ const char* EnglishText(const TextTable& table, int item) {
     return item < 0 ? "" : table.TextIn(static_cast<std::size_t>(item), 0);
 }
 
-} // namespace
+} // namespace ethernet_label_texts
 
-constinit const TextTable g_astrEthernetLabels{"g_astrEthernetLabels", kEthernetLabels,
-                                               TextLayout::MonoLingual};
+constinit const TextTable g_astrEthernetLabels{
+    "g_astrEthernetLabels", ethernet_label_texts::kEthernetLabels, TextLayout::MonoLingual};
 
-constinit const TextTable g_astrRfcTrialCounts{"g_astrRfcTrialCounts", kRfcTrialCounts.entries,
-                                               TextLayout::Bilingual};
+constinit const TextTable g_astrRfcTrialCounts{
+    "g_astrRfcTrialCounts", ethernet_label_texts::kRfcTrialCounts.entries, TextLayout::Bilingual};
 const TextTable g_astrRfcBurstDurations{
-    "g_astrRfcBurstDurations", texttable::Padded(kRfcBurstDurations, 25, TextLayout::Bilingual),
+    "g_astrRfcBurstDurations",
+    texttable::Padded(ethernet_label_texts::kRfcBurstDurations, 25, TextLayout::Bilingual),
     TextLayout::Bilingual};
 
 int RfcTrialCountItem(int trials) {
-    return IndexOf(kTrialCounts, trials);
+    return ethernet_label_texts::IndexOf(ethernet_label_texts::kTrialCounts, trials);
 }
 
 int RfcBurstDurationItem(int seconds) {
-    return IndexOf(kBurstSeconds, seconds);
+    return ethernet_label_texts::IndexOf(ethernet_label_texts::kBurstSeconds, seconds);
 }
 
 const char* RfcTrialCountText(int trials) {
-    return EnglishText(g_astrRfcTrialCounts, RfcTrialCountItem(trials));
+    return ethernet_label_texts::EnglishText(g_astrRfcTrialCounts, RfcTrialCountItem(trials));
 }
 
 const char* RfcBurstDurationText(int seconds) {
-    return EnglishText(g_astrRfcBurstDurations, RfcBurstDurationItem(seconds));
+    return ethernet_label_texts::EnglishText(g_astrRfcBurstDurations,
+                                             RfcBurstDurationItem(seconds));
 }

@@ -1,6 +1,6 @@
 #include "src/text/EthernetLinkPerformTexts.h"
 
-namespace {
+namespace ethernet_link_perform_texts {
 
 // clang-format off
 constexpr const char* kLinkPerformCaptions[] = {
@@ -250,33 +250,46 @@ constexpr const char* kLinkSlaveCaptions[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace ethernet_link_perform_texts
 
-constinit const TextTable g_strLinkPerformCaptions{"g_strLinkPerformCaptions", kLinkPerformCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strEthernetTopologies{"g_strEthernetTopologies", kEthernetTopologies,
+constinit const TextTable g_strLinkPerformCaptions{
+    "g_strLinkPerformCaptions", ethernet_link_perform_texts::kLinkPerformCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strEthernetTopologies{"g_strEthernetTopologies",
+                                                  ethernet_link_perform_texts::kEthernetTopologies,
                                                   TextLayout::Bilingual};
-constinit const TextTable g_strBurstDlgCaptions{"g_strBurstDlgCaptions", kBurstDlgCaptions,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertDlgCaptions{"g_strEtherbertDlgCaptions",
-                                                    kEtherbertDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossDlgCaptions{"g_strFrameLossDlgCaptions",
-                                                    kFrameLossDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLatencyDlgCaptions{"g_strLatencyDlgCaptions", kLatencyDlgCaptions,
+constinit const TextTable g_strBurstDlgCaptions{
+    "g_strBurstDlgCaptions", ethernet_link_perform_texts::kBurstDlgCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertDlgCaptions{
+    "g_strEtherbertDlgCaptions", ethernet_link_perform_texts::kEtherbertDlgCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossDlgCaptions{
+    "g_strFrameLossDlgCaptions", ethernet_link_perform_texts::kFrameLossDlgCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLatencyDlgCaptions{"g_strLatencyDlgCaptions",
+                                                  ethernet_link_perform_texts::kLatencyDlgCaptions,
                                                   TextLayout::Bilingual};
-constinit const TextTable g_strBurstResultCaptions{"g_strBurstResultCaptions", kBurstResultCaptions,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strBurstResultCaptions{
+    "g_strBurstResultCaptions", ethernet_link_perform_texts::kBurstResultCaptions,
+    TextLayout::Bilingual};
 constinit const TextTable g_strEtherbertResultCaptions{
-    "g_strEtherbertResultCaptions", kEtherbertResultCaptions, TextLayout::Bilingual};
+    "g_strEtherbertResultCaptions", ethernet_link_perform_texts::kEtherbertResultCaptions,
+    TextLayout::Bilingual};
 constinit const TextTable g_strFrameLossResultCaptions{
-    "g_strFrameLossResultCaptions", kFrameLossResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLatencyResultCaptions{"g_strLatencyResultCaptions",
-                                                     kLatencyResultCaptions, TextLayout::Bilingual};
+    "g_strFrameLossResultCaptions", ethernet_link_perform_texts::kFrameLossResultCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLatencyResultCaptions{
+    "g_strLatencyResultCaptions", ethernet_link_perform_texts::kLatencyResultCaptions,
+    TextLayout::Bilingual};
 constinit const TextTable g_strThroughputResultCaptions{
-    "g_strThroughputResultCaptions", kThroughputResultCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLinkResultPortNames{"g_strLinkResultPortNames", kLinkResultPortNames,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strThroughputDlgCaptions{"g_strThroughputDlgCaptions",
-                                                     kThroughputDlgCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions", kLinkSlaveCaptions,
+    "g_strThroughputResultCaptions", ethernet_link_perform_texts::kThroughputResultCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLinkResultPortNames{
+    "g_strLinkResultPortNames", ethernet_link_perform_texts::kLinkResultPortNames,
+    TextLayout::Bilingual};
+constinit const TextTable g_strThroughputDlgCaptions{
+    "g_strThroughputDlgCaptions", ethernet_link_perform_texts::kThroughputDlgCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions",
+                                                 ethernet_link_perform_texts::kLinkSlaveCaptions,
                                                  TextLayout::Bilingual};

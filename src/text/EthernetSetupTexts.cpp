@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace ethernet_setup_texts {
 
 // clang-format off
 constexpr const char* kBurstDurations[] = {
@@ -128,38 +128,44 @@ constexpr const char* kThroughputAcceptableErrors[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace ethernet_setup_texts
 
-constinit const TextTable g_strBurstDurations{"g_strBurstDurations", kBurstDurations,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strBurstLengthUnits{"g_strBurstLengthUnits", kBurstLengthUnits,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strBurstTrialCounts{"g_strBurstTrialCounts", kBurstTrialCounts,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strBurstDurations{
+    "g_strBurstDurations", ethernet_setup_texts::kBurstDurations, TextLayout::Bilingual};
+constinit const TextTable g_strBurstLengthUnits{
+    "g_strBurstLengthUnits", ethernet_setup_texts::kBurstLengthUnits, TextLayout::Bilingual};
+constinit const TextTable g_strBurstTrialCounts{
+    "g_strBurstTrialCounts", ethernet_setup_texts::kBurstTrialCounts, TextLayout::Bilingual};
 constinit const TextTable g_strBurstAcceptableErrors{"g_strBurstAcceptableErrors",
-                                                     kBurstAcceptableErrors, TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertPatterns{"g_strEtherbertPatterns", kEtherbertPatterns,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strEtherbertDurations{"g_strEtherbertDurations", kEtherbertDurations,
-                                                  TextLayout::Bilingual};
+                                                     ethernet_setup_texts::kBurstAcceptableErrors,
+                                                     TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertPatterns{
+    "g_strEtherbertPatterns", ethernet_setup_texts::kEtherbertPatterns, TextLayout::Bilingual};
+constinit const TextTable g_strEtherbertDurations{
+    "g_strEtherbertDurations", ethernet_setup_texts::kEtherbertDurations, TextLayout::Bilingual};
 const TextTable g_strEtherbertErrorRates{
     "g_strEtherbertErrorRates", texttable::NumberRange(2, 7, TextLayout::Bilingual, "1 E-%d"),
     TextLayout::Bilingual};
 constinit const TextTable g_strFrameLossGranularity{"g_strFrameLossGranularity",
-                                                    kFrameLossGranularity, TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossTimeUnits{"g_strFrameLossTimeUnits", kFrameLossTimeUnits,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strFrameLossTimes{"g_strFrameLossTimes", kFrameLossTimes,
-                                              TextLayout::Bilingual};
+                                                    ethernet_setup_texts::kFrameLossGranularity,
+                                                    TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossTimeUnits{
+    "g_strFrameLossTimeUnits", ethernet_setup_texts::kFrameLossTimeUnits, TextLayout::Bilingual};
+constinit const TextTable g_strFrameLossTimes{
+    "g_strFrameLossTimes", ethernet_setup_texts::kFrameLossTimes, TextLayout::Bilingual};
 constinit const TextTable g_strFrameLossAcceptableErrors{
-    "g_strFrameLossAcceptableErrors", kFrameLossAcceptableErrors, TextLayout::Bilingual};
+    "g_strFrameLossAcceptableErrors", ethernet_setup_texts::kFrameLossAcceptableErrors,
+    TextLayout::Bilingual};
 constinit const TextTable g_strFrameLossVerifyCounts{"g_strFrameLossVerifyCounts",
-                                                     kFrameLossVerifyCounts, TextLayout::Bilingual};
-constinit const TextTable g_strThroughputTimeUnits{"g_strThroughputTimeUnits", kThroughputTimeUnits,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strThroughputRateUnits{"g_strThroughputRateUnits", kThroughputRateUnits,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strThroughputVerifyCounts{
-    "g_strThroughputVerifyCounts", kThroughputVerifyCounts, TextLayout::Bilingual};
+                                                     ethernet_setup_texts::kFrameLossVerifyCounts,
+                                                     TextLayout::Bilingual};
+constinit const TextTable g_strThroughputTimeUnits{
+    "g_strThroughputTimeUnits", ethernet_setup_texts::kThroughputTimeUnits, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputRateUnits{
+    "g_strThroughputRateUnits", ethernet_setup_texts::kThroughputRateUnits, TextLayout::Bilingual};
+constinit const TextTable g_strThroughputVerifyCounts{"g_strThroughputVerifyCounts",
+                                                      ethernet_setup_texts::kThroughputVerifyCounts,
+                                                      TextLayout::Bilingual};
 constinit const TextTable g_strThroughputAcceptableErrors{
-    "g_strThroughputAcceptableErrors", kThroughputAcceptableErrors, TextLayout::Bilingual};
+    "g_strThroughputAcceptableErrors", ethernet_setup_texts::kThroughputAcceptableErrors,
+    TextLayout::Bilingual};

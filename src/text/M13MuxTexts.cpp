@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace m13_mux_texts {
 
 constexpr const char* kM13GeneratorErrorTypes[] = {"F-Bit", "F-Bit", "C-Bit", "C-Bit", "P-Bit",
                                                    "P-Bit", "BPV",   "BPV",   "FEBE",  "FEBE"};
@@ -65,19 +65,22 @@ constexpr const char* kMuxHighLevelLabels[] = {"DS2 #",  "E3  #",  "6.3M #",
                                                "6.3M #", "34M  #", "6.3M #"};
 constexpr const char* kMuxLowLevelLabels[] = {"DS1 #", "E1 #", "E1 #", "1.5M #", "2M #", "2M #"};
 
-} // namespace
+} // namespace m13_mux_texts
 
 constinit const TextTable g_strM13GeneratorErrorTypes{
-    "g_strM13GeneratorErrorTypes", kM13GeneratorErrorTypes, TextLayout::Bilingual};
-constinit const TextTable g_strM13Alarms{"g_strM13Alarms", kM13Alarms, TextLayout::Bilingual};
-constinit const TextTable g_strM13AlarmsSdh{"g_strM13AlarmsSdh", kM13AlarmsSdh,
+    "g_strM13GeneratorErrorTypes", m13_mux_texts::kM13GeneratorErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strM13Alarms{"g_strM13Alarms", m13_mux_texts::kM13Alarms,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strM13AlarmsSdh{"g_strM13AlarmsSdh", m13_mux_texts::kM13AlarmsSdh,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strM13Framing{"g_strM13Framing", kM13Framing, TextLayout::Bilingual};
-constinit const TextTable g_strM13Mapping{"g_strM13Mapping", kM13Mapping, TextLayout::Bilingual};
-constinit const TextTable g_strM13MappingSdh{"g_strM13MappingSdh", kM13MappingSdh,
+constinit const TextTable g_strM13Framing{"g_strM13Framing", m13_mux_texts::kM13Framing,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strM13Mapping{"g_strM13Mapping", m13_mux_texts::kM13Mapping,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strM13MappingSdh{"g_strM13MappingSdh", m13_mux_texts::kM13MappingSdh,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strM13UnusedContent{"g_strM13UnusedContent", kM13UnusedContent,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strM13UnusedContent{
+    "g_strM13UnusedContent", m13_mux_texts::kM13UnusedContent, TextLayout::Bilingual};
 const TextTable g_strM13TimeslotsAndPairs{
     "g_strM13TimeslotsAndPairs",
     texttable::WithVariable(
@@ -85,16 +88,16 @@ const TextTable g_strM13TimeslotsAndPairs{
                          texttable::NumberPairs(7, 4, TextLayout::Bilingual)}),
         TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strM13ErrorRateTypes{"g_strM13ErrorRateTypes", kM13ErrorRateTypes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strM13ScriptNames{"g_strM13ScriptNames", kM13ScriptNames,
+constinit const TextTable g_strM13ErrorRateTypes{
+    "g_strM13ErrorRateTypes", m13_mux_texts::kM13ErrorRateTypes, TextLayout::Bilingual};
+constinit const TextTable g_strM13ScriptNames{"g_strM13ScriptNames", m13_mux_texts::kM13ScriptNames,
                                               TextLayout::ScriptName};
-constinit const TextTable g_strM13LegacyScriptNames{"g_strM13LegacyScriptNames",
-                                                    kM13LegacyScriptNames, TextLayout::ScriptName};
-constinit const TextTable g_strMuxHighLevelLabels{"g_strMuxHighLevelLabels", kMuxHighLevelLabels,
-                                                  TextLayout::NamingRows, 3};
-constinit const TextTable g_strMuxLowLevelLabels{"g_strMuxLowLevelLabels", kMuxLowLevelLabels,
-                                                 TextLayout::NamingRows, 3};
+constinit const TextTable g_strM13LegacyScriptNames{
+    "g_strM13LegacyScriptNames", m13_mux_texts::kM13LegacyScriptNames, TextLayout::ScriptName};
+constinit const TextTable g_strMuxHighLevelLabels{
+    "g_strMuxHighLevelLabels", m13_mux_texts::kMuxHighLevelLabels, TextLayout::NamingRows, 3};
+constinit const TextTable g_strMuxLowLevelLabels{
+    "g_strMuxLowLevelLabels", m13_mux_texts::kMuxLowLevelLabels, TextLayout::NamingRows, 3};
 const TextTable g_strM13TimeslotNumbers{
     "g_strM13TimeslotNumbers",
     texttable::WithVariable(texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
@@ -105,8 +108,8 @@ const TextTable g_strM13Ds2Numbers{
     texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strM13Ds1InDs2Numbers{"g_strM13Ds1InDs2Numbers", kM13Ds1InDs2Numbers,
-                                                  TextLayout::Bilingual};
+constinit const TextTable g_strM13Ds1InDs2Numbers{
+    "g_strM13Ds1InDs2Numbers", m13_mux_texts::kM13Ds1InDs2Numbers, TextLayout::Bilingual};
 
 bool RenameM13LegacyScriptNames(std::string& line) {
     // In table order: item 8 is a prefix of items 6 and 7 and must come after them.

@@ -1,6 +1,6 @@
 #include "src/text/MeasurementTexts.h"
 
-namespace {
+namespace measurement_texts {
 
 constexpr const char* kApsTriggers[] = {
     "None available     ", "Non disponible     ", // 0
@@ -182,27 +182,32 @@ constexpr const char* kLatencyModes[] = {
     "S.F.", "S.F.", // 1
 };
 
-} // namespace
+} // namespace measurement_texts
 
-constinit const TextTable g_strApsTriggers{"g_strApsTriggers", kApsTriggers, TextLayout::Bilingual};
-constinit const TextTable g_strApsTriggersSdh{"g_strApsTriggersSdh", kApsTriggersSdh,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strSpareBitCaptions{"g_strSpareBitCaptions", kSpareBitCaptions,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strSpareBitNamesSonet{"g_strSpareBitNamesSonet", kSpareBitNamesSonet,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strTimingSlipCaptions{"g_strTimingSlipCaptions", kTimingSlipCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strRoundTripDelayCaptions{
-    "g_strRoundTripDelayCaptions", kRoundTripDelayCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strRoundTripDelayModes{"g_strRoundTripDelayModes", kRoundTripDelayModes,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strRoundTripDelayStatus{"g_strRoundTripDelayStatus",
-                                                    kRoundTripDelayStatus, TextLayout::Bilingual};
-constinit const TextTable g_strStopStart{"g_strStopStart", kStopStart, TextLayout::Bilingual};
-constinit const TextTable g_strOffOn{"g_strOffOn", kOffOn, TextLayout::Bilingual};
-constinit const TextTable g_strChartOptionCaptions{"g_strChartOptionCaptions", kChartOptionCaptions,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strTimeUnits{"g_strTimeUnits", kTimeUnits, TextLayout::Bilingual};
-constinit const TextTable g_strLatencyModes{"g_strLatencyModes", kLatencyModes,
+constinit const TextTable g_strApsTriggers{"g_strApsTriggers", measurement_texts::kApsTriggers,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strApsTriggersSdh{
+    "g_strApsTriggersSdh", measurement_texts::kApsTriggersSdh, TextLayout::Bilingual};
+constinit const TextTable g_strSpareBitCaptions{
+    "g_strSpareBitCaptions", measurement_texts::kSpareBitCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strSpareBitNamesSonet{
+    "g_strSpareBitNamesSonet", measurement_texts::kSpareBitNamesSonet, TextLayout::Bilingual};
+constinit const TextTable g_strTimingSlipCaptions{
+    "g_strTimingSlipCaptions", measurement_texts::kTimingSlipCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strRoundTripDelayCaptions{"g_strRoundTripDelayCaptions",
+                                                      measurement_texts::kRoundTripDelayCaptions,
+                                                      TextLayout::Bilingual};
+constinit const TextTable g_strRoundTripDelayModes{
+    "g_strRoundTripDelayModes", measurement_texts::kRoundTripDelayModes, TextLayout::Bilingual};
+constinit const TextTable g_strRoundTripDelayStatus{
+    "g_strRoundTripDelayStatus", measurement_texts::kRoundTripDelayStatus, TextLayout::Bilingual};
+constinit const TextTable g_strStopStart{"g_strStopStart", measurement_texts::kStopStart,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strOffOn{"g_strOffOn", measurement_texts::kOffOn,
+                                     TextLayout::Bilingual};
+constinit const TextTable g_strChartOptionCaptions{
+    "g_strChartOptionCaptions", measurement_texts::kChartOptionCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strTimeUnits{"g_strTimeUnits", measurement_texts::kTimeUnits,
+                                         TextLayout::Bilingual};
+constinit const TextTable g_strLatencyModes{"g_strLatencyModes", measurement_texts::kLatencyModes,
                                             TextLayout::Bilingual};

@@ -20,7 +20,7 @@ std::vector<std::string> MuxTimeSlotEntries(int channelsPerGroup) {
         kLayout);
 }
 
-namespace {
+namespace mux_variable_texts {
 
 constexpr auto kVc12MappingStructures =
     texttable::BothLanguages({"Sequential", "TUG-2 #  --  VC-12 #"});
@@ -132,16 +132,20 @@ void ReplaceFirst(std::string& text, std::string_view what, std::string_view wit
     }
 }
 
-} // namespace
+} // namespace mux_variable_texts
 
 constinit const TextTable g_astrVc12MappingStructures{
-    "g_astrVc12MappingStructures", kVc12MappingStructures.entries, TextLayout::Bilingual};
+    "g_astrVc12MappingStructures", mux_variable_texts::kVc12MappingStructures.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVc11MappingStructures{
-    "g_astrVc11MappingStructures", kVc11MappingStructures.entries, TextLayout::Bilingual};
+    "g_astrVc11MappingStructures", mux_variable_texts::kVc11MappingStructures.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVt2MappingStructures{
-    "g_astrVt2MappingStructures", kVtMappingStructures.entries, TextLayout::Bilingual};
+    "g_astrVt2MappingStructures", mux_variable_texts::kVtMappingStructures.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVt15MappingStructures{
-    "g_astrVt15MappingStructures", kVtMappingStructures.entries, TextLayout::Bilingual};
+    "g_astrVt15MappingStructures", mux_variable_texts::kVtMappingStructures.entries,
+    TextLayout::Bilingual};
 
 const TextTable g_astrVc12TimeSlots{"g_astrVc12TimeSlots", MuxTimeSlotEntries(3),
                                     TextLayout::Bilingual};
@@ -153,27 +157,34 @@ const TextTable g_astrVt15TimeSlots{"g_astrVt15TimeSlots", MuxTimeSlotEntries(4)
                                     TextLayout::Bilingual};
 
 constinit const TextTable g_astrVt15OtherTimeslotValues{
-    "g_astrVt15OtherTimeslotValues", kVt15OtherTimeslotValues.entries, TextLayout::Bilingual};
+    "g_astrVt15OtherTimeslotValues", mux_variable_texts::kVt15OtherTimeslotValues.entries,
+    TextLayout::Bilingual};
 
-constinit const TextTable g_astrVc12MuxLabels{"g_astrVc12MuxLabels", kVc12MuxLabels,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrVc11MuxLabels{"g_astrVc11MuxLabels", kVc11MuxLabels,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrVt2MuxLabels{"g_astrVt2MuxLabels", kVt2MuxLabels,
-                                             TextLayout::Bilingual};
+constinit const TextTable g_astrVc12MuxLabels{
+    "g_astrVc12MuxLabels", mux_variable_texts::kVc12MuxLabels, TextLayout::Bilingual};
+constinit const TextTable g_astrVc11MuxLabels{
+    "g_astrVc11MuxLabels", mux_variable_texts::kVc11MuxLabels, TextLayout::Bilingual};
+constinit const TextTable g_astrVt2MuxLabels{
+    "g_astrVt2MuxLabels", mux_variable_texts::kVt2MuxLabels, TextLayout::Bilingual};
 constinit const TextTable g_astrVc12IdleSlotContents{
-    "g_astrVc12IdleSlotContents", kVc12IdleSlotContents.entries, TextLayout::Bilingual};
+    "g_astrVc12IdleSlotContents", mux_variable_texts::kVc12IdleSlotContents.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVc11IdleSlotContents{
-    "g_astrVc11IdleSlotContents", kVc11IdleSlotContents.entries, TextLayout::Bilingual};
+    "g_astrVc11IdleSlotContents", mux_variable_texts::kVc11IdleSlotContents.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVt2IdleSlotContents{
-    "g_astrVt2IdleSlotContents", kVt2IdleSlotContents.entries, TextLayout::Bilingual};
+    "g_astrVt2IdleSlotContents", mux_variable_texts::kVt2IdleSlotContents.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrVt15IdleSlotContents{
-    "g_astrVt15IdleSlotContents", kVt15IdleSlotContents.entries, TextLayout::Bilingual};
+    "g_astrVt15IdleSlotContents", mux_variable_texts::kVt15IdleSlotContents.entries,
+    TextLayout::Bilingual};
 
 constinit const TextTable g_astrFreqOffsetVarTemplate{
-    "g_astrFreqOffsetVarTemplate", kFreqOffsetVarTemplate.entries, TextLayout::Bilingual};
+    "g_astrFreqOffsetVarTemplate", mux_variable_texts::kFreqOffsetVarTemplate.entries,
+    TextLayout::Bilingual};
 constinit const TextTable g_astrSignalVarPlaceholder{
-    "g_astrSignalVarPlaceholder", kSignalVarPlaceholder.entries, TextLayout::Bilingual};
+    "g_astrSignalVarPlaceholder", mux_variable_texts::kSignalVarPlaceholder.entries,
+    TextLayout::Bilingual};
 
 std::optional<std::string> FreqOffsetEnableVarName(int test, std::string_view recordedLine) {
     if (test != 1 && test != 2) {
@@ -187,10 +198,13 @@ std::optional<std::string> FreqOffsetEnableVarName(int test, std::string_view re
     if (third == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string segment = LowerCase(recordedLine.substr(second, third - second + 1));
+    const std::string segment =
+        mux_variable_texts::LowerCase(recordedLine.substr(second, third - second + 1));
 
-    std::string name = LowerCase(g_astrFreqOffsetVarTemplate.Text(0));
-    ReplaceFirst(name, kTemplateTestPrefix, test == 1 ? "connection1" : "connection2");
-    ReplaceFirst(name, LowerCase(g_astrSignalVarPlaceholder.Text(0)), segment);
+    std::string name = mux_variable_texts::LowerCase(g_astrFreqOffsetVarTemplate.Text(0));
+    mux_variable_texts::ReplaceFirst(name, mux_variable_texts::kTemplateTestPrefix,
+                                     test == 1 ? "connection1" : "connection2");
+    mux_variable_texts::ReplaceFirst(
+        name, mux_variable_texts::LowerCase(g_astrSignalVarPlaceholder.Text(0)), segment);
     return name;
 }

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-namespace {
+namespace overhead_command_texts {
 
 // clang-format off
 constexpr const char* kC2LabelsSonet[] = {
@@ -140,35 +140,43 @@ constexpr const char* kScriptMaskValueKeywords[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace overhead_command_texts
 
-constinit const TextTable g_strC2LabelsSonet{"g_strC2LabelsSonet", kC2LabelsSonet,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strC2LabelsSdh{"g_strC2LabelsSdh", kC2LabelsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strC2LabelsSonet{
+    "g_strC2LabelsSonet", overhead_command_texts::kC2LabelsSonet, TextLayout::Bilingual};
+constinit const TextTable g_strC2LabelsSdh{"g_strC2LabelsSdh", overhead_command_texts::kC2LabelsSdh,
+                                           TextLayout::Bilingual};
 constinit const TextTable g_strSonetCommandCaptions{"g_strSonetCommandCaptions",
-                                                    kSonetCommandCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strPointerTypes{"g_strPointerTypes", kPointerTypes,
-                                            TextLayout::Bilingual};
-constinit const TextTable g_strSsBits{"g_strSsBits", kSsBits, TextLayout::MonoLingual};
+                                                    overhead_command_texts::kSonetCommandCaptions,
+                                                    TextLayout::Bilingual};
+constinit const TextTable g_strPointerTypes{
+    "g_strPointerTypes", overhead_command_texts::kPointerTypes, TextLayout::Bilingual};
+constinit const TextTable g_strSsBits{"g_strSsBits", overhead_command_texts::kSsBits,
+                                      TextLayout::MonoLingual};
 constinit const TextTable g_strScriptSwitchingModeKeywords{
-    "g_strScriptSwitchingModeKeywords", kScriptSwitchingModeKeywords, TextLayout::ScriptName};
+    "g_strScriptSwitchingModeKeywords", overhead_command_texts::kScriptSwitchingModeKeywords,
+    TextLayout::ScriptName};
 constinit const TextTable g_strScriptCaptureTriggerKey{
-    "g_strScriptCaptureTriggerKey", kScriptCaptureTriggerKey, TextLayout::ScriptName};
+    "g_strScriptCaptureTriggerKey", overhead_command_texts::kScriptCaptureTriggerKey,
+    TextLayout::ScriptName};
 constinit const TextTable g_strScriptSequencerKeywords{
-    "g_strScriptSequencerKeywords", kScriptSequencerKeywords, TextLayout::ScriptName};
-constinit const TextTable g_strScriptByteSelectorKey{
-    "g_strScriptByteSelectorKey", kScriptByteSelectorKey, TextLayout::ScriptName};
+    "g_strScriptSequencerKeywords", overhead_command_texts::kScriptSequencerKeywords,
+    TextLayout::ScriptName};
+constinit const TextTable g_strScriptByteSelectorKey{"g_strScriptByteSelectorKey",
+                                                     overhead_command_texts::kScriptByteSelectorKey,
+                                                     TextLayout::ScriptName};
 constinit const TextTable g_strScriptMaskValueKeywords{
-    "g_strScriptMaskValueKeywords", kScriptMaskValueKeywords, TextLayout::ScriptName};
+    "g_strScriptMaskValueKeywords", overhead_command_texts::kScriptMaskValueKeywords,
+    TextLayout::ScriptName};
 
-namespace {
+namespace overhead_command_texts {
 
 // Keywords are the same in both languages; they are read in the current one all the same.
 std::string Keyword(const TextTable& table, std::size_t item) {
     return table.Text(item);
 }
 
-} // namespace
+} // namespace overhead_command_texts
 
 std::size_t C2LabelItemSonet(std::uint8_t c2) {
     if (c2 <= 0x04) {
@@ -227,23 +235,28 @@ std::string SwitchingModeVariableName(std::string variableName, const std::strin
             text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         }
     }
-    const std::string ring = Keyword(g_strScriptSwitchingModeKeywords, 1);
+    const std::string ring = overhead_command_texts::Keyword(g_strScriptSwitchingModeKeywords, 1);
     const std::string mode =
-        text.find(ring) != std::string::npos ? ring : Keyword(g_strScriptSwitchingModeKeywords, 2);
-    texttable::ReplaceEvery(variableName, Keyword(g_strScriptSwitchingModeKeywords, 0), mode);
+        text.find(ring) != std::string::npos
+            ? ring
+            : overhead_command_texts::Keyword(g_strScriptSwitchingModeKeywords, 2);
+    texttable::ReplaceEvery(
+        variableName, overhead_command_texts::Keyword(g_strScriptSwitchingModeKeywords, 0), mode);
     return variableName;
 }
 
 bool RewriteMaskLine(std::string& variableName, std::string& valueText) {
-    const std::string mask = Keyword(g_strScriptMaskValueKeywords, 0);
+    const std::string mask = overhead_command_texts::Keyword(g_strScriptMaskValueKeywords, 0);
     if (variableName.find(mask) == std::string::npos && valueText.find(mask) == std::string::npos) {
         return false;
     }
-    texttable::ReplaceEvery(variableName, mask, Keyword(g_strScriptMaskValueKeywords, 1));
+    texttable::ReplaceEvery(variableName, mask,
+                            overhead_command_texts::Keyword(g_strScriptMaskValueKeywords, 1));
     texttable::ReplaceEvery(valueText, mask, "");
     return true;
 }
 
 std::string SequencerLineName(int number) {
-    return Keyword(g_strScriptSequencerKeywords, 4) + std::to_string(number);
+    return overhead_command_texts::Keyword(g_strScriptSequencerKeywords, 4) +
+           std::to_string(number);
 }

@@ -1,6 +1,6 @@
 #include "src/text/OverheadEngineTexts.h"
 
-namespace {
+namespace overhead_engine_texts {
 
 constexpr const char* kOhTriggerRules[] = {
     "Don't use",    "Aucun",        // 0
@@ -73,20 +73,21 @@ constexpr const char* kCountCaption[] = {
     "Count", "Count", // 0
 };
 
-} // namespace
+} // namespace overhead_engine_texts
 
-constinit const TextTable g_strOhTriggerRules{"g_strOhTriggerRules", kOhTriggerRules,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strOhByteNames{"g_strOhByteNames", kOhByteNames,
+constinit const TextTable g_strOhTriggerRules{
+    "g_strOhTriggerRules", overhead_engine_texts::kOhTriggerRules, TextLayout::Bilingual};
+constinit const TextTable g_strOhByteNames{"g_strOhByteNames", overhead_engine_texts::kOhByteNames,
                                            TextLayout::MonoLingual};
 constinit const TextTable g_strOhEngineReportCaptions{
-    "g_strOhEngineReportCaptions", kOhEngineReportCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strOhTriggerStatus{"g_strOhTriggerStatus", kOhTriggerStatus,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strOhCaptureColumns{"g_strOhCaptureColumns", kOhCaptureColumns,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strCountCaption{"g_strCountCaption", kCountCaption,
-                                            TextLayout::Bilingual};
+    "g_strOhEngineReportCaptions", overhead_engine_texts::kOhEngineReportCaptions,
+    TextLayout::Bilingual};
+constinit const TextTable g_strOhTriggerStatus{
+    "g_strOhTriggerStatus", overhead_engine_texts::kOhTriggerStatus, TextLayout::Bilingual};
+constinit const TextTable g_strOhCaptureColumns{
+    "g_strOhCaptureColumns", overhead_engine_texts::kOhCaptureColumns, TextLayout::Bilingual};
+constinit const TextTable g_strCountCaption{
+    "g_strCountCaption", overhead_engine_texts::kCountCaption, TextLayout::Bilingual};
 
 std::size_t OhTriggerRuleItem(std::int32_t code) {
     switch (code) {

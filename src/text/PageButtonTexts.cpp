@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace page_button_texts {
 
 // Sets in one row share their captions (French equals English); each set stays its own table
 // because the page pairs it with its own list of half pages.
@@ -162,208 +162,208 @@ constexpr auto kButtons98 = texttable::BothLanguages(
     {"SDH TX/RX", "140M TX/RX", "34M TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD"});
 constexpr auto kButtons99 = texttable::BothLanguages({"STM-0 Power", "Pulse Mask", "", "", "", ""});
 
-} // namespace
+} // namespace page_button_texts
 
-constinit const TextTable g_astrPageButtons1{"g_astrPageButtons1", kButtons1.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons2{"g_astrPageButtons2", kButtons2.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons3{"g_astrPageButtons3", kButtons3.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons4{"g_astrPageButtons4", kButtons4.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons5{"g_astrPageButtons5", kButtons5.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons6{"g_astrPageButtons6", kButtons6.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons7{"g_astrPageButtons7", kButtons7.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons8{"g_astrPageButtons8", kButtons8.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons9{"g_astrPageButtons9", kButtons9.entries,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons10{"g_astrPageButtons10", kButtons10.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons11{"g_astrPageButtons11", kButtons11.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons12{"g_astrPageButtons12", kButtons12.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons13{"g_astrPageButtons13", kButtons13.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons14{"g_astrPageButtons14", kButtons14.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons15{"g_astrPageButtons15", kButtons15.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons16{"g_astrPageButtons16", kButtons16.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons17{"g_astrPageButtons17", kButtons17.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons18{"g_astrPageButtons18", kButtons18.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons19{"g_astrPageButtons19", kButtons19.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons20{"g_astrPageButtons20", kButtons20.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons21{"g_astrPageButtons21", kButtons21.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons22{"g_astrPageButtons22", kButtons22.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons23{"g_astrPageButtons23", kButtons23.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons24{"g_astrPageButtons24", kButtons24.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons25{"g_astrPageButtons25", kButtons25.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons26{"g_astrPageButtons26", kButtons26.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons27{"g_astrPageButtons27", kButtons27.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons28{"g_astrPageButtons28", kButtons28.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons29{"g_astrPageButtons29", kButtons28.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons30{"g_astrPageButtons30", kButtons30.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons31{"g_astrPageButtons31", kButtons31.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons32{"g_astrPageButtons32", kButtons32.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons33{"g_astrPageButtons33", kButtons27.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons34{"g_astrPageButtons34", kButtons34.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons35{"g_astrPageButtons35", kButtons35.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons36{"g_astrPageButtons36", kButtons36.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons37{"g_astrPageButtons37", kButtons37.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons38{"g_astrPageButtons38", kButtons30.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons39{"g_astrPageButtons39", kButtons39.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons40{"g_astrPageButtons40", kButtons40.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons41{"g_astrPageButtons41", kButtons31.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons42{"g_astrPageButtons42", kButtons42.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons43{"g_astrPageButtons43", kButtons43.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons44{"g_astrPageButtons44", kButtons44.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons45{"g_astrPageButtons45", kButtons45.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons46{"g_astrPageButtons46", kButtons46.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons47{"g_astrPageButtons47", kButtons47.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons48{"g_astrPageButtons48", kButtons48.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons49{"g_astrPageButtons49", kButtons49.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons50{"g_astrPageButtons50", kButtons50.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons51{"g_astrPageButtons51", kButtons51.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons52{"g_astrPageButtons52", kButtons52.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons53{"g_astrPageButtons53", kButtons53.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons54{"g_astrPageButtons54", kButtons54.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons55{"g_astrPageButtons55", kButtons55.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons56{"g_astrPageButtons56", kButtons56.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons57{"g_astrPageButtons57", kButtons57.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons58{"g_astrPageButtons58", kButtons58.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons59{"g_astrPageButtons59", kButtons59.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons60{"g_astrPageButtons60", kButtons60.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons61{"g_astrPageButtons61", kButtons61.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons62{"g_astrPageButtons62", kButtons62.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons63{"g_astrPageButtons63", kButtons63.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons64{"g_astrPageButtons64", kButtons64.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons65{"g_astrPageButtons65", kButtons65.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons66{"g_astrPageButtons66", kButtons66.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons67{"g_astrPageButtons67", kButtons67.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons68{"g_astrPageButtons68", kButtons68.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons69{"g_astrPageButtons69", kButtons69.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons70{"g_astrPageButtons70", kButtons27.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons71{"g_astrPageButtons71", kButtons34.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons72{"g_astrPageButtons72", kButtons27.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons73{"g_astrPageButtons73", kButtons34.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons74{"g_astrPageButtons74", kButtons74.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons75{"g_astrPageButtons75", kButtons75.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons76{"g_astrPageButtons76", kButtons35.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons77{"g_astrPageButtons77", kButtons36.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons78{"g_astrPageButtons78", kButtons37.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons79{"g_astrPageButtons79", kButtons27.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons80{"g_astrPageButtons80", kButtons34.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons81{"g_astrPageButtons81", kButtons81.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons82{"g_astrPageButtons82", kButtons82.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons83{"g_astrPageButtons83", kButtons83.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons84{"g_astrPageButtons84", kButtons84.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons85{"g_astrPageButtons85", kButtons85.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons86{"g_astrPageButtons86", kButtons83.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons87{"g_astrPageButtons87", kButtons84.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons88{"g_astrPageButtons88", kButtons85.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons89{"g_astrPageButtons89", kButtons89.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons90{"g_astrPageButtons90", kButtons90.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons91{"g_astrPageButtons91", kButtons91.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons92{"g_astrPageButtons92", kButtons92.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons93{"g_astrPageButtons93", kButtons93.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons94{"g_astrPageButtons94", kButtons94.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons95{"g_astrPageButtons95", kButtons95.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons96{"g_astrPageButtons96", kButtons96.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons97{"g_astrPageButtons97", kButtons97.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons98{"g_astrPageButtons98", kButtons98.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrPageButtons99{"g_astrPageButtons99", kButtons99.entries,
-                                              TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons1{
+    "g_astrPageButtons1", page_button_texts::kButtons1.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons2{
+    "g_astrPageButtons2", page_button_texts::kButtons2.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons3{
+    "g_astrPageButtons3", page_button_texts::kButtons3.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons4{
+    "g_astrPageButtons4", page_button_texts::kButtons4.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons5{
+    "g_astrPageButtons5", page_button_texts::kButtons5.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons6{
+    "g_astrPageButtons6", page_button_texts::kButtons6.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons7{
+    "g_astrPageButtons7", page_button_texts::kButtons7.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons8{
+    "g_astrPageButtons8", page_button_texts::kButtons8.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons9{
+    "g_astrPageButtons9", page_button_texts::kButtons9.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons10{
+    "g_astrPageButtons10", page_button_texts::kButtons10.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons11{
+    "g_astrPageButtons11", page_button_texts::kButtons11.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons12{
+    "g_astrPageButtons12", page_button_texts::kButtons12.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons13{
+    "g_astrPageButtons13", page_button_texts::kButtons13.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons14{
+    "g_astrPageButtons14", page_button_texts::kButtons14.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons15{
+    "g_astrPageButtons15", page_button_texts::kButtons15.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons16{
+    "g_astrPageButtons16", page_button_texts::kButtons16.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons17{
+    "g_astrPageButtons17", page_button_texts::kButtons17.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons18{
+    "g_astrPageButtons18", page_button_texts::kButtons18.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons19{
+    "g_astrPageButtons19", page_button_texts::kButtons19.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons20{
+    "g_astrPageButtons20", page_button_texts::kButtons20.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons21{
+    "g_astrPageButtons21", page_button_texts::kButtons21.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons22{
+    "g_astrPageButtons22", page_button_texts::kButtons22.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons23{
+    "g_astrPageButtons23", page_button_texts::kButtons23.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons24{
+    "g_astrPageButtons24", page_button_texts::kButtons24.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons25{
+    "g_astrPageButtons25", page_button_texts::kButtons25.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons26{
+    "g_astrPageButtons26", page_button_texts::kButtons26.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons27{
+    "g_astrPageButtons27", page_button_texts::kButtons27.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons28{
+    "g_astrPageButtons28", page_button_texts::kButtons28.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons29{
+    "g_astrPageButtons29", page_button_texts::kButtons28.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons30{
+    "g_astrPageButtons30", page_button_texts::kButtons30.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons31{
+    "g_astrPageButtons31", page_button_texts::kButtons31.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons32{
+    "g_astrPageButtons32", page_button_texts::kButtons32.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons33{
+    "g_astrPageButtons33", page_button_texts::kButtons27.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons34{
+    "g_astrPageButtons34", page_button_texts::kButtons34.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons35{
+    "g_astrPageButtons35", page_button_texts::kButtons35.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons36{
+    "g_astrPageButtons36", page_button_texts::kButtons36.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons37{
+    "g_astrPageButtons37", page_button_texts::kButtons37.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons38{
+    "g_astrPageButtons38", page_button_texts::kButtons30.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons39{
+    "g_astrPageButtons39", page_button_texts::kButtons39.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons40{
+    "g_astrPageButtons40", page_button_texts::kButtons40.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons41{
+    "g_astrPageButtons41", page_button_texts::kButtons31.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons42{
+    "g_astrPageButtons42", page_button_texts::kButtons42.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons43{
+    "g_astrPageButtons43", page_button_texts::kButtons43.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons44{
+    "g_astrPageButtons44", page_button_texts::kButtons44.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons45{
+    "g_astrPageButtons45", page_button_texts::kButtons45.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons46{
+    "g_astrPageButtons46", page_button_texts::kButtons46.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons47{
+    "g_astrPageButtons47", page_button_texts::kButtons47.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons48{
+    "g_astrPageButtons48", page_button_texts::kButtons48.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons49{
+    "g_astrPageButtons49", page_button_texts::kButtons49.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons50{
+    "g_astrPageButtons50", page_button_texts::kButtons50.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons51{
+    "g_astrPageButtons51", page_button_texts::kButtons51.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons52{
+    "g_astrPageButtons52", page_button_texts::kButtons52.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons53{
+    "g_astrPageButtons53", page_button_texts::kButtons53.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons54{
+    "g_astrPageButtons54", page_button_texts::kButtons54.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons55{
+    "g_astrPageButtons55", page_button_texts::kButtons55.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons56{
+    "g_astrPageButtons56", page_button_texts::kButtons56.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons57{
+    "g_astrPageButtons57", page_button_texts::kButtons57.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons58{
+    "g_astrPageButtons58", page_button_texts::kButtons58.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons59{
+    "g_astrPageButtons59", page_button_texts::kButtons59.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons60{
+    "g_astrPageButtons60", page_button_texts::kButtons60.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons61{
+    "g_astrPageButtons61", page_button_texts::kButtons61.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons62{
+    "g_astrPageButtons62", page_button_texts::kButtons62.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons63{
+    "g_astrPageButtons63", page_button_texts::kButtons63.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons64{
+    "g_astrPageButtons64", page_button_texts::kButtons64.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons65{
+    "g_astrPageButtons65", page_button_texts::kButtons65.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons66{
+    "g_astrPageButtons66", page_button_texts::kButtons66.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons67{
+    "g_astrPageButtons67", page_button_texts::kButtons67.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons68{
+    "g_astrPageButtons68", page_button_texts::kButtons68.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons69{
+    "g_astrPageButtons69", page_button_texts::kButtons69.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons70{
+    "g_astrPageButtons70", page_button_texts::kButtons27.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons71{
+    "g_astrPageButtons71", page_button_texts::kButtons34.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons72{
+    "g_astrPageButtons72", page_button_texts::kButtons27.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons73{
+    "g_astrPageButtons73", page_button_texts::kButtons34.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons74{
+    "g_astrPageButtons74", page_button_texts::kButtons74.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons75{
+    "g_astrPageButtons75", page_button_texts::kButtons75.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons76{
+    "g_astrPageButtons76", page_button_texts::kButtons35.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons77{
+    "g_astrPageButtons77", page_button_texts::kButtons36.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons78{
+    "g_astrPageButtons78", page_button_texts::kButtons37.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons79{
+    "g_astrPageButtons79", page_button_texts::kButtons27.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons80{
+    "g_astrPageButtons80", page_button_texts::kButtons34.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons81{
+    "g_astrPageButtons81", page_button_texts::kButtons81.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons82{
+    "g_astrPageButtons82", page_button_texts::kButtons82.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons83{
+    "g_astrPageButtons83", page_button_texts::kButtons83.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons84{
+    "g_astrPageButtons84", page_button_texts::kButtons84.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons85{
+    "g_astrPageButtons85", page_button_texts::kButtons85.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons86{
+    "g_astrPageButtons86", page_button_texts::kButtons83.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons87{
+    "g_astrPageButtons87", page_button_texts::kButtons84.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons88{
+    "g_astrPageButtons88", page_button_texts::kButtons85.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons89{
+    "g_astrPageButtons89", page_button_texts::kButtons89.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons90{
+    "g_astrPageButtons90", page_button_texts::kButtons90.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons91{
+    "g_astrPageButtons91", page_button_texts::kButtons91.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons92{
+    "g_astrPageButtons92", page_button_texts::kButtons92.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons93{
+    "g_astrPageButtons93", page_button_texts::kButtons93.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons94{
+    "g_astrPageButtons94", page_button_texts::kButtons94.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons95{
+    "g_astrPageButtons95", page_button_texts::kButtons95.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons96{
+    "g_astrPageButtons96", page_button_texts::kButtons96.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons97{
+    "g_astrPageButtons97", page_button_texts::kButtons97.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons98{
+    "g_astrPageButtons98", page_button_texts::kButtons98.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrPageButtons99{
+    "g_astrPageButtons99", page_button_texts::kButtons99.entries, TextLayout::Bilingual};
 
-namespace {
+namespace page_button_texts {
 
 constexpr const TextTable* kSets[kPageButtonSetCount] = {
     &g_astrPageButtons1,  &g_astrPageButtons2,  &g_astrPageButtons3,  &g_astrPageButtons4,
@@ -393,13 +393,13 @@ constexpr const TextTable* kSets[kPageButtonSetCount] = {
     &g_astrPageButtons97, &g_astrPageButtons98, &g_astrPageButtons99,
 };
 
-} // namespace
+} // namespace page_button_texts
 
 const TextTable* PageButtonSet(int number) {
     if (number < 1 || number > kPageButtonSetCount) {
         return nullptr;
     }
-    return kSets[number - 1];
+    return page_button_texts::kSets[number - 1];
 }
 
 std::string PageButtonCaption(std::string_view caption, bool upperOffered, bool lowerOffered) {

@@ -1,6 +1,6 @@
 #include "src/text/PanelConfigTexts.h"
 
-namespace {
+namespace panel_config_texts {
 
 // clang-format off
 constexpr const char* kPageConfigCaptions[] = {
@@ -45,12 +45,14 @@ constexpr const char* kEthernetTransmitModes[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace panel_config_texts
 
-constinit const TextTable g_strPageConfigCaptions{"g_strPageConfigCaptions", kPageConfigCaptions,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strAtmPatterns{"g_strAtmPatterns", kAtmPatterns, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetStreamTypes{"g_strEthernetStreamTypes", kEthernetStreamTypes,
-                                                   TextLayout::Bilingual};
+constinit const TextTable g_strPageConfigCaptions{
+    "g_strPageConfigCaptions", panel_config_texts::kPageConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strAtmPatterns{"g_strAtmPatterns", panel_config_texts::kAtmPatterns,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strEthernetStreamTypes{
+    "g_strEthernetStreamTypes", panel_config_texts::kEthernetStreamTypes, TextLayout::Bilingual};
 constinit const TextTable g_strEthernetTransmitModes{"g_strEthernetTransmitModes",
-                                                     kEthernetTransmitModes, TextLayout::Bilingual};
+                                                     panel_config_texts::kEthernetTransmitModes,
+                                                     TextLayout::Bilingual};

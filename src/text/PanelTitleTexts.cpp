@@ -1,6 +1,6 @@
 #include "src/text/PanelTitleTexts.h"
 
-namespace {
+namespace panel_title_texts {
 
 constexpr const char* kPanelTitles[] = {
     "Empty Panel",
@@ -475,25 +475,29 @@ constexpr const char* kToolsTabNames[] = {
     "Env. Alarms", "Env. Alarms", // 5
 };
 
-} // namespace
+} // namespace panel_title_texts
 
-constinit const TextTable g_strPanelTitles{"g_strPanelTitles", kPanelTitles, TextLayout::Bilingual};
-constinit const TextTable g_strPanelTitlesSdh{"g_strPanelTitlesSdh", kPanelTitlesSdh,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strSdhAnalyzerTitles{"g_strSdhAnalyzerTitles", kSdhAnalyzerTitles,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strSdhPatternAnalyzerTitle{
-    "g_strSdhPatternAnalyzerTitle", kSdhPatternAnalyzerTitle, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetPanelTitles{"g_strEthernetPanelTitles", kEthernetPanelTitles,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strMainTabNames{"g_strMainTabNames", kMainTabNames,
+constinit const TextTable g_strPanelTitles{"g_strPanelTitles", panel_title_texts::kPanelTitles,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strPanelTitlesSdh{
+    "g_strPanelTitlesSdh", panel_title_texts::kPanelTitlesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strSdhAnalyzerTitles{
+    "g_strSdhAnalyzerTitles", panel_title_texts::kSdhAnalyzerTitles, TextLayout::Bilingual};
+constinit const TextTable g_strSdhPatternAnalyzerTitle{"g_strSdhPatternAnalyzerTitle",
+                                                       panel_title_texts::kSdhPatternAnalyzerTitle,
+                                                       TextLayout::Bilingual};
+constinit const TextTable g_strEthernetPanelTitles{
+    "g_strEthernetPanelTitles", panel_title_texts::kEthernetPanelTitles, TextLayout::Bilingual};
+constinit const TextTable g_strMainTabNames{"g_strMainTabNames", panel_title_texts::kMainTabNames,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strAnalyzerPanelCaptions{"g_strAnalyzerPanelCaptions",
-                                                     kAnalyzerPanelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strGeneratorPanelCaptions{
-    "g_strGeneratorPanelCaptions", kGeneratorPanelCaptions, TextLayout::Bilingual};
-constinit const TextTable g_strAtmTabNames{"g_strAtmTabNames", kAtmTabNames, TextLayout::Bilingual};
-constinit const TextTable g_strDatacomTabNames{"g_strDatacomTabNames", kDatacomTabNames,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strToolsTabNames{"g_strToolsTabNames", kToolsTabNames,
-                                             TextLayout::Bilingual};
+constinit const TextTable g_strAnalyzerPanelCaptions{
+    "g_strAnalyzerPanelCaptions", panel_title_texts::kAnalyzerPanelCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strGeneratorPanelCaptions{"g_strGeneratorPanelCaptions",
+                                                      panel_title_texts::kGeneratorPanelCaptions,
+                                                      TextLayout::Bilingual};
+constinit const TextTable g_strAtmTabNames{"g_strAtmTabNames", panel_title_texts::kAtmTabNames,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strDatacomTabNames{
+    "g_strDatacomTabNames", panel_title_texts::kDatacomTabNames, TextLayout::Bilingual};
+constinit const TextTable g_strToolsTabNames{
+    "g_strToolsTabNames", panel_title_texts::kToolsTabNames, TextLayout::Bilingual};

@@ -1,6 +1,6 @@
 #include "src/text/ReportLabelTexts.h"
 
-namespace {
+namespace report_label_texts {
 
 constexpr const char* kReportTitles[] = {
     "Vurn DS1 Signal Test Report",
@@ -306,24 +306,28 @@ constexpr const char* kPrintDestinations[] = {
     "Imprimante", // 2
 };
 
-} // namespace
+} // namespace report_label_texts
 
-constinit const TextTable g_strReportTitles{"g_strReportTitles", kReportTitles,
+constinit const TextTable g_strReportTitles{"g_strReportTitles", report_label_texts::kReportTitles,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strPdhReportLabels{"g_strPdhReportLabels", kPdhReportLabels,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strSonetReportLabels{"g_strSonetReportLabels", kSonetReportLabels,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strPdhReportSettingLabels{
-    "g_strPdhReportSettingLabels", kPdhReportSettingLabels, TextLayout::Bilingual};
+constinit const TextTable g_strPdhReportLabels{
+    "g_strPdhReportLabels", report_label_texts::kPdhReportLabels, TextLayout::Bilingual};
+constinit const TextTable g_strSonetReportLabels{
+    "g_strSonetReportLabels", report_label_texts::kSonetReportLabels, TextLayout::Bilingual};
+constinit const TextTable g_strPdhReportSettingLabels{"g_strPdhReportSettingLabels",
+                                                      report_label_texts::kPdhReportSettingLabels,
+                                                      TextLayout::Bilingual};
 constinit const TextTable g_strConnectorReportLabels{"g_strConnectorReportLabels",
-                                                     kConnectorReportLabels, TextLayout::Bilingual};
-constinit const TextTable g_strEventPresence{"g_strEventPresence", kEventPresence,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strSignalLevelReportLabels{
-    "g_strSignalLevelReportLabels", kSignalLevelReportLabels, TextLayout::Bilingual};
-constinit const TextTable g_strPassFail{"g_strPassFail", kPassFail, TextLayout::Bilingual};
-constinit const TextTable g_strEventReportColumns{"g_strEventReportColumns", kEventReportColumns,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strPrintDestinations{"g_strPrintDestinations", kPrintDestinations,
-                                                 TextLayout::Bilingual};
+                                                     report_label_texts::kConnectorReportLabels,
+                                                     TextLayout::Bilingual};
+constinit const TextTable g_strEventPresence{
+    "g_strEventPresence", report_label_texts::kEventPresence, TextLayout::Bilingual};
+constinit const TextTable g_strSignalLevelReportLabels{"g_strSignalLevelReportLabels",
+                                                       report_label_texts::kSignalLevelReportLabels,
+                                                       TextLayout::Bilingual};
+constinit const TextTable g_strPassFail{"g_strPassFail", report_label_texts::kPassFail,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strEventReportColumns{
+    "g_strEventReportColumns", report_label_texts::kEventReportColumns, TextLayout::Bilingual};
+constinit const TextTable g_strPrintDestinations{
+    "g_strPrintDestinations", report_label_texts::kPrintDestinations, TextLayout::Bilingual};

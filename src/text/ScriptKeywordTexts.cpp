@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace script_keyword_texts {
 
 constexpr const char* kScriptCommandWords[] = {"startstop", "startstop", "clear", "clear"};
 constexpr const char* kScriptConnectionWords[] = {"connection1", "connection1", "connection2",
@@ -74,32 +74,39 @@ std::string WithoutBlanks(std::string_view text) {
     return out;
 }
 
-} // namespace
+} // namespace script_keyword_texts
 
-constinit const TextTable g_strScriptCommandWords{"g_strScriptCommandWords", kScriptCommandWords,
-                                                  TextLayout::ScriptName};
-constinit const TextTable g_strScriptConnectionWords{
-    "g_strScriptConnectionWords", kScriptConnectionWords, TextLayout::ScriptName};
-constinit const TextTable g_strScriptConnectionParts{
-    "g_strScriptConnectionParts", kScriptConnectionParts, TextLayout::ScriptName};
+constinit const TextTable g_strScriptCommandWords{
+    "g_strScriptCommandWords", script_keyword_texts::kScriptCommandWords, TextLayout::ScriptName};
+constinit const TextTable g_strScriptConnectionWords{"g_strScriptConnectionWords",
+                                                     script_keyword_texts::kScriptConnectionWords,
+                                                     TextLayout::ScriptName};
+constinit const TextTable g_strScriptConnectionParts{"g_strScriptConnectionParts",
+                                                     script_keyword_texts::kScriptConnectionParts,
+                                                     TextLayout::ScriptName};
 constinit const TextTable g_strScriptInterfaceWords{"g_strScriptInterfaceWords",
-                                                    kScriptInterfaceWords, TextLayout::ScriptName};
-constinit const TextTable g_strScriptAu4ModeWords{"g_strScriptAu4ModeWords", kScriptAu4ModeWords,
-                                                  TextLayout::ScriptName};
+                                                    script_keyword_texts::kScriptInterfaceWords,
+                                                    TextLayout::ScriptName};
+constinit const TextTable g_strScriptAu4ModeWords{
+    "g_strScriptAu4ModeWords", script_keyword_texts::kScriptAu4ModeWords, TextLayout::ScriptName};
 // Built empty; the variable dictionary fills it at start-up (SetTestCaseInterfacePath).
 TextTable g_strTestCaseInterfacePaths{"g_strTestCaseInterfacePaths",
                                       std::vector<std::string>(kTestCaseInterfacePathItems * 2),
                                       TextLayout::Bilingual};
-constinit const TextTable g_strScriptRecorderWords{"g_strScriptRecorderWords", kScriptRecorderWords,
-                                                   TextLayout::ScriptName};
+constinit const TextTable g_strScriptRecorderWords{
+    "g_strScriptRecorderWords", script_keyword_texts::kScriptRecorderWords, TextLayout::ScriptName};
 constinit const TextTable g_strScriptStartStopWords{"g_strScriptStartStopWords",
-                                                    kScriptStartStopWords, TextLayout::ScriptName};
+                                                    script_keyword_texts::kScriptStartStopWords,
+                                                    TextLayout::ScriptName};
 constinit const TextTable g_strStm0eTrafficGeneratorOld{
-    "g_strStm0eTrafficGeneratorOld", kStm0eTrafficGeneratorOld, TextLayout::ScriptName};
+    "g_strStm0eTrafficGeneratorOld", script_keyword_texts::kStm0eTrafficGeneratorOld,
+    TextLayout::ScriptName};
 constinit const TextTable g_strStm0eTrafficGeneratorNew{
-    "g_strStm0eTrafficGeneratorNew", kStm0eTrafficGeneratorNew, TextLayout::ScriptName};
+    "g_strStm0eTrafficGeneratorNew", script_keyword_texts::kStm0eTrafficGeneratorNew,
+    TextLayout::ScriptName};
 constinit const TextTable g_strStm0eTrafficGeneratorName{
-    "g_strStm0eTrafficGeneratorName", kStm0eTrafficGeneratorName, TextLayout::ScriptName};
+    "g_strStm0eTrafficGeneratorName", script_keyword_texts::kStm0eTrafficGeneratorName,
+    TextLayout::ScriptName};
 
 bool SetTestCaseInterfacePath(std::size_t item, std::string_view name) {
     if (item == 0 || item >= kTestCaseInterfacePathItems) {
@@ -114,8 +121,10 @@ bool UpdateStm0eTrafficGeneratorLine(std::string& line) {
         return false;
     }
     for (std::size_t i = 0; i < g_strStm0eTrafficGeneratorOld.ItemCount(); ++i) {
-        const std::string oldValue = WithoutBlanks(g_strStm0eTrafficGeneratorOld.Text(i));
-        const std::string newValue = WithoutBlanks(g_strStm0eTrafficGeneratorNew.Text(i));
+        const std::string oldValue =
+            script_keyword_texts::WithoutBlanks(g_strStm0eTrafficGeneratorOld.Text(i));
+        const std::string newValue =
+            script_keyword_texts::WithoutBlanks(g_strStm0eTrafficGeneratorNew.Text(i));
         // The old value of items 0 and 1 is the start of the new one.
         if (line.find(oldValue) != std::string::npos && line.find(newValue) == std::string::npos) {
             return texttable::ReplaceEvery(line, oldValue, newValue);

@@ -1,6 +1,6 @@
 #include "src/text/SmartModeTexts.h"
 
-namespace {
+namespace smart_mode_texts {
 
 constexpr const char* kScanFamilies[] = {
     "SONET",
@@ -371,55 +371,62 @@ constexpr const char* kSmartModeLegendCaptions[] = {
     "Close", // 27
 };
 
-} // namespace
+} // namespace smart_mode_texts
 
-constinit const TextTable g_strScanFamilies{"g_strScanFamilies", kScanFamilies,
+constinit const TextTable g_strScanFamilies{"g_strScanFamilies", smart_mode_texts::kScanFamilies,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strScanInterfaceNames{"g_strScanInterfaceNames", kScanInterfaceNames,
-                                                  TextLayout::MonoLingual};
-constinit const TextTable g_strScanInterfaceNamesSdh{
-    "g_strScanInterfaceNamesSdh", kScanInterfaceNamesSdh, TextLayout::MonoLingual};
-constinit const TextTable g_strAllInterfaces{"g_strAllInterfaces", kAllInterfaces,
+constinit const TextTable g_strScanInterfaceNames{
+    "g_strScanInterfaceNames", smart_mode_texts::kScanInterfaceNames, TextLayout::MonoLingual};
+constinit const TextTable g_strScanInterfaceNamesSdh{"g_strScanInterfaceNamesSdh",
+                                                     smart_mode_texts::kScanInterfaceNamesSdh,
+                                                     TextLayout::MonoLingual};
+constinit const TextTable g_strAllInterfaces{"g_strAllInterfaces", smart_mode_texts::kAllInterfaces,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strScanStatus{"g_strScanStatus", kScanStatus, TextLayout::Bilingual};
-constinit const TextTable g_strScanResults{"g_strScanResults", kScanResults, TextLayout::Bilingual};
-constinit const TextTable g_strTraceScanStatus{"g_strTraceScanStatus", kTraceScanStatus,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strHighOrderPathTypes{"g_strHighOrderPathTypes", kHighOrderPathTypes,
-                                                  TextLayout::MonoLingual};
-constinit const TextTable g_strLowOrderPathTypes{"g_strLowOrderPathTypes", kLowOrderPathTypes,
-                                                 TextLayout::MonoLingual};
-constinit const TextTable g_strPathListColumns{"g_strPathListColumns", kPathListColumns,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strPathListColumnsSdh{"g_strPathListColumnsSdh", kPathListColumnsSdh,
-                                                  TextLayout::Bilingual};
-constinit const TextTable g_strPathSignalLabelsSonet{"g_strPathSignalLabelsSonet",
-                                                     kPathSignalLabelsSonet, TextLayout::Bilingual};
-constinit const TextTable g_strPathSignalLabelsSdh{"g_strPathSignalLabelsSdh", kPathSignalLabelsSdh,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strPathSignalLabelsSdhRates{
-    "g_strPathSignalLabelsSdhRates", kPathSignalLabelsSdhRates, TextLayout::Bilingual};
-constinit const TextTable g_strSyncStatusSonet{"g_strSyncStatusSonet", kSyncStatusSonet,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strSyncStatusSdh{"g_strSyncStatusSdh", kSyncStatusSdh,
+constinit const TextTable g_strScanStatus{"g_strScanStatus", smart_mode_texts::kScanStatus,
+                                          TextLayout::Bilingual};
+constinit const TextTable g_strScanResults{"g_strScanResults", smart_mode_texts::kScanResults,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strTraceScanStatus{
+    "g_strTraceScanStatus", smart_mode_texts::kTraceScanStatus, TextLayout::Bilingual};
+constinit const TextTable g_strHighOrderPathTypes{
+    "g_strHighOrderPathTypes", smart_mode_texts::kHighOrderPathTypes, TextLayout::MonoLingual};
+constinit const TextTable g_strLowOrderPathTypes{
+    "g_strLowOrderPathTypes", smart_mode_texts::kLowOrderPathTypes, TextLayout::MonoLingual};
+constinit const TextTable g_strPathListColumns{
+    "g_strPathListColumns", smart_mode_texts::kPathListColumns, TextLayout::Bilingual};
+constinit const TextTable g_strPathListColumnsSdh{
+    "g_strPathListColumnsSdh", smart_mode_texts::kPathListColumnsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strPathSignalLabelsSonet{
+    "g_strPathSignalLabelsSonet", smart_mode_texts::kPathSignalLabelsSonet, TextLayout::Bilingual};
+constinit const TextTable g_strPathSignalLabelsSdh{
+    "g_strPathSignalLabelsSdh", smart_mode_texts::kPathSignalLabelsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strPathSignalLabelsSdhRates{"g_strPathSignalLabelsSdhRates",
+                                                        smart_mode_texts::kPathSignalLabelsSdhRates,
+                                                        TextLayout::Bilingual};
+constinit const TextTable g_strSyncStatusSonet{
+    "g_strSyncStatusSonet", smart_mode_texts::kSyncStatusSonet, TextLayout::Bilingual};
+constinit const TextTable g_strSyncStatusSdh{"g_strSyncStatusSdh", smart_mode_texts::kSyncStatusSdh,
                                              TextLayout::Bilingual};
 constinit const TextTable g_strLowOrderSignalLabelsSonet{
-    "g_strLowOrderSignalLabelsSonet", kLowOrderSignalLabelsSonet, TextLayout::Bilingual};
-constinit const TextTable g_strLowOrderSignalLabelsSdh{
-    "g_strLowOrderSignalLabelsSdh", kLowOrderSignalLabelsSdh, TextLayout::Bilingual};
-constinit const TextTable g_strSectionAlarmNames{"g_strSectionAlarmNames", kSectionAlarmNames,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strSectionAlarmNamesSdh{"g_strSectionAlarmNamesSdh",
-                                                    kSectionAlarmNamesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strPathAlarmNames{"g_strPathAlarmNames", kPathAlarmNames,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strPathAlarmNamesSdh{"g_strPathAlarmNamesSdh", kPathAlarmNamesSdh,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strVtAlarmNames{"g_strVtAlarmNames", kVtAlarmNames,
+    "g_strLowOrderSignalLabelsSonet", smart_mode_texts::kLowOrderSignalLabelsSonet,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLowOrderSignalLabelsSdh{"g_strLowOrderSignalLabelsSdh",
+                                                       smart_mode_texts::kLowOrderSignalLabelsSdh,
+                                                       TextLayout::Bilingual};
+constinit const TextTable g_strSectionAlarmNames{
+    "g_strSectionAlarmNames", smart_mode_texts::kSectionAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strSectionAlarmNamesSdh{
+    "g_strSectionAlarmNamesSdh", smart_mode_texts::kSectionAlarmNamesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strPathAlarmNames{
+    "g_strPathAlarmNames", smart_mode_texts::kPathAlarmNames, TextLayout::Bilingual};
+constinit const TextTable g_strPathAlarmNamesSdh{
+    "g_strPathAlarmNamesSdh", smart_mode_texts::kPathAlarmNamesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strVtAlarmNames{"g_strVtAlarmNames", smart_mode_texts::kVtAlarmNames,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strVtAlarmNamesSdh{"g_strVtAlarmNamesSdh", kVtAlarmNamesSdh,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strLegendCaption{"g_strLegendCaption", kLegendCaption,
+constinit const TextTable g_strVtAlarmNamesSdh{
+    "g_strVtAlarmNamesSdh", smart_mode_texts::kVtAlarmNamesSdh, TextLayout::Bilingual};
+constinit const TextTable g_strLegendCaption{"g_strLegendCaption", smart_mode_texts::kLegendCaption,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strSmartModeLegendCaptions{
-    "g_strSmartModeLegendCaptions", kSmartModeLegendCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strSmartModeLegendCaptions{"g_strSmartModeLegendCaptions",
+                                                       smart_mode_texts::kSmartModeLegendCaptions,
+                                                       TextLayout::Bilingual};

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace sonet_pattern_texts {
 
 // clang-format off
 constexpr const char* kSonetPatterns[] = {
@@ -84,30 +84,31 @@ constexpr const char* kPathTraceLengths[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace sonet_pattern_texts
 
-constinit const TextTable g_strSonetPatterns{"g_strSonetPatterns", kSonetPatterns,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strPatternBitErrorCaption{
-    "g_strPatternBitErrorCaption", kPatternBitErrorCaption, TextLayout::Bilingual};
+constinit const TextTable g_strSonetPatterns{
+    "g_strSonetPatterns", sonet_pattern_texts::kSonetPatterns, TextLayout::Bilingual};
+constinit const TextTable g_strPatternBitErrorCaption{"g_strPatternBitErrorCaption",
+                                                      sonet_pattern_texts::kPatternBitErrorCaption,
+                                                      TextLayout::Bilingual};
 const TextTable g_strPatternErrorAmounts{"g_strPatternErrorAmounts",
                                          texttable::NumberRange(1, 50, TextLayout::Bilingual),
                                          TextLayout::Bilingual};
 const TextTable g_strPatternCount10{"g_strPatternCount10",
                                     texttable::NumberRange(1, 10, TextLayout::Bilingual),
                                     TextLayout::Bilingual};
-constinit const TextTable g_strSectionOverheadBytes{"g_strSectionOverheadBytes",
-                                                    kSectionOverheadBytes, TextLayout::Bilingual};
-constinit const TextTable g_strLineOverheadBytes{"g_strLineOverheadBytes", kLineOverheadBytes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strPathOverheadBytes{"g_strPathOverheadBytes", kPathOverheadBytes,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strTraceLengths{"g_strTraceLengths", kTraceLengths,
+constinit const TextTable g_strSectionOverheadBytes{
+    "g_strSectionOverheadBytes", sonet_pattern_texts::kSectionOverheadBytes, TextLayout::Bilingual};
+constinit const TextTable g_strLineOverheadBytes{
+    "g_strLineOverheadBytes", sonet_pattern_texts::kLineOverheadBytes, TextLayout::Bilingual};
+constinit const TextTable g_strPathOverheadBytes{
+    "g_strPathOverheadBytes", sonet_pattern_texts::kPathOverheadBytes, TextLayout::Bilingual};
+constinit const TextTable g_strTraceLengths{"g_strTraceLengths", sonet_pattern_texts::kTraceLengths,
                                             TextLayout::Bilingual};
-constinit const TextTable g_strPathTraceLengths{"g_strPathTraceLengths", kPathTraceLengths,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strPathTraceLengths{
+    "g_strPathTraceLengths", sonet_pattern_texts::kPathTraceLengths, TextLayout::Bilingual};
 
-namespace {
+namespace sonet_pattern_texts {
 
 constexpr std::int32_t E = kTextIdListEnd;
 constexpr std::int32_t kPatternLists[kSonetPatternListCount][kSonetPatternIdListLength] = {
@@ -116,11 +117,11 @@ constexpr std::int32_t kPatternLists[kSonetPatternListCount][kSonetPatternIdList
     {0, E, E, E, E, E, E, E, E, E, E, E, E}, {12, 0, 2, E, E, E, E, E, E, E, E, E, E},
 };
 
-} // namespace
+} // namespace sonet_pattern_texts
 
 const std::int32_t* SonetPatternIds(int listIndex) {
     if (listIndex < 0 || listIndex >= kSonetPatternListCount) {
         return nullptr;
     }
-    return kPatternLists[listIndex];
+    return sonet_pattern_texts::kPatternLists[listIndex];
 }

@@ -1,6 +1,6 @@
 #include "src/text/SonetSdhAlarmTexts.h"
 
-namespace {
+namespace sonet_sdh_alarm_texts {
 
 // clang-format off
 constexpr const char* kSdhRsErrorAlarmNames[] = {
@@ -111,41 +111,46 @@ constexpr const char* kScriptContinuousKeywords[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace sonet_sdh_alarm_texts
 
 constinit const TextTable g_strSdhRsErrorAlarmNames{"g_strSdhRsErrorAlarmNames",
-                                                    kSdhRsErrorAlarmNames, TextLayout::Bilingual};
+                                                    sonet_sdh_alarm_texts::kSdhRsErrorAlarmNames,
+                                                    TextLayout::Bilingual};
 constinit const TextTable g_strSdhMsErrorAlarmNames{"g_strSdhMsErrorAlarmNames",
-                                                    kSdhMsErrorAlarmNames, TextLayout::Bilingual};
+                                                    sonet_sdh_alarm_texts::kSdhMsErrorAlarmNames,
+                                                    TextLayout::Bilingual};
 constinit const TextTable g_strSdhHpErrorAlarmNames{"g_strSdhHpErrorAlarmNames",
-                                                    kSdhHpErrorAlarmNames, TextLayout::Bilingual};
+                                                    sonet_sdh_alarm_texts::kSdhHpErrorAlarmNames,
+                                                    TextLayout::Bilingual};
 constinit const TextTable g_strSdhLpErrorAlarmNames{"g_strSdhLpErrorAlarmNames",
-                                                    kSdhLpErrorAlarmNames, TextLayout::Bilingual};
-constinit const TextTable g_strSdhLayerNames{"g_strSdhLayerNames", kSdhLayerNames,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strInjectCaptions{"g_strInjectCaptions", kInjectCaptions,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_strTcmErrorTypes{"g_strTcmErrorTypes", kTcmErrorTypes,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strTcmAlarmTypes{"g_strTcmAlarmTypes", kTcmAlarmTypes,
-                                             TextLayout::Bilingual};
-constinit const TextTable g_strSonetErrorValues{"g_strSonetErrorValues", kSonetErrorValues,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strSdhErrorValues{"g_strSdhErrorValues", kSdhErrorValues,
-                                              TextLayout::Bilingual};
+                                                    sonet_sdh_alarm_texts::kSdhLpErrorAlarmNames,
+                                                    TextLayout::Bilingual};
+constinit const TextTable g_strSdhLayerNames{
+    "g_strSdhLayerNames", sonet_sdh_alarm_texts::kSdhLayerNames, TextLayout::Bilingual};
+constinit const TextTable g_strInjectCaptions{
+    "g_strInjectCaptions", sonet_sdh_alarm_texts::kInjectCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strTcmErrorTypes{
+    "g_strTcmErrorTypes", sonet_sdh_alarm_texts::kTcmErrorTypes, TextLayout::Bilingual};
+constinit const TextTable g_strTcmAlarmTypes{
+    "g_strTcmAlarmTypes", sonet_sdh_alarm_texts::kTcmAlarmTypes, TextLayout::Bilingual};
+constinit const TextTable g_strSonetErrorValues{
+    "g_strSonetErrorValues", sonet_sdh_alarm_texts::kSonetErrorValues, TextLayout::Bilingual};
+constinit const TextTable g_strSdhErrorValues{
+    "g_strSdhErrorValues", sonet_sdh_alarm_texts::kSdhErrorValues, TextLayout::Bilingual};
 constinit const TextTable g_strScriptContinuousKeywords{
-    "g_strScriptContinuousKeywords", kScriptContinuousKeywords, TextLayout::ScriptName};
+    "g_strScriptContinuousKeywords", sonet_sdh_alarm_texts::kScriptContinuousKeywords,
+    TextLayout::ScriptName};
 
-namespace {
+namespace sonet_sdh_alarm_texts {
 
 bool IsLayer(int layer) {
     return layer >= 0 && layer <= 3;
 }
 
-} // namespace
+} // namespace sonet_sdh_alarm_texts
 
 const char* InjectLayerCaption(int layer, bool sdhNaming) {
-    if (!IsLayer(layer)) {
+    if (!sonet_sdh_alarm_texts::IsLayer(layer)) {
         return "";
     }
     const auto item = static_cast<std::size_t>(layer);
@@ -153,7 +158,7 @@ const char* InjectLayerCaption(int layer, bool sdhNaming) {
 }
 
 const char* PohLayerCaption(int layer, bool sdhNaming) {
-    if (!IsLayer(layer)) {
+    if (!sonet_sdh_alarm_texts::IsLayer(layer)) {
         return "";
     }
     const auto item = static_cast<std::size_t>(layer);

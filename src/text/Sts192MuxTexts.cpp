@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace sts192_mux_texts {
 
 constexpr const char* kStsConcatenations[] = {"STS-1",    "STS-1",    "STS-3c",     "STS-3c",
                                               "STS-12c",  "STS-12c",  "STS-48c",    "STS-48c",
@@ -34,10 +34,10 @@ constexpr const char* kSts192MuxCaptions[] = {"STS-192 MUX Configuration",
                                               "Finish",
                                               "Terminer"};
 
-} // namespace
+} // namespace sts192_mux_texts
 
-constinit const TextTable g_strStsConcatenations{"g_strStsConcatenations", kStsConcatenations,
-                                                 TextLayout::Bilingual};
+constinit const TextTable g_strStsConcatenations{
+    "g_strStsConcatenations", sts192_mux_texts::kStsConcatenations, TextLayout::Bilingual};
 const TextTable g_strOc192StsNumbers192{
     "g_strOc192StsNumbers192",
     texttable::WithVariable(texttable::NumberRange(1, 192, TextLayout::Bilingual),
@@ -53,11 +53,11 @@ const TextTable g_strOc192StsNumbers16{
     texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strOc192StsNumbers4{"g_strOc192StsNumbers4", kOc192StsNumbers4,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strOc192StsNumbers1{"g_strOc192StsNumbers1", kOc192StsNumbers1,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strOc192ClockModes{"g_strOc192ClockModes", kOc192ClockModes,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strSts192MuxCaptions{"g_strSts192MuxCaptions", kSts192MuxCaptions,
-                                                 TextLayout::Bilingual};
+constinit const TextTable g_strOc192StsNumbers4{
+    "g_strOc192StsNumbers4", sts192_mux_texts::kOc192StsNumbers4, TextLayout::Bilingual};
+constinit const TextTable g_strOc192StsNumbers1{
+    "g_strOc192StsNumbers1", sts192_mux_texts::kOc192StsNumbers1, TextLayout::Bilingual};
+constinit const TextTable g_strOc192ClockModes{
+    "g_strOc192ClockModes", sts192_mux_texts::kOc192ClockModes, TextLayout::Bilingual};
+constinit const TextTable g_strSts192MuxCaptions{
+    "g_strSts192MuxCaptions", sts192_mux_texts::kSts192MuxCaptions, TextLayout::Bilingual};

@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace sts_mux_texts {
 
 // clang-format off
 constexpr const char* kOc3StsMappings[] = {
@@ -122,34 +122,34 @@ constexpr const char* kOc48Sts12Numbers[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace sts_mux_texts
 
-constinit const TextTable g_strOc3StsMappings{"g_strOc3StsMappings", kOc3StsMappings,
+constinit const TextTable g_strOc3StsMappings{"g_strOc3StsMappings", sts_mux_texts::kOc3StsMappings,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc3LoopThroughCaption{"g_strOc3LoopThroughCaption",
-                                                     kOc3LoopThroughCaption, TextLayout::Bilingual};
-constinit const TextTable g_strOc3StsMappingValues{"g_strOc3StsMappingValues", kOc3StsMappingValues,
-                                                   TextLayout::Bilingual};
-constinit const TextTable g_strOc3StsNumbers{"g_strOc3StsNumbers", kOc3StsNumbers,
+constinit const TextTable g_strOc3LoopThroughCaption{
+    "g_strOc3LoopThroughCaption", sts_mux_texts::kOc3LoopThroughCaption, TextLayout::Bilingual};
+constinit const TextTable g_strOc3StsMappingValues{
+    "g_strOc3StsMappingValues", sts_mux_texts::kOc3StsMappingValues, TextLayout::Bilingual};
+constinit const TextTable g_strOc3StsNumbers{"g_strOc3StsNumbers", sts_mux_texts::kOc3StsNumbers,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strOc3UnusedContent{"g_strOc3UnusedContent", kOc3UnusedContent,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strOc12MuxCaptions{"g_strOc12MuxCaptions", kOc12MuxCaptions,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc12StsMappings{"g_strOc12StsMappings", kOc12StsMappings,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strStsUnusedContent{"g_strStsUnusedContent", kStsUnusedContent,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strOc12StsNumbers{"g_strOc12StsNumbers", kOc12StsNumbers,
+constinit const TextTable g_strOc3UnusedContent{
+    "g_strOc3UnusedContent", sts_mux_texts::kOc3UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strOc12MuxCaptions{
+    "g_strOc12MuxCaptions", sts_mux_texts::kOc12MuxCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strOc12StsMappings{
+    "g_strOc12StsMappings", sts_mux_texts::kOc12StsMappings, TextLayout::Bilingual};
+constinit const TextTable g_strStsUnusedContent{
+    "g_strStsUnusedContent", sts_mux_texts::kStsUnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strOc12StsNumbers{"g_strOc12StsNumbers", sts_mux_texts::kOc12StsNumbers,
                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc12Sts3Numbers{"g_strOc12Sts3Numbers", kOc12Sts3Numbers,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc48MuxCaptions{"g_strOc48MuxCaptions", kOc48MuxCaptions,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc48StsMappings{"g_strOc48StsMappings", kOc48StsMappings,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strOc48UnusedContent{"g_strOc48UnusedContent", kOc48UnusedContent,
-                                                 TextLayout::Bilingual};
+constinit const TextTable g_strOc12Sts3Numbers{
+    "g_strOc12Sts3Numbers", sts_mux_texts::kOc12Sts3Numbers, TextLayout::Bilingual};
+constinit const TextTable g_strOc48MuxCaptions{
+    "g_strOc48MuxCaptions", sts_mux_texts::kOc48MuxCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strOc48StsMappings{
+    "g_strOc48StsMappings", sts_mux_texts::kOc48StsMappings, TextLayout::Bilingual};
+constinit const TextTable g_strOc48UnusedContent{
+    "g_strOc48UnusedContent", sts_mux_texts::kOc48UnusedContent, TextLayout::Bilingual};
 const TextTable g_strStsNumbers48{
     "g_strStsNumbers48",
     texttable::WithVariable(texttable::NumberRange(1, 48, TextLayout::Bilingual),
@@ -160,8 +160,8 @@ const TextTable g_strOc48Sts3Numbers{
     texttable::WithVariable(texttable::NumberRange(1, 16, TextLayout::Bilingual),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strOc48Sts12Numbers{"g_strOc48Sts12Numbers", kOc48Sts12Numbers,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strOc48Sts12Numbers{
+    "g_strOc48Sts12Numbers", sts_mux_texts::kOc48Sts12Numbers, TextLayout::Bilingual};
 
 const std::int32_t* Oc3StsMappingIds(int signalCode, bool hasWizard) {
     static constexpr std::int32_t kBoth[] = {0, 1, kTextIdListEnd};

@@ -1,6 +1,6 @@
 #include "src/text/TestDiagramTexts.h"
 
-namespace {
+namespace test_diagram_texts {
 
 constexpr const char* kOcnRateNames[] = {
     "OC-3",   // 0
@@ -163,50 +163,59 @@ constexpr const char* kEthernetRateNames[] = {
     "10 Gig-E",  "10 Gig-E",  // 3
 };
 
-} // namespace
+} // namespace test_diagram_texts
 
-constinit const TextTable g_strOcnRateNames{"g_strOcnRateNames", kOcnRateNames,
+constinit const TextTable g_strOcnRateNames{"g_strOcnRateNames", test_diagram_texts::kOcnRateNames,
                                             TextLayout::MonoLingual};
-constinit const TextTable g_strOpticalRateNames{"g_strOpticalRateNames", kOpticalRateNames,
-                                                TextLayout::MonoLingual};
-constinit const TextTable g_strStsAuMappingNames{"g_strStsAuMappingNames", kStsAuMappingNames,
-                                                 TextLayout::MonoLingual};
-constinit const TextTable g_strDs1E1Names{"g_strDs1E1Names", kDs1E1Names, TextLayout::MonoLingual};
-constinit const TextTable g_strDs1E1NamesSdh{"g_strDs1E1NamesSdh", kDs1E1NamesSdh,
-                                             TextLayout::MonoLingual};
-constinit const TextTable g_strLowRatePayloadNames{"g_strLowRatePayloadNames", kLowRatePayloadNames,
-                                                   TextLayout::MonoLingual};
-constinit const TextTable g_strLowRatePayloadNamesSdh{
-    "g_strLowRatePayloadNamesSdh", kLowRatePayloadNamesSdh, TextLayout::MonoLingual};
-constinit const TextTable g_strDs3E3Names{"g_strDs3E3Names", kDs3E3Names, TextLayout::MonoLingual};
-constinit const TextTable g_strDs3E3NamesSdh{"g_strDs3E3NamesSdh", kDs3E3NamesSdh,
-                                             TextLayout::MonoLingual};
-constinit const TextTable g_strMidRateAnalyzerNames{"g_strMidRateAnalyzerNames",
-                                                    kMidRateAnalyzerNames, TextLayout::Bilingual};
-constinit const TextTable g_strMidRateAnalyzerNamesSdh{
-    "g_strMidRateAnalyzerNamesSdh", kMidRateAnalyzerNamesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strPdhMuxNames{"g_strPdhMuxNames", kPdhMuxNames,
+constinit const TextTable g_strOpticalRateNames{
+    "g_strOpticalRateNames", test_diagram_texts::kOpticalRateNames, TextLayout::MonoLingual};
+constinit const TextTable g_strStsAuMappingNames{
+    "g_strStsAuMappingNames", test_diagram_texts::kStsAuMappingNames, TextLayout::MonoLingual};
+constinit const TextTable g_strDs1E1Names{"g_strDs1E1Names", test_diagram_texts::kDs1E1Names,
+                                          TextLayout::MonoLingual};
+constinit const TextTable g_strDs1E1NamesSdh{
+    "g_strDs1E1NamesSdh", test_diagram_texts::kDs1E1NamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strLowRatePayloadNames{
+    "g_strLowRatePayloadNames", test_diagram_texts::kLowRatePayloadNames, TextLayout::MonoLingual};
+constinit const TextTable g_strLowRatePayloadNamesSdh{"g_strLowRatePayloadNamesSdh",
+                                                      test_diagram_texts::kLowRatePayloadNamesSdh,
+                                                      TextLayout::MonoLingual};
+constinit const TextTable g_strDs3E3Names{"g_strDs3E3Names", test_diagram_texts::kDs3E3Names,
+                                          TextLayout::MonoLingual};
+constinit const TextTable g_strDs3E3NamesSdh{
+    "g_strDs3E3NamesSdh", test_diagram_texts::kDs3E3NamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strMidRateAnalyzerNames{
+    "g_strMidRateAnalyzerNames", test_diagram_texts::kMidRateAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strMidRateAnalyzerNamesSdh{"g_strMidRateAnalyzerNamesSdh",
+                                                       test_diagram_texts::kMidRateAnalyzerNamesSdh,
+                                                       TextLayout::Bilingual};
+constinit const TextTable g_strPdhMuxNames{"g_strPdhMuxNames", test_diagram_texts::kPdhMuxNames,
                                            TextLayout::MonoLingual};
-constinit const TextTable g_strPdhMuxNamesSdh{"g_strPdhMuxNamesSdh", kPdhMuxNamesSdh,
-                                              TextLayout::MonoLingual};
-constinit const TextTable g_strPdhMuxShortNames{"g_strPdhMuxShortNames", kPdhMuxShortNames,
-                                                TextLayout::MonoLingual};
-constinit const TextTable g_strE34Name{"g_strE34Name", kE34Name, TextLayout::MonoLingual};
+constinit const TextTable g_strPdhMuxNamesSdh{
+    "g_strPdhMuxNamesSdh", test_diagram_texts::kPdhMuxNamesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_strPdhMuxShortNames{
+    "g_strPdhMuxShortNames", test_diagram_texts::kPdhMuxShortNames, TextLayout::MonoLingual};
+constinit const TextTable g_strE34Name{"g_strE34Name", test_diagram_texts::kE34Name,
+                                       TextLayout::MonoLingual};
 constinit const TextTable g_strSignalMeasurementName{"g_strSignalMeasurementName",
-                                                     kSignalMeasurementName, TextLayout::Bilingual};
-constinit const TextTable g_strHighRateInterfaceNames{
-    "g_strHighRateInterfaceNames", kHighRateInterfaceNames, TextLayout::MonoLingual};
+                                                     test_diagram_texts::kSignalMeasurementName,
+                                                     TextLayout::Bilingual};
+constinit const TextTable g_strHighRateInterfaceNames{"g_strHighRateInterfaceNames",
+                                                      test_diagram_texts::kHighRateInterfaceNames,
+                                                      TextLayout::MonoLingual};
 constinit const TextTable g_strHighRateInterfaceNamesSdh{
-    "g_strHighRateInterfaceNamesSdh", kHighRateInterfaceNamesSdh, TextLayout::MonoLingual};
-constinit const TextTable g_strTributaryNames{"g_strTributaryNames", kTributaryNames,
-                                              TextLayout::MonoLingual};
-constinit const TextTable g_strOpticalAnalyzerNames{"g_strOpticalAnalyzerNames",
-                                                    kOpticalAnalyzerNames, TextLayout::Bilingual};
-constinit const TextTable g_strOpticalAnalyzerNamesSdh{
-    "g_strOpticalAnalyzerNamesSdh", kOpticalAnalyzerNamesSdh, TextLayout::Bilingual};
-constinit const TextTable g_strE4AnalyzerNames{"g_strE4AnalyzerNames", kE4AnalyzerNames,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strDatacomAnalyzerNames{"g_strDatacomAnalyzerNames",
-                                                    kDatacomAnalyzerNames, TextLayout::Bilingual};
-constinit const TextTable g_strEthernetRateNames{"g_strEthernetRateNames", kEthernetRateNames,
-                                                 TextLayout::Bilingual};
+    "g_strHighRateInterfaceNamesSdh", test_diagram_texts::kHighRateInterfaceNamesSdh,
+    TextLayout::MonoLingual};
+constinit const TextTable g_strTributaryNames{
+    "g_strTributaryNames", test_diagram_texts::kTributaryNames, TextLayout::MonoLingual};
+constinit const TextTable g_strOpticalAnalyzerNames{
+    "g_strOpticalAnalyzerNames", test_diagram_texts::kOpticalAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strOpticalAnalyzerNamesSdh{"g_strOpticalAnalyzerNamesSdh",
+                                                       test_diagram_texts::kOpticalAnalyzerNamesSdh,
+                                                       TextLayout::Bilingual};
+constinit const TextTable g_strE4AnalyzerNames{
+    "g_strE4AnalyzerNames", test_diagram_texts::kE4AnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strDatacomAnalyzerNames{
+    "g_strDatacomAnalyzerNames", test_diagram_texts::kDatacomAnalyzerNames, TextLayout::Bilingual};
+constinit const TextTable g_strEthernetRateNames{
+    "g_strEthernetRateNames", test_diagram_texts::kEthernetRateNames, TextLayout::Bilingual};

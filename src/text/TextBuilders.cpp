@@ -85,7 +85,7 @@ std::vector<std::string> BinaryCodes(std::size_t count, int digits, TextLayout l
     return InLayout(std::move(codes), layout);
 }
 
-namespace {
+namespace text_builders {
 
 std::vector<std::string> PaddedTexts(std::vector<std::string> texts, std::size_t width,
                                      TextLayout layout) {
@@ -97,11 +97,12 @@ std::vector<std::string> PaddedTexts(std::vector<std::string> texts, std::size_t
     return InLayout(std::move(texts), layout);
 }
 
-} // namespace
+} // namespace text_builders
 
 std::vector<std::string> Padded(std::span<const char* const> items, std::size_t width,
                                 TextLayout layout) {
-    return PaddedTexts(std::vector<std::string>(items.begin(), items.end()), width, layout);
+    return text_builders::PaddedTexts(std::vector<std::string>(items.begin(), items.end()), width,
+                                      layout);
 }
 
 std::vector<std::string> HalfSteps(int count, std::size_t width, TextLayout layout) {
@@ -111,7 +112,7 @@ std::vector<std::string> HalfSteps(int count, std::size_t width, TextLayout layo
         std::snprintf(buffer, sizeof buffer, n % 2 == 0 ? "%d" : "%d.5", n / 2);
         numbers.emplace_back(buffer);
     }
-    return PaddedTexts(std::move(numbers), width, layout);
+    return text_builders::PaddedTexts(std::move(numbers), width, layout);
 }
 
 std::vector<std::string> Copy(const TextTable& from) {

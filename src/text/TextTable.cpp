@@ -4,7 +4,7 @@
 
 int g_nLanguage = 0;
 
-namespace {
+namespace text_table {
 
 std::atomic<TextRangeReporter> g_reporter{nullptr};
 
@@ -14,10 +14,10 @@ void ReportOutOfRange(const char* table, std::size_t entry, std::size_t count) {
     }
 }
 
-} // namespace
+} // namespace text_table
 
 void SetTextRangeReporter(TextRangeReporter reporter) {
-    g_reporter.store(reporter);
+    text_table::g_reporter.store(reporter);
 }
 
 TextTable::TextTable(const char* name, std::vector<std::string> entries, TextLayout layout,
@@ -47,7 +47,7 @@ std::size_t TextTable::ItemCount() const {
 
 const char* TextTable::Entry(std::size_t entry) const {
     if (entry >= m_count) {
-        ReportOutOfRange(m_name, entry, m_count);
+        text_table::ReportOutOfRange(m_name, entry, m_count);
         return "";
     }
     return m_entries[entry];
@@ -57,7 +57,7 @@ const char* TextTable::TextIn(std::size_t item, int language) const {
     if (EntriesPerItem(m_layout) == 2) {
         const std::size_t lang = language == 1 ? 1 : 0;
         if (item >= m_count / 2) {
-            ReportOutOfRange(m_name, item * 2 + lang, m_count);
+            text_table::ReportOutOfRange(m_name, item * 2 + lang, m_count);
             return "";
         }
         return m_entries[item * 2 + lang];
@@ -67,7 +67,7 @@ const char* TextTable::TextIn(std::size_t item, int language) const {
 
 const char* TextTable::RowText(std::size_t row, std::size_t column) const {
     if (m_rowLength == 0 || column >= m_rowLength) {
-        ReportOutOfRange(m_name, row * m_rowLength + column, m_count);
+        text_table::ReportOutOfRange(m_name, row * m_rowLength + column, m_count);
         return "";
     }
     return Entry(row * m_rowLength + column);

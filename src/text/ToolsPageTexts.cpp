@@ -2,7 +2,7 @@
 
 #include "src/text/TextBuilders.h"
 
-namespace {
+namespace tools_page_texts {
 
 constexpr auto kEnvAlarmLabels = texttable::BothLanguages(
     {"Dry Contact", "Output Relay", "Status", "Description", "Cause", "Severity", "Polarity",
@@ -151,44 +151,50 @@ constexpr auto kLoopbackPrompt =
     texttable::BothLanguages({"Make sure that the selected signal's output and input ports are "
                               "connected together (Loopback). Do you want to continue?"});
 
-} // namespace
+} // namespace tools_page_texts
 
-constinit const TextTable g_astrEnvAlarmLabels{"g_astrEnvAlarmLabels", kEnvAlarmLabels.entries,
-                                               TextLayout::Bilingual};
-const TextTable g_astrProbableCauses{"g_astrProbableCauses",
-                                     texttable::Padded(kProbableCauses, 41, TextLayout::Bilingual),
-                                     TextLayout::Bilingual};
-const TextTable g_astrAlarmSeverities{
-    "g_astrAlarmSeverities", texttable::Padded(kAlarmSeverities, 19, TextLayout::Bilingual),
+constinit const TextTable g_astrEnvAlarmLabels{
+    "g_astrEnvAlarmLabels", tools_page_texts::kEnvAlarmLabels.entries, TextLayout::Bilingual};
+const TextTable g_astrProbableCauses{
+    "g_astrProbableCauses",
+    texttable::Padded(tools_page_texts::kProbableCauses, 41, TextLayout::Bilingual),
     TextLayout::Bilingual};
-const TextTable g_astrContactStates{"g_astrContactStates",
-                                    texttable::Padded(kContactStates, 19, TextLayout::Bilingual),
-                                    TextLayout::Bilingual};
+const TextTable g_astrAlarmSeverities{
+    "g_astrAlarmSeverities",
+    texttable::Padded(tools_page_texts::kAlarmSeverities, 19, TextLayout::Bilingual),
+    TextLayout::Bilingual};
+const TextTable g_astrContactStates{
+    "g_astrContactStates",
+    texttable::Padded(tools_page_texts::kContactStates, 19, TextLayout::Bilingual),
+    TextLayout::Bilingual};
 const TextTable g_astrIntervalValues{"g_astrIntervalValues",
                                      texttable::HalfSteps(61, 4, TextLayout::MonoLingual),
                                      TextLayout::MonoLingual};
-constinit const TextTable g_astrRelayModes{"g_astrRelayModes", kRelayModes.entries,
-                                           TextLayout::Bilingual};
-constinit const TextTable g_astrSeverityNames{"g_astrSeverityNames", kSeverityNames.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrOffOn{"g_astrOffOn", kOffOn.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrRelayModes{
+    "g_astrRelayModes", tools_page_texts::kRelayModes.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrSeverityNames{
+    "g_astrSeverityNames", tools_page_texts::kSeverityNames.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrOffOn{"g_astrOffOn", tools_page_texts::kOffOn.entries,
+                                      TextLayout::Bilingual};
 
-constinit const TextTable g_astrSelfDiagLabels{"g_astrSelfDiagLabels", kSelfDiagLabels.entries,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_astrAllInterfaces{"g_astrAllInterfaces", kAllInterfaces.entries,
-                                              TextLayout::Bilingual};
-constinit const TextTable g_astrSelfDiagInterfacesSonet{
-    "g_astrSelfDiagInterfacesSonet", kSelfDiagInterfacesSonet, TextLayout::MonoLingual};
-constinit const TextTable g_astrSelfDiagInterfacesSdh{
-    "g_astrSelfDiagInterfacesSdh", kSelfDiagInterfacesSdh, TextLayout::MonoLingual};
+constinit const TextTable g_astrSelfDiagLabels{
+    "g_astrSelfDiagLabels", tools_page_texts::kSelfDiagLabels.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrAllInterfaces{
+    "g_astrAllInterfaces", tools_page_texts::kAllInterfaces.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrSelfDiagInterfacesSonet{"g_astrSelfDiagInterfacesSonet",
+                                                        tools_page_texts::kSelfDiagInterfacesSonet,
+                                                        TextLayout::MonoLingual};
+constinit const TextTable g_astrSelfDiagInterfacesSdh{"g_astrSelfDiagInterfacesSdh",
+                                                      tools_page_texts::kSelfDiagInterfacesSdh,
+                                                      TextLayout::MonoLingual};
 constinit const TextTable g_astrSelfDiagTestTypes{
-    "g_astrSelfDiagTestTypes", kSelfDiagTestTypes.entries, TextLayout::Bilingual};
-constinit const TextTable g_astrSelfDiagStates{"g_astrSelfDiagStates", kSelfDiagStates.entries,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_astrSelfDiagResults{"g_astrSelfDiagResults", kSelfDiagResults.entries,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_astrLoopbackPrompt{"g_astrLoopbackPrompt", kLoopbackPrompt.entries,
-                                               TextLayout::Bilingual};
+    "g_astrSelfDiagTestTypes", tools_page_texts::kSelfDiagTestTypes.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrSelfDiagStates{
+    "g_astrSelfDiagStates", tools_page_texts::kSelfDiagStates.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrSelfDiagResults{
+    "g_astrSelfDiagResults", tools_page_texts::kSelfDiagResults.entries, TextLayout::Bilingual};
+constinit const TextTable g_astrLoopbackPrompt{
+    "g_astrLoopbackPrompt", tools_page_texts::kLoopbackPrompt.entries, TextLayout::Bilingual};
 
 std::string SeverityMaskText(std::uint32_t mask) {
     // Indeterminate (bit 0) is printed last.

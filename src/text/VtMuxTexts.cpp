@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace vt_mux_texts {
 
 constexpr const char* kVxMuxTitles[] = {"VT1.5 MUX Configuration", "VT1.5 MUX Configuration",
                                         "VC-12 MUX Configuration", "VC-12 MUX Configuration",
@@ -54,24 +54,26 @@ constexpr const char* kVtInGroupNumbers[] = {"1", "1", "2", "2",          "3",
                                              "3", "4", "4", "[variable]", "[variable]"};
 constexpr const char* kVtGroupShortLabels[] = {"VTG #", "TUG-2 #", "TUG-2 #", "VTG #"};
 
-} // namespace
+} // namespace vt_mux_texts
 
-constinit const TextTable g_strVxMuxTitles{"g_strVxMuxTitles", kVxMuxTitles, TextLayout::Bilingual};
-constinit const TextTable g_strVc11UnusedContent{"g_strVc11UnusedContent", kVc11UnusedContent,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strVc12UnusedContent{"g_strVc12UnusedContent", kVc12UnusedContent,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strVt2UnusedContent{"g_strVt2UnusedContent", kVt2UnusedContent,
-                                                TextLayout::Bilingual};
-constinit const TextTable g_strVt15UnusedContent{"g_strVt15UnusedContent", kVt15UnusedContent,
-                                                 TextLayout::Bilingual};
-constinit const TextTable g_strMuxStepCaptions{"g_strMuxStepCaptions", kMuxStepCaptions,
-                                               TextLayout::Bilingual};
-constinit const TextTable g_strVtGroupLabels{"g_strVtGroupLabels", kVtGroupLabels,
+constinit const TextTable g_strVxMuxTitles{"g_strVxMuxTitles", vt_mux_texts::kVxMuxTitles,
+                                           TextLayout::Bilingual};
+constinit const TextTable g_strVc11UnusedContent{
+    "g_strVc11UnusedContent", vt_mux_texts::kVc11UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strVc12UnusedContent{
+    "g_strVc12UnusedContent", vt_mux_texts::kVc12UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strVt2UnusedContent{
+    "g_strVt2UnusedContent", vt_mux_texts::kVt2UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strVt15UnusedContent{
+    "g_strVt15UnusedContent", vt_mux_texts::kVt15UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strMuxStepCaptions{
+    "g_strMuxStepCaptions", vt_mux_texts::kMuxStepCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strVtGroupLabels{"g_strVtGroupLabels", vt_mux_texts::kVtGroupLabels,
                                              TextLayout::Bilingual};
-constinit const TextTable g_strVtLabels{"g_strVtLabels", kVtLabels, TextLayout::Bilingual};
-constinit const TextTable g_strVtGroupShortLabels{"g_strVtGroupShortLabels", kVtGroupShortLabels,
-                                                  TextLayout::MonoLingual};
+constinit const TextTable g_strVtLabels{"g_strVtLabels", vt_mux_texts::kVtLabels,
+                                        TextLayout::Bilingual};
+constinit const TextTable g_strVtGroupShortLabels{
+    "g_strVtGroupShortLabels", vt_mux_texts::kVtGroupShortLabels, TextLayout::MonoLingual};
 const TextTable g_strVtTimeslots{
     "g_strVtTimeslots",
     texttable::WithVariable(texttable::NumberRange(1, 28, TextLayout::Bilingual, "TimeSlot# %d"),
@@ -87,8 +89,8 @@ const TextTable g_strTug2Numbers{
     texttable::WithVariable(texttable::NumberRange(1, 7, TextLayout::Bilingual),
                             TextLayout::Bilingual),
     TextLayout::Bilingual};
-constinit const TextTable g_strVtInGroupNumbers{"g_strVtInGroupNumbers", kVtInGroupNumbers,
-                                                TextLayout::Bilingual};
+constinit const TextTable g_strVtInGroupNumbers{
+    "g_strVtInGroupNumbers", vt_mux_texts::kVtInGroupNumbers, TextLayout::Bilingual};
 
 std::string VtTributaryLabel(int kind, int storedGroup, int storedTributary) {
     if (kind < 0 || static_cast<std::size_t>(kind) >= g_strVtGroupShortLabels.ItemCount()) {

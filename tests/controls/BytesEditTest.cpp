@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace bytes_edit_test {
 
 using B = CBytesEdit;
 using Bytes = std::vector<std::uint8_t>;
@@ -198,4 +198,4 @@ TEST_F(BytesEditTest, EachFieldCallsUpItsOwnKeyboard) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
-} // namespace
+} // namespace bytes_edit_test

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace {
+namespace change_rate_dlg_test {
 
 using D = CChangeRateDlg;
 
@@ -226,4 +226,4 @@ TEST_F(ChangeRateDlgTest, ArrowButtonsDrawThePressedBitmapWhileHeld) {
     });
 }
 
-} // namespace
+} // namespace change_rate_dlg_test

@@ -2,7 +2,7 @@
 #include "platform/ui/Dialog.h"
 #include "tests/platform/ui/UiTest.h"
 
-namespace {
+namespace custom_button_sm_test {
 
 using namespace smgrid;
 
@@ -207,4 +207,4 @@ TEST_F(CustomButtonSMTest, WithoutCellsTheRecordsAreEmpty) {
     EXPECT_EQ(m_grid->GetSelectedPathInfo(), LowOrderRecord{});
 }
 
-} // namespace
+} // namespace custom_button_sm_test

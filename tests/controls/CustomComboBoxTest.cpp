@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace custom_combo_box_test {
 
 constexpr const char* kRates[] = {"OC-3",  "OC-3 fr",  "OC-12", "OC-12 fr",
                                   "OC-48", "OC-48 fr", "STM-1", "STM-1 fr"};
@@ -230,4 +230,4 @@ TEST_F(CustomComboBoxTest, ItemsAreTwentyOnePixelsHigh) {
     EXPECT_EQ(m_combo->GetItemHeight(0), 21);
 }
 
-} // namespace
+} // namespace custom_combo_box_test

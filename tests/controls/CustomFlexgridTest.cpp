@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace custom_flexgrid_test {
 
 constexpr int kGrid = 20;
 constexpr ui::ControlTemplate kControls[] = {
@@ -218,4 +218,4 @@ TEST_F(CustomFlexgridTest, TheOwnerCyclesTheCellUnderARealClick) {
     ui::test::SaveShot(m_dialog.Widget(), "grid");
 }
 
-} // namespace
+} // namespace custom_flexgrid_test

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace custom_lists_test {
 
 constexpr int kList = 50;
 constexpr ui::ControlTemplate kControls[] = {
@@ -203,4 +203,4 @@ TEST_F(CustomListTest, MenusMeasureByTextAndFindItemsInSubMenus) {
     EXPECT_EQ(menu.ItemCount(), 0);
 }
 
-} // namespace
+} // namespace custom_lists_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace edit_fields_test {
 
 constexpr int kHex = 10;
 constexpr int kSibling = 11;
@@ -279,4 +279,4 @@ TEST_F(EditFieldsTest, AFullTraceFieldReplacesItsLastCharacter) {
     EXPECT_EQ(Text(kTrace), "ABCDEFGHIJKLMNQ");
 }
 
-} // namespace
+} // namespace edit_fields_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace edit_line_test {
 
 using E = CEditLine;
 
@@ -52,4 +52,4 @@ TEST_F(EditLineTest, CancelKeepsTheTextAndPutsTheKeyboardAway) {
     EXPECT_EQ(keyboard.keyboard->displayed, 0);
 }
 
-} // namespace
+} // namespace edit_line_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace file_dialog_test {
 
 using F = CPopupFileDialog;
 namespace fs = std::filesystem;
@@ -421,4 +421,4 @@ TEST(SortStringArrayTest, SortsByNameIgnoringCase) {
     EXPECT_EQ(names, (std::vector<std::string>{"A.set", "a.set", "B", "b.set", "c"}));
 }
 
-} // namespace
+} // namespace file_dialog_test

@@ -7,6 +7,8 @@
 
 #include <set>
 
+namespace folder_images_test {
+
 class FolderImagesTest : public UiTest {};
 
 TEST_F(FolderImagesTest, TenMaskedImagesAllDifferent) {
@@ -36,3 +38,5 @@ TEST_F(FolderImagesTest, TenMaskedImagesAllDifferent) {
     }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kFolderImageCount));
 }
+
+} // namespace folder_images_test

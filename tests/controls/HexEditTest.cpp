@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace hex_edit_test {
 
 constexpr ui::ControlTemplate kControls[] = {{1, ui::Ctl::Static, ""}};
 constexpr ui::DialogTemplate kTemplate{505, 300, 120, kControls};
@@ -162,4 +162,4 @@ TEST_F(HexEditTest, WithoutDataItShowsNull) {
     ui::test::SaveShot(m_dialog.Widget(), "hexedit");
 }
 
-} // namespace
+} // namespace hex_edit_test

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace local_keyboard_test {
 
 using K = CLocalKeyboard;
 
@@ -124,4 +124,4 @@ TEST_F(LocalKeyboardTest, TypedKeysGoThroughTheSameRules) {
     });
 }
 
-} // namespace
+} // namespace local_keyboard_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace lock_and_test_name_test {
 
 using K = CLockSourceInfoDlg;
 using T = CTestName;
@@ -297,4 +297,4 @@ TEST_F(TestNameTest, NameFieldCallsUpTheTextKeyboard) {
     EXPECT_EQ(keyboard.keyboard->calls.back(), "destroy 4");
 }
 
-} // namespace
+} // namespace lock_and_test_name_test

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace {
+namespace plot_ctrl_test {
 
 constexpr ui::ControlTemplate kControls[] = {{1, ui::Ctl::Static, ""}};
 constexpr ui::DialogTemplate kTemplate{503, 300, 200, kControls};
@@ -116,4 +116,4 @@ TEST_F(PlotCtrlTest, TheStripChartScrollsAndClearsOverflow) {
     ui::test::SaveShot(graph.Widget(), "graph");
 }
 
-} // namespace
+} // namespace plot_ctrl_test

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace popup_message_test {
 
 using CP = CPopupMessageErrorDlg;
 
@@ -219,4 +219,4 @@ TEST_F(PopupMessageTest, NoticeKindShowsTheNoticeAndOk) {
     EXPECT_EQ(box.m_nAnswer, 5);
 }
 
-} // namespace
+} // namespace popup_message_test

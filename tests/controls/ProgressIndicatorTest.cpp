@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace {
+namespace progress_indicator_test {
 
 constexpr int kBar = 30;
 constexpr ui::ControlTemplate kControls[] = {
@@ -109,4 +109,4 @@ TEST_F(ProgressIndicatorTest, Shot) {
     ui::test::SaveShot(m_bar->Widget(), "progress");
 }
 
-} // namespace
+} // namespace progress_indicator_test

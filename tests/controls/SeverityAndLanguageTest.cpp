@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace severity_and_language_test {
 
 using S = CPopupOutputRelaySeverityDlg;
 using L = CLanguageDlg;
@@ -186,4 +186,4 @@ TEST_F(LanguageDlgTest, OwnersStayDisabledUntilOk) {
     EXPECT_TRUE(main.enabled);
 }
 
-} // namespace
+} // namespace severity_and_language_test

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace string_file_test {
 
 class StringFileTest : public UiTest {
 protected:
@@ -143,4 +143,4 @@ TEST_F(StringFileTest, MissingFileDoesNotOpen) {
     EXPECT_EQ(line, "");
 }
 
-} // namespace
+} // namespace string_file_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace user_identification_test {
 
 using U = CUserIdentification;
 
@@ -156,4 +156,4 @@ TEST_F(UserIdentificationTest, LoginFieldsCallUpTheTextKeyboard) {
     dlg.DoModal();
 }
 
-} // namespace
+} // namespace user_identification_test

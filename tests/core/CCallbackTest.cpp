@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace c_callback_test {
 
 struct Receiver {
     int calls = 0;
@@ -39,8 +39,6 @@ constexpr DWORD kTag1 = 0xA55A0000u;
 constexpr DWORD kTag2 = 0x5AA50000u;
 constexpr DWORD kTag3 = 0xC33C0000u;
 constexpr DWORD kTag4 = 0x3CC30000u;
-
-} // namespace
 
 TEST(CCallback, RegisterAnswersIndexAndTagOfEachKind) {
     CCallback table;
@@ -275,3 +273,5 @@ TEST(CCallback, InvokeWhileTheBinderChangesTheTable) {
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), MessageBufferPool::kBufferCount);
     EXPECT_GT(delivered.load() + unclaimed.load(), 0);
 }
+
+} // namespace c_callback_test

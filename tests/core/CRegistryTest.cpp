@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-using namespace platform;
+namespace c_registry_test {
 
-namespace {
+using namespace platform;
 
 class CRegistryTest : public ::testing::Test {
 protected:
@@ -43,8 +43,6 @@ protected:
     std::shared_ptr<RegistryStore> m_store;
     std::unique_ptr<ScopedRegistry> m_scope;
 };
-
-} // namespace
 
 TEST_F(CRegistryTest, CreateWriteAndReadBack) {
     CRegistry reg(kRegCurrentUser);
@@ -257,3 +255,5 @@ TEST_F(CRegistryTest, FindValueSearchesTheTextValuesOfEachSubkey) {
     // Numbers are not searched.
     EXPECT_FALSE(finder.FindValue("1", "Software\\Shell\\Apps\\", kRegLocalMachine, &name, &data));
 }
+
+} // namespace c_registry_test

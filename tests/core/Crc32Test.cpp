@@ -6,9 +6,9 @@
 
 #include <string>
 
-using namespace gztest;
+namespace crc32_test {
 
-namespace {
+using namespace gztest;
 
 std::uint32_t Crc(const void* bytes, std::size_t n) {
     return Crc32Final(Crc32Update(Crc32Init(), bytes, n));
@@ -94,4 +94,4 @@ TEST(Crc32, ProgressHookIsCalledPerWholeBlock) {
     SetCrcProgress(1, nullptr);
 }
 
-} // namespace
+} // namespace crc32_test

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-using namespace gztest;
+namespace gzip_decoder_test {
 
-namespace {
+using namespace gztest;
 
 struct Source {
     const Bytes* data = nullptr;
@@ -993,4 +993,4 @@ TEST(GzipDecoder, ResetStartsANewMember) {
     GzipDecoder::Free(gz);
 }
 
-} // namespace
+} // namespace gzip_decoder_test

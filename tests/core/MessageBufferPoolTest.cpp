@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace message_buffer_pool_test {
 
 class CollectingSink : public TraceSink {
 public:
@@ -41,8 +41,6 @@ protected:
     std::shared_ptr<CollectingSink> m_trace = std::make_shared<CollectingSink>();
     std::shared_ptr<TraceSink> m_previousSink;
 };
-
-} // namespace
 
 TEST_F(MessageBufferPoolTest, WorkingBaseIsAlignedAndBuffersAreContiguous) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(m_pool->BufferAt(0)) % 16, 0u);
@@ -237,3 +235,5 @@ TEST(MessageBufferPoolGlobal, StaticOperationsUseTheOnePool) {
     EXPECT_TRUE(MessageBufferPool::Release(p + 2047));
     EXPECT_FALSE(MessageBufferPool::Release(p));
 }
+
+} // namespace message_buffer_pool_test

@@ -6,15 +6,13 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace rk_string_test {
 
 const char* const kNull = nullptr;
 
 std::string Text(const RkString& s) {
     return s.c_str() != nullptr ? s.c_str() : "<unset>";
 }
-
-} // namespace
 
 TEST(RkString, ConstructionForms) {
     EXPECT_EQ(Text(RkString()), "");
@@ -439,3 +437,5 @@ TEST(RkString, LoadStringThroughTheResourceLoader) {
     EXPECT_EQ(Text(s), "Connection Error");
     RkString::SetResourceLoader(nullptr);
 }
+
+} // namespace rk_string_test

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-namespace {
+namespace time_stamp_value_test {
 
 // 2024-02-29 (a Thursday) 13:05:09 UTC.
 constexpr std::int64_t kLeapDay = 1709211909;
@@ -32,8 +32,6 @@ std::string Format(int form, std::int64_t seconds, int zone = 0, int dst = 0) {
     value.FormatSeconds(form, zone, dst, seconds, text);
     return text;
 }
-
-} // namespace
 
 TEST(TimeStampValue, EveryFormOfOneMoment) {
     struct Case {
@@ -321,3 +319,5 @@ TEST(TimeStampValue, EachFormKeepsItsOwnLastText) {
     EXPECT_STREQ(form0, "2024-02-29 13:05:09");
     EXPECT_STREQ(form4, "13:05:10");
 }
+
+} // namespace time_stamp_value_test

@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-namespace {
+namespace trace_test {
 
 class CollectingSink : public TraceSink {
 public:
@@ -62,8 +62,6 @@ std::string Line(std::uint32_t tick, const char* format, ...) {
     va_end(args);
     return line;
 }
-
-} // namespace
 
 TEST(TracePrefix, FieldsOfTheTickCount) {
     struct Case {
@@ -272,3 +270,5 @@ TEST(TraceEnvironment, OffUnlessSwitchedOn) {
     }
     ::unsetenv(kTraceEnvironmentVariable);
 }
+
+} // namespace trace_test

@@ -30,7 +30,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace object_model_end_to_end_test {
 
 using sui::test::Eventually;
 
@@ -344,4 +344,4 @@ TEST_F(ObjectModelEndToEndTest, LostFirstListPageFailsTheManager) {
     EXPECT_EQ(reports.CountWarnings("Unabled to synchronize Object Managers"), 1);
 }
 
-} // namespace
+} // namespace object_model_end_to_end_test

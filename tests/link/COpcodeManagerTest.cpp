@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace c_opcode_manager_test {
 
 using opwire::FakeConnection;
 using opwire::Message;
@@ -487,10 +487,6 @@ TEST_F(OpcodeManagerTest, EncipheredLengthsOnTheWire) {
     EXPECT_EQ(sent[3].header.bEncrypted, 0);
 }
 
-} // namespace
-
-namespace {
-
 TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddress) {
     sui::test::TempHome home;
     const std::string script = home.Path() + "/targetcommlogger";
@@ -547,4 +543,4 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
     EXPECT_TRUE(saved);
 }
 
-} // namespace
+} // namespace c_opcode_manager_test

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace object_route_test {
 
 using sui::test::Eventually;
 
@@ -146,4 +146,4 @@ TEST_F(ObjectRouteTest, SendAsksForTheAcknowledgementAsToldAndTakesTheBufferInEv
     EXPECT_TRUE(Eventually([&] { return MessageBufferPool::Global().FreeCount(0) == m_free; }));
 }
 
-} // namespace
+} // namespace object_route_test

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <thread>
 
-using namespace linktest;
+namespace packet_trace_test {
 
-namespace {
+using namespace linktest;
 
 class PacketTraceTest : public sui::test::TempHomeTest {
 protected:
@@ -49,8 +49,6 @@ protected:
         return s.str();
     }
 };
-
-} // namespace
 
 TEST_F(PacketTraceTest, RingKeepsTheNewestFramesNumberedOldestFirst) {
     ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 3));
@@ -235,3 +233,5 @@ TEST_F(PacketTraceTest, SwitchingOffWhileFramesPassIsSafe) {
     stop = true;
     traffic.join();
 }
+
+} // namespace packet_trace_test

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace payload_cipher_test {
 
 using cipher::Key;
 
@@ -96,4 +96,4 @@ TEST(PayloadCipher, MalformedLengthsAreRefusedUntouched) {
     EXPECT_FALSE(cipher::DecipherPayload(empty.data(), 4, key));
 }
 
-} // namespace
+} // namespace payload_cipher_test

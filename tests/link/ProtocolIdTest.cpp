@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace linktest;
+namespace protocol_id_test {
 
-namespace {
+using namespace linktest;
 
 // Sends `n` bytes of upper data through the protocol-id layer for protocol `id`.
 bool SendUpper(ProtocolId& layer, BYTE id, DWORD n = 8) {
     BYTE* data = ToBuffer(Bytes(n, 0xAB), ProtocolIdHeader::kSize);
     return ProtocolId::Send(&layer, data, n, id);
 }
-
-} // namespace
 
 TEST(ProtocolIdTest, HeaderInFrontAndSequenceCountsAndWraps) {
     InProcessStack stack;
@@ -75,3 +73,5 @@ TEST(ProtocolIdTest, MalformedFramesAreReleasedWithoutReachingTheUpperLayer) {
     EXPECT_TRUE(received.frames.empty());
     EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), free);
 }
+
+} // namespace protocol_id_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rk_connection_test {
 
 class ConnectionTest : public sui::test::TempHomeTest {
 protected:
@@ -178,4 +178,4 @@ TEST(IcmpEcho, LoopbackAnswers) {
     EXPECT_EQ(answer, RkConnection::kEchoOk);
 }
 
-} // namespace
+} // namespace rk_connection_test

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-using namespace linktest;
+namespace session_command_test {
 
-namespace {
+using namespace linktest;
 
 // A text of a command frame (data behind the protocol-id header) by its length/offset fields.
 Bytes TextAt(const Bytes& command, std::size_t field) {
@@ -65,8 +65,6 @@ protected:
                                         reply != nullptr ? reply : &dummy);
     }
 };
-
-} // namespace
 
 TEST_F(SessionCommandTest, ConnectFrameLayout) {
     Answer([](const Bytes&) { return Reply(1, 3, 2); });
@@ -278,3 +276,5 @@ TEST_F(SessionCommandTest, CancelEndsAWaitingCommand) {
     sender.join();
     EXPECT_EQ(m_stack.transport.SentCount(), 1u);
 }
+
+} // namespace session_command_test

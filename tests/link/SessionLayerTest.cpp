@@ -1,16 +1,18 @@
 #include "platform/base/Clock.h"
 #include "src/link/LinkWire.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <thread>
 
-using namespace linktest;
+namespace session_layer_test {
 
-namespace {
+using namespace linktest;
 
 constexpr DWORD kRoom = ProtocolIdHeader::kSize + SessionHeader::kSize;
 
@@ -47,8 +49,6 @@ protected:
 
     void TearDown() override { EXPECT_EQ(MessageBufferPool::Global().FreeCount(0), m_free); }
 };
-
-} // namespace
 
 TEST_F(SessionLayerTest, HeaderIsWrittenWithZeroReservedBytes) {
     m_stack.OpenSession(3);
@@ -157,6 +157,46 @@ TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
     EXPECT_TRUE(m_stack.session.CancelAck());
     sender.join();
     EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+}
+
+TEST_F(SessionLayerTest, AcknowledgedSendsWaitTogetherEachForItsOwnNumber) {
+    m_stack.OpenSession(1);
+    m_stack.session.m_timeoutMs = 600000000; // longer than any test could wait
+    auto first =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 1; }));
+    // The second frame goes out while the first still waits for its acknowledgement.
+    auto second =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 2; }));
+    const auto sent = m_stack.transport.Sent();
+    EXPECT_EQ(Sequence(sent[0]), 0u);
+    EXPECT_EQ(Sequence(sent[1]), 1u);
+
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 1, 1)));
+    EXPECT_TRUE(second.get());
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 0, 0)));
+    EXPECT_TRUE(first.get());
+    EXPECT_EQ(m_stack.transport.SentCount(), 2u);
+}
+
+TEST_F(SessionLayerTest, CancelEndsEverySenderThatWaits) {
+    m_stack.OpenSession(1);
+    m_stack.session.m_retries = 5;
+    m_stack.session.m_timeoutMs = 600000000;
+    std::vector<std::future<bool>> senders;
+    for (int i = 0; i < 3; ++i) {
+        senders.push_back(
+            std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); }));
+    }
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 3; }));
+    EXPECT_TRUE(m_stack.session.CancelAck());
+    for (auto& sender : senders) {
+        EXPECT_FALSE(sender.get());
+    }
+    EXPECT_FALSE(m_stack.session.IsAckNotificationOpen());
+    EXPECT_EQ(m_stack.transport.SentCount(), 3u);
 }
 
 TEST_F(SessionLayerTest, SendWithoutSessionIsReleasedAndReported) {
@@ -281,3 +321,5 @@ TEST_F(SessionLayerTest, ConcurrentSendersNeverShareASequenceNumber) {
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 3 * kPerThread);
 }
+
+} // namespace session_layer_test

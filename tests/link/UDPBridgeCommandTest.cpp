@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-namespace {
+namespace udp_bridge_command_test {
 
 using linktest::Bytes;
 
@@ -184,4 +184,4 @@ TEST_F(UnitCommandTest, PeerClientIdsLowestFreeFirst) {
     EXPECT_EQ(sent[5][3], 3) << "closing an id never handed out";
 }
 
-} // namespace
+} // namespace udp_bridge_command_test

@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
-using namespace linktest;
+namespace udp_link_test {
 
-namespace {
+using namespace linktest;
 
 // Polls until `done` holds; the generous bound only stops a broken test from hanging.
 bool Eventually(const std::function<bool()>& done) {
@@ -84,8 +84,6 @@ protected:
         return SessionFrame(2, sessionId, 0, sequence, 0, {1, 2, 3});
     }
 };
-
-} // namespace
 
 TEST_F(UdpLinkTest, SessionConnectSettingsKeepAliveTextAndDisconnect) {
     std::mutex logLock;
@@ -424,8 +422,6 @@ TEST(UdpTransportTest, DestroyingAConnectedTransportClosesItAndEndsTheWorker) {
     transport.reset(); // joins the worker and the receive thread
 }
 
-namespace {
-
 struct DialUpCalls {
     int open = 0;
     int close = 0;
@@ -454,8 +450,6 @@ public:
 private:
     DialUpCalls& m_calls;
 };
-
-} // namespace
 
 TEST(UdpTransportTest, DialUpConnectionIsOpenedClosedAndRedialledOnlyWithAHandle) {
     struct Case {
@@ -486,3 +480,5 @@ TEST(UdpTransportTest, DialUpConnectionIsOpenedClosedAndRedialledOnlyWithAHandle
         EXPECT_EQ(calls.close, c.reconnects);
     }
 }
+
+} // namespace udp_link_test

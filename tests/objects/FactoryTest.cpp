@@ -17,7 +17,7 @@
 #include <set>
 #include <thread>
 
-namespace {
+namespace factory_test {
 
 using namespace sui::test;
 
@@ -120,4 +120,4 @@ TEST(ObjectManagerClassesTest, ListedObjectsAreCreatedPlacedAndStarted) {
     manager.reset();
 }
 
-} // namespace
+} // namespace factory_test

@@ -8,7 +8,7 @@
 
 #include <set>
 
-namespace {
+namespace member_tables_test {
 
 using namespace sui::test;
 
@@ -105,4 +105,4 @@ std::string ClassName(const ::testing::TestParamInfo<ClassExpectation>& info) {
 INSTANTIATE_TEST_SUITE_P(AllClasses, MemberTablesTest, ::testing::ValuesIn(ExpectedClasses()),
                          ClassName);
 
-} // namespace
+} // namespace member_tables_test

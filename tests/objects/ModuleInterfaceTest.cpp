@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace module_interface_test {
 
 using namespace sui::test;
 
@@ -103,4 +103,4 @@ TEST(InterfaceObjectsTest, BothUdpStreamsStartWithTheDefaultPorts) {
     }
 }
 
-} // namespace
+} // namespace module_interface_test

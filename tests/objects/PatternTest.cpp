@@ -14,7 +14,7 @@
 
 #include <set>
 
-namespace {
+namespace pattern_test {
 
 using namespace sui::test;
 
@@ -115,4 +115,4 @@ TEST(ObjectPatternTest, InstanceIndexesFollowTheDimensions) {
     EXPECT_EQ(stack.GetInstanceCount(), 40U);
 }
 
-} // namespace
+} // namespace pattern_test

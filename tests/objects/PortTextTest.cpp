@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace port_text_test {
 
 using namespace sui::test;
 
@@ -146,4 +146,4 @@ TEST(MacConfigTextTest, InjectObjectsStartAtTheirDefaults) {
     EXPECT_EQ(RegisteredNames(config).at(4), "M_bVlanActive");
 }
 
-} // namespace
+} // namespace port_text_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rfc_text_test {
 
 using namespace sui::test;
 
@@ -230,4 +230,4 @@ TEST(RfcResultTextTest, Back2BackLayerTable) {
                                    "\n");
 }
 
-} // namespace
+} // namespace rfc_text_test

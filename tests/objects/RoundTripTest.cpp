@@ -10,7 +10,7 @@
 #include <array>
 #include <type_traits>
 
-namespace {
+namespace round_trip_test {
 
 using namespace sui::test;
 
@@ -92,4 +92,4 @@ std::string ClassName(const ::testing::TestParamInfo<ClassExpectation>& info) {
 INSTANTIATE_TEST_SUITE_P(AllClasses, RoundTripTest, ::testing::ValuesIn(ExpectedClasses()),
                          ClassName);
 
-} // namespace
+} // namespace round_trip_test

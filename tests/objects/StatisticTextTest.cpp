@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace statistic_text_test {
 
 using namespace sui::test;
 
@@ -277,4 +277,4 @@ TEST(Dcom8023StatisticTextTest, FrequencyGroup) {
     EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
 }
 
-} // namespace
+} // namespace statistic_text_test

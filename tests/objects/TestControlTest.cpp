@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace test_control_test {
 
 using namespace sui::test;
 
@@ -60,4 +60,4 @@ TEST(TestStatisticTextTest, TimerAndStartTime) {
     EXPECT_TRUE(Contains(TextOf(statistic), "02-01-1970 00:00:00\n"));
 }
 
-} // namespace
+} // namespace test_control_test

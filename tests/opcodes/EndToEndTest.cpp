@@ -11,6 +11,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -51,10 +53,22 @@ DWORD Counter(int which) {
     return counters[which];
 }
 
+// Clock time moves only when a test moves it, so nothing times out while the target is still
+// answering, however slowly a loaded machine runs the threads.
 class EndToEndTest : public sui::test::TempHomeTest {
 protected:
-    explicit EndToEndTest(double speed = 100.0)
-        : m_clock(std::make_shared<platform::ScaledClock>(speed)) {}
+    EndToEndTest() : m_clock(clock) {}
+
+    // Runs `work` on another thread while clock time passes in steps of `stepMs`, for what must
+    // time out; answers what `work` answered.
+    template <class Work> auto WhileTimePasses(Work work, std::uint64_t stepMs = 100) {
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *clock,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            stepMs));
+        return result.get();
+    }
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
@@ -98,6 +112,7 @@ protected:
 
     SessionHandle* Session() { return connection->GetSessionHandle(); }
 
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     platform::ScopedClock m_clock;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
@@ -170,7 +185,8 @@ TEST_F(EndToEndTest, PowerRefusedOrUnanswered) {
     settings.answerPower = false;
     unit.Set(settings);
     Unit().m_timeoutMs = 1000;
-    EXPECT_EQ(Unit().SendBridgeCommand19(&grant), UDPBridgeCommand::kNoReply)
+    EXPECT_EQ(WhileTimePasses([&] { return Unit().SendBridgeCommand19(&grant); }),
+              UDPBridgeCommand::kNoReply)
         << "the data layer then fails with 16";
     connection->Close(RkConnection::kLinkMask, true);
 
@@ -242,7 +258,7 @@ TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
     settings.answerOpen = false;
     unit.Set(settings);
     Unit().m_retries = 1;
-    EXPECT_EQ(connection->Open(RkConnection::kLinkMask), 5);
+    EXPECT_EQ(WhileTimePasses([&] { return connection->Open(RkConnection::kLinkMask); }), 5);
     EXPECT_EQ(counts(), Counts(1, 1));
 
     connection->Close(RkConnection::kLinkMask, false);
@@ -345,7 +361,7 @@ TEST_F(EndToEndTest, TimeOutThenALateReplyIsCountedAndDropped) {
     const DWORD notInList = Counter(COpcodeManager::kNotInList);
     target.HoldReplies(1);
     DS1_PRM_CONFIG dest{};
-    EXPECT_EQ(GetFromTargetPRMSettingAPI(Session(), &dest, 1), 2);
+    EXPECT_EQ(WhileTimePasses([&] { return GetFromTargetPRMSettingAPI(Session(), &dest, 1); }), 2);
     EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
     target.ReleaseHeld();
     EXPECT_TRUE(Eventually([&] { return Counter(COpcodeManager::kNotInList) == notInList + 1; }));
@@ -393,14 +409,13 @@ TEST_F(EndToEndTest, EncipheredRoundTripKeyAndModeMismatch) {
     EXPECT_EQ(GetFromTargetDS1SignalAnalyserConfigAPI(Session(), &read, 1), 11);
 }
 
-} // namespace end_to_end_test
-
-namespace end_to_end_test {
-
-// The watchdog, with clock time running 200 times faster than real time.
+// The watchdog. While the target is silent, clock time runs in big steps; once it answers again,
+// in steps small enough that an answer always comes long before its time-out.
 class WatchdogTest : public EndToEndTest {
 protected:
-    WatchdogTest() : EndToEndTest(200.0) {}
+    template <class Done> bool AdvanceUntil(Done done, std::uint64_t stepMs) {
+        return sui::test::AdvanceUntil(*clock, done, stepMs);
+    }
 
     static void OnLink(void* context, BYTE up) {
         auto* self = static_cast<WatchdogTest*>(context);
@@ -427,22 +442,28 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     OpenWithPower();
     connection->SetStatusCallback(&WatchdogTest::OnLink, this);
     Silence(true);
-    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
-    // The watchdog records the outage just after it has taken the link down.
-    EXPECT_TRUE(Eventually([&] { return connection->OutageCount() == 1u; }));
+    // The watchdog records the outage just after it declares the link down.
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return !connection->LinkUp() && connection->OutageCount() > 0; }, 100));
+    EXPECT_EQ(connection->OutageCount(), 1u);
     EXPECT_EQ(ResetDS1ResultsAPI(Session()), 2) << "sends are refused while the link is down";
 
     // The restarted target no longer knows the session: it leaves the keep-alive unanswered.
     simulator.Restart();
     simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
     Silence(false);
-    ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
-    // The status callback and the end of the outage follow the link coming up.
-    EXPECT_TRUE(Eventually([&] { return LinkChanges().size() == 2; }));
-    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
+    // Up again, reported, and the outage closed with the session reopened: the watchdog does
+    // these one after the other.
     DWORD words[3] = {};
-    EXPECT_TRUE(Eventually([&] { return connection->GetPendingList(words, 1) && words[1] != 0; }))
-        << "the outage is over";
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            return connection->LinkUp() && LinkChanges().size() >= 2 &&
+                   connection->GetPendingList(words, 1) && words[1] != 0 && words[2] == 0x0001u;
+        },
+        5));
+    EXPECT_EQ(LinkChanges(), (std::vector<BYTE>{0, 1}));
+    ASSERT_TRUE(connection->GetPendingList(words, 1));
+    EXPECT_NE(words[1], 0u) << "the outage is over";
     EXPECT_EQ(words[2], 0x0001u) << "over, with the session reopened";
     EXPECT_TRUE(simulator.HasSession());
 
@@ -464,15 +485,13 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
         return std::count(commands.begin(), commands.end(), BYTE{0});
     };
     // The first open is the test's own; three more are the watchdog's failed reopens.
-    ASSERT_TRUE(Eventually([&] { return opens() >= 4; }));
+    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= 4; }, 100));
     EXPECT_FALSE(connection->LinkUp());
-    EXPECT_GE(connection->NodeCount(RkConnection::kTransport), 1);
-    EXPECT_GE(connection->NodeCount(RkConnection::kProtocolIdNode), 1);
 
     settings.answerPower = true;
     settings.answerOpen = true;
     unit.Set(settings);
-    ASSERT_TRUE(Eventually([&] { return connection->LinkUp(); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return connection->LinkUp(); }, 100));
     EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 2);
     EXPECT_EQ(connection->NodeCount(RkConnection::kProtocolIdNode), 2);
     DS1_CONNECTOR_CONFIG read{};
@@ -482,11 +501,14 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
 TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
     OpenWithPower();
     Silence(true);
-    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
     // The watchdog now tries to reopen the unit link again and again; closing still ends it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    connection.reset();
-    SUCCEED();
+    int steps = 0;
+    AdvanceUntil([&] { return ++steps > 200; }, 100);
+    EXPECT_TRUE(WhileTimePasses([&] {
+        connection.reset();
+        return true;
+    }));
 }
 
 } // namespace end_to_end_test

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace target_simulator_test {
 
 using sim::Bytes;
 
@@ -61,8 +61,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TargetSimulatorTest, ConnectAssignsASessionAndNumbersFromZero) {
     m_sim.SetConnectResult(3, 5);
     const Bytes reply = Connect();
@@ -106,8 +104,6 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
     EXPECT_EQ(m_sim.Malformed(), bad.size());
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
 }
-
-namespace target_simulator_test {
 
 using sim::FaultCounts;
 using sim::FaultRates;

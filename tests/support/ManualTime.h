@@ -11,13 +11,20 @@
 
 namespace sui::test {
 
+// False when `bound` of real time passed first: the bound only stops a broken test from hanging.
 template <class Done>
-void AdvanceUntil(platform::ManualClock& clock, Done done, std::uint64_t stepMs) {
+bool AdvanceUntil(platform::ManualClock& clock, Done done, std::uint64_t stepMs,
+                  std::chrono::seconds bound = std::chrono::seconds(60)) {
+    const auto end = std::chrono::steady_clock::now() + bound;
     while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
         clock.Advance(stepMs);
         // Waiters look at a manual clock every millisecond.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
 }
 
 } // namespace sui::test

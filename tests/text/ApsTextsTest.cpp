@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace aps_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -53,8 +53,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strApsArchitectures, 1, 0, "1:n"},
     {&g_strNewDataFlagOnOff, 1, 1, "Off"},
 };
-
-} // namespace
 
 TEST(ApsTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -126,3 +124,5 @@ TEST(ApsTexts, OfferedListsNameEveryCodeOnce) {
     EXPECT_EQ(ApsK1RequestIds(ApsSwitchingMode::Linear)[12], 3);
     EXPECT_EQ(S1MessageIds(true)[5], 15);
 }
+
+} // namespace aps_texts_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace au_mux_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -40,8 +40,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strAu3Numbers64, 64, 0, "[variable]"},
 };
 
-} // namespace
-
 TEST(AuMuxTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -60,3 +58,5 @@ TEST(AuMuxTexts, UnusedContentOffersAllButRandomNoise) {
     EXPECT_EQ(vc3, (std::vector<std::string>{"VC-3 Unequipped", "AIS", "Duplicate of Used VC-3"}));
     EXPECT_EQ(vc4, (std::vector<std::string>{"VC-4 Unequipped", "AIS", "Duplicate of Used VC-4"}));
 }
+
+} // namespace au_mux_texts_test

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace bits_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -69,8 +69,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strDs3PowerScreenPatterns, 1, 1, "Power C-Bit Blue"},
 };
 
-} // namespace
-
 TEST(BitsTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -105,3 +103,5 @@ TEST(BitsTexts, PulseMaskStandardsBySignal) {
     EXPECT_EQ(PulseMaskStandardIds(6), nullptr);
     EXPECT_EQ(PulseMaskStandardIds(-1), nullptr);
 }
+
+} // namespace bits_texts_test

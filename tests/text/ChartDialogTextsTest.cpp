@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace chart_dialog_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -19,3 +21,5 @@ TEST(ChartDialogTexts, Golden) {
         {&g_strChartTrafficDirections, 2, "Both", "Both"},
     });
 }
+
+} // namespace chart_dialog_texts_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace config_dialog_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -54,3 +56,5 @@ TEST(ConfigDialogTexts, Golden) {
         {&g_strOnOff, 1, "Off", "Off"},
     });
 }
+
+} // namespace config_dialog_texts_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dialog_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -39,3 +41,5 @@ TEST(DialogTexts, Golden) {
         {&g_strBackKeyword, 0, "back", "back"},
     });
 }
+
+} // namespace dialog_texts_test

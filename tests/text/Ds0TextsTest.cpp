@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ds0_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -78,8 +78,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strDs0LoopReverseBatteryCiToNetworkAB, 3, 0, "RLCF (off-hook)"},
 };
 
-} // namespace
-
 TEST(Ds0Texts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -87,8 +85,6 @@ TEST(Ds0Texts, EveryTableHasItsDeclaredItemCount) {
 TEST(Ds0Texts, GoldenTexts) {
     texttest::ExpectGolden(kGoldens);
 }
-
-namespace {
 
 std::vector<std::string> Offered(int type, int direction, int width) {
     std::vector<std::string> texts;
@@ -110,8 +106,6 @@ std::vector<std::string> Texts(const TextTable& table, const std::int32_t* ids) 
     }
     return texts;
 }
-
-} // namespace
 
 TEST(Ds0Texts, LoopStartNetworkToCiFourBit) {
     EXPECT_EQ(Offered(0, 0, 2), (std::vector<std::string>{"Ringing", "LCF", "Not Defined"}));
@@ -186,3 +180,5 @@ TEST(Ds0Texts, ZeroSuppressionFollowsTheRate) {
               (std::vector<std::string>{"None", "Jammed Bit 8", "GTE", "BELL"}));
     EXPECT_EQ(Ds0ZeroSuppressionIds(2), nullptr);
 }
+
+} // namespace ds0_texts_test

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace ds1_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strDs1RxTermination", &g_strDs1RxTermination, 3, 6},
@@ -88,8 +88,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strPrmBitReportLabels, 14, "Lost PRM", "Lost PRM"},
 };
 
-} // namespace
-
 TEST(Ds1Texts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -138,3 +136,5 @@ TEST(Ds1Texts, ReservedMessagesCarryTheirCodeInBinary) {
         EXPECT_EQ(text.substr(30, 6), digits) << code;
     }
 }
+
+} // namespace ds1_texts_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ds3_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strDs3RxTermination", &g_strDs3RxTermination, 2, 4},
@@ -77,8 +77,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strDs3ManualErrorTypes, 0, "Bit Error", "Bit Error"},
     {&g_strDs3ManualErrorTypes, 6, "FEBE", "FEBE"},
 };
-
-} // namespace
 
 TEST(Ds3Texts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -203,3 +201,5 @@ TEST(Ds3Texts, FeacScriptWords) {
                   c.name);
     }
 }
+
+} // namespace ds3_texts_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace e13_mux_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strE13GeneratorCaptions", &g_strE13GeneratorCaptions, 11, 22},
@@ -81,8 +81,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strE13E1InE2Numbers, 4, "[variable]", "[variable]"},
 };
 
-} // namespace
-
 TEST(E13MuxTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -150,3 +148,5 @@ TEST(E13MuxTexts, LegacyNamesAreRenamedBeforeTheirPrefixes) {
         EXPECT_FALSE(RenameE13LegacyScriptNames(line));
     }
 }
+
+} // namespace e13_mux_texts_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace e1_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strE1ConfigCaptions", &g_strE1ConfigCaptions, 6, 12},
@@ -80,8 +80,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strE1ReportLabels, 21, "Frequency", "Frequence"},
 };
 
-} // namespace
-
 TEST(E1Texts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -124,3 +122,5 @@ TEST(E1Texts, SpareBitCodesAreTheBinaryDigitsOfTheirCode) {
         }
     }
 }
+
+} // namespace e1_texts_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace e3_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strE3ConfigCaptions", &g_strE3ConfigCaptions, 6, 12},
@@ -58,8 +58,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strE3Alarms, 3, "LOS", "LOS"},
 };
 
-} // namespace
-
 TEST(E3Texts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -90,3 +88,5 @@ TEST(E3Texts, PatternsHaveNoQrssAndNoPrbs11) {
         EXPECT_STRNE(g_strE3TestPatterns.Text(item), "PRBS 2E11-1");
     }
 }
+
+} // namespace e3_texts_test

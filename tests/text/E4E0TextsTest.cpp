@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace e4_e0_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -73,8 +73,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strE0ZeroSuppression, 1, 0, "Jammed Bit 8"},
 };
 
-} // namespace
-
 TEST(E4E0Texts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -103,3 +101,5 @@ TEST(E4E0Texts, E3InE4OffersOnlyFramed) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Unframed", "Framed"}));
 }
+
+} // namespace e4_e0_texts_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace electrical_interface_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strSts1RxTermination", &g_strSts1RxTermination, 2, 4},
@@ -46,8 +46,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strStm1eRxTermination, 1, "Monitor", "Monitor"},
 };
 
-} // namespace
-
 TEST(ElectricalInterfaceTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -74,3 +72,5 @@ TEST(ElectricalInterfaceTexts, OnlyTheStm1eClockModesDifferInFrench) {
         }
     }
 }
+
+} // namespace electrical_interface_texts_test

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace error_analysis_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -45,8 +45,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strPathNumberLabels, 1, 1, "VT-n Number"},
     {&g_strPathNumberLabelsSdh, 0, 0, "High Order Number"},
 };
-
-} // namespace
 
 TEST(ErrorAnalysisTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -98,3 +96,5 @@ TEST(ErrorAnalysisTexts, ScriptRateKeysUseTheSdhWording) {
     EXPECT_EQ(RateScriptKey(-3), "");
     EXPECT_EQ(RateScriptKey(21), "");
 }
+
+} // namespace error_analysis_texts_test

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace ethernet_interface_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -44,8 +44,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strEthernetPanelCaptions, 0, 1, "Packet Size du Port"},
 };
 
-} // namespace
-
 TEST(EthernetInterfaceTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -74,3 +72,5 @@ TEST(EthernetInterfaceTexts, GbicCodesOutsideTheTablesShowNotAvailable) {
         EXPECT_STREQ(g_strGbicVendorStatus.Text(GbicVendorStatusItem(c.code)), c.vendor) << c.code;
     }
 }
+
+} // namespace ethernet_interface_texts_test

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace ethernet_label_texts_test {
 
 struct GoldenCase {
     std::size_t entry;
@@ -49,8 +49,6 @@ const GoldenCase kGolden[] = {
     {560, "VURN LOGGER REPORT"},
     {562, "Test Statistic"},
 };
-
-} // namespace
 
 TEST(EthernetLabelTexts, ItemCounts) {
     const texttest::TableCount counts[] = {
@@ -135,3 +133,5 @@ TEST(EthernetLabelTexts, LatencySectionStaysEnglishWithFrenchSelected) {
     EXPECT_STREQ(RfcBurstDurationText(120), "120 second burst (RFC)   ");
     EXPECT_STREQ(g_astrRfcTrialCounts.Text(3), g_astrRfcTrialCounts.TextIn(3, 0));
 }
+
+} // namespace ethernet_label_texts_test

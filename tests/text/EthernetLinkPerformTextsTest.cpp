@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace ethernet_link_perform_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -65,8 +65,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strLinkSlaveCaptions, 1, 1, "Permettre test avec rudivuv distant"},
 };
 
-} // namespace
-
 TEST(EthernetLinkPerformTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -74,3 +72,5 @@ TEST(EthernetLinkPerformTexts, EveryTableHasItsDeclaredItemCount) {
 TEST(EthernetLinkPerformTexts, GoldenTexts) {
     texttest::ExpectGolden(kGoldens);
 }
+
+} // namespace ethernet_link_perform_texts_test

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace ethernet_setup_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -52,8 +52,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strEtherbertPatterns, 5, 0, "2^15-1 prbs"},
 };
 
-} // namespace
-
 TEST(EthernetSetupTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -61,3 +59,5 @@ TEST(EthernetSetupTexts, EveryTableHasItsDeclaredItemCount) {
 TEST(EthernetSetupTexts, GoldenTexts) {
     texttest::ExpectGolden(kGoldens);
 }
+
+} // namespace ethernet_setup_texts_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace m13_mux_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strM13GeneratorErrorTypes", &g_strM13GeneratorErrorTypes, 5, 10},
@@ -56,8 +56,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strM13Ds1InDs2Numbers, 0, "1", "1"},
     {&g_strM13Ds1InDs2Numbers, 4, "[variable]", "[variable]"},
 };
-
-} // namespace
 
 TEST(M13MuxTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -123,3 +121,5 @@ TEST(M13MuxTexts, LegacyScriptNamesAreRenamed) {
         EXPECT_EQ(line, c.renamed);
     }
 }
+
+} // namespace m13_mux_texts_test

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace measurement_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -58,3 +60,5 @@ TEST(MeasurementTexts, RoundTripDelaySwitchReadsByItsEnableByte) {
         {&g_strOnOff, 1, "Off", "Off"},
     });
 }
+
+} // namespace measurement_texts_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace message_box_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -25,3 +27,5 @@ TEST(MessageBoxTexts, Golden) {
         {&g_strMessageBoxTexts, 8, "Save configuration?", "Sauvegarder une configuration ?"},
     });
 }
+
+} // namespace message_box_texts_test

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-namespace {
+namespace mux_variable_texts_test {
 
 const texttest::TableCount kCounts[] = {
     {"g_astrVc12MappingStructures", &g_astrVc12MappingStructures, 2},
@@ -64,8 +64,6 @@ const texttest::Golden kGolden[] = {
      "Zuduvevarov.Telecom.signal.FrequencyOffset.EnableDisable"},
     {&g_astrSignalVarPlaceholder, 0, ".signal.", ".signal."},
 };
-
-} // namespace
 
 TEST(MuxVariableTexts, ItemCounts) {
     texttest::ExpectCounts(kCounts);
@@ -130,3 +128,5 @@ TEST(MuxVariableTexts, FrequencyOffsetVariableNameRefusesBadInput) {
     EXPECT_FALSE(FreqOffsetEnableVarName(1, ""));
     EXPECT_FALSE(FreqOffsetEnableVarName(1, "no dots at all"));
 }
+
+} // namespace mux_variable_texts_test

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace overhead_command_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -36,8 +36,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strScriptSequencerKeywords, 2, 1, "telecom.sonet.sequencer.lineediting.insert"},
     {&g_strScriptByteSelectorKey, 0, 1, "byteselector"},
 };
-
-} // namespace
 
 TEST(OverheadCommandTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -107,3 +105,5 @@ TEST(OverheadCommandTexts, ScriptKeywordRulesAreTheSameInBothLanguages) {
         EXPECT_EQ(SequencerLineName(3), "line3");
     }
 }
+
+} // namespace overhead_command_texts_test

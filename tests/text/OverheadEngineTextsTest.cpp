@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace overhead_engine_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -75,3 +77,5 @@ TEST(OverheadEngineTexts, ByteNamesIgnoreTheLanguage) {
         EXPECT_STREQ(g_strOhByteNames.TextIn(code, 0), g_strOhByteNames.TextIn(code, 1));
     }
 }
+
+} // namespace overhead_engine_texts_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace page_button_texts_test {
 
 using Captions = std::vector<std::string>;
 
@@ -59,8 +59,6 @@ const SetCase kGoldenSets[] = {
      {"SDH TX/RX", "140M TX/RX", "34M TX/RX", "2M TX/RX", "64K TX/RX", "OH CMD"}},
     {&g_astrPageButtons99, {"STM-0 Power", "Pulse Mask", "", "", "", ""}},
 };
-
-} // namespace
 
 TEST(PageButtonTexts, EverySetHasSixItemsAndItsName) {
     for (int number = 1; number <= kPageButtonSetCount; ++number) {
@@ -169,3 +167,5 @@ TEST(PageButtonTexts, CaptionCutAtTheFirstSlash) {
             << c.caption << " " << c.upper << c.lower;
     }
 }
+
+} // namespace page_button_texts_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace panel_config_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -25,8 +25,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strPageConfigCaptions, 9, 0, "Page Name"},
     {&g_strAtmPatterns, 11, 0, "Live"},
 };
-
-} // namespace
 
 TEST(PanelConfigTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -54,3 +52,5 @@ TEST(PanelConfigTexts, OfferedChoicesAndTheirValues) {
                                              "User Pattern"}));
     EXPECT_EQ(kAtmPatternIds[3], 10);
 }
+
+} // namespace panel_config_texts_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace panel_title_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -55,3 +57,5 @@ TEST(PanelTitleTexts, NamingTwinChoosesTheWording) {
     EXPECT_STREQ(NamingTwin(g_strPanelTitles, g_strPanelTitlesSdh, false).TextIn(56, 1), "PM");
     EXPECT_STREQ(NamingTwin(g_strPanelTitles, g_strPanelTitlesSdh, true).TextIn(56, 1), "EPMS");
 }
+
+} // namespace panel_title_texts_test

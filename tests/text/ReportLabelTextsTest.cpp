@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace report_label_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -38,3 +40,5 @@ TEST(ReportLabelTexts, Golden) {
         {&g_strPdhReportSettingLabels, 5, "DS3 Engine:", "DS3 Analyzer:"},
     });
 }
+
+} // namespace report_label_texts_test

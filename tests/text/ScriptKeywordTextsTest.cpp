@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace script_keyword_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strScriptCommandWords", &g_strScriptCommandWords, 2, 4},
@@ -50,8 +50,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strStm0eTrafficGeneratorName, 0, "telecom.stm0e.trafficgenerator",
      "telecom.stm0e.trafficgenerator"},
 };
-
-} // namespace
 
 TEST(ScriptKeywordTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
@@ -133,3 +131,5 @@ TEST(ScriptKeywordTexts, InterfacePathsAreEmptyUntilFilledAndThenReadInBothLangu
     EXPECT_TRUE(SetTestCaseInterfacePath(225, ""));
     EXPECT_STREQ(g_strTestCaseInterfacePaths.TextIn(225, 1), "");
 }
+
+} // namespace script_keyword_texts_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace smart_mode_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -58,3 +60,5 @@ TEST(SmartModeTexts, Golden) {
         {&g_strScanInterfaceNamesSdh, 14, "34M", "34M"},
     });
 }
+
+} // namespace smart_mode_texts_test

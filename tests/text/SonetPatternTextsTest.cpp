@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sonet_pattern_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -48,8 +48,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strPatternBitErrorCaption, 0, 1, "Amount Of Bit Errors"},
 };
 
-} // namespace
-
 TEST(SonetPatternTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -57,8 +55,6 @@ TEST(SonetPatternTexts, EveryTableHasItsDeclaredItemCount) {
 TEST(SonetPatternTexts, GoldenTexts) {
     texttest::ExpectGolden(kGoldens);
 }
-
-namespace {
 
 std::vector<std::string> PatternList(int index) {
     std::vector<std::string> texts;
@@ -68,8 +64,6 @@ std::vector<std::string> PatternList(int index) {
     }
     return texts;
 }
-
-} // namespace
 
 TEST(SonetPatternTexts, PatternListsByIndex) {
     EXPECT_EQ(PatternList(5),
@@ -90,3 +84,5 @@ TEST(SonetPatternTexts, BinaryPatternsReadTheSameInBothLanguages) {
         EXPECT_STREQ(g_strSonetPatterns.TextIn(item, 0), g_strSonetPatterns.TextIn(item, 1));
     }
 }
+
+} // namespace sonet_pattern_texts_test

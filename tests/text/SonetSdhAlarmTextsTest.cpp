@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace {
+namespace sonet_sdh_alarm_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -37,8 +37,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strScriptContinuousKeywords, 1, 1, "continuous_on"},
 };
 
-} // namespace
-
 TEST(SonetSdhAlarmTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -66,3 +64,5 @@ TEST(SonetSdhAlarmTexts, ContinuousInjectionText) {
     EXPECT_EQ(ContinuousInjectionText(".telecom.sonet.inject.error.continuous.rate"),
               ".telecom.sonet.inject.error.continuous.rate=continuous");
 }
+
+} // namespace sonet_sdh_alarm_texts_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace sts192_mux_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strStsConcatenations", &g_strStsConcatenations, 6, 12},
@@ -38,8 +38,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strSts192MuxCaptions, 9, "Finish", "Terminer"},
 };
 
-} // namespace
-
 TEST(Sts192MuxTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -66,3 +64,5 @@ TEST(Sts192MuxTexts, NumberTablesEndWithTheVariableItem) {
         EXPECT_EQ(g_strOc192StsNumbers192.TextIn(n, 1), std::to_string(n + 1));
     }
 }
+
+} // namespace sts192_mux_texts_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sts_mux_texts_test {
 
 // Item counts as the tables are declared.
 const texttest::TableCount kCounts[] = {
@@ -48,8 +48,6 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strOc48StsMappings, 3, 0, "STS-48c"},
 };
 
-} // namespace
-
 TEST(StsMuxTexts, EveryTableHasItsDeclaredItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -80,3 +78,5 @@ TEST(StsMuxTexts, Oc3OffersConcatenationOnlyForItsSignal) {
               (std::vector<std::string>{"STS-1", "STS-3c"}));
     EXPECT_EQ(texts(Oc3StsMappingIds(3, false)), (std::vector<std::string>{"STS-1", "STS-3c"}));
 }
+
+} // namespace sts_mux_texts_test

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace test_diagram_texts_test {
+
 using texttest::ExpectCounts;
 using texttest::ExpectGolden;
 
@@ -71,3 +73,5 @@ TEST(TestDiagramTexts, DiagramButtonFollowsTheNamingMode) {
     EXPECT_STREQ(NamingTwin(g_strDs1E1Names, g_strDs1E1NamesSdh, false).Text(1), "E1");
     EXPECT_STREQ(NamingTwin(g_strDs1E1Names, g_strDs1E1NamesSdh, true).Text(1), "2M");
 }
+
+} // namespace test_diagram_texts_test

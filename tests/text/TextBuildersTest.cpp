@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
+namespace text_builders_test {
+
 using texttable::BilingualFromMono;
 using texttable::BinaryCodes;
 using texttable::Repeated;
 using texttable::SetItems;
 using texttable::WithVariable;
 
-namespace {
-
 constexpr const char* kMono[] = {"T1", "E1"};
 constinit const TextTable g_strMonoSource{"mono", kMono, TextLayout::MonoLingual};
 constexpr const char* kRenamed[] = {"DS1", "2M"};
 constinit const TextTable g_strMonoRenamed{"renamed", kRenamed, TextLayout::MonoLingual};
-
-} // namespace
 
 TEST(ItemTextBuilders, SetItemsWritesBothLanguagesAndIgnoresItemsOutsideTheTable) {
     const std::vector<std::string> entries =
@@ -107,3 +105,5 @@ TEST(TextTableBuilders, ReplaceItemsRenamesItemByItem) {
     EXPECT_EQ(line, "DS1 2M DS1");
     EXPECT_FALSE(texttable::ReplaceItems(line, g_strMonoSource, g_strMonoRenamed));
 }
+
+} // namespace text_builders_test

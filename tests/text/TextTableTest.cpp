@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace text_table_test {
 
 constexpr const char* kBilingual[] = {"Don't use", "Aucun",      "Count",
                                       "Count",     "  padded  ", "  padded  "};
@@ -20,8 +20,6 @@ std::size_t g_lastReported = 0;
 void Record(const char*, std::size_t entry, std::size_t) {
     g_lastReported = entry;
 }
-
-} // namespace
 
 TEST(TextTable, BilingualReadFollowsTheLanguage) {
     texttest::LanguageScope guard;
@@ -73,3 +71,5 @@ TEST(TextTable, OnlyOwnedTablesCanBeFilled) {
     EXPECT_FALSE(paths.SetEntry(4, "x"));
     EXPECT_FALSE(const_cast<TextTable&>(g_strMonoSample).SetEntry(0, "x"));
 }
+
+} // namespace text_table_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace tools_page_texts_test {
 
 const texttest::TableCount kCounts[] = {
     {"g_astrEnvAlarmLabels", &g_astrEnvAlarmLabels, 13},
@@ -73,8 +73,6 @@ const texttest::GoldenInEvery kGolden[] = {
      "Make sure that the selected signal's output and input ports are connected together "
      "(Loopback). Do you want to continue?"},
 };
-
-} // namespace
 
 TEST(ToolsPageTexts, ItemCounts) {
     texttest::ExpectCounts(kCounts);
@@ -176,3 +174,5 @@ TEST(ToolsPageTexts, SelfDiagSignalList) {
     EXPECT_EQ(names((1u << 0) | (1u << 8), true), (Names{"All Interfaces", "64K", "64K"}));
     EXPECT_EQ(names(1u << 23, false), (Names{"All Interfaces", "1000Base-X Port 2"}));
 }
+
+} // namespace tools_page_texts_test

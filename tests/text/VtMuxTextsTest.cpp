@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace vt_mux_texts_test {
 
 const texttest::TableSize kCounts[] = {
     {"g_strVxMuxTitles", &g_strVxMuxTitles, 4, 8},
@@ -48,8 +48,6 @@ const texttest::Golden kSpotTexts[] = {
     {&g_strVtInGroupNumbers, 4, "[variable]", "[variable]"},
 };
 
-} // namespace
-
 TEST(VtMuxTexts, EveryTableHasItsItemCount) {
     texttest::ExpectCounts(kCounts);
 }
@@ -78,3 +76,5 @@ TEST(VtMuxTexts, TributaryLabelIgnoresTheLanguage) {
     EXPECT_EQ(VtTributaryLabel(0, 6, 3), "VTG #7 - VT1.5 #4");
     EXPECT_EQ(VtTributaryLabel(4, 0, 0), "");
 }
+
+} // namespace vt_mux_texts_test

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdio>
 
-namespace {
+namespace rk_object_c {
 
 const char* const kLastErrorTexts[] = {
     "Successful",
@@ -27,7 +27,7 @@ void WarnWithId(const char* file, int line, const char* format, int id) {
     ReportWarning(file, line, reason);
 }
 
-} // namespace
+} // namespace rk_object_c
 
 RkObjectC::RkObjectC() {
     M_un16LastError.SetAccess(3);
@@ -50,7 +50,8 @@ void RkObjectC::SetLastError(WORD error) {
 
 WORD RkObjectC::GetLastErrorText(std::string& text) const {
     const WORD error = GetLastError();
-    text = error < std::size(kLastErrorTexts) ? kLastErrorTexts[error] : "Unknown error";
+    text = error < std::size(rk_object_c::kLastErrorTexts) ? rk_object_c::kLastErrorTexts[error]
+                                                           : "Unknown error";
     return error;
 }
 
@@ -158,7 +159,7 @@ WORD RkObjectC::CountChangedParts() const {
     int count = 0;
     ForEachMember([&count](const RkBaseData& m) {
         if (m.TakesPartInMessages()) {
-            count += CountBits(m.GetChangedMask());
+            count += rk_object_c::CountBits(m.GetChangedMask());
         }
     });
     return static_cast<WORD>(count);
@@ -168,7 +169,7 @@ WORD RkObjectC::CountQueriedParts() const {
     int count = 0;
     ForEachMember([&count](const RkBaseData& m) {
         if (m.TakesPartInMessages()) {
-            count += CountBits(m.GetQueryMask());
+            count += rk_object_c::CountBits(m.GetQueryMask());
         }
     });
     return static_cast<WORD>(count);
@@ -367,13 +368,13 @@ RkObjectC::WalkEnd RkObjectC::WalkEntries(RkStream& stream, BYTE operation, bool
         // An entry that names no part or no member ends the parse (its value's size is unknown);
         // the entries before it are applied, and a reply still counts as one.
         if (wire >= kWirePartCount) {
-            WarnWithId(__FILE__, __LINE__, "Invalid value type for memberID #%d", id);
+            rk_object_c::WarnWithId(__FILE__, __LINE__, "Invalid value type for memberID #%d", id);
             usable = i;
             return WalkEnd::Stopped;
         }
         RkBaseData* member = FindMember(id);
         if (member == nullptr) {
-            WarnWithId(__FILE__, __LINE__, "Invalid pointer for memberID #%d", id);
+            rk_object_c::WarnWithId(__FILE__, __LINE__, "Invalid pointer for memberID #%d", id);
             usable = i;
             return WalkEnd::Stopped;
         }
@@ -400,7 +401,7 @@ RkObjectC::WalkEnd RkObjectC::WalkEntries(RkStream& stream, BYTE operation, bool
             member->MarkPending(kWireBit[wire]);
         }
         if (stream.IsBad()) {
-            WarnWithId(__FILE__, __LINE__, "Malformed value for memberID #%d", id);
+            rk_object_c::WarnWithId(__FILE__, __LINE__, "Malformed value for memberID #%d", id);
             return WalkEnd::Malformed;
         }
     }

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <new>
 
-namespace {
+namespace rk_object_factory_h {
 
 // Ids that name no class: 15 has none at all, 40 is listed without one.
 constexpr WORD kNoClassIds[] = {15, 40};
@@ -31,21 +31,22 @@ bool HasNoClass(WORD objectId) {
     return false;
 }
 
-} // namespace
+} // namespace rk_object_factory_h
 
 bool RkObjectFactoryH::RegisterClass(WORD objectId, RkObjectCreator creator) {
-    if (objectId == 0 || objectId > kLastObjectId || HasNoClass(objectId) || creator == nullptr) {
+    if (objectId == 0 || objectId > kLastObjectId || rk_object_factory_h::HasNoClass(objectId) ||
+        creator == nullptr) {
         return false;
     }
-    std::lock_guard guard(Classes().lock);
-    Classes().creators[objectId] = creator;
+    std::lock_guard guard(rk_object_factory_h::Classes().lock);
+    rk_object_factory_h::Classes().creators[objectId] = creator;
     return true;
 }
 
 void RkObjectFactoryH::UnregisterClass(WORD objectId) {
     if (objectId <= kLastObjectId) {
-        std::lock_guard guard(Classes().lock);
-        Classes().creators[objectId] = nullptr;
+        std::lock_guard guard(rk_object_factory_h::Classes().lock);
+        rk_object_factory_h::Classes().creators[objectId] = nullptr;
     }
 }
 
@@ -53,8 +54,8 @@ std::unique_ptr<RkObjectC> RkObjectFactoryH::CreateInstance(DWORD objectId) {
     const auto id = static_cast<WORD>(objectId);
     RkObjectCreator creator = nullptr;
     if (id != 0 && id <= kLastObjectId) {
-        std::lock_guard guard(Classes().lock);
-        creator = Classes().creators[id];
+        std::lock_guard guard(rk_object_factory_h::Classes().lock);
+        creator = rk_object_factory_h::Classes().creators[id];
     }
     if (id != 0 && creator == nullptr) {
         // Id 15 included: an id the target lists must never be able to end the host.

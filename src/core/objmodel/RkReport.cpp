@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace rk_report {
 
 std::atomic<RkReportSink*> g_sink{nullptr};
 
@@ -24,10 +24,10 @@ void AppendLine(const char* fileName, const std::string& line) {
     std::fclose(out);
 }
 
-} // namespace
+} // namespace rk_report
 
 RkReportSink* SetReportSink(RkReportSink* sink) {
-    return g_sink.exchange(sink);
+    return rk_report::g_sink.exchange(sink);
 }
 
 std::string FormatReportLine(bool fatal, const char* file, int line, const char* reason) {
@@ -42,19 +42,19 @@ std::string FormatReportLine(bool fatal, const char* file, int line, const char*
 
 void ReportFatalError(const char* file, int line, const char* reason) {
     const std::string text = FormatReportLine(true, file, line, reason);
-    if (RkReportSink* sink = g_sink.load()) {
+    if (RkReportSink* sink = rk_report::g_sink.load()) {
         sink->OnFatal(text);
         return;
     }
-    AppendLine("fatalerror.log", text);
+    rk_report::AppendLine("fatalerror.log", text);
     std::exit(kFatalErrorExitCode);
 }
 
 void ReportWarning(const char* file, int line, const char* reason) {
     const std::string text = FormatReportLine(false, file, line, reason);
-    if (RkReportSink* sink = g_sink.load()) {
+    if (RkReportSink* sink = rk_report::g_sink.load()) {
         sink->OnWarning(text);
         return;
     }
-    AppendLine("warning.log", text);
+    rk_report::AppendLine("warning.log", text);
 }

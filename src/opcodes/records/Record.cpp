@@ -6,7 +6,7 @@
 
 namespace records {
 
-namespace {
+namespace record {
 
 DWORD ReadHost32(const BYTE* p) {
     DWORD value;
@@ -58,7 +58,7 @@ void ReverseRun(BYTE* p, std::size_t width, std::size_t count) {
     }
 }
 
-} // namespace
+} // namespace record
 
 void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::size_t end) {
     if (data == nullptr) {
@@ -75,7 +75,7 @@ void SwapFields(const RecordDesc& desc, BYTE* data, std::size_t length, std::siz
         // nothing further is present.
         const std::size_t fit = length > field.offset ? (length - field.offset) / field.width : 0;
         const std::size_t count = std::min<std::size_t>(field.count, fit);
-        ReverseRun(data + field.offset, field.width, count);
+        record::ReverseRun(data + field.offset, field.width, count);
         if (count < field.count) {
             return;
         }
@@ -95,7 +95,8 @@ void SwapRecord(const RecordDesc& desc, BYTE* data, std::size_t length, Directio
 }
 
 DWORD SizeWordOf(const RecordDesc& desc, const BYTE* data, std::size_t length) {
-    return length >= desc.form.sizeOffset + 4u ? ReadHost32(data + desc.form.sizeOffset) : 0;
+    return length >= desc.form.sizeOffset + 4u ? record::ReadHost32(data + desc.form.sizeOffset)
+                                               : 0;
 }
 
 void StampRecord(const RecordDesc& desc, BYTE* data) {
@@ -139,7 +140,7 @@ BYTE CopyWithVersionRule(const RecordDesc& desc, const BYTE* received, std::size
         // Too short to hold the version word: whatever arrived is an older answer.
         return copyOlder(sizeWord);
     }
-    const WORD version = ReadHost16(received + desc.versionOffset);
+    const WORD version = record::ReadHost16(received + desc.versionOffset);
     if (version < desc.version) {
         return copyOlder(sizeWord);
     }

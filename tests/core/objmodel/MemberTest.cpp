@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace member_test {
 
 // A stream over a local buffer, for writing a part and reading it back.
 struct Wire {
@@ -411,4 +411,4 @@ TEST(RkArrayDataTest, ReceivedCounts) {
     EXPECT_EQ(member.GetRequestedElement(1), 0);
 }
 
-} // namespace
+} // namespace member_test

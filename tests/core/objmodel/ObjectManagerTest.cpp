@@ -5,7 +5,7 @@
 #include <future>
 #include <thread>
 
-namespace {
+namespace object_manager_test {
 
 using sui::test::FakeConnection;
 using sui::test::ListPage;
@@ -367,4 +367,4 @@ TEST(RkObjectFactoryTest, ClassesById) {
     EXPECT_FALSE(RkObjectFactoryH::RegisterClass(47, &sui::test::CreateTestConfig));
 }
 
-} // namespace
+} // namespace object_manager_test

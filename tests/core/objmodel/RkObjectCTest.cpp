@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-namespace {
+namespace rk_object_c_test {
 
 using sui::test::MessageBytes;
 using sui::test::ReportCapture;
@@ -378,4 +378,4 @@ TEST(JoinPaddedFieldsTest, PadsToColumns) {
     EXPECT_EQ(JoinPaddedFields(",", {{5, "ab"}, {3, "cd"}, {-1, "ignored"}, {2, "x"}}), "ab,cd,\n");
 }
 
-} // namespace
+} // namespace rk_object_c_test

@@ -1,6 +1,6 @@
 #include "tests/core/objmodel/ObjectFixture.h"
 
-namespace {
+namespace rk_object_h_test {
 
 using sui::test::MessageBytes;
 using sui::test::ObjectFixture;
@@ -244,4 +244,4 @@ TEST(RkObjectHSettingsTest, WithoutManagerRequestIsFatal) {
     EXPECT_EQ(reports.Fatals().size(), 3u);
 }
 
-} // namespace
+} // namespace rk_object_h_test

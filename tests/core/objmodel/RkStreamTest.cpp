@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-namespace {
+namespace rk_stream_test {
 
 using sui::test::ReportCapture;
 
@@ -204,4 +204,4 @@ TEST(RkReportDeathTest, FatalErrorIsLoggedAndEndsWithFailure) {
     EXPECT_EQ(lines[0], "Fatal error at line: 9,  in file: y.cpp,  reason: gone");
 }
 
-} // namespace
+} // namespace rk_stream_test

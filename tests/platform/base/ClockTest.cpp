@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+namespace clock_test {
+
 using namespace platform;
 
 TEST(Clock, TickCountWrapsAt32Bits) {
@@ -64,3 +66,5 @@ TEST(Clock, ScopedClockRestoresThePreviousOne) {
     }
     EXPECT_EQ(&CurrentClock(), original);
 }
+
+} // namespace clock_test

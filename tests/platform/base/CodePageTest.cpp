@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace code_page_test {
+
 using namespace platform;
 
 TEST(CodePage, FrenchTextAndTheEuroSign) {
@@ -121,3 +123,5 @@ TEST(CodePage, Utf8OutputKeepsCharactersWhole) {
     EXPECT_EQ(TruncateUtf8("abc", 10), "abc");
     EXPECT_EQ(TruncateUtf8("a\x80\x80\x80\x80\x80", 5), "a\x80\x80\x80\x80");
 }
+
+} // namespace code_page_test

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace net_info_test {
+
 using namespace platform;
 
 TEST(NetInfo, HostNameIsKnown) {
@@ -33,3 +35,5 @@ TEST(NetInfo, ListsTheLoopbackInterface) {
 TEST(NetInfo, FormatsMacAddresses) {
     EXPECT_EQ(FormatMac({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), "00:1A:2B:3C:4D:5E");
 }
+
+} // namespace net_info_test

@@ -10,10 +10,10 @@
 #include <optional>
 #include <sys/stat.h>
 
+namespace paths_test {
+
 using namespace platform;
 using PathsHome = sui::test::TempHomeTest;
-
-namespace {
 
 unsigned ModeOf(const std::string& path) {
     struct stat info {};
@@ -48,8 +48,6 @@ private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
-
-} // namespace
 
 TEST_F(PathsHome, FoldersLiveUnderSuiHomeAndAreCreatedPrivate) {
     struct Case {
@@ -99,3 +97,5 @@ TEST_F(PathsHome, AFileInPlaceOfAFolderIsReported) {
     EXPECT_EQ(FolderPath(Folder::Log), "");
     EXPECT_EQ(EnsureFolder("relative/path"), kErrorInvalidParameter);
 }
+
+} // namespace paths_test

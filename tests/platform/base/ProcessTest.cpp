@@ -15,6 +15,8 @@
 #include <fstream>
 #include <thread>
 
+namespace process_test {
+
 using namespace platform;
 using ProcessHome = sui::test::TempHomeTest;
 
@@ -116,3 +118,5 @@ TEST(Process, DetachedProgramsRun) {
     EXPECT_EQ(StartDetachedProcess("/bin/true", {}), kErrorSuccess);
     EXPECT_EQ(StartDetachedProcess("relative", {}), kErrorInvalidParameter);
 }
+
+} // namespace process_test

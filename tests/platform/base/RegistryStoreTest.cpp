@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <thread>
 
+namespace registry_store_test {
+
 using namespace platform;
 using RegistryFile = sui::test::TempHomeTest;
-
-namespace {
 
 const char* const kSetupKey = "Software\\Rokenta\\Communication Setup";
 
@@ -42,8 +42,6 @@ void FillSetup(RegistryStore& store) {
     EXPECT_EQ(store.SetValue(key, "Blob", kRegBinary, blob, sizeof blob), kErrorSuccess);
     EXPECT_EQ(store.CloseKey(key), kErrorSuccess);
 }
-
-} // namespace
 
 TEST_F(RegistryFile, RegistryValuesSurviveARestart) {
     const std::string file = m_home.RegistryFile();
@@ -449,3 +447,5 @@ TEST_F(RegistryFile, ACreateWhoseFileCannotBeWrittenHandsOutNoHandle) {
               kErrorInvalidParameter);
     EXPECT_EQ(key, kRegNoKey);
 }
+
+} // namespace registry_store_test

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+namespace sync_test {
+
 using namespace platform;
 
 TEST(Event, ResetKinds) {
@@ -105,3 +107,5 @@ TEST(CriticalSection, IsReentrant) {
     other.join();
     EXPECT_FALSE(entered);
 }
+
+} // namespace sync_test

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace thread_test {
+
 using namespace platform;
 
 TEST(Thread, StopsOnRequestAndJoins) {
@@ -53,3 +55,5 @@ TEST(Thread, JoinWithTimeOutAnswersFalseWhileRunning) {
     EXPECT_FALSE(t.Join(0));
     t.StopAndJoin();
 }
+
+} // namespace thread_test

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-using namespace platform;
+namespace udp_socket_test {
 
-namespace {
+using namespace platform;
 
 // Two sockets on loopback with ephemeral ports.
 struct Pair {
@@ -27,8 +27,6 @@ struct Pair {
         EXPECT_EQ(b.Open(0, kIpv4Loopback), 0);
     }
 };
-
-} // namespace
 
 TEST(Ipv4, ParseAndFormat) {
     std::uint32_t address = 0;
@@ -166,3 +164,5 @@ TEST(UdpSocket, ErrorsAreAnswered) {
     EXPECT_TRUE(IsUnreachableError(EHOSTUNREACH));
     EXPECT_FALSE(IsUnreachableError(EAGAIN));
 }
+
+} // namespace udp_socket_test

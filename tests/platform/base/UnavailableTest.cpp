@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace unavailable_test {
+
 using namespace platform;
 
 TEST(Unavailable, EveryOperationSaysNotAvailable) {
@@ -80,3 +82,5 @@ TEST(Unavailable, ZelkAddressBytes) {
     EXPECT_EQ(bytes[2], 3);
     EXPECT_EQ(bytes[3], 7);
 }
+
+} // namespace unavailable_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace controls_test {
 
 using ui::Ctl;
 
@@ -280,4 +280,4 @@ TEST_F(ControlsTest, QtKeypadsShowByKindAndTypeIntoTheFocusedField) {
     EXPECT_EQ(KB_GetDisplayedKeyboard(), 0);
 }
 
-} // namespace
+} // namespace controls_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace data_exchange_test {
 
 using ui::ControlTemplate;
 using ui::Ctl;
@@ -120,8 +120,6 @@ protected:
     ExchangeDialog dialog;
     std::vector<ui::MessageBoxRequest> boxes;
 };
-
-} // namespace
 
 TEST_F(DataExchangeTest, InitialisationMovesEveryMemberIntoItsControl) {
     ASSERT_TRUE(dialog.Create());
@@ -291,3 +289,5 @@ TEST_F(DataExchangeTest, OnlyTheCaptionOfTheMakersControlsIsExchanged) {
     EXPECT_EQ(missing, 5);
     EXPECT_FALSE(save.Failed());
 }
+
+} // namespace data_exchange_test

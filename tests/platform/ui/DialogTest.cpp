@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace dialog_test {
 
 using ui::ControlTemplate;
 using ui::Ctl;
@@ -603,4 +603,4 @@ TEST_F(DialogTest, ShotsAreSavedWhenAsked) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/probe-900-1.png")));
 }
 
-} // namespace
+} // namespace dialog_test

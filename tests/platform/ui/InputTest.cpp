@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace input_test {
 
 using ui::Ctl;
 using ui::MouseButton;
@@ -75,8 +75,6 @@ protected:
     }
     InputDialog dialog;
 };
-
-} // namespace
 
 TEST_F(InputTest, MouseHandlerSeesEveryButtonAndMoveInClientCoordinates) {
     auto& editor = dialog.Control<COwnerDrawCtrl>(kEditor);
@@ -228,3 +226,5 @@ TEST_F(InputTest, AnOwnerDrawnControlHearsItsSize) {
     editor.MoveWindow(0, 0, 50, 20);
     EXPECT_EQ(sizes.size(), 2u);
 }
+
+} // namespace input_test

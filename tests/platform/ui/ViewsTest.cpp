@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace views_test {
 
 using ui::Ctl;
 
@@ -64,8 +64,6 @@ protected:
     CDialog dialog{kTemplate};
     std::vector<std::pair<int, int>> commands;
 };
-
-} // namespace
 
 TEST_F(ViewsTest, OwnerDataListAsksItsOwnerForTheCellsItShows) {
     auto& log = dialog.Control<CListCtrl>(kLog);
@@ -304,3 +302,5 @@ TEST_F(ViewsTest, OwnerDrawnMenusCarryTheirColoursIntoSubMenus) {
     EXPECT_EQ(child->palette().color(QPalette::Highlight), QColor(255, 0, 0));
     EXPECT_EQ(child->actions().at(0)->data().toInt(), 20);
 }
+
+} // namespace views_test
