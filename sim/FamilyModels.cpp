@@ -3,6 +3,7 @@
 #include "sim/ChannelFamilyModels.h"
 #include "sim/DatacomModel.h"
 #include "sim/EpmsModel.h"
+#include "sim/FlashModel.h"
 #include "sim/HousekeepingModels.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
@@ -15,6 +16,7 @@ namespace sim {
 
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
+    AddFlashModels(target);
     target.AddModel(3, std::make_unique<DebugMsgModel>());
     target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
     target.AddModel(7, std::make_unique<DatacomModel>());

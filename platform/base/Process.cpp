@@ -9,9 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <mutex>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -196,6 +198,17 @@ DWORD StartDetachedProcess(const std::string& path, const std::vector<std::strin
         process::AddOrphan(pid);
     }
     return status;
+}
+
+std::string LoginName() {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_name != nullptr) {
+        return found->pw_name;
+    }
+    return {};
 }
 
 } // namespace platform

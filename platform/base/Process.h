@@ -44,6 +44,9 @@ private:
     int m_exitCode = 0;
 };
 
+// The login name of the user the process runs as ("" when the system knows none).
+std::string LoginName();
+
 // Starts a program that nobody waits for.
 DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments);
 

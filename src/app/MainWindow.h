@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "src/app/DataItemMailbox.h"
 #include "src/app/MainWindowDataLayer.h"
+#include "src/app/TestStatusLine.h"
 
 #include <array>
 #include <atomic>
@@ -145,6 +146,10 @@ public:
     int ShowMessage(const std::string& text, UINT style);
     void Quit(int ask);
     void BuildTestStatusText(int full);
+    std::string BuildTestPathTitle(TestTypeCode type);
+    std::string BuildRoundTripDelayText(int test);
+    // The status lines' titles, stored titles and the records they read.
+    app::TestStatusLines& StatusLines();
     void HideTest2Label();
     void OnShellInfo(WPARAM wParam, LPARAM lParam);
     void SendToShell(const std::string& text);
@@ -236,4 +241,6 @@ private:
     int m_iconicOverride = -1;
     int m_statusRebuilds = 0;
     bool m_captionFlash = false;
+    std::unique_ptr<app::TitleSource> m_titleSource;
+    std::unique_ptr<app::TestStatusLines> m_statusLines;
 };

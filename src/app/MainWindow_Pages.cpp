@@ -305,11 +305,6 @@ void CTravik200Dlg::EndProgram() {
     }
 }
 
-void CTravik200Dlg::BuildTestStatusText(int full) {
-    (void)full;
-    ++m_statusRebuilds;
-}
-
 void CTravik200Dlg::HideTest2Label() {
     GetDlgItem(IDC_TEST2)->ShowWindow(SW_HIDE);
 }

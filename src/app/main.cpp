@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/DownloadDlg.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     ui::ApplyAppPalette(application);
     ui::InitGuiServices();
+    // The firmware operations show their dialog, boxes and chooser through the GUI.
+    InstallFirmwareUi();
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.
     app::BlankSecretArguments(argc - 1, argv + 1);

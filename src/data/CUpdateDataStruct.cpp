@@ -2,6 +2,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
+#include "src/data/Logger.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -70,6 +71,9 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 }
 
 CUpdateDataStruct::~CUpdateDataStruct() {
+    m_closing.store(true);
+    StopSmartModeTasks();
+    DeleteLoggers();
     m_pollingThread.StopAndJoin();
     for (UDSChannel& channel : m_channels) {
         while (channel.clients != nullptr) {
@@ -144,7 +148,8 @@ void CUpdateDataStruct::SetSmartModeCallback(UDSCallback callback, void* userDat
 
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {
     std::lock_guard<std::mutex> guard(m_listenerLock);
-    if (m_pathListener != nullptr || m_pathListenerData != nullptr) {
+    if (callback == nullptr || userData == nullptr || m_pathListener != nullptr ||
+        m_pathListenerData != nullptr) {
         return false;
     }
     m_pathListener = callback;
@@ -269,6 +274,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         std::lock_guard<std::mutex> guard(m_lock);
         m_eventTypeCount = 0;
         m_alarmTotal = 0;
+        m_ownership.fill(-1);
     }
 }
 

@@ -7,8 +7,12 @@
 #include "platform/base/Sync.h"
 #include "platform/base/Thread.h"
 #include "platform/base/Types.h"
+#include "src/data/Inventory.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsAccessorTable.h"
 #include "src/data/UdsCatalogue.h"
+#include "src/data/UdsCommands.h"
+#include "src/data/UdsOwnership.h"
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
@@ -16,13 +20,17 @@
 #include <array>
 #include <atomic>
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
+class Inventory;
+class Logger;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -246,6 +254,233 @@ public:
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);
 
+    // --- Test case and resource ownership ----------------------------------------------------
+    // Where message boxes go (null: none are shown).
+    void SetMessages(uds::Messages* messages);
+    // Shows a message (nothing without a message interface; the answer is then OK, or No for a
+    // question).
+    int ShowMessage(const char* text, uds::MessageStyle style) const;
+    void GetResourceOwnership(uds::ResourceOwnership& table) const;
+    BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record);
+    // The connection page's setter when it removes a test; offline it names the removed tests
+    // in the caller's record.
+    BYTE ClearTestCaseConfig(TEST_CASE_CONFIG& record);
+    void UpdateResourceOwnership(DWORD newType, int test, DWORD oldType);
+    void UpdateResourceOwnership2(DWORD newType, int test, DWORD oldType);
+    // Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
+    void DeriveE4Defaults();
+    // --- Opening and closing the connection ---------------------------------------------------
+    // Attaches the connection and follows its state (the main window calls it before opening).
+    void SetReceiveBuffer(uds::Connection* connection);
+    // Detaches it; answers whether one was attached.
+    bool DetachConnection();
+    uds::Connection* GetConnection() const {
+        return m_connection.load();
+    }
+    // Opens the connection and brings the data layer up; the request status (1 also offline).
+    BYTE OpenConnection();
+    // Undoes the opening in reverse; always true.
+    bool CloseConnection();
+    // The connection's status callback (watchdog thread).
+    static int OnConnectionState(void* context, BYTE up);
+    // The target identity and installed versions at opening, and whether the target that came
+    // back is the same one.
+    void StoreInstalledVersions();
+    BYTE IsSameTarget();
+    bool ReestablishAfterReconnect();
+    struct InstalledVersion {
+        std::string name; // at most 63 characters
+        DWORD code = 0;
+    };
+    // Where the identity and versions come from (the inventory's tables).
+    using VersionReader =
+        std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
+    void SetVersionReader(VersionReader reader);
+    // The link-result slots (null for no slot).
+    BYTE* GetLinkMsgEntry(DWORD packed);
+    BYTE* GetLinkResultEntry(DWORD packed);
+    BYTE* GetThruLinkResultEntry(DWORD packed);
+    BYTE* GetBurstLinkResultEntry(DWORD packed);
+    BYTE* GetFrameLossLinkResultEntry(DWORD packed);
+    BYTE* GetLatencyLinkResultEntry(DWORD packed);
+    BYTE* GetEtherbertLinkResultEntry(DWORD packed);
+    BYTE ClearDialogCallback();
+    // Registers the update callback with every opcode family (this data layer as the owner).
+    bool RegisterAllOpcodeFamilies();
+    // Shuts the opcode manager down.
+    bool ShutdownOpcodes();
+
+    // --- Firmware update
+    // -------------------------------------------------------------------------- The image file
+    // names by model and hardware release (plain file names; "NO FILE" names none).
+    struct FirmwareFiles {
+        // Applications of the final assembly codes 3, 4, 5, 6, of the Ethernet model and of the
+        // older family.
+        std::array<std::string, 4> application;
+        std::string ethernetApplication;
+        std::string olderApplication;
+        // FPGA images: codes 3, 4, 6 by (LX, TX) as [LX - 1][TX - 1]; code 5 and the Ethernet
+        // model by LX; the older family's load file.
+        std::array<std::array<std::array<std::string, 2>, 2>, 3> fpgaByRelease;
+        std::array<std::string, 2> fpgaCode5;
+        std::array<std::string, 2> fpgaEthernet;
+        std::string olderFpga;
+    };
+    static FirmwareFiles DefaultFirmwareFiles();
+    void SetFirmwareFiles(const FirmwareFiles& files);
+    void SetFirmwareFlash(uds::FirmwareFlash* flash);
+    // Kind 2: application and FPGA; kind 1: FPGA only. 0 when refused, else the status of the
+    // update.
+    WORD UpdateTargetFirmware(const std::string& folder, WORD kind, uds::FirmwareProgress progress,
+                              void* context);
+    BYTE HasVersionCode(DWORD code);
+    // The folder of an installed product from the registry (or the shell's product folder), with
+    // a trailing separator; empty when not known.
+    std::string GetInstalledProductPath(const std::string& product, bool useShellFolder);
+    // The folder the images are taken from when none is given.
+    static std::string DefaultFirmwareFolder();
+
+    // --- Smart Mode
+    // -------------------------------------------------------------------------------
+    BYTE GetScanConfig(SCAN_CONFIG& record, BYTE force = 0);
+    BYTE GetScanStatusInfo(SCAN_STATUS_INFO& record, BYTE force = 0);
+    BYTE GetInterfacePortInfo(INTERFACE_PORT_INFO& record, BYTE force = 0);
+    // The caller's HOP position (LOP number and HOP position) names the path asked for.
+    BYTE GetHighOrderPathInfo(HIGH_ORDER_PATH_INFO& record, BYTE force = 0);
+    BYTE GetLowOrderPathInfo(LOW_ORDER_PATH_INFO& record, BYTE force = 0);
+    BYTE GetPathSelectionConfig(PATH_SELECTION_CONFIG& record, BYTE force = 0);
+    // Offline the data layer plays the scan the record asks for.
+    BYTE SetScanConfig(const SCAN_CONFIG& record);
+    BYTE SetPathSelectionConfig(const PATH_SELECTION_CONFIG& record);
+    bool StartPathInfoTasks();
+    void StopPathInfoTasks();
+    bool StartGetHOPInfoTask();
+    bool StartGetLOPInfoTask();
+    // The update callback asks for a restart of the discovery tasks; a task runner does it, so
+    // that the receive thread never waits for tasks that wait for its answers.
+    void RequestDiscoveryRestart();
+    bool RemoveHOPEntry(const HIGH_ORDER_PATH_INFO& record);
+    bool RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record);
+    uds::SmartModeResultQueue& ResultQueue() {
+        return m_resultQueue;
+    }
+    BYTE SetSelfDiagnostic(const SDS_CONFIG& record);
+    BYTE StopSelfDiagnostic();
+    bool DemoRunning() const {
+        return m_demoRunning.load() != 0;
+    }
+    bool ScanFinished() const {
+        return m_scanFinished.load() != 0;
+    }
+    bool HopTaskRunning() const {
+        return m_hopRunning.load() != 0;
+    }
+    bool LopTaskRunning() const {
+        return m_lopRunning.load() != 0;
+    }
+    // Stops the demo and discovery tasks and joins every thread they run on.
+    void StopSmartModeTasks();
+
+    // --- Event loggers ---------------------------------------------------------------------------
+    // Calls a request function (the clients built on the data layer reach the target here).
+    BYTE SendRequest(uds::Request request, uds::Call& call) const {
+        return Ask(request, call);
+    }
+    // Tells the pages through the update callback.
+    void NotifyPages(DWORD structId, void* record) const {
+        Notify(structId, record);
+    }
+    // The loggers follow a new test case (old and new record, 98 bytes each).
+    void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
+    // The entry total of logger n, -1 without logger.
+    int GetLoggerState(DWORD logger);
+    // 255 without logger; else the logger's answer (2 with the entry, 1 fetching, 0 none).
+    BYTE GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry);
+    std::shared_ptr<Logger> GetLogger(DWORD logger) const;
+    void DeleteLoggers();
+    // Set while the connection closes: no new logger is made.
+    void SetClosing(bool closing) {
+        m_closing.store(closing);
+    }
+    bool Closing() const {
+        return m_closing.load();
+    }
+
+    // --- Inventory ------------------------------------------------------------------------------
+    // Where the inventory reads the target's boards, FPGAs and versions (the target-information
+    // family fills it); without one no inventory is made.
+    void SetInventorySource(uds::InventorySource* source);
+    // Made at each connection opening, deleted at closing.
+    void CreateInventory();
+    void DeleteInventory();
+    Inventory* GetInventory() const {
+        return m_inventory.get();
+    }
+
+    // --- Commands without a cached record ------------------------------------------------------
+    BYTE RunCommand(uds::Command command);
+#define SUI_UDS_DECLARE_COMMAND(name, request, offline, word)                                      \
+    BYTE name() {                                                                                  \
+        return RunCommand(uds::Command::name);                                                     \
+    }
+    SUI_UDS_COMMANDS(SUI_UDS_DECLARE_COMMAND)
+#undef SUI_UDS_DECLARE_COMMAND
+    // Kind 0 and 1 only; any other kind answers 0 and sends nothing.
+    BYTE SendTCMCommand(BYTE kind);
+    BYTE DetectRemoteRudiVuv(DWORD first, DWORD second);
+    BYTE SendInterfaceSetupCommand(BYTE command);
+    BYTE SendEtherbertCommand(const ETHERBERT_COMMAND& record);
+    // Clears the cached entry's addresses first, connected or not.
+    BYTE DeletePingEntry(BYTE value, BYTE index);
+    BYTE StartGigaBertPort(BYTE port);
+    BYTE ResetGigaBertPort(BYTE port);
+    BYTE InjectGigaBertError(BYTE port);
+    BYTE SetSystemManagerTimeout(DWORD value);
+    // The option state is kept and sent again after a reconnection.
+    BYTE EnableSystemManagerOption();
+    BYTE DisableSystemManagerOption();
+    BYTE SystemManagerOption() const {
+        return m_systemManagerOption.load();
+    }
+    BYTE SetFreqOffsetMode(DWORD mode);
+    BYTE SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record);
+    BYTE RemoveOHCapture();
+    BYTE ClearOHCapture();
+    BYTE GetAutoDetectionStatus(AUTOMATIC_DETECTION_STATUS& record, BYTE force = 0);
+    BYTE GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& record, BYTE force = 0);
+    // The analyser pages' detection buttons: interface word (DS1 0x4000, DS3 1024, E1 4096,
+    // E3 256), option, test (0 or 1). Offline the data layer plays the target's part.
+    BYTE StartAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE StopAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE CancelAutoDetection(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE SynchronizeGenerator(DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& record);
+    BYTE GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BYTE force = 0);
+    BYTE GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record, BYTE force = 0);
+    // Take (and release) the test set's lock with the connection's user name and password.
+    BYTE SetLockSourceInfo(const LOCK_SOURCE_INFO& record, const char* user, const char* password);
+    BYTE SetLockSourceInfoFromUser(const LOCK_SOURCE_INFO& record, const char* user,
+                                   const char* password);
+    BYTE IsLockSourceValid();
+    BYTE MatchLockSource(const char* text);
+    // The host name cut to 15 characters, and the process's login name.
+    BYTE GetComputerName(std::string& text);
+    BYTE GetUserName(std::string& text);
+    BYTE TargetNetManageInfoCmd0API(const char* first, const char* second);
+    BYTE TargetNetManageInfoCmd1API(const char* text);
+    BYTE TargetNetManageInfoCmd2API(const char* first, const char* second, const char* third);
+    BYTE TargetNetManageInfoCmd0bAPI(const char* text);
+    BYTE TargetFMSCmd5API(const char* text, BYTE value, DWORD word);
+    BYTE TargetFMSCmd6API(const char* text);
+    BYTE TargetFMSCmd10API();
+    BYTE SendToTargetSESThresholdInfoAPI(const SES_THRESHOLD_INFO& record);
+    BYTE TargetEPMSCmd6API(const void* data);
+
+    // The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
+    BYTE SmartModeScan() const {
+        return m_smartModeScan.load();
+    }
+
 private:
     struct PmEntry;
     struct Storage {
@@ -301,6 +536,36 @@ private:
     BYTE RunHook(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE* PlaceSlot(uds::Place place, DWORD slot, DWORD& size);
+    BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
+    BYTE GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
+    BYTE SendTestCase(const BYTE* record, bool claiming);
+    void DeriveSignalMasks(int test, DWORD type);
+    // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
+    void ReleaseFreqOffset(int test);
+    BYTE Forward(uds::Request request, uds::Call& call);
+    // Smart Mode.
+    BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
+                        const CacheFix& before = {});
+    void PostTask(std::function<void()> task);
+    void TaskRunner(platform::Thread& thread);
+    bool DemoWait(DWORD ms);
+    void PlayStatus(BYTE state, int mask, int progress);
+    void PlayRecord(WORD structId, BYTE* record, DWORD size);
+    void MakeDemoHop(BYTE* record, WORD position, WORD width, bool sdh) const;
+    WORD ScanParameter() const;
+    void DemoHop();
+    void DemoLop();
+    void DemoAlarm();
+    void DemoTestCase();
+    void DemoStop();
+    void HopTask(platform::Thread& thread);
+    void LopTask(platform::Thread& thread);
+    BYTE ReadHop(WORD position, BYTE* out);
+    BYTE ReadLop(WORD tug3, WORD group, WORD member, WORD position, BYTE* out);
+    void ReportPath(DWORD structId, void* record);
+    BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
+    BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
+    BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
 
     // Update callback parts.
     bool CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size);
@@ -351,6 +616,38 @@ private:
     platform::Thread m_pollingThread;
     BYTE m_demo = 1;
     std::atomic<BYTE> m_sameTarget{1};
+    std::atomic<uds::Messages*> m_messages{nullptr};
+    std::atomic<BYTE> m_smartModeScan{0};
+    std::atomic<BYTE> m_systemManagerOption{0};
+    std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
+    std::atomic<uds::Connection*> m_connection{nullptr};
+    std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
+    std::mutex m_versionLock;
+    VersionReader m_versionReader;
+    std::string m_storedIdentity;
+    std::vector<InstalledVersion> m_installedVersions;
+    std::mutex m_firmwareLock;
+    std::unique_ptr<FirmwareFiles> m_firmwareFiles;
+    std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
+    std::unique_ptr<Inventory> m_inventory;
+    mutable std::mutex m_loggerLock;
+    std::array<std::shared_ptr<Logger>, 2> m_loggers;
+    std::atomic<bool> m_closing{false};
+    uds::SmartModeResultQueue m_resultQueue;
+    std::mutex m_taskQueueLock;
+    std::deque<std::function<void()>> m_tasks;
+    platform::Event m_taskReady{false, false};
+    platform::Thread m_taskRunner;
+    platform::Thread m_hopTask;
+    platform::Thread m_lopTask;
+    std::atomic<BYTE> m_hopRunning{0};
+    std::atomic<BYTE> m_lopRunning{0};
+    std::atomic<BYTE> m_hopContinue{0};
+    std::atomic<BYTE> m_lopContinue{0};
+    std::atomic<BYTE> m_scanFinished{0};
+    std::atomic<BYTE> m_demoRunning{0};
+    std::array<BYTE, 25> m_sdsConfig{};
+    uds::ResourceOwnership m_ownership{}; // under m_lock
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;
     void* m_fpgaList = nullptr;

@@ -443,7 +443,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::SetE4GeneratorConfig: {
         const BYTE status = SetRecord(row, self, args.source, 184, call);
         if (!IsConnected()) {
-            m_services.load()->DeriveE4Defaults();
+            DeriveE4Defaults();
             Notify(185, nullptr);
         }
         return status;
@@ -454,7 +454,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         }
         WriteRestoreDefault(accessor, self);
         Notify(184, nullptr);
-        m_services.load()->DeriveE4Defaults();
+        DeriveE4Defaults();
         Notify(186, nullptr);
         return 1;
     case A::RestoreDefaultPRMSetting: {
@@ -543,7 +543,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     }
     case A::GetTestCaseConfig:
-        return GetChannelRule(row, self, args, call);
+        return GetTestCaseRule(row, self, args);
     case A::SetInterfaceSetupAutoNegotiation: {
         if (!self) {
             return opstatus::kNotRegistered;
@@ -587,30 +587,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     case A::GetSignalTypeInfo:
     case A::GetSignalDescrInfo:
-    case A::GetPMDataStandardInfo: {
-        BYTE* caller = static_cast<BYTE*>(args.record);
-        if (caller == nullptr) {
-            return 0;
-        }
-        const DWORD test = Word(caller + 6);
-        if (test > 1) {
-            return 0;
-        }
-        if (accessor != A::GetSignalTypeInfo && (Word(caller + 10) & 0x3FFFFF1F) == 0 &&
-            (Word(caller + 14) << 4) == 0) {
-            return 0;
-        }
-        if (IsConnected()) {
-            call.record = caller;
-            const BYTE status = Ask(row.request, call);
-            if (status != 1) {
-                TraceFailure(row.request, status);
-            }
-            return status;
-        }
-        CopyOut(TargetOfRow(row, test), caller);
-        return accessor == A::GetSignalTypeInfo ? 1 : 12;
-    }
+    case A::GetPMDataStandardInfo:
+        return GetPmInformation(accessor, row, args);
     case A::GetSTM1eSignalAnalyserConfig: {
         if (IsConnected() && self.channel != nullptr) {
             std::lock_guard<std::mutex> guard(self.channel->lock);

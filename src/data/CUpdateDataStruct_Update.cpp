@@ -3,6 +3,7 @@
 #include "platform/base/Paths.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -218,10 +219,14 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         }
         uds::Services* services = m_services.load();
         for (int test = 0; test < 2; ++test) {
-            if (std::memcmp(old.data() + 4 + 17 * test, now.data() + 4 + 17 * test, 4) != 0) {
+            const DWORD was = Word(old.data() + 4 + 17 * test);
+            const DWORD is = Word(now.data() + 4 + 17 * test);
+            if (was != is) {
+                UpdateResourceOwnership(is, test, was);
                 services->TestTypeChanged(test);
             }
         }
+        FollowTestCase(old.data(), now.data());
         services->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
         return;
     }
@@ -301,6 +306,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         store(0, true);
         CallPathListener(id, record);
         if (length > 10 && record[10] == 1) {
+            RequestDiscoveryRestart();
             m_services.load()->RestartDiscovery();
         }
         return;
@@ -318,7 +324,8 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         const UDSCallback callback =
             id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
         if (callback != nullptr) {
-            void* entry = m_services.load()->QueuePath(id, record, length);
+            void* entry = id == 167 ? m_resultQueue.AddHop(record, length)
+                                    : m_resultQueue.AddLop(record, length);
             callback(m_smartModeUserData.load(), id, entry);
         }
         return;
@@ -415,10 +422,18 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case 218: {
         const DWORD logger = length >= 8 ? Word(record + 4) : 2;
         uds::Services* services = m_services.load();
-        const bool taken =
-            logger <= 1 &&
-            (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
-                       : services->LoggerEntries(logger, record, length));
+        const std::shared_ptr<Logger> own = logger <= 1 ? GetLogger(logger) : nullptr;
+        bool taken = false;
+        if (own != nullptr) {
+            taken = id == 217 ? length >= 20 : own->Entries(record, length);
+            if (taken && id == 217) {
+                own->Status(Word(record + 16));
+            }
+        } else {
+            taken = logger <= 1 &&
+                    (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
+                               : services->LoggerEntries(logger, record, length));
+        }
         if (!taken) {
             Malformed(id, "no such logger");
         }

@@ -131,8 +131,8 @@ inline constexpr WORD kChannelCount = 223;
     P(E4Connector, E4_CONNECTOR_CONFIG, 1, 0)                                                      \
     P(E4SignalAnalyser, E4_SIGNAL_ANALYSER_CONFIG, 1, 0)                                           \
     P(E34Mux, E34_MUX_CONFIG, 1, 0)                                                                \
-    P(AutoDetectionStatus, AUTOMATIC_DETECTION_STATUS, 1, 0)                                       \
-    P(RoundTripDelayAnalyzer, ROUND_TRIP_DELAY_ANALYZER, 2, 0)                                     \
+    P(AutoDetectionStatus, AUTOMATIC_DETECTION_STATUS, 1, 21)                                      \
+    P(RoundTripDelayAnalyzer, ROUND_TRIP_DELAY_ANALYZER, 2, 39)                                    \
     P(RoundTripDelayConfig, ROUND_TRIP_DELAY_CONFIG, 2, 0)                                         \
     P(AutoDetectionResult, AUTOMATIC_DETECTION_RESULT, 1, 15)                                      \
     P(FreqOffsetResult, FREQ_OFFSET_RESULT, 1, 0)                                                  \

@@ -1,5 +1,6 @@
 #include "src/data/UdsConnectionLink.h"
 
+#include "src/core/Trace.h"
 #include "src/link/RkConnection.h"
 
 namespace uds {
@@ -10,6 +11,61 @@ SessionHandle* ConnectionLink::Session() const {
 
 bool ConnectionLink::Online() const {
     return m_connection.GetSessionHandle() != nullptr && m_connection.LinkUp();
+}
+
+BYTE ConnectionLink::SendLockCommand(bool take, const char* user, const char* password) {
+    const bool sent =
+        take ? m_connection.SendCommand7(user, password) : m_connection.SendCommand(user, password);
+    return sent ? 1 : 0;
+}
+
+BYTE ConnectionLink::OnlineByte() const {
+    // Without a transport kind no target is named: the demonstration runs offline.
+    return m_connection.GetTransportKind() != RkConnection::kTypeNone ? 1 : 0;
+}
+
+BYTE ConnectionLink::LinkByte() const {
+    return static_cast<BYTE>(m_connection.GetTransportKind());
+}
+
+bool ConnectionLink::EncryptionOn() const {
+    DWORD words[4] = {};
+    m_connection.GetTargetEncryptionKey(words);
+    return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+void ConnectionLink::ApplySettings() {
+    m_connection.ApplySettings();
+}
+
+bool ConnectionLink::NeedsLinkLayer() const {
+    return m_connection.NeedsLinkLayer();
+}
+
+int ConnectionLink::Open(DWORD mask) {
+    return m_connection.Open(mask);
+}
+
+int ConnectionLink::Close(DWORD mask, bool orderly) {
+    return m_connection.Close(mask, orderly);
+}
+
+int ConnectionLink::RequestPower() {
+    // The unit's power query is not reachable through the connection on this host yet.
+    TraceMsg("Power request: not available on this host");
+    return -1;
+}
+
+void ConnectionLink::ClearSession() {
+    m_connection.Close(kSessionLayers, false);
+}
+
+void ConnectionLink::SetStatusCallback(StatusCallback callback, void* context) {
+    m_connection.SetStatusCallback(callback, context);
+}
+
+void ConnectionLink::ClearStatusCallback() {
+    m_connection.ClearStatusCallback();
 }
 
 } // namespace uds

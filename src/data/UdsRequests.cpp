@@ -29,6 +29,17 @@ template <typename T> T* As(uds::Call& call) {
 #define SUI_UDS_ADAPT_LG(name, record)                                                             \
     return name(s, As<record>(c), static_cast<BYTE>(c.extra), static_cast<BYTE>(c.index));
 
+#define SUI_UDS_ADAPT_B(name, record) return name(s, static_cast<BYTE>(c.index));
+#define SUI_UDS_ADAPT_DW(name, record) return name(s, c.index);
+#define SUI_UDS_ADAPT_WB(name, record) return name(s, c.index, static_cast<BYTE>(c.extra));
+#define SUI_UDS_ADAPT_D3(name, record) return name(s, c.index, c.extra, static_cast<BYTE>(c.third));
+#define SUI_UDS_ADAPT_LE(name, record)                                                             \
+    return name(s, c.index, c.extra, c.third, As<record>(c), c.size / 40, c.wait);
+#define SUI_UDS_ADAPT_W2(name, record) return name(s, As<WORD>(c), As<WORD>(c) + 1);
+#define SUI_UDS_ADAPT_T1(name, record) return name(s, As<const char*>(c)[0]);
+#define SUI_UDS_ADAPT_T2(name, record) return name(s, As<const char*>(c)[0], As<const char*>(c)[1]);
+#define SUI_UDS_ADAPT_T3(name, record)                                                             \
+    return name(s, As<const char*>(c)[0], As<const char*>(c)[1], As<const char*>(c)[2]);
 #define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
     return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));
@@ -89,6 +100,15 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_IS
 #undef SUI_UDS_ADAPT_LG
 #undef SUI_UDS_ADAPT_PAIR
+#undef SUI_UDS_ADAPT_W2
+#undef SUI_UDS_ADAPT_T1
+#undef SUI_UDS_ADAPT_T2
+#undef SUI_UDS_ADAPT_T3
+#undef SUI_UDS_ADAPT_B
+#undef SUI_UDS_ADAPT_DW
+#undef SUI_UDS_ADAPT_WB
+#undef SUI_UDS_ADAPT_D3
+#undef SUI_UDS_ADAPT_LE
 #undef SUI_UDS_ADAPT_VALUE
 #undef SUI_UDS_SYSTEM_FAMILIES
 

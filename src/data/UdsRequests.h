@@ -16,7 +16,10 @@ struct SessionHandle;
 //   C0 ()                          G   (T*)              GW (T*, wait)
 //   S  (const T*)                  PG  (port, T*)        PS (port, const T*)
 //   SP (const T*, port)            IGW (index, T*, wait) IS (index, const T*)
-//   LG (T*, capacity, port)
+//   LG (T*, capacity, port)        B  (byte)            DW (32-bit value)
+//   WB (32-bit value, byte)        D3 (interface, option, test)
+//   LE (logger, first, last, T*, entries the buffer holds, wait)
+//   PAIR (first byte, second byte) VALUE (T by value)
 #define SUI_UDS_LIVE_REQUESTS(X)                                                                   \
     X(GetDS1AnalyserConfigAPI, GW, DS1_ANALYSER_CONFIG)                                            \
     X(GetDS1ConnectorConfigAPI, GW, DS1_CONNECTOR_CONFIG)                                          \
@@ -76,6 +79,8 @@ struct SessionHandle;
     X(GetFromTargetLinkMsgAPI, PG, LINK_MSG)                                                       \
     X(GetFromTargetLinkPerformAPI, G, LINK_PERFORM)                                                \
     X(GetFromTargetLoggerConfigAPI, IGW, LOGGER_CONFIG)                                            \
+    X(GetFromTargetLoggerEntriesAPI, LE, LOGGER_ENTRY)                                             \
+    X(TargetLoggerCmd6API, IGW, LOGGER_STATUS)                                                     \
     X(GetFromTargetM13E1MuxConfigAPI, GW, M13MUX_CONNECTOR_CONFIG)                                 \
     X(GetFromTargetM13GeneratorConfigAPI, GW, DS3_M13_GENERATOR_CONFIG)                            \
     X(GetFromTargetM13MuxAnalyserConfigAPI, GW, M13_MUX_ANALYSER_CONFIG)                           \
@@ -260,13 +265,71 @@ struct SessionHandle;
     X(SendToTargetSonetOverheadInjectAPI, S, SONET_OVERHEAD_INJECT_STRUCT)                         \
     X(SendToTargetSonetSdhTCMInjectAPI, S, SONET_SDH_TCM_INJECT)                                   \
     X(SendToTargetSonetTxOverheadConfigAPI, S, SONET_OVERHEAD_STRUCT)                              \
+    X(SendToTargetTestCaseConfigAPI, S, TEST_CASE_CONFIG)                                          \
     X(SendToTargetTrafficProtocolIpConfigAPI, PS, TRAFFIC_PROTOCOL_IP_CONFIG)                      \
     X(SendToTargetVC11MuxConfigAPI, S, PDH_MUX_CONFIG)                                             \
     X(SendToTargetVC12MuxConfigAPI, S, PDH_MUX_CONFIG)                                             \
     X(SendToTargetVT15MuxConfigAPI, S, PDH_MUX_CONFIG)                                             \
     X(SendToTargetVT2MuxConfigAPI, S, PDH_MUX_CONFIG)                                              \
     X(SendTrafficGenAPI, S, TRAFFIC_GEN)                                                           \
-    X(TargetEPMSCmd3API, GW, PM_DATA)
+    X(TargetEPMSCmd3API, GW, PM_DATA)                                                              \
+    X(CancelAutoDetectionAPI, D3, void)                                                            \
+    X(ClearOHCaptureAPI, C0, void)                                                                 \
+    X(DeletePingEntryAPI, PAIR, void)                                                              \
+    X(DetectRemoteRudiVuvAPI, WB, void)                                                            \
+    X(GetFromTargetRoundTripDelayAnalyzerAPI, G, ROUND_TRIP_DELAY_ANALYZER)                        \
+    X(GetFromTargetRoundTripDelayConfigAPI, G, ROUND_TRIP_DELAY_CONFIG)                            \
+    X(InjectGigaBertErrorAPI, B, void)                                                             \
+    X(RemoveOHCaptureAPI, C0, void)                                                                \
+    X(RequestLastBOMReceivedAPI, C0, void)                                                         \
+    X(RequestPRMInfoAPI, C0, void)                                                                 \
+    X(ResetDS1ResultsAPI, C0, void)                                                                \
+    X(ResetDS1SignalAnalyserResultsAPI, C0, void)                                                  \
+    X(ResetDS3HistoryAPI, C0, void)                                                                \
+    X(ResetDS3ResultsAPI, C0, void)                                                                \
+    X(ResetDS3SignalAnalyserResultsAPI, C0, void)                                                  \
+    X(ResetE123HistoryAPI, C0, void)                                                               \
+    X(ResetE123ResultsAPI, C0, void)                                                               \
+    X(ResetE1HistoryAPI, C0, void)                                                                 \
+    X(ResetE1ResultsAPI, C0, void)                                                                 \
+    X(ResetE1SignalAnalyserResultsAPI, C0, void)                                                   \
+    X(ResetE3HistoryAPI, C0, void)                                                                 \
+    X(ResetE3ResultsAPI, C0, void)                                                                 \
+    X(ResetE3SignalAnalyserResultsAPI, C0, void)                                                   \
+    X(ResetE4HistoryAPI, C0, void)                                                                 \
+    X(ResetE4ResultsAPI, C0, void)                                                                 \
+    X(ResetE4SignalAnalyserResultsAPI, C0, void)                                                   \
+    X(ResetFeacHistoryAPI, C0, void)                                                               \
+    X(ResetFeacResultsAPI, C0, void)                                                               \
+    X(ResetFreqOffsetAPI, C0, void)                                                                \
+    X(ResetGigaBertPortAPI, B, void)                                                               \
+    X(ResetM13MuxHistoryAPI, C0, void)                                                             \
+    X(ResetM13MuxResultsAPI, C0, void)                                                             \
+    X(ResetSonetHistoryAPI, C0, void)                                                              \
+    X(ResetSonetResultsAPI, C0, void)                                                              \
+    X(ResetSonetSignalAnalyserResults2API, C0, void)                                               \
+    X(ResetSonetSignalAnalyserResultsAPI, C0, void)                                                \
+    X(SendEtherbertCommandAPI, S, ETHERBERT_COMMAND)                                               \
+    X(SendInterfaceSetupCommandAPI, B, void)                                                       \
+    X(SendToTargetRoundTripDelayConfigAPI, VALUE, ROUND_TRIP_DELAY_CONFIG)                         \
+    X(SendToTargetSDTConfigStructAPI, IS, SDT_CONFIG_STRUCT)                                       \
+    X(SendToTargetSESThresholdInfoAPI, S, SES_THRESHOLD_INFO)                                      \
+    X(SetFreqOffsetModeAPI, DW, void)                                                              \
+    X(StartAutoDetectionAPI, D3, void)                                                             \
+    X(StartGigaBertPortAPI, B, void)                                                               \
+    X(StopAutoDetectionAPI, D3, void)                                                              \
+    X(SynchronizeGeneratorAPI, D3, void)                                                           \
+    X(TargetDatacomCmd28API, C0, void)                                                             \
+    X(TargetDatacomCmd29API, C0, void)                                                             \
+    X(TargetDatacomCmd44API, C0, void)                                                             \
+    X(TargetDatacomCmd45API, C0, void)                                                             \
+    X(TargetEPMSCmd6API, S, void)                                                                  \
+    X(TargetSonetCmd22API, C0, void)                                                               \
+    X(TargetSonetCmd23API, C0, void)                                                               \
+    X(TargetSonetCmd24API, C0, void)                                                               \
+    X(TargetSonetCmd25API, C0, void)                                                               \
+    X(TargetSonetCmd46API, C0, void)                                                               \
+    X(TargetSonetCmd47API, C0, void)
 
 // X(Name): a request function of a family that this host does not hold yet; its slot answers 4
 // until the family lands and its line moves to the list above.
@@ -313,11 +376,37 @@ struct SessionHandle;
     X(SetOutputRelayStateAPI)                                                                      \
     X(ShutdownTargetAPI)                                                                           \
     X(TargetDigitizerCmd10API)                                                                     \
-    X(TargetDigitizerCmd9API)
+    X(TargetDigitizerCmd9API)                                                                      \
+    X(GetAPIVersionAPI)                                                                            \
+    X(TargetTargetInfoCmd0bAPI)                                                                    \
+    X(ValidateTargetEncryptionAPI)                                                                 \
+    X(GetFromTargetHighOrderPathInfoAPI)                                                           \
+    X(GetFromTargetInterfacePortInfoAPI)                                                           \
+    X(GetFromTargetLowOrderPathInfoAPI)                                                            \
+    X(GetFromTargetPathSelectionConfigAPI)                                                         \
+    X(GetFromTargetScanConfigAPI)                                                                  \
+    X(GetFromTargetScanStatusInfoAPI)                                                              \
+    X(SendToTargetPathSelectionConfigAPI)                                                          \
+    X(SendToTargetScanConfigAPI)                                                                   \
+    X(SetSelfDiagnosticAPI)                                                                        \
+    X(StopSelfDiagnosticAPI)                                                                       \
+    X(ClearRudivuvModeAPI)                                                                         \
+    X(ResetDS1History2API)                                                                         \
+    X(SendToTargetLockSourceInfoAPI)                                                               \
+    X(SetRemoteControlAPI)                                                                         \
+    X(SetRudivuvModeAPI)                                                                           \
+    X(TargetFMSCmd10API)                                                                           \
+    X(TargetFMSCmd5API)                                                                            \
+    X(TargetFMSCmd6API)                                                                            \
+    X(TargetNetManageInfoCmd0API)                                                                  \
+    X(TargetNetManageInfoCmd0bAPI)                                                                 \
+    X(TargetNetManageInfoCmd1API)                                                                  \
+    X(TargetNetManageInfoCmd2API)
 
 // X(Name, Shape, Record): the pending functions whose family is being built, with the form they
 // take there; each slot goes live by itself once the family's header is on this host. Further
-// shapes: PAIR (number, value), VALUE (T by value).
+// shapes: PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to
+// T3 (the first one to three texts of a text list).
 #define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
     X(ClearSysLogAPI, C0, void)                                                                    \
     X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
@@ -353,7 +442,27 @@ struct SessionHandle;
     X(SetOutputRelaySeverityAPI, PAIR, void)                                                       \
     X(SetOutputRelayStateAPI, PAIR, void)                                                          \
     X(ShutdownTargetAPI, C0, void)                                                                 \
-    X(TargetDigitizerCmd9API, G, DIGITIZER_VERSION)
+    X(TargetDigitizerCmd9API, G, DIGITIZER_VERSION)                                                \
+    X(GetAPIVersionAPI, W2, void)                                                                  \
+    X(GetFromTargetHighOrderPathInfoAPI, G, HIGH_ORDER_PATH_INFO)                                  \
+    X(GetFromTargetInterfacePortInfoAPI, G, INTERFACE_PORT_INFO)                                   \
+    X(GetFromTargetLowOrderPathInfoAPI, G, LOW_ORDER_PATH_INFO)                                    \
+    X(GetFromTargetPathSelectionConfigAPI, G, PATH_SELECTION_CONFIG)                               \
+    X(GetFromTargetScanConfigAPI, G, SCAN_CONFIG)                                                  \
+    X(GetFromTargetScanStatusInfoAPI, G, SCAN_STATUS_INFO)                                         \
+    X(SendToTargetLockSourceInfoAPI, S, LOCK_SOURCE_INFO)                                          \
+    X(SendToTargetPathSelectionConfigAPI, S, PATH_SELECTION_CONFIG)                                \
+    X(SendToTargetScanConfigAPI, S, SCAN_CONFIG)                                                   \
+    X(SetSelfDiagnosticAPI, S, SDS_CONFIG)                                                         \
+    X(StopSelfDiagnosticAPI, C0, void)                                                             \
+    X(TargetFMSCmd10API, C0, void)                                                                 \
+    X(TargetFMSCmd5API, S, EVENT_TYPE_ENTRY)                                                       \
+    X(TargetFMSCmd6API, T1, void)                                                                  \
+    X(TargetNetManageInfoCmd0API, T2, void)                                                        \
+    X(TargetNetManageInfoCmd1API, T1, void)                                                        \
+    X(TargetNetManageInfoCmd2API, T3, void)                                                        \
+    X(TargetTargetInfoCmd0bAPI, G, TARGET_STRUCT_FLAGS)                                            \
+    X(ValidateTargetEncryptionAPI, C0, void)
 
 namespace uds {
 
@@ -376,6 +485,7 @@ struct Call {
     DWORD size = 0; // bytes at `record` (0: not known)
     DWORD index = 0;
     DWORD extra = 0;
+    DWORD third = 0; // a third small argument
     BYTE wait = 1;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 
 #include <mutex>
+#include <string>
 
 struct SessionHandle;
 
@@ -54,6 +55,53 @@ public:
     virtual ~Link() = default;
     virtual SessionHandle* Session() const = 0;
     virtual bool Online() const = 0;
+    // The session commands that take (true) and release the test set's lock with the user's
+    // name and password; answers 0 when refused or when the link has no session layer.
+    virtual BYTE SendLockCommand(bool /*take*/, const char* /*user*/, const char* /*password*/) {
+        return 0;
+    }
+};
+
+// The layer masks of the connection: the power-managed unit's link, and the transport, session
+// and opcode layers.
+inline constexpr DWORD kUnitLayers = 19;
+inline constexpr DWORD kSessionLayers = 111;
+
+// What opening and closing need of the connection beyond the session.
+class Connection : public Link {
+public:
+    using StatusCallback = void (*)(void* context, BYTE linkUp);
+    // 0 when no target is named (the demonstration runs offline).
+    virtual BYTE OnlineByte() const = 0;
+    // The kind of link (1 and 2 report their own failures, so a failed opening answers 14).
+    virtual BYTE LinkByte() const = 0;
+    virtual bool EncryptionOn() const = 0;
+    virtual void ApplySettings() = 0;
+    virtual bool NeedsLinkLayer() const = 0;
+    virtual int Open(DWORD mask) = 0;
+    virtual int Close(DWORD mask, bool orderly) = 0;
+    // Asks a power-managed unit for power: -1 when the request could not be sent, else the
+    // reply byte (0: refused).
+    virtual int RequestPower() = 0;
+    // Forgets the session and goes offline.
+    virtual void ClearSession() = 0;
+    virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
+    virtual void ClearStatusCallback() = 0;
+};
+
+// The progress callback of a firmware update: (status, title, text).
+using FirmwareProgress = void (*)(void* context, BYTE status, const char* title, const char* text);
+
+// The flash operations of a firmware update (the flash, application-information and
+// flash-information families).
+class FirmwareFlash {
+public:
+    virtual ~FirmwareFlash() = default;
+    virtual void RegisterFamilies() = 0;
+    virtual BYTE SendAppInfoTable(BYTE entry) = 0;
+    virtual BYTE Copy(DWORD address, BYTE first, BYTE second) = 0;
+    virtual BYTE Download(const std::string& path) = 0;
+    virtual BYTE ReadFlashInfo() = 0;
 };
 
 // The services that stand on the data layer and that its update callback calls. Every hook does
@@ -73,18 +121,26 @@ public:
     }
     // The scan state asks for a restart of the Smart Mode discovery tasks.
     virtual void RestartDiscovery() {}
-    // A copy of a found path for the Smart Mode result queue (167 high order, 168 low order);
-    // answers the queue entry handed to the callbacks, or null.
-    virtual void* QueuePath(DWORD /*structId*/, const BYTE* /*record*/, DWORD /*length*/) {
-        return nullptr;
-    }
     // System-log lines that follow a SYS_LOG header.
     virtual void AppendSysLogEntries(const BYTE* /*lines*/, DWORD /*length*/) {}
     // Event-type and active-alarm entries (the lists' formats are their families').
     virtual void EventTypes(const BYTE* /*record*/, DWORD /*length*/) {}
     virtual void ActiveAlarms(const BYTE* /*entries*/, DWORD /*length*/, DWORD /*count*/) {}
-    // The E4 defaults derived from the generator (offline setters of the E4 generator).
-    virtual void DeriveE4Defaults() {}
+};
+
+// How a message box looks and which answers it offers.
+enum class MessageStyle : BYTE { Stop, YesNo, Exclamation, Information };
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// The message boxes of the data layer. The application shows them on the GUI thread; a message
+// with only an OK button never waits for the operator. Without one nothing is shown and the
+// answer is OK (No for a question).
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual int Show(const char* text, MessageStyle style) = 0;
 };
 
 } // namespace uds

@@ -7,10 +7,13 @@
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
 #include "src/link/ProtocolId.h"
+#include "src/link/RkSocketPlink.h"
 #include "src/link/RkSocketUDP.h"
+#include "src/link/RkSocketZelk.h"
 #include "src/link/SessionCommand.h"
 #include "src/link/SessionLayer.h"
 #include "src/link/UDPBridgeCommand.h"
+#include "src/link/ZelkEeprom.h"
 
 #include <cstdio>
 
@@ -229,8 +232,19 @@ bool RkConnection::IsBound(DWORD mask) const {
 }
 
 std::unique_ptr<RkSocket> RkConnection::MakeTransport() {
+    if (m_type == kTypeParallel || m_type == kTypeCom) {
+        std::unique_ptr<RkSocket> transport;
+        if (m_type == kTypeParallel) {
+            transport = std::make_unique<RkSocketPlink>();
+        } else {
+            transport = std::make_unique<RkSocketZelk>(m_unitId, m_slotId);
+        }
+        if (transport->RunCommand(RkSocket::kCommandOpen) == RkSocket::kRunDone) {
+            transport->SetOpen(true);
+        }
+        return transport;
+    }
     if (m_type != kTypeEthernet && m_type != kTypeDialUp) {
-        // The parallel link and the COM device have no transport on this host.
         return nullptr;
     }
     auto udp = std::make_unique<RkSocketUDP>();
@@ -269,6 +283,7 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();
+                m_unit->SetSlotStore(std::make_shared<ZelkEepromSlotStore>());
                 break;
             default:
                 break;

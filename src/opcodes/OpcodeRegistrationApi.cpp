@@ -1,6 +1,7 @@
 #include "src/opcodes/OpcodeRegistrationApi.h"
 
 #include "src/link/COpcodeManager.h"
+#include "src/opcodes/CAppInfoOpcode.h"
 #include "src/opcodes/CAutoDetectionOpcode.h"
 #include "src/opcodes/CBitsOpcode.h"
 #include "src/opcodes/CConnectorOpcode.h"
@@ -14,6 +15,8 @@
 #include "src/opcodes/CE3Opcode.h"
 #include "src/opcodes/CE4Opcode.h"
 #include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CFlashInfoOpcode.h"
+#include "src/opcodes/CFlashOpcode.h"
 #include "src/opcodes/CFreqOffsetOpcode.h"
 #include "src/opcodes/CLoggerOpcode.h"
 #include "src/opcodes/CM13MuxOpcode.h"
@@ -29,6 +32,17 @@ namespace opcode_registration_api {
 
 template <typename Family> WORD RegisterFamily(void* owner, OpcodeEventCallback callback) {
     auto* family = new Family(owner, callback);
+    const WORD answer = COpcodeManager::Instance().registerOpcode(
+        static_cast<WORD>(Family::kOpcode), family, Family::kName);
+    if (answer == 0) {
+        delete family;
+    }
+    return answer;
+}
+
+// The flash families carry no owner and no event callback.
+template <typename Family> WORD RegisterPlainFamily() {
+    auto* family = new Family();
     const WORD answer = COpcodeManager::Instance().registerOpcode(
         static_cast<WORD>(Family::kOpcode), family, Family::kName);
     if (answer == 0) {
@@ -125,11 +139,11 @@ WORD RegisterSDTOpcodeAPI(void* owner, OpcodeEventCallback callback) {
     return opcode_registration_api::RegisterFamily<CSDTOpcode>(owner, callback);
 }
 WORD RegisterFlashOpcodeAPI() {
-    return 0;
+    return opcode_registration_api::RegisterPlainFamily<CFlashOpcode>();
 }
 WORD RegisterAppInfoOpcodeAPI() {
-    return 0;
+    return opcode_registration_api::RegisterPlainFamily<CAppInfoOpcode>();
 }
 WORD RegisterFlashInfoOpcodeAPI() {
-    return 0;
+    return opcode_registration_api::RegisterPlainFamily<CFlashInfoOpcode>();
 }

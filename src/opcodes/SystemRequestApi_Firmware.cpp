@@ -1,61 +1,66 @@
 #include "src/opcodes/SystemRequestApi_Firmware.h"
 
+#include "src/opcodes/CAppInfoOpcode.h"
+#include "src/opcodes/CFlashInfoOpcode.h"
+#include "src/opcodes/CFlashOpcode.h"
 #include "src/opcodes/FamilyCall.h"
 
-namespace system_request_api_firmware {
+using opcodes::WithFamily;
 
-// Stands for a firmware family whose class this program does not hold yet: nothing constructs it,
-// so the lookup never finds one, whatever the registry holds under the number.
-template <DWORD Opcode> class NotBuiltFamily final : public CBaseOpcode {
-public:
-    static constexpr DWORD kOpcode = Opcode;
-    NotBuiltFamily() = delete;
-};
-
-template <DWORD Opcode> BYTE NotBuiltRequest() {
-    return opcodes::WithFamily<NotBuiltFamily<Opcode>>(
-        [](NotBuiltFamily<Opcode>&) { return opstatus::kNotRegistered; });
+BYTE EraseFlashAPI(SessionHandle* s) {
+    return WithFamily<CFlashOpcode>([&](CFlashOpcode& f) { return f.EraseFlash(s); });
 }
-
-} // namespace system_request_api_firmware
-
-BYTE EraseFlashAPI(SessionHandle*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE EraseFlashSectorAPI(SessionHandle* s, DWORD address) {
+    return WithFamily<CFlashOpcode>(
+        [&](CFlashOpcode& f) { return f.EraseFlashSector(s, address); });
 }
-BYTE EraseFlashSectorAPI(SessionHandle*, DWORD) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE CheckFlashSectorAPI(SessionHandle* s, DWORD address, BYTE* blank) {
+    return WithFamily<CFlashOpcode>(
+        [&](CFlashOpcode& f) { return f.CheckFlashSector(s, address, blank); });
 }
-BYTE CheckFlashSectorAPI(SessionHandle*, DWORD, BYTE*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE GetFlashInformationAPI(SessionHandle* s, FLASH_INFORMATION* record) {
+    return WithFamily<CFlashOpcode>(
+        [&](CFlashOpcode& f) { return f.GetFlashInformation(s, record); });
 }
-BYTE GetFlashInformationAPI(SessionHandle*, FLASH_INFORMATION*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE TargetFlashCmd5API(SessionHandle* s) {
+    return WithFamily<CFlashOpcode>(
+        [&](CFlashOpcode& f) { return static_cast<BYTE>(f.TargetFlashCmd5(s) ? 1 : 0); });
 }
-BYTE TargetFlashCmd5API(SessionHandle*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE FirmwareCopyAPI(SessionHandle* s, void* parent, BYTE interactive, DWORD destinationOffset,
+                     BYTE sourceType, BYTE copyType, FirmwareProgress* progress) {
+    return WithFamily<CFlashOpcode>([&](CFlashOpcode& f) {
+        return f.FirmwareCopy(s, parent, interactive, destinationOffset, sourceType, copyType,
+                              progress);
+    });
 }
-BYTE FirmwareCopyAPI(SessionHandle*, void*, BYTE, DWORD, BYTE, BYTE, FirmwareProgress*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE EraseApplicationAPI(SessionHandle* s, DWORD ignored, BYTE type, DWORD ignoredToo) {
+    return WithFamily<CFlashOpcode>([&](CFlashOpcode& f) {
+        return static_cast<BYTE>(f.EraseApplication(s, ignored, type, ignoredToo) ? 1 : 0);
+    });
 }
-BYTE EraseApplicationAPI(SessionHandle*, DWORD, BYTE, DWORD) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE FirmwareDownloadAPI(SessionHandle* s, void* parent, const char* path, BYTE interactive,
+                         const BYTE* type, const DWORD* loadOffset, FirmwareProgress* progress) {
+    return WithFamily<CFlashOpcode>([&](CFlashOpcode& f) {
+        return f.FirmwareDownload(s, parent, path, interactive, type, loadOffset, progress);
+    });
 }
-BYTE FirmwareDownloadAPI(SessionHandle*, void*, const char*, BYTE, const BYTE*, const DWORD*,
-                         FirmwareProgress*) {
-    return system_request_api_firmware::NotBuiltRequest<2>();
+BYTE GetFromTargetAppInfoTableAPI(SessionHandle* s, BYTE type, BYTE* table, BYTE* found) {
+    return WithFamily<CAppInfoOpcode>(
+        [&](CAppInfoOpcode& f) { return f.GetFromTargetAppInfoTable(s, type, table, found); });
 }
-BYTE GetFromTargetAppInfoTableAPI(SessionHandle*, BYTE, BYTE*, BYTE*) {
-    return system_request_api_firmware::NotBuiltRequest<20>();
+BYTE SendToTargetAppInfoTableAPI(SessionHandle* s, BYTE type) {
+    return WithFamily<CAppInfoOpcode>(
+        [&](CAppInfoOpcode& f) { return f.SendToTargetAppInfoTable(s, type); });
 }
-BYTE SendToTargetAppInfoTableAPI(SessionHandle*, BYTE) {
-    return system_request_api_firmware::NotBuiltRequest<20>();
+BYTE GetFromTargetFlashInfoAPI(SessionHandle* s) {
+    return WithFamily<CFlashInfoOpcode>(
+        [&](CFlashInfoOpcode& f) { return f.GetFromTargetFlashInfo(s); });
 }
-BYTE GetFromTargetFlashInfoAPI(SessionHandle*) {
-    return system_request_api_firmware::NotBuiltRequest<23>();
+BYTE TargetFlashInfoCmd1API(SessionHandle* s, DWORD address, DWORD* type, DWORD* second) {
+    return WithFamily<CFlashInfoOpcode>(
+        [&](CFlashInfoOpcode& f) { return f.TargetFlashInfoCmd1(s, address, type, second); });
 }
-BYTE TargetFlashInfoCmd1API(SessionHandle*, DWORD, DWORD*, DWORD*) {
-    return system_request_api_firmware::NotBuiltRequest<23>();
-}
-BYTE TargetFlashInfoCmd2API(SessionHandle*, char*, DWORD*) {
-    return system_request_api_firmware::NotBuiltRequest<23>();
+BYTE TargetFlashInfoCmd2API(SessionHandle* s, char* text, DWORD* number) {
+    return WithFamily<CFlashInfoOpcode>(
+        [&](CFlashInfoOpcode& f) { return f.TargetFlashInfoCmd2(s, text, number); });
 }

@@ -1,12 +1,10 @@
 #pragma once
 // Flat request functions of the firmware families: Flash (opcode 2), AppInfo (20) and FlashInfo
-// (23). Their classes come with the firmware download; until then no object of theirs can be
-// registered and every function answers 4, touching none of its arguments.
+// (23). Each answers 4 when its family is not registered, else what the family's method answers.
 
 #include "platform/base/Types.h"
 
 struct SessionHandle;
-// Declared with the firmware families.
 struct FLASH_INFORMATION;
 struct FirmwareProgress;
 

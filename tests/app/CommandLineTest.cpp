@@ -4,6 +4,7 @@
 #include "platform/base/Process.h"
 #include "platform/ui/Views.h"
 #include "src/app/CmdLineDlg.h"
+#include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -22,7 +23,13 @@ using app_test::MessageBoxes;
 class CommandLineTest : public sui::test::TempHomeTest {
 protected:
     void SetUp() override { ui::test::EnsureApp(); }
-    void TearDown() override { ui::test::ClearModalAnswers(); }
+    void TearDown() override {
+        ui::test::ClearModalAnswers();
+        // A key on the command line switches the process's payload cipher on: later tests in
+        // this process talk to a target without a key.
+        SetPayloadEncryptionAPI(0);
+        SetPayloadCipherKeyAPI(0, 0, 0, 0);
+    }
 
     std::unique_ptr<CTravik200App> Prepared(const std::string& line, bool expected = true) {
         auto app = std::make_unique<CTravik200App>(line);

@@ -105,3 +105,59 @@ TEST_F(UdsOverUdpTest, APolledRecordIsAskedByThePollingThreadAndArrivesAsAnUpdat
 }
 
 } // namespace uds_over_udp_test
+
+namespace uds_over_udp_test {
+
+// The data layer's own opening and closing against the simulator's default target.
+class UdsOpeningOverUdpTest : public sui::test::TempHomeTest {
+protected:
+    UdsOpeningOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
+
+    void SetUp() override {
+        // The families are registered before the receive thread runs.
+        ASSERT_NE(CUDSDispatcher::GetInstance(), nullptr);
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = std::make_unique<RkUDSConnection>();
+        connection->m_type = RkConnection::kTypeEthernet;
+        connection->m_ipAddress = "127.0.0.1";
+        connection->m_udpPort = simulator.Port();
+        connection->m_clientName = "HXQ";
+        connection->m_clientByte = 1;
+        connection->m_clientFlag = 1;
+        connection->m_userName = "operator";
+        connection->m_password = "secret";
+        connection->m_silent = 1;
+        connection->m_instrumentFamily = 2; // no power step
+        connection->SetTransportOption(1);
+        connection->SetRetries(2);
+        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        link = std::make_unique<uds::ConnectionLink>(*connection);
+        uds.SetReceiveBuffer(link.get());
+    }
+
+    void TearDown() override {
+        uds.CloseConnection();
+        uds.DetachConnection();
+        connection.reset();
+        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+    }
+
+    platform::ScopedClock m_clock;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+    std::unique_ptr<RkConnection> connection;
+    std::unique_ptr<uds::ConnectionLink> link;
+    CUpdateDataStruct uds;
+};
+
+TEST_F(UdsOpeningOverUdpTest, OpensBindsAndClosesAgainstTheSimulator) {
+    EXPECT_EQ(uds.OpenConnection(), 1);
+    EXPECT_TRUE(uds.IsConnected());
+    EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 1u);
+    EXPECT_TRUE(uds.CloseConnection());
+    EXPECT_FALSE(uds.PollingRunning());
+    EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
+}
+
+} // namespace uds_over_udp_test

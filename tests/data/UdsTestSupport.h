@@ -11,6 +11,8 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace uds_test {
@@ -21,13 +23,20 @@ public:
         return online ? reinterpret_cast<SessionHandle*>(0x1000) : nullptr;
     }
     bool Online() const override { return online; }
+    BYTE SendLockCommand(bool take, const char* user, const char*) override {
+        lockCommands.emplace_back(take, user);
+        return lockAnswer;
+    }
     bool online = true;
+    BYTE lockAnswer = 1;
+    std::vector<std::pair<bool, std::string>> lockCommands;
 };
 
 struct RecordedCall {
     uds::Request id;
     DWORD index;
     DWORD extra;
+    DWORD third;
     BYTE wait;
     std::vector<BYTE> record; // the first bytes of the record at the time of the call
 };
@@ -97,7 +106,7 @@ private:
     }
     BYTE Handle(uds::Request id, uds::Call& call) {
         std::lock_guard<std::mutex> guard(m_lock);
-        RecordedCall recorded{id, call.index, call.extra, call.wait, {}};
+        RecordedCall recorded{id, call.index, call.extra, call.third, call.wait, {}};
         if (call.record != nullptr) {
             const auto* bytes = static_cast<const BYTE*>(call.record);
             recorded.record.assign(bytes, bytes + std::min<std::size_t>(call.size, kSeen));

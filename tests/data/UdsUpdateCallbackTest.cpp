@@ -434,7 +434,9 @@ TEST_F(UdsUpdateCallbackTest, SpecialRecordsReachTheServices) {
     CUpdateDataStruct::UpdateCallback(nullptr, &uds, 38, testCase);
     EXPECT_EQ(services.changedTests, std::vector<int>{1});
 
-    // Logger status: logger 1 exists; logger 2 does not, and the record is counted as dropped.
+    // Logger status: Test 2's new type made the data layer's own logger 1, which takes it;
+    // logger 0 is the services' (it exists there); logger 2 exists nowhere and the record is
+    // counted as dropped.
     BYTE status[24] = {};
     const DWORD statusSize = 24;
     std::memcpy(status, &statusSize, 4);
@@ -443,14 +445,18 @@ TEST_F(UdsUpdateCallbackTest, SpecialRecordsReachTheServices) {
     std::memcpy(status + 4, &logger, 4);
     std::memcpy(status + 16, &total, 4);
     CUpdateDataStruct::UpdateCallback(nullptr, &uds, 217, status);
-    ASSERT_EQ(services.statuses.size(), 1u);
-    EXPECT_EQ(services.statuses[0], (std::pair<DWORD, DWORD>{1, 77}));
-    EXPECT_EQ(uds.MalformedCount(), 0u);
+    EXPECT_EQ(uds.GetLoggerState(1), 77);
+    EXPECT_TRUE(services.statuses.empty());
+    const DWORD first = 0;
+    std::memcpy(status + 4, &first, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 217, status);
+    EXPECT_EQ(services.statuses.size(), 1u);
+    EXPECT_EQ(uds.MalformedCount(), 1u) << "the services know no logger 0";
     const DWORD absent = 2;
     std::memcpy(status + 4, &absent, 4);
     CUpdateDataStruct::UpdateCallback(nullptr, &uds, 217, status);
     EXPECT_EQ(services.statuses.size(), 1u);
-    EXPECT_EQ(uds.MalformedCount(), 1u);
+    EXPECT_EQ(uds.MalformedCount(), 2u);
 
     // A scan status asking for a restart.
     BYTE scan[16] = {};

@@ -370,8 +370,8 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
 
 namespace ds1_opcode_test {
 
-TEST(FamilyRegistration, FamiliesNotHeldYetAreNeverRegistered) {
-    EXPECT_EQ(RegisterFlashOpcodeAPI(), 0);
+// Every family is held now; the listener slots still answer 4 while DebugMsg is not registered.
+TEST(FamilyRegistration, DebugMsgListenersAnswerFourWithoutTheFamily) {
     EXPECT_EQ(AddDebugMsgListenerAPI(nullptr, nullptr), 4);
     EXPECT_EQ(RemoveDebugMsgListenerAPI(0), 4);
 }

@@ -1,0 +1,400 @@
+// Opening and closing the target connection, following the link when it drops and comes back,
+// and the slots the data layer hands out.
+
+#include "src/core/TimeStampValue.h"
+#include "src/core/Trace.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
+#include "src/link/OpcodeHeader.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/opcodes/OpcodeRegistrationApi.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace update_data_struct_connection {
+
+inline constexpr DWORD kTargetInfoSize = 229;
+inline constexpr DWORD kTargetInfoIds = 223;
+// Status 3 from the encryption check: the target does not know the check.
+inline constexpr BYTE kUnknownCommand = 3;
+inline constexpr BYTE kModeMismatch = 11;
+
+// The slot of a packed link index: seven entries for each of the test kinds 0x10, 0x20, 0x30,
+// 0x40 and 0x60; -1 for any other kind or entry.
+int KindSlot(DWORD packed) {
+    static constexpr BYTE kKinds[] = {0x10, 0x20, 0x30, 0x40, 0x60};
+    const DWORD entry = packed & 0x0F;
+    for (int k = 0; k < 5; ++k) {
+        if ((packed & 0xF0) == kKinds[k] && entry < 7) {
+            return k * 7 + static_cast<int>(entry);
+        }
+    }
+    return -1;
+}
+
+int Receive(SessionHandle* session, void* owner, DWORD structId, void* record) {
+    return CUpdateDataStruct::UpdateCallback(session, static_cast<CUpdateDataStruct*>(owner),
+                                             structId, record);
+}
+
+// The families in the order the data layer registers itself with them.
+using Registration = WORD (*)(void* owner, OpcodeEventCallback callback);
+constexpr Registration kFamilies[] = {
+    &RegisterDS0OpcodeAPI,
+    &RegisterDS1OpcodeAPI,
+    &RegisterDS3OpcodeAPI,
+    &RegisterE3OpcodeAPI,
+    &RegisterE4OpcodeAPI,
+    &RegisterDatacomOpcodeAPI,
+    &RegisterSTS3MuxOpcodeAPI,
+    &RegisterSTS12MuxOpcodeAPI,
+    &RegisterSTS48MuxOpcodeAPI,
+    &RegisterSTS192MuxOpcodeAPI,
+    &RegisterM13MuxOpcodeAPI,
+    &RegisterTestcaseOpcodeAPI,
+    &RegisterBitsOpcodeAPI,
+    &RegisterSonetOpcodeAPI,
+    &RegisterConnectorOpcodeAPI,
+    &RegisterOCConnectorOpcodeAPI,
+    &RegisterLoggerOpcodeAPI,
+    &RegisterTargetInfoOpcodeAPI,
+    &RegisterNetManageInfoOpcodeAPI,
+    &RegisterDigitizerOpcodeAPI,
+    &RegisterE1OpcodeAPI,
+    &RegisterE123OpcodeAPI,
+    &RegisterE0OpcodeAPI,
+    &RegisterPDHMuxOpcodeAPI,
+    &RegisterSDHMuxOpcodeAPI,
+    &RegisterSTMConnectorOpcodeAPI,
+    &RegisterFMSOpcodeAPI,
+    &RegisterMaintenanceCommandOpcodeAPI,
+    &RegisterSysLogOpcodeAPI,
+    &RegisterRTSOpcodeAPI,
+    &RegisterSDSOpcodeAPI,
+    &RegisterSmartModeOpcodeAPI,
+    &RegisterEPMSOpcodeAPI,
+    &RegisterSystemManagerOpcodeAPI,
+    &RegisterTargetSettingsOpcodeAPI,
+    &RegisterCommLoggerOpcodeAPI,
+    &RegisterAutoDetectionOpcodeAPI,
+    &RegisterRoundTripDelayOpcodeAPI,
+    &RegisterFreqOffsetOpcodeAPI,
+    &RegisterSDTOpcodeAPI,
+};
+static_assert(std::size(kFamilies) == 40);
+
+void StatusCallback(void* context, BYTE up) {
+    CUpdateDataStruct::OnConnectionState(context, up);
+}
+
+} // namespace update_data_struct_connection
+
+void CUpdateDataStruct::SetReceiveBuffer(uds::Connection* connection) {
+    m_connection.store(connection);
+    SetLink(connection);
+    if (connection != nullptr) {
+        connection->SetStatusCallback(&update_data_struct_connection::StatusCallback, this);
+    }
+}
+
+bool CUpdateDataStruct::DetachConnection() {
+    uds::Connection* connection = m_connection.exchange(nullptr);
+    if (connection == nullptr) {
+        return false;
+    }
+    connection->ClearStatusCallback();
+    SetLink(nullptr);
+    return true;
+}
+
+BYTE CUpdateDataStruct::ClearDialogCallback() {
+    m_dialogCallback = nullptr;
+    m_dialogUserData = nullptr;
+    return 0;
+}
+
+void CUpdateDataStruct::SetVersionReader(VersionReader reader) {
+    std::lock_guard<std::mutex> guard(m_versionLock);
+    m_versionReader = std::move(reader);
+}
+
+void CUpdateDataStruct::StoreInstalledVersions() {
+    std::lock_guard<std::mutex> guard(m_versionLock);
+    m_storedIdentity.clear();
+    m_installedVersions.clear();
+    if (m_versionReader) {
+        m_versionReader(m_storedIdentity, m_installedVersions);
+    }
+}
+
+BYTE CUpdateDataStruct::IsSameTarget() {
+    std::lock_guard<std::mutex> guard(m_versionLock);
+    std::string identity;
+    std::vector<InstalledVersion> versions;
+    if (m_versionReader) {
+        m_versionReader(identity, versions);
+    }
+    if (identity != m_storedIdentity) {
+        return 0;
+    }
+    for (const InstalledVersion& current : versions) {
+        const auto stored = std::find_if(
+            m_installedVersions.begin(), m_installedVersions.end(),
+            [&current](const InstalledVersion& entry) { return entry.code == current.code; });
+        if (stored == m_installedVersions.end() || stored->name != current.name) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
+    auto* self = static_cast<CUpdateDataStruct*>(context);
+    if (self == nullptr) {
+        return 0;
+    }
+    if (up == 1) {
+        self->m_sameTarget.store(self->IsSameTarget());
+        self->ReestablishAfterReconnect();
+    } else {
+        self->m_sameTarget.store(0);
+    }
+    const UDSCallback dialog = self->m_dialogCallback;
+    if (dialog != nullptr) {
+        return dialog(self->m_dialogUserData, up, nullptr);
+    }
+    return 1;
+}
+
+bool CUpdateDataStruct::ReestablishAfterReconnect() {
+    InvalidateAllRecords();
+    // Only a data layer that an opening bound is bound again; asking for the dispatcher would
+    // create one.
+    if (m_bound.load()) {
+        CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+        dispatcher->UnbindCallback(this);
+        if (Session() != nullptr) {
+            dispatcher->BindCallback(this, Session());
+        }
+    }
+    if (m_systemManagerOption.load() == 0 && IsConnected()) {
+        uds::Call call;
+        call.index = 0;
+        Ask(uds::Request::SetRemoteControlAPI, call);
+    }
+    for (DWORD test = 0; test < 2; ++test) {
+        if (const std::shared_ptr<Logger> logger = GetLogger(test)) {
+            // The next round fetches the log anew.
+            logger->Start();
+        }
+    }
+    if (m_updateCallback.load() != nullptr) {
+        BYTE status[uds::kScanStatusSize] = {};
+        ReadCache(165, 0, status, sizeof status);
+        status[10] = 2;
+        Notify(165, status);
+        const Target config = TargetOf(171, 0);
+        Notify(171, config.cache);
+        const Target port = TargetOf(166, 0);
+        if (port && port.size >= uds::kInterfacePortSize) {
+            std::lock_guard<std::mutex> guard(*port.lock);
+            InitInterfacePortInfo(port.cache);
+        }
+        Notify(166, port.cache);
+        RequestDiscoveryRestart();
+    }
+    std::array<std::array<BYTE, 30>, 2> delays{};
+    for (DWORD analyzer = 0; analyzer < 2; ++analyzer) {
+        std::memcpy(delays[analyzer].data() + 18, &analyzer, 4);
+        GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delays[analyzer]), 1);
+    }
+    if (m_updateCallback.load() == nullptr) {
+        return false;
+    }
+    for (auto& delay : delays) {
+        Notify(202, delay.data());
+    }
+    BYTE detection[15] = {};
+    uds::Call call;
+    call.record = detection;
+    call.size = sizeof detection;
+    call.wait = 0;
+    Ask(uds::Request::GetFromTargetAutoDetectionResultAPI, call);
+    Notify(38, nullptr);
+    return true;
+}
+
+BYTE CUpdateDataStruct::OpenConnection() {
+    namespace cn = update_data_struct_connection;
+    InitRecordDefaults();
+    m_closing.store(false);
+    uds::Connection* connection = m_connection.load();
+    if (connection == nullptr || connection->OnlineByte() == 0) {
+        return 1;
+    }
+    const BYTE failed = connection->LinkByte() == 1 || connection->LinkByte() == 2 ? 14 : 12;
+    if (connection->Session() == nullptr) {
+        connection->ApplySettings();
+        if (connection->NeedsLinkLayer()) {
+            const int opened = connection->Open(uds::kUnitLayers);
+            if (opened != 0) {
+                return opened == -1 ? 16 : 12;
+            }
+            const int power = connection->RequestPower();
+            if (power <= 0) {
+                connection->Close(uds::kUnitLayers, true);
+                return power < 0 ? 16 : 15;
+            }
+        }
+        const int opened = connection->Open(uds::kSessionLayers);
+        if (opened == 2) {
+            return failed;
+        }
+        if (opened != 0) {
+            return 12;
+        }
+    }
+    SessionHandle* session = connection->Session();
+    if (session == nullptr) {
+        connection->ClearSession();
+        return failed;
+    }
+    CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+    if (dispatcher == nullptr) {
+        TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
+    } else {
+        dispatcher->BindCallback(this, session);
+        m_bound.store(true);
+    }
+
+    uds::Call check;
+    BYTE result = Ask(uds::Request::ValidateTargetEncryptionAPI, check);
+    if (result == cn::kUnknownCommand && connection->EncryptionOn()) {
+        // A target that cannot check the key would talk in clear to a host that encrypts.
+        TraceMsg("Error with ValidateTargetEncryptionAPI, rokentaapi code: %d", result);
+        result = cn::kModeMismatch;
+    } else if (result == 1 || result == 3 || result == 8 || result == 9) {
+        WORD version[2] = {0, 0};
+        uds::Call call;
+        call.record = version;
+        call.size = sizeof version;
+        result = Ask(uds::Request::GetAPIVersionAPI, call);
+        if (result == 1) {
+            SetAPIVersion(version[0], version[1]);
+            BYTE detection[15] = {};
+            uds::Call read;
+            read.record = detection;
+            read.size = sizeof detection;
+            read.wait = 0;
+            Ask(uds::Request::GetFromTargetAutoDetectionResultAPI, read);
+        } else {
+            TraceMsg("Error with GetAPIVersionAPI, rokentaapi code: %d", result);
+        }
+    } else {
+        TraceMsg("Error with ValidateTargetEncryptionAPI, rokentaapi code: %d", result);
+    }
+
+    CreateInventory();
+    BYTE info[cn::kTargetInfoSize] = {};
+    uds::Call infoCall;
+    infoCall.record = info;
+    infoCall.size = sizeof info;
+    if (Ask(uds::Request::TargetTargetInfoCmd0bAPI, infoCall) == 1) {
+        for (WORD id = 0; id < cn::kTargetInfoIds; ++id) {
+            if (info[6 + id] == 1) {
+                SetTargetPolled(id);
+            }
+        }
+    }
+    BYTE realTime[32] = {};
+    GetRealTime(reinterpret_cast<REAL_TIME&>(realTime), 1);
+    std::int16_t zone = 0;
+    std::memcpy(&zone, realTime + 10, 2);
+    m_targetClock = std::make_unique<TimeStampValue>(nullptr, zone, realTime[12], 1);
+    BYTE sds[64] = {};
+    GetSDSStatus(reinterpret_cast<SDS_STATUS&>(sds), 1);
+    BYTE scan[uds::kScanStatusSize] = {};
+    GetScanStatusInfo(reinterpret_cast<SCAN_STATUS_INFO&>(scan), 1);
+    for (DWORD analyzer = 0; analyzer < 2; ++analyzer) {
+        std::array<BYTE, 30> delay{};
+        std::memcpy(delay.data() + 18, &analyzer, 4);
+        GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delay), 1);
+    }
+    StoreInstalledVersions();
+    StartPolling();
+    return result;
+}
+
+bool CUpdateDataStruct::CloseConnection() {
+    m_closing.store(true);
+    // Polling ends first, whatever the pages still poll: it uses what is deleted below.
+    m_pollingThread.StopAndJoin();
+    m_pollingRunning.store(0);
+    StopSmartModeTasks();
+    DeleteLoggers();
+    DeleteInventory();
+    m_targetClock = std::make_unique<TimeStampValue>(nullptr);
+    DetachObjectManager();
+    if (uds::Connection* connection = m_connection.load()) {
+        connection->ClearStatusCallback();
+        if (connection->NeedsLinkLayer()) {
+            connection->Close(uds::kUnitLayers, true);
+        }
+        connection->Close(uds::kSessionLayers, true);
+    }
+    if (m_bound.exchange(false)) {
+        CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+        if (dispatcher != nullptr) {
+            dispatcher->UnbindCallback(this);
+        } else {
+            TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
+        }
+    }
+    m_closing.store(false);
+    return true;
+}
+
+bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
+    for (const auto registration : update_data_struct_connection::kFamilies) {
+        registration(this, &update_data_struct_connection::Receive);
+    }
+    return true;
+}
+
+bool CUpdateDataStruct::ShutdownOpcodes() {
+    ShutdownOpcodeManager();
+    return true;
+}
+
+BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
+    const int slot = update_data_struct_connection::KindSlot(packed);
+    return slot < 0 ? nullptr : TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;
+}
+
+BYTE* CUpdateDataStruct::GetLinkResultEntry(DWORD packed) {
+    const int slot = update_data_struct_connection::KindSlot(packed);
+    return slot < 0 ? nullptr : TargetOf(WORD{53}, static_cast<DWORD>(slot)).cache;
+}
+
+BYTE* CUpdateDataStruct::GetThruLinkResultEntry(DWORD packed) {
+    return TargetOf(WORD{106}, packed & 0x0F).cache;
+}
+
+BYTE* CUpdateDataStruct::GetBurstLinkResultEntry(DWORD packed) {
+    return TargetOf(WORD{107}, packed & 0x0F).cache;
+}
+
+BYTE* CUpdateDataStruct::GetFrameLossLinkResultEntry(DWORD packed) {
+    return TargetOf(WORD{108}, packed & 0x0F).cache;
+}
+
+BYTE* CUpdateDataStruct::GetLatencyLinkResultEntry(DWORD packed) {
+    return TargetOf(WORD{109}, packed & 0x0F).cache;
+}
+
+BYTE* CUpdateDataStruct::GetEtherbertLinkResultEntry(DWORD packed) {
+    return TargetOf(WORD{110}, packed & 0x0F).cache;
+}

@@ -1,0 +1,271 @@
+#include "src/data/Logger.h"
+
+#include "platform/base/Clock.h"
+#include "src/core/Trace.h"
+#include "src/data/CUpdateDataStruct.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace logger_client {
+
+inline constexpr WORD kLoggerNotice = 54;
+inline constexpr DWORD kRoundMs = 1000;
+inline constexpr DWORD kBatchGapMs = 50;
+inline constexpr DWORD kGapSpan = 12;
+
+DWORD Word(const BYTE* at) {
+    DWORD value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+} // namespace logger_client
+
+Logger::Logger(CUpdateDataStruct& uds, int test)
+    : m_uds(uds), m_test(test), m_testWord(static_cast<DWORD>(test)) {
+    if (!m_thread.Start([this](platform::Thread& thread) { Run(thread); }, "Logger")) {
+        TraceMsg("Cannot start Logger task!");
+        m_ended.store(true);
+    }
+}
+
+Logger::~Logger() {
+    StopNotice(1);
+    m_thread.StopAndJoin();
+}
+
+void Logger::NotifyChange() {
+    m_uds.NotifyPages(logger_client::kLoggerNotice, &m_testWord);
+}
+
+void Logger::Status(DWORD total) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_total = total;
+}
+
+DWORD Logger::Total() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_total;
+}
+
+bool Logger::Active() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_active;
+}
+
+std::size_t Logger::PendingCount() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_pending.size();
+}
+
+bool Logger::Store(DWORD number, const BYTE* entry) {
+    const DWORD place = number % kKept;
+    std::unique_ptr<Block>& block = m_blocks[place / kBlockEntries];
+    if (!block) {
+        block = std::make_unique<Block>();
+        block->entries.assign(kBlockEntries * kEntrySize, 0);
+        block->state.assign(kBlockEntries, 0);
+    }
+    // Entry n + 10,000 takes the place of entry n: the client keeps the last 10,000.
+    std::memcpy(block->entries.data() + (place % kBlockEntries) * kEntrySize, entry, kEntrySize);
+    block->state[place % kBlockEntries] = 2;
+    const auto listed = std::find(m_pending.begin(), m_pending.end(), number);
+    if (logger_client::Word(entry + 16) == 0xFFFFFFFF) {
+        if (listed != m_pending.end()) {
+            return false;
+        }
+        m_pending.push_back(number);
+        return true;
+    }
+    if (listed != m_pending.end()) {
+        m_pending.erase(listed);
+    }
+    return true;
+}
+
+bool Logger::Entries(const BYTE* record, DWORD length) {
+    if (record == nullptr || length < 22) {
+        return false;
+    }
+    const DWORD sizeWord = logger_client::Word(record);
+    const DWORD first = logger_client::Word(record + 8);
+    const DWORD last = logger_client::Word(record + 12);
+    if (last < first) {
+        return false;
+    }
+    // The numbers say where each entry goes; the bytes received and the batch asked bound how
+    // many there are.
+    const DWORD bytes = std::min(length, sizeWord != 0 ? sizeWord : length);
+    const DWORD count =
+        std::min({last - first + 1, bytes >= 22 ? (bytes - 22) / kEntrySize : 0, kBatch});
+    bool lastAnswered = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (DWORD i = 0; i < count; ++i) {
+            lastAnswered = Store(first + i, record + 22 + i * kEntrySize);
+        }
+    }
+    if (count > 0 && lastAnswered) {
+        NotifyChange();
+    }
+    return true;
+}
+
+void Logger::Start() {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto& block : m_blocks) {
+            block.reset();
+        }
+        m_total = 0;
+        m_active = true;
+        m_restart = true;
+        m_gap = false;
+        m_pending.clear();
+    }
+    NotifyChange();
+}
+
+void Logger::StopNotice(BYTE flag) {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_active = false;
+        if (flag == 1) {
+            m_total = 0;
+        }
+    }
+    if (flag == 1) {
+        NotifyChange();
+    }
+}
+
+bool Logger::Received(DWORD number) const {
+    const DWORD place = number % kKept;
+    const std::unique_ptr<Block>& block = m_blocks[place / kBlockEntries];
+    return block && block->state[place % kBlockEntries] == 2;
+}
+
+BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
+    TraceMsg("===============Requested #%d=======================", static_cast<int>(number));
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (number == 0xFFFFFFFF || !m_blocks[(number % kKept) / kBlockEntries] || number > m_total) {
+        return 0;
+    }
+    if (Received(number)) {
+        const DWORD place = number % kKept;
+        std::memcpy(entry,
+                    m_blocks[place / kBlockEntries]->entries.data() +
+                        (place % kBlockEntries) * kEntrySize,
+                    kEntrySize);
+        return 2;
+    }
+    if (number >= m_total) {
+        return 0;
+    }
+    // The numbers around it that are still missing, up to twelve each way.
+    DWORD last = number;
+    DWORD found = 0;
+    for (DWORD n = number + 1; n < m_total && found < logger_client::kGapSpan; ++n) {
+        if (!Received(n)) {
+            last = n;
+            ++found;
+        }
+    }
+    DWORD first = number;
+    found = 0;
+    for (DWORD n = number; n > 0 && found < logger_client::kGapSpan; --n) {
+        if (!Received(n - 1)) {
+            first = n - 1;
+            ++found;
+        }
+    }
+    m_gapFirst = first;
+    m_gapLast = last;
+    m_gap = true;
+    return 1;
+}
+
+void Logger::Fetch(DWORD first, DWORD last) {
+    uds::Call call;
+    call.index = static_cast<DWORD>(m_test);
+    call.extra = first;
+    call.third = last;
+    call.wait = 0;
+    m_uds.SendRequest(uds::Request::GetFromTargetLoggerEntriesAPI, call);
+}
+
+void Logger::Run(platform::Thread& thread) {
+    TraceMsg("Logger is started");
+    platform::Event& stop = thread.StopEvent();
+    while (!thread.StopRequested()) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_restart) {
+                m_lastFetched = 0;
+                m_restart = false;
+            }
+        }
+        TraceMsg("IIIIIIIIINNNNNNNNNNNNNNNNN Logger connection %d TTTTTTTTTAAAAAASSSSSSSSKKKKKKK",
+                 m_test);
+        if (!m_uds.IsConnected()) {
+            break;
+        }
+        BYTE testCase[98] = {};
+        m_uds.ReadCache(38, 0, testCase, sizeof testCase);
+        if (logger_client::Word(testCase + 4 + 17 * m_test) != 0) {
+            uds::Call status;
+            status.index = static_cast<DWORD>(m_test);
+            status.wait = 0;
+            m_uds.SendRequest(uds::Request::TargetLoggerCmd6API, status);
+
+            DWORD total = Total();
+            DWORD from = 0;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                from = m_lastFetched;
+            }
+            if (total != from && total != 0) {
+                if (from == 0 && total > kFirstFetch) {
+                    from = total - kFirstFetch;
+                }
+                while (total > from && !thread.StopRequested()) {
+                    const DWORD n = std::min(total - from, kBatch);
+                    TraceMsg("===============Main Requesting from target #d "
+                             "request=======================");
+                    Fetch(total - n, total - 1);
+                    stop.Wait(logger_client::kBatchGapMs);
+                    total -= n;
+                }
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_lastFetched = m_total;
+            }
+
+            std::vector<DWORD> pending;
+            bool gap = false;
+            DWORD gapFirst = 0;
+            DWORD gapLast = 0;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (m_active) {
+                    pending = m_pending;
+                    gap = m_gap;
+                    gapFirst = m_gapFirst;
+                    gapLast = m_gapLast;
+                    m_gap = false;
+                }
+            }
+            for (DWORD number : pending) {
+                TraceMsg("===============Pending Request from target=======================");
+                Fetch(number, number);
+            }
+            if (gap) {
+                TraceMsg("===============SUI Request from target=======================");
+                Fetch(gapFirst, gapLast);
+            }
+        }
+        stop.Wait(logger_client::kRoundMs);
+    }
+    m_ended.store(true);
+    TraceMsg("***************** Logger connection %d has ended**************", m_test);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The event-logger client of one test: a thread that learns from the target how many entries
+// the test's log holds, fetches the missing ones in small batches and keeps the last 10,000
+// entry numbers in memory for the logger page and the report writer.
+
+#include "platform/base/Thread.h"
+#include "platform/base/Types.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CUpdateDataStruct;
+
+class Logger {
+public:
+    static constexpr DWORD kEntrySize = 40;
+    static constexpr DWORD kBlocks = 10;
+    static constexpr DWORD kBlockEntries = 1000;
+    static constexpr DWORD kKept = kBlocks * kBlockEntries;
+    static constexpr DWORD kFirstFetch = 5000; // at most this many at start
+    static constexpr DWORD kBatch = 25;
+
+    // Starts the client thread of test `test` (0 or 1).
+    Logger(CUpdateDataStruct& uds, int test);
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    // The logger status record: the number of entries the target's log holds.
+    void Status(DWORD total);
+    // A logger entries record; answers false when it is malformed.
+    bool Entries(const BYTE* record, DWORD length);
+    // The test was started: everything kept is dropped and the next round fetches anew.
+    void Start();
+    // The test stopped; with `flag` 1 the log is gone too.
+    void StopNotice(BYTE flag);
+
+    DWORD Total() const;
+    bool Active() const;
+    bool Ended() const { return m_ended.load(); }
+    // 2 with the entry's 40 bytes, 1 when it is not here yet (the next round fetches the
+    // numbers around it), 0 when it cannot be had.
+    BYTE ReadEntry(DWORD number, BYTE* entry);
+    std::size_t PendingCount() const;
+
+private:
+    struct Block {
+        std::vector<BYTE> entries;
+        std::vector<BYTE> state; // 0 not received, 2 received
+    };
+    void Run(platform::Thread& thread);
+    void Fetch(DWORD first, DWORD last);
+    // Stores one entry (under the lock); answers 0 when it was already pending.
+    bool Store(DWORD number, const BYTE* entry);
+    bool Received(DWORD number) const;
+    void NotifyChange();
+
+    CUpdateDataStruct& m_uds;
+    const int m_test;
+    DWORD m_testWord;
+    mutable std::mutex m_lock;
+    std::array<std::unique_ptr<Block>, kBlocks> m_blocks;
+    DWORD m_total = 0;
+    DWORD m_lastFetched = 0;
+    bool m_active = false;
+    bool m_restart = true;
+    std::vector<DWORD> m_pending;
+    bool m_gap = false;
+    DWORD m_gapFirst = 0;
+    DWORD m_gapLast = 0;
+    std::atomic<bool> m_ended{false};
+    platform::Thread m_thread;
+};

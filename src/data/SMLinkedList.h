@@ -1,0 +1,43 @@
+#pragma once
+// Reads the structure a Smart Mode scan found back from the target for the Smart Mode page and
+// the report writer, and turns path entries into texts.
+
+#include "platform/base/Types.h"
+
+#include <array>
+#include <string>
+
+class CUpdateDataStruct;
+
+class SMLinkedList {
+public:
+    // A listener takes each path record read (its context, the record).
+    using Listener = void (*)(void* context, const BYTE* record);
+
+    explicit SMLinkedList(CUpdateDataStruct& uds) : m_uds(uds) {}
+
+    // Slot 0 to 2; a null listener clears the slot.
+    void SetHopListener(int slot, Listener listener, void* context);
+    void SetLopListener(int slot, Listener listener, void* context);
+    // Reads every HOP from position 0 (and the LOPs of each when asked); answers the HOPs read.
+    int LoadHopList(bool withLops);
+    // Reads the LOPs of the HOP at `position`; answers the LOPs read.
+    int LoadLopList(WORD position);
+
+    // With the position form "%d" of the position + 1; else the defined parts of the HOP number
+    // and " (%d)" with a TUG-3 number other than -1 and 0.
+    static std::string FormatPathName(const BYTE* hop, bool positionForm);
+    static std::string FormatLOPNumber(const BYTE* lop);
+    static std::string FormatBits(DWORD value, int count);
+    // Format 0: the byte in hexadecimal; 1: "<crc7>" and 15 characters; else 64 characters.
+    static std::string FormatTraceText(BYTE format, const BYTE* bytes, BYTE byte);
+
+private:
+    struct Slot {
+        Listener listener = nullptr;
+        void* context = nullptr;
+    };
+    CUpdateDataStruct& m_uds;
+    std::array<Slot, 3> m_hopListeners{};
+    std::array<Slot, 3> m_lopListeners{};
+};

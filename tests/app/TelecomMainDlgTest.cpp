@@ -1,0 +1,247 @@
+#include "src/app/TelecomMainDlg.h"
+
+#include "src/app/HalfPageFactory.h"
+#include "src/app/TestStatusLine.h"
+
+#include "platform/ui/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace telecom_main_dlg_test {
+
+constexpr ui::DialogTemplate kMainTemplate{9005, 540, 380, {}, ui::DlgKind::Popup, 0, ""};
+
+class FakeHost : public CDialog, public telecom::TelecomPageHost {
+public:
+    FakeHost() : CDialog(kMainTemplate) { Create(); }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        children.push_back({dialogId, window});
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        auto it = std::find_if(children.begin(), children.end(),
+                               [&](const auto& c) { return c.second == window; });
+        if (it == children.end())
+            return false;
+        children.erase(it);
+        return true;
+    }
+    bool PageSwitchingFrozen() override { return frozen; }
+    std::vector<BYTE> ReadRecord(DWORD id) override {
+        auto& r = records[id];
+        r.resize(256, 0);
+        return r;
+    }
+    bool SdhNaming() override { return false; }
+    int ResourceOwner(int slot) override {
+        auto it = owners.find(slot);
+        return it == owners.end() ? -1 : it->second;
+    }
+    std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
+    telecom::BoardLimits Boards() override { return {}; }
+    std::optional<telecom::StoredLayout> UserLayout() override { return userLayout; }
+    std::optional<BYTE> RoundTripDelayEnable(int test) override {
+        ++roundTripReads;
+        return roundTrip[test & 1];
+    }
+
+    void SetTypes(std::int32_t t1, std::int32_t t2) {
+        auto& r = records[app::title_record::kTestCase];
+        r.resize(256, 0);
+        std::memcpy(r.data() + 4, &t1, 4);
+        std::memcpy(r.data() + 21, &t2, 4);
+    }
+
+    std::map<DWORD, std::vector<BYTE>> records;
+    std::vector<std::pair<int, CWnd*>> children;
+    std::map<int, int> owners;
+    std::optional<telecom::StoredLayout> userLayout;
+    std::optional<BYTE> roundTrip[2];
+    int roundTripReads = 0;
+    bool frozen = false;
+};
+
+class TelecomMainPage : public ::testing::Test {
+protected:
+    void SetUp() override { ui::test::EnsureApp(); }
+};
+
+TEST_F(TelecomMainPage, TestCaseFillsThePagesAndItemsReachEveryPanel) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{17, 18}));
+    EXPECT_EQ(page.Layout().pairs[1], (telecom::PanelPair{21, 22}));
+    EXPECT_EQ(page.TabLabel(1)->GetText(), "E1 TX/RX");
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{39, 0}));
+    EXPECT_EQ(page.Layout().titles[4], "PDH Spare");
+    // Without the signal type and frequency records, PM and frequency are not offered: page 6
+    // ("PM/Freq.") stays empty and untitled.
+    EXPECT_EQ(page.Layout().pairs[5], (telecom::PanelPair{0, 0}));
+    EXPECT_EQ(page.Layout().titles[5], "");
+    // Twelve panels, each in the child-window list under its dialog id.
+    EXPECT_EQ(host.children.size(), 12u);
+    auto* upper = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->TemplateId(), 297);
+
+    page.OnTargetEvent(39, nullptr);
+    page.OnTargetEvent(72, nullptr);
+    for (int p = 1; p <= 6; ++p) {
+        for (CzvtHalfPageBase* panel :
+             {page.SubPage(p)->UpperPanel(), page.SubPage(p)->LowerPanel()}) {
+            if (auto* placeholder = dynamic_cast<CzvtPlaceholderHalfPage*>(panel)) {
+                EXPECT_EQ(placeholder->Events(), (std::vector<DWORD>{72})) << p;
+            }
+        }
+    }
+}
+
+TEST_F(TelecomMainPage, TabsSwitchUnlessCurrentOrFrozen) {
+    FakeHost host;
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(page.CurrentPage(), 1);
+    page.ShowSubPage(1);
+    EXPECT_EQ(page.CurrentPage(), 1);
+    page.ShowSubPage(3);
+    EXPECT_EQ(page.CurrentPage(), 3);
+    EXPECT_TRUE(page.SubPage(3)->IsWindowVisible());
+    EXPECT_FALSE(page.SubPage(1)->IsWindowVisible());
+    host.frozen = true;
+    page.ShowSubPage(5);
+    EXPECT_EQ(page.CurrentPage(), 3);
+    host.frozen = false;
+    page.ShowSubPage(7);
+    EXPECT_EQ(page.CurrentPage(), 3);
+}
+
+TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.SetTypes(2, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{7, 8}));
+    EXPECT_EQ(page.Layout().titles[0], "DS3 TX/RX");
+    host.SetTypes(0, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_EQ(page.Layout().pairs[static_cast<std::size_t>(p)], (telecom::PanelPair{0, 0}));
+        EXPECT_EQ(page.Layout().titles[static_cast<std::size_t>(p)], "      ");
+    }
+    // Only the empty panels remain.
+    EXPECT_EQ(host.children.size(), 12u);
+    for (const auto& child : host.children)
+        EXPECT_EQ(child.first, 389);
+}
+
+TEST_F(TelecomMainPage, ReEvaluationsFollowFramingAndTimingSlips) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{0, 0})); // "PM": not offered here
+    EXPECT_EQ(page.Layout().table[31].available, 0);
+
+    // DS1 framing turns ESF: FDL and PRM panels offered, the ESF layout taken.
+    host.owners[0] = 0;
+    host.records[app::title_record::kDs1Generator].resize(256, 0);
+    host.records[app::title_record::kDs1Generator][5] = 2;
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    for (int id : {31, 32, 30})
+        EXPECT_EQ(page.Layout().table[static_cast<std::size_t>(id)].available, 1) << id;
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{31, 32}));
+    EXPECT_EQ(page.Layout().titles[4], "FDL TX/RX");
+    // The same framing again changes nothing.
+    page.Layout().pairs[4] = {0, 0};
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{0, 0}));
+
+    // A timing-slip bit of the DS1 analyser offers its panel.
+    auto& analyser = host.records[2];
+    analyser.resize(256, 0);
+    const DWORD bit = 0x80000000u;
+    std::memcpy(analyser.data() + 160, &bit, 4);
+    page.OnTargetEvent(2, nullptr);
+    EXPECT_EQ(page.Layout().table[52].available, 1);
+
+    // No owner: nothing is re-evaluated.
+    host.owners.clear();
+    host.records[app::title_record::kDs1Generator][5] = 0;
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
+}
+
+TEST_F(TelecomMainPage, Oc48KindCrossingTwoThreeRelaysTheBulkPage) {
+    FakeHost host;
+    host.SetTypes(19, 0);
+    host.owners[8] = 0;
+    CTelecomMainDlg page(&host, host, nullptr);
+    auto& oc48 = host.records[app::title_record::kOc48Mux];
+    oc48.resize(256, 0);
+    oc48[5] = 3; // first record: from "none" (255) to 3, the same side
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    page.Layout().titles[0] = "kept";
+    oc48[5] = 3;
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    EXPECT_EQ(page.Layout().titles[0], "kept");
+    oc48[5] = 2; // crosses 2/3
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    EXPECT_EQ(page.Layout().titles[0], "SONET TX/RX");
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{5, 6}));
+}
+
+TEST_F(TelecomMainPage, StoredLayoutsFromTheUserFileAndFromSettings) {
+    FakeHost host;
+    host.SetTypes(70, 0);
+    telecom::StoredLayout stored;
+    stored[0] = {"Mine", {21, 22}, true};
+    stored[1] = {"", {71, 3}, false};
+    host.userLayout = stored;
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().pairs[0], (telecom::PanelPair{21, 22}));
+    EXPECT_EQ(page.TabLabel(1)->GetText(), "Mine");
+    EXPECT_EQ(page.Layout().pairs[1], (telecom::PanelPair{21, 22})); // kept: a bad pair
+    EXPECT_EQ(page.Layout().titles[1], "");
+
+    telecom::PageTitles titles;
+    telecom::PagePairs pairs;
+    page.GetStoredLayout(titles, pairs);
+    titles[2] = "Saved";
+    pairs[2] = {17, 18};
+    page.ApplyStoredLayout(titles, pairs, {0, 0}); // no test: nothing happens
+    EXPECT_EQ(page.Layout().titles[2], "");        // as the user file left it
+    EXPECT_EQ(page.Layout().pairs[2], (telecom::PanelPair{35, 36}));
+    page.ApplyStoredLayout(titles, pairs, {70, 0});
+    EXPECT_EQ(page.Layout().titles[2], "Saved");
+    EXPECT_EQ(page.Layout().pairs[2], (telecom::PanelPair{17, 18}));
+    EXPECT_EQ(page.SubPage(3)->UpperId(), 17);
+}
+
+TEST_F(TelecomMainPage, RoundTripDelayPanelAndItsEnd) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    host.roundTrip[0] = 1;
+    CTelecomMainDlg page(&host, host, nullptr);
+    EXPECT_EQ(page.Layout().table[62].available, 1);
+    EXPECT_EQ(page.Layout().table[63].available, 0);
+
+    // The measurement ends: the seven PDH re-evaluations run (the DS1 framing one takes ESF).
+    host.owners[0] = 0;
+    page.OnTargetEvent(202, nullptr);
+    host.records[app::title_record::kDs1Generator].resize(256, 0);
+    host.records[app::title_record::kDs1Generator][5] = 2;
+    host.roundTrip[0] = 0;
+    page.OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
+    // A failed read changes nothing.
+    host.roundTrip[0].reset();
+    page.OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page.Layout().table[31].available, 1);
+}
+
+} // namespace telecom_main_dlg_test

@@ -1,0 +1,187 @@
+#include "src/app/TelecomPageOne.h"
+
+#include "src/app/HalfPageFactory.h"
+
+#include "platform/ui/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace telecom_page_one_test {
+
+constexpr ui::DialogTemplate kTelecomTemplate{9004, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
+
+// The telecom page and the main window's child list as a sub-page sees them.
+class FakeTelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+public:
+    FakeTelecomPage() : CDialog(kTelecomTemplate) {
+        Create();
+        table[0].available = 1;
+        table[46].lowerAllowed = 0;
+    }
+    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
+        t = table;
+        p = pairs;
+    }
+    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
+        table = t;
+        pairs = p;
+    }
+    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
+                       telecom::PageTitles& ti) override {
+        t = table;
+        p = pairs;
+        ti = titles;
+    }
+    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
+                         const telecom::PageTitles& ti) override {
+        table = t;
+        pairs = p;
+        titles = ti;
+        ++layoutsApplied;
+    }
+    void OpenPageConfigDialog(BYTE half) override { configHalves.push_back(half); }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        children.push_back({dialogId, window});
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        auto it = std::find_if(children.begin(), children.end(),
+                               [&](const auto& c) { return c.second == window; });
+        if (it == children.end())
+            return false;
+        children.erase(it);
+        return true;
+    }
+    void MakeAvailable(std::initializer_list<int> ids) {
+        for (int id : ids)
+            table[static_cast<std::size_t>(id)].available = 1;
+    }
+    std::vector<int> ChildDialogIds() const {
+        std::vector<int> ids;
+        for (const auto& c : children)
+            ids.push_back(c.first);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    telecom::PanelTable table{};
+    telecom::PagePairs pairs{};
+    telecom::PageTitles titles;
+    std::vector<std::pair<int, CWnd*>> children;
+    std::vector<BYTE> configHalves;
+    int layoutsApplied = 0;
+};
+
+class TelecomSubPage : public ::testing::Test {
+protected:
+    void SetUp() override { ui::test::EnsureApp(); }
+    int PlaceholderId(CzvtHalfPageBase* panel) {
+        auto* p = dynamic_cast<CzvtPlaceholderHalfPage*>(panel);
+        return p ? p->PanelId() : (dynamic_cast<CzvtHalfEmptyPage*>(panel) ? 0 : -1);
+    }
+};
+
+TEST_F(TelecomSubPage, StartsWithTwoEmptyPanelsInTheChildList) {
+    FakeTelecomPage telecomPage;
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, nullptr);
+    EXPECT_EQ(PlaceholderId(page.UpperPanel()), 0);
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 0);
+    EXPECT_EQ(page.LowerPanel()->Half(), 2);
+    EXPECT_EQ(telecomPage.ChildDialogIds(), (std::vector<int>{389, 389}));
+    // An id without a class leaves the half as it was.
+    CzvtHalfPageBase* before = page.UpperPanel();
+    page.CreateHalfPage(25, 1);
+    EXPECT_EQ(page.UpperPanel(), before);
+}
+
+TEST_F(TelecomSubPage, PairsPulseMaskAndBack) {
+    FakeTelecomPage telecomPage;
+    telecomPage.MakeAvailable({7, 8, 15, 16, 46});
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 2, nullptr);
+    const std::uint32_t upperBit = 1u << 2;
+    const std::uint32_t lowerBit = 1u << 3;
+
+    telecomPage.pairs[1] = {15, 16};
+    page.ApplyPair();
+    EXPECT_EQ(PlaceholderId(page.UpperPanel()), 15);
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 16);
+    EXPECT_EQ(telecomPage.table[15].placement, upperBit);
+    EXPECT_EQ(telecomPage.table[16].placement, lowerBit);
+    EXPECT_EQ(telecomPage.ChildDialogIds(), (std::vector<int>{123, 125}));
+
+    telecomPage.pairs[1] = {46, 46};
+    page.ApplyPair();
+    EXPECT_EQ(PlaceholderId(page.UpperPanel()), 46);
+    EXPECT_EQ(page.LowerPanel(), nullptr);
+    EXPECT_EQ(telecomPage.table[15].placement, 0u);
+    EXPECT_EQ(telecomPage.table[16].placement, 0u);
+    EXPECT_EQ(telecomPage.table[46].placement, upperBit | lowerBit);
+    EXPECT_EQ(telecomPage.pairs[1], (telecom::PanelPair{46, 46}));
+    EXPECT_EQ(telecomPage.ChildDialogIds(), (std::vector<int>{285}));
+
+    // Disabling the halves reaches the pulse mask only.
+    page.EnableHalves(FALSE);
+    EXPECT_FALSE(page.UpperPanel()->IsWindowEnabled());
+    page.EnableHalves(TRUE);
+
+    telecomPage.pairs[1] = {7, 8};
+    page.ApplyPair();
+    EXPECT_EQ(PlaceholderId(page.UpperPanel()), 7);
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 8);
+    EXPECT_EQ(telecomPage.table[46].placement, 0u);
+    EXPECT_EQ(telecomPage.pairs[1], (telecom::PanelPair{7, 8}));
+    EXPECT_EQ(telecomPage.ChildDialogIds(), (std::vector<int>{128, 132}));
+
+    // A panel that is no longer available gives way to the empty panel.
+    telecomPage.table[8].available = 0;
+    page.ApplyPair();
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 0);
+    EXPECT_EQ(telecomPage.pairs[1], (telecom::PanelPair{7, 0}));
+}
+
+TEST_F(TelecomSubPage, ItemsReachTheUpperPanelFirst) {
+    FakeTelecomPage telecomPage;
+    telecomPage.MakeAvailable({7, 8});
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, nullptr);
+    telecomPage.pairs[0] = {7, 8};
+    page.ApplyPair();
+    page.ForwardEventToHalves(3, nullptr);
+    page.ForwardEventToHalves(4, nullptr);
+    auto* upper = dynamic_cast<CzvtPlaceholderHalfPage*>(page.UpperPanel());
+    auto* lower = dynamic_cast<CzvtPlaceholderHalfPage*>(page.LowerPanel());
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(upper->Events(), (std::vector<DWORD>{3, 4}));
+    EXPECT_EQ(lower->Events(), (std::vector<DWORD>{3, 4}));
+    page.OpenPageConfig(9, 2);
+    EXPECT_EQ(telecomPage.configHalves, (std::vector<BYTE>{2}));
+}
+
+TEST_F(TelecomSubPage, RefreshFillsAnEmptiedHalfWithTheFirstFreePanel) {
+    FakeTelecomPage telecomPage;
+    telecomPage.MakeAvailable({7, 8, 15, 16});
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 4, nullptr);
+    telecomPage.pairs[3] = {7, 8};
+    telecomPage.titles[3] = "DS3 TX/RX";
+    page.ApplyPair();
+    // Panel 15 shows on another page.
+    telecomPage.table[15].placement = 1u;
+    telecomPage.table[8].available = 0;
+    page.RefreshHalves();
+    EXPECT_EQ(PlaceholderId(page.UpperPanel()), 7);
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 16);
+    EXPECT_EQ(telecomPage.pairs[3], (telecom::PanelPair{7, 16}));
+    EXPECT_EQ(telecomPage.titles[3], "Page 4");
+    EXPECT_EQ(telecomPage.layoutsApplied, 1);
+
+    // Nothing left to show: empty halves and an empty title.
+    for (int id : {7, 15, 16})
+        telecomPage.table[static_cast<std::size_t>(id)].available = 0;
+    page.RefreshHalves();
+    EXPECT_EQ(telecomPage.pairs[3], (telecom::PanelPair{0, 0}));
+    EXPECT_EQ(telecomPage.titles[3], "");
+}
+
+} // namespace telecom_page_one_test

@@ -1,0 +1,225 @@
+// The event-logger client against the recording request stand-in: what it fetches and when,
+// where entries go, and how the loggers follow the test case.
+
+#include "src/data/Logger.h"
+#include "platform/base/Clock.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "tests/data/UdsTestSupport.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace logger_test {
+
+using uds::Request;
+
+std::vector<BYTE> TestCase(DWORD type, BYTE run) {
+    std::vector<BYTE> record(98, 0);
+    const DWORD size = 98;
+    std::memcpy(record.data(), &size, 4);
+    std::memcpy(record.data() + 4, &type, 4);
+    record[16] = run;
+    return record;
+}
+
+// A logger entries record for logger 0 holding entries first..last.
+std::vector<BYTE> Entries(DWORD first, DWORD last, DWORD seconds) {
+    const DWORD count = last - first + 1;
+    std::vector<BYTE> record(22 + 40 * count, 0);
+    const DWORD size = static_cast<DWORD>(record.size());
+    std::memcpy(record.data(), &size, 4);
+    std::memcpy(record.data() + 8, &first, 4);
+    std::memcpy(record.data() + 12, &last, 4);
+    for (DWORD i = 0; i < count; ++i) {
+        BYTE* entry = record.data() + 22 + 40 * i;
+        const WORD number = static_cast<WORD>(first + i);
+        std::memcpy(entry, &number, 2);
+        std::memcpy(entry + 16, &seconds, 4);
+    }
+    return record;
+}
+
+struct Range {
+    DWORD first;
+    DWORD last;
+    bool operator==(const Range&) const = default;
+};
+
+class LoggerClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uds.SetLink(&link);
+        uds.SetRequestTable(requests.Table());
+        uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+        uds.InitRecordDefaults();
+    }
+    void TearDown() override { uds.DeleteLoggers(); }
+
+    void SendTestCase(DWORD type, BYTE run) {
+        std::vector<BYTE> record = TestCase(type, run);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 38, record.data(), 98);
+    }
+    void Deliver(std::vector<BYTE> record) {
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 218, record.data(),
+                                          static_cast<DWORD>(record.size()));
+    }
+    std::vector<Range> Fetches() const {
+        std::vector<Range> ranges;
+        for (const auto& call : requests.Calls()) {
+            if (call.id == Request::GetFromTargetLoggerEntriesAPI) {
+                ranges.push_back({call.extra, call.third});
+            }
+        }
+        return ranges;
+    }
+    bool Fetched(Range range) const {
+        for (const Range& r : Fetches()) {
+            if (r == range) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    platform::ScopedClock fast{std::make_shared<platform::ScaledClock>(1000.0)};
+    uds_test::FakeLink link;
+    uds_test::RecordingRequests requests;
+    uds_test::Notifications notifications;
+    CUpdateDataStruct uds;
+};
+
+TEST_F(LoggerClientTest, ALongLogFetchesItsNewestFiveThousandInBatches) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(12000);
+    ASSERT_TRUE(sui::test::Eventually([&] { return Fetches().size() >= 200; }));
+    const std::vector<Range> fetches = Fetches();
+    for (std::size_t i = 0; i < 200; ++i) {
+        const DWORD last = 11999 - 25 * static_cast<DWORD>(i);
+        EXPECT_EQ(fetches[i], (Range{last - 24, last})) << i;
+    }
+    EXPECT_GE(requests.Count(Request::TargetLoggerCmd6API), 1u);
+}
+
+TEST_F(LoggerClientTest, APendingEntryIsFetchedAloneUntilComplete) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(10);
+    Deliver(Entries(5, 5, 0xFFFFFFFF));
+    EXPECT_EQ(logger->PendingCount(), 1u);
+    ASSERT_TRUE(sui::test::Eventually([&] { return Fetched({5, 5}); }));
+    Deliver(Entries(5, 5, 7));
+    EXPECT_EQ(logger->PendingCount(), 0u);
+    std::array<BYTE, 40> entry{};
+    EXPECT_EQ(logger->ReadEntry(5, entry.data()), 2);
+}
+
+TEST_F(LoggerClientTest, EntryTenThousandLaterTakesThePlaceOfTheFirst) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(10006);
+    Deliver(Entries(5, 5, 1));
+    Deliver(Entries(10005, 10005, 2));
+    std::array<BYTE, 40> entry{};
+    ASSERT_EQ(logger->ReadEntry(5, entry.data()), 2);
+    DWORD seconds = 0;
+    std::memcpy(&seconds, entry.data() + 16, 4);
+    EXPECT_EQ(seconds, 2u);
+}
+
+TEST_F(LoggerClientTest, ReadingAMissingEntryAsksForTheNumbersAroundIt) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(100);
+    Deliver(Entries(50, 50, 1));
+    std::array<BYTE, 40> entry{};
+    struct Case {
+        DWORD number;
+        BYTE answer;
+    };
+    for (const Case& c : {Case{0xFFFFFFFF, 0}, Case{1500, 0}, Case{101, 0}, Case{50, 2}}) {
+        EXPECT_EQ(logger->ReadEntry(c.number, entry.data()), c.answer) << c.number;
+    }
+    EXPECT_EQ(logger->ReadEntry(40, entry.data()), 1);
+    // Twelve missing numbers after 40 (50 is here) and twelve before it.
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({28, 53}); }));
+}
+
+TEST_F(LoggerClientTest, MalformedEntriesAreBoundedByTheirBytes) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(100);
+    // Claims 10 entries but carries 2.
+    std::vector<BYTE> record = Entries(10, 11, 1);
+    const DWORD last = 19;
+    std::memcpy(record.data() + 12, &last, 4);
+    Deliver(record);
+    std::array<BYTE, 40> entry{};
+    EXPECT_EQ(logger->ReadEntry(11, entry.data()), 2);
+    EXPECT_EQ(logger->ReadEntry(12, entry.data()), 1);
+    const DWORD before = uds.MalformedCount();
+    std::vector<BYTE> backwards = Entries(10, 10, 1);
+    const DWORD earlier = 9;
+    std::memcpy(backwards.data() + 12, &earlier, 4);
+    Deliver(backwards);
+    EXPECT_EQ(uds.MalformedCount(), before + 1);
+}
+
+TEST_F(LoggerClientTest, LoggersFollowTheTestCase) {
+    EXPECT_EQ(uds.GetLoggerState(0), -1);
+    std::array<BYTE, 40> entry{};
+    EXPECT_EQ(uds.GetLoggerEntry(0, 1, entry.data()), 255);
+
+    SendTestCase(1, 0);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    EXPECT_FALSE(logger->Active());
+    SendTestCase(1, 1);
+    EXPECT_TRUE(logger->Active());
+    logger->Status(40);
+    EXPECT_EQ(uds.GetLoggerState(0), 40);
+    SendTestCase(1, 0);
+    EXPECT_FALSE(logger->Active());
+    EXPECT_EQ(uds.GetLoggerState(0), 40);
+    SendTestCase(1, 1);
+    EXPECT_TRUE(logger->Active()) << "restarted";
+    EXPECT_EQ(uds.GetLoggerState(0), 0);
+    logger->Status(40);
+    SendTestCase(0, 0);
+    EXPECT_FALSE(logger->Active());
+    EXPECT_EQ(uds.GetLoggerState(0), 0) << "a removed test's log is gone";
+    EXPECT_EQ(uds.GetLoggerState(1), -1);
+
+    // The log notice carries the test index word.
+    bool noticed = false;
+    for (const auto& seen : notifications.Seen()) {
+        if (seen.structId == 54) {
+            noticed = true;
+            EXPECT_EQ(*static_cast<DWORD*>(seen.record), 0u);
+        }
+    }
+    EXPECT_TRUE(noticed);
+}
+
+TEST_F(LoggerClientTest, OfflineLoggerLeavesItsLoopAtOnce) {
+    link.online = false;
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    EXPECT_TRUE(sui::test::Eventually([&] { return logger->Ended(); }));
+    EXPECT_EQ(requests.Count(Request::GetFromTargetLoggerEntriesAPI), 0u);
+}
+
+TEST_F(LoggerClientTest, NoLoggerIsMadeWhileClosing) {
+    uds.SetClosing(true);
+    SendTestCase(1, 1);
+    EXPECT_EQ(uds.GetLogger(0), nullptr);
+}
+
+} // namespace logger_test

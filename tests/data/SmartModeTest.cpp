@@ -1,0 +1,354 @@
+// Smart Mode: the discovery tasks against the recording request stand-in, and the offline demo
+// scans as the records they play.
+
+#include "src/data/SmartMode.h"
+#include "platform/base/Clock.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/SMLinkedList.h"
+#include "tests/data/UdsTestSupport.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace smart_mode_test {
+
+using uds::Request;
+
+struct Played {
+    DWORD id;
+    std::vector<BYTE> record;
+};
+
+// Every Smart Mode record that reaches the path listener, with its bytes.
+class PathRecorder {
+public:
+    static int Callback(void* self, DWORD id, void* record) {
+        auto* recorder = static_cast<PathRecorder*>(self);
+        DWORD size = 0;
+        switch (id) {
+        case 165:
+            size = uds::kScanStatusSize;
+            break;
+        case 166:
+            size = uds::kInterfacePortSize;
+            break;
+        case 167:
+            size = uds::kHighOrderPathSize;
+            break;
+        case 168:
+            size = uds::kLowOrderPathSize;
+            break;
+        case 170:
+            size = uds::kPathSelectionSize;
+            break;
+        default:
+            size = uds::kScanConfigSize;
+            break;
+        }
+        const auto* bytes = static_cast<const BYTE*>(record);
+        std::lock_guard<std::mutex> guard(recorder->m_lock);
+        recorder->m_played.push_back(
+            {id, bytes != nullptr ? std::vector<BYTE>(bytes, bytes + size) : std::vector<BYTE>{}});
+        return 1;
+    }
+    std::vector<Played> Played_() const {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_played;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Played> m_played;
+};
+
+std::vector<BYTE> Hop(WORD position, WORD size, BYTE type, BYTE structured) {
+    std::vector<BYTE> record(uds::kHighOrderPathSize);
+    InitHighOrderPathInfo(record.data());
+    uds::PutWord16(record.data(), uds::hop::kPosition, position);
+    uds::PutWord16(record.data(), uds::hop::kSize, size);
+    record[uds::hop::kType] = type;
+    record[uds::hop::kStructured] = structured;
+    return record;
+}
+
+class SmartModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uds.SetLink(&link);
+        uds.SetRequestTable(requests.Table());
+        uds.SetSmartModeCallback(&uds_test::Notifications::Callback, &smart);
+        uds.InitRecordDefaults();
+        ASSERT_TRUE(uds.RegisterPathListener(&PathRecorder::Callback, &recorder));
+    }
+    void TearDown() override { uds.StopSmartModeTasks(); }
+
+    std::size_t Reported(DWORD id) const {
+        std::size_t n = 0;
+        for (const auto& seen : smart.Seen()) {
+            n += seen.structId == id ? 1 : 0;
+        }
+        return n;
+    }
+
+    platform::ScopedClock fast{std::make_shared<platform::ScaledClock>(1000.0)};
+    uds_test::FakeLink link;
+    uds_test::RecordingRequests requests;
+    uds_test::Notifications smart;
+    PathRecorder recorder;
+    CUpdateDataStruct uds;
+};
+
+TEST_F(SmartModeTest, AFailedFirstHopReadEndsWithAnEmptyListAndTheSelection) {
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 9);
+    ASSERT_TRUE(uds.StartGetHOPInfoTask());
+    ASSERT_TRUE(sui::test::Eventually([&] { return Reported(170) == 1; }));
+    uds.StopPathInfoTasks();
+    EXPECT_EQ(uds.ResultQueue().HopCount(), 0u);
+    EXPECT_EQ(requests.Count(Request::GetFromTargetHighOrderPathInfoAPI), 1u);
+}
+
+TEST_F(SmartModeTest, TheHopWalkAdvancesByEachPathsSizeAndStopsOnASizeOfZero) {
+    struct Case {
+        WORD size;
+        std::size_t queued;
+    };
+    for (const Case& c : {Case{48, 4}, Case{0, 0}}) {
+        uds.ResultQueue().Clear();
+        smart.Clear();
+        requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, c.size, 6, 0));
+        ASSERT_TRUE(uds.StartGetHOPInfoTask());
+        ASSERT_TRUE(sui::test::Eventually([&] { return Reported(170) == 1; }));
+        uds.StopPathInfoTasks();
+        EXPECT_EQ(uds.ResultQueue().HopCount(), c.queued) << c.size;
+        EXPECT_EQ(Reported(167), c.queued) << c.size;
+    }
+}
+
+TEST_F(SmartModeTest, ATug3HopWhoseFirstLopIsATu3AsksNothingMore) {
+    std::vector<BYTE> selection(uds::kPathSelectionSize, 0);
+    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, selection);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 1, 9, 1));
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[uds::lop::kType] = 4;
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+    ASSERT_TRUE(uds.StartGetLOPInfoTask());
+    ASSERT_TRUE(sui::test::Eventually([&] { return uds.ScanFinished(); }));
+    uds.StopPathInfoTasks();
+    EXPECT_EQ(requests.Count(Request::GetFromTargetLowOrderPathInfoAPI), 1u);
+    EXPECT_EQ(uds.ResultQueue().LopCount(), 0u);
+    EXPECT_EQ(Reported(170), 2u);
+}
+
+TEST_F(SmartModeTest, AVtStructuredHopIsWalkedGroupByGroup) {
+    std::vector<BYTE> selection(uds::kPathSelectionSize, 0);
+    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, selection);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 1, 4, 1));
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[uds::lop::kType] = 3; // four members per group
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+    ASSERT_TRUE(uds.StartGetLOPInfoTask());
+    ASSERT_TRUE(sui::test::Eventually([&] { return uds.ScanFinished(); }));
+    uds.StopPathInfoTasks();
+    EXPECT_EQ(uds.ResultQueue().LopCount(), 28u);
+    EXPECT_EQ(Reported(168), 28u);
+}
+
+TEST_F(SmartModeTest, OfflineScanNotAllowedByTheMaskStartsNoDemo) {
+    link.online = false;
+    BYTE status[16] = {16, 0, 0, 0, 4, 0, 1};
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, status, sizeof status);
+    BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
+    EXPECT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+    const auto played = recorder.Played_();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1].id, 171u);
+    EXPECT_EQ(played[1].record[6], 1);
+    EXPECT_FALSE(uds.DemoRunning());
+    EXPECT_TRUE(requests.Calls().empty());
+}
+
+TEST_F(SmartModeTest, DemoHopScanPlaysItsRecords) {
+    link.online = false;
+    for (WORD parameter : {WORD{2}, WORD{1}}) {
+        uds.StopSmartModeTasks();
+        uds.InitRecordDefaults();
+        PathRecorder fresh;
+        uds.UnregisterPathListener(&PathRecorder::Callback, &recorder);
+        uds.UnregisterPathListener(&PathRecorder::Callback, &fresh);
+        ASSERT_TRUE(uds.RegisterPathListener(&PathRecorder::Callback, &fresh));
+        BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
+        uds::PutWord16(config, 8, parameter);
+        ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+        // The HOP scan ends by starting the alarm scan, which reports state 5.
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            const auto played = fresh.Played_();
+            return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
+        }));
+        const auto played = fresh.Played_();
+        const bool sdh = parameter == 2;
+        std::size_t i = 1; // after SetScanConfig's own SCAN_CONFIG
+        ASSERT_EQ(played[i].id, 165u);
+        EXPECT_EQ(played[i].record[6], 2);
+        EXPECT_EQ(uds::Word32(played[i].record.data(), 12), 2u);
+        ASSERT_EQ(played[++i].id, 166u);
+        EXPECT_EQ(played[i].record[7], sdh ? 10 : 9);
+        EXPECT_EQ(played[++i].id, 171u);
+        ASSERT_EQ(played[++i].id, 165u);
+        EXPECT_EQ(played[i].record[6], 3);
+        struct Path {
+            WORD position;
+            WORD width;
+            BYTE type;
+            int progress;
+        };
+        std::vector<Path> paths;
+        for (WORD p = 0; p < 24; ++p) {
+            paths.push_back({p, 1, static_cast<BYTE>(sdh ? 10 : 4), p * 100 / 192});
+        }
+        for (WORD p : {24, 27, 30, 33}) {
+            paths.push_back({p, 3, static_cast<BYTE>(sdh ? 8 : 3), (p + 3) * 100 / 192});
+        }
+        paths.push_back({36, 12, static_cast<BYTE>(sdh ? 7 : 2), 25});
+        for (WORD p : {48, 96, 144}) {
+            paths.push_back({p, 48, static_cast<BYTE>(sdh ? 6 : 1), (p + 48) * 100 / 192});
+        }
+        for (const Path& path : paths) {
+            ASSERT_EQ(played[++i].id, 167u) << path.position;
+            const BYTE* hop = played[i].record.data();
+            EXPECT_EQ(uds::Word16(hop, uds::hop::kPosition), path.position);
+            EXPECT_EQ(uds::Word16(hop, uds::hop::kSize), path.width);
+            EXPECT_EQ(hop[uds::hop::kType], path.type);
+            EXPECT_EQ(hop[uds::hop::kPayload], path.position == 0 ? 2 : 1);
+            ASSERT_EQ(played[++i].id, 165u);
+            EXPECT_EQ(played[i].record[9], path.progress) << path.position;
+        }
+        const BYTE* last48 = played[i - 1].record.data();
+        if (sdh) {
+            EXPECT_EQ(uds::Word16(last48, uds::hop::kNumber + 2), 4);
+            EXPECT_EQ(uds::Word16(last48, uds::hop::kNumber + 4), 0);
+        } else {
+            EXPECT_EQ(uds::Word16(last48, uds::hop::kNumber + 6), 49);
+        }
+        ASSERT_EQ(played[++i].id, 165u);
+        EXPECT_EQ(played[i].record[6], 1);
+        EXPECT_EQ(uds::Word32(played[i].record.data(), 12), 31u);
+        ASSERT_EQ(played[++i].id, 170u);
+        EXPECT_EQ(uds::Word16(played[i].record.data(), 8), uds::kNoNumber);
+        ASSERT_EQ(played[++i].id, 167u);
+        EXPECT_EQ(uds::Word16(played[i].record.data(), uds::hop::kPosition), 0);
+        ASSERT_EQ(played[++i].id, 171u);
+        EXPECT_EQ(played[i].record[6], 4);
+        EXPECT_EQ(played[++i].id, 165u);
+        EXPECT_EQ(i + 1, played.size());
+        uds.UnregisterPathListener(&PathRecorder::Callback, &fresh);
+    }
+}
+
+TEST_F(SmartModeTest, DemoLopScanPlaysSevenGroupsOfFour) {
+    link.online = false;
+    BYTE status[16] = {16, 0, 0, 0, 4, 0, 1};
+    uds::PutWord32(status, 12, 31);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, status, sizeof status);
+    BYTE config[10] = {10, 0, 0, 0, 2, 0, 2};
+    uds::PutWord16(config, 8, 2);
+    ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        const auto played = recorder.Played_();
+        return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
+    }));
+    std::vector<const Played*> lops;
+    const auto played = recorder.Played_();
+    for (const Played& p : played) {
+        if (p.id == 168) {
+            lops.push_back(&p);
+        }
+    }
+    ASSERT_EQ(lops.size(), 28u);
+    EXPECT_EQ(lops[5]->record[uds::lop::kType], 7);
+    EXPECT_EQ(uds::Word16(lops[5]->record.data(), uds::lop::kNumber + 2), 2);
+    EXPECT_EQ(uds::Word16(lops[5]->record.data(), uds::lop::kNumber + 4), 2);
+}
+
+TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
+    uds::SmartModeResultQueue queue;
+    const auto first = Hop(0, 1, 4, 0);
+    const auto second = Hop(3, 1, 4, 0);
+    queue.AddHop(first.data(), static_cast<DWORD>(first.size()));
+    queue.AddHop(second.data(), static_cast<DWORD>(second.size()));
+    EXPECT_TRUE(queue.RemoveHop(second.data()));
+    EXPECT_FALSE(queue.RemoveHop(second.data()));
+    EXPECT_EQ(queue.HopCount(), 1u);
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    queue.AddLop(lop.data(), static_cast<DWORD>(lop.size()));
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 2, 3);
+    EXPECT_FALSE(queue.RemoveLop(lop.data()));
+    EXPECT_EQ(queue.LopCount(), 1u);
+    EXPECT_EQ(HasAlarmSet(lop.data() + 82, 6), 0);
+    lop[84] = 1;
+    EXPECT_EQ(HasAlarmSet(lop.data() + 82, 6), 1);
+}
+
+} // namespace smart_mode_test
+
+namespace smart_mode_test {
+
+TEST(SMLinkedListTest, TraceTexts) {
+    BYTE trace[64];
+    std::memset(trace, ' ', sizeof trace);
+    std::memcpy(trace + 1, "AB\rC\nD", 6);
+    trace[7] = 0x01;
+    EXPECT_EQ(SMLinkedList::FormatTraceText(1, trace, 0), "<crc7>AB<cr>C<lf>D.        ");
+    EXPECT_EQ(SMLinkedList::FormatTraceText(0, trace, 0x7E), "7E");
+    EXPECT_EQ(SMLinkedList::FormatTraceText(3, trace, 0).size(), 64u + 3u + 3u);
+}
+
+TEST(SMLinkedListTest, PathNamesNumbersAndBits) {
+    std::vector<BYTE> hop(uds::kHighOrderPathSize);
+    InitHighOrderPathInfo(hop.data());
+    uds::PutWord16(hop.data(), uds::hop::kPosition, 11);
+    uds::PutWord16(hop.data(), uds::hop::kNumber + 6, 4);
+    uds::PutWord16(hop.data(), uds::hop::kNumber + 8, 3);
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), true), "12");
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), false), "4,3");
+    uds::PutWord16(hop.data(), uds::hop::kTug3, 2);
+    EXPECT_EQ(SMLinkedList::FormatPathName(hop.data(), false), "4,3 (2)");
+
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 2, 5);
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 4, 2);
+    EXPECT_EQ(SMLinkedList::FormatLOPNumber(lop.data()), "5,2");
+    EXPECT_EQ(SMLinkedList::FormatBits(5, 4), "0101");
+}
+
+TEST_F(SmartModeTest, ListLoadStopsAtTheFirstFailedRead) {
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 48, 6, 0));
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[uds::lop::kType] = 3;
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 2, 7);
+    uds::PutWord16(lop.data(), uds::lop::kNumber + 4, 4);
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+    SMLinkedList list(uds);
+    int hops = 0;
+    list.SetHopListener(
+        1, [](void* count, const BYTE*) { ++*static_cast<int*>(count); }, &hops);
+    EXPECT_EQ(list.LoadHopList(false), 4);
+    EXPECT_EQ(hops, 4);
+    // The target answers the last member of the last group: the walk ends there.
+    EXPECT_EQ(list.LoadLopList(0), 1);
+    EXPECT_EQ(requests.Count(Request::GetFromTargetLowOrderPathInfoAPI), 1u);
+    EXPECT_EQ(uds::Word16(requests.Calls().back().record.data(), uds::lop::kNumber), 0xFFFE);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 4);
+    EXPECT_EQ(list.LoadHopList(false), 0);
+}
+
+} // namespace smart_mode_test

@@ -1,0 +1,65 @@
+#pragma once
+// A session over UDP on loopback to the simulated target, with the three flash families
+// registered and the simulated flash at hand.
+
+#include "platform/base/Clock.h"
+#include "sim/FlashModel.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/link/RkConnection.h"
+#include "src/opcodes/OpcodeRegistrationApi.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace flash_link_fixture {
+
+class FlashLinkTest : public sui::test::TempHomeTest {
+protected:
+    // Time-outs of tens of seconds pass in a fraction of a second.
+    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(200.0)) {}
+
+    void SetUp() override {
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = std::make_unique<RkUDSConnection>();
+        connection->m_type = RkConnection::kTypeEthernet;
+        connection->m_ipAddress = "127.0.0.1";
+        connection->m_udpPort = simulator.Port();
+        connection->m_clientName = "HXQ";
+        connection->m_clientByte = 1;
+        connection->m_clientFlag = 1;
+        connection->m_userName = "operator";
+        connection->m_password = "secret";
+        connection->m_silent = 1;
+        connection->m_instrumentFamily = 2; // no power step
+        connection->SetTransportOption(1);
+        connection->SetRetries(2);
+        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        ASSERT_EQ(RegisterFlashOpcodeAPI(), 1);
+        ASSERT_EQ(RegisterAppInfoOpcodeAPI(), 1);
+        ASSERT_EQ(RegisterFlashInfoOpcodeAPI(), 1);
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    }
+
+    void TearDown() override {
+        connection.reset();
+        ShutdownOpcodeManager();
+    }
+
+    SessionHandle* Session() { return connection->GetSessionHandle(); }
+
+    template <typename F> void WithFlash(F change) {
+        target.WithModel<sim::FlashFamilyModel>(
+            2, [&](sim::FlashFamilyModel& model) { change(model.Flash()); });
+    }
+
+    platform::ScopedClock m_clock;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    std::unique_ptr<RkConnection> connection;
+};
+
+} // namespace flash_link_fixture
