@@ -18,6 +18,7 @@
 #include "src/text/TextTable.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,17 +39,17 @@ constexpr ControlTemplate kControls[] = {
     {1017, Ctl::TvkLabel, "", 0, true, {358, 5, 60, 12}},
     {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
     {CTravik200Dlg::IDC_SELECTOR_BITMAP, Ctl::Frame, "", 0, false, {0, 20, 533, 1}},
-    // The status lines sit below the pages (the telecom page reaches 562 pixels down), the
-    // unit's caption and the buttons below them.
-    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 347, 520, 9}},
-    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 356, 520, 9}},
-    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {200, 368, 130, 12}},
-    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 366, 26, 16}},
-    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 366, 26, 16}},
-    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 366, 66, 16}},
+    // The status lines, the unit's caption and the buttons share the band below the pages
+    // (the telecom page reaches 562 pixels down; the window fits an 800 x 600 screen).
+    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 348, 262, 9}},
+    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 357, 262, 9}},
+    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {270, 350, 126, 12}},
+    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 349, 26, 15}},
+    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 349, 26, 15}},
+    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 349, 66, 15}},
 };
 
-constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 386,    kControls,
+constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
                                        ui::DlgKind::Caption, 0,   "Vurn "};
 
 void Wipe(std::string& secret) {
@@ -139,6 +140,13 @@ BOOL CTravik200Dlg::OnInitDialog() {
     const QFont testFont = ui::MakeLogicalFont("Courier New", -12, 6);
     GetDlgItem(IDC_TEST1)->SetFont(testFont);
     GetDlgItem(IDC_TEST2)->SetFont(testFont);
+    // One line each: a long path title is cut at the label's end rather than wrapped out of
+    // sight.
+    for (int id : {IDC_TEST1, IDC_TEST2}) {
+        if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id)->Widget())) {
+            label->setWordWrap(false);
+        }
+    }
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
     if (app.m_bTopmost != 0 && Widget() != nullptr) {
         Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
