@@ -1,0 +1,121 @@
+#pragma once
+// The rules every overhead test panel shares: byte fields shown in hexadecimal or binary, the
+// trace message entry and display, the states of control-state masks, the place of the on-screen
+// keyboards and the context-help lookup. They hold no panel state, so each panel calls them on
+// its own texts and records.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace panels {
+
+// Byte fields -------------------------------------------------------------------------------
+
+enum class ByteDisplayMode : std::uint8_t { Binary = 0, Hex = 1 };
+
+// The edit mask of a byte field in each mode ("&&" hexadecimal digits, "########" binary).
+std::string_view ByteFieldMask(ByteDisplayMode mode);
+// The masked edit's input kind: 2 hexadecimal digits, 3 binary digits.
+int ByteFieldInputKind(ByteDisplayMode mode);
+
+// A record byte as the field shows it: "%02X", or eight binary digits, most significant first.
+std::string FormatByteHex(std::uint8_t value);
+std::string FormatByteBinary(std::uint8_t value);
+
+// The byte a field's text applies: parsed in base 16 or 2 as strtoul does (leading digits only,
+// none gives 0), low 8 bits kept.
+std::uint8_t ParseByteField(std::string_view text, ByteDisplayMode mode);
+
+// Mode switches of one field's text. To binary: the text is read as hexadecimal and its low 8
+// bits written as binary digits. To hexadecimal: the binary text is read as a hexadecimal number
+// and bit 0 of each of its eight lowest hexadecimal digits packs into one byte (digit k, from the
+// right, gives bit k), shown with "%02X".
+std::string HexTextToBinary(std::string_view hexText);
+std::string BinaryTextToHex(std::string_view binaryText);
+
+// Traces -------------------------------------------------------------------------------------
+
+inline constexpr std::size_t kTraceBytes = 64;
+
+// Stores an entered trace text (UTF-8) into the record's trace bytes: all bytes cleared, then each
+// character (in the target's code page) fills one byte, except that a backslash and the two
+// characters after it fill one byte with those characters read as hexadecimal (reading stops at
+// the first non-digit; no digit gives 0). A backslash with fewer than two characters after it
+// reads only the digits that remain and ends the text. Nothing past `trace.size()` is written.
+void StoreTraceText(std::string_view utf8Text, std::span<std::uint8_t> trace);
+
+// True when a record byte of the target's code page is a character the trace may show.
+bool IsPrintableTraceByte(std::uint8_t byte);
+
+// The transmit trace as a panel shows it: up to `length` bytes, each non-printable byte other
+// than 0 as '.', ending at the first zero byte; "n/a" when `length` is 0. Answered as UTF-8.
+std::string TransmitTraceText(std::span<const std::uint8_t> trace, std::size_t length);
+
+// Control-state masks ------------------------------------------------------------------------
+
+// The state of element k: twice bit k of the first mask plus bit k of the second.
+enum class ControlState : std::uint8_t { Hidden = 0, Disabled = 1, NotAvailable = 2, Enabled = 3 };
+ControlState ControlStateOf(std::uint32_t firstMask, std::uint32_t secondMask, unsigned bit);
+// A field is available when its bit is set in both masks.
+bool IsAvailableInBoth(std::uint32_t capabilityMask, std::uint32_t enableMask, unsigned bit);
+
+// On-screen keyboard ------------------------------------------------------------------------
+
+// Kind bits of the displayed keyboard value.
+inline constexpr int kKeyboardBinary = 1;
+inline constexpr int kKeyboardHex = 2;
+inline constexpr int kKeyboardText = 4;
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// Where a keyboard of `kind` opens for a panel in `half` (1 upper, 2 lower), from the main
+// window's screen position (left, top).
+ScreenPoint KeyboardPosition(int half, int kind, int mainLeft, int mainTop);
+
+// Context help -------------------------------------------------------------------------------
+
+inline constexpr int kHalfDistance = 253;
+
+struct HelpRow {
+    int controlId;
+    std::uint32_t sonetId;
+    std::uint32_t sdhId;
+};
+
+struct HelpRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct HelpOptions {
+    bool visibleOnly = false; // rows of hidden controls take no part
+    bool pointInRect = false; // right and bottom edges lie outside (otherwise all edges inside)
+    bool shiftHalves = false; // a cursor above or below the panel moves every rectangle 253 px
+    std::uint32_t sonetDefault = 0;
+    std::uint32_t sdhDefault = 0;
+};
+
+// What the lookup needs of the panel's window: the screen rectangle of a control, answered
+// false when the control does not exist (or, with visibleOnly, is hidden).
+class HelpControls {
+public:
+    virtual ~HelpControls() = default;
+    virtual bool ControlRect(int controlId, bool visibleOnly, HelpRect& rect) const = 0;
+};
+
+// The help id for the cursor: the first row whose control's rectangle holds it, in the wording's
+// column; the wording's default when none does.
+std::uint32_t LookupHelpId(std::span<const HelpRow> rows, const HelpOptions& options,
+                           const HelpControls& controls, const HelpRect& panelRect, int cursorX,
+                           int cursorY, bool sdh);
+
+} // namespace panels

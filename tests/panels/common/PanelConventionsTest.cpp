@@ -1,0 +1,189 @@
+#include "src/panels/common/PanelConventions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace panel_conventions_test {
+
+using namespace panels;
+
+struct ModeSwitchCase {
+    const char* from;
+    const char* to;
+};
+
+TEST(PanelByteFieldTest, BinaryTextsBecomeHexBytes) {
+    const ModeSwitchCase cases[] = {
+        {"00000001", "01"}, {"10000000", "80"}, {"11111111", "FF"},
+        {"01010101", "55"}, {"00000000", "00"}, {"", "00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BinaryTextToHex(c.from), c.to) << c.from;
+    }
+}
+
+TEST(PanelByteFieldTest, HexTextsBecomeBinaryDigits) {
+    const ModeSwitchCase cases[] = {
+        {"FF", "11111111"}, {"01", "00000001"}, {"80", "10000000"},
+        {"a5", "10100101"}, {"", "00000000"},   {"1FF", "11111111"}, // low 8 bits only
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HexTextToBinary(c.from), c.to) << c.from;
+    }
+}
+
+TEST(PanelByteFieldTest, ApplyParsesInTheModeBaseAndKeepsTheLowByte) {
+    struct Case {
+        const char* text;
+        ByteDisplayMode mode;
+        std::uint8_t value;
+    };
+    const Case cases[] = {
+        {"7E", ByteDisplayMode::Hex, 0x7E},
+        {"", ByteDisplayMode::Hex, 0},
+        {"", ByteDisplayMode::Binary, 0},
+        {"10000001", ByteDisplayMode::Binary, 0x81},
+        {"12", ByteDisplayMode::Binary, 1}, // parsing stops at the first non-digit
+        {"G1", ByteDisplayMode::Hex, 0},
+        {"123", ByteDisplayMode::Hex, 0x23},
+        {"111111111", ByteDisplayMode::Binary, 0xFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseByteField(c.text, c.mode), c.value) << c.text;
+    }
+}
+
+TEST(PanelByteFieldTest, FormatsAndMasksPerMode) {
+    EXPECT_EQ(FormatByteHex(0x0A), "0A");
+    EXPECT_EQ(FormatByteBinary(0x0A), "00001010");
+    EXPECT_EQ(ByteFieldMask(ByteDisplayMode::Hex), "&&");
+    EXPECT_EQ(ByteFieldMask(ByteDisplayMode::Binary), "########");
+    EXPECT_EQ(ByteFieldInputKind(ByteDisplayMode::Hex), 2);
+    EXPECT_EQ(ByteFieldInputKind(ByteDisplayMode::Binary), 3);
+}
+
+std::vector<std::uint8_t> Stored(const std::string& text) {
+    std::array<std::uint8_t, kTraceBytes> trace{};
+    trace.fill(0x55);
+    StoreTraceText(text, trace);
+    return {trace.begin(), trace.end()};
+}
+
+std::vector<std::uint8_t> Padded(std::vector<std::uint8_t> bytes) {
+    bytes.resize(kTraceBytes, 0);
+    return bytes;
+}
+
+TEST(PanelTraceEntryTest, StoresCharactersAndEscapesAsBytes) {
+    struct Case {
+        const char* text;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"AB\\0DC", {'A', 'B', 0x0D, 'C'}},
+        {"AB\\F", {'A', 'B', 0x0F}},  // one digit left: read it, then the text ends
+        {"AB\\", {'A', 'B', 0x00}},   // a backslash at the end gives 0
+        {"AB\\FX", {'A', 'B', 0x0F}}, // reading stops at the first non-digit
+        {"\\G1Z", {0x00, 'Z'}},       // no digit gives 0, both characters consumed
+        {"\\0D\\0A", {0x0D, 0x0A}},
+        {"\xC3\xA9", {0xE9}}, // UTF-8 e-acute stored in the target's code page
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Stored(c.text), Padded(c.bytes)) << c.text;
+    }
+}
+
+TEST(PanelTraceEntryTest, DropsWhatLiesBeyondTheLastByte) {
+    const std::string text(70, 'x');
+    std::vector<std::uint8_t> expected(kTraceBytes, 'x');
+    EXPECT_EQ(Stored(text), expected);
+    // A shorter trace field is never written past its end.
+    std::array<std::uint8_t, 4> small{};
+    StoreTraceText("abcdefgh", small);
+    EXPECT_EQ(small, (std::array<std::uint8_t, 4>{'a', 'b', 'c', 'd'}));
+}
+
+TEST(PanelTraceEntryTest, TransmitTraceShowsDotsForControlBytesAndEndsAtZero) {
+    std::array<std::uint8_t, kTraceBytes> trace{};
+    const std::uint8_t bytes[] = {'A', 0x07, 'B', 0x0D, 0xE9, 0x81, 0, 'Z'};
+    std::copy(std::begin(bytes), std::end(bytes), trace.begin());
+    EXPECT_EQ(TransmitTraceText(trace, 15), "A.B.\xC3\xA9.");
+    EXPECT_EQ(TransmitTraceText(trace, 2), "A.");
+    EXPECT_EQ(TransmitTraceText(trace, 0), "n/a");
+    std::array<std::uint8_t, kTraceBytes> full{};
+    full.fill('q');
+    EXPECT_EQ(TransmitTraceText(full, 62), std::string(62, 'q'));
+}
+
+TEST(PanelControlStateTest, FirstMaskCountsTwice) {
+    EXPECT_EQ(ControlStateOf(0, 0, 3), ControlState::Hidden);
+    EXPECT_EQ(ControlStateOf(0, 1U << 3, 3), ControlState::Disabled);
+    EXPECT_EQ(ControlStateOf(1U << 3, 0, 3), ControlState::NotAvailable);
+    EXPECT_EQ(ControlStateOf(1U << 3, 1U << 3, 3), ControlState::Enabled);
+    EXPECT_EQ(ControlStateOf(~0U, ~0U, 40), ControlState::Hidden);
+    EXPECT_TRUE(IsAvailableInBoth(0x300, 0x100, 8));
+    EXPECT_FALSE(IsAvailableInBoth(0x300, 0x100, 9));
+}
+
+TEST(PanelKeyboardTest, PositionsFollowHalfAndKind) {
+    struct Case {
+        int half;
+        int kind;
+        ScreenPoint point;
+    };
+    const Case cases[] = {
+        {1, kKeyboardText, {110, 320}},   {1, kKeyboardHex, {310, 320}},
+        {1, kKeyboardBinary, {310, 320}}, {2, kKeyboardText, {110, 120}},
+        {2, kKeyboardHex, {310, 160}},    {2, kKeyboardBinary, {310, 160}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyboardPosition(c.half, c.kind, -40, 20), c.point) << c.half << " " << c.kind;
+    }
+}
+
+class FakeHelpControls : public HelpControls {
+public:
+    std::map<int, std::pair<HelpRect, bool>> controls; // rect, visible
+    bool ControlRect(int id, bool visibleOnly, HelpRect& rect) const override {
+        const auto it = controls.find(id);
+        if (it == controls.end() || (visibleOnly && !it->second.second)) {
+            return false;
+        }
+        rect = it->second.first;
+        return true;
+    }
+};
+
+TEST(PanelHelpLookupTest, WalksRowsWithEdgesVisibilityAndShift) {
+    const HelpRow rows[] = {{10, 0x2B001, 0x5C001}, {11, 0x2B002, 0x5C002}};
+    FakeHelpControls controls;
+    controls.controls[10] = {{0, 0, 10, 10}, false};
+    controls.controls[11] = {{20, 0, 30, 10}, true};
+    const HelpRect panel{0, 0, 774, 249};
+    HelpOptions all{false, false, false, 0x2B000, 0x5C000};
+    // A hidden (or disabled) control still counts unless the table is visible-only.
+    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 5, 5, false), 0x2B001U);
+    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 5, 5, true), 0x5C001U);
+    HelpOptions visible = all;
+    visible.visibleOnly = true;
+    EXPECT_EQ(LookupHelpId(rows, visible, controls, panel, 5, 5, false), 0x2B000U);
+    // Edges: all four inside, or right and bottom outside.
+    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 30, 10, false), 0x2B002U);
+    HelpOptions pointIn = all;
+    pointIn.pointInRect = true;
+    EXPECT_EQ(LookupHelpId(rows, pointIn, controls, panel, 30, 10, true), 0x5C000U);
+    // Shift: a cursor in the other half finds the control 253 pixels away.
+    const HelpRect lower{0, 253, 774, 530};
+    controls.controls[11] = {{20, 260, 30, 270}, true};
+    HelpOptions shift = all;
+    shift.shiftHalves = true;
+    EXPECT_EQ(LookupHelpId(rows, shift, controls, lower, 25, 12, false), 0x2B002U);
+    EXPECT_EQ(LookupHelpId(rows, all, controls, lower, 25, 12, false), 0x2B000U);
+}
+
+} // namespace panel_conventions_test
