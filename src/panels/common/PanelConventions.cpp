@@ -165,33 +165,4 @@ ScreenPoint KeyboardPosition(int half, int kind, int mainLeft, int mainTop) {
                 : ScreenPoint{mainLeft + 350, mainTop + 300};
 }
 
-std::uint32_t LookupHelpId(std::span<const HelpRow> rows, const HelpOptions& options,
-                           const HelpControls& controls, const HelpRect& panelRect, int cursorX,
-                           int cursorY, bool sdh) {
-    int shift = 0;
-    if (options.shiftHalves) {
-        if (cursorY < panelRect.top) {
-            shift = -kHalfDistance;
-        } else if (cursorY > panelRect.bottom) {
-            shift = kHalfDistance;
-        }
-    }
-    for (const HelpRow& row : rows) {
-        HelpRect rect;
-        if (!controls.ControlRect(row.controlId, options.visibleOnly, rect)) {
-            continue;
-        }
-        rect.top += shift;
-        rect.bottom += shift;
-        const bool inside = options.pointInRect ? cursorX >= rect.left && cursorX < rect.right &&
-                                                      cursorY >= rect.top && cursorY < rect.bottom
-                                                : cursorX >= rect.left && cursorX <= rect.right &&
-                                                      cursorY >= rect.top && cursorY <= rect.bottom;
-        if (inside) {
-            return sdh ? row.sdhId : row.sonetId;
-        }
-    }
-    return sdh ? options.sdhDefault : options.sonetDefault;
-}
-
 } // namespace panels

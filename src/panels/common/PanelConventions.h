@@ -1,7 +1,7 @@
 #pragma once
 // The rules every overhead test panel shares: byte fields shown in hexadecimal or binary, the
-// trace message entry and display, the states of control-state masks, the place of the on-screen
-// keyboards and the context-help lookup. They hold no panel state, so each panel calls them on
+// trace message entry and display, the states of control-state masks, and the place of the
+// on-screen keyboards. They hold no panel state, so each panel calls them on
 // its own texts and records.
 
 #include <cstddef>
@@ -78,44 +78,5 @@ struct ScreenPoint {
 // Where a keyboard of `kind` opens for a panel in `half` (1 upper, 2 lower), from the main
 // window's screen position (left, top).
 ScreenPoint KeyboardPosition(int half, int kind, int mainLeft, int mainTop);
-
-// Context help -------------------------------------------------------------------------------
-
-inline constexpr int kHalfDistance = 253;
-
-struct HelpRow {
-    int controlId;
-    std::uint32_t sonetId;
-    std::uint32_t sdhId;
-};
-
-struct HelpRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-struct HelpOptions {
-    bool visibleOnly = false; // rows of hidden controls take no part
-    bool pointInRect = false; // right and bottom edges lie outside (otherwise all edges inside)
-    bool shiftHalves = false; // a cursor above or below the panel moves every rectangle 253 px
-    std::uint32_t sonetDefault = 0;
-    std::uint32_t sdhDefault = 0;
-};
-
-// What the lookup needs of the panel's window: the screen rectangle of a control, answered
-// false when the control does not exist (or, with visibleOnly, is hidden).
-class HelpControls {
-public:
-    virtual ~HelpControls() = default;
-    virtual bool ControlRect(int controlId, bool visibleOnly, HelpRect& rect) const = 0;
-};
-
-// The help id for the cursor: the first row whose control's rectangle holds it, in the wording's
-// column; the wording's default when none does.
-std::uint32_t LookupHelpId(std::span<const HelpRow> rows, const HelpOptions& options,
-                           const HelpControls& controls, const HelpRect& panelRect, int cursorX,
-                           int cursorY, bool sdh);
 
 } // namespace panels

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -144,46 +143,6 @@ TEST(PanelKeyboardTest, PositionsFollowHalfAndKind) {
     for (const auto& c : cases) {
         EXPECT_EQ(KeyboardPosition(c.half, c.kind, -40, 20), c.point) << c.half << " " << c.kind;
     }
-}
-
-class FakeHelpControls : public HelpControls {
-public:
-    std::map<int, std::pair<HelpRect, bool>> controls; // rect, visible
-    bool ControlRect(int id, bool visibleOnly, HelpRect& rect) const override {
-        const auto it = controls.find(id);
-        if (it == controls.end() || (visibleOnly && !it->second.second)) {
-            return false;
-        }
-        rect = it->second.first;
-        return true;
-    }
-};
-
-TEST(PanelHelpLookupTest, WalksRowsWithEdgesVisibilityAndShift) {
-    const HelpRow rows[] = {{10, 0x2B001, 0x5C001}, {11, 0x2B002, 0x5C002}};
-    FakeHelpControls controls;
-    controls.controls[10] = {{0, 0, 10, 10}, false};
-    controls.controls[11] = {{20, 0, 30, 10}, true};
-    const HelpRect panel{0, 0, 774, 249};
-    HelpOptions all{false, false, false, 0x2B000, 0x5C000};
-    // A hidden (or disabled) control still counts unless the table is visible-only.
-    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 5, 5, false), 0x2B001U);
-    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 5, 5, true), 0x5C001U);
-    HelpOptions visible = all;
-    visible.visibleOnly = true;
-    EXPECT_EQ(LookupHelpId(rows, visible, controls, panel, 5, 5, false), 0x2B000U);
-    // Edges: all four inside, or right and bottom outside.
-    EXPECT_EQ(LookupHelpId(rows, all, controls, panel, 30, 10, false), 0x2B002U);
-    HelpOptions pointIn = all;
-    pointIn.pointInRect = true;
-    EXPECT_EQ(LookupHelpId(rows, pointIn, controls, panel, 30, 10, true), 0x5C000U);
-    // Shift: a cursor in the other half finds the control 253 pixels away.
-    const HelpRect lower{0, 253, 774, 530};
-    controls.controls[11] = {{20, 260, 30, 270}, true};
-    HelpOptions shift = all;
-    shift.shiftHalves = true;
-    EXPECT_EQ(LookupHelpId(rows, shift, controls, lower, 25, 12, false), 0x2B002U);
-    EXPECT_EQ(LookupHelpId(rows, all, controls, lower, 25, 12, false), 0x2B000U);
 }
 
 } // namespace panel_conventions_test
