@@ -1,0 +1,213 @@
+#include "src/panels/common/PanelBase.h"
+
+#include "platform/ui/UiServices.h"
+#include "src/app/Travik200App.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/text/TextTable.h"
+
+#include <cstring>
+
+namespace panel_base {
+
+constexpr DWORD kDefaultClientPeriod = 1000;
+
+DWORD ClientId() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? app->m_dwClientId : 0;
+}
+
+DWORD ClientPeriod() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : kDefaultClientPeriod;
+}
+
+} // namespace panel_base
+
+namespace panels {
+
+CzvtPanelBase::CzvtPanelBase(const ui::DialogTemplate& dialogTemplate, CWnd* host,
+                             CUpdateDataStruct* data, const PanelParams& params)
+    : CzvtHalfPageBase(dialogTemplate, host, data), m_params(params) {
+    InstallHelp();
+}
+
+void CzvtPanelBase::InstallHelp() {
+    ui::HelpLookup lookup;
+    lookup.visibleOnly = m_params.helpVisibleOnly;
+    lookup.inclusiveEdges = !m_params.helpPointInRect;
+    lookup.halfShift = m_params.helpShiftHalves ? kLowerTop : 0;
+    lookup.altWording = m_bSdh;
+    SetHelpTable(m_params.help, m_params.helpDefault, m_params.helpDefaultSdh, lookup);
+}
+
+CzvtPanelBase::~CzvtPanelBase() {
+    if (m_bSubscribed && m_pUDS != nullptr) {
+        for (DWORD channel : m_params.channels) {
+            m_pUDS->UnsubscribePage(panel_base::ClientId(), channel, this);
+        }
+    }
+}
+
+void CzvtPanelBase::ReadTestAndWording() {
+    uds::ResourceOwnership table{};
+    table.fill(-1);
+    if (m_pUDS != nullptr) {
+        m_pUDS->GetResourceOwnership(table);
+    }
+    const PanelTestAndWording found = SonetTestAndWording(table);
+    m_nTestIndex = found.test;
+    m_bSdh = found.sdh;
+    m_interfaceKind = found.interfaceKind;
+    const bool sdhId = m_bSdh && HasTest() && m_params.windowHelpIdSdh != 0;
+    SetWindowContextHelpId(sdhId ? m_params.windowHelpIdSdh : m_params.windowHelpId);
+    InstallHelp();
+}
+
+void CzvtPanelBase::ReadTestCaseCopy() {
+    if (m_pUDS != nullptr) {
+        m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(m_testCase), 0);
+    }
+}
+
+void CzvtPanelBase::UpdateCaptions() {
+    if (m_nLastLanguage == static_cast<BYTE>(g_nLanguage)) {
+        return;
+    }
+    m_nLastLanguage = static_cast<BYTE>(g_nLanguage);
+    ApplyCaptions();
+}
+
+void CzvtPanelBase::UpdateTestCase() {
+    std::array<std::uint8_t, kTestCaseSize> fresh{};
+    if (m_pUDS != nullptr) {
+        m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
+    }
+    if (!HasTest() || !m_bEnabled || !IsShown()) {
+        return;
+    }
+    if (!TakesTestCase(m_params.rule, m_testCase, fresh, m_nTestIndex)) {
+        return;
+    }
+    const std::uint8_t started = StartedFlag(fresh, m_nTestIndex);
+    const bool changed = started != StartedFlag(m_testCase, m_nTestIndex);
+    if (changed && m_params.rule == TestCaseRule::StartedFlagChange) {
+        OnStartedFlagChanged(started);
+    }
+    m_testCase = fresh;
+    if (m_params.rule == TestCaseRule::Always) {
+        OnStartedFlagChanged(started);
+    }
+}
+
+void CzvtPanelBase::ApplyRoundTripDelayLock() {
+    if (!HasTest() || !IsShown() || m_pUDS == nullptr) {
+        return;
+    }
+    std::array<std::uint8_t, kRoundTripDelaySize> record{};
+    const std::uint32_t test = m_nTestIndex;
+    std::memcpy(record.data() + kRoundTripDelayTestOffset, &test, sizeof test);
+    const BYTE status =
+        m_pUDS->GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(record), 0);
+    switch (RoundTripDelayLock(status, record)) {
+    case LockDecision::Locked:
+        SetDataControlsEnabled(false);
+        m_bEnabled = false;
+        SetSubscriptionsActive(false);
+        break;
+    case LockDecision::Released:
+        SetDataControlsEnabled(true);
+        m_bEnabled = true;
+        OnLockReleased();
+        SetStartedFlag(m_testCase, m_nTestIndex, 255);
+        UpdateTestCase();
+        RefreshFromRecord();
+        SetSubscriptionsActive(true);
+        break;
+    case LockDecision::Undecided:
+        SetSubscriptionsActive(IsShown());
+        break;
+    }
+}
+
+void CzvtPanelBase::SubscribeChannels() {
+    if (m_pUDS == nullptr || m_params.channels.empty()) {
+        return;
+    }
+    for (DWORD channel : m_params.channels) {
+        m_pUDS->Subscribe(panel_base::ClientId(), channel, this,
+                          CTravik200App::GetDataItemCallback(), panel_base::ClientPeriod(), 0, 0,
+                          0);
+    }
+    m_bSubscribed = true;
+}
+
+void CzvtPanelBase::SetSubscriptionsActive(bool active) {
+    if (!m_bSubscribed || m_pUDS == nullptr) {
+        return;
+    }
+    const BYTE on = active ? 1 : 0;
+    for (DWORD channel : m_params.channels) {
+        m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
+        m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
+    }
+}
+
+void CzvtPanelBase::OpenPanelConfig() {
+    if (auto* owner = dynamic_cast<HalfPageHost*>(m_pHost)) {
+        owner->OpenPageConfig(m_params.pageId, m_nHalf);
+    }
+}
+
+void CzvtPanelBase::OnTargetEvent(DWORD itemId, void* data) {
+    (void)data;
+    if (itemId == kTestCaseItem) {
+        UpdateTestCase();
+        return;
+    }
+    if (itemId == kRoundTripDelayItem) {
+        ApplyRoundTripDelayLock();
+        return;
+    }
+    for (DWORD own : m_params.recordItems) {
+        if (own == itemId) {
+            RefreshFromRecord();
+            return;
+        }
+    }
+}
+
+void CzvtPanelBase::OnShowWindow(BOOL show) {
+    m_bShown = show ? 1 : 0;
+    if (!show) {
+        SetSubscriptionsActive(false);
+        return;
+    }
+    SetFocus();
+    UpdateCaptions();
+    UpdateTestCase();
+    RefreshFromRecord();
+    ApplyRoundTripDelayLock();
+}
+
+bool CzvtPanelBase::PreTranslateKey(int virtualKey) {
+    if (virtualKey == VK_ESCAPE) {
+        return true;
+    }
+    if (virtualKey == VK_RETURN && m_params.byteFieldKeys) {
+        if (m_pHost != nullptr) {
+            m_pHost->SetFocus();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CzvtPanelBase::BeginRequest() {
+    ui::BeginWaitCursor();
+}
+
+void CzvtPanelBase::EndRequest() {
+    ui::EndWaitCursor();
+}
+
+} // namespace panels
