@@ -143,6 +143,31 @@ std::string TransmitTraceText(std::span<const std::uint8_t> trace, std::size_t l
     return platform::Cp1252ToUtf8(bytes);
 }
 
+std::string ReceivedTraceText(std::span<const std::uint8_t> trace, std::uint8_t format) {
+    if (format == 0) {
+        return "n/a";
+    }
+    std::string text = format == 1 ? "<crc7>" : "";
+    const std::size_t first = format == 1 ? 1 : 0;
+    const std::size_t end = format == 1 ? 16 : kTraceBytes;
+    std::string bytes;
+    const auto flush = [&] {
+        text += platform::Cp1252ToUtf8(bytes);
+        bytes.clear();
+    };
+    for (std::size_t i = first; i < end && i < trace.size(); ++i) {
+        const std::uint8_t byte = trace[i];
+        if (byte == 13 || byte == 10) {
+            flush();
+            text += byte == 13 ? "<cr>" : "<lf>";
+        } else {
+            bytes.push_back(IsPrintableTraceByte(byte) ? static_cast<char>(byte) : '.');
+        }
+    }
+    flush();
+    return text;
+}
+
 ControlState ControlStateOf(std::uint32_t firstMask, std::uint32_t secondMask, unsigned bit) {
     if (bit >= 32) {
         return ControlState::Hidden;

@@ -54,6 +54,11 @@ bool IsPrintableTraceByte(std::uint8_t byte);
 // than 0 as '.', ending at the first zero byte; "n/a" when `length` is 0. Answered as UTF-8.
 std::string TransmitTraceText(std::span<const std::uint8_t> trace, std::size_t length);
 
+// A received trace as the receive panels decode it, by its format: 0 "n/a"; 1 (16-byte) "<crc7>"
+// and bytes 1 to 15; any other (64-byte) bytes 0 to 63. Carriage return reads "<cr>", line feed
+// "<lf>", a printable byte itself, every other byte (0 included) '.'. Answered as UTF-8.
+std::string ReceivedTraceText(std::span<const std::uint8_t> trace, std::uint8_t format);
+
 // Control-state masks ------------------------------------------------------------------------
 
 // The state of element k: twice bit k of the first mask plus bit k of the second.

@@ -119,6 +119,21 @@ TEST(PanelTraceEntryTest, TransmitTraceShowsDotsForControlBytesAndEndsAtZero) {
     EXPECT_EQ(TransmitTraceText(full, 62), std::string(62, 'q'));
 }
 
+TEST(PanelTraceEntryTest, ReceivedTraceDecodesByFormat) {
+    std::array<std::uint8_t, kTraceBytes> trace{};
+    const std::uint8_t bytes[] = {0x89, 'A', 'B', 'C', 13, 10};
+    std::copy(std::begin(bytes), std::end(bytes), trace.begin());
+    EXPECT_EQ(ReceivedTraceText(trace, 1), "<crc7>ABC<cr><lf>" + std::string(10, '.'));
+    EXPECT_EQ(ReceivedTraceText(trace, 0), "n/a");
+    // 64-byte format: byte 0 shown too (0x89 is a character of the target's code page).
+    EXPECT_EQ(ReceivedTraceText(trace, 2), "\xE2\x80\xB0"
+                                           "ABC<cr><lf>" +
+                                               std::string(58, '.'));
+    const std::array<std::uint8_t, kTraceBytes> zeros{};
+    EXPECT_EQ(ReceivedTraceText(zeros, 2), std::string(64, '.'));
+    EXPECT_EQ(ReceivedTraceText(zeros, 7), std::string(64, '.'));
+}
+
 TEST(PanelControlStateTest, FirstMaskCountsTwice) {
     EXPECT_EQ(ControlStateOf(0, 0, 3), ControlState::Hidden);
     EXPECT_EQ(ControlStateOf(0, 1U << 3, 3), ControlState::Disabled);
