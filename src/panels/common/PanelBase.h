@@ -50,7 +50,6 @@ public:
     bool CanRefresh() const { return IsShown() && HasTest() && IsPanelEnabled(); }
     int InterfaceKind() const { return m_interfaceKind; }
     const std::array<std::uint8_t, kTestCaseSize>& TestCaseCopy() const { return m_testCase; }
-    const PanelParams& Params() const { return m_params; }
 
 protected:
     // What each panel adds.
@@ -89,8 +88,6 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     bool PreTranslateKey(int virtualKey) override;
-
-    CUpdateDataStruct* Data() const { return m_pUDS; }
 
 private:
     void InstallHelp();
