@@ -14,6 +14,11 @@ void RkSocketZelk::Release() {
     if (m_link != nullptr) {
         m_link->StopReader();
     }
+    // The device holds the link as its event sink while the link holds the device: the device
+    // lets go of the sink, or the two keep each other alive after the close.
+    if (m_events != nullptr) {
+        m_events->AttachEventSink(nullptr);
+    }
     m_events.reset();
     m_link.reset();
 }
