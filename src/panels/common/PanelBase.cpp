@@ -1,6 +1,7 @@
 #include "src/panels/common/PanelBase.h"
 
 #include "platform/ui/UiServices.h"
+#include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/text/TextTable.h"
@@ -19,6 +20,29 @@ DWORD ClientId() {
 DWORD ClientPeriod() {
     const CTravik200App* app = AfxGetTravikApp();
     return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : kDefaultClientPeriod;
+}
+
+// The main window's screen position (left, top), from which the keyboards are placed.
+POINT MainWindowOrigin() {
+    CTravik200App* app = AfxGetTravikApp();
+    CTravik200Dlg* main = app != nullptr ? app->MainWindow() : nullptr;
+    if (main == nullptr) {
+        return {0, 0};
+    }
+    RECT rect{};
+    main->GetWindowRect(&rect);
+    return {rect.left, rect.top};
+}
+
+int DisplayedKeyboard() {
+    CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? app->GetDisplayedKeyboard() : 0;
+}
+
+void DestroyKeyboard(int kind) {
+    if (CTravik200App* app = AfxGetTravikApp()) {
+        app->DestroyKeyboard(kind);
+    }
 }
 
 } // namespace panel_base
@@ -176,10 +200,93 @@ void CzvtPanelBase::OnTargetEvent(DWORD itemId, void* data) {
     }
 }
 
+void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId) {
+    m_keyboardFields = fields;
+    m_traceEditId = traceEditId;
+}
+
+void CzvtPanelBase::DestroyDisplayedKeyboard() {
+    const int displayed = panel_base::DisplayedKeyboard();
+    if (displayed != 0) {
+        panel_base::DestroyKeyboard(displayed);
+    }
+}
+
+bool CzvtPanelBase::IsByteField(int controlId) const {
+    if (m_keyboardFields == nullptr) {
+        return false;
+    }
+    for (const ByteFieldSpec& field : m_keyboardFields->Fields()) {
+        if (field.controlId == controlId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CzvtPanelBase::OpenKeyboard(int kind) const {
+    CTravik200App* app = AfxGetTravikApp();
+    if (app == nullptr) {
+        return;
+    }
+    const POINT origin = panel_base::MainWindowOrigin();
+    const ScreenPoint at = KeyboardPosition(m_nHalf, kind, origin.x, origin.y);
+    app->CreateKeyboard(kind, at.x, at.y, 1);
+}
+
+void CzvtPanelBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    if (m_keyboardFields != nullptr) {
+        const int displayed = panel_base::DisplayedKeyboard();
+        const bool trace = controlId == m_traceEditId && m_traceEditId >= 0;
+        if (gained && trace) {
+            if ((displayed & (kKeyboardHex | kKeyboardBinary)) != 0) {
+                panel_base::DestroyKeyboard(displayed);
+            }
+            if ((displayed & kKeyboardText) == 0) {
+                OpenKeyboard(kKeyboardText);
+            }
+        } else if (gained && IsByteField(controlId)) {
+            const bool hex = m_keyboardFields->Mode() == ByteDisplayMode::Hex;
+            const int wanted = hex ? kKeyboardHex : kKeyboardBinary;
+            const int others =
+                hex ? (kKeyboardBinary | kKeyboardText) : (kKeyboardHex | kKeyboardText);
+            if ((displayed & others) != 0) {
+                panel_base::DestroyKeyboard(displayed);
+            }
+            if ((displayed & wanted) == 0) {
+                OpenKeyboard(wanted);
+            }
+        } else if (!gained && (trace || IsByteField(controlId))) {
+            // Focus gone to nothing, to another thread or to the keyboard itself: it stays.
+            const bool ownThread = !other.none && other.sameThread && !other.keyboard;
+            const bool toByteField = other.sameDialog && IsByteField(other.controlId);
+            if (ownThread && trace && other.controlId != m_traceEditId &&
+                (displayed & kKeyboardText) != 0) {
+                panel_base::DestroyKeyboard(kKeyboardText);
+            } else if (ownThread && !toByteField && displayed != 0) {
+                panel_base::DestroyKeyboard(displayed);
+            }
+        }
+    }
+    CDialog::OnFocusChange(controlId, gained, other);
+}
+
+void CzvtPanelBase::OnDestroy() {
+    if (m_keyboardFields != nullptr) {
+        DestroyDisplayedKeyboard();
+    }
+}
+
 void CzvtPanelBase::OnShowWindow(BOOL show) {
     m_bShown = show ? 1 : 0;
     if (!show) {
         SetSubscriptionsActive(false);
+        if (m_keyboardFields != nullptr && panel_base::DisplayedKeyboard() != 0) {
+            if (m_pHost != nullptr) {
+                m_pHost->SetFocus();
+            }
+            DestroyDisplayedKeyboard();
+        }
         return;
     }
     SetFocus();
@@ -194,9 +301,11 @@ bool CzvtPanelBase::PreTranslateKey(int virtualKey) {
         return true;
     }
     if (virtualKey == VK_RETURN && m_params.byteFieldKeys) {
+        // Ends the field's editing; the focus leaving the fields takes the keypad away.
         if (m_pHost != nullptr) {
             m_pHost->SetFocus();
         }
+        DestroyDisplayedKeyboard();
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 // are made, switched and removed here only.
 
 #include "src/app/HalfPageBase.h"
+#include "src/panels/common/ByteFields.h"
 #include "src/panels/common/PanelRules.h"
 
 #include <array>
@@ -71,6 +72,12 @@ protected:
     void UpdateTestCase();
     // Step 7.
     void ApplyRoundTripDelayLock();
+    // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
+    // edit (-1: none). The fields stay the panel's.
+    void UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId);
+    // Destroys a displayed keyboard.
+    static void DestroyDisplayedKeyboard();
+
     // Step 1, last: the subscriptions, inactive until the panel is shown.
     void SubscribeChannels();
     void SetSubscriptionsActive(bool active);
@@ -88,9 +95,13 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     bool PreTranslateKey(int virtualKey) override;
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    void OnDestroy() override;
 
 private:
     void InstallHelp();
+    bool IsByteField(int controlId) const;
+    void OpenKeyboard(int kind) const;
     static void BeginRequest();
     static void EndRequest();
 
@@ -100,6 +111,8 @@ private:
     bool m_bEnabled = true;
     bool m_bSubscribed = false;
     int m_interfaceKind = -1;
+    const ByteFieldSet* m_keyboardFields = nullptr;
+    int m_traceEditId = -1;
 };
 
 } // namespace panels
