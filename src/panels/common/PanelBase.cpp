@@ -1,10 +1,14 @@
 #include "src/panels/common/PanelBase.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/text/TextTable.h"
+
+#include <QFont>
 
 #include <cstring>
 
@@ -198,6 +202,25 @@ void CzvtPanelBase::OnTargetEvent(DWORD itemId, void* data) {
             return;
         }
     }
+}
+
+void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
+    const QFont font = ui::MakeFont("Ms Sans Serif", -11);
+    for (int id : editIds) {
+        if (CWnd* edit = GetDlgItem(id)) {
+            edit->SetFont(font);
+        }
+    }
+}
+
+void CzvtPanelBase::ApplyComboStyle(int comboId) {
+    if (GetDlgItem(comboId) == nullptr) {
+        return;
+    }
+    auto& combo = Control<CComboBox>(comboId);
+    combo.SetFont(ui::MakeFont("Tahoma", -11, true));
+    combo.SetItemHeight(-1, 16);
+    combo.SetItemHeight(0, 21);
 }
 
 void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId) {

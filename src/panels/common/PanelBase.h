@@ -72,6 +72,12 @@ protected:
     void UpdateTestCase();
     // Step 7.
     void ApplyRoundTripDelayLock();
+    // Step 1: the edit font ("Ms Sans Serif", 11 pixels) on these edits.
+    void ApplyEditFont(std::span<const int> editIds);
+    // Step 1 and step 10: a combo box with the bold "Tahoma" 11-pixel font, its selection field
+    // 16 and its items 21 pixels high.
+    void ApplyComboStyle(int comboId);
+
     // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
     // edit (-1: none). The fields stay the panel's.
     void UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId);

@@ -1,10 +1,13 @@
 #include "src/panels/common/PanelBase.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 
+#include <QFont>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,11 +19,13 @@ constexpr int kField1 = 301;
 constexpr int kField2 = 302;
 constexpr int kTrace = 303;
 constexpr int kButton = 304;
+constexpr int kCombo = 305;
 constexpr ui::ControlTemplate kControls[] = {
     {kField1, ui::Ctl::Edit, "", 0, false, {10, 10, 40, 12}},
     {kField2, ui::Ctl::Edit, "", 0, false, {60, 10, 40, 12}},
     {kTrace, ui::Ctl::Edit, "", 0, false, {10, 40, 160, 12}},
     {kButton, ui::Ctl::TvkButton, "Update Tx", 0, false, {10, 70, 60, 14}},
+    {kCombo, ui::Ctl::Combo, "", 0, false, {100, 70, 60, 60}},
 };
 constexpr ui::DialogTemplate kPanelTemplate{9301, 516, 153, kControls, ui::DlgKind::Child, 0, ""};
 constexpr ui::DialogTemplate kHostTemplate{9302, 516, 360, {}, ui::DlgKind::Popup, 0, ""};
@@ -61,6 +66,8 @@ public:
         UseByteFieldKeyboard(&fields, kTrace);
     }
     ~KeyboardPanel() override { DestroyWindow(); }
+    using CzvtPanelBase::ApplyComboStyle;
+    using CzvtPanelBase::ApplyEditFont;
     panels::ByteFieldSet fields;
 
 protected:
@@ -141,6 +148,20 @@ TEST_F(PanelByteFieldKeyboardTest, EnterEndsTheFieldAndHidingOrClosingTakesTheKe
         ASSERT_EQ(keyboard->displayed, 2);
     }
     EXPECT_EQ(keyboard->displayed, 0); // gone with the panel's window
+}
+
+TEST_F(PanelByteFieldKeyboardTest, EditFontAndComboStyle) {
+    KeyboardPanel panel(&host, params);
+    const int edits[] = {kField1, kTrace};
+    panel.ApplyEditFont(edits);
+    panel.ApplyComboStyle(kCombo);
+    EXPECT_EQ(panel.GetDlgItem(kField1)->Widget()->font().pixelSize(), 11);
+    EXPECT_FALSE(panel.GetDlgItem(kTrace)->Widget()->font().bold());
+    auto& combo = panel.Control<CComboBox>(kCombo);
+    EXPECT_TRUE(combo.Widget()->font().bold());
+    EXPECT_EQ(combo.Widget()->font().pixelSize(), 11);
+    EXPECT_EQ(combo.GetItemHeight(-1), 16);
+    EXPECT_EQ(combo.GetItemHeight(0), 21);
 }
 
 } // namespace panel_keyboard_test
