@@ -19,8 +19,9 @@ namespace flash_link_fixture {
 
 class FlashLinkTest : public sui::test::TempHomeTest {
 protected:
-    // Time-outs of tens of seconds pass in a fraction of a second.
-    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(200.0)) {}
+    // Time-outs of tens of seconds pass in about a second, while a round trip still fits in a
+    // request's time-out on a loaded machine or under the thread sanitizer.
+    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(25.0)) {}
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
