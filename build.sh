@@ -3,6 +3,9 @@
 #   ./build.sh deps            install what is missing (Debian packages, when root)
 #   ./build.sh build [--asan]  configure and build
 #   ./build.sh test  [--asan]  build and run every test
+#   ./build.sh test  --tsan    ThreadSanitizer build and run of the link, opcodes, data, core and
+#                              load tests (only their targets are built)
+#   ./build.sh test  --asan --link-tests   the same targets only, with AddressSanitizer
 #   ./build.sh run   [args]    build and start the program
 #   ./build.sh bench           build (release) and run the benchmarks
 #   ./build.sh fuzz            build the fuzz targets with clang and run each for a short time
@@ -14,10 +17,13 @@ cmd=${1:-test}
 shift || true
 # The variant: debug, or a sanitizer build. Each has its own build folder.
 variant=debug
+link_tests=0
 rest=()
 for arg in "$@"; do
   case "$arg" in
     --asan) variant=asan ;;
+    --tsan) variant=tsan ;;
+    --link-tests) link_tests=1 ;;
     *) rest+=("$arg") ;;
   esac
 done
@@ -29,6 +35,11 @@ ci=0
 [ "${CI:-}" = "true" ] && ci=1
 
 jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# What the sanitizer builds compile and run: the link and the layers right on it.
+link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data test_load)
+link_test_labels='^(core|link|opcodes|data|load)$'
+if [ "$variant" = tsan ]; then link_tests=1; fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
                zlib1g-dev clang-format)
@@ -53,6 +64,7 @@ install_missing() {
 variant_args() {
   case "$variant" in
     asan) echo -DSUI_SANITIZE=ON ;;
+    tsan) echo -DSUI_TSAN=ON ;;
   esac
 }
 
@@ -91,7 +103,11 @@ do_build() {
   dir=$(build_dir)
   # shellcheck disable=SC2046
   timed configure configure "$dir" $(variant_args) $(ci_args)
-  timed build cmake --build "$dir" -j "$jobs"
+  if [ $link_tests -eq 1 ]; then
+    timed build cmake --build "$dir" -j "$jobs" --target "${link_test_targets[@]}"
+  else
+    timed build cmake --build "$dir" -j "$jobs"
+  fi
 }
 
 case "$cmd" in
@@ -111,6 +127,10 @@ case "$cmd" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
       export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     fi
+    if [ "$variant" = tsan ]; then
+      export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    fi
+    if [ $link_tests -eq 1 ]; then rest+=(-L "$link_test_labels"); fi
     status=0
     timed tests ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 900 \
       "${rest[@]}" || status=$?
@@ -169,7 +189,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: $0 {deps|build|test|run|bench|fuzz|format} [--asan]" >&2
+    echo "usage: $0 {deps|build|test|run|bench|fuzz|format} [--asan|--tsan] [--link-tests]" >&2
     exit 2
     ;;
 esac

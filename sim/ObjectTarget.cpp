@@ -132,7 +132,7 @@ bool ObjectTarget::PushEvent(WORD objectId, WORD instance, BYTE eventType, const
     Bytes message = object_target::Head(objectId, instance, kEvent);
     message.push_back(eventType);
     message.insert(message.end(), body.begin(), body.end());
-    return m_sim.SendData(object_target::kProtocolObject, message, true);
+    return m_sim.SendSessionData(object_target::kProtocolObject, message);
 }
 
 std::optional<std::uint64_t> ObjectTarget::Value(WORD objectId, WORD instance, BYTE memberId) {
@@ -189,7 +189,7 @@ void ObjectTarget::OnData(const ReceivedData& data) {
         }
     }
     for (const Bytes& answer : answers) {
-        m_sim.SendData(object_target::kProtocolObject, answer, true);
+        m_sim.SendSessionData(object_target::kProtocolObject, answer);
     }
 }
 

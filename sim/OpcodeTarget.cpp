@@ -86,8 +86,13 @@ void OpcodeTarget::ReleaseHeld() {
     }
     // Newest first, so that the replies arrive in another order than the requests went.
     for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        m_sim.SendData(opcode_target::kProtocolOpcode, *it, false);
+        m_sim.SendSessionData(opcode_target::kProtocolOpcode, *it, true);
     }
+}
+
+void OpcodeTarget::SetJournal(Journal journal) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_journal = std::move(journal);
 }
 
 DWORD OpcodeTarget::Requests() {
@@ -131,11 +136,11 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
         std::lock_guard<std::mutex> lock(m_lock);
         bytes = Encode(header, payload);
     }
-    return m_sim.SendData(opcode_target::kProtocolOpcode, bytes, false);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
-    return m_sim.SendData(sim::opcode_target::kProtocolOpcode, bytes, false);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 bool OpcodeTarget::PushPeriodic() {
@@ -162,7 +167,7 @@ bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
         bytes =
             Encode(EventHeaderOf(CDS1Opcode::kOpcode), m_ds1.RecordPayload(eventCommand, structId));
     }
-    return m_sim.SendData(opcode_target::kProtocolOpcode, bytes, false);
+    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
 }
 
 void OpcodeTarget::OnData(const ReceivedData& data) {
@@ -173,7 +178,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     if (!opcode_target::DecodeHeader(data.payload, message.header)) {
         return;
     }
-    std::vector<std::vector<BYTE>> out;
+    std::vector<std::pair<std::vector<BYTE>, bool>> out;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         message.payload.assign(data.payload.begin() + message.header.length, data.payload.end());
@@ -197,6 +202,9 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
         } else if (message.header.hostWaiting == 1) {
             answers.push_back({ReplyHeaderTo(message.header, opstatus::kUnknownCommand), {}});
         }
+        if (m_journal) {
+            m_journal(message, answers);
+        }
         for (const ModelOut& answer : answers) {
             const bool reply = answer.header.Ack == 1;
             if (reply && !m_answering) {
@@ -208,11 +216,11 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 m_held.push_back(std::move(bytes));
                 continue;
             }
-            out.push_back(std::move(bytes));
+            out.emplace_back(std::move(bytes), reply);
         }
     }
-    for (const auto& bytes : out) {
-        m_sim.SendData(opcode_target::kProtocolOpcode, bytes, false);
+    for (const auto& [bytes, reply] : out) {
+        m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes, reply);
     }
 }
 

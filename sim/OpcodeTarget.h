@@ -8,6 +8,7 @@
 #include "sim/TargetSimulator.h"
 #include "src/link/PayloadCipher.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,12 @@ public:
         change(static_cast<M&>(*m_models.at(opcode)));
     }
 
+    // Called under the target's lock for each message a model handled, in the order handled,
+    // with what the model answered (before any reply is held or dropped); null removes it.
+    using Journal =
+        std::function<void(const OpcodeMessage& request, const std::vector<ModelOut>& answers)>;
+    void SetJournal(Journal journal);
+
     // Sends what `make` (run on the model of `opcode`, of type M, under the target's lock) gives:
     // the pushes a test asks of a family on demand.
     template <typename M, typename F> bool SendFrom(DWORD opcode, F make) {
@@ -87,6 +94,7 @@ private:
     DWORD m_hold = 0;
     std::vector<std::vector<BYTE>> m_held;
     std::vector<OpcodeMessage> m_received;
+    Journal m_journal;
 };
 
 } // namespace sim

@@ -143,7 +143,52 @@ void TargetSimulator::Restart() {
     m_nextSend = 0;
     m_nextExpected = 0;
     m_heldValid = false;
+    ForgetSessionLocked();
     Log("restart: session forgotten");
+}
+
+void TargetSimulator::ForgetSessionLocked() {
+    m_ackQueue.clear();
+    m_inFlight.reset();
+    m_hostSettings = HostSessionSettings{};
+}
+
+void TargetSimulator::SetRandomFaults(const RandomFaults& faults) {
+    std::lock_guard guard(m_lock);
+    m_random = faults;
+    m_randomOn = faults.toHost.Any() || faults.fromHost.Any();
+    m_rng.seed(faults.seed);
+    m_toHostCounts = FaultCounts{};
+    m_fromHostCounts = FaultCounts{};
+}
+
+FaultCounts TargetSimulator::ToHostFaults() {
+    std::lock_guard guard(m_lock);
+    return m_toHostCounts;
+}
+
+FaultCounts TargetSimulator::FromHostFaults() {
+    std::lock_guard guard(m_lock);
+    return m_fromHostCounts;
+}
+
+int TargetSimulator::DrawLocked(const FaultRates& rates) {
+    // 24 bits of the generator make a uniform number below 1 that is the same on every library.
+    const double u = static_cast<double>(m_rng() >> 8) / 16777216.0;
+    double edge = rates.loss;
+    if (u < edge) {
+        return 1;
+    }
+    edge += rates.duplicate;
+    if (u < edge) {
+        return 2;
+    }
+    edge += rates.reorder;
+    if (u < edge) {
+        return 3;
+    }
+    edge += rates.delay;
+    return u < edge ? 4 : 0;
 }
 
 void TargetSimulator::Log(const std::string& line) {
@@ -173,7 +218,8 @@ FrameKind TargetSimulator::KindOfCommand(BYTE code) {
 void TargetSimulator::Loop(platform::Thread& thread) {
     BYTE datagram[4096];
     while (!thread.StopRequested()) {
-        if (m_socket.WaitReadable(100) != platform::SocketWait::Readable) {
+        const DWORD wait = RunTimers();
+        if (m_socket.WaitReadable(wait) != platform::SocketWait::Readable) {
             continue;
         }
         for (;;) {
@@ -183,9 +229,118 @@ void TargetSimulator::Loop(platform::Thread& thread) {
             if (m_socket.ReceiveFrom(datagram, sizeof datagram, received, from, fromPort) != 0) {
                 break;
             }
-            Handle(datagram, std::min(received, sizeof datagram), from, fromPort);
+            Receive(datagram, std::min(received, sizeof datagram), from, fromPort);
         }
     }
+}
+
+void TargetSimulator::Receive(const BYTE* data, std::size_t size, std::uint32_t from,
+                              WORD fromPort) {
+    std::vector<Datagram> take;
+    {
+        std::lock_guard guard(m_lock);
+        Datagram d{0, Bytes(data, data + size), from, fromPort};
+        const std::uint64_t now = platform::CurrentClock().NowMs();
+        switch (m_randomOn ? DrawLocked(m_random.fromHost) : 0) {
+        case 1:
+            ++m_fromHostCounts.lost;
+            break;
+        case 2:
+            ++m_fromHostCounts.duplicated;
+            take.push_back(d);
+            take.push_back(d);
+            break;
+        case 3:
+            if (!m_heldIn) {
+                ++m_fromHostCounts.reordered;
+                d.dueMs = now + kReorderHoldMs;
+                m_heldIn = std::move(d);
+            } else {
+                take.push_back(d);
+            }
+            break;
+        case 4:
+            ++m_fromHostCounts.delayed;
+            d.dueMs = now + m_random.fromHost.delayMs;
+            m_delayedIn.push_back(std::move(d));
+            break;
+        default:
+            take.push_back(d);
+            break;
+        }
+        if (!take.empty() && m_heldIn) {
+            take.push_back(std::move(*m_heldIn));
+            m_heldIn.reset();
+        }
+    }
+    for (const Datagram& d : take) {
+        Handle(d.bytes.data(), d.bytes.size(), d.from, d.fromPort);
+    }
+}
+
+DWORD TargetSimulator::RunTimers() {
+    std::vector<Datagram> take;
+    std::uint64_t wait = 100;
+    {
+        std::lock_guard guard(m_lock);
+        const std::uint64_t now = platform::CurrentClock().NowMs();
+        auto due = [&](std::vector<Datagram>& list, auto&& run) {
+            for (auto it = list.begin(); it != list.end();) {
+                if (it->dueMs <= now) {
+                    run(*it);
+                    it = list.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        };
+        due(m_delayedIn, [&](Datagram& d) { take.push_back(std::move(d)); });
+        if (m_heldIn && m_heldIn->dueMs <= now) {
+            take.push_back(std::move(*m_heldIn));
+            m_heldIn.reset();
+        }
+        due(m_delayedOut, [&](Datagram& d) { SocketSendLocked(d.bytes); });
+        if (m_heldOut && m_heldOut->dueMs <= now) {
+            SocketSendLocked(m_heldOut->bytes);
+            m_heldOut.reset();
+        }
+        if (m_inFlight && m_inFlight->dueMs <= now) {
+            if (m_inFlight->sendsLeft > 0) {
+                --m_inFlight->sendsLeft;
+                ++m_resends;
+                Log("resending data frame " + std::to_string(m_inFlight->sequence));
+                m_inFlight->dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+                TransmitLocked(m_inFlight->frame);
+            } else {
+                ++m_givenUp;
+                Log("data frame " + std::to_string(m_inFlight->sequence) +
+                    " never acknowledged: given up");
+                m_inFlight.reset();
+                StartNextLocked();
+            }
+        }
+        auto consider = [&](std::uint64_t at) {
+            wait = std::min<std::uint64_t>(wait, at > now ? at - now : 1);
+        };
+        for (const Datagram& d : m_delayedIn) {
+            consider(d.dueMs);
+        }
+        for (const Datagram& d : m_delayedOut) {
+            consider(d.dueMs);
+        }
+        for (const auto* held : {&m_heldIn, &m_heldOut}) {
+            if (*held) {
+                consider((*held)->dueMs);
+            }
+        }
+        if (m_inFlight) {
+            consider(m_inFlight->dueMs);
+        }
+    }
+    for (const Datagram& d : take) {
+        Handle(d.bytes.data(), d.bytes.size(), d.from, d.fromPort);
+    }
+    return static_cast<DWORD>(std::max<std::uint64_t>(wait, 1));
 }
 
 void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t from,
@@ -299,6 +454,7 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         m_nextSend = 0;
         m_nextExpected = 0;
         m_heldValid = false;
+        ForgetSessionLocked();
         Log("connect from user '" + c.user + "' computer '" + c.computer + "' client '" + c.client +
             "' retransmission " + std::to_string(cmd[2]) + ": result " +
             std::to_string(m_connectResult) + " session " + std::to_string(id));
@@ -308,8 +464,13 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
     case 2:
         Log("disconnect of session " + std::to_string(size > 11 ? cmd[11] : 0));
         m_session = false;
+        ForgetSessionLocked();
         return;
     case 5:
+        if (size >= 20) {
+            m_hostSettings =
+                HostSessionSettings{cmd[13], cmd[15], target_simulator::Be32(cmd + 16)};
+        }
         Log("settings: ack request " + std::to_string(size > 13 ? cmd[13] : 0) + " retries " +
             std::to_string(size > 15 ? cmd[15] : 0) + " time-out " +
             std::to_string(size >= 20 ? target_simulator::Be32(cmd + 16) : 0));
@@ -361,8 +522,13 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     ++m_counts[static_cast<std::size_t>(kind)];
     if (kind == FrameKind::HostAck) {
         m_acks.push_back(HostAck{protocol, m_datagramSize, target_simulator::Be32(frame + 8)});
+        const DWORD acked = target_simulator::Be32(frame + 8);
         if (m_logger) {
-            Log("host acknowledged " + std::to_string(target_simulator::Be32(frame + 8)));
+            Log("host acknowledged " + std::to_string(acked));
+        }
+        if (m_inFlight && m_inFlight->sequence == acked) {
+            m_inFlight.reset();
+            StartNextLocked();
         }
         return;
     }
@@ -433,6 +599,57 @@ Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD seque
 
 bool TargetSimulator::SendData(BYTE protocol, const Bytes& payload, bool ackRequest) {
     std::lock_guard guard(m_lock);
+    return SendDataLocked(protocol, payload, ackRequest);
+}
+
+bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool reply) {
+    std::lock_guard guard(m_lock);
+    if (!m_session || m_hostPort == 0) {
+        return false;
+    }
+    if ((m_hostSettings.ackDefault & 1) == 0 || m_faults.ignoreSessionSettings) {
+        return SendDataLocked(protocol, payload, false);
+    }
+    if (m_ackQueue.size() >= kMaxQueuedFrames) {
+        m_ackQueue.pop_front();
+        ++m_givenUp;
+        Log("acknowledged-send queue full: oldest frame dropped");
+    }
+    if (reply) {
+        // Behind the replies already waiting, ahead of the events: a waiting request's time-out
+        // runs while its reply waits.
+        auto at = std::find_if(m_ackQueue.begin(), m_ackQueue.end(),
+                               [](const Queued& q) { return !q.reply; });
+        m_ackQueue.insert(at, Queued{protocol, payload, true});
+    } else {
+        m_ackQueue.push_back(Queued{protocol, payload, false});
+    }
+    StartNextLocked();
+    return true;
+}
+
+void TargetSimulator::StartNextLocked() {
+    if (m_inFlight || m_ackQueue.empty()) {
+        return;
+    }
+    Queued next = std::move(m_ackQueue.front());
+    m_ackQueue.pop_front();
+    InFlight f;
+    f.sequence = m_nextSend++;
+    f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
+                                 next.payload);
+    f.sendsLeft = m_hostSettings.retries;
+    f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+    m_inFlight = std::move(f);
+    if (m_faults.dropOutgoingData > 0) {
+        --m_faults.dropOutgoingData;
+        Log("data frame " + std::to_string(m_inFlight->sequence) + " not sent (fault)");
+        return;
+    }
+    TransmitLocked(m_inFlight->frame);
+}
+
+bool TargetSimulator::SendDataLocked(BYTE protocol, const Bytes& payload, bool ackRequest) {
     if (!m_session || m_hostPort == 0) {
         return false;
     }
@@ -503,10 +720,49 @@ bool TargetSimulator::TransmitLocked(const Bytes& datagram) {
     const int copies = m_faults.duplicate ? 2 : 1;
     bool ok = true;
     for (int i = 0; i < copies; ++i) {
-        ok =
-            m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0 && ok;
+        ok = WireSendLocked(datagram) && ok;
     }
     return ok;
+}
+
+bool TargetSimulator::WireSendLocked(const Bytes& datagram) {
+    const std::uint64_t now = platform::CurrentClock().NowMs();
+    bool ok = true;
+    switch (m_randomOn ? DrawLocked(m_random.toHost) : 0) {
+    case 1:
+        ++m_toHostCounts.lost;
+        return true; // gone on the way
+    case 2:
+        ++m_toHostCounts.duplicated;
+        ok = SocketSendLocked(datagram);
+        ok = SocketSendLocked(datagram) && ok;
+        break;
+    case 3:
+        if (!m_heldOut) {
+            ++m_toHostCounts.reordered;
+            m_heldOut = Datagram{now + kReorderHoldMs, datagram, 0, 0};
+            return true;
+        }
+        ok = SocketSendLocked(datagram);
+        break;
+    case 4:
+        ++m_toHostCounts.delayed;
+        m_delayedOut.push_back(Datagram{now + m_random.toHost.delayMs, datagram, 0, 0});
+        return true;
+    default:
+        ok = SocketSendLocked(datagram);
+        break;
+    }
+    if (m_heldOut) {
+        SocketSendLocked(m_heldOut->bytes);
+        m_heldOut.reset();
+    }
+    return ok;
+}
+
+bool TargetSimulator::SocketSendLocked(const Bytes& datagram) {
+    return m_hostPort != 0 &&
+           m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0;
 }
 
 bool TargetSimulator::HasSession() {
@@ -572,6 +828,21 @@ DWORD TargetSimulator::DuplicatesSeen() {
 DWORD TargetSimulator::Malformed() {
     std::lock_guard guard(m_lock);
     return m_malformed;
+}
+
+HostSessionSettings TargetSimulator::HostSettings() {
+    std::lock_guard guard(m_lock);
+    return m_hostSettings;
+}
+
+DWORD TargetSimulator::Resends() {
+    std::lock_guard guard(m_lock);
+    return m_resends;
+}
+
+DWORD TargetSimulator::GivenUp() {
+    std::lock_guard guard(m_lock);
+    return m_givenUp;
 }
 
 } // namespace sim

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,42 @@ struct Faults {
     bool silent = false;
     // The simulator's next data frames are numbered but not sent, counted down (a gap).
     DWORD dropOutgoingData = 0;
+    // The simulator's data frames never ask for acknowledgements, whatever the host's session
+    // settings say (nothing it sends is resent).
+    bool ignoreSessionSettings = false;
+};
+
+// Chances, per datagram of one direction, of each random fault. They exclude each other, so
+// their sum is at most 1.
+struct FaultRates {
+    double loss = 0;      // the datagram is dropped
+    double duplicate = 0; // it goes (or is taken) twice
+    double reorder = 0;   // it is held back behind the next one (at most kReorderHoldMs)
+    double delay = 0;     // it is held back for delayMs
+    DWORD delayMs = 0;
+    bool Any() const { return loss > 0 || duplicate > 0 || reorder > 0 || delay > 0; }
+};
+
+// The random fault mode: a lossy network between host and target, repeatable by its seed.
+struct RandomFaults {
+    std::uint32_t seed = 1;
+    FaultRates toHost;
+    FaultRates fromHost;
+};
+
+// How often each random fault struck in one direction.
+struct FaultCounts {
+    DWORD lost = 0;
+    DWORD duplicated = 0;
+    DWORD reordered = 0;
+    DWORD delayed = 0;
+};
+
+// The session settings the host sent (settings command 5).
+struct HostSessionSettings {
+    BYTE ackDefault = 0;
+    DWORD retries = 0;
+    DWORD timeoutMs = 0;
 };
 
 // An acknowledgement from the host, as it arrived.
@@ -98,6 +137,11 @@ public:
     void Stop();
     WORD Port() const;
 
+    // A reordered datagram is held back at most this long (platform clock).
+    static constexpr DWORD kReorderHoldMs = 50;
+    // Frames waiting for their turn to be acknowledged; beyond this the oldest is dropped.
+    static constexpr std::size_t kMaxQueuedFrames = 1024;
+
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
     // A handler for the data frames of one upper protocol (2 opcode, 4 object model), served
@@ -119,11 +163,21 @@ public:
     Faults GetFaults();
     void SetFaults(const Faults& faults);
     void DropIncoming(FrameKind kind, DWORD count);
+    // Switches the random fault mode on (any rate above 0) or off, and restarts its sequence.
+    void SetRandomFaults(const RandomFaults& faults);
+    FaultCounts ToHostFaults();
+    FaultCounts FromHostFaults();
     // Forgets the session, as a target that restarted: frames of the old session are dropped.
     void Restart();
 
-    // Sends a data frame of the session to the host; false without a session.
+    // Sends a data frame of the session to the host at once, asking for an acknowledgement or
+    // not, and never resends it; false without a session.
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
+    // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
+    // the host's settings made that the default; such frames go one at a time, each resent with
+    // the host's retries and time-out until it is acknowledged; a reply to a waiting request
+    // (`reply`) goes ahead of the frames still waiting. False without a session.
+    bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
     // Sends a raw datagram to the host's last address (for malformed input).
@@ -147,8 +201,43 @@ public:
     DWORD AcksSent();
     DWORD DuplicatesSeen();
     DWORD Malformed();
+    HostSessionSettings HostSettings();
+    DWORD Resends();
+    // Frames whose acknowledgement never came after all their sends, or dropped from a full
+    // queue.
+    DWORD GivenUp();
 
 private:
+    struct Datagram {
+        std::uint64_t dueMs = 0;
+        Bytes bytes;
+        std::uint32_t from = 0;
+        WORD fromPort = 0;
+    };
+    struct InFlight {
+        Bytes frame;
+        DWORD sequence = 0;
+        DWORD sendsLeft = 0;
+        std::uint64_t dueMs = 0;
+    };
+    struct Queued {
+        BYTE protocol = 0;
+        Bytes payload;
+        bool reply = false;
+    };
+    // Takes one datagram as it came off the socket, through the random faults.
+    void Receive(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
+    // Runs what is due: delayed and held datagrams, and resends; answers the wait until the
+    // next is due (at most 100 ms).
+    DWORD RunTimers();
+    bool SendDataLocked(BYTE protocol, const Bytes& payload, bool ackRequest);
+    void StartNextLocked();
+    void ForgetSessionLocked();
+    // Puts a datagram on the wire through the random faults.
+    bool WireSendLocked(const Bytes& datagram);
+    bool SocketSendLocked(const Bytes& datagram);
+    // Draws the fault for one datagram: 0 none, 1 loss, 2 duplicate, 3 reorder, 4 delay.
+    int DrawLocked(const FaultRates& rates);
     void Loop(platform::Thread& thread);
     void Handle(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
     void HandleCommand(const BYTE* cmd, std::size_t size);
@@ -193,6 +282,22 @@ private:
     DWORD m_acksSent = 0;
     DWORD m_duplicates = 0;
     DWORD m_malformed = 0;
+
+    HostSessionSettings m_hostSettings;
+    std::deque<Queued> m_ackQueue;
+    std::optional<InFlight> m_inFlight;
+    DWORD m_resends = 0;
+    DWORD m_givenUp = 0;
+
+    RandomFaults m_random;
+    bool m_randomOn = false;
+    std::mt19937 m_rng;
+    FaultCounts m_toHostCounts;
+    FaultCounts m_fromHostCounts;
+    std::vector<Datagram> m_delayedOut;
+    std::vector<Datagram> m_delayedIn;
+    std::optional<Datagram> m_heldOut;
+    std::optional<Datagram> m_heldIn;
 };
 
 } // namespace sim

@@ -146,6 +146,10 @@ int CTravik200App::ExitInstance() {
         m_hMacro = nullptr;
     }
     CUDSDispatcher::Release();
+    if (m_pConnection) {
+        // The link's threads end before any part of the connection goes.
+        m_pConnection->Shutdown();
+    }
     m_pConnection.reset();
     return m_exitCode;
 }

@@ -102,6 +102,32 @@ const char* COpcodeManager::NameInTexts(DWORD number) const {
     return number > kMaxOpcodeNumber ? "Unknown" : GetOpcodeName(number);
 }
 
+void COpcodeManager::SetConnection(OpcodeConnectionView* connection) {
+    std::unique_lock lock(m_connectionLock);
+    m_connection.store(connection);
+}
+
+void COpcodeManager::SetProtocolIdLayer(ProtocolId* layer) {
+    std::unique_lock lock(m_connectionLock);
+    m_protocolIdLayer.store(layer);
+}
+
+void COpcodeManager::SetConnectionHooks(OpcodeConnectionView* connection, ProtocolId* layer) {
+    std::unique_lock lock(m_connectionLock);
+    m_connection.store(connection);
+    m_protocolIdLayer.store(layer);
+}
+
+bool COpcodeManager::ClearConnectionHooks(const OpcodeConnectionView* connection) {
+    std::unique_lock lock(m_connectionLock);
+    if (m_connection.load() != connection) {
+        return false;
+    }
+    m_connection.store(nullptr);
+    m_protocolIdLayer.store(nullptr);
+    return true;
+}
+
 void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context) {
     m_extensionContext.store(context);
     m_extension.store(routine);
@@ -109,10 +135,7 @@ void COpcodeManager::SetTimeoutExtension(OpcodeTimeoutExtension routine, void* c
 
 void COpcodeManager::ForgetConnection(const OpcodeConnectionView* connection,
                                       const void* extensionContext) {
-    OpcodeConnectionView* current = m_connection.load();
-    if (current == connection) {
-        m_connection.compare_exchange_strong(current, nullptr);
-    }
+    ClearConnectionHooks(connection);
     if (m_extensionContext.load() == extensionContext) {
         m_extension.store(nullptr);
         m_extensionContext.store(nullptr);
@@ -151,6 +174,7 @@ WORD COpcodeManager::NextId() {
 }
 
 bool COpcodeManager::Connected() const {
+    std::shared_lock lock(m_connectionLock);
     const OpcodeConnectionView* connection = m_connection.load();
     return connection != nullptr && connection->IsConnected();
 }
@@ -470,30 +494,40 @@ int COpcodeManager::OnReceive(SessionHandle* session, OpcodeHeader* header,
 }
 
 void COpcodeManager::TraceError(const char* format, ...) {
-    const OpcodeConnectionView* connection = m_connection.load();
-    const std::string address = connection != nullptr ? connection->IpAddressText() : "0.0.0.0";
-    char prefix[96];
-    char uptime[48];
-    FormatTracePrefix(uptime, sizeof uptime, platform::GetTickCount());
-    // The uptime prefix is "[...] :"; the report puts the address in front of it.
-    std::snprintf(prefix, sizeof prefix, "ip:%s %s", address.c_str(), uptime);
     char message[kTraceLineSize];
     va_list args;
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    TraceMsg("ERROR: %s%s\n", prefix, message);
 
-    ProtocolId* layer = m_protocolIdLayer.load();
-    if (layer == nullptr || !layer->IsTraceOn()) {
-        return;
+    std::string address = "0.0.0.0";
+    bool startProgram = false;
+    {
+        // The connection and its protocol-id layer stay alive while this report uses them.
+        std::shared_lock lock(m_connectionLock);
+        const OpcodeConnectionView* connection = m_connection.load();
+        if (connection != nullptr) {
+            address = connection->IpAddressText();
+        }
+        char prefix[96];
+        char uptime[48];
+        FormatTracePrefix(uptime, sizeof uptime, platform::GetTickCount());
+        // The uptime prefix is "[...] :"; the report puts the address in front of it.
+        std::snprintf(prefix, sizeof prefix, "ip:%s %s", address.c_str(), uptime);
+        TraceMsg("ERROR: %s%s\n", prefix, message);
+
+        ProtocolId* layer = m_protocolIdLayer.load();
+        if (layer == nullptr || !layer->IsTraceOn()) {
+            return;
+        }
+        char title[kTraceLineSize + 96];
+        std::snprintf(title, sizeof title, "%s%s", prefix, message);
+        layer->SaveLog(title, "Host");
+        layer->SaveTiming(true, false, "Host_Rx");
+        layer->SaveTiming(false, true, "Host_Tx");
+        startProgram = connection != nullptr;
     }
-    char title[kTraceLineSize + 96];
-    std::snprintf(title, sizeof title, "%s%s", prefix, message);
-    layer->SaveLog(title, "Host");
-    layer->SaveTiming(true, false, "Host_Rx");
-    layer->SaveTiming(false, true, "Host_Tx");
-    if (connection == nullptr) {
+    if (!startProgram) {
         return;
     }
     std::string program;
@@ -519,8 +553,13 @@ void COpcodeManager::ShowError(const char* withAddress, const char* local) {
     if (!sink) {
         return;
     }
-    const OpcodeConnectionView* connection = m_connection.load();
-    const std::string address = connection != nullptr ? connection->IpAddressText() : "0.0.0.0";
+    std::string address = "0.0.0.0";
+    {
+        std::shared_lock lock(m_connectionLock);
+        if (const OpcodeConnectionView* connection = m_connection.load()) {
+            address = connection->IpAddressText();
+        }
+    }
     char text[256];
     if (address == "0.0.0.0") {
         std::snprintf(text, sizeof text, "%s", local);

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 
 class CBaseOpcode;
@@ -75,9 +76,15 @@ public:
     // object. The manager stays usable; families registered later are owned again.
     static void ShutdownAtExit();
 
-    // Connection hooks.
-    void SetConnection(OpcodeConnectionView* connection) { m_connection.store(connection); }
+    // Connection hooks. The connection and protocol-id pointers change under a lock that every
+    // user of them holds while it calls them, so that once a setter has returned, nothing still
+    // uses what they named before and the connection may destroy it.
+    void SetConnection(OpcodeConnectionView* connection);
     OpcodeConnectionView* GetConnection() const { return m_connection.load(); }
+    // Sets both pointers at once.
+    void SetConnectionHooks(OpcodeConnectionView* connection, ProtocolId* layer);
+    // Clears both pointers when the connection pointer is `connection`; true when it was.
+    bool ClearConnectionHooks(const OpcodeConnectionView* connection);
     void SetTimeoutExtension(OpcodeTimeoutExtension routine, void* context);
     // Drops the connection pointer and the time-out extension where they are those of a
     // connection that goes away.
@@ -103,7 +110,7 @@ public:
     // while the packet trace is on; empty: none.
     void SetErrorProgram(std::string path);
     // The connection's protocol-id layer, whose packet trace an error report saves.
-    void SetProtocolIdLayer(ProtocolId* layer) { m_protocolIdLayer.store(layer); }
+    void SetProtocolIdLayer(ProtocolId* layer);
     // Null while no connection is open.
     ProtocolId* GetProtocolIdLayer() const { return m_protocolIdLayer.load(); }
 
@@ -177,4 +184,7 @@ private:
     MessageBoxSink m_messageBoxSink;
     std::string m_errorProgram;
     std::atomic<ProtocolId*> m_protocolIdLayer{nullptr};
+    // Held shared while the connection or the protocol-id layer is called, exclusively while
+    // either pointer changes.
+    mutable std::shared_mutex m_connectionLock;
 };

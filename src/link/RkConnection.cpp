@@ -129,6 +129,17 @@ RkConnection::RkConnection() : m_manager(COpcodeManager::Instance()) {
 }
 
 RkConnection::~RkConnection() {
+    Shutdown();
+    Destroy(kSessionNode | kSessionCommands | kUnitCommands);
+    Unregister(kAllHandles);
+}
+
+RkUDSConnection::~RkUDSConnection() {
+    // First, while the whole object still stands: the threads may call its virtual members.
+    Shutdown();
+}
+
+void RkConnection::Shutdown() {
     m_watchdog.RequestStop();
     // A reopen under way may be waiting for a target that does not answer: end its waits until
     // the watchdog has left.
@@ -136,17 +147,14 @@ RkConnection::~RkConnection() {
         for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
                                      static_cast<CBaseNetStack*>(m_commands.get()),
                                      static_cast<CBaseNetStack*>(m_unit.get())}) {
-            layer->CancelAck();
+            if (layer != nullptr) {
+                layer->CancelAck();
+            }
         }
     }
-    if (IsCreated(kLinkMask) && IsBound(kLinkMask)) {
-        Close(kLinkMask, true);
-    }
-    if (IsCreated(kSessionMask) && IsBound(kSessionMask)) {
-        Close(kSessionMask, true);
-    }
-    Destroy(kSessionNode | kSessionCommands | kUnitCommands);
-    Unregister(kAllHandles);
+    // Giving back the transport joins its receive thread.
+    Close(kLinkMask, true);
+    Close(kSessionMask, true);
     // A session that never opened leaves its hooks in the process's manager.
     m_manager.ForgetConnection(this, this);
 }
@@ -199,6 +207,8 @@ void* RkConnection::ContextOf(DWORD bit) const {
 }
 
 BYTE RkConnection::NodeCount(DWORD bit) const {
+    // The watchdog may be reopening meanwhile.
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
     const int i = rk_connection::NodeIndex(bit);
     return i < 0 ? 0 : m_nodes[i].count;
 }
@@ -518,12 +528,24 @@ void RkConnection::GetTargetEncryptionKey(DWORD (&words)[4]) const {
     }
 }
 
+void RkConnection::GiveBack(bool link, bool session) {
+    // Each group gives back its own references: a transport that both took loses two.
+    if (session) {
+        Unbind(kSessionMask);
+        Destroy(0x63);
+    }
+    if (link) {
+        Unbind(kLinkMask);
+        Destroy(0x03);
+    }
+}
+
 int RkConnection::Open(DWORD mask) {
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
     ApplySettings();
     m_computerName = platform::HostName().substr(0, 128);
     const bool link = (mask & kLinkMask) == kLinkMask;
     const bool session = (mask & kSessionMask) == kSessionMask;
-    const DWORD created = (link ? 0x03u : 0u) | (session ? 0x63u : 0u);
     if (link) {
         Create(0x03);
         Bind(kLinkMask);
@@ -543,33 +565,23 @@ int RkConnection::Open(DWORD mask) {
         m_unit->m_timeoutMs = commandTimeout;
     }
     if (CheckTransport() != 0) {
-        // Nothing of this open stays behind: the next open starts from a clean graph.
-        if (session) {
-            Unbind(kSessionMask);
-        }
-        if (link) {
-            Unbind(kLinkMask);
-        }
-        Destroy(created);
+        // Nothing of this open stays behind: the next open starts from a clean graph, and the
+        // next close has nothing of this open to give back.
+        GiveBack(link, session);
         return 5;
     }
     if (link) {
         const int answer =
             m_unit->Connect(m_localAddress, m_localPort, static_cast<WORD>(GetUdpPort()));
         if (answer != 0) {
-            Unbind(kLinkMask);
-            Destroy(0x03);
-            if (session) {
-                Unbind(kSessionMask);
-                Destroy(0x63);
-            }
+            GiveBack(true, session);
             return answer == 1 ? 5 : answer == 9 ? 3 : -1;
         }
     }
     if (session) {
         m_manager.SetTimeoutExtension(&RkConnection::ExtendOpcodeTimeout, this);
         m_manager.SetSilent(m_silent);
-        m_manager.SetProtocolIdLayer(m_protocolId.get());
+        m_manager.SetConnectionHooks(this, m_protocolId.get());
         BYTE reply = 0;
         SessionHandle* handle = m_commands->Connect(
             m_transport ? m_transport->GetRouteKey() : 0, m_localAddress, m_localPort,
@@ -582,14 +594,13 @@ int RkConnection::Open(DWORD mask) {
         m_sessionLayer->SetSessionHandle(handle);
         m_session = handle;
         if (handle == nullptr) {
-            Unbind(kSessionMask);
-            Destroy(0x63);
-            if (!link) {
-                m_manager.SetProtocolIdLayer(nullptr);
+            m_manager.ClearConnectionHooks(this);
+            GiveBack(false, true);
+            if (link) {
+                ++m_linkOpens;
             }
             return 2;
         }
-        m_manager.SetConnection(this);
         if (m_type == kTypeParallel) {
             m_sessionLayer->m_defaultAckRequest = 0;
             m_sessionLayer->m_retries = 0;
@@ -598,21 +609,29 @@ int RkConnection::Open(DWORD mask) {
         SendSessionSettings(m_sessionLayer->m_defaultAckRequest.load(),
                             m_sessionLayer->m_retries.load(), m_sessionLayer->m_timeoutMs.load());
     }
+    if (link) {
+        ++m_linkOpens;
+    }
+    if (session) {
+        ++m_sessionOpens;
+    }
     return 0;
 }
 
 int RkConnection::Close(DWORD mask, bool orderly) {
-    if ((mask & kLinkMask) == kLinkMask) {
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
+    // Only what an open took is given back: a failed open has given back its own already.
+    if ((mask & kLinkMask) == kLinkMask && m_linkOpens > 0) {
         if (m_unit) {
             if (orderly && LinkUp() && m_unit->IsOpen()) {
                 m_unit->Disconnect();
             }
             m_unit->ResetConnected();
         }
-        Unbind(kLinkMask);
-        Destroy(0x03);
+        GiveBack(true, false);
+        --m_linkOpens;
     }
-    if ((mask & kSessionMask) == kSessionMask) {
+    if ((mask & kSessionMask) == kSessionMask && m_sessionOpens > 0) {
         SessionHandle* handle = m_session.exchange(nullptr);
         if (m_sessionLayer) {
             m_sessionLayer->SetSessionHandle(nullptr);
@@ -627,12 +646,10 @@ int RkConnection::Close(DWORD mask, bool orderly) {
                 m_commands->DropSession();
             }
         }
-        if (m_manager.GetConnection() == this) {
-            m_manager.SetConnection(nullptr);
-            m_manager.SetProtocolIdLayer(nullptr);
-        }
-        Unbind(kSessionMask);
-        Destroy(0x63);
+        // Cleared before the layers they name are given back.
+        m_manager.ClearConnectionHooks(this);
+        GiveBack(false, true);
+        --m_sessionOpens;
     }
     return 0;
 }

@@ -80,6 +80,12 @@ public:
     RkConnection();
     ~RkConnection() override;
 
+    // Stops and joins the watchdog, then closes the link and the session, which joins the
+    // transport's receive thread: afterwards no thread of the link calls into the connection.
+    // The owner calls it before destroying the connection (the destructors call it too); the
+    // watchdog does not run again afterwards.
+    void Shutdown();
+
     // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
     // -1 other unit failure.
     int Open(DWORD mask);
@@ -195,6 +201,8 @@ private:
     void Bind(DWORD mask);
     void Unbind(DWORD mask);
     void Destroy(DWORD mask);
+    // Gives back the references of one open of the link and/or the session.
+    void GiveBack(bool link, bool session);
     void UnbindLink(std::size_t index);
     void* ContextOf(DWORD bit) const;
     CCallback* TableOf(DWORD bit) const;
@@ -203,7 +211,12 @@ private:
     void ReopenUntil(DWORD mask, platform::Thread& thread);
     bool Stopping() const;
 
-    // Nodes and links: only Open and Close change them (the data layer and the watchdog).
+    // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
+    // at a time.
+    mutable std::mutex m_openCloseLock;
+    // Opens of the link and of the session that hold their layer references.
+    DWORD m_linkOpens = 0;
+    DWORD m_sessionOpens = 0;
     std::array<Node, 7> m_nodes{};
     std::array<BYTE, 15> m_linkCounts{};
     std::array<DWORD, 15> m_linkHandles{};
@@ -243,4 +256,7 @@ private:
 };
 
 // The application's one connection.
-class RkUDSConnection : public RkConnection {};
+class RkUDSConnection : public RkConnection {
+public:
+    ~RkUDSConnection() override;
+};

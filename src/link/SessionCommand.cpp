@@ -143,13 +143,14 @@ SessionHandle* SessionCommand::Connect(DWORD routeKey, DWORD hostAddress, WORD h
 }
 
 bool SessionCommand::Disconnect(const char* userName, const char* password) {
-    std::unique_ptr<SessionHandle> handle;
+    SessionHandle closed;
     {
         std::lock_guard guard(m_handleLock);
-        handle = std::move(m_handle);
-    }
-    if (!handle) {
-        return false;
+        if (!m_handle) {
+            return false;
+        }
+        closed = *m_handle;
+        m_retired.push_back(std::move(m_handle));
     }
     constexpr DWORD kFixed = 12;
     const Text texts[] = {{userName, false, 3}, {password, true, 7}};
@@ -158,17 +159,18 @@ bool SessionCommand::Disconnect(const char* userName, const char* password) {
     bool sent = false;
     if (frame != nullptr) {
         frame[0] = kDisconnect;
-        frame[1] = handle->clientByte;
-        frame[11] = handle->sessionId;
+        frame[1] = closed.clientByte;
+        frame[11] = closed.sessionId;
         sent = Invoke(kSendDown, 0, 0, 0, frame, length);
     }
     return sent;
 }
 
 bool SessionCommand::DropSession() {
-    std::unique_ptr<SessionHandle> handle;
     std::lock_guard guard(m_handleLock);
-    handle = std::move(m_handle);
+    if (m_handle) {
+        m_retired.push_back(std::move(m_handle));
+    }
     return true;
 }
 

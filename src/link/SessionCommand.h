@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class SessionCommand : public CCallback, public CBaseNetStack {
 public:
@@ -83,5 +84,8 @@ private:
     // the handle is read and replaced under this lock.
     mutable std::mutex m_handleLock;
     std::unique_ptr<SessionHandle> m_handle;
+    // Handles of closed sessions, kept while the layer lives: a request or a received message
+    // under way on another thread may still hold one when the watchdog reopens the session.
+    std::vector<std::unique_ptr<SessionHandle>> m_retired;
     std::atomic<BYTE> m_pending{kNoRequest};
 };

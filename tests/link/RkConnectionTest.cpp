@@ -120,6 +120,15 @@ TEST_F(ConnectionTest, FailedLinkCheckLeavesNoLayerCreated) {
     EXPECT_EQ(connection.NodeCount(RkConnection::kSessionNode), 1) << "lives with the connection";
     EXPECT_FALSE(connection.IsBound(RkConnection::kSessionNode));
     EXPECT_EQ(connection.GetSessionHandle(), nullptr);
+
+    // Link and session in one open: the transport both took is given back twice, and a close
+    // afterwards has nothing to give back.
+    EXPECT_EQ(connection.Open(RkConnection::kLinkMask | RkConnection::kSessionMask), 5);
+    EXPECT_EQ(connection.NodeCount(RkConnection::kTransport), 0);
+    EXPECT_EQ(connection.NodeCount(RkConnection::kProtocolIdNode), 0);
+    connection.Close(RkConnection::kLinkMask | RkConnection::kSessionMask, false);
+    EXPECT_EQ(connection.NodeCount(RkConnection::kSessionNode), 1);
+    EXPECT_EQ(connection.NodeCount(RkConnection::kUnitCommands), 1);
 }
 
 TEST_F(ConnectionTest, ReceivedFramesByProtocol) {

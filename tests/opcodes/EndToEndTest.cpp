@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -77,6 +79,9 @@ protected:
     }
 
     void TearDown() override {
+        if (connection) {
+            connection->Shutdown();
+        }
         connection.reset();
         ShutdownOpcodeManager();
         SetPayloadEncryptionAPI(0);
@@ -213,6 +218,61 @@ TEST_F(EndToEndTest, SessionWithoutThePowerStep) {
     EXPECT_EQ(connection->Open(RkConnection::kSessionMask), 2);
     EXPECT_EQ(connection->GetConnectReply(), 2);
     EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 0);
+}
+
+// The watchdog's reopen of the unit link does exactly this while the unit stays silent: the
+// failed open must not leave the next close anything to give back, or the layers that the open
+// session still uses are destroyed under it.
+TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
+    OpenWithPower();
+    auto counts = [&] {
+        return std::pair<int, int>(connection->NodeCount(RkConnection::kTransport),
+                                   connection->NodeCount(RkConnection::kProtocolIdNode));
+    };
+    using Counts = std::pair<int, int>;
+    EXPECT_EQ(counts(), Counts(2, 2));
+    // The session stays busy while the unit is silent, so the watchdog never checks the link
+    // and the steps below are the test's alone.
+    std::atomic<bool> busy{true};
+    std::thread pusher([&] {
+        while (busy.load()) {
+            target.PushDs1(22, 105);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+
+    connection->Close(RkConnection::kLinkMask, true);
+    EXPECT_EQ(counts(), Counts(1, 1));
+
+    auto settings = unit.Get();
+    settings.answerOpen = false;
+    unit.Set(settings);
+    Unit().m_retries = 1;
+    EXPECT_EQ(WhileTimePasses([&] { return connection->Open(RkConnection::kLinkMask); }), 5);
+    EXPECT_EQ(counts(), Counts(1, 1));
+
+    connection->Close(RkConnection::kLinkMask, false);
+    EXPECT_EQ(counts(), Counts(1, 1)) << "the session still holds the transport";
+    ASSERT_NE(connection->GetLayer(RkConnection::kProtocolIdNode), nullptr);
+
+    settings.answerOpen = true;
+    unit.Set(settings);
+    EXPECT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    EXPECT_EQ(counts(), Counts(2, 2));
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.size, 16u);
+    EXPECT_TRUE(connection->LinkUp());
+    busy = false;
+    pusher.join();
+
+    connection->Close(RkConnection::kSessionMask, true);
+    connection->Close(RkConnection::kLinkMask, true);
+    EXPECT_EQ(counts(), Counts(0, 0));
+    // A close of what is no longer open gives back nothing.
+    connection->Close(RkConnection::kLinkMask, false);
+    connection->Close(RkConnection::kSessionMask, false);
+    EXPECT_EQ(counts(), Counts(0, 0));
 }
 
 TEST_F(EndToEndTest, TenConcurrentWaitersAndABusyEleventh) {
@@ -400,6 +460,32 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     DS1_CONNECTOR_CONFIG read{};
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
     connection->ClearStatusCallback();
+}
+
+// The watchdog's own reopen of the unit link, failing again and again while the unit is silent:
+// each failed open gives back only what it took, so the session keeps its layers throughout.
+TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
+    OpenWithPower();
+    auto settings = unit.Get();
+    settings.answerPower = false;
+    settings.answerOpen = false;
+    unit.Set(settings);
+    auto opens = [&] {
+        const auto commands = unit.Commands();
+        return std::count(commands.begin(), commands.end(), BYTE{0});
+    };
+    // The first open is the test's own; three more are the watchdog's failed reopens.
+    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= 4; }, 100));
+    EXPECT_FALSE(connection->LinkUp());
+
+    settings.answerPower = true;
+    settings.answerOpen = true;
+    unit.Set(settings);
+    ASSERT_TRUE(AdvanceUntil([&] { return connection->LinkUp(); }, 100));
+    EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 2);
+    EXPECT_EQ(connection->NodeCount(RkConnection::kProtocolIdNode), 2);
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
 }
 
 TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {

@@ -2,11 +2,13 @@
 // is counted and changes nothing.
 
 #include "sim/TargetSimulator.h"
+#include "platform/base/Clock.h"
 #include "platform/base/UdpSocket.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace target_simulator_test {
 
@@ -101,6 +103,236 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
     EXPECT_EQ(ack[4 + 2], 0xC0);
     EXPECT_EQ(m_sim.Malformed(), bad.size());
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
+}
+
+using sim::FaultCounts;
+using sim::FaultRates;
+using sim::HostSessionSettings;
+using sim::RandomFaults;
+
+// The host's side of the session layer in hand-made datagrams; the simulator's resend time-outs
+// pass when the test moves the clock.
+class SimulatorSessionSettingsTest : public TargetSimulatorTest {
+protected:
+    SimulatorSessionSettingsTest()
+        : m_manual(std::make_shared<platform::ManualClock>()), m_clock(m_manual) {}
+
+    void SendSettings(BYTE ackDefault, BYTE retries, DWORD timeoutMs) {
+        Bytes settings(4 + 20, 0);
+        settings[0] = 4;
+        settings[1] = 1;
+        settings[4] = 5;
+        settings[4 + 12] = 9;
+        settings[4 + 13] = ackDefault;
+        settings[4 + 14] = m_sim.SessionId();
+        settings[4 + 15] = retries;
+        for (int i = 0; i < 4; ++i) {
+            settings[4 + 16 + i] = static_cast<BYTE>(timeoutMs >> (24 - 8 * i));
+        }
+        Send(settings);
+        ASSERT_EQ(Receive()[4], 6) << "the settings reply";
+    }
+
+    void Acknowledge(const Bytes& frame) {
+        Bytes ack(frame.begin(), frame.begin() + 24);
+        ack[4 + 2] |= 0x80;
+        std::copy(frame.begin() + 8, frame.begin() + 12, ack.begin() + 12);
+        Send(ack);
+    }
+
+    // The next datagram from the simulator, moving the clock on in small steps until it comes:
+    // a resend goes out once its time-out has passed, and the clock stands still afterwards.
+    Bytes Pump() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        BYTE buffer[2048];
+        while (std::chrono::steady_clock::now() < end) {
+            std::size_t n = 0;
+            std::uint32_t from = 0;
+            std::uint16_t port = 0;
+            if (m_host.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
+                return Bytes(buffer, buffer + n);
+            }
+            m_manual->Advance(50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {};
+    }
+
+    static DWORD Sequence(const Bytes& frame) {
+        return (DWORD{frame[8]} << 24) | (DWORD{frame[9]} << 16) | (DWORD{frame[10]} << 8) |
+               frame[11];
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual;
+    platform::ScopedClock m_clock;
+};
+
+TEST_F(SimulatorSessionSettingsTest, WithoutTheDefaultRequestFramesGoOnceAndAskForNothing) {
+    Connect();
+    SendSettings(0, 2, 1000);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {1}));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {2}));
+    const Bytes first = Receive();
+    const Bytes second = Receive();
+    ASSERT_EQ(first.size(), 25u);
+    EXPECT_EQ(first[4 + 2], 0);
+    EXPECT_EQ(Sequence(second), 1u) << "the second goes without waiting for the first";
+    EXPECT_EQ(m_sim.Resends(), 0u);
+}
+
+TEST_F(SimulatorSessionSettingsTest, AnUnacknowledgedFrameIsSentOncePlusRetriesThenGivenUp) {
+    Connect();
+    SendSettings(1, 2, 1000);
+    const HostSessionSettings settings = m_sim.HostSettings();
+    EXPECT_EQ(settings.ackDefault, 1);
+    EXPECT_EQ(settings.retries, 2u);
+    EXPECT_EQ(settings.timeoutMs, 1000u);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {7}));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {8}));
+    for (int send = 0; send < 3; ++send) {
+        const Bytes frame = Pump();
+        ASSERT_EQ(frame.size(), 25u) << send;
+        EXPECT_EQ(frame[4 + 2], 0x40) << send;
+        EXPECT_EQ(Sequence(frame), 0u) << "one frame at a time, the same number each send";
+        EXPECT_EQ(frame[24], 7);
+    }
+    // Given up: the queued frame goes next, and is done with once acknowledged.
+    const Bytes next = Pump();
+    ASSERT_EQ(next.size(), 25u);
+    EXPECT_EQ(Sequence(next), 1u);
+    EXPECT_EQ(next[24], 8);
+    EXPECT_EQ(m_sim.GivenUp(), 1u);
+    EXPECT_EQ(m_sim.Resends(), 2u);
+    Acknowledge(next);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {9}));
+    const Bytes third = Receive();
+    ASSERT_EQ(third.size(), 25u);
+    EXPECT_EQ(Sequence(third), 2u);
+    Acknowledge(third);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {10}));
+    EXPECT_EQ(Sequence(Receive()), 3u);
+    EXPECT_EQ(m_sim.Resends(), 2u) << "acknowledged frames are not sent again";
+}
+
+TEST_F(SimulatorSessionSettingsTest, AFrameAcknowledgedAfterItsResendLetsTheNextGo) {
+    Connect();
+    SendSettings(1, 3, 500);
+    ASSERT_TRUE(m_sim.SendSessionData(4, {1}));
+    ASSERT_TRUE(m_sim.SendSessionData(4, {2}));
+    Receive();
+    const Bytes resent = Pump();
+    ASSERT_EQ(resent.size(), 25u);
+    EXPECT_EQ(Sequence(resent), 0u);
+    Acknowledge(resent);
+    const Bytes next = Receive();
+    ASSERT_EQ(next.size(), 25u);
+    EXPECT_EQ(next[1], 4);
+    EXPECT_EQ(Sequence(next), 1u);
+    EXPECT_EQ(m_sim.GivenUp(), 0u);
+}
+
+// The random fault mode between a hand-made host and the simulator.
+class SimulatorRandomFaultTest : public TargetSimulatorTest {
+protected:
+    // Sends `count` data frames without acknowledgement and collects what arrives within a
+    // short while after the last.
+    std::vector<Bytes> Burst(int count) {
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(m_sim.SendData(2, {static_cast<BYTE>(i)}, false));
+        }
+        std::vector<Bytes> got;
+        for (;;) {
+            Bytes frame = ReceiveWithin(300);
+            if (frame.empty()) {
+                return got;
+            }
+            got.push_back(std::move(frame));
+        }
+    }
+
+    Bytes ReceiveWithin(int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        BYTE buffer[2048];
+        while (std::chrono::steady_clock::now() < end) {
+            std::size_t n = 0;
+            std::uint32_t from = 0;
+            std::uint16_t port = 0;
+            if (m_host.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
+                return Bytes(buffer, buffer + n);
+            }
+            m_host.WaitReadable(10);
+        }
+        return {};
+    }
+};
+
+TEST_F(SimulatorRandomFaultTest, EachFaultTowardsTheHost) {
+    Connect();
+    struct Case {
+        const char* name;
+        FaultRates rates;
+        std::vector<BYTE> expected; // payload bytes in arrival order
+    };
+    FaultRates loss;
+    loss.loss = 1;
+    FaultRates duplicate;
+    duplicate.duplicate = 1;
+    FaultRates reorder;
+    reorder.reorder = 1;
+    FaultRates delay;
+    delay.delay = 1;
+    delay.delayMs = 20;
+    const Case cases[] = {
+        {"loss", loss, {}},
+        {"duplicate", duplicate, {0, 0, 1, 1}},
+        // Each second datagram releases the one held before it.
+        {"reorder", reorder, {1, 0}},
+        {"delay", delay, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        RandomFaults faults;
+        faults.toHost = c.rates;
+        m_sim.SetRandomFaults(faults);
+        std::vector<BYTE> payloads;
+        for (const Bytes& frame : Burst(2)) {
+            payloads.push_back(frame.back());
+        }
+        EXPECT_EQ(payloads, c.expected) << c.name;
+    }
+    const FaultCounts counts = m_sim.ToHostFaults();
+    EXPECT_EQ(counts.delayed, 2u) << "the counts start again with each setting";
+    EXPECT_EQ(m_sim.FromHostFaults().lost, 0u);
+}
+
+TEST_F(SimulatorRandomFaultTest, LossFromTheHostAndTheSameSeedGivesTheSameFaults) {
+    RandomFaults faults;
+    faults.fromHost.loss = 1;
+    m_sim.SetRandomFaults(faults);
+    Bytes c(4 + 32, 0);
+    c[0] = 4;
+    c[1] = 1;
+    Send(c);
+    EXPECT_TRUE(ReceiveWithin(200).empty()) << "the connect never reached the simulator";
+    EXPECT_EQ(m_sim.FromHostFaults().lost, 1u);
+
+    m_sim.SetRandomFaults(RandomFaults{});
+    Connect();
+    auto pattern = [&](std::uint32_t seed) {
+        RandomFaults half;
+        half.seed = seed;
+        half.toHost.loss = 0.5;
+        m_sim.SetRandomFaults(half);
+        std::vector<BYTE> arrived;
+        for (const Bytes& frame : Burst(32)) {
+            arrived.push_back(frame.back());
+        }
+        return arrived;
+    };
+    const std::vector<BYTE> first = pattern(7);
+    EXPECT_EQ(pattern(7), first);
+    EXPECT_GT(first.size(), 4u);
+    EXPECT_LT(first.size(), 28u);
+    EXPECT_NE(pattern(8), first);
 }
 
 } // namespace target_simulator_test

@@ -1,0 +1,439 @@
+// The link under load on a bad network: four threads alternate DS1 Sets carrying unique markers
+// and Gets of their own records, through the simulator's random faults (10 % loss, 5 %
+// duplication, 5 % reordering each way) with clock time sped up, pausing while the link is down.
+// Checked against the simulator's
+// journal: no Set applied twice, every Get answers the latest applied value or fails, every
+// pushed event arrives at most once, every request ends within its time bound, nothing hangs.
+//
+// Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
+// SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements; default 1),
+// SUI_LOAD_SPEED (clock factor, default 200).
+
+#include "platform/base/Clock.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/UnitTarget.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/link/RkConnection.h"
+#include "src/link/UDPBridgeCommand.h"
+#include "src/opcodes/MeasurementRequestApi.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace link_load_test {
+
+using sui::test::Eventually;
+
+constexpr int kThreads = 4;
+
+long EnvNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= 0 ? value : fallback;
+}
+
+// Each thread works on a record of its own; the marker sits in a 32-bit place of it.
+struct Lane {
+    WORD structId;
+    BYTE setCommand;
+    BYTE getCommand;
+};
+constexpr Lane kLanes[kThreads] = {
+    {1, CDS1Opcode::kSetGenerator, CDS1Opcode::kGetGenerator},
+    {57, CDS1Opcode::kSetSignalAnalyser, CDS1Opcode::kGetSignalAnalyser},
+    {100, CDS1Opcode::kSetSendPrmInfo, CDS1Opcode::kGetSendPrmInfo},
+    {101, CDS1Opcode::kSetPrmSetting, CDS1Opcode::kGetPrmSetting},
+};
+
+int LaneOf(WORD structId) {
+    for (int i = 0; i < kThreads; ++i) {
+        if (kLanes[i].structId == structId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The marker of a host-order record of lane `lane`.
+DWORD MarkerOf(int lane, const BYTE* record) {
+    DWORD marker = 0;
+    switch (lane) {
+    case 0:
+        std::memcpy(&marker, record + 78, 4); // errorRates[0]
+        return marker;
+    case 1: {
+        double value = 0;
+        std::memcpy(&value, record + 4, 8); // measurements[0]
+        return static_cast<DWORD>(value);
+    }
+    case 2:
+        std::memcpy(&marker, record + 4, 4); // prm4[0..3]
+        return marker;
+    default:
+        std::memcpy(&marker, record + 6, 4); // bytes6[0..3]
+        return marker;
+    }
+}
+
+BYTE SetLane(int lane, SessionHandle* session, DWORD marker) {
+    switch (lane) {
+    case 0: {
+        DS1_GENERATOR_CONFIG r{};
+        r.errorRates[0] = marker;
+        return SendToTargetDS1GeneratorConfigAPI(session, &r);
+    }
+    case 1: {
+        DS1_SIGNAL_ANALYZER_CONFIG r{};
+        r.measurements[0] = marker;
+        return SendToTargetDS1SignalAnalyserConfigAPI(session, &r);
+    }
+    case 2: {
+        DS1_SEND_PRM_INFO r{};
+        std::memcpy(r.prm4, &marker, 4);
+        return SendToTargetSendPRMInfoAPI(session, &r);
+    }
+    default: {
+        DS1_PRM_CONFIG r{};
+        std::memcpy(r.bytes6, &marker, 4);
+        return SendToTargetPRMSettingAPI(session, &r);
+    }
+    }
+}
+
+BYTE GetLane(int lane, SessionHandle* session, DWORD& marker) {
+    BYTE status = 0;
+    switch (lane) {
+    case 0: {
+        DS1_GENERATOR_CONFIG r{};
+        status = GetDS1GeneratorConfigAPI(session, &r, 1);
+        marker = MarkerOf(lane, reinterpret_cast<const BYTE*>(&r));
+        break;
+    }
+    case 1: {
+        DS1_SIGNAL_ANALYZER_CONFIG r{};
+        status = GetFromTargetDS1SignalAnalyserConfigAPI(session, &r, 1);
+        marker = MarkerOf(lane, reinterpret_cast<const BYTE*>(&r));
+        break;
+    }
+    case 2: {
+        DS1_SEND_PRM_INFO r{};
+        status = GetFromTargetSendPRMInfoAPI(session, &r, 1);
+        marker = MarkerOf(lane, reinterpret_cast<const BYTE*>(&r));
+        break;
+    }
+    default: {
+        DS1_PRM_CONFIG r{};
+        status = GetFromTargetPRMSettingAPI(session, &r, 1);
+        marker = MarkerOf(lane, reinterpret_cast<const BYTE*>(&r));
+        break;
+    }
+    }
+    return status;
+}
+
+// The marker of a wire-order DS1 payload ([size word][command][record]) of lane `lane`.
+DWORD MarkerOfPayload(int lane, const std::vector<BYTE>& payload) {
+    const records::RecordDesc* desc = sim::Ds1Model::DescFor(kLanes[lane].structId);
+    std::vector<BYTE> record(payload.begin() + 5, payload.end());
+    record.resize(desc->size);
+    records::SwapRecord(*desc, record.data(), record.size(), records::Direction::ToHost);
+    return MarkerOf(lane, record.data());
+}
+
+// One entry of the simulator's journal.
+struct Applied {
+    std::uint64_t order = 0;
+    int lane = 0;
+    bool set = false;
+    DWORD marker = 0; // the Set's, or the value a Get answered
+};
+
+// One request as the host saw it.
+struct Request {
+    bool set = false;
+    DWORD marker = 0; // sent, or read
+    BYTE status = 0;
+    std::uint64_t before = 0; // journal order when it started and when it ended
+    std::uint64_t after = 0;
+    std::uint64_t clockMs = 0;
+    bool outage = false; // the link went down while it was under way
+};
+
+struct Shared {
+    std::mutex lock;
+    std::vector<Applied> journal;
+    std::map<DWORD, int> events[kThreads]; // marker -> times delivered
+    std::atomic<std::uint64_t> order{0};
+};
+
+int OnEvent(SessionHandle*, void* owner, DWORD structId, void* record) {
+    auto* shared = static_cast<Shared*>(owner);
+    const int lane = LaneOf(static_cast<WORD>(structId));
+    if (lane >= 0) {
+        const DWORD marker = MarkerOf(lane, static_cast<const BYTE*>(record));
+        std::lock_guard guard(shared->lock);
+        ++shared->events[lane][marker];
+    }
+    return 1;
+}
+
+class LinkLoadTest : public sui::test::TempHomeTest {
+protected:
+    LinkLoadTest()
+        : m_clock(std::make_shared<platform::ScaledClock>(
+              static_cast<double>(EnvNumber("SUI_LOAD_SPEED", 200)))) {}
+
+    void SetUp() override {
+        target.SetJournal(
+            [this](const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>& answers) {
+                Journal(request, answers);
+            });
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = std::make_unique<RkUDSConnection>();
+        connection->m_type = RkConnection::kTypeEthernet;
+        connection->m_ipAddress = "127.0.0.1";
+        connection->m_udpPort = simulator.Port();
+        connection->m_clientName = "HXQ";
+        connection->m_clientByte = 1;
+        connection->m_clientFlag = 1;
+        connection->m_userName = "operator";
+        connection->m_password = "secret";
+        connection->m_silent = 1;
+        connection->SetTransportOption(1);
+        connection->SetRetries(2);
+        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        ASSERT_EQ(RegisterDS1OpcodeAPI(&shared, &OnEvent), 1);
+    }
+
+    void TearDown() override {
+        if (connection) {
+            connection->Shutdown();
+        }
+        connection.reset();
+        ShutdownOpcodeManager();
+    }
+
+    // Runs under the target's lock, in the order the target handles messages.
+    void Journal(const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>& answers) {
+        if (request.header.opc_n != CDS1Opcode::kOpcode || request.payload.size() < 5) {
+            return;
+        }
+        const BYTE command = request.payload[4];
+        for (int lane = 0; lane < kThreads; ++lane) {
+            Applied entry;
+            entry.lane = lane;
+            if (command == kLanes[lane].setCommand) {
+                entry.set = true;
+                entry.marker = MarkerOfPayload(lane, request.payload);
+            } else if (command == kLanes[lane].getCommand && !answers.empty() &&
+                       answers[0].payload.size() > 5) {
+                entry.marker = MarkerOfPayload(lane, answers[0].payload);
+            } else {
+                continue;
+            }
+            std::lock_guard guard(shared.lock);
+            entry.order = ++shared.order;
+            shared.journal.push_back(entry);
+        }
+    }
+
+    bool OpenWithPower() {
+        if (connection->Open(RkConnection::kLinkMask) != 0) {
+            return false;
+        }
+        BYTE grant = 0;
+        auto* unitCommands =
+            static_cast<UDPBridgeCommand*>(connection->GetLayer(RkConnection::kUnitCommands));
+        return unitCommands->SendBridgeCommand19(&grant) == 0 && grant == 1 &&
+               connection->Open(RkConnection::kSessionMask) == 0;
+    }
+
+    platform::ScopedClock m_clock;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+    Shared shared;
+    std::unique_ptr<RkConnection> connection;
+};
+
+TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
+    const long total = EnvNumber("SUI_LOAD_REQUESTS", 1000);
+    const bool targetAcks = EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0;
+    ASSERT_TRUE(OpenWithPower());
+    sim::Faults plain = simulator.GetFaults();
+    plain.ignoreSessionSettings = !targetAcks;
+    simulator.SetFaults(plain);
+    sim::RandomFaults faults;
+    faults.seed = static_cast<std::uint32_t>(EnvNumber("SUI_LOAD_SEED", 21));
+    for (sim::FaultRates* rates : {&faults.toHost, &faults.fromHost}) {
+        rates->loss = 0.10;
+        rates->duplicate = 0.05;
+        rates->reorder = 0.05;
+    }
+    simulator.SetRandomFaults(faults);
+
+    // A request may wait for the other threads' acknowledged sends before its own (one at a
+    // time on the session layer), then send with every retry, then wait its whole time-out.
+    const std::uint64_t sendMs =
+        static_cast<std::uint64_t>(connection->GetRetries() + 1) * connection->GetTimeout();
+    const std::uint64_t waitMs =
+        (4000 + RkConnection::ExtendOpcodeTimeout(connection.get(), 200)) * 11 / 10;
+    const std::uint64_t boundMs = kThreads * sendMs + 2000 + waitMs;
+
+    const auto realStart = std::chrono::steady_clock::now();
+    const std::uint64_t clockStart = platform::CurrentClock().NowMs();
+    std::vector<std::vector<Request>> requests(kThreads);
+    std::atomic<int> done{0};
+    std::vector<std::thread> threads;
+    for (int lane = 0; lane < kThreads; ++lane) {
+        threads.emplace_back([&, lane] {
+            const long mine = total / kThreads + (lane < total % kThreads ? 1 : 0);
+            DWORD next = (static_cast<DWORD>(lane + 1) << 24);
+            for (long i = 0; i < mine; ++i) {
+                // As an operator's program does, nothing is asked while the link is down: the
+                // requests are spread over the time the link is up.
+                while (!connection->LinkUp()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                Request r;
+                r.set = i % 2 == 0;
+                r.before = shared.order.load();
+                const std::size_t outages = connection->OutageCount();
+                const std::uint64_t start = platform::CurrentClock().NowMs();
+                SessionHandle* session = connection->GetSessionHandle();
+                if (r.set) {
+                    r.marker = ++next;
+                    r.status = SetLane(lane, session, r.marker);
+                } else {
+                    r.status = GetLane(lane, session, r.marker);
+                }
+                r.clockMs = platform::CurrentClock().NowMs() - start;
+                r.after = shared.order.load();
+                r.outage = connection->OutageCount() != outages || !connection->LinkUp();
+                requests[lane].push_back(r);
+            }
+            ++done;
+        });
+    }
+    // Generous: only a hang takes this long.
+    const auto bound = std::chrono::seconds(120 + total / 2);
+    if (!Eventually([&] { return done.load() == kThreads; }, bound)) {
+        std::fprintf(stderr, "load test: requests still under way after %lld s: a hang\n",
+                     static_cast<long long>(bound.count()));
+        std::abort();
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    const double realSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    const std::uint64_t clockMs = platform::CurrentClock().NowMs() - clockStart;
+    const sim::FaultCounts toHost = simulator.ToHostFaults();
+    const sim::FaultCounts fromHost = simulator.FromHostFaults();
+    simulator.SetRandomFaults(sim::RandomFaults{});
+
+    std::lock_guard guard(shared.lock);
+    // The journal: how often each Set was applied, and the latest value at each Get.
+    std::map<DWORD, int> applied[kThreads];
+    {
+        DWORD latest[kThreads] = {};
+        for (const Applied& a : shared.journal) {
+            if (a.set) {
+                ++applied[a.lane][a.marker];
+                latest[a.lane] = a.marker;
+            } else {
+                EXPECT_EQ(a.marker, latest[a.lane]) << "the target answered its latest value";
+            }
+        }
+    }
+    long completed = 0;
+    long failedButApplied = 0;
+    long failedButAppliedInOutage = 0;
+    long sets = 0;
+    long eventsLost = 0;
+    std::map<int, long> failedByStatus;
+    std::uint64_t slowestMs = 0;
+    for (int lane = 0; lane < kThreads; ++lane) {
+        for (const auto& [marker, count] : applied[lane]) {
+            EXPECT_EQ(count, 1) << "Set " << marker << " applied " << count << " times";
+        }
+        for (const auto& [marker, count] : shared.events[lane]) {
+            EXPECT_LE(count, 1) << "event of " << marker << " delivered " << count << " times";
+        }
+        for (const Request& r : requests[lane]) {
+            slowestMs = std::max(slowestMs, r.clockMs);
+            EXPECT_LE(r.clockMs, boundMs) << "a request outlived its time bound";
+            if (r.status == 1) {
+                ++completed;
+            } else {
+                ++failedByStatus[r.status];
+            }
+            if (r.set) {
+                ++sets;
+                const int count = applied[lane].count(r.marker) ? applied[lane][r.marker] : 0;
+                if (r.status == 1) {
+                    EXPECT_EQ(count, 1) << "Set " << r.marker << " reported done";
+                } else if (count > 0) {
+                    ++failedButApplied;
+                    failedButAppliedInOutage += r.outage ? 1 : 0;
+                }
+                if (count > 0 && shared.events[lane].count(r.marker) == 0) {
+                    ++eventsLost;
+                }
+                continue;
+            }
+            if (r.status != 1) {
+                continue;
+            }
+            // The value read is one the target answered to a Get of this lane while this
+            // request was under way.
+            bool answered = false;
+            for (const Applied& a : shared.journal) {
+                if (!a.set && a.lane == lane && a.order > r.before && a.order <= r.after &&
+                    a.marker == r.marker) {
+                    answered = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(answered) << "Get of lane " << lane << " read " << r.marker;
+        }
+    }
+    std::string failed;
+    for (const auto& [status, count] : failedByStatus) {
+        failed += " status " + std::to_string(status) + ": " + std::to_string(count) + ";";
+    }
+    std::printf("load: %ld requests, %ld completed, failed by%s none else\n", total, completed,
+                failed.c_str());
+    std::printf("load: %ld of %ld Sets failed although applied (%ld of them as the link went "
+                "down), %ld events of applied Sets lost\n",
+                failedButApplied, sets, failedButAppliedInOutage, eventsLost);
+    std::printf("load: %zu outages; %.1f s real, %.1f s clock; slowest request %.1f s clock "
+                "(bound %.1f s)\n",
+                connection->OutageCount(), realSeconds, static_cast<double>(clockMs) / 1000.0,
+                static_cast<double>(slowestMs) / 1000.0, static_cast<double>(boundMs) / 1000.0);
+    std::printf("load: target acknowledgement requests %s; resent %u, given up %u; faults to "
+                "host %u/%u/%u lost/dup/reordered, from host %u/%u/%u\n",
+                targetAcks ? "on" : "off", simulator.Resends(), simulator.GivenUp(), toHost.lost,
+                toHost.duplicated, toHost.reordered, fromHost.lost, fromHost.duplicated,
+                fromHost.reordered);
+    EXPECT_GT(completed, 0);
+}
+
+} // namespace link_load_test
