@@ -7,11 +7,7 @@
 // lines in kPolls.
 
 #include "bench/support/RawUdpPingPong.h"
-#include "platform/base/RegistryStore.h"
-#include "sim/OpcodeTarget.h"
-#include "sim/TargetSimulator.h"
-#include "src/link/OpcodeManagerApi.h"
-#include "src/link/RkConnection.h"
+#include "bench/support/SimulatorLink.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/SonetRecords.h"
@@ -214,17 +210,8 @@ int Count(SessionHandle*, void*, DWORD, void*) {
 }
 
 // One open connection to the simulator with the families registered.
-struct Link {
+struct Link : bench::SimulatorLink {
     Link() {
-        simulator.Start(0);
-        connection.m_type = RkConnection::kTypeEthernet;
-        connection.m_ipAddress = "127.0.0.1";
-        connection.m_udpPort = simulator.Port();
-        connection.m_instrumentFamily = 2;
-        connection.m_clientName = "HXQ";
-        connection.m_silent = 1;
-        connection.SetTransportOption(1);
-        connection.SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
         RegisterDS3OpcodeAPI(nullptr, &Count);
         RegisterDS0OpcodeAPI(nullptr, &Count);
         RegisterE0OpcodeAPI(nullptr, &Count);
@@ -237,16 +224,8 @@ struct Link {
               RegisterAutoDetectionOpcodeAPI, RegisterSDTOpcodeAPI}) {
             registration(nullptr, &Count);
         }
-        ok = connection.Open(RkConnection::kSessionMask) == 0;
+        ok = Open();
     }
-    ~Link() {
-        connection.Close(RkConnection::kSessionMask, true);
-        ShutdownOpcodeManager();
-    }
-    platform::ScopedRegistry registry{std::make_shared<platform::RegistryStore>("")};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    RkConnection connection;
     bool ok = false;
 };
 
@@ -275,23 +254,7 @@ void BM_PollingPass(benchmark::State& state) {
 
 // As many raw round trips as the polling pass has reads, each of a Get's request and push size.
 void BM_RawRoundTrips(benchmark::State& state) {
-    bench::RawEcho echo(4 + 20 + 18 + 5 + 60);
-    platform::UdpSocket client;
-    client.Open(0, platform::kIpv4Loopback);
-    std::vector<BYTE> out(4 + 20 + 18 + 5, 0x5A);
-    BYTE in[2048];
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < std::size(kPolls); ++i) {
-            client.SendTo(out.data(), out.size(), platform::kIpv4Loopback, echo.Port());
-            std::size_t n = 0;
-            std::uint32_t from = 0;
-            std::uint16_t port = 0;
-            while (client.ReceiveFrom(in, sizeof in, n, from, port) != 0) {
-                client.WaitReadable(1000);
-            }
-            benchmark::DoNotOptimize(n);
-        }
-    }
+    bench::RunRawUdpPingPong(state, 4 + 20 + 18 + 5, 4 + 20 + 18 + 5 + 60, std::size(kPolls));
 }
 
 } // namespace measurement_families_bench

@@ -4,11 +4,7 @@
 // The last line gives both ratios.
 
 #include "bench/support/RawUdpPingPong.h"
-#include "platform/base/RegistryStore.h"
-#include "sim/OpcodeTarget.h"
-#include "sim/TargetSimulator.h"
-#include "src/link/OpcodeManagerApi.h"
-#include "src/link/RkConnection.h"
+#include "bench/support/SimulatorLink.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 
 #include <benchmark/benchmark.h>
@@ -32,28 +28,11 @@ int Ignore(SessionHandle*, void*, DWORD, void*) {
 }
 
 // One open connection to the simulator, shared by the runs.
-struct Bench {
+struct Bench : bench::SimulatorLink {
     Bench() {
-        simulator.Start(0);
-        connection.m_type = RkConnection::kTypeEthernet;
-        connection.m_ipAddress = "127.0.0.1";
-        connection.m_udpPort = simulator.Port();
-        connection.m_instrumentFamily = 2;
-        connection.m_clientName = "HXQ";
-        connection.m_silent = 1;
-        connection.SetTransportOption(1);
-        connection.SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
         RegisterDS1OpcodeAPI(nullptr, &Ignore);
-        ok = connection.Open(RkConnection::kSessionMask) == 0;
+        ok = Open();
     }
-    ~Bench() {
-        connection.Close(RkConnection::kSessionMask, true);
-        ShutdownOpcodeManager();
-    }
-    platform::ScopedRegistry registry{std::make_shared<platform::RegistryStore>("")};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    RkConnection connection;
     bool ok = false;
 };
 

@@ -4,11 +4,7 @@
 // the same number of raw UDP round trips on loopback in the same run; prints the ratio.
 
 #include "bench/support/RawUdpPingPong.h"
-#include "platform/base/RegistryStore.h"
-#include "sim/OpcodeTarget.h"
-#include "sim/TargetSimulator.h"
-#include "src/link/OpcodeManagerApi.h"
-#include "src/link/RkConnection.h"
+#include "bench/support/SimulatorLink.h"
 #include "tests/support/OpeningDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -23,18 +19,9 @@ namespace opening_bench {
 constexpr std::size_t kRequestSize = 4 + 20 + 18 + 6;
 constexpr std::size_t kReplySize = 4 + 20 + 18 + 6 + 40;
 
-struct Bench {
+struct Bench : bench::SimulatorLink {
     Bench() {
-        simulator.Start(0);
-        connection.m_type = RkConnection::kTypeEthernet;
-        connection.m_ipAddress = "127.0.0.1";
-        connection.m_udpPort = simulator.Port();
-        connection.m_instrumentFamily = 2;
-        connection.m_clientName = "HXQ";
-        connection.m_silent = 1;
-        connection.SetTransportOption(1);
-        connection.SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
-        ok = connection.Open(RkConnection::kSessionMask) == 0;
+        ok = Open();
         if (ok) {
             // One opening to learn how many waited round trips it makes.
             const DWORD before = target.Requests();
@@ -42,14 +29,8 @@ struct Bench {
             roundTrips = target.Requests() - before;
         }
     }
-    ~Bench() {
-        connection.Close(RkConnection::kSessionMask, true);
-        ShutdownOpcodeManager();
-    }
-    platform::ScopedRegistry registry{std::make_shared<platform::RegistryStore>("")};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    RkConnection connection;
+    // The session closes before the driver goes.
+    ~Bench() { Close(); }
     sui::test::OpeningDriver driver{connection};
     DWORD roundTrips = 0;
     bool ok = false;
@@ -77,23 +58,7 @@ void BM_OpeningReads(benchmark::State& state) {
 
 void BM_RawUdpSameRoundTrips(benchmark::State& state) {
     const DWORD roundTrips = Shared().roundTrips;
-    bench::RawEcho echo(kReplySize);
-    platform::UdpSocket client;
-    client.Open(0, platform::kIpv4Loopback);
-    std::vector<BYTE> out(kRequestSize, 0x5A);
-    BYTE in[2048];
-    for (auto _ : state) {
-        for (DWORD i = 0; i < roundTrips; ++i) {
-            client.SendTo(out.data(), out.size(), platform::kIpv4Loopback, echo.Port());
-            std::size_t n = 0;
-            std::uint32_t from = 0;
-            std::uint16_t port = 0;
-            while (client.ReceiveFrom(in, sizeof in, n, from, port) != 0) {
-                client.WaitReadable(1000);
-            }
-            benchmark::DoNotOptimize(n);
-        }
-    }
+    bench::RunRawUdpPingPong(state, kRequestSize, kReplySize, roundTrips);
     state.counters["round_trips"] = roundTrips;
 }
 

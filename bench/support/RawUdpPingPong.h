@@ -52,23 +52,26 @@ private:
     platform::Thread m_thread;
 };
 
-// Times requestSize-byte datagrams bounced off a RawEcho, one at a time.
+// Times requestSize-byte datagrams bounced off a RawEcho, one at a time, roundTrips of them per
+// iteration.
 inline void RunRawUdpPingPong(benchmark::State& state, std::size_t requestSize,
-                              std::size_t replySize = 0) {
+                              std::size_t replySize = 0, std::size_t roundTrips = 1) {
     RawEcho echo(replySize);
     platform::UdpSocket client;
     client.Open(0, platform::kIpv4Loopback);
     std::vector<BYTE> out(requestSize, 0x5A);
     BYTE in[2048];
     for (auto _ : state) {
-        client.SendTo(out.data(), out.size(), platform::kIpv4Loopback, echo.Port());
-        std::size_t n = 0;
-        std::uint32_t from = 0;
-        std::uint16_t port = 0;
-        while (client.ReceiveFrom(in, sizeof in, n, from, port) != 0) {
-            client.WaitReadable(1000);
+        for (std::size_t i = 0; i < roundTrips; ++i) {
+            client.SendTo(out.data(), out.size(), platform::kIpv4Loopback, echo.Port());
+            std::size_t n = 0;
+            std::uint32_t from = 0;
+            std::uint16_t port = 0;
+            while (client.ReceiveFrom(in, sizeof in, n, from, port) != 0) {
+                client.WaitReadable(1000);
+            }
+            benchmark::DoNotOptimize(n);
         }
-        benchmark::DoNotOptimize(n);
     }
 }
 

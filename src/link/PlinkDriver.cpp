@@ -66,7 +66,9 @@ void ReceiveThread(platform::Thread& thread) {
             break;
         }
         card.event->Reset();
-        while (card.running.load() && card.pendingWord != nullptr && *card.pendingWord != 0) {
+        // The card writes this word on its own: read it as the device memory it is.
+        while (card.running.load() && card.pendingWord != nullptr &&
+               __atomic_load_n(card.pendingWord, __ATOMIC_ACQUIRE) != 0) {
             BYTE* buffer = MessageBufferPool::Alloc(0);
             if (buffer == nullptr) {
                 platform::SleepMs(plink::kBackOffMs);

@@ -2,6 +2,7 @@
 // The DS0 family (opcode 25): the 64 kbit/s channel test inside a DS1 frame (24 timeslots): channel
 // generator and analyser, transmitted and received signalling, and the data received per timeslot.
 
+#include "src/opcodes/ChannelTestCommands.h"
 #include "src/opcodes/MeasurementOpcode.h"
 #include "src/opcodes/records/Ds0E0Records.h"
 
@@ -24,19 +25,7 @@ public:
     BYTE SendToTargetDS0TxSignaling(SessionHandle* s, const DS0_TX_SIGNALING* source);
     BYTE GetFromTargetDS0RxData(SessionHandle* s, DS0_RX_DATA* dest, BYTE wait);
 
-    enum : BYTE {
-        kGetGenerator = 0,
-        kSetGenerator = 1,
-        kDefaultGenerator = 2,
-        kGetAnalyser = 3,
-        kSetAnalyser = 4,
-        kGetTxSignaling = 7,
-        kSetTxSignaling = 8,
-        kGetRxSignaling = 9,
-        kEventRxSignaling = 10,
-        kGetRxData = 11,
-        kEventRxData = 12,
-    };
+    using enum channel_test::Command;
 
     static std::span<const EventEntry> Events();
     static std::span<const CommandEntry> Commands();

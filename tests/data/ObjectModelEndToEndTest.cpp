@@ -16,6 +16,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "tests/core/objmodel/ReportCapture.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
@@ -134,19 +135,8 @@ protected:
         target.SetPageSize(2);
 
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port(); // a unit behind a shell: the power step first
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        // a unit behind a shell: the power step first
+        connection = sui::test::LoopbackConnection(simulator.Port(), true);
         objectConnection = std::make_unique<UdsObjectConnection>(*connection);
         m_free = MessageBufferPool::Global().FreeCount(0);
     }

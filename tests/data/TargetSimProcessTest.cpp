@@ -17,6 +17,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -165,19 +166,8 @@ protected:
     }
 
     void MakeConnection() {
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = port; // a unit behind a shell: unit 1, slot 0, the same port
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        // a unit behind a shell: unit 1, slot 0, the same port
+        connection = sui::test::LoopbackConnection(port, true);
     }
 
     UDPBridgeCommand& Unit() {

@@ -11,6 +11,7 @@
 #include "src/link/RkConnection.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,7 @@ protected:
         // its registry without a lock.
         dispatcher = CUDSDispatcher::GetInstance();
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port();
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->m_instrumentFamily = 2; // no power step
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        connection = sui::test::LoopbackConnection(simulator.Port());
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetLink(link.get());
@@ -117,20 +105,7 @@ protected:
         // The families are registered before the receive thread runs.
         ASSERT_NE(CUDSDispatcher::GetInstance(), nullptr);
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port();
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->m_instrumentFamily = 2; // no power step
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        connection = sui::test::LoopbackConnection(simulator.Port());
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetReceiveBuffer(link.get());
     }

@@ -355,7 +355,11 @@ TEST_F(UdsTestCaseTest, GetTestCaseDuringAScanShowsNoTestsAndAsksNothing) {
     requests.Clear();
     TestCase out{};
     EXPECT_EQ(uds.GetTestCaseConfig(AsRecord(out), 1), 1);
-    EXPECT_TRUE(requests.Calls().empty());
+    // The scan status starts the discovery tasks, whose own reads may come at any time: only the
+    // test case must not be asked.
+    for (const auto& call : requests.Calls()) {
+        EXPECT_NE(call.id, Request::GetFromTargetTestCaseConfigAPI);
+    }
     for (DWORD at = 4; at < 38; ++at) {
         EXPECT_EQ(out[at], 0) << at;
     }

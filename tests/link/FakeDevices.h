@@ -83,14 +83,15 @@ struct CardState {
     // Puts the next incoming frame into the receive buffer (lock held).
     void LoadNext() {
         if (incoming.empty()) {
-            pending = 0;
+            // The driver reads this word as card memory, without the card's lock.
+            __atomic_store_n(&pending, WORD{0}, __ATOMIC_RELEASE);
             receiveLength = 0;
             return;
         }
         const Bytes& frame = incoming.front();
         std::memcpy(receive, frame.data(), std::min<std::size_t>(frame.size(), sizeof receive));
         receiveLength = static_cast<DWORD>(frame.size());
-        pending = 1;
+        __atomic_store_n(&pending, WORD{1}, __ATOMIC_RELEASE);
     }
     // A frame arrives from the target.
     void Arrive(const Bytes& frame) {

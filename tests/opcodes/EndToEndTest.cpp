@@ -11,6 +11,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
@@ -72,19 +73,8 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port(); // kind 7; unit 1, slot 0: the same port
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        // kind 7; unit 1, slot 0: the same port
+        connection = sui::test::LoopbackConnection(simulator.Port(), true);
         ASSERT_EQ(RegisterDS1OpcodeAPI(&events, &OnEvent), 1);
     }
 

@@ -18,6 +18,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -206,19 +207,7 @@ protected:
                 Journal(request, answers);
             });
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port();
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        connection = sui::test::LoopbackConnection(simulator.Port(), true);
         ASSERT_EQ(RegisterDS1OpcodeAPI(&shared, &OnEvent), 1);
     }
 

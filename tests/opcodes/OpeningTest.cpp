@@ -14,6 +14,7 @@
 #include "src/link/PayloadCipher.h"
 #include "src/link/RkConnection.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/OpeningDriver.h"
 #include "tests/support/TempHome.h"
 
@@ -47,19 +48,8 @@ protected:
     }
 
     void MakeConnection() {
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port(); // a unit behind a shell: power first
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        // a unit behind a shell: power first
+        connection = sui::test::LoopbackConnection(simulator.Port(), true);
         driver = std::make_unique<sui::test::OpeningDriver>(*connection);
     }
 

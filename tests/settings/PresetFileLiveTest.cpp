@@ -10,6 +10,7 @@
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
 #include "src/settings/PresetFile.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -38,20 +39,7 @@ protected:
         ui::SetMessageBoxAnswerer([](const ui::MessageBoxRequest&) { return IDOK; });
         dispatcher = CUDSDispatcher::GetInstance();
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port();
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->m_instrumentFamily = 2;
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        connection = sui::test::LoopbackConnection(simulator.Port());
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetLink(link.get());

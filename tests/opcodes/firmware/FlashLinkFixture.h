@@ -9,6 +9,7 @@
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +20,13 @@ namespace flash_link_fixture {
 
 class FlashLinkTest : public sui::test::TempHomeTest {
 protected:
-    // Time-outs of tens of seconds pass in a fraction of a second.
-    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(200.0)) {}
+    // Time-outs of tens of seconds pass in about a second, while a round trip still fits in a
+    // request's time-out on a loaded machine or under the thread sanitizer.
+    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(25.0)) {}
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = std::make_unique<RkUDSConnection>();
-        connection->m_type = RkConnection::kTypeEthernet;
-        connection->m_ipAddress = "127.0.0.1";
-        connection->m_udpPort = simulator.Port();
-        connection->m_clientName = "HXQ";
-        connection->m_clientByte = 1;
-        connection->m_clientFlag = 1;
-        connection->m_userName = "operator";
-        connection->m_password = "secret";
-        connection->m_silent = 1;
-        connection->m_instrumentFamily = 2; // no power step
-        connection->SetTransportOption(1);
-        connection->SetRetries(2);
-        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        connection = sui::test::LoopbackConnection(simulator.Port());
         ASSERT_EQ(RegisterFlashOpcodeAPI(), 1);
         ASSERT_EQ(RegisterAppInfoOpcodeAPI(), 1);
         ASSERT_EQ(RegisterFlashInfoOpcodeAPI(), 1);

@@ -1,0 +1,124 @@
+#pragma once
+// The base of the SONET/SDH test panels: a panel states its parameters as data and calls the
+// shared steps (test and wording, captions, show and hide with its subscriptions, data items,
+// test-case update, round-trip-delay lock, help, keys, requests) in its own order. Subscriptions
+// are made, switched and removed here only.
+
+#include "src/app/HalfPageBase.h"
+#include "src/panels/common/ByteFields.h"
+#include "src/panels/common/PanelRules.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace panels {
+
+struct PanelParams {
+    int pageId = 0;                     // what "Panel Config." passes
+    std::span<const DWORD> channels;    // struct ids the panel subscribes to
+    std::span<const DWORD> recordItems; // items that refresh the panel from its record
+    TestCaseRule rule = TestCaseRule::StartedFlagChange;
+    DWORD windowHelpId = 0;            // SONET wording (and no test)
+    DWORD windowHelpIdSdh = 0;         // SDH wording once the panel has a test; 0: the same
+    std::span<const ui::HelpRow> help; // (control, SONET id, SDH id)
+    DWORD helpDefault = 0;
+    DWORD helpDefaultSdh = 0;
+    bool helpVisibleOnly = false;
+    bool helpPointInRect = false; // right and bottom edges outside
+    bool helpShiftHalves = false; // rectangles move 253 px for a cursor in the other half
+    bool byteFieldKeys = false;   // Enter ends the field: the focus goes to the sub-page
+};
+
+class CzvtPanelBase : public CzvtHalfPageBase {
+public:
+    static constexpr DWORD kTestCaseItem = 38;
+    static constexpr DWORD kRoundTripDelayItem = 202;
+
+    CzvtPanelBase(const ui::DialogTemplate& dialogTemplate, CWnd* host, CUpdateDataStruct* data,
+                  const PanelParams& params);
+    // Removes the panel's subscriptions; the derived panel destroys its window first.
+    ~CzvtPanelBase() override;
+
+    // Step 5: own records refresh, 38 updates the test case, 202 applies the lock.
+    void OnTargetEvent(DWORD itemId, void* data) override;
+
+    bool HasTest() const { return m_nTestIndex < 2; }
+    bool IsSdh() const { return m_bSdh; }
+    bool IsPanelEnabled() const { return m_bEnabled; }
+    bool IsShown() const { return m_bShown != 0; }
+    // A refresh from the record draws only on a shown, unlocked panel that has a test.
+    bool CanRefresh() const { return IsShown() && HasTest() && IsPanelEnabled(); }
+    int InterfaceKind() const { return m_interfaceKind; }
+    const std::array<std::uint8_t, kTestCaseSize>& TestCaseCopy() const { return m_testCase; }
+
+protected:
+    // What each panel adds.
+    virtual void ApplyCaptions() = 0;
+    virtual void RefreshFromRecord() = 0;
+    virtual void SetDataControlsEnabled(bool enable) = 0;
+    // The started flag of the panel's test changed (rule (a): before the copy is taken).
+    virtual void OnStartedFlagChanged(std::uint8_t started) { (void)started; }
+    // The lock was lifted: redo what the lock froze (enable rules, labels).
+    virtual void OnLockReleased() {}
+
+    // Step 2: test and wording from the resource-ownership table; the window help id follows.
+    void ReadTestAndWording();
+    // Reads the test case into the panel's copy (no forced read).
+    void ReadTestCaseCopy();
+    // Step 3: captions only when the language changed since they were last set.
+    void UpdateCaptions();
+    // Step 6 under the panel's rule.
+    void UpdateTestCase();
+    // Step 7.
+    void ApplyRoundTripDelayLock();
+    // Step 1: the edit font ("Ms Sans Serif", 11 pixels) on these edits.
+    void ApplyEditFont(std::span<const int> editIds);
+    // Step 1 and step 10: a combo box with the bold "Tahoma" 11-pixel font, its selection field
+    // 16 and its items 21 pixels high.
+    void ApplyComboStyle(int comboId);
+
+    // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
+    // edit (-1: none). The fields stay the panel's.
+    void UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId);
+    // Destroys a displayed keyboard.
+    static void DestroyDisplayedKeyboard();
+
+    // Step 1, last: the subscriptions, inactive until the panel is shown.
+    void SubscribeChannels();
+    void SetSubscriptionsActive(bool active);
+    // Step 15: a set or restore request under the wait cursor; its result is not shown.
+    template <class Request> void RunRequest(Request&& request) {
+        BeginRequest();
+        request();
+        EndRequest();
+    }
+    // "Panel Config.".
+    void OpenPanelConfig();
+
+    // Step 4 and step 11.
+    void OnShowWindow(BOOL show) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    bool PreTranslateKey(int virtualKey) override;
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    void OnDestroy() override;
+
+private:
+    void InstallHelp();
+    bool IsByteField(int controlId) const;
+    void OpenKeyboard(int kind) const;
+    static void BeginRequest();
+    static void EndRequest();
+
+    PanelParams m_params;
+    std::array<std::uint8_t, kTestCaseSize> m_testCase{};
+    bool m_bSdh = false;
+    bool m_bEnabled = true;
+    bool m_bSubscribed = false;
+    int m_interfaceKind = -1;
+    const ByteFieldSet* m_keyboardFields = nullptr;
+    int m_traceEditId = -1;
+};
+
+} // namespace panels
