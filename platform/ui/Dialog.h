@@ -68,6 +68,8 @@ public:
     // Ends a modal run with `result`; hides a modeless dialog. Callable by the owner from outside.
     void EndDialog(int result);
     bool IsModalRunning() const { return m_modalRunning; }
+    // EndDialog was called since the modal run began (the loop ends once control returns to it).
+    bool IsEnding() const { return m_ended; }
     // Destroys the window (OnDestroy runs first); the object stays.
     void DestroyWindow();
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Internal.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -367,6 +368,9 @@ LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_CLOSE:
         owner->OnClose();
+        return 0;
+    case WM_HELP:
+        owner->OnHelp(ui::GetCursorPos());
         return 0;
     default:
         return owner->OnMessage(message, wParam, lParam);

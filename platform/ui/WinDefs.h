@@ -95,6 +95,7 @@ inline constexpr UINT MB_ICONINFORMATION = 0x40;
 
 // Messages a window can post to itself or receive; application messages start at WM_APP.
 inline constexpr UINT WM_CLOSE = 0x0010;   // runs the dialog's OnClose
+inline constexpr UINT WM_HELP = 0x0053;    // runs the dialog's OnHelp at the mouse cursor
 inline constexpr UINT WM_COMMAND = 0x0111; // wParam: control id, notification code << 16
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;

@@ -16,7 +16,7 @@ class CTvkBttn;
 class CTvkStatic;
 class RkString;
 
-// Every page of the main window; the main window talks to its pages through these three.
+// Every page of the main window; the main window talks to its pages through these.
 class CTravikPageBase : public CDialog {
 public:
     CTravikPageBase(const ui::DialogTemplate& dialogTemplate, CTravik200Dlg* parent,
@@ -24,6 +24,10 @@ public:
     virtual void EnablePage(BOOL enable) { (void)enable; }
     virtual void CloseChildDialogs() {}
     virtual void RefreshPage() = 0;
+    // A data item the main window forwards (record null for the pages that take the id only).
+    virtual void OnTargetEvent(DWORD itemId, void* record) = 0;
+    // The page's dialog id, also its id in the main window's child-window list.
+    int DialogId() const { return Template().id; }
 
     CTravik200Dlg* MainWindow() const { return m_pParent; }
     CUpdateDataStruct* DataLayer() const { return m_pUDS; }

@@ -9,6 +9,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/ShellLink.h"
+#include "src/app/TelecomMainDlg.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/UserIdentification.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -17,6 +18,7 @@
 #include "src/text/TextTable.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,12 +39,14 @@ constexpr ControlTemplate kControls[] = {
     {1017, Ctl::TvkLabel, "", 0, true, {358, 5, 60, 12}},
     {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
     {CTravik200Dlg::IDC_SELECTOR_BITMAP, Ctl::Frame, "", 0, false, {0, 20, 533, 1}},
-    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 334, 40, 10}},
-    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 346, 40, 10}},
-    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {200, 346, 130, 12}},
-    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 344, 26, 16}},
-    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 344, 26, 16}},
-    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 344, 66, 16}},
+    // The status lines, the unit's caption and the buttons share the band below the pages
+    // (the telecom page reaches 562 pixels down; the window fits an 800 x 600 screen).
+    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 348, 262, 9}},
+    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 357, 262, 9}},
+    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {270, 350, 126, 12}},
+    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 349, 26, 15}},
+    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 349, 26, 15}},
+    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 349, 66, 15}},
 };
 
 constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
@@ -90,14 +94,24 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
 }
 
 CTravik200Dlg::~CTravik200Dlg() {
+    m_popup.CloseChildDialog();
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
     m_data->SetSmartModeCallback(nullptr, nullptr);
     m_pConnectionMessage.reset();
-    for (auto& page : m_pages) {
-        page.reset();
+    m_autoDetectionOpen = false;
+    for (auto& label : m_selectorLabels) {
+        label.reset();
     }
-    m_data->CloseConnection();
+    // The pages go before the data layer they hold.
+    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+        m_pages[kind].reset();
+    }
+    m_childWindows.clear();
+    if (!m_connectionClosed) {
+        m_data->CloseConnection();
+        m_connectionClosed = true;
+    }
     main_window::Wipe(m_userName);
     main_window::Wipe(m_password);
 }
@@ -126,6 +140,13 @@ BOOL CTravik200Dlg::OnInitDialog() {
     const QFont testFont = ui::MakeLogicalFont("Courier New", -12, 6);
     GetDlgItem(IDC_TEST1)->SetFont(testFont);
     GetDlgItem(IDC_TEST2)->SetFont(testFont);
+    // One line each: a long path title is cut at the label's end rather than wrapped out of
+    // sight.
+    for (int id : {IDC_TEST1, IDC_TEST2}) {
+        if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id)->Widget())) {
+            label->setWordWrap(false);
+        }
+    }
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
     if (app.m_bTopmost != 0 && Widget() != nullptr) {
         Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -179,6 +200,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     // 12-13
     app.SetPlatformFlag(m_moduleBlock[5] == 1 ? 1 : 0);
     m_data->SetSmartModeCallback(&CTravik200Dlg::EventCallback, this);
+    CreatePageSelectors();
     CreatePages();
     m_data->SetUpdateCallback(&CTravik200Dlg::DataItemCallback, this);
     m_data->SetDialogCallback(&CTravik200Dlg::ConnectionStateCallback, this);
@@ -195,6 +217,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     // 16-17
     BuildTestStatusText(0);
     ui::SetHelpFolder(app::HelpFolder());
+    GetHelpFileName();
     auto& caption = Control<CTvkStatic>(IDC_CAPTION);
     if (!app.m_strCaption.empty()) {
         caption.SetCaption(app.m_strCaption);
@@ -548,10 +571,13 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
             CancelWindow();
             return 1;
         }
-        // The firmware update dialog is not built yet: the upgrade does not complete.
+        // The firmware update dialog is not built yet: the upgrade does not complete. The
+        // shell's quit request waits meanwhile.
+        m_bBusy = true;
         RokentaMessageBox(this, "\n\r The SUI will be closed. Please restart again", "",
                           MB_OK | MB_ICONINFORMATION);
         m_data->RebootTarget();
+        m_bBusy = false;
         CancelWindow();
         return 1;
     }

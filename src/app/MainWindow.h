@@ -4,8 +4,11 @@
 
 #include "platform/ui/Dialog.h"
 #include "src/app/DataItemMailbox.h"
+#include "src/app/HalfPageBase.h"
 #include "src/app/MainWindowDataLayer.h"
+#include "src/app/TelecomLayouts.h"
 #include "src/app/TestStatusLine.h"
+#include "src/controls/PopupMessageErrorDlg.h"
 
 #include <array>
 #include <atomic>
@@ -16,7 +19,12 @@
 #include <vector>
 
 class CMacro;
+class CTelecomMainDlg;
 class CTravik200App;
+namespace telecom {
+class TelecomPageHost;
+struct TestCaseTypes;
+} // namespace telecom
 class CUpdateDataStruct;
 class CTravik200Dlg;
 
@@ -28,19 +36,18 @@ struct PlaceholderTemplate {
 
 // A page of another subsystem until it is built: it shows its name and records the items it is
 // handed.
-class CPlaceholderPage : private PlaceholderTemplate, public CDialog {
+class CPlaceholderPage : private PlaceholderTemplate, public CTravikPageBase {
 public:
-    CPlaceholderPage(int dialogId, std::string name, CWnd* parent);
+    CPlaceholderPage(int dialogId, std::string name, CTravik200Dlg* parent);
     ~CPlaceholderPage() override;
-    int DialogId() const { return m_id; }
     const std::string& Name() const { return m_name; }
-    void OnTargetEvent(DWORD itemId, void* record = nullptr);
+    void OnTargetEvent(DWORD itemId, void* record) override;
     // Items received, in order, with the first bytes of their records (empty without one).
     std::vector<std::pair<DWORD, std::vector<BYTE>>> TakeEvents();
     std::size_t EventCount() const { return m_events.size(); }
-    void CloseChildDialogs() { ++m_closeCount; }
-    void RefreshPage() { ++m_refreshCount; }
-    void EnablePage(BOOL enable) { m_enabled = enable; }
+    void CloseChildDialogs() override { ++m_closeCount; }
+    void RefreshPage() override { ++m_refreshCount; }
+    void EnablePage(BOOL enable) override { m_enabled = enable; }
     int CloseCount() const { return m_closeCount; }
     int RefreshCount() const { return m_refreshCount; }
     BOOL PageEnabled() const { return m_enabled; }
@@ -51,7 +58,6 @@ protected:
     void OnOK() override {}
 
 private:
-    int m_id;
     std::string m_name;
     std::vector<std::pair<DWORD, std::vector<BYTE>>> m_events;
     int m_closeCount = 0;
@@ -113,6 +119,12 @@ public:
     // Page kinds and their dialog ids.
     enum PageKind { kConnection, kSmartMode, kTelecom, kEthernet, kLogger, kTools, kKindCount };
     static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268};
+    // The shell's quit request.
+    static constexpr UINT kQuitRequestMessage = WM_USER + 450;
+    // Help: nothing under the cursor, and the page selectors by the page they show.
+    static constexpr DWORD kHelpNothing = 212992;
+    static constexpr DWORD kPageHelpIds[kKindCount] = {135168, 213006, 213007,
+                                                       213003, 213004, 213005};
 
     // `data` null: the data layer of this window through the shipped services.
     CTravik200Dlg(CWnd* parent, CMacro* macro,
@@ -139,18 +151,37 @@ public:
     void DrainEvents();
 
     void ShowPage(int index);
+    void UpdatePageButtonCaptions();
+    void ShowLoggerPage();
+    void ShowToolsPage();
     void SetPagesEnabled(BOOL enable);
     void CloseAllChildDialogs();
     void RegisterChildWindow(int dialogId, CWnd* window);
     bool UnregisterChildWindow(CWnd* window);
     int ShowMessage(const std::string& text, UINT style);
+    CPopupMessageErrorDlg* OpenMessage() const { return m_popup.OpenMessage(); }
     void Quit(int ask);
+    // 1 refused (the start-up upgrade runs), 0 the program ends.
+    LRESULT OnQuitRequest();
+    void CloseConnectionAndExit();
+    std::string GetHelpFileName();
+    // Sends WM_HELP to the child window entered with that dialog id, or to this window.
+    void HelpForDialog(int dialogId);
+    // The window entered with that dialog id, or null.
+    CWnd* ChildWindow(int dialogId) const;
     void BuildTestStatusText(int full);
     std::string BuildTestPathTitle(TestTypeCode type);
     std::string BuildRoundTripDelayText(int test);
     // The status lines' titles, stored titles and the records they read.
     app::TestStatusLines& StatusLines();
     void HideTest2Label();
+    // The telecom page's six titles and panel pairs (six empty titles and zero pairs without
+    // a telecom page), and their restoring with the test case they were kept for.
+    void GetTelecomPageLayout(std::array<std::string, telecom::kPageCount>& titles,
+                              telecom::PagePairs& pairs) const;
+    void SetTelecomPageLayout(const std::array<std::string, telecom::kPageCount>& titles,
+                              const telecom::PagePairs& pairs,
+                              const telecom::TestCaseTypes& testCase);
     void OnShellInfo(WPARAM wParam, LPARAM lParam);
     void SendToShell(const std::string& text);
 
@@ -158,9 +189,17 @@ public:
     DataItemMailbox& Mailbox() { return m_mailbox; }
     app::MainWindowDataLayer& Data() { return *m_data; }
     CUpdateDataStruct* DataLayer() const { return m_uds.get(); }
-    CPlaceholderPage* Page(PageKind kind) const { return m_pages[kind].get(); }
-    CPlaceholderPage* PageInSlot(int index) const;
+    CTravikPageBase* Page(PageKind kind) const { return m_pages[kind].get(); }
+    // The page of that kind while it is still a placeholder, else null.
+    CPlaceholderPage* Placeholder(PageKind kind) const;
+    CTelecomMainDlg* TelecomPage() const;
+    CTravikPageBase* PageInSlot(int index) const;
     int PageCount() const { return m_nPageCount; }
+    int ModelKind() const { return m_nModelKind; }
+    // The caption label over the selector of a slot (1 to 6), or null.
+    CTabOneDlg* SelectorLabel(int index) const;
+    // Set while the firmware upgrade offered at start-up runs.
+    void SetBusy(bool busy) { m_bBusy = busy; }
     int CurrentPage() const { return m_nCurrentPage; }
     int PageSwitching() const { return m_nPageSwitching; }
     BYTE Offline() const { return m_bOffline; }
@@ -194,8 +233,10 @@ protected:
 
 private:
     void CancelWindow();
+    void CreatePageSelectors();
     void CreatePages();
-    void UpdatePageButtonCaptions();
+    void SetHelpRows();
+    std::unique_ptr<CTravikPageBase> CreateTelecomPage();
     void SetTargetClock();
     void StartPage();
     void EndProgram();
@@ -209,7 +250,9 @@ private:
     std::unique_ptr<app::MainWindowDataLayer> m_data;
     CMacro* m_hMacro;
     DataItemMailbox m_mailbox;
-    std::array<std::unique_ptr<CPlaceholderPage>, kKindCount> m_pages;
+    std::unique_ptr<telecom::TelecomPageHost> m_telecomHost;
+    std::array<std::unique_ptr<CTabOneDlg>, kPageCount> m_selectorLabels;
+    std::array<std::unique_ptr<CTravikPageBase>, kKindCount> m_pages;
     std::array<int, kPageCount> m_slots{}; // page kind + 1 per slot, 0 empty
     int m_nPageCount = 0;
     int m_nCurrentPage = 0;
@@ -230,6 +273,10 @@ private:
     std::string m_userName; // secret copies, wiped on close
     std::string m_password;
     std::vector<std::pair<int, CWnd*>> m_childWindows;
+    std::vector<ui::HelpRow> m_helpRows;
+    PopupMessageOwner m_popup;
+    bool m_bBusy = false;
+    bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
     std::function<BYTE()> m_reconnectStep;
     std::function<void(DWORD, DWORD)> m_autoDetectionRunner;

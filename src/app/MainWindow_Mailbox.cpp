@@ -105,6 +105,9 @@ LRESULT CTravik200Dlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnShellInfo(wParam, lParam);
         return 0;
     }
+    if (message == kQuitRequestMessage) {
+        return OnQuitRequest();
+    }
     return CDialog::OnMessage(message, wParam, lParam);
 }
 
@@ -271,7 +274,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         NetworkInfoMessages(info.data());
         m_networkInfo.assign(info.begin(), info.begin() + 31);
         if (auto* tools = Page(kTools)) {
-            tools->OnTargetEvent(139);
+            tools->OnTargetEvent(139, nullptr);
         }
         return;
     }
@@ -295,7 +298,10 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
                         ShowPage(slot + 1);
                     }
                 }
-                SetPagesEnabled(FALSE);
+                // SetPagesEnabled holds the state while the scan runs, and the copy already
+                // says it does: freeze here, as for a self-diagnostic.
+                m_nSavedPageSwitching = m_nPageSwitching;
+                m_nPageSwitching = 0;
             }
         }
         if (auto* smart = Page(kSmartMode)) {
@@ -341,13 +347,13 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
             }
         }
         if (auto* tools = Page(kTools)) {
-            tools->OnTargetEvent(174);
+            tools->OnTargetEvent(174, nullptr);
         }
         return;
     }
     case 176:
         if (auto* tools = Page(kTools)) {
-            tools->OnTargetEvent(176);
+            tools->OnTargetEvent(176, nullptr);
         }
         return;
     case 178:

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/HelpFile.h"
 #include "src/app/MainWindow.h"
 #include "src/app/ShellLink.h"
 #include "src/app/Travik200App.h"
@@ -11,6 +12,7 @@
 #include "src/link/RkConnection.h"
 #include "src/text/TextTable.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,6 +59,27 @@ constexpr const char* kPageNames[CTravik200Dlg::kKindCount][2] = {
 };
 
 constexpr COLORREF kSelectedColour = 0x800000;
+
+// Selector label rectangles (left, top, right, bottom) of slots 1 to 6.
+constexpr int kSelectorRects[CTravik200Dlg::kPageCount][4] = {
+    {43, 7, 133, 25},  {165, 7, 255, 25}, {288, 7, 378, 25},
+    {414, 7, 504, 25}, {537, 7, 627, 25}, {662, 7, 752, 25},
+};
+
+// Help of the window's own controls (each only when visible).
+constexpr ui::HelpRow kFixedHelp[] = {
+    {CTravik200Dlg::IDC_MINIMIZE, 212994},
+    {CTravik200Dlg::IDC_QUIT, 212995},
+    {1006, 212996},
+    {1798, 212997},
+    {CTravik200Dlg::IDC_CAPTION, 212998},
+    {CTravik200Dlg::IDC_HELP, 212999},
+    {1394, 213000},
+    {CTravik200Dlg::IDC_TEST1, 213001},
+    {CTravik200Dlg::IDC_TEST2, 213002},
+};
+
+std::span<const CTravik200Dlg::PageKind> KindsOf(int modelKind);
 constexpr const char* kDots = "....................";
 
 std::string Dots(int count) {
@@ -69,8 +92,8 @@ PlaceholderTemplate::PlaceholderTemplate(int dialogId)
     : m_pageTemplate{dialogId,           525, 316, main_window_pages::kPageControls,
                      ui::DlgKind::Child, 0,   ""} {}
 
-CPlaceholderPage::CPlaceholderPage(int dialogId, std::string name, CWnd* parent)
-    : PlaceholderTemplate(dialogId), CDialog(m_pageTemplate, parent), m_id(dialogId),
+CPlaceholderPage::CPlaceholderPage(int dialogId, std::string name, CTravik200Dlg* parent)
+    : PlaceholderTemplate(dialogId), CTravikPageBase(m_pageTemplate, parent, nullptr),
       m_name(std::move(name)) {}
 
 CPlaceholderPage::~CPlaceholderPage() {
@@ -158,47 +181,104 @@ std::string CConnectionMessageDlg::Line(int line) const {
     return GetDlgItemText(line == 1 ? IDC_LINE1 : IDC_LINE2);
 }
 
-void CTravik200Dlg::CreatePages() {
-    const BYTE modelByte = m_moduleBlock[6];
-    std::span<const PageKind> kinds = main_window_pages::kBoth;
-    m_nModelKind = 2;
-    if (modelByte == 2) {
-        kinds = main_window_pages::kEthernetOnly;
-        m_nModelKind = 0;
-    } else if (modelByte == 1) {
-        kinds = main_window_pages::kTelecomOnly;
-        m_nModelKind = 1;
+std::span<const CTravik200Dlg::PageKind> main_window_pages::KindsOf(int modelKind) {
+    if (modelKind == 0) {
+        return kEthernetOnly;
     }
+    if (modelKind == 1) {
+        return kTelecomOnly;
+    }
+    return kBoth;
+}
+
+void CTravik200Dlg::CreatePageSelectors() {
+    const BYTE modelByte = m_moduleBlock[6];
+    m_nModelKind = modelByte == 2 ? 0 : modelByte == 1 ? 1 : 2;
+    const std::span<const PageKind> kinds = main_window_pages::KindsOf(m_nModelKind);
     m_nPageCount = static_cast<int>(kinds.size());
     m_slots.fill(0);
+    for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
+        m_slots[slot] = kinds[slot] + 1;
+    }
+    for (int slot = 0; slot < kPageCount; ++slot) {
+        m_selectorLabels[static_cast<std::size_t>(slot)].reset();
+        if (slot >= m_nPageCount) {
+            GetDlgItem(IDC_SELECTORS[slot])->ShowWindow(SW_HIDE);
+            continue;
+        }
+        GetDlgItem(IDC_SELECTORS[slot])->ShowWindow(SW_SHOW);
+        const auto& r = main_window_pages::kSelectorRects[slot];
+        auto label = std::make_unique<CTabOneDlg>(this);
+        label->MoveToRect(r[0], r[1], r[2], r[3]);
+        // The selector under the label takes the clicks.
+        if (QWidget* widget = label->Widget()) {
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        label->ShowWindow(SW_SHOW);
+        m_selectorLabels[static_cast<std::size_t>(slot)] = std::move(label);
+    }
+    UpdatePageButtonCaptions();
+}
+
+void CTravik200Dlg::CreatePages() {
     RECT client{};
     GetClientRect(&client);
-    for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
-        const PageKind kind = kinds[slot];
-        auto page = std::make_unique<CPlaceholderPage>(
-            kPageIds[kind], main_window_pages::kPageNames[kind][0], this);
-        page->Create(this);
-        page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
+    // The connection page first, then the others in slot order.
+    for (int slot = 0; slot < m_nPageCount; ++slot) {
+        const auto kind = static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1);
+        std::unique_ptr<CTravikPageBase> page;
+        if (kind == kTelecom) {
+            // It creates its window and takes its own place.
+            page = CreateTelecomPage();
+        } else {
+            // The other pages stand in with their dialog ids until they are built.
+            page = std::make_unique<CPlaceholderPage>(kPageIds[kind],
+                                                      main_window_pages::kPageNames[kind][0], this);
+            page->Create(this);
+            page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
+        }
         page->ShowWindow(SW_HIDE);
         RegisterChildWindow(kPageIds[kind], page.get());
         m_pages[kind] = std::move(page);
-        m_slots[slot] = kind + 1;
     }
-    for (int slot = 0; slot < kPageCount; ++slot) {
-        GetDlgItem(IDC_SELECTORS[slot])->ShowWindow(slot < m_nPageCount ? SW_SHOW : SW_HIDE);
+    SetHelpRows();
+}
+
+void CTravik200Dlg::SetHelpRows() {
+    m_helpRows.assign(std::begin(main_window_pages::kFixedHelp),
+                      std::end(main_window_pages::kFixedHelp));
+    for (int slot = 0; slot < m_nPageCount; ++slot) {
+        const int kind = m_slots[static_cast<std::size_t>(slot)] - 1;
+        m_helpRows.push_back({IDC_SELECTORS[slot], kPageHelpIds[kind]});
     }
-    UpdatePageButtonCaptions();
+    ui::HelpLookup lookup;
+    lookup.visibleOnly = true;
+    SetHelpTable(m_helpRows, kHelpNothing, 0, lookup);
 }
 
 void CTravik200Dlg::UpdatePageButtonCaptions() {
     const int language = g_nLanguage == 1 ? 1 : 0;
     for (int slot = 0; slot < m_nPageCount; ++slot) {
-        Control<CTvkStatic>(IDC_SELECTORS[slot])
-            .SetCaption(main_window_pages::kPageNames[m_slots[slot] - 1][language]);
+        if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
+            label->SetText(main_window_pages::kPageNames[m_slots[static_cast<std::size_t>(slot)] -
+                                                         1][language]);
+            label->Invalidate();
+        }
     }
 }
 
-CPlaceholderPage* CTravik200Dlg::PageInSlot(int index) const {
+CTabOneDlg* CTravik200Dlg::SelectorLabel(int index) const {
+    if (index < 1 || index > kPageCount) {
+        return nullptr;
+    }
+    return m_selectorLabels[static_cast<std::size_t>(index - 1)].get();
+}
+
+CPlaceholderPage* CTravik200Dlg::Placeholder(PageKind kind) const {
+    return dynamic_cast<CPlaceholderPage*>(m_pages[kind].get());
+}
+
+CTravikPageBase* CTravik200Dlg::PageInSlot(int index) const {
     if (index < 1 || index > kPageCount || m_slots[index - 1] == 0) {
         return nullptr;
     }
@@ -206,7 +286,7 @@ CPlaceholderPage* CTravik200Dlg::PageInSlot(int index) const {
 }
 
 void CTravik200Dlg::ShowPage(int index) {
-    CPlaceholderPage* page = PageInSlot(index);
+    CTravikPageBase* page = PageInSlot(index);
     if (page == nullptr || index == m_nCurrentPage || m_nPageSwitching == 0) {
         return;
     }
@@ -216,16 +296,51 @@ void CTravik200Dlg::ShowPage(int index) {
             other->ShowWindow(SW_HIDE);
         }
     }
+    for (auto& label : m_selectorLabels) {
+        if (label) {
+            label->ShowWindow(SW_HIDE);
+        }
+    }
     page->ShowWindow(SW_SHOW);
     for (int slot = 0; slot < m_nPageCount; ++slot) {
-        // The shown page's selector stands out; the others stay plain, never dimmed.
-        Control<CTvkStatic>(IDC_SELECTORS[slot])
-            .SetTextColor(slot + 1 == index ? main_window_pages::kSelectedColour : 0x000000);
+        // The labels stay painted above the selectors; the shown page's label stands out.
+        CWnd* selector = GetDlgItem(IDC_SELECTORS[slot]);
+        selector->ShowWindow(SW_HIDE);
+        selector->ShowWindow(SW_SHOW);
+        if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
+            label->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
+                .SetTextColor(slot + 1 == index ? main_window_pages::kSelectedColour : 0x000000);
+            label->ShowWindow(SW_SHOW);
+        }
+    }
+}
+
+void CTravik200Dlg::ShowLoggerPage() {
+    for (int slot = 0; slot < m_nPageCount; ++slot) {
+        if (m_slots[static_cast<std::size_t>(slot)] == kLogger + 1) {
+            ShowPage(slot + 1);
+            return;
+        }
+    }
+}
+
+void CTravik200Dlg::ShowToolsPage() {
+    for (int slot = 0; slot < m_nPageCount; ++slot) {
+        if (m_slots[static_cast<std::size_t>(slot)] != kTools + 1) {
+            continue;
+        }
+        ShowPage(slot + 1);
+        if (CTravikPageBase* tools = m_pages[kTools].get()) {
+            tools->Invalidate();
+        }
+        // The unit lock holds the operator on the tools page.
+        SetPagesEnabled(FALSE);
+        return;
     }
 }
 
 void CTravik200Dlg::SetPagesEnabled(BOOL enable) {
-    CPlaceholderPage* current = PageInSlot(m_nCurrentPage);
+    CTravikPageBase* current = PageInSlot(m_nCurrentPage);
     if (m_pConnectionMessage) {
         if (m_nSavedPageSwitching == 0 && enable) {
             m_nPageSwitching = 0;
@@ -274,9 +389,22 @@ bool CTravik200Dlg::UnregisterChildWindow(CWnd* window) {
     return false;
 }
 
+CWnd* CTravik200Dlg::ChildWindow(int dialogId) const {
+    for (const auto& [id, window] : m_childWindows) {
+        if (id == dialogId) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void CTravik200Dlg::HelpForDialog(int dialogId) {
+    CWnd* window = ChildWindow(dialogId);
+    (window != nullptr ? window : this)->SendMessage(WM_HELP);
+}
+
 int CTravik200Dlg::ShowMessage(const std::string& text, UINT style) {
-    CPopupMessageErrorDlg dialog(this, text, style, CPopupMessageErrorDlg::kDefaultTimeoutMs);
-    return static_cast<int>(dialog.DoModal());
+    return static_cast<int>(m_popup.ShowMessage(this, text, style));
 }
 
 void CTravik200Dlg::Quit(int ask) {
@@ -286,17 +414,69 @@ void CTravik200Dlg::Quit(int ask) {
             return;
         }
         EndDialog(IDOK);
-        if (app.ModuleType() == 1 || app.ModuleType() == 2) {
+        // With the shell present the window closes with the modal loop; otherwise it moves out
+        // of the way at once.
+        if (m_bShellPresent == 0 && Widget() != nullptr) {
+            if (QScreen* screen = Widget()->screen()) {
+                const QPoint centre = screen->geometry().center();
+                Widget()->move(centre.x() - 240, centre.y() - 300);
+            }
+        }
+        // Only a unit behind a session is told.
+        if ((app.ModuleType() == 1 || app.ModuleType() == 2) && m_bOffline == 0) {
             m_data->ShutdownTarget();
         }
         return;
     }
-    // A local live unit: the shut-down dialog is not built yet; the program ends after the
-    // question.
-    if (ask == 1 && ShowMessage("\n \n Are you sure you want to quit?", 0x22) != IDYES) {
+    // A local live unit: the test set's own shut-down dialog does not exist on this host. Its
+    // stand-in asks and ends the program; nothing powers off or restarts the host.
+    ui::CWaitCursor wait;
+    if (ShowMessage("\n \n Are you sure you want to quit?", 0x22) != IDYES) {
         return;
     }
     EndDialog(IDOK);
+}
+
+LRESULT CTravik200Dlg::OnQuitRequest() {
+    if (m_bBusy) {
+        return 1;
+    }
+    Quit(0);
+    return 0;
+}
+
+void CTravik200Dlg::CloseConnectionAndExit() {
+    // The pages keep the data layer until the destructor: only the connection ends here.
+    m_data->SetUpdateCallback(nullptr, nullptr);
+    m_data->SetDialogCallback(nullptr, nullptr);
+    m_data->SetSmartModeCallback(nullptr, nullptr);
+    if (m_bOffline == 0) {
+        m_data->ShutdownTarget();
+        m_data->CloseConnection();
+        m_connectionClosed = true;
+    }
+    EndDialog(IDOK);
+}
+
+std::string CTravik200Dlg::GetHelpFileName() {
+    CTravik200App& app = App();
+    app::HelpFileInput input;
+    if (RkUDSConnection* connection = app.Connection()) {
+        input.productCode = connection->GetLinkStatus();
+    }
+    input.remote = app.Remote() != 0;
+    // The module's signal family is not among this window's data-layer services yet: the
+    // combined variant covers both.
+    input.family = app::SignalFamily::Both;
+    input.moduleBlock = m_moduleBlock.data();
+    input.board7Present = app.IsBoardPresent(7);
+    const std::string name = app::ChooseHelpFile(input, app::LoadHelpFileSettings());
+    std::string folder = app::HelpFolder();
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    app.m_strHelpFilePath = folder + name;
+    return name;
 }
 
 void CTravik200Dlg::EndProgram() {
@@ -345,13 +525,18 @@ void CTravik200Dlg::OnDestroy() {
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
     m_data->SetSmartModeCallback(nullptr, nullptr);
-    // Child windows go with their parent's window: their handles must not outlive it.
+    // Child windows go with their parent's window: their handles must not outlive it. The
+    // labels and pages go now, in the shutdown order, with the windows of their own children.
     if (m_pConnectionMessage) {
         m_pConnectionMessage->DestroyWindow();
     }
-    for (auto& page : m_pages) {
-        if (page) {
-            page->DestroyWindow();
+    for (auto& label : m_selectorLabels) {
+        label.reset();
+    }
+    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+        if (m_pages[kind]) {
+            UnregisterChildWindow(m_pages[kind].get());
+            m_pages[kind].reset();
         }
     }
 }
@@ -378,7 +563,7 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
                 m_pConnectionMessage->ShowWindow(SW_SHOW);
                 m_nSavedPageSwitching = m_nPageSwitching;
                 m_nPageSwitching = 0;
-                if (CPlaceholderPage* page = PageInSlot(m_nCurrentPage)) {
+                if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
                     page->EnablePage(FALSE);
                 }
             }
@@ -403,7 +588,7 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
             if (m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5) {
                 DispatchDataItem(165, nullptr);
             }
-            if (CPlaceholderPage* page = PageInSlot(m_nCurrentPage)) {
+            if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
                 page->EnablePage(TRUE);
             }
             const int current = m_nCurrentPage;
@@ -411,7 +596,7 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
             ShowPage(1);
             BuildTestStatusText(0);
             if (current >= 1 && current <= 5) {
-                if (CPlaceholderPage* page = PageInSlot(m_nCurrentPage)) {
+                if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
                     page->CloseChildDialogs();
                     page->RefreshPage();
                 }

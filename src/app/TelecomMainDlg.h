@@ -46,7 +46,7 @@ public:
     CTelecomMainDlg(CWnd* mainWindow, telecom::TelecomPageHost& host, CUpdateDataStruct* data);
     ~CTelecomMainDlg() override;
 
-    void OnTargetEvent(DWORD itemId, void* data);
+    void OnTargetEvent(DWORD itemId, void* data) override;
     void ShowSubPage(int page);
     int CurrentPage() const { return m_currentPage; }
     CTelecomPageOneDlg* SubPage(int page) const;

@@ -122,6 +122,9 @@ public:
     int m_nRetries = -1;
     int m_nRetryTimeout = -1;
     bool m_bHelpMode = false;
+    // The help file of the module in use (set by the main window); the help pages themselves
+    // are opened by id from the help folder.
+    std::string m_strHelpFilePath;
 
 private:
     void SetDemoMode();

@@ -35,14 +35,14 @@ TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
         ui::test::PumpEvents(0); // the posted start of timer 200
         Tick(500);
         ASSERT_TRUE(ui::test::PumpUntil(
-            [&] { return window.Page(CTravik200Dlg::kTelecom)->EventCount() > 0; }));
-        auto telecom = window.Page(CTravik200Dlg::kTelecom)->TakeEvents();
+            [&] { return window.Placeholder(CTravik200Dlg::kLogger)->EventCount() > 0; }));
+        auto telecom = window.Placeholder(CTravik200Dlg::kLogger)->TakeEvents();
         ASSERT_EQ(telecom.size(), 1u);
         EXPECT_EQ(telecom[0].first, 5u);
         ASSERT_FALSE(telecom[0].second.empty());
         EXPECT_EQ(telecom[0].second[4], 2);
         // The connection page takes the id without the record.
-        auto connection = window.Page(CTravik200Dlg::kConnection)->TakeEvents();
+        auto connection = window.Placeholder(CTravik200Dlg::kConnection)->TakeEvents();
         ASSERT_EQ(connection.size(), 1u);
         EXPECT_TRUE(connection[0].second.empty());
         // A later update starts no second timer: it arrives on the same 500 ms beat.
@@ -50,7 +50,7 @@ TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
         ui::test::PumpEvents(0);
         Tick(500);
         EXPECT_TRUE(ui::test::PumpUntil(
-            [&] { return window.Page(CTravik200Dlg::kTelecom)->EventCount() == 1; }));
+            [&] { return window.Placeholder(CTravik200Dlg::kLogger)->EventCount() == 1; }));
     });
     EXPECT_TRUE(ran);
 }
@@ -61,7 +61,7 @@ TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
     std::memcpy(records[39].data() + 24, &activity, 4);
     Run("", [&](CTravik200Dlg& window) {
         auto record = Bytes(3);
-        auto* telecom = window.Page(CTravik200Dlg::kTelecom);
+        auto* telecom = window.Placeholder(CTravik200Dlg::kLogger);
         telecom->TakeEvents();
         EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
         EXPECT_EQ(CTravik200Dlg::DataItemCallback(&window, 39, record.data()), 1);
@@ -97,7 +97,7 @@ TEST_F(DispatchTest, SmartModeResultsArriveInOrderOnePerFiftyMilliseconds) {
             marks[i][0] = static_cast<BYTE>(i + 1);
             CTravik200Dlg::EventCallback(&window, 170, marks[i]);
         }
-        auto* smart = window.Page(CTravik200Dlg::kSmartMode);
+        auto* smart = window.Placeholder(CTravik200Dlg::kSmartMode);
         smart->TakeEvents();
         // The clock stands still between the steps, so each step can deliver one result only.
         for (std::size_t expected = 1; expected <= 3; ++expected) {
@@ -127,14 +127,14 @@ TEST_F(DispatchTest, TestCaseChangesDuringASelfDiagnosticChangeNothing) {
         EXPECT_EQ(window.PageSwitching(), 0);
         const int rebuilds = window.StatusRebuilds();
         for (int kind = 0; kind < CTravik200Dlg::kKindCount; ++kind) {
-            if (auto* page = window.Page(static_cast<CTravik200Dlg::PageKind>(kind))) {
+            if (auto* page = window.Placeholder(static_cast<CTravik200Dlg::PageKind>(kind))) {
                 page->TakeEvents();
             }
         }
         window.DispatchDataItem(38, nullptr);
         EXPECT_EQ(window.StatusRebuilds(), rebuilds);
         for (int kind = 0; kind < CTravik200Dlg::kKindCount; ++kind) {
-            if (auto* page = window.Page(static_cast<CTravik200Dlg::PageKind>(kind))) {
+            if (auto* page = window.Placeholder(static_cast<CTravik200Dlg::PageKind>(kind))) {
                 EXPECT_EQ(page->EventCount(), 0u) << kind;
             }
         }
@@ -160,13 +160,15 @@ TEST_F(DispatchTest, ADetectionResultOpensTheDialogOnce) {
             window.DrainSlots();
             refreshedWhenShown = window.AutoDetectionRefreshes();
         });
-        window.Page(CTravik200Dlg::kTelecom)->TakeEvents();
+        window.Placeholder(CTravik200Dlg::kLogger)->TakeEvents();
+        window.Placeholder(CTravik200Dlg::kConnection)->TakeEvents();
         window.DispatchDataItem(203, nullptr);
         EXPECT_EQ(window.AutoDetectionRuns(), 1);
         EXPECT_EQ(refreshedWhileIconic, 0);
         EXPECT_EQ(refreshedWhenShown, 1);
-        EXPECT_EQ(window.Page(CTravik200Dlg::kTelecom)->TakeEvents().size(), 4u);
-        EXPECT_EQ(window.Page(CTravik200Dlg::kConnection)->EventCount(), 0u);
+        // They went to the telecom page alone.
+        EXPECT_EQ(window.Placeholder(CTravik200Dlg::kLogger)->EventCount(), 0u);
+        EXPECT_EQ(window.Placeholder(CTravik200Dlg::kConnection)->EventCount(), 0u);
     });
     EXPECT_TRUE(ran);
 }
@@ -229,11 +231,11 @@ TEST_F(DispatchTest, NetworkSettingsShowTheirMessages) {
             setAddress(record, 8, 0x0A000001);
             setAddress(record, 12, 0xFFFFFF00);
             record[30] = c.afterReboot;
-            window.Page(CTravik200Dlg::kTools)->TakeEvents();
+            window.Placeholder(CTravik200Dlg::kTools)->TakeEvents();
             window.DispatchDataItem(139, nullptr);
-            auto tools = window.Page(CTravik200Dlg::kTools)->TakeEvents();
+            auto tools = window.Placeholder(CTravik200Dlg::kTools)->TakeEvents();
             ASSERT_EQ(tools.size(), 1u);
-            EXPECT_EQ(window.Page(CTravik200Dlg::kTelecom)->EventCount(), 0u);
+            EXPECT_EQ(window.Placeholder(CTravik200Dlg::kLogger)->EventCount(), 0u);
         });
         ASSERT_EQ(boxes.seen.size(), 1u);
         EXPECT_EQ(boxes.seen[0].text, c.text);

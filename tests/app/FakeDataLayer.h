@@ -27,6 +27,9 @@ public:
     }
     bool CloseConnection() override {
         ++closes;
+        if (closeSink != nullptr) {
+            ++*closeSink;
+        }
         return true;
     }
     void InitRecordDefaults() override { ++defaults; }
@@ -94,6 +97,7 @@ public:
 
     RkConnection* connection = nullptr;
     int* rebootSink = nullptr; // counts reboots beyond the fake's life
+    int* closeSink = nullptr;  // counts closes beyond the fake's life
     BYTE openResult = 1;
     BYTE valid = 1;
     DWORD moduleKind = 3;

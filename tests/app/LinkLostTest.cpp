@@ -20,19 +20,20 @@ TEST_F(LinkLostTest, TheProgressDialogShowsUntilTheLinkComesBack) {
     Run(kLive, [&](CTravik200Dlg& window) {
         BYTE step = 1;
         window.SetReconnectStep([&step] { return step; });
-        ASSERT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[2]));
-        auto* telecom = window.PageInSlot(3);
+        ASSERT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[1]));
+        auto* smart = window.Placeholder(CTravik200Dlg::kSmartMode);
+        ASSERT_NE(smart, nullptr);
         StateChange(window, 0);
         CConnectionMessageDlg* progress = window.ProgressDialog();
         ASSERT_NE(progress, nullptr);
         EXPECT_TRUE(progress->IsWindowVisible());
         EXPECT_EQ(window.Offline(), 1);
         EXPECT_EQ(window.PageSwitching(), 0);
-        EXPECT_EQ(telecom->CloseCount(), 1);
-        EXPECT_FALSE(telecom->PageEnabled());
+        EXPECT_EQ(smart->CloseCount(), 1);
+        EXPECT_FALSE(smart->PageEnabled());
         // Switching is frozen.
         EXPECT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[0]));
-        EXPECT_EQ(window.CurrentPage(), 3);
+        EXPECT_EQ(window.CurrentPage(), 2);
         // A dot every 250 ms on the first line while the first step runs.
         for (std::size_t dots = 1; dots <= 3; ++dots) {
             clock->Advance(250);
@@ -58,7 +59,7 @@ TEST_F(LinkLostTest, TheProgressDialogShowsUntilTheLinkComesBack) {
         EXPECT_EQ(window.Offline(), 0);
         EXPECT_EQ(window.PageSwitching(), 1);
         EXPECT_EQ(window.CurrentPage(), 1);
-        EXPECT_EQ(window.PageInSlot(1)->RefreshCount(), 1);
+        EXPECT_EQ(window.Placeholder(CTravik200Dlg::kConnection)->RefreshCount(), 1);
         EXPECT_TRUE(ui::test::Click(window, CTravik200Dlg::IDC_SELECTORS[3]));
         EXPECT_EQ(window.CurrentPage(), 4);
         Finish(window, IDOK);
@@ -93,7 +94,7 @@ TEST_F(LinkLostTest, ALinkBackToAnotherUnitEndsTheProgram) {
         finished = true;
         StateChange(window, 1);
         // Pages are not refreshed for another unit.
-        EXPECT_EQ(window.PageInSlot(1)->RefreshCount(), 0);
+        EXPECT_EQ(window.Placeholder(CTravik200Dlg::kConnection)->RefreshCount(), 0);
         EXPECT_EQ(progress->Line(2), "....................Fail");
         EXPECT_EQ(progress->Line2Colour(), 255u);
     });

@@ -53,7 +53,7 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
         EXPECT_EQ(window.GetWindowText().find("DEMO"), std::string::npos);
         EXPECT_EQ(window.Control<CTvkBttn>(CTravik200Dlg::IDC_QUIT).GetCaption(), "Shutdown");
         EXPECT_TRUE(simulator.HasSession());
-        auto* telecom = window.Page(CTravik200Dlg::kTelecom);
+        auto* telecom = window.Placeholder(CTravik200Dlg::kLogger);
         ASSERT_NE(telecom, nullptr);
         telecom->TakeEvents();
         ASSERT_TRUE(target.PushDs1(4, 1));

@@ -51,6 +51,8 @@ protected:
         data->firmware = firmware;
         data->fpga = fpga;
         data->rebootSink = &reboots;
+        data->closeSink = &connectionCloses;
+        data->moduleBlock[6] = modelByte;
         fake = data.get();
         app->RunMainWindow(std::move(data));
         fake = nullptr;
@@ -72,6 +74,9 @@ protected:
     bool ran = false;
     bool finished = false;
     int reboots = 0;
+    int connectionCloses = 0;
+    // Byte 6 of the live unit's module identification block (the model kind).
+    BYTE modelByte = 0;
     // Run on the shipped data layer instead of the fake.
     bool realDataLayer = false;
     // Runs after Prepare, before the main window is built.

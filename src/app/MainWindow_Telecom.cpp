@@ -1,0 +1,87 @@
+// The main window's telecom page: what the page asks of the window and of the data layer.
+
+#include "src/app/MainWindow.h"
+#include "src/app/TelecomMainDlg.h"
+#include "src/app/Travik200App.h"
+
+#include <algorithm>
+
+namespace main_window_telecom {
+
+// The naming mode, the resource owners, the target's time stamp and the round-trip-delay
+// settings come from data-layer services that are not part of this window's data layer yet:
+// until they are, SONET wording, no owner, no stored user layout and no round-trip measurement,
+// as the status lines read them.
+class MainWindowTelecomHost final : public telecom::TelecomPageHost {
+public:
+    MainWindowTelecomHost(CTravik200Dlg& window, app::MainWindowDataLayer& data,
+                          const std::array<BYTE, 76>& moduleBlock)
+        : m_window(window), m_data(data), m_moduleBlock(moduleBlock) {}
+
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        m_window.RegisterChildWindow(dialogId, window);
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        return m_window.UnregisterChildWindow(window);
+    }
+    bool PageSwitchingFrozen() override { return m_window.PageSwitching() == 0; }
+    std::vector<BYTE> ReadRecord(DWORD structId) override {
+        std::vector<BYTE> record(m_data.RecordSize(structId));
+        if (!record.empty() && m_data.ReadRecord(structId, record.data(),
+                                                 static_cast<DWORD>(record.size()), false) != 1) {
+            record.clear();
+        }
+        return record;
+    }
+    bool SdhNaming() override { return false; }
+    int ResourceOwner(int) override { return -1; }
+    std::vector<BYTE> ModuleBlock() override {
+        return {m_moduleBlock.begin(), m_moduleBlock.end()};
+    }
+    telecom::BoardLimits Boards() override {
+        telecom::BoardLimits boards;
+        if (const CTravik200App* app = AfxGetTravikApp()) {
+            boards.board8 = app->IsBoardPresent(8);
+            boards.board1 = app->IsBoardPresent(1);
+        }
+        return boards;
+    }
+    std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
+    std::optional<BYTE> RoundTripDelayEnable(int) override { return std::nullopt; }
+
+private:
+    CTravik200Dlg& m_window;
+    app::MainWindowDataLayer& m_data;
+    const std::array<BYTE, 76>& m_moduleBlock;
+};
+
+} // namespace main_window_telecom
+
+std::unique_ptr<CTravikPageBase> CTravik200Dlg::CreateTelecomPage() {
+    if (!m_telecomHost) {
+        m_telecomHost = std::make_unique<main_window_telecom::MainWindowTelecomHost>(*this, *m_data,
+                                                                                     m_moduleBlock);
+    }
+    return std::make_unique<CTelecomMainDlg>(this, *m_telecomHost, m_uds.get());
+}
+
+CTelecomMainDlg* CTravik200Dlg::TelecomPage() const {
+    return dynamic_cast<CTelecomMainDlg*>(m_pages[kTelecom].get());
+}
+
+void CTravik200Dlg::GetTelecomPageLayout(std::array<std::string, telecom::kPageCount>& titles,
+                                         telecom::PagePairs& pairs) const {
+    titles = {};
+    pairs = {};
+    if (const CTelecomMainDlg* page = TelecomPage()) {
+        page->GetStoredLayout(titles, pairs);
+    }
+}
+
+void CTravik200Dlg::SetTelecomPageLayout(const std::array<std::string, telecom::kPageCount>& titles,
+                                         const telecom::PagePairs& pairs,
+                                         const telecom::TestCaseTypes& testCase) {
+    if (CTelecomMainDlg* page = TelecomPage()) {
+        page->ApplyStoredLayout(titles, pairs, testCase);
+    }
+}

@@ -1,0 +1,402 @@
+// The main window's pages: page sets by model kind, selectors, switching, the child-window list,
+// help routing, the telecom page in its slot, and the ends of the program.
+
+#include "platform/ui/ContextHelp.h"
+#include "platform/ui/UiServices.h"
+#include "src/app/TelecomMainDlg.h"
+#include "src/app/TestStatusLine.h"
+#include "src/text/TextTable.h"
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace main_window_pages_test {
+
+constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9 -LABEL \"UNIT A\"";
+
+class MainWindowPagesTest : public app_test::MainWindowFixture {
+protected:
+    void TearDown() override {
+        ui::SetHelpViewer(nullptr);
+        ui::SetCursorPosOverride(nullptr);
+        g_nLanguage = 0;
+        app_test::MainWindowFixture::TearDown();
+    }
+
+    // The help id asked for with the cursor over a control of the window.
+    DWORD HelpOver(CTravik200Dlg& window, int controlId) {
+        DWORD shown = 0;
+        ui::SetHelpViewer([&shown](DWORD id) { shown = id; });
+        const POINT at = ui::test::CenterOf(window, controlId);
+        ui::SetCursorPosOverride(&at);
+        window.SendMessage(WM_HELP);
+        ui::SetCursorPosOverride(nullptr);
+        return shown;
+    }
+};
+
+TEST_F(MainWindowPagesTest, BlockByteSixChoosesThePagesTheirSlotsAndCaptions) {
+    struct Case {
+        BYTE byte6;
+        int modelKind;
+        std::vector<int> dialogIds;
+        std::vector<std::string> english;
+        std::string lastFrench;
+    };
+    const Case cases[] = {
+        {2, 0, {136, 200, 266, 268}, {"Test Setup", "Ethernet", "Logger", "Tools"}, "Outils"},
+        {1,
+         1,
+         {136, 392, 104, 266, 268},
+         {"Test Setup", "Smart Mode", "Telecom", "Logger", "Tools"},
+         "Outils"},
+        {0,
+         2,
+         {136, 392, 104, 200, 266, 268},
+         {"Test Setup", "Smart Mode", "Telecom", "Ethernet", "Logger", "Tools"},
+         "Outils"},
+        {7,
+         2,
+         {136, 392, 104, 200, 266, 268},
+         {"Test Setup", "Smart Mode", "Telecom", "Ethernet", "Logger", "Tools"},
+         "Outils"},
+    };
+    // Selector labels (left, top, right, bottom) by slot.
+    const int rects[6][4] = {{43, 7, 133, 25},  {165, 7, 255, 25}, {288, 7, 378, 25},
+                             {414, 7, 504, 25}, {537, 7, 627, 25}, {662, 7, 752, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte6));
+        modelByte = c.byte6;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            EXPECT_EQ(window.ModelKind(), c.modelKind);
+            ASSERT_EQ(window.PageCount(), static_cast<int>(c.dialogIds.size()));
+            for (int slot = 1; slot <= 6; ++slot) {
+                CTravikPageBase* page = window.PageInSlot(slot);
+                CTabOneDlg* label = window.SelectorLabel(slot);
+                if (slot > window.PageCount()) {
+                    EXPECT_EQ(page, nullptr) << slot;
+                    EXPECT_EQ(label, nullptr) << slot;
+                    EXPECT_FALSE(window.GetDlgItem(CTravik200Dlg::IDC_SELECTORS[slot - 1])
+                                     ->IsWindowVisible());
+                    continue;
+                }
+                const auto i = static_cast<std::size_t>(slot - 1);
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(page->DialogId(), c.dialogIds[i]);
+                // Every page is in the child-window list under its dialog id.
+                EXPECT_EQ(window.ChildWindow(c.dialogIds[i]), page);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->GetText(), c.english[i]);
+                const QRect r = label->Widget()->geometry();
+                EXPECT_EQ(r.left(), rects[i][0]);
+                EXPECT_EQ(r.top(), rects[i][1]);
+                EXPECT_EQ(r.left() + r.width(), rects[i][2]);
+                EXPECT_EQ(r.top() + r.height(), rects[i][3]);
+            }
+            g_nLanguage = 1;
+            window.UpdatePageButtonCaptions();
+            EXPECT_EQ(window.SelectorLabel(window.PageCount())->GetText(), c.lastFrench);
+            EXPECT_EQ(window.SelectorLabel(1)->GetText(), "Test Setup");
+            g_nLanguage = 0;
+            // The telecom page is the real one wherever the model has it.
+            EXPECT_EQ(window.TelecomPage() != nullptr, c.modelKind != 0);
+            EXPECT_EQ(window.Placeholder(CTravik200Dlg::kTelecom), nullptr);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST_F(MainWindowPagesTest, ShowPageIgnoresEmptySlotsTheCurrentPageAndAFreeze) {
+    modelByte = 2; // four pages
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.CurrentPage(), 1);
+        auto* connection = window.Placeholder(CTravik200Dlg::kConnection);
+        ASSERT_NE(connection, nullptr);
+        window.ShowPage(5); // empty slot
+        window.ShowPage(0);
+        window.ShowPage(7);
+        EXPECT_EQ(window.CurrentPage(), 1);
+        connection->ShowWindow(SW_HIDE);
+        window.ShowPage(1); // current: nothing happens, not even showing it again
+        EXPECT_FALSE(connection->IsWindowVisible());
+        connection->ShowWindow(SW_SHOW);
+        window.SetPagesEnabled(FALSE);
+        window.ShowPage(2);
+        EXPECT_EQ(window.CurrentPage(), 1);
+        window.SetPagesEnabled(TRUE);
+        window.ShowPage(2);
+        EXPECT_EQ(window.CurrentPage(), 2);
+        EXPECT_TRUE(window.PageInSlot(2)->IsWindowVisible());
+        EXPECT_FALSE(connection->IsWindowVisible());
+        // The shown page's label stands out.
+        EXPECT_TRUE(window.SelectorLabel(2)->IsWindowVisible());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, ToolsAndLoggerPagesAreFoundWhicheverSlotHoldsThem) {
+    // Tools in slot 4, 5 or 6; logger in 3, 4 or 5.
+    struct Case {
+        BYTE byte6;
+        int tools;
+        int logger;
+    };
+    for (const Case c : {Case{2, 4, 3}, Case{1, 5, 4}, Case{0, 6, 5}}) {
+        SCOPED_TRACE(static_cast<int>(c.byte6));
+        modelByte = c.byte6;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            window.ShowLoggerPage();
+            EXPECT_EQ(window.CurrentPage(), c.logger);
+            window.ShowToolsPage();
+            EXPECT_EQ(window.CurrentPage(), c.tools);
+            EXPECT_EQ(window.PageInSlot(window.CurrentPage())->DialogId(), 268);
+            // The unit lock keeps the operator there.
+            EXPECT_EQ(window.PageSwitching(), 0);
+            window.ShowPage(1);
+            EXPECT_EQ(window.CurrentPage(), c.tools);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST_F(MainWindowPagesTest, PageSwitchingIsAStateWithASavedValue) {
+    Run(kLive, [&](CTravik200Dlg& window) {
+        // Not a counter: two freezes are undone by one release.
+        window.SetPagesEnabled(FALSE);
+        window.SetPagesEnabled(FALSE);
+        EXPECT_EQ(window.PageSwitching(), 0);
+        window.SetPagesEnabled(TRUE);
+        EXPECT_EQ(window.PageSwitching(), 1);
+        // While the progress dialog is open, a release after a freeze taken before it keeps
+        // the freeze; the current page follows every call.
+        window.SetPagesEnabled(FALSE);
+        CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr);
+        window.DrainSlots();
+        ASSERT_NE(window.ProgressDialog(), nullptr);
+        window.SetPagesEnabled(TRUE);
+        EXPECT_EQ(window.PageSwitching(), 0);
+        auto* connection = window.Placeholder(CTravik200Dlg::kConnection);
+        EXPECT_TRUE(connection->PageEnabled());
+        window.SetPagesEnabled(FALSE);
+        EXPECT_FALSE(connection->PageEnabled());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, ARunningScanOrSelfDiagnosticHoldsTheSwitchingState) {
+    struct Case {
+        DWORD item;
+        BYTE state;
+    };
+    // A scan (165, states 2-5) or a self-diagnostic (174, states 1-3); model kind 0 has neither
+    // the Smart Mode nor the telecom page, so the item only freezes switching.
+    for (const Case c : {Case{165, 2}, Case{165, 5}, Case{174, 1}, Case{174, 3}}) {
+        SCOPED_TRACE(c.item);
+        records.clear();
+        records[c.item].assign(app_test::FakeDataLayer::kRecordSize, 0);
+        records[c.item][6] = c.state;
+        // A self-diagnostic runs while its status says so too.
+        records[178].assign(app_test::FakeDataLayer::kRecordSize, 0);
+        records[178][7] = 1;
+        modelByte = 2;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            window.DispatchDataItem(c.item, nullptr);
+            EXPECT_EQ(window.PageSwitching(), 0);
+            EXPECT_EQ(window.Page(CTravik200Dlg::kSmartMode), nullptr);
+            // Releases and freezes change nothing while it runs.
+            window.SetPagesEnabled(TRUE);
+            EXPECT_EQ(window.PageSwitching(), 0);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+    records.clear();
+}
+
+// Slot 3 shows the telecom page on model kinds 1 and 2 and the logger page on model kind 0: the
+// help follows the page.
+TEST_F(MainWindowPagesTest, HelpOverTheSelectorsFollowsThePageTheyShow) {
+    struct Case {
+        BYTE byte6;
+        DWORD slot3;
+    };
+    for (const Case c : {Case{2, 213004}, Case{1, 213007}, Case{0, 213007}}) {
+        SCOPED_TRACE(static_cast<int>(c.byte6));
+        modelByte = c.byte6;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[2]), c.slot3);
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[0]), 135168u);
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[1]),
+                      c.byte6 == 2 ? 213003u : 213006u);
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_QUIT), 212995u);
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_HELP), 212999u);
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_TEST1), 213001u);
+            // A hidden control gives no help: the minimise button of a local unit.
+            EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_MINIMIZE), 212992u);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST_F(MainWindowPagesTest, ChildWindowsAndHelpRoutedByDialogId) {
+    Run(kLive, [&](CTravik200Dlg& window) {
+        EXPECT_EQ(window.ChildWindow(CTravik200Dlg::IDD), &window);
+        // No model settings: the combined generic help file in the help folder.
+        const std::string& help = app->m_strHelpFilePath;
+        EXPECT_EQ(help.substr(help.size() - 13), "/SonetSdh.chm");
+        // The main window, the head of the list, is never removed.
+        EXPECT_FALSE(window.UnregisterChildWindow(&window));
+        CDialog popup(window.Template(), &window);
+        window.RegisterChildWindow(4242, &popup);
+        EXPECT_EQ(window.ChildWindow(4242), &popup);
+        EXPECT_TRUE(window.UnregisterChildWindow(&popup));
+        EXPECT_FALSE(window.UnregisterChildWindow(&popup));
+        EXPECT_EQ(window.ChildWindow(4242), nullptr);
+        // Help by dialog id: the telecom page's own help, or the main window's when none is
+        // entered under the id.
+        std::vector<DWORD> shown;
+        ui::SetHelpViewer([&shown](DWORD id) { shown.push_back(id); });
+        const POINT nowhere{-5000, -5000};
+        ui::SetCursorPosOverride(&nowhere);
+        window.HelpForDialog(4242);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], CTravik200Dlg::kHelpNothing);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, TelecomLayoutPassesThroughTheMainWindow) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t type = 70;
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &type, 4);
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        std::array<std::string, telecom::kPageCount> titles;
+        telecom::PagePairs pairs{};
+        window.GetTelecomPageLayout(titles, pairs);
+        EXPECT_EQ(pairs[0], (telecom::PanelPair{17, 18}));
+        EXPECT_EQ(titles[0], "E1 TX/RX");
+        EXPECT_EQ(window.ChildWindow(CTelecomMainDlg::IDD), window.TelecomPage());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    // Without a telecom page: six empty titles and zero pairs; a restore does nothing.
+    modelByte = 2;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        std::array<std::string, telecom::kPageCount> titles{"x", "x", "x", "x", "x", "x"};
+        telecom::PagePairs pairs{};
+        pairs[2] = {7, 8};
+        window.GetTelecomPageLayout(titles, pairs);
+        EXPECT_EQ(titles, (std::array<std::string, telecom::kPageCount>{}));
+        EXPECT_EQ(pairs, telecom::PagePairs{});
+        window.SetTelecomPageLayout(titles, pairs, telecom::TestCaseTypes{8, 0});
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    records.clear();
+}
+
+TEST_F(MainWindowPagesTest, QuittingADemoRunAsksTheShellRequestDoesNot) {
+    // "No" leaves the program running; "Yes" ends it; no target is told in a demo run.
+    for (const int answer : {IDNO, IDYES}) {
+        Run("-DEMO", [&](CTravik200Dlg& window) {
+            std::string asked;
+            ui::test::OnNextModal([&](CDialog& dialog) {
+                auto& popup = dynamic_cast<CPopupMessageErrorDlg&>(dialog);
+                asked = popup.Text();
+                EXPECT_EQ(popup.Style(), 0x22u);
+                EXPECT_EQ(window.OpenMessage(), &popup);
+                dialog.EndDialog(answer);
+            });
+            finished = true;
+            window.Quit(1);
+            EXPECT_EQ(asked, "\n \n Are you sure you want to quit?");
+            EXPECT_EQ(window.OpenMessage(), nullptr);
+            EXPECT_EQ(window.IsEnding(), answer == IDYES);
+            EXPECT_EQ(fake->shutdowns, 0);
+            if (answer == IDNO) {
+                finished = false;
+            }
+        });
+        EXPECT_TRUE(ran);
+    }
+    // The shell's request ends without a question, and is refused during the start-up upgrade.
+    Run("-DEMO", [&](CTravik200Dlg& window) {
+        window.SetBusy(true);
+        EXPECT_EQ(window.SendMessage(CTravik200Dlg::kQuitRequestMessage), 1);
+        EXPECT_FALSE(window.IsEnding());
+        window.SetBusy(false);
+        finished = true;
+        EXPECT_EQ(window.SendMessage(CTravik200Dlg::kQuitRequestMessage), 0);
+        EXPECT_TRUE(window.IsEnding());
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, ALocalLiveQuitReachesNoShutdownOfTheHostOrTarget) {
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDYES); });
+        finished = true;
+        window.Quit(0);
+        EXPECT_TRUE(window.IsEnding());
+        EXPECT_EQ(fake->shutdowns, 0);
+        EXPECT_EQ(fake->reboots, 0);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, CloseConnectionAndExitClosesOnceThroughDestruction) {
+    connectionCloses = 0;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        finished = true;
+        window.CloseConnectionAndExit();
+        EXPECT_TRUE(window.IsEnding());
+        EXPECT_EQ(fake->shutdowns, 1);
+        EXPECT_EQ(fake->closes, 1);
+        // The pages still hold the data layer until the window object goes.
+        EXPECT_NE(window.TelecomPage(), nullptr);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(connectionCloses, 1);
+    // Offline (a demo run): nothing is sent; the destructor closes.
+    connectionCloses = 0;
+    Run("-DEMO", [&](CTravik200Dlg& window) {
+        finished = true;
+        window.CloseConnectionAndExit();
+        EXPECT_EQ(fake->shutdowns, 0);
+        EXPECT_EQ(fake->closes, 0);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(connectionCloses, 1);
+}
+
+TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t type = 8;
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &type, 4);
+    modelByte = 1;
+    ui::test::SetShotPrefix("main-window");
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ui::test::SaveShot(window.Widget(), "main-window-connection");
+        window.ShowPage(3);
+        ASSERT_NE(window.TelecomPage(), nullptr);
+        EXPECT_TRUE(window.TelecomPage()->IsWindowVisible());
+        ui::test::SaveShot(window.Widget(), "main-window-telecom-type8");
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    ui::test::SetShotPrefix("shot");
+    records.clear();
+}
+
+} // namespace main_window_pages_test
