@@ -140,7 +140,7 @@ case "$cmd" in
   run)
     install_missing "${base_packages[@]}"
     do_build
-    exe="$(build_dir)/src/app/sui"
+    exe="$(build_dir)/sui"
     if [ ! -x "$exe" ]; then
       echo "build.sh: $exe was not built." >&2
       exit 1

@@ -4,6 +4,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
+#include "src/panels/sonet/SonetPanels.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     ui::InitGuiServices();
     // The firmware operations show their dialog, boxes and chooser through the GUI.
     InstallFirmwareUi();
+    // The panel and page classes this program has; the others show placeholders.
+    RegisterSonetPanels();
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.
     app::BlankSecretArguments(argc - 1, argv + 1);
