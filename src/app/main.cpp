@@ -5,6 +5,7 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/setup/SetupPages.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // The firmware operations show their dialog, boxes and chooser through the GUI.
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.
+    RegisterSetupPages();
     RegisterSonetPanels();
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.

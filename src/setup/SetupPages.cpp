@@ -1,0 +1,5 @@
+#include "src/setup/SetupPages.h"
+
+void RegisterSetupPages() {
+    // The Connection page and the setup steps install themselves here.
+}
