@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 namespace dispatch_test {
@@ -74,6 +75,17 @@ TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
         EXPECT_TRUE(events[0].second.empty());
         EXPECT_FALSE(window.Mailbox().IsPending(39));
         EXPECT_EQ(window.ConnectorActivity(), activity);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ASubscribedPageAsUserDataStandsForTheMainWindow) {
+    Run("", [&](CTravik200Dlg& window) {
+        // A subscription hands its page over as user data: a key, never a window.
+        std::array<BYTE, 64> page{};
+        auto record = Bytes(1);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(page.data(), 6, record.data()), 1);
+        EXPECT_TRUE(window.Mailbox().IsPending(6));
     });
     EXPECT_TRUE(ran);
 }

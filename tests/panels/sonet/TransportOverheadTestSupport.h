@@ -86,6 +86,10 @@ public:
         self->m_ids.push_back(structId);
         return 1;
     }
+    void Add(DWORD structId) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_ids.push_back(structId);
+    }
     std::vector<DWORD> Take() {
         std::lock_guard<std::mutex> guard(m_lock);
         std::vector<DWORD> ids;
@@ -185,13 +189,20 @@ protected:
         change(record);
         Push(6, record);
     }
-    // A record as the target sends it: full size, current version.
+    // A record as the target sends it (full size, current version), and its item as the main
+    // window's mailbox would hold it, whether a subscription or the data layer reported it.
     void Push(DWORD structId, Record record) {
         const DWORD size = static_cast<DWORD>(record.size());
         const WORD version = 6;
         std::memcpy(record.data(), &size, 4);
         std::memcpy(record.data() + 221, &version, 2);
+        const std::vector<DWORD> before = items.Take();
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, structId, record.data(), size);
+        items.Take();
+        for (DWORD id : before) {
+            items.Add(id);
+        }
+        items.Add(structId);
     }
     // The callback state of `page`'s entry on channel 6; -1 when there is none.
     int Subscription(const void* page) {
