@@ -4,6 +4,7 @@
 #include "src/panels/sonet/SonetReceiveDlg.h"
 #include "src/panels/sonet/SonetTransmitDlg.h"
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TelecomPageOne.h"
@@ -13,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <array>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace transport_overhead_demo_test {
 
@@ -40,6 +45,33 @@ protected:
         record[16] = 1;
         ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(record)), 1);
     }
+};
+
+// The keyboard service as the pages see it: what was made where, what was taken away.
+class RecordingKeyboard : public ui::KeyboardBackend {
+public:
+    struct Created {
+        int kind;
+        int x;
+        int y;
+        bool operator==(const Created&) const = default;
+    };
+    int Create(int kind, int x, int y, int, int, int) override {
+        created.push_back({kind, x, y});
+        displayed = kind;
+        return 1;
+    }
+    int Destroy(int kind) override {
+        destroyed.push_back(kind);
+        displayed = 0;
+        return 1;
+    }
+    int Displayed() override { return displayed; }
+    bool IsKeyboard(const QWidget*) override { return false; }
+
+    int displayed = 0;
+    std::vector<Created> created;
+    std::vector<int> destroyed;
 };
 
 // The sub-page of the telecom page that the test's layout gives the transport overhead pages.
@@ -132,6 +164,63 @@ TEST_F(TransportOverheadDemoTest, ThePagesDrawTheHostDefaultsAndFollowTheirItems
         });
         EXPECT_TRUE(ran);
     }
+}
+
+TEST_F(TransportOverheadDemoTest, TheByteFieldKeyboardOpensBesideTheMainWindow) {
+    auto keyboard = std::make_shared<RecordingKeyboard>();
+    ui::SetKeyboardBackend(keyboard);
+    // The demo on the instrument's own display, where the on-screen keyboard is in use.
+    beforeRun = [](CTravik200App& application) {
+        application.Connection()->m_remote = 0;
+        ui::SetLocalKeyboardInUse(application.UseLocalKeyboard());
+    };
+    Run("", [&](CTravik200Dlg& window) {
+        CUpdateDataStruct& uds = *window.DataLayer();
+        SetTestCase(uds, 8);
+        // The trace on offer, in the 64-byte format.
+        std::array<BYTE, panels::toh::kRecordSize> record{};
+        auto& cached = reinterpret_cast<SONET_OVERHEAD_STRUCT&>(record);
+        uds.GetSonetTxOverheadConfig(cached);
+        const DWORD masks = 0x300;
+        std::memcpy(record.data() + panels::toh::kCapabilityMask, &masks, 4);
+        std::memcpy(record.data() + panels::toh::kEnableMask, &masks, 4);
+        record[panels::toh::kJ0Format] = 2;
+        ASSERT_EQ(uds.SetSonetTxOverheadConfig(cached), 1);
+        Tick(1000);
+        window.MoveWindow(100, 40, window.Widget()->width(), window.Widget()->height());
+        RECT rect{};
+        window.GetWindowRect(&rect);
+        window.ShowPage(3);
+        CTelecomMainDlg* telecom = window.TelecomPage();
+        ASSERT_NE(telecom, nullptr);
+        const int subPage = OverheadSubPage(*telecom);
+        ASSERT_NE(subPage, 0);
+        telecom->ShowSubPage(subPage);
+        Tick(1000);
+        CTelecomPageOneDlg* sub = telecom->SubPage(subPage);
+        auto* tx = dynamic_cast<CzvtSonetTransmitDlg*>(sub->UpperPanel());
+        ASSERT_NE(tx, nullptr);
+        using panels::toh::EditId;
+        using Created = RecordingKeyboard::Created;
+        const Created hexPad{2, rect.left + 350, rect.top + 300};
+        const Created text{4, rect.left + 150, rect.top + 300};
+        const Created binaryPad{1, rect.left + 350, rect.top + 300};
+        ASSERT_TRUE(ui::test::FocusControl(*tx, EditId(panels::toh::E1)));
+        ASSERT_TRUE(ui::test::FocusControl(*tx, CzvtSonetTransmitDlg::IDC_TRACE));
+        ASSERT_TRUE(ui::test::Click(*tx, CzvtSonetTransmitDlg::IDC_BINARY));
+        ASSERT_TRUE(ui::test::FocusControl(*tx, EditId(panels::toh::E2)));
+        EXPECT_EQ(keyboard->created, (std::vector<Created>{hexPad, text, binaryPad}));
+        // Enter ends the field: the focus goes to the sub-page, the keypad goes.
+        ui::test::PressKey(*tx, VK_RETURN, EditId(panels::toh::E2));
+        EXPECT_EQ(keyboard->displayed, 0);
+        EXPECT_TRUE(sub->HasFocus());
+        ui::test::PressKey(*tx, VK_ESCAPE, EditId(panels::toh::E2));
+        EXPECT_TRUE(tx->IsWindowVisible());
+        Finish(window, IDOK);
+    });
+    ui::SetKeyboardBackend(nullptr);
+    ui::SetLocalKeyboardInUse(false);
+    EXPECT_TRUE(ran);
 }
 
 } // namespace transport_overhead_demo_test
