@@ -25,6 +25,17 @@ Value words become a value table of src/macro/values/ScriptVocabulary.cpp whose 
 those words in code order, or a table of the output's own (recipe "local_tables"). A routine name
 "XHandler" becomes the handler id kX of src/variables/core/HandlerIds.h. A literal that the section
 also quotes with trailing blanks keeps them.
+
+Recipe keys: "section" (the heading the section ends its title with), "output" (base name of the
+files written), "header_comment" (lines), "default_values" and "default_handler" (for rows whose
+tables lack those columns), "own_code_lists" (operations that give even a single code 0 a list of
+their own instead of the shared one), "ids" (slot to an id other than the slot), "extra_rows"
+(rows the section tells only in prose), "local_tables" (value words to a table of the output's
+own: "name", "comment"), "products" ("outer", "inner", "by"), "call_list" (true: write the call
+list instead; a call is wired when a header of the tables folder declares its function, else it
+has none and waits).
+
+The output is not formatted: run ./build.sh format after the tool.
 """
 
 import json
@@ -238,7 +249,7 @@ def read_product(section, product):
     return rows
 
 
-def read_operations(section, recipe):
+def read_operations(section):
     for header, body in tables_of(section):
         if header[0] != "Operation":
             continue
@@ -260,9 +271,7 @@ def cpp_string(text):
 def write_rows(recipe, listing):
     section = section_lines(open(listing, encoding="utf-8").read().splitlines(), recipe["section"])
     rows = read_rows(section, recipe, "\n".join(section))
-    operations = read_operations(section, recipe)
-    for extra in recipe.get("extra_operations", []):
-        operations.append((extra["name"], extra["slots"], extra.get("handler")))
+    operations = read_operations(section)
     vocabulary = Vocabulary()
     known_ids = handler_ids()
     own_lists = set(recipe.get("own_code_lists", []))
@@ -295,7 +304,7 @@ def write_rows(recipe, listing):
             if values:
                 words = [w for w, _ in sorted(values, key=lambda v: v[1])]
                 codes = [c for _, c in values]
-                if codes != list(range(len(codes))) and sorted(codes) != list(range(len(codes))):
+                if sorted(codes) != list(range(len(codes))):
                     fail("slot %d: codes %s are not positions" % (slot, codes))
                 table = vocabulary.find(words)
                 if table is None:
