@@ -40,13 +40,14 @@ constexpr int kLeftWidth = 130;
 constexpr int kRight = 250;
 constexpr int kRightField = 322;
 // The pointer columns: label, count field, "H" and "C" indicators.
-constexpr int kStsField = 307;
-constexpr int kStsH = 352;
-constexpr int kStsC = 364;
-constexpr int kVtLabel = 380;
-constexpr int kVtField = 437;
-constexpr int kVtH = 482;
-constexpr int kVtC = 494;
+constexpr int kPointerLabel = 248;
+constexpr int kStsField = 315;
+constexpr int kStsH = 356;
+constexpr int kStsC = 368;
+constexpr int kVtLabel = 383;
+constexpr int kVtField = 450;
+constexpr int kVtH = 491;
+constexpr int kVtC = 503;
 
 constexpr ControlTemplate kControls[] = {
     {IDC_TITLE, Ctl::TvkLabel, "", 0, false, {4, 2, 240, 12}},
@@ -76,39 +77,39 @@ constexpr ControlTemplate kControls[] = {
     Field(IDC_SS_BITS, kRightField, 2, 50),
     // Pointer adjustment: two columns with their indicator heads.
     Label(IDC_POINTER_LABEL, "", kRight, 3, 120),
-    Label(IDC_STS_TITLE, "", kRight, 4, 100),
+    Label(IDC_STS_TITLE, "", kPointerLabel, 4, 107),
     Label(IDC_STS_HEAD_H, "H", kStsH, 4, 11),
     Label(IDC_STS_HEAD_C, "C", kStsC, 4, 11),
-    Label(IDC_VT_TITLE, "", kVtLabel, 4, 100),
+    Label(IDC_VT_TITLE, "", kVtLabel, 4, 107),
     Label(IDC_VT_HEAD_H, "H", kVtH, 4, 11),
     Label(IDC_VT_HEAD_C, "C", kVtC, 4, 11),
-    Label(IDC_STS_POSITIVE_LABEL, "", kRight, 5, 56),
-    Field(IDC_STS_POSITIVE, kStsField, 5, 44),
+    Label(IDC_STS_POSITIVE_LABEL, "", kPointerLabel, 5, 66),
+    Field(IDC_STS_POSITIVE, kStsField, 5, 40),
     Indicator(IDC_STS_POSITIVE_H, kStsH, 5),
     Indicator(IDC_STS_POSITIVE_C, kStsC, 5),
-    Label(IDC_VT_POSITIVE_LABEL, "", kVtLabel, 5, 56),
-    Field(IDC_VT_POSITIVE, kVtField, 5, 44),
+    Label(IDC_VT_POSITIVE_LABEL, "", kVtLabel, 5, 66),
+    Field(IDC_VT_POSITIVE, kVtField, 5, 40),
     Indicator(IDC_VT_POSITIVE_H, kVtH, 5),
     Indicator(IDC_VT_POSITIVE_C, kVtC, 5),
-    Label(IDC_STS_NEGATIVE_LABEL, "", kRight, 6, 56),
-    Field(IDC_STS_NEGATIVE, kStsField, 6, 44),
+    Label(IDC_STS_NEGATIVE_LABEL, "", kPointerLabel, 6, 66),
+    Field(IDC_STS_NEGATIVE, kStsField, 6, 40),
     Indicator(IDC_STS_NEGATIVE_H, kStsH, 6),
     Indicator(IDC_STS_NEGATIVE_C, kStsC, 6),
-    Label(IDC_VT_NEGATIVE_LABEL, "", kVtLabel, 6, 56),
-    Field(IDC_VT_NEGATIVE, kVtField, 6, 44),
+    Label(IDC_VT_NEGATIVE_LABEL, "", kVtLabel, 6, 66),
+    Field(IDC_VT_NEGATIVE, kVtField, 6, 40),
     Indicator(IDC_VT_NEGATIVE_H, kVtH, 6),
     Indicator(IDC_VT_NEGATIVE_C, kVtC, 6),
-    Label(IDC_STS_VALUE_LABEL, "", kRight, 7, 56),
-    Field(IDC_STS_VALUE, kStsField, 7, 44),
-    Label(IDC_VT_VALUE_LABEL, "", kVtLabel, 7, 56),
-    Field(IDC_VT_VALUE, kVtField, 7, 44),
+    Label(IDC_STS_VALUE_LABEL, "", kPointerLabel, 7, 66),
+    Field(IDC_STS_VALUE, kStsField, 7, 40),
+    Label(IDC_VT_VALUE_LABEL, "", kVtLabel, 7, 66),
+    Field(IDC_VT_VALUE, kVtField, 7, 40),
     Button(IDC_RESET, "Reset", kRight, 8, 50),
     Button(IDC_HISTORY_RESET, "Hist R", kRight + 54, 8, 50),
     // Never shown.
-    Label(IDC_STS_NEW_DATA_FLAG_LABEL, "", kRight, 9, 56, true),
-    Field(IDC_STS_NEW_DATA_FLAG, kStsField, 9, 44, true),
-    Label(IDC_VT_NEW_DATA_FLAG_LABEL, "", kVtLabel, 9, 56, true),
-    Field(IDC_VT_NEW_DATA_FLAG, kVtField, 9, 44, true),
+    Label(IDC_STS_NEW_DATA_FLAG_LABEL, "", kPointerLabel, 9, 66, true),
+    Field(IDC_STS_NEW_DATA_FLAG, kStsField, 9, 40, true),
+    Label(IDC_VT_NEW_DATA_FLAG_LABEL, "", kVtLabel, 9, 66, true),
+    Field(IDC_VT_NEW_DATA_FLAG, kVtField, 9, 40, true),
 };
 constexpr ui::DialogTemplate kTemplate{IDD, 516, 153, kControls, ui::DlgKind::Child, 0, ""};
 
@@ -210,6 +211,7 @@ ApsSwitchingMode CzvtSonetReceiveCmdDlg::SwitchingMode() {
 BOOL CzvtSonetReceiveCmdDlg::OnInitDialog() {
     namespace ids = sonet_rx_cmd;
     CDialog::OnInitDialog();
+    ApplyColourScheme();
     ReadTestAndWording();
     if (HasTest() && m_pUDS != nullptr) {
         uds::ResourceOwnership table{};

@@ -197,6 +197,7 @@ ApsSwitchingMode CzvtSonetTransmitCmdDlg::SwitchingMode() {
 BOOL CzvtSonetTransmitCmdDlg::OnInitDialog() {
     using namespace panels;
     CDialog::OnInitDialog();
+    ApplyColourScheme();
     ReadTestAndWording();
     for (int id : sonet_transmit_cmd_dlg::kLists) {
         auto& combo = Control<CCustomComboBox>(id);
