@@ -302,19 +302,28 @@ TEST_F(SonetCmdReceivePageTest, HelpIdsAndCaptionsInBothWordings) {
     struct Case {
         DWORD type;
         DWORD window;
+        DWORD s1;
         DWORD vtValue;
         DWORD reset;
+        DWORD hiddenFlag;
+        DWORD none;
         const char* vtTitle;
     };
     const Case cases[] = {
-        {kTributaryType, 274, 0x4C020, 0x4C01B, "VT"},
-        {kSdhType, 99994, 0x61020, 0x6101B, "TU Pointer"},
+        {kTributaryType, 274, 0x4C001, 0x4C020, 0x4C01B, 0x4C008, 0x4C000, "VT"},
+        {kSdhType, 99994, 0x61001, 0x61020, 0x6101B, 0x61008, 0x61000, "TU Pointer"},
     };
     for (const Case& c : cases) {
         SetTestCase(0, c.type, 1);
         auto panel = Make();
         EXPECT_EQ(panel->GetWindowContextHelpId(), c.window);
+        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_SYNC_MESSAGE)), c.s1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_VT_VALUE)), c.vtValue);
+        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_STS_NEW_DATA_FLAG)),
+                  c.hiddenFlag);
+        RECT rect{};
+        panel->GetWindowRect(&rect);
+        EXPECT_EQ(panel->FindHelpId({rect.left + 2, rect.bottom - 2}), c.none);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_RESET)), c.reset);
         EXPECT_EQ(Caption(*panel, ids::IDC_VT_TITLE), c.vtTitle);
         EXPECT_EQ(Caption(*panel, ids::IDC_STS_POSITIVE_LABEL), "Positive Count");

@@ -348,13 +348,14 @@ TEST_F(SonetCmdTransmitPageTest, HelpIdsAndPanelConfigInBothWordings) {
         DWORD window;
         DWORD s1;
         DWORD ssLabel;
+        DWORD hiddenValue;
         DWORD none;
         const char* title;
         const char* stsTitle;
     };
     const Case cases[] = {
-        {kSonetType, 274, 0x4B001, 0x4B01B, 0x4B000, "OH Commands TX", "STS"},
-        {kSdhType, 99994, 0x60001, 0x6001B, 0x60000, "OH Commands TX", "AU Pointer"},
+        {kSonetType, 274, 0x4B001, 0x4B01B, 0x4B009, 0x4B000, "OH Commands TX", "STS"},
+        {kSdhType, 99994, 0x60001, 0x6001B, 0x60009, 0x60000, "OH Commands TX", "AU Pointer"},
     };
     for (const Case& c : cases) {
         SetTestCase(0, c.type, 1);
@@ -362,6 +363,8 @@ TEST_F(SonetCmdTransmitPageTest, HelpIdsAndPanelConfigInBothWordings) {
         EXPECT_EQ(panel->GetWindowContextHelpId(), c.window);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_SYNC_MESSAGE)), c.s1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_SS_BITS_LABEL)), c.ssLabel);
+        // The never-shown rows keep their ids.
+        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_STS_VALUE)), c.hiddenValue);
         RECT rect{};
         panel->GetWindowRect(&rect);
         EXPECT_EQ(panel->FindHelpId({rect.left + 2, rect.bottom - 2}), c.none);
