@@ -2,8 +2,10 @@
 // child-window list, both halves in both wordings without overlapping controls, the offline
 // round-trip-delay lock across both halves, and pictures of the panels (SUI_SHOTS).
 
+#include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
+#include "src/controls/CustomComboBox.h"
 #include "src/panels/sonet/SonetCommandPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/panels/sonet/SonetReceiveCmdDlg.h"
@@ -175,6 +177,52 @@ TEST_F(SonetCmdFactoryLayoutTest, TheFactoryBuildsBothPanelsOnTheSubPagesBuffers
     page.CreateHalfPage(0, 1);
     EXPECT_FALSE(telecomPage.IsChild(274, tx));
     EXPECT_TRUE(telecomPage.IsChild(283, rx));
+}
+
+// Offline (demo) the panels draw the host defaults: all-zero overhead records.
+TEST_F(SonetCmdFactoryLayoutTest, OfflineThePanelsDrawTheHostDefaults) {
+    struct Case {
+        DWORD type;
+        const char* s1;
+        const char* c2;
+        const char* mode;
+        const char* stsTitle;
+    };
+    const Case cases[] = {
+        {8, "Synchronized - Traceability Unknown (0000)", "n/a", "Future use (000)", "STS"},
+        {92, "Quality Unknown (0000)", "Unequipped", "Future use (000)", "AU Pointer"},
+    };
+    for (const Case& c : cases) {
+        SetTestCase(0, c.type, 1);
+        CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
+        page.ShowWindow(SW_SHOW);
+        page.CreateHalfPage(23, 1);
+        page.CreateHalfPage(24, 2);
+        auto* tx = dynamic_cast<CzvtSonetTransmitCmdDlg*>(page.UpperPanel());
+        auto* rx = dynamic_cast<CzvtSonetReceiveCmdDlg*>(page.LowerPanel());
+        ASSERT_NE(tx, nullptr);
+        ASSERT_NE(rx, nullptr);
+        tx->ShowWindow(SW_SHOW);
+        rx->ShowWindow(SW_SHOW);
+        const auto selected = [&](int id) {
+            CCustomComboBox& combo = tx->Control<CCustomComboBox>(id);
+            return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
+        };
+        EXPECT_EQ(selected(sonet_tx_cmd::IDC_REQUEST), "No Request (0000)") << c.type;
+        EXPECT_EQ(selected(sonet_tx_cmd::IDC_CHANNEL), "Null Channel") << c.type;
+        EXPECT_EQ(selected(sonet_tx_cmd::IDC_SYNC_MESSAGE), c.s1) << c.type;
+        EXPECT_EQ(selected(sonet_tx_cmd::IDC_SS_BITS), "00") << c.type;
+        // No pointer function on offer in the defaults.
+        EXPECT_FALSE(tx->GetDlgItem(sonet_tx_cmd::IDC_STS_SEND)->IsWindowEnabled()) << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_REQUEST), "No Request (0000)") << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_ARCHITECTURE), "1+1") << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_OPERATION_MODE), c.mode) << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_SYNC_MESSAGE), c.s1) << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_SIGNAL_LABEL), c.c2) << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_SS_BITS), "00") << c.type;
+        EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_STS_POSITIVE), "0") << c.type;
+        EXPECT_EQ(rx->Control<CTvkStatic>(sonet_rx_cmd::IDC_STS_TITLE).GetCaption(), c.stsTitle);
+    }
 }
 
 // Both halves lock together when the round-trip delay of their test is enabled, and redraw when
