@@ -135,6 +135,8 @@ CzvtSonetTransmitDlg::CzvtSonetTransmitDlg(CWnd* parent, BYTE* record, CUpdateDa
     MapClick(IDC_CONFIG, [this] { OpenPanelConfig(); });
     MapCommand(IDC_TIMESLOT, CBN_SELCHANGE, [this] { OnTimeslotChange(); });
     MapCommand(IDC_FORMAT, CBN_SELCHANGE, [this] { OnFormatChange(); });
+    // Text changes of the trace repaint it (the caret may have been held inside the limit).
+    MapCommand(IDC_TRACE, EN_CHANGE, [this] { GetDlgItem(IDC_TRACE)->Invalidate(); });
     Create(parent);
 }
 

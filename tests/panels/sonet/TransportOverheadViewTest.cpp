@@ -102,7 +102,9 @@ TEST_F(TransportOverheadViewTest, HelpIdsByRowWordingAndHalf) {
         {"rx last row", 2, 8, Rx::IDC_CONFIG, false, 0x2A022},
         {"rx hidden combo", 2, 8, Rx::IDC_TIMESLOT, true, 0x2A01F},
         {"rx default", 2, 8, 0, false, 0x2A000},
+        {"rx SDH first row", 2, 92, Rx::IDC_SECTION_TITLE, false, 0x5D001},
         {"rx SDH E2", 2, 92, EditId(E2), false, 0x5D01E},
+        {"rx SDH last row", 2, 92, Rx::IDC_CONFIG, false, 0x5D022},
         {"rx SDH default", 2, 92, 0, false, 0x5D000},
     };
     for (const Case& c : cases) {
