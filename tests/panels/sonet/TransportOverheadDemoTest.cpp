@@ -216,6 +216,16 @@ TEST_F(TransportOverheadDemoTest, TheByteFieldKeyboardOpensBesideTheMainWindow) 
         EXPECT_TRUE(sub->HasFocus());
         ui::test::PressKey(*tx, VK_ESCAPE, EditId(panels::toh::E2));
         EXPECT_TRUE(tx->IsWindowVisible());
+        // The same page in the lower half: the keyboards open higher.
+        sub->CreateHalfPage(CzvtSonetTransmitDlg::kPageId, 2);
+        auto* lower = dynamic_cast<CzvtSonetTransmitDlg*>(sub->LowerPanel());
+        ASSERT_NE(lower, nullptr);
+        lower->ShowWindow(SW_SHOW);
+        keyboard->created.clear();
+        ASSERT_TRUE(ui::test::FocusControl(*lower, EditId(panels::toh::D1)));
+        ASSERT_TRUE(ui::test::FocusControl(*lower, CzvtSonetTransmitDlg::IDC_TRACE));
+        EXPECT_EQ(keyboard->created, (std::vector<Created>{{2, rect.left + 350, rect.top + 140},
+                                                           {4, rect.left + 150, rect.top + 100}}));
         Finish(window, IDOK);
     });
     ui::SetKeyboardBackend(nullptr);
