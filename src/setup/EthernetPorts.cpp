@@ -3,6 +3,7 @@
 #include "src/core/Trace.h"
 
 #include <cstring>
+#include <utility>
 
 namespace diagram {
 
