@@ -128,3 +128,44 @@ std::uint8_t StagedBlocks::Byte(WizardConfigBlockType type, int variant, std::si
     const std::uint8_t* block = Slot(type, variant);
     return block != nullptr && offset < BlockSize(type, variant) ? block[offset] : 0;
 }
+
+std::optional<StagedBlocks::AllFieldsCode> StagedBlocks::AllFieldsCodeOf(WizardConfigBlockType type,
+                                                                         int variant) {
+    if (BlockSize(type, variant) == 0)
+        return std::nullopt;
+    switch (type) {
+    case kDs1E1Connector:
+        return AllFieldsCode{9, 4, 63};
+    case kDs3E3Connector:
+        return variant == 0 ? AllFieldsCode{14, 4, 31} : AllFieldsCode{8, 4, 31};
+    case kElectrical:
+        if (variant == 5)
+            return AllFieldsCode{6, 4, 31};
+        return AllFieldsCode{8, 1, variant == 4 ? 15u : 31u};
+    case kOptical:
+        return AllFieldsCode{4, 1, 15};
+    case kSonetSdhMux:
+        return variant <= 3 ? AllFieldsCode{4, 1, 31} : AllFieldsCode{4, 4, 255};
+    case kPdhMux:
+        return variant == 1 ? AllFieldsCode{4, 4, 135} : AllFieldsCode{4, 1, 31};
+    case kTributaryMux:
+        return AllFieldsCode{4, 1, 127};
+    case kE34Mux:
+        return AllFieldsCode{4, 4, 7};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool StagedBlocks::StampAllFields(WizardConfigBlockType type, int variant) {
+    const std::optional<AllFieldsCode> code = AllFieldsCodeOf(type, variant);
+    std::uint8_t* block = Slot(type, variant);
+    if (!code || block == nullptr)
+        return false;
+    // Records are kept in host order; the data layer swaps them on the wire.
+    if (code->width == 4)
+        std::memcpy(block + code->offset, &code->value, 4);
+    else
+        block[code->offset] = static_cast<std::uint8_t>(code->value);
+    return true;
+}

@@ -281,6 +281,71 @@ std::string ReadTestName(const TEST_CASE_CONFIG& record, int test) {
     return {};
 }
 
+namespace test_paths {
+
+// The electrical interface a code's path goes through (2 STS-1, 3 STM-0e, 4 STM-1e, 5 E4).
+int ElectricalInterfaceOf(TestTypeCode code) {
+    if (code == 55 || (code >= 74 && code <= 82))
+        return 3;
+    if ((code >= 173 && code <= 190) || code == 192 || code == 204 || code == 216)
+        return 4;
+    if (code == 56 || code == 191 || code == 203 || code == 215)
+        return 5;
+    return 2;
+}
+
+} // namespace test_paths
+
+std::vector<StagedBlockRef> PathCommitBlocks(TestTypeCode code, const DiagramChoices& choices) {
+    std::vector<StagedBlockRef> blocks;
+    const PathRow* row = FindTestPath(code);
+    if (row == nullptr)
+        return blocks;
+    const int rate = GetTestTypeRate(code);
+    const bool au4 = GetTestTypeMapping(code) == 6;
+    const DiagramSlot interfaceSlot = row->slots[0];
+    switch (interfaceSlot) {
+    case kSlotDs1E1:
+        blocks.push_back({StagedBlocks::kDs1E1Connector, choices.ds1e1});
+        break;
+    case kSlotDs3E3:
+        blocks.push_back({StagedBlocks::kDs3E3Connector, choices.ds3e3});
+        break;
+    case kSlotElectrical:
+        blocks.push_back({StagedBlocks::kElectrical, test_paths::ElectricalInterfaceOf(code)});
+        break;
+    case kSlotOptical:
+        blocks.push_back({StagedBlocks::kOptical, rate});
+        break;
+    default:
+        break;
+    }
+    for (std::size_t position = 2; position <= 4; ++position) {
+        switch (row->slots[position]) {
+        case kSlotStsAu:
+            if (interfaceSlot == kSlotOptical && rate <= 3)
+                blocks.push_back({StagedBlocks::kSonetSdhMux, rate});
+            else if (interfaceSlot == kSlotOptical)
+                blocks.push_back({StagedBlocks::kSonetSdhMux, 4 + 2 * (rate - 5) + (au4 ? 1 : 0)});
+            else // STM-1e carries the STM-1 multiplex records
+                blocks.push_back({StagedBlocks::kSonetSdhMux, au4 ? 5 : 4});
+            break;
+        case kSlotPdhMux:
+            blocks.push_back({StagedBlocks::kPdhMux, choices.pdhMux});
+            break;
+        case kSlotTributary:
+            blocks.push_back({StagedBlocks::kTributaryMux, choices.tributary});
+            break;
+        case kSlotE34:
+            blocks.push_back({StagedBlocks::kE34Mux, 0});
+            break;
+        default:
+            break;
+        }
+    }
+    return blocks;
+}
+
 // --- Replay -------------------------------------------------------------------------------------
 
 namespace test_paths {
