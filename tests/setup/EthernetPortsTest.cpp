@@ -84,6 +84,23 @@ TEST(EthernetSpeedFlagTest, SpeedCorrections) {
     EXPECT_FALSE(c.changed); // port 1 down, port 2 absent
 }
 
+TEST(EthernetSpeedFlagTest, AllowedSpeedsWhenASetupArrives) {
+    EthernetPortsState s;
+    s.capability = {0x0707, 0x0F0F};
+    s.kind = {0, 0};
+    const std::array<std::uint32_t, 2> current = {0x1, 0x2};
+    EXPECT_EQ(AllowedSpeedsOnSync(2, 0, s, current), (std::array<std::uint32_t, 2>{0x7, 0xF}));
+    EXPECT_EQ(AllowedSpeedsOnSync(2, 2, s, current), (std::array<std::uint32_t, 2>{0x303, 0x303}));
+    s.down[1] = true;
+    EXPECT_EQ(AllowedSpeedsOnSync(0, 0, s, current), current);
+
+    std::vector<std::uint8_t> record(70, 0);
+    SetPortSpeed(record.data(), 1, 1000);
+    EXPECT_EQ(PortSpeedOf(record.data(), 1), 1000u);
+    EXPECT_EQ(PortSpeedOf(record.data(), 0), 0u);
+    EXPECT_EQ(PortSpeedOf(record.data(), 2), 0u);
+}
+
 TEST(EthernetSpeedFlagTest, TargetThatKeepsItsSpeedIsCorrectedOnce) {
     CorrectionOnce once;
     std::vector<std::uint8_t> received(70, 0);
