@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 using WizardConfigBlockType = int;
@@ -42,18 +41,6 @@ public:
     const std::uint8_t* Data(WizardConfigBlockType type, int variant) const;
     // One byte of a block, 0 when the block or offset does not exist.
     std::uint8_t Byte(WizardConfigBlockType type, int variant, std::size_t offset) const;
-
-    // The changed-field code that names every field of a block's record, where the record keeps
-    // it and how wide it is; none for the Ethernet block, which the wizard writes at its start.
-    struct AllFieldsCode {
-        std::size_t offset = 0;
-        std::size_t width = 0;
-        std::uint32_t value = 0;
-    };
-    static std::optional<AllFieldsCode> AllFieldsCodeOf(WizardConfigBlockType type, int variant);
-    // Writes the all-fields code into the staged block before it is committed; false when the
-    // block has none.
-    bool StampAllFields(WizardConfigBlockType type, int variant);
 
     // The Ethernet block's port entry offsets in its 48-byte head.
     static constexpr std::size_t kEthernetHeadSize = 48;

@@ -68,15 +68,6 @@ std::string ReadTestName(const TEST_CASE_CONFIG& record, int test);
 // The type of a test in a test case (0 for a test index other than 0 or 1).
 TestTypeCode TestTypeIn(const TEST_CASE_CONFIG& record, int test);
 
-// The staged blocks a path commits once its test is assigned, in the path's order (interface,
-// STS/AU multiplex, PDH multiplex, tributary or E3-in-E4 multiplex, the PDH multiplex behind it).
-struct StagedBlockRef {
-    int type = 0;
-    int variant = 0;
-    bool operator==(const StagedBlockRef&) const = default;
-};
-std::vector<StagedBlockRef> PathCommitBlocks(TestTypeCode code, const DiagramChoices& choices);
-
 // --- Replay (drawing a held test again) -------------------------------------------------------
 
 enum class ReplayClick : std::uint8_t { None, Ds1E1, Ds3E3, Electrical, Optical, Port1, Port2 };
