@@ -1,7 +1,9 @@
 #include "src/panels/sonet/SonetPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/sonet/SonetPathOverheadPanels.h"
 
 void RegisterSonetPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterSonetPathOverheadPanels();
 }
