@@ -69,6 +69,7 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
     : CDialog(main_window::kTemplate, parent), m_uds(std::make_unique<CUpdateDataStruct>()),
       m_data(std::move(data)), m_hMacro(macro),
       m_mailbox([this](DWORD id) { return m_data ? m_data->RecordSize(id) : 0; }) {
+    TrackLiveWindow(this, true);
     if (!m_data) {
         CTravik200App* app = AfxGetTravikApp();
         static BYTE noLiveUnit = 0;
@@ -94,6 +95,7 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
 }
 
 CTravik200Dlg::~CTravik200Dlg() {
+    TrackLiveWindow(this, false);
     m_popup.CloseChildDialog();
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);

@@ -131,9 +131,13 @@ public:
                   std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
     ~CTravik200Dlg() override;
 
-    // Mailbox callbacks (any thread).
+    // Mailbox callbacks (any thread). The data-item callback takes the main window as user data
+    // (the data layer's update callback) or, from a page's subscription, the page: the item then
+    // goes to the live main window.
     static int DataItemCallback(void* userData, DWORD itemId, void* record);
     static int ConnectionStateCallback(void* userData, DWORD state, void* record);
+    // Keeps the list of main windows that exist, for the data-item callback.
+    static void TrackLiveWindow(CTravik200Dlg* window, bool live);
     static int EventCallback(void* userData, DWORD itemId, void* data);
 
     bool OpenConnection();

@@ -6,7 +6,10 @@
 #include "src/link/RkConnection.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace main_window_mailbox {
 
@@ -50,8 +53,21 @@ const CompareRow* FindRow(DWORD itemId) {
     return nullptr;
 }
 
+std::mutex g_liveLock;
+std::vector<CTravik200Dlg*> g_live; // main windows in construction order
+
 CTravik200Dlg* WindowOf(void* userData) {
-    auto* window = static_cast<CTravik200Dlg*>(userData);
+    CTravik200Dlg* window = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(g_liveLock);
+        const auto it = std::find(g_live.begin(), g_live.end(), userData);
+        if (it != g_live.end()) {
+            window = *it;
+        } else if (userData != nullptr && !g_live.empty()) {
+            // A page's subscription: its user data is the page, never read as a window.
+            window = g_live.back();
+        }
+    }
     return window != nullptr && window->IsWindow() ? window : nullptr;
 }
 
@@ -60,6 +76,15 @@ bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE
 }
 
 } // namespace main_window_mailbox
+
+void CTravik200Dlg::TrackLiveWindow(CTravik200Dlg* window, bool live) {
+    std::lock_guard<std::mutex> guard(main_window_mailbox::g_liveLock);
+    auto& windows = main_window_mailbox::g_live;
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+    if (live) {
+        windows.push_back(window);
+    }
+}
 
 int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) {
     CTravik200Dlg* window = main_window_mailbox::WindowOf(userData);

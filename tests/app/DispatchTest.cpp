@@ -9,6 +9,8 @@
 
 namespace dispatch_test {
 
+constexpr ui::DialogTemplate kPageTemplate{9401, 100, 100, {}, ui::DlgKind::Child, 0, ""};
+
 std::vector<BYTE> Bytes(BYTE mark) {
     std::vector<BYTE> record(app_test::FakeDataLayer::kRecordSize, 0);
     record[4] = mark;
@@ -51,6 +53,23 @@ TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
         Tick(500);
         EXPECT_TRUE(ui::test::PumpUntil(
             [&] { return window.Placeholder(CTravik200Dlg::kLogger)->EventCount() == 1; }));
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ASubscriptionsPageAsUserDataStillReachesTheMainWindow) {
+    Run("", [&](CTravik200Dlg& window) {
+        // A subscribing page passes itself; the callback must not take it for the window.
+        CDialog page(kPageTemplate);
+        auto record = Bytes(7);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&page, 6, record.data()), 1);
+        ui::test::PumpEvents(0);
+        Tick(500);
+        ASSERT_TRUE(ui::test::PumpUntil(
+            [&] { return window.Placeholder(CTravik200Dlg::kLogger)->EventCount() > 0; }));
+        auto events = window.Placeholder(CTravik200Dlg::kLogger)->TakeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, 6u);
     });
     EXPECT_TRUE(ran);
 }
