@@ -5,8 +5,8 @@
 #include "src/app/Travik200App.h"
 #include "src/link/RkConnection.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>

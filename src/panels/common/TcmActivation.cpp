@@ -33,10 +33,10 @@ constexpr CodeRange kStm64Au3[] = {{137, 145}};
 constexpr CodeRange kStm64Au4[] = {{146, 154}, {201, 201}, {213, 213}, {225, 225}};
 
 constexpr Row kRows[] = {
-    {kOc3, {32, 14}},        {kOc12, {33, 18}},       {kOc48, {34, 27}},
-    {kOc192, {35, 165}},     {kStm1Au3, {95, 166}},   {kStm1Au4, {94, 166}},
-    {kStm4Au3, {97, 166}},   {kStm4Au4, {96, 166}},   {kStm16Au3, {99, 166}},
-    {kStm16Au4, {98, 166}},  {kStm64Au3, {120, 166}}, {kStm64Au4, {119, 166}},
+    {kOc3, {32, 14}},       {kOc12, {33, 18}},       {kOc48, {34, 27}},
+    {kOc192, {35, 165}},    {kStm1Au3, {95, 166}},   {kStm1Au4, {94, 166}},
+    {kStm4Au3, {97, 166}},  {kStm4Au4, {96, 166}},   {kStm16Au3, {99, 166}},
+    {kStm16Au4, {98, 166}}, {kStm64Au3, {120, 166}}, {kStm64Au4, {119, 166}},
 };
 
 template <class Record, class Getter>

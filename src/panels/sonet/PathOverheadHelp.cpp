@@ -17,8 +17,7 @@ constexpr std::array<PohHelpRow, 30> MakeTransmit() {
     rows[n++] = {Tx::IDC_TITLE, 0x53000, 0x5E000, 0x5E020};
     rows[n++] = {Tx::IDC_HO_GROUP, 0x53001, 0x5E001, 0x5E021};
     for (DWORD i = 0; i < 9; ++i) { // J1 to Z5
-        rows[n++] = {Tx::IDC_HO_FIELD + static_cast<int>(i), 0x53003 + i, 0x5E003 + i,
-                     0x5E022 + i};
+        rows[n++] = {Tx::IDC_HO_FIELD + static_cast<int>(i), 0x53003 + i, 0x5E003 + i, 0x5E022 + i};
     }
     rows[n++] = {Tx::IDC_HO_FORMAT, 0x5300C, 0x5E00C, 0x5E02B};
     rows[n++] = {Tx::IDC_HO_TRACE, 0x5300D, 0x5E00D, 0x5E02C};
@@ -28,8 +27,7 @@ constexpr std::array<PohHelpRow, 30> MakeTransmit() {
     rows[n++] = {Tx::IDC_UPDATE, 0x53012, 0x5E012, 0x5E030};
     rows[n++] = {Tx::IDC_CONFIG, 0x53013, 0x5E013, 0x5E031};
     for (DWORD i = 0; i < 9; ++i) {
-        rows[n++] = {Tx::IDC_LO_FIELD + static_cast<int>(i), 0x53014 + i, 0x5E014 + i,
-                     0x5E032 + i};
+        rows[n++] = {Tx::IDC_LO_FIELD + static_cast<int>(i), 0x53014 + i, 0x5E014 + i, 0x5E032 + i};
     }
     rows[n++] = {Tx::IDC_LO_FORMAT, 0x5301D, 0x5E01D, 0x5E03B};
     rows[n++] = {Tx::IDC_LO_TRACE, 0x5301E, 0x5E01E, 0x5E03C};
@@ -52,8 +50,7 @@ constexpr std::array<PohHelpRow, 25> MakeReceive() {
     rows[n++] = {Rx::IDC_HEX, 0x5400F, 0x5F00F, 0x5F02A};
     rows[n++] = {Rx::IDC_CONFIG, 0x54010, 0x5F010, 0x5F02B};
     for (DWORD i = 0; i < 9; ++i) {
-        rows[n++] = {Rx::IDC_LO_FIELD + static_cast<int>(i), 0x54011 + i, 0x5F011 + i,
-                     0x5F02C + i};
+        rows[n++] = {Rx::IDC_LO_FIELD + static_cast<int>(i), 0x54011 + i, 0x5F011 + i, 0x5F02C + i};
     }
     rows[n++] = {Rx::IDC_LO_TRACE, 0x5401A, 0x5F01A, 0x5F035};
     rows[n++] = {Rx::IDC_LO_GROUP, 0x5401B, 0x5F01B, 0x5F036};

@@ -18,10 +18,10 @@ constexpr LowOrderLayout kTxNoLowOrder{
     false, RowLabels34::ByWording, {2, 2, 2, 2, 0, 0, 0, 0, 0}, 2, true, true};
 constexpr LowOrderLayout kTxTributary{
     false, RowLabels34::ByWording, {2, 2, 2, 2, 0, 0, 0, 0, 0}, 2, false, false};
-constexpr LowOrderLayout kVc3{true, RowLabels34::ByWording, {3, 1, 3, 3, 3, 3, 3, 3, 3}, 3,
-                              false, false};
-constexpr LowOrderLayout kVc3Off{true, RowLabels34::ByWording, {2, 2, 2, 2, 2, 2, 2, 2, 2}, 2,
-                                 true, true};
+constexpr LowOrderLayout kVc3{true, RowLabels34::ByWording, {3, 1, 3, 3, 3, 3, 3, 3, 3}, 3, false,
+                              false};
+constexpr LowOrderLayout kVc3Off{true, RowLabels34::ByWording, {2, 2, 2, 2, 2, 2, 2, 2, 2}, 2, true,
+                                 true};
 constexpr LowOrderLayout kRxNoLowOrder{
     false, RowLabels34::ByWording, {2, 2, 2, 2, 0, 0, 0, 0, 0}, 2, true, false};
 constexpr LowOrderLayout kRxNoLowOrderN2K4{
@@ -50,10 +50,9 @@ struct Row {
 
 // STS-1, OC-n, STM-0e or an AU-3 carrying DS3, E3, DS3-M13, E3-E13 or a bulk payload.
 constexpr CodeRange kNoLowOrder[] = {
-    {4, 5},     {7, 7},     {9, 12},    {14, 16},   {18, 20},   {22, 23},   {34, 39},
-    {74, 78},   {82, 85},   {87, 87},   {91, 91},   {101, 103}, {105, 105}, {109, 109},
-    {119, 121}, {123, 123}, {127, 127}, {137, 139}, {141, 141}, {145, 145}, {173, 175},
-    {177, 177}, {181, 181}};
+    {4, 5},     {7, 7},     {9, 12},    {14, 16},   {18, 20},   {22, 23},   {34, 39},   {74, 78},
+    {82, 85},   {87, 87},   {91, 91},   {101, 103}, {105, 105}, {109, 109}, {119, 121}, {123, 123},
+    {127, 127}, {137, 139}, {141, 141}, {145, 145}, {173, 175}, {177, 177}, {181, 181}};
 // An AU-3 carrying DS3-M13 with E1.
 constexpr CodeRange kAu3M13E1[] = {{86, 86}, {104, 104}, {122, 122}, {140, 140}, {176, 176}};
 // VT1.5 or VT2 of STS-1, OC-12, OC-48, OC-192.

@@ -27,8 +27,8 @@ enum class RowLabels34 : std::uint8_t {
 // One low-order column layout: the row states (0 hidden, 1 value shown and not editable, 2 "n/a",
 // 3 value shown and editable), the captions and which labels are greyed.
 struct LowOrderLayout {
-    bool vc3Captions;              // "J1 Format", "J1 Trace", rows 1 to 4 "J1", "B3", "C2", "G1"
-    RowLabels34 labels34;          // with the "J2" captions
+    bool vc3Captions;     // "J1 Format", "J1 Trace", rows 1 to 4 "J1", "B3", "C2", "G1"
+    RowLabels34 labels34; // with the "J2" captions
     std::array<std::uint8_t, 9> rows;
     std::uint8_t trace;
     bool rowLabelsGreyed;

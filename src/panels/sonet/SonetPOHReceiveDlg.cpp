@@ -49,12 +49,9 @@ constexpr ControlTemplate ByteLabel(int id, int column, int row) {
                  kRowY + 1 + (row / 3) * kRowStep, 16);
 }
 constexpr ControlTemplate ByteField(int id, int column, int row) {
-    return {id + row,
-            Ctl::Edit,
-            "",
-            st::kEditReadOnly,
-            false,
-            {column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44, 12}};
+    return {id + row, Ctl::Edit,
+            "",       st::kEditReadOnly,
+            false,    {column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44, 12}};
 }
 
 constexpr std::array<ControlTemplate, 48> MakeControls() {
@@ -62,9 +59,9 @@ constexpr std::array<ControlTemplate, 48> MakeControls() {
     std::size_t n = 0;
     c[n++] = {-1, Ctl::Frame, "", 0, false, {4, 15, 252, 87}};
     c[n++] = {-1, Ctl::Frame, "", 0, false, {262, 15, 250, 87}};
-    c[n++] = Label(D::IDC_TITLE, "POH RX", 6, 2, 200);
-    c[n++] = Label(D::IDC_HO_GROUP, "Path", kHighX, 18, 150);
-    c[n++] = Label(D::IDC_LO_GROUP, "TUG", kLowX, 18, 150);
+    c[n++] = Label(D::IDC_TITLE, "POH RX", 6, 2, 504);
+    c[n++] = Label(D::IDC_HO_GROUP, "Path", kHighX, 18, 240);
+    c[n++] = Label(D::IDC_LO_GROUP, "TUG", kLowX, 18, 238);
     for (int row = 0; row < 9; ++row) {
         c[n++] = ByteLabel(D::IDC_HO_LABEL, kHighX, row);
         c[n++] = ByteField(D::IDC_HO_FIELD, kHighX, row);
@@ -247,7 +244,8 @@ void CzvtSonetPOHReceiveDlg::ApplyLowOrderLayout(const sonet::LowOrderLayout& la
         }
         Control<CTvkStatic>(IDC_LO_LABEL + row).SetCaption(text);
     }
-    Control<CTvkStatic>(IDC_LO_TRACE_LABEL).SetCaption(layout.vc3Captions ? "J1 Trace" : "J2 Trace");
+    Control<CTvkStatic>(IDC_LO_TRACE_LABEL)
+        .SetCaption(layout.vc3Captions ? "J1 Trace" : "J2 Trace");
     Control<CTvkStatic>(IDC_LO_TRACE_LABEL).Enable(!layout.traceLabelsGreyed);
     const bool enabled = IsPanelEnabled();
     for (int row = 0; row < kLowOrderRows; ++row) {
@@ -282,12 +280,12 @@ void CzvtSonetPOHReceiveDlg::RefreshFromRecord() {
     const int code = static_cast<int>(panels::TestTypeCodeOf(TestCaseCopy(), TestIndex()));
     const auto isValue = [](std::uint8_t state) { return state == 1 || state == 3; };
     if (valid) {
-        const std::string highTrace =
-            panels::ReceivedTraceText(bytes.subspan(kHighTrace, kTraceLength), m_record[kHighFormat]);
+        const std::string highTrace = panels::ReceivedTraceText(
+            bytes.subspan(kHighTrace, kTraceLength), m_record[kHighFormat]);
         SetField(IDC_HO_TRACE, highTrace.empty() ? kNotAvailable : highTrace);
         if (isValue(m_loState[kTraceState])) {
-            std::string lowTrace =
-                panels::ReceivedTraceText(bytes.subspan(kLowTrace, kTraceLength), m_record[kLowFormat]);
+            std::string lowTrace = panels::ReceivedTraceText(bytes.subspan(kLowTrace, kTraceLength),
+                                                             m_record[kLowFormat]);
             if (lowTrace.empty()) {
                 lowTrace = kNotAvailable;
             }
@@ -298,8 +296,9 @@ void CzvtSonetPOHReceiveDlg::RefreshFromRecord() {
         }
         for (int row = 0; row < kLowOrderRows; ++row) {
             if (isValue(m_loState[static_cast<std::size_t>(row)])) {
-                SetField(IDC_LO_FIELD + row,
-                         panels::FormatByteHex(m_record[kLowBytes + static_cast<std::size_t>(row)]));
+                SetField(
+                    IDC_LO_FIELD + row,
+                    panels::FormatByteHex(m_record[kLowBytes + static_cast<std::size_t>(row)]));
             }
         }
         for (int row = 0; row < kHighOrderRows; ++row) {
@@ -307,7 +306,8 @@ void CzvtSonetPOHReceiveDlg::RefreshFromRecord() {
                 (row == kB3 && B3NotReported(code)) || (row == kZ4 && Z4NotReported(code));
             SetField(IDC_HO_FIELD + row,
                      notReported ? kNotAvailable
-                                 : panels::FormatByteHex(m_record[kHighOffsets[static_cast<std::size_t>(row)]]));
+                                 : panels::FormatByteHex(
+                                       m_record[kHighOffsets[static_cast<std::size_t>(row)]]));
         }
         for (int id : {IDC_HO_TRACE, IDC_HO_FIELD + kB3, IDC_HO_FIELD + kZ4}) {
             GetDlgItem(id)->EnableWindow(GetDlgItemText(id) != kNotAvailable);

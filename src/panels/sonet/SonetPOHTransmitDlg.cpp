@@ -73,12 +73,9 @@ constexpr ControlTemplate ByteLabel(int id, int column, int row) {
                  kRowY + 1 + (row / 3) * kRowStep, 16);
 }
 constexpr ControlTemplate ByteField(int id, int column, int row) {
-    return {id + row,
-            Ctl::Edit,
-            "",
-            0,
-            false,
-            {column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44, 12}};
+    return {id + row, Ctl::Edit,
+            "",       0,
+            false,    {column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44, 12}};
 }
 
 constexpr std::array<ControlTemplate, 62> MakeControls() {
@@ -86,9 +83,9 @@ constexpr std::array<ControlTemplate, 62> MakeControls() {
     std::size_t n = 0;
     c[n++] = {-1, Ctl::Frame, "", 0, false, {4, 15, 252, 103}};
     c[n++] = {-1, Ctl::Frame, "", 0, false, {262, 15, 250, 103}};
-    c[n++] = Label(D::IDC_TITLE, "POH TX", 6, 2, 200);
-    c[n++] = Label(D::IDC_HO_GROUP, "Path", kHighX, 18, 150);
-    c[n++] = Label(D::IDC_LO_GROUP, "TUG", kLowX, 18, 150);
+    c[n++] = Label(D::IDC_TITLE, "POH TX", 6, 2, 504);
+    c[n++] = Label(D::IDC_HO_GROUP, "Path", kHighX, 18, 240);
+    c[n++] = Label(D::IDC_LO_GROUP, "TUG", kLowX, 18, 238);
     for (int row = 0; row < 9; ++row) {
         c[n++] = ByteLabel(D::IDC_HO_LABEL, kHighX, row);
         c[n++] = ByteField(D::IDC_HO_FIELD, kHighX, row);
@@ -278,7 +275,8 @@ void CzvtSonetPOHTransmitDlg::ShowNotAvailable(int fieldId) {
 }
 
 void CzvtSonetPOHTransmitDlg::ShowByte(int fieldId, BYTE value) {
-    Control<CMaskEdit>(fieldId).SetLimitText(static_cast<int>(Control<CMaskEdit>(fieldId).Mask().size()));
+    Control<CMaskEdit>(fieldId).SetLimitText(
+        static_cast<int>(Control<CMaskEdit>(fieldId).Mask().size()));
     m_fields->Show(fieldId, value);
 }
 
@@ -509,22 +507,26 @@ void CzvtSonetPOHTransmitDlg::OnUpdateTx() {
         m_record[kHighFormat] = formatOf(IDC_HO_FORMAT, m_record[kHighFormat]);
     }
     if (m_record[kHighFormat] != 0) {
-        panels::StoreTraceText(GetDlgItemText(IDC_HO_TRACE), Bytes().subspan(kHighTrace, kTraceLength));
+        panels::StoreTraceText(GetDlgItemText(IDC_HO_TRACE),
+                               Bytes().subspan(kHighTrace, kTraceLength));
     }
     for (int row = 0; row < kHighOrderRows; ++row) {
         if (m_hiState[static_cast<std::size_t>(row)] == 1) {
-            m_record[kHighOffsets[static_cast<std::size_t>(row)]] = m_fields->Read(IDC_HO_FIELD + row);
+            m_record[kHighOffsets[static_cast<std::size_t>(row)]] =
+                m_fields->Read(IDC_HO_FIELD + row);
         }
     }
     m_record[kLowFormat] = formatOf(IDC_LO_FORMAT, m_record[kLowFormat]);
     const std::uint8_t traceState = m_loState[kTraceState];
     if ((traceState == 1 || traceState == 3) && m_record[kLowFormat] != 0) {
-        panels::StoreTraceText(GetDlgItemText(IDC_LO_TRACE), Bytes().subspan(kLowTrace, kTraceLength));
+        panels::StoreTraceText(GetDlgItemText(IDC_LO_TRACE),
+                               Bytes().subspan(kLowTrace, kTraceLength));
     }
     for (int row = 0; row < kLowOrderRows; ++row) {
         const std::uint8_t state = m_loState[static_cast<std::size_t>(row)];
         if (state == 1 || state == 3) {
-            m_record[kLowBytes + static_cast<std::size_t>(row)] = m_fields->Read(IDC_LO_FIELD + row);
+            m_record[kLowBytes + static_cast<std::size_t>(row)] =
+                m_fields->Read(IDC_LO_FIELD + row);
         }
     }
     m_refreshArmed = false;

@@ -117,8 +117,9 @@ protected:
 
     void SetTx(Overhead record) {
         PutWord(record.data(), 0, 343);
-        ASSERT_EQ(uds.SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(record)),
-                  1);
+        ASSERT_EQ(
+            uds.SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(record)),
+            1);
     }
     Overhead Tx() {
         Overhead record{};
@@ -137,9 +138,9 @@ protected:
         for (const auto& [offset, value] : bytes) {
             record[offset] = value;
         }
-        ASSERT_EQ(
-            uds.SetSonetOverheadInject(reinterpret_cast<const SONET_OVERHEAD_INJECT_STRUCT&>(record)),
-            1);
+        ASSERT_EQ(uds.SetSonetOverheadInject(
+                      reinterpret_cast<const SONET_OVERHEAD_INJECT_STRUCT&>(record)),
+                  1);
     }
     void SetRoundTripDelay(BYTE enable) {
         std::array<BYTE, 30> record{};

@@ -136,7 +136,7 @@ TEST_F(SonetPohReceivePageTest, ReceivedTracesAndBytes) {
     EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kH4), "04");
     EXPECT_EQ(Text(*panel, D::IDC_LO_FIELD + 2), "C2");
     EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD + 1)); // VC-3 B3: shown, disabled
-    EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD)); // the trace takes row 1's place
+    EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD));     // the trace takes row 1's place
     // Zeros: 64 dots; format 0: "n/a", disabled.
     record[218] = 2;
     std::fill(record.begin() + 34, record.begin() + 98, 0);

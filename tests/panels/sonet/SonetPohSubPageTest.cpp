@@ -133,6 +133,8 @@ TEST_F(SonetPohSubPageTest, TheFactoryMakesBothPanelsAndListsThem) {
     EXPECT_EQ(telecomPage.children.size(), 2U);
     EXPECT_TRUE(telecomPage.Listed(319, rx));
     EXPECT_TRUE(telecomPage.Listed(321, tx));
+    page->ReshowHalves();
+    ui::test::SaveShot(page->Widget(), "poh-sonet-rx-upper-tx-lower");
     ASSERT_TRUE(ui::test::Click(*tx, TxPanel::IDC_CONFIG));
     EXPECT_EQ(telecomPage.configHalves, (std::vector<BYTE>{2}));
 }

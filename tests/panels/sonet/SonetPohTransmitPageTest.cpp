@@ -40,7 +40,8 @@ protected:
     static std::string LowLabels(D& panel) {
         std::string labels;
         for (int row = 0; row < 4; ++row) {
-            labels += (row ? " " : "") + panel.Control<CTvkStatic>(D::IDC_LO_LABEL + row).GetCaption();
+            labels +=
+                (row ? " " : "") + panel.Control<CTvkStatic>(D::IDC_LO_LABEL + row).GetCaption();
         }
         return labels;
     }
@@ -62,26 +63,26 @@ struct StructureCase {
 };
 
 constexpr StructureCase kStructure[] = {
-    {4, 0, 0, 0, "101111111", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},      // STS-1 DS3
-    {86, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},     // row sets nothing
-    {6, 0, 0, 0, "101110111", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},      // VT1.5 STS-1
-    {8, 32, 0, 0, "100110001", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},     // VT1.5 OC-3
-    {8, 32, 0, 1, "100110000", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},     // TCM on
-    {79, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},     // row sets nothing
-    {80, 0, 0, 0, "101110111", "2222000002", "J2 V5 N2 K4", "J2 Format"},     // E1 VC-12 STM-0e
-    {89, 0, 0, 0, "100010001", "2222000002", "J2 V5 N2 K4", "J2 Format"},     // AU-3 of STM-1
-    {97, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},     // row sets nothing
-    {98, 94, 0, 0, "101010101", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // AU-4 of STM-1
-    {98, 94, 0, 1, "101010100", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // TCM on
-    {116, 0, 0, 0, "101110111", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // AU-4 of STM-4
-    {92, 0, 0, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},     // VC-3 DS3
-    {95, 0, 0, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},     // VC-3 M13 E1
-    {100, 94, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},   // AU-4, level 1
-    {100, 94, 2, 0, "101111111", "2222222222", "J1 B3 C2 G1", "J1 Format"},   // AU-4 (C-4)
-    {118, 96, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},   // STM-4
-    {136, 98, 2, 1, "101111110", "2222222222", "J1 B3 C2 G1", "J1 Format"},   // STM-16, TCM on
-    {154, 119, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},  // STM-64
-    {193, 0, 0, 0, "101111111", "0000000000", "J1 B3 C2 G1", "J1 Format"},    // no row
+    {4, 0, 0, 0, "101111111", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},     // STS-1 DS3
+    {86, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // row sets nothing
+    {6, 0, 0, 0, "101110111", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},     // VT1.5 STS-1
+    {8, 32, 0, 0, "100110001", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},    // VT1.5 OC-3
+    {8, 32, 0, 1, "100110000", "2222000002", "J2 V5 Z6 Z7", "J2 Format"},    // TCM on
+    {79, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // row sets nothing
+    {80, 0, 0, 0, "101110111", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // E1 VC-12 STM-0e
+    {89, 0, 0, 0, "100010001", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // AU-3 of STM-1
+    {97, 0, 0, 0, "101111111", "2222000002", "J2 V5 N2 K4", "J2 Format"},    // row sets nothing
+    {98, 94, 0, 0, "101010101", "2222000002", "J2 V5 N2 K4", "J2 Format"},   // AU-4 of STM-1
+    {98, 94, 0, 1, "101010100", "2222000002", "J2 V5 N2 K4", "J2 Format"},   // TCM on
+    {116, 0, 0, 0, "101110111", "2222000002", "J2 V5 N2 K4", "J2 Format"},   // AU-4 of STM-4
+    {92, 0, 0, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},    // VC-3 DS3
+    {95, 0, 0, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},    // VC-3 M13 E1
+    {100, 94, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},  // AU-4, level 1
+    {100, 94, 2, 0, "101111111", "2222222222", "J1 B3 C2 G1", "J1 Format"},  // AU-4 (C-4)
+    {118, 96, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"},  // STM-4
+    {136, 98, 2, 1, "101111110", "2222222222", "J1 B3 C2 G1", "J1 Format"},  // STM-16, TCM on
+    {154, 119, 1, 0, "101110111", "3133333333", "J1 B3 C2 G1", "J1 Format"}, // STM-64
+    {193, 0, 0, 0, "101111111", "0000000000", "J1 B3 C2 G1", "J1 Format"},   // no row
 };
 
 TEST_F(SonetPohTransmitPageTest, StructureByTestTypeLevelAndTcm) {
@@ -340,8 +341,8 @@ TEST_F(SonetPohTransmitPageTest, G1InjectionLockFollowsRdiPAndReiP) {
         bool locked;
     };
     constexpr Case kCases[] = {
-        {16, 1, 0, true},  {17, 1, 0, true},  {18, 1, 0, true}, {19, 1, 0, true},
-        {35, 5, 1, true},  {35, 5, 0, false}, {35, 4, 1, false}, {20, 1, 0, false},
+        {16, 1, 0, true}, {17, 1, 0, true},  {18, 1, 0, true},  {19, 1, 0, true},
+        {35, 5, 1, true}, {35, 5, 0, false}, {35, 4, 1, false}, {20, 1, 0, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.offset);
