@@ -69,7 +69,6 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
     : CDialog(main_window::kTemplate, parent), m_uds(std::make_unique<CUpdateDataStruct>()),
       m_data(std::move(data)), m_hMacro(macro),
       m_mailbox([this](DWORD id) { return m_data ? m_data->RecordSize(id) : 0; }) {
-    TrackLiveWindow(this, true);
     if (!m_data) {
         CTravik200App* app = AfxGetTravikApp();
         static BYTE noLiveUnit = 0;
@@ -92,6 +91,7 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
         MapClick(IDC_SELECTORS[slot], [this, slot] { ShowPage(slot + 1); });
         MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { ShowPage(slot + 1); });
     }
+    TrackLiveWindow(this, true);
 }
 
 CTravik200Dlg::~CTravik200Dlg() {

@@ -131,13 +131,9 @@ public:
                   std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
     ~CTravik200Dlg() override;
 
-    // Mailbox callbacks (any thread). The data-item callback takes the main window as user data
-    // (the data layer's update callback) or, from a page's subscription, the page: the item then
-    // goes to the live main window.
+    // Mailbox callbacks (any thread).
     static int DataItemCallback(void* userData, DWORD itemId, void* record);
     static int ConnectionStateCallback(void* userData, DWORD state, void* record);
-    // Keeps the list of main windows that exist, for the data-item callback.
-    static void TrackLiveWindow(CTravik200Dlg* window, bool live);
     static int EventCallback(void* userData, DWORD itemId, void* data);
 
     bool OpenConnection();
@@ -236,6 +232,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The callbacks take their user data for a main window only while it is one of these: a
+    // subscription hands over its page instead.
+    static void TrackLiveWindow(CTravik200Dlg* window, bool live);
     void CancelWindow();
     void CreatePageSelectors();
     void CreatePages();

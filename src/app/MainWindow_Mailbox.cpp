@@ -53,20 +53,30 @@ const CompareRow* FindRow(DWORD itemId) {
     return nullptr;
 }
 
-std::mutex g_liveLock;
-std::vector<CTravik200Dlg*> g_live; // main windows in construction order
+std::mutex& LiveLock() {
+    static std::mutex lock;
+    return lock;
+}
 
+std::vector<const void*>& LiveWindows() {
+    static std::vector<const void*> windows;
+    return windows;
+}
+
+// The data layer hands the callbacks the main window it was given or, for a subscription, the
+// subscribing page, which is only a key: a page stands for the application's main window.
 CTravik200Dlg* WindowOf(void* userData) {
     CTravik200Dlg* window = nullptr;
     {
-        std::lock_guard<std::mutex> guard(g_liveLock);
-        const auto it = std::find(g_live.begin(), g_live.end(), userData);
-        if (it != g_live.end()) {
-            window = *it;
-        } else if (userData != nullptr && !g_live.empty()) {
-            // A page's subscription: its user data is the page, never read as a window.
-            window = g_live.back();
+        std::lock_guard<std::mutex> guard(LiveLock());
+        const auto& live = LiveWindows();
+        if (std::find(live.begin(), live.end(), userData) != live.end()) {
+            window = static_cast<CTravik200Dlg*>(userData);
         }
+    }
+    if (window == nullptr) {
+        const CTravik200App* app = AfxGetTravikApp();
+        window = app != nullptr ? app->MainWindow() : nullptr;
     }
     return window != nullptr && window->IsWindow() ? window : nullptr;
 }
@@ -78,8 +88,8 @@ bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE
 } // namespace main_window_mailbox
 
 void CTravik200Dlg::TrackLiveWindow(CTravik200Dlg* window, bool live) {
-    std::lock_guard<std::mutex> guard(main_window_mailbox::g_liveLock);
-    auto& windows = main_window_mailbox::g_live;
+    std::lock_guard<std::mutex> guard(main_window_mailbox::LiveLock());
+    auto& windows = main_window_mailbox::LiveWindows();
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
     if (live) {
         windows.push_back(window);

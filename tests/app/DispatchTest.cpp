@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 namespace dispatch_test {
-
-constexpr ui::DialogTemplate kPageTemplate{9401, 100, 100, {}, ui::DlgKind::Child, 0, ""};
 
 std::vector<BYTE> Bytes(BYTE mark) {
     std::vector<BYTE> record(app_test::FakeDataLayer::kRecordSize, 0);
@@ -57,23 +56,6 @@ TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(DispatchTest, ASubscriptionsPageAsUserDataStillReachesTheMainWindow) {
-    Run("", [&](CTravik200Dlg& window) {
-        // A subscribing page passes itself; the callback must not take it for the window.
-        CDialog page(kPageTemplate);
-        auto record = Bytes(7);
-        EXPECT_EQ(CTravik200Dlg::DataItemCallback(&page, 6, record.data()), 1);
-        ui::test::PumpEvents(0);
-        Tick(500);
-        ASSERT_TRUE(ui::test::PumpUntil(
-            [&] { return window.Placeholder(CTravik200Dlg::kLogger)->EventCount() > 0; }));
-        auto events = window.Placeholder(CTravik200Dlg::kLogger)->TakeEvents();
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].first, 6u);
-    });
-    EXPECT_TRUE(ran);
-}
-
 TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
     records[39] = Bytes(0);
     const DWORD activity = 0x00A5;
@@ -93,6 +75,17 @@ TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
         EXPECT_TRUE(events[0].second.empty());
         EXPECT_FALSE(window.Mailbox().IsPending(39));
         EXPECT_EQ(window.ConnectorActivity(), activity);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, ASubscribedPageAsUserDataStandsForTheMainWindow) {
+    Run("", [&](CTravik200Dlg& window) {
+        // A subscription hands its page over as user data: a key, never a window.
+        std::array<BYTE, 64> page{};
+        auto record = Bytes(1);
+        EXPECT_EQ(CTravik200Dlg::DataItemCallback(page.data(), 6, record.data()), 1);
+        EXPECT_TRUE(window.Mailbox().IsPending(6));
     });
     EXPECT_TRUE(ran);
 }

@@ -168,6 +168,7 @@ BOOL CzvtSonetPOHReceiveDlg::OnInitDialog() {
         GetDlgItem(IDC_LO_FIELD + row)->ShowWindow(SW_HIDE);
     }
     StructurePass();
+    ApplyColourScheme();
     if (IsSdh()) {
         Control<CTvkStatic>(IDC_HO_LABEL + kZ3).SetCaption("F3");
         Control<CTvkStatic>(IDC_HO_LABEL + kZ4).SetCaption("K3");

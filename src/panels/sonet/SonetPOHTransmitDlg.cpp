@@ -220,6 +220,7 @@ BOOL CzvtSonetPOHTransmitDlg::OnInitDialog() {
     ApplyComboStyle(IDC_HO_FORMAT);
     ApplyComboStyle(IDC_LO_FORMAT);
     m_fields->ApplyMasks();
+    ApplyColourScheme();
     RefreshFromRecord();
     panels::LatchDisplayButtons(Control<CTvkBttn>(IDC_HEX), Control<CTvkBttn>(IDC_BINARY),
                                 m_fields->Mode());
@@ -444,8 +445,8 @@ std::vector<int> CzvtSonetPOHTransmitDlg::ConvertibleFields() const {
 
 void CzvtSonetPOHTransmitDlg::RefreshFromRecord() {
     using namespace sonet_poh_transmit;
-    if (!CanRefresh() || !m_refreshArmed || m_pUDS == nullptr) {
-        m_refreshArmed = true;
+    // The notice of the page's own "Update Tx" draws nothing: the fields keep what was sent.
+    if (!PassEchoSkip() || m_pUDS == nullptr) {
         return;
     }
     StructurePass();
@@ -529,8 +530,8 @@ void CzvtSonetPOHTransmitDlg::OnUpdateTx() {
                 m_fields->Read(IDC_LO_FIELD + row);
         }
     }
-    m_refreshArmed = false;
     std::memcpy(m_record.data() + kChangeCode, &kPathOverheadCode, sizeof kPathOverheadCode);
+    ClearEchoSkip();
     RunRequest([this] {
         m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(m_record));
     });

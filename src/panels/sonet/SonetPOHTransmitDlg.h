@@ -54,7 +54,7 @@ public:
     std::uint8_t LowOrderState(int index) const {
         return m_loState[static_cast<std::size_t>(index)];
     }
-    bool RefreshArmed() const { return m_refreshArmed; }
+    bool RefreshArmed() const { return EchoSkipArmed(); }
     int HelpColumn() const { return m_helpColumn; }
     const std::array<BYTE, 343>& WorkingCopy() const { return m_record; }
 
@@ -86,7 +86,6 @@ private:
     std::array<std::uint8_t, kHighOrderRows> m_hiState{};
     std::array<std::uint8_t, kLowOrderRows + 1> m_loState{};
     std::unique_ptr<panels::ByteFieldSet> m_fields;
-    bool m_refreshArmed = true;
     bool m_tributaryPath = false;
     int m_tributaryWord = -1;
     int m_helpColumn = 1;

@@ -2,8 +2,10 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/sonet/SonetPathOverheadPanels.h"
+#include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
 void RegisterSonetPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterSonetTransportOverheadPanels();
     RegisterSonetPathOverheadPanels();
 }
