@@ -1,5 +1,6 @@
 #include "src/panels/sonet/SonetPOHTransmitDlg.h"
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -328,6 +330,69 @@ TEST_F(SonetPohTransmitPageTest, BinaryModeConvertsAndParsesEightDigits) {
     EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "13");
     EXPECT_EQ(hex.GetValue(), 1);
     EXPECT_EQ(binary.GetValue(), 0);
+}
+
+TEST_F(SonetPohTransmitPageTest, H4OfATributaryPathIsShownAndSentInBinaryToo) {
+    // DS1 in VC-12 of an AU-3 sets no high-order state: H4 stays editable on a new page.
+    SetTestCase(79);
+    Overhead record{};
+    record[102] = 0x3A;
+    SetTx(record);
+    auto panel = Shown();
+    ASSERT_EQ(panel->HighOrderState(D::kH4), 1);
+    Click(*panel, D::IDC_BINARY);
+    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kH4), "00111010");
+    Click(*panel, D::IDC_UPDATE);
+    EXPECT_EQ(Tx()[102], 0x3A);
+}
+
+// The keyboard service: the kinds created and destroyed.
+class KindKeyboard : public ui::KeyboardBackend {
+public:
+    int Create(int kind, int, int, int, int, int) override {
+        created.push_back(kind);
+        displayed = kind;
+        return 1;
+    }
+    int Destroy(int kind) override {
+        destroyed.push_back(kind);
+        displayed = 0;
+        return 1;
+    }
+    int Displayed() override { return displayed; }
+    bool IsKeyboard(const QWidget*) override { return false; }
+    int displayed = 0;
+    std::vector<int> created;
+    std::vector<int> destroyed;
+};
+
+TEST_F(SonetPohTransmitPageTest, BothTracesTakeTheTextKeyboardTheBytesTheKeypadOfTheMode) {
+    auto keyboard = std::make_shared<KindKeyboard>();
+    ui::SetLocalKeyboardInUse(true);
+    ui::SetKeyboardBackend(keyboard);
+    SetTestCase(92);
+    Overhead record{};
+    record[218] = 2;
+    record[305] = 2;
+    SetTx(record);
+    {
+        auto panel = Shown();
+        ASSERT_TRUE(ui::test::FocusControl(*panel, D::IDC_HO_TRACE));
+        ASSERT_TRUE(ui::test::FocusControl(*panel, D::IDC_LO_TRACE));
+        ASSERT_TRUE(ui::test::FocusControl(*panel, D::IDC_LO_FIELD + 2));
+        EXPECT_EQ(keyboard->displayed, 2);
+        Click(*panel, D::IDC_BINARY); // the mode change takes the keypad away
+        EXPECT_EQ(keyboard->displayed, 0);
+        ASSERT_TRUE(ui::test::FocusControl(*panel, D::IDC_HO_FIELD + D::kC2));
+        EXPECT_EQ(keyboard->displayed, 1);
+        EXPECT_EQ(keyboard->created.front(), 4);
+        EXPECT_EQ(std::count(keyboard->created.begin(), keyboard->created.end(), 4),
+                  std::count(keyboard->destroyed.begin(), keyboard->destroyed.end(), 4) +
+                      (keyboard->displayed == 4 ? 1 : 0));
+        panel->ShowWindow(SW_HIDE);
+        EXPECT_EQ(keyboard->displayed, 0);
+    }
+    ui::SetKeyboardBackend(nullptr);
 }
 
 TEST_F(SonetPohTransmitPageTest, G1InjectionLockFollowsRdiPAndReiP) {
