@@ -477,6 +477,18 @@ TEST_F(SonetPohTransmitPageTest, EveryStructureRefreshReadsTheTcmRecordFromTheTa
     link.online = false;
 }
 
+TEST_F(SonetPohTransmitPageTest, ConnectedDefaultAndUpdateTxEachSendOneRequest) {
+    SetTestCase(8);
+    auto panel = Shown();
+    link.online = true;
+    requests.Clear();
+    Click(*panel, D::IDC_DEFAULT);
+    EXPECT_EQ(requests.Count(uds::Request::RestoreDefaultSonetTxOverheadConfigAPI), 1U);
+    Click(*panel, D::IDC_UPDATE);
+    EXPECT_EQ(requests.Count(uds::Request::SendToTargetSonetTxOverheadConfigAPI), 1U);
+    link.online = false;
+}
+
 // Help in three columns: SONET, SDH, SDH on a VC-11/VC-12 tributary; visible controls only; the
 // first row's id when the cursor is over none.
 struct HelpCase {
