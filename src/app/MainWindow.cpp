@@ -91,11 +91,9 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
         MapClick(IDC_SELECTORS[slot], [this, slot] { ShowPage(slot + 1); });
         MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { ShowPage(slot + 1); });
     }
-    TrackLiveWindow(this, true);
 }
 
 CTravik200Dlg::~CTravik200Dlg() {
-    TrackLiveWindow(this, false);
     m_popup.CloseChildDialog();
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);

@@ -232,9 +232,6 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // The callbacks take their user data for a main window only while it is one of these: a
-    // subscription hands over its page instead.
-    static void TrackLiveWindow(CTravik200Dlg* window, bool live);
     void CancelWindow();
     void CreatePageSelectors();
     void CreatePages();

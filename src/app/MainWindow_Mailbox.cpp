@@ -5,11 +5,8 @@
 #include "src/app/Travik200App.h"
 #include "src/link/RkConnection.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <vector>
 
 namespace main_window_mailbox {
 
@@ -53,31 +50,8 @@ const CompareRow* FindRow(DWORD itemId) {
     return nullptr;
 }
 
-std::mutex& LiveLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::vector<const void*>& LiveWindows() {
-    static std::vector<const void*> windows;
-    return windows;
-}
-
-// The data layer hands the callbacks the main window it was given or, for a subscription, the
-// subscribing page, which is only a key: a page stands for the application's main window.
 CTravik200Dlg* WindowOf(void* userData) {
-    CTravik200Dlg* window = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(LiveLock());
-        const auto& live = LiveWindows();
-        if (std::find(live.begin(), live.end(), userData) != live.end()) {
-            window = static_cast<CTravik200Dlg*>(userData);
-        }
-    }
-    if (window == nullptr) {
-        const CTravik200App* app = AfxGetTravikApp();
-        window = app != nullptr ? app->MainWindow() : nullptr;
-    }
+    auto* window = static_cast<CTravik200Dlg*>(userData);
     return window != nullptr && window->IsWindow() ? window : nullptr;
 }
 
@@ -86,15 +60,6 @@ bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE
 }
 
 } // namespace main_window_mailbox
-
-void CTravik200Dlg::TrackLiveWindow(CTravik200Dlg* window, bool live) {
-    std::lock_guard<std::mutex> guard(main_window_mailbox::LiveLock());
-    auto& windows = main_window_mailbox::LiveWindows();
-    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-    if (live) {
-        windows.push_back(window);
-    }
-}
 
 int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) {
     CTravik200Dlg* window = main_window_mailbox::WindowOf(userData);

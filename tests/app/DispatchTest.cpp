@@ -79,15 +79,24 @@ TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(DispatchTest, ASubscribedPageAsUserDataStandsForTheMainWindow) {
+// The data layer hands a subscribed page back as the callback's user data.
+TEST_F(DispatchTest, APageSubscriptionDeliversToTheMainWindowNotToThePage) {
+    std::array<BYTE, 64> page{}; // what the data layer hands back: any object but the window
+    auto record = Bytes(7);
+    EXPECT_EQ(CTravik200App::GetDataItemCallback()(page.data(), 5, record.data()), 0);
     Run("", [&](CTravik200Dlg& window) {
-        // A subscription hands its page over as user data: a key, never a window.
-        std::array<BYTE, 64> page{};
-        auto record = Bytes(1);
-        EXPECT_EQ(CTravik200Dlg::DataItemCallback(page.data(), 6, record.data()), 1);
-        EXPECT_TRUE(window.Mailbox().IsPending(6));
+        auto* telecom = window.Placeholder(CTravik200Dlg::kLogger);
+        telecom->TakeEvents();
+        EXPECT_EQ(CTravik200App::GetDataItemCallback()(page.data(), 5, record.data()), 1);
+        ui::test::PumpEvents(0);
+        Tick(500);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return telecom->EventCount() > 0; }));
+        const auto events = telecom->TakeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, 5u);
     });
     EXPECT_TRUE(ran);
+    EXPECT_EQ(page, (std::array<BYTE, 64>{}));
 }
 
 TEST_F(DispatchTest, ACallbackBeforeTheWindowHasAHandleStoresNothing) {

@@ -72,6 +72,9 @@ protected:
     void ReadTestAndWording();
     // Reads the test case into the panel's copy (no forced read).
     void ReadTestCaseCopy();
+    // Sets the copy's started flag of the panel's test (1 at initialisation: a stopped test is
+    // then taken by the first update after showing).
+    void SetCopyStartedFlag(std::uint8_t value) { SetStartedFlag(m_testCase, m_nTestIndex, value); }
     // Step 3: captions only when the language changed since they were last set.
     void UpdateCaptions();
     // Step 6 under the panel's rule.

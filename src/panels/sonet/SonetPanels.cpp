@@ -1,6 +1,7 @@
 #include "src/panels/sonet/SonetPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/sonet/SonetCommandPanels.h"
 #include "src/panels/sonet/SonetPathOverheadPanels.h"
 #include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
@@ -8,4 +9,5 @@ void RegisterSonetPanels() {
     // One line per panel family; each installs its panel ids.
     RegisterSonetTransportOverheadPanels();
     RegisterSonetPathOverheadPanels();
+    RegisterSonetCommandPanels();
 }
