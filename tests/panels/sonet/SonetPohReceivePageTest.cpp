@@ -297,8 +297,15 @@ TEST_F(SonetPohReceivePageTest, HelpInThreeColumns) {
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_HO_FIELD + D::kG1)), c.g1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_FIELD)), c.lowRow1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_GROUP)), c.lowGroup);
-        // The high-order group caption has no row of its own.
+        // The high-order group caption has no row of its own; a hidden row and empty space give
+        // the first row's id.
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_HO_GROUP)), c.title);
+        if (c.type != 92) {
+            EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_FIELD + 5)), c.title);
+        }
+        RECT rect{};
+        panel->GetWindowRect(&rect);
+        EXPECT_EQ(panel->FindHelpId({rect.right - 2, rect.bottom - 2}), c.title);
     }
 }
 
