@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 namespace ui {
 
 namespace tvk_controls {
@@ -264,4 +268,38 @@ void CTvkStatic::SetTextColor(COLORREF colour) {
 }
 COLORREF CTvkStatic::GetTextColor() const {
     return tvk_controls::ReadColor(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::textColor);
+}
+
+void CTvkBttn::DrawLinks(QPainter& painter) const {
+    const ui::TvkButtonWidget* self = tvk_controls::Button(m_hWnd);
+    if (self == nullptr || self->pathTag == 0 || self->isHidden() || self->parentWidget() == nullptr) {
+        return;
+    }
+    const QRect from = self->geometry();
+    std::vector<QRect> next;
+    int nearest = INT_MAX;
+    for (QObject* child : self->parentWidget()->children()) {
+        const auto* other = dynamic_cast<const ui::TvkButtonWidget*>(child);
+        if (other == nullptr || other == self || other->isHidden() ||
+            other->pathTag != self->pathTag || other->geometry().left() <= from.right()) {
+            continue;
+        }
+        nearest = std::min(nearest, other->geometry().left());
+        next.push_back(other->geometry());
+    }
+    // Elbow links: out of the right edge, down or up half way, into the left edge.
+    painter.save();
+    painter.setPen(QPen(Qt::black, self->linkShape != 0 ? 3 : 2));
+    const QPoint start(from.right() + 1, from.center().y());
+    for (const QRect& to : next) {
+        if (to.left() > nearest + 4) {
+            continue;
+        }
+        const QPoint end(to.left() - 1, to.center().y());
+        const int middle = (start.x() + end.x()) / 2;
+        painter.drawLine(start, QPoint(middle, start.y()));
+        painter.drawLine(QPoint(middle, start.y()), QPoint(middle, end.y()));
+        painter.drawLine(QPoint(middle, end.y()), end);
+    }
+    painter.restore();
 }

@@ -75,3 +75,10 @@ public:
     // --- Leaving: the step's last call; it unregisters, destroys and deletes the step ----------
     virtual void CloseStep(CDialog* step) = 0;
 };
+
+// What the page calls on an open step: a data item of its record arrived.
+class SetupStep {
+public:
+    virtual ~SetupStep() = default;
+    virtual void RefreshFromTarget() = 0;
+};

@@ -1,6 +1,7 @@
 #include "src/setup/StandInStep.h"
 
 #include "platform/ui/TvkControls.h"
+#include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupStepHost.h"
 
 #include <cstdio>
@@ -79,7 +80,7 @@ StepRoute ChoiceRoute(const setup::StepArgs& args) {
         break;
     case 12:
     case 23:
-        r.next = Dialog(410, step == 12 ? 1 : 2);
+        r.next = Dialog(410, Value(args, 2) == 0 ? 1 : 2);
         r.finishStep = -1;
         break;
     case 13:
@@ -196,7 +197,9 @@ CStandInStep::CStandInStep(int registrationId, const StepArgs& args)
     MapClick(IDC_NEXT, [this] { OnNext(); });
     MapClick(IDC_FINISH, [this] { OnFinish(); });
     MapClick(IDC_CANCEL, [this] { OnCancelButton(); });
-    Create(reinterpret_cast<CWnd*>(args.page));
+    // The choice step's Cancel has its own id.
+    MapClick(kChoiceCancel, [this] { OnCancelButton(); });
+    Create(args.page);
 }
 
 CStandInStep::~CStandInStep() {

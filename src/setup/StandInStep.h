@@ -6,6 +6,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/setup/SetupStepHost.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ struct StepRoute {
 // the rows that depend on it).
 StepRoute RouteOf(int registrationId, const StepArgs& args);
 
-class CStandInStep : public CDialog {
+class CStandInStep : public CDialog, public SetupStep {
 public:
     static constexpr int IDC_TITLE = 4901;
     static constexpr int IDC_CLASS = 4902;
@@ -46,6 +47,7 @@ public:
     static constexpr int IDC_CANCEL = 1330;
     static constexpr int IDC_FINISH = 1322;
     static constexpr int IDC_DEFAULT = 1060;
+    static constexpr int kChoiceCancel = 4242;
 
     CStandInStep(int registrationId, const StepArgs& args);
     ~CStandInStep() override;
@@ -54,6 +56,8 @@ public:
     const StepArgs& Arguments() const { return m_args; }
     const StepRoute& Route() const { return m_route; }
     std::string Notice() const;
+    void RefreshFromTarget() override { ++m_refreshes; }
+    int Refreshes() const { return m_refreshes; }
 
     // The step's buttons (the clicks call these).
     void OnBack();
@@ -76,6 +80,7 @@ private:
     StepArgs m_args;
     StepRoute m_route;
     std::vector<BYTE> m_block;
+    int m_refreshes = 0;
 };
 
 } // namespace setup
