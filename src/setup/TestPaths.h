@@ -112,7 +112,9 @@ struct ReplayPlan {
     int selectNextColumn = kNoColumn;
 };
 
-// The replay of a code drawn with or without ATM; None continuation for a code drawn by nothing.
+// The replay of a code drawn with or without ATM. A code the replay cannot give back (no path,
+// or no chooser computes it: 33, 39, 193-197, 202, 205-209, 214, 217-221, 226) has the None
+// continuation and draws nothing.
 ReplayPlan BuildReplayPlan(TestTypeCode code, bool atm);
 
 // --- Choosers ----------------------------------------------------------------------------------
