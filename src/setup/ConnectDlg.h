@@ -32,6 +32,9 @@ namespace setup {
 struct StepArgs;
 }
 
+// A test timer's text: "%dd:%02d:%02d:%02d" of the elapsed seconds, the days unpadded.
+std::string FormatTestTimer(std::uint64_t elapsedMs);
+
 // What the page asks of the main window.
 class ConnectPageHost : public PageSwitchHost {
 public:
