@@ -313,7 +313,25 @@ BOOL CConnectDlg::OnInitDialog() {
     return TRUE;
 }
 
+void CConnectDlg::ApplyFixedTexts() {
+    using diagram::FixedCaption;
+    static constexpr std::pair<int, FixedCaption> kFixed[] = {
+        {1016, FixedCaption::Out},          {1021, FixedCaption::In},
+        {1026, FixedCaption::Interfaces},   {1030, FixedCaption::MuxDemux},
+        {1033, FixedCaption::Analyzers},    {IDC_CLEAR1, FixedCaption::Clear},
+        {IDC_CLEAR2, FixedCaption::Clear},  {IDC_START1, FixedCaption::StartStop},
+        {IDC_START2, FixedCaption::StartStop}, {4377, FixedCaption::TestStartedAt},
+        {4379, FixedCaption::TestStartedAt}};
+    for (const auto& [id, caption] : kFixed) {
+        const std::string text = diagram::FixedCaptionText(caption, g_nLanguage);
+        if (!text.empty()) {
+            SetDlgItemText(id, text);
+        }
+    }
+}
+
 void CConnectDlg::ApplyInitialCaptions() {
+    ApplyFixedTexts();
     ApplyChoiceCaptions(~0u);
     Button(1086).SetCaption(
         diagram::E4AnalyzerCaption(m_nRateFamilyMode == diagram::kSdhWording, g_nLanguage));

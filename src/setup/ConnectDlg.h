@@ -259,6 +259,7 @@ private:
     friend struct ConnectDlgAccess;
     void MapHandlers();
     void ApplyInitialCaptions();
+    void ApplyFixedTexts();
     void ApplyChoiceCaptions(unsigned changed);
     void SetTestButtons(int test, TestTypeCode code);
     void ReadTestCase();

@@ -307,6 +307,7 @@ void CConnectDlg::RefreshPage() {
     m_bReady1 = 0;
     UpdateTimers();
     m_bReady1 = 1;
+    ApplyFixedTexts();
     ApplyChoiceCaptions(~0u);
     UpdateActivityLights();
     RefreshPathLabels(m_paths[0], m_testTypes[0]);

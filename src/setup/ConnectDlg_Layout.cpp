@@ -23,8 +23,8 @@ constexpr int LightY(int row) {
 
 constexpr ControlTemplate kControls[] = {
     // Headings.
-    {1016, L, "Out", 0, false, {0, 9, 30, 9}},
-    {1021, L, "In", 0, false, {32, 9, 30, 9}},
+    {1016, L, "Out", 0, false, {0, 9, 34, 9}},
+    {1021, L, "In", 0, false, {34, 9, 34, 9}},
     {1026, L, "Interface", 0, false, {93, 9, 70, 9}},
     {1030, L, "MUX/DEMUX", 0, false, {213, 9, 70, 9}},
     {1033, L, "Analyzer", 0, false, {344, 9, 80, 9}},
