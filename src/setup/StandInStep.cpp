@@ -188,10 +188,12 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
 
 namespace setup {
 
+StandInTemplate::StandInTemplate(int registrationId)
+    : m_standInTemplate{registrationId, 240, 94, stand_in_step::kControls, ui::DlgKind::Popup, 0,
+                        ""} {}
+
 CStandInStep::CStandInStep(int registrationId, const StepArgs& args)
-    : CDialog(*(m_template = std::make_unique<ui::DialogTemplate>(ui::DialogTemplate{
-                    registrationId, 240, 94, stand_in_step::kControls, ui::DlgKind::Popup, 0, ""})),
-              nullptr),
+    : StandInTemplate(registrationId), CDialog(m_standInTemplate, nullptr),
       m_registrationId(registrationId), m_args(args), m_route(RouteOf(registrationId, args)) {
     MapClick(IDC_BACK, [this] { OnBack(); });
     MapClick(IDC_NEXT, [this] { OnNext(); });

@@ -36,7 +36,13 @@ struct StepRoute {
 // the rows that depend on it).
 StepRoute RouteOf(int registrationId, const StepArgs& args);
 
-class CStandInStep : public CDialog, public SetupStep {
+// The stand-in's template, made before the dialog that refers to it.
+struct StandInTemplate {
+    explicit StandInTemplate(int registrationId);
+    ui::DialogTemplate m_standInTemplate;
+};
+
+class CStandInStep : private StandInTemplate, public CDialog, public SetupStep {
 public:
     static constexpr int IDC_TITLE = 4901;
     static constexpr int IDC_CLASS = 4902;
@@ -75,7 +81,6 @@ private:
     void StoreBlock();
     void Move(const StepMove& move);
 
-    std::unique_ptr<ui::DialogTemplate> m_template;
     int m_registrationId;
     StepArgs m_args;
     StepRoute m_route;

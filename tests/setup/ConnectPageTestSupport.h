@@ -2,6 +2,7 @@
 // The Connection page on a real offline data layer (demo operation) under a stand-in main window
 // that records what the page asks of it.
 
+#include "platform/base/Clock.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
