@@ -277,6 +277,8 @@ private:
     void StartEthernet(int port);
     void OnDblClickEthernetPort(int port);
     void LoadColumnBlocks(int column);
+    // Reads the data layer's record of a staged block (force 0); false when it is no block.
+    bool ReadBlockRecord(int type, int variant, std::vector<BYTE>& out);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);

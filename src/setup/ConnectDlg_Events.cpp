@@ -236,14 +236,11 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
     case EventSpecial::BitsCaption:
     case EventSpecial::None: break;
     }
-    if (row->blockType >= 0 && (!row->blockWhenDown || down) && m_pUDS != nullptr) {
-        std::vector<BYTE> buffer(m_staged.BlockSize(row->blockType, row->blockVariant));
-        if (!buffer.empty() &&
-            m_pUDS->ReadCache(static_cast<WORD>(itemId), 0, buffer.data(),
-                              static_cast<DWORD>(buffer.size())) == buffer.size()) {
-            m_staged.SetWizardConfigBlock(row->blockType, buffer.data(), buffer.size(),
-                                          row->blockVariant);
-        }
+    std::vector<BYTE> buffer;
+    if (row->blockType >= 0 && (!row->blockWhenDown || down) &&
+        ReadBlockRecord(row->blockType, row->blockVariant, buffer)) {
+        m_staged.SetWizardConfigBlock(row->blockType, buffer.data(), buffer.size(),
+                                      row->blockVariant);
     }
     if (row->label != EventLabel::None && down) {
         RefreshPathLabels(m_paths[0], 0);

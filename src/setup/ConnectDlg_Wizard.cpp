@@ -114,6 +114,19 @@ bool CConnectDlg::SetWizardConfigBlock(int type, std::span<const BYTE> in, int v
     return m_staged.SetWizardConfigBlock(type, in.data(), in.size(), variant);
 }
 
+bool CConnectDlg::ReadBlockRecord(int type, int variant, std::vector<BYTE>& out) {
+    const connect_dlg_wizard::BlockRow* row = connect_dlg_wizard::BlockOf(type, variant);
+    const std::size_t size = StagedBlocks::BlockSize(type, variant);
+    if (m_pUDS == nullptr || row == nullptr || size == 0) {
+        return false;
+    }
+    out.assign(size, 0);
+    uds::Args args;
+    args.record = out.data();
+    m_pUDS->RunAccessor(row->get, args);
+    return true;
+}
+
 void CConnectDlg::LoadColumnBlocks(int column) {
     using namespace connect_dlg_wizard;
     if (m_pUDS == nullptr) {
