@@ -236,6 +236,7 @@ BOOL CConnectDlg::OnInitDialog() {
         SCAN_STATUS_INFO scan{};
         m_pUDS->GetScanStatusInfo(scan);
         Button(IDC_SMART_START).Enable((scan.word12 & 2u) != 0);
+        SyncEthernetPorts();
     }
     // 12: the packet buttons take the rows of their ports.
     RECT port1{};

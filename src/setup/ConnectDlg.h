@@ -120,6 +120,8 @@ public:
     void ToggleLaser1();
     void ToggleLaser2();
     void OnClickSmartModeStart();
+    void SetEthernetPortKind(int kind, int port);
+    void SyncEthernetPorts();
 
     // --- Paths -------------------------------------------------------------------------------------
     void SelectTestType(TestTypeCode code, int nextColumn);
@@ -279,6 +281,10 @@ private:
     void LoadColumnBlocks(int column);
     // Reads the data layer's record of a staged block (force 0); false when it is no block.
     bool ReadBlockRecord(int type, int variant, std::vector<BYTE>& out);
+    BYTE WriteBlockRecord(int type, int variant, const std::vector<BYTE>& record);
+    diagram::EthernetPortsState EthernetState();
+    // Sets an STM rate's AU-4 record to carry E4 (AU mode 2) and writes it when it does not.
+    void SetAu4PayloadE4(int rate);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);

@@ -15,6 +15,7 @@
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/setup/ConnectDlg_Layout.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/setup/DiagramCaptions.h"
 #include "src/setup/TestPaths.h"
 
 #include <QWidget>
@@ -200,6 +201,11 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
     case EventSpecial::InterfaceSetup:
         if (m_pUDS != nullptr) {
             m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+            for (int port = 0; port < 2; ++port) {
+                const BYTE kindByte = m_interfaceSetup[diagram::kInterfaceSetupPortEntry[port]];
+                SetEthernetPortKind(kindByte == 2 ? 2 : 1, port);
+            }
+            SyncEthernetPorts();
         }
         break;
     case EventSpecial::Bits: {

@@ -12,8 +12,10 @@
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/setup/DiagramCaptions.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/TestPaths.h"
+#include "src/text/TextTable.h"
 
 #include <cstring>
 
@@ -467,4 +469,75 @@ void CConnectDlg::OnClickSmartModeStart() {
     const WORD options = diagram::kScanOptionsWord;
     std::memcpy(record.data() + 8, &options, 2);
     m_pUDS->SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(*record.data()));
+}
+
+// --- Ethernet ports ----------------------------------------------------------------------------
+
+void CConnectDlg::SetEthernetPortKind(int kind, int port) {
+    if (port < 0 || port > 1) {
+        return;
+    }
+    m_choices.portKind[static_cast<std::size_t>(port)] = kind;
+    SlotButton(port == 0 ? diagram::kSlotPort1 : diagram::kSlotPort2)
+        .SetCaption(diagram::EthernetPortCaption(kind, port, g_nLanguage));
+}
+
+diagram::EthernetPortsState CConnectDlg::EthernetState() {
+    diagram::EthernetPortsState state;
+    state.capability = m_host.EthernetCapability();
+    state.kind = m_choices.portKind;
+    state.tests = m_testTypes;
+    for (std::size_t port = 0; port < 2; ++port) {
+        state.down[port] =
+            SlotButton(port == 0 ? diagram::kSlotPort1 : diagram::kSlotPort2).GetDown();
+        std::memcpy(&state.speed[port],
+                    m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
+                        diagram::kPortSpeedOffset,
+                    4);
+    }
+    return state;
+}
+
+void CConnectDlg::SyncEthernetPorts() {
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    const diagram::EthernetPortsState state = EthernetState();
+    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(state);
+    const diagram::SpeedCorrection correction =
+        diagram::CorrectPortSpeeds(state, m_ethernetAllowed);
+    if (!correction.changed) {
+        return;
+    }
+    std::vector<BYTE> corrected = m_interfaceSetup;
+    for (std::size_t port = 0; port < 2; ++port) {
+        BYTE* entry = corrected.data() + diagram::kInterfaceSetupPortEntry[port];
+        std::memcpy(entry + diagram::kPortSpeedOffset, &correction.speed[port], 4);
+        if (correction.clearKindByte[port]) {
+            entry[0] = 0;
+        }
+    }
+    // A target that keeps its speed would echo the same record for ever: one correction of an
+    // unchanged record is enough.
+    if (!m_speedCorrection.ShouldWrite(m_interfaceSetup.data(), m_interfaceSetup.size(),
+                                       corrected.data(), corrected.size())) {
+        return;
+    }
+    m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*corrected.data()));
+}
+
+void CConnectDlg::SetAu4PayloadE4(int rate) {
+    static constexpr int kVariants[4] = {5, 7, 9, 11};
+    if (rate < 5 || rate > 8) {
+        return;
+    }
+    const int variant = kVariants[rate - 5];
+    std::vector<BYTE> record;
+    if (!ReadBlockRecord(StagedBlocks::kSonetSdhMux, variant, record) || record[8] == 2) {
+        return;
+    }
+    record[8] = 2;
+    const DWORD modeOnly = 1;
+    std::memcpy(record.data() + 4, &modeOnly, 4);
+    WriteBlockRecord(StagedBlocks::kSonetSdhMux, variant, record);
 }

@@ -301,6 +301,9 @@ void CConnectDlg::ApplyOutcome(const diagram::ChooserOutcome& outcome) {
         SlotButton(link.slot).SetLinkShape(static_cast<short>(link.shape));
     }
     ApplyChoiceCaptions(outcome.changed);
+    if (outcome.writeAu4BulkRate >= 0) {
+        SetAu4PayloadE4(outcome.writeAu4BulkRate);
+    }
     if (outcome.enablePdhMux) {
         SlotButton(diagram::kSlotPdhMux).Enable(true);
     }
@@ -465,6 +468,9 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     if (plan.electrical >= 0 && !SlotButton(kSlotElectrical).GetDown()) {
         m_choices.electricalDefault = plan.electrical;
         SetInterfaceChoice(plan.electrical);
+    }
+    if (plan.au4PayloadE4Rate >= 0) {
+        SetAu4PayloadE4(plan.au4PayloadE4Rate);
     }
     if (plan.setRate) {
         SetOpticalRate(GetTestTypeRate(code));

@@ -127,6 +127,17 @@ bool CConnectDlg::ReadBlockRecord(int type, int variant, std::vector<BYTE>& out)
     return true;
 }
 
+BYTE CConnectDlg::WriteBlockRecord(int type, int variant, const std::vector<BYTE>& record) {
+    const connect_dlg_wizard::BlockRow* row = connect_dlg_wizard::BlockOf(type, variant);
+    if (m_pUDS == nullptr || row == nullptr ||
+        record.size() != StagedBlocks::BlockSize(type, variant)) {
+        return 0;
+    }
+    uds::Args args;
+    args.source = record.data();
+    return m_pUDS->RunAccessor(row->set, args);
+}
+
 void CConnectDlg::LoadColumnBlocks(int column) {
     using namespace connect_dlg_wizard;
     if (m_pUDS == nullptr) {
