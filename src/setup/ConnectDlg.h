@@ -17,8 +17,8 @@
 #include <QFont>
 
 #include <array>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +87,8 @@ public:
     void RefreshPage() override;
     void OnTargetEvent(DWORD itemId, void* record) override;
 
-    // --- Test case --------------------------------------------------------------------------------
+    // --- Test case
+    // --------------------------------------------------------------------------------
     void UpdateTimers();
     void ResyncTestPath(int test, TestTypeCode oldCode);
     void UpdateTestButtons(int test);
@@ -95,7 +96,8 @@ public:
     void UpdateActivityLights();
     void UpdateButtonStates();
 
-    // --- Handlers (event-sink map) ----------------------------------------------------------------
+    // --- Handlers (event-sink map)
+    // ----------------------------------------------------------------
     void OnClickDS1E1();
     void OnClickDS3E3();
     void OnClickElectrical();
@@ -123,7 +125,8 @@ public:
     void SetEthernetPortKind(int kind, int port);
     void SyncEthernetPorts();
 
-    // --- Paths -------------------------------------------------------------------------------------
+    // --- Paths
+    // -------------------------------------------------------------------------------------
     void SelectTestType(TestTypeCode code, int nextColumn);
     int RebuildAfterSelection(TestTypeCode code);
     void BuildDiagram(int test, TestTypeCode code);
@@ -137,7 +140,8 @@ public:
     void ChooseE4Analyzer();
     int ApplyTestType(TestTypeCode code, int payloadKind);
 
-    // --- Wizard ------------------------------------------------------------------------------------
+    // --- Wizard
+    // ------------------------------------------------------------------------------------
     void AbortWizard(BOOL showMessage);
     int ShowPageMessage(const std::string& text, UINT style);
     void EndPageMessage();

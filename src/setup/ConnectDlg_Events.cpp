@@ -14,8 +14,8 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/setup/ConnectDlg_Layout.h"
-#include "src/setup/SetupStepFactory.h"
 #include "src/setup/DiagramCaptions.h"
+#include "src/setup/SetupStepFactory.h"
 #include "src/setup/TestPaths.h"
 
 #include <QWidget>
@@ -26,7 +26,17 @@
 namespace connect_dlg_events {
 
 // The label a data item refreshes.
-enum class EventLabel : BYTE { None, Ds1E1, Ds3E3, Electrical, Lasers, Channel, PdhMux, Tributary, E34 };
+enum class EventLabel : BYTE {
+    None,
+    Ds1E1,
+    Ds3E3,
+    Electrical,
+    Lasers,
+    Channel,
+    PdhMux,
+    Tributary,
+    E34
+};
 // Items with a handling of their own.
 enum class EventSpecial : BYTE {
     None,
@@ -181,7 +191,8 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
     }
     case EventSpecial::Stm0eConnector:
         if (m_pUDS != nullptr) {
-            m_pUDS->GetSTM0ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*m_stm0e.data()));
+            m_pUDS->GetSTM0ConnectorConfig(
+                reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*m_stm0e.data()));
         }
         break;
     case EventSpecial::Stm1eConnector:
@@ -197,7 +208,9 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         m_bReady1 = 1;
         break;
     }
-    case EventSpecial::Activity: UpdateActivityLights(); break;
+    case EventSpecial::Activity:
+        UpdateActivityLights();
+        break;
     case EventSpecial::InterfaceSetup:
         if (m_pUDS != nullptr) {
             m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
@@ -240,7 +253,8 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         UpdateTestButtons(1);
         break;
     case EventSpecial::BitsCaption:
-    case EventSpecial::None: break;
+    case EventSpecial::None:
+        break;
     }
     std::vector<BYTE> buffer;
     if (row->blockType >= 0 && (!row->blockWhenDown || down) &&
@@ -342,9 +356,18 @@ void CConnectDlg::UpdateActivityLights() {
     CONNECTOR_ACTIVITY activity{};
     m_pUDS->GetConnectorActivity(activity);
     const auto* bytes = reinterpret_cast<const BYTE*>(&activity);
-    for (const auto& [id, offset] : std::initializer_list<std::pair<int, int>>{
-             {1066, 4}, {1070, 5}, {1073, 6}, {1076, 7}, {1082, 8}, {1035, 9},
-             {1037, 10}, {1039, 11}, {1042, 12}, {1053, 13}, {1050, 14}, {1081, 15}}) {
+    for (const auto& [id, offset] : std::initializer_list<std::pair<int, int>>{{1066, 4},
+                                                                               {1070, 5},
+                                                                               {1073, 6},
+                                                                               {1076, 7},
+                                                                               {1082, 8},
+                                                                               {1035, 9},
+                                                                               {1037, 10},
+                                                                               {1039, 11},
+                                                                               {1042, 12},
+                                                                               {1053, 13},
+                                                                               {1050, 14},
+                                                                               {1081, 15}}) {
         Button(id).SetValue(bytes[offset]);
     }
     UpdateData(FALSE);

@@ -64,18 +64,24 @@ constexpr SinkRow kSinks[] = {
 static_assert(std::size(kSinks) == 27);
 
 // The optical connector records by rate index (4, OC-768, has none).
-constexpr uds::Accessor kOpticalGet[9] = {
-    uds::Accessor::GetOC3ConnectorConfig,  uds::Accessor::GetOC12ConnectorConfig,
-    uds::Accessor::GetOC48ConnectorConfig, uds::Accessor::GetOC192ConnectorConfig,
-    uds::Accessor::Count,                  uds::Accessor::GetSTM1ConnectorConfig,
-    uds::Accessor::GetSTM4ConnectorConfig, uds::Accessor::GetSTM16ConnectorConfig,
-    uds::Accessor::GetSTM64ConnectorConfig};
-constexpr uds::Accessor kOpticalSet[9] = {
-    uds::Accessor::SetOC3ConnectorConfig,  uds::Accessor::SetOC12ConnectorConfig,
-    uds::Accessor::SetOC48ConnectorConfig, uds::Accessor::SetOC192ConnectorConfig,
-    uds::Accessor::Count,                  uds::Accessor::SetSTM1ConnectorConfig,
-    uds::Accessor::SetSTM4ConnectorConfig, uds::Accessor::SetSTM16ConnectorConfig,
-    uds::Accessor::SetSTM64ConnectorConfig};
+constexpr uds::Accessor kOpticalGet[9] = {uds::Accessor::GetOC3ConnectorConfig,
+                                          uds::Accessor::GetOC12ConnectorConfig,
+                                          uds::Accessor::GetOC48ConnectorConfig,
+                                          uds::Accessor::GetOC192ConnectorConfig,
+                                          uds::Accessor::Count,
+                                          uds::Accessor::GetSTM1ConnectorConfig,
+                                          uds::Accessor::GetSTM4ConnectorConfig,
+                                          uds::Accessor::GetSTM16ConnectorConfig,
+                                          uds::Accessor::GetSTM64ConnectorConfig};
+constexpr uds::Accessor kOpticalSet[9] = {uds::Accessor::SetOC3ConnectorConfig,
+                                          uds::Accessor::SetOC12ConnectorConfig,
+                                          uds::Accessor::SetOC48ConnectorConfig,
+                                          uds::Accessor::SetOC192ConnectorConfig,
+                                          uds::Accessor::Count,
+                                          uds::Accessor::SetSTM1ConnectorConfig,
+                                          uds::Accessor::SetSTM4ConnectorConfig,
+                                          uds::Accessor::SetSTM16ConnectorConfig,
+                                          uds::Accessor::SetSTM64ConnectorConfig};
 
 } // namespace connect_dlg_handlers
 
@@ -134,9 +140,9 @@ void CConnectDlg::StartColumn(int column) {
         return;
     }
     m_nWizardRunning = 1;
-    m_strPendingName = diagram::ReadTestName(
-        reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
-        m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0);
+    m_strPendingName =
+        diagram::ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
+                              m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0);
     LoadColumnBlocks(column);
     if (column == kColumnElectrical || column == kColumnOptical) {
         SetHighRateAnalyzerChoice(0);
@@ -196,7 +202,8 @@ void CConnectDlg::StartEthernet(int port) {
             SetEthernetAnalyzer(other, 0);
         }
         // Written at once, not staged: the choice step reads the ports from the target.
-        m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        m_pUDS->SetInterfaceSetup(
+            reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
     // The 100 ms the ports take to settle: a timer, not a wait on the GUI thread.
     SetTimer(kEthernetWaitTimer, 100);

@@ -37,24 +37,38 @@ constexpr CaptionRow kCaptions[] = {
     {diagram::kChangedStsMux, diagram::DiagramChoice::StsAu, diagram::kSlotStsAu},
     {diagram::kChangedPdhMux, diagram::DiagramChoice::PdhMux, diagram::kSlotPdhMux},
     {diagram::kChangedTributary, diagram::DiagramChoice::Tributary, diagram::kSlotTributary},
-    {diagram::kChangedLowRatePayload, diagram::DiagramChoice::LowRatePayload, diagram::kSlotLowRate},
-    {diagram::kChangedDs3E3Analyzer, diagram::DiagramChoice::Ds3E3Analyzer, diagram::kSlotDs3E3Analyzer},
-    {diagram::kChangedHighRateAnalyzer, diagram::DiagramChoice::HighRateAnalyzer, diagram::kSlotOverhead},
+    {diagram::kChangedLowRatePayload, diagram::DiagramChoice::LowRatePayload,
+     diagram::kSlotLowRate},
+    {diagram::kChangedDs3E3Analyzer, diagram::DiagramChoice::Ds3E3Analyzer,
+     diagram::kSlotDs3E3Analyzer},
+    {diagram::kChangedHighRateAnalyzer, diagram::DiagramChoice::HighRateAnalyzer,
+     diagram::kSlotOverhead},
 };
 
 int ValueOf(DiagramChoice choice, const diagram::DiagramChoices& c) {
     switch (choice) {
-    case diagram::DiagramChoice::OpticalRate: return c.opticalRate;
-    case diagram::DiagramChoice::Ds1E1: return c.ds1e1;
-    case diagram::DiagramChoice::Ds3E3: return c.ds3e3;
-    case diagram::DiagramChoice::Electrical: return c.electrical;
-    case diagram::DiagramChoice::StsAu: return c.stsMux;
-    case diagram::DiagramChoice::PdhMux: return c.pdhMux;
-    case diagram::DiagramChoice::Tributary: return c.tributary;
-    case diagram::DiagramChoice::LowRatePayload: return c.lowRatePayload;
-    case diagram::DiagramChoice::Ds3E3Analyzer: return c.ds3e3Analyzer;
-    case diagram::DiagramChoice::HighRateAnalyzer: return c.highRateAnalyzer;
-    default: return 0;
+    case diagram::DiagramChoice::OpticalRate:
+        return c.opticalRate;
+    case diagram::DiagramChoice::Ds1E1:
+        return c.ds1e1;
+    case diagram::DiagramChoice::Ds3E3:
+        return c.ds3e3;
+    case diagram::DiagramChoice::Electrical:
+        return c.electrical;
+    case diagram::DiagramChoice::StsAu:
+        return c.stsMux;
+    case diagram::DiagramChoice::PdhMux:
+        return c.pdhMux;
+    case diagram::DiagramChoice::Tributary:
+        return c.tributary;
+    case diagram::DiagramChoice::LowRatePayload:
+        return c.lowRatePayload;
+    case diagram::DiagramChoice::Ds3E3Analyzer:
+        return c.ds3e3Analyzer;
+    case diagram::DiagramChoice::HighRateAnalyzer:
+        return c.highRateAnalyzer;
+    default:
+        return 0;
     }
 }
 
@@ -67,7 +81,8 @@ bool UsesElectrical(TestTypeCode c) {
 
 } // namespace connect_dlg_paths
 
-// --- Views of the diagram -------------------------------------------------------------------------
+// --- Views of the diagram
+// -------------------------------------------------------------------------
 
 diagram::DiagramView CConnectDlg::View() const {
     diagram::DiagramView view;
@@ -95,8 +110,9 @@ diagram::ChoiceContext CConnectDlg::ChoiceContextNow() const {
     context.ethernetMode = m_interfaceSetup.size() > 4 ? m_interfaceSetup[4] : 0;
     for (std::size_t port = 0; port < 2; ++port) {
         DWORD speed = 0;
-        std::memcpy(&speed, m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
-                                diagram::kPortSpeedOffset,
+        std::memcpy(&speed,
+                    m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
+                        diagram::kPortSpeedOffset,
                     4);
         context.portSpeedSupported[port] =
             diagram::IsPortSpeedSupported(speed, m_ethernetAllowed[port]);
@@ -104,7 +120,8 @@ diagram::ChoiceContext CConnectDlg::ChoiceContextNow() const {
     return context;
 }
 
-// --- Captions and setters ---------------------------------------------------------------------------
+// --- Captions and setters
+// ---------------------------------------------------------------------------
 
 void CConnectDlg::ApplyChoiceCaptions(unsigned changed) {
     const bool sdh = m_nRateFamilyMode == diagram::kSdhWording;
@@ -237,8 +254,8 @@ void CConnectDlg::SetInterfaceChoice(int choice) {
             m_rowTexts[2].clear();
             button.ReleaseFromPath();
         }
-        const bool blocked = SlotButton(kSlotOptical).GetDown() ||
-                             (m_nTestsInUse > 1 && !button.GetDown());
+        const bool blocked =
+            SlotButton(kSlotOptical).GetDown() || (m_nTestsInUse > 1 && !button.GetDown());
         button.Enable(!blocked);
         m_slotFlags[kSlotElectrical] = blocked ? 0 : 1;
     }
@@ -256,7 +273,8 @@ void CConnectDlg::ResetDiagramHighlight() {
     m_nCurrentColumn = diagram::kNoColumn;
 }
 
-// --- Rules ------------------------------------------------------------------------------------------
+// --- Rules
+// ------------------------------------------------------------------------------------------
 
 void CConnectDlg::ApplyRules(const diagram::RuleOutputs& out) {
     for (int slot = 0; slot < diagram::kSlotCount; ++slot) {
@@ -394,7 +412,8 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         // proves nothing.
         const bool connected = m_pUDS->IsConnected();
         const BYTE readBack = m_pUDS->GetTestCaseConfig(record, connected ? 1 : 0);
-        assigned = (!connected || readBack == 1) && IsAssignmentAccepted(status, record, test, code);
+        assigned =
+            (!connected || readBack == 1) && IsAssignmentAccepted(status, record, test, code);
         written = assigned;
         if (!assigned) {
             TraceMsg("Connection page: test %d not set up with type %d (status %u)\n", test + 1,
@@ -407,8 +426,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         m_testTypes[index] = code;
         SetTestButtons(test, code);
         Button(test == 0 ? IDC_START1 : IDC_START2).SetValue(CachedRun(test));
-        SetNameLabel(test, ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
-                                        test));
+        SetNameLabel(
+            test,
+            ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
         m_host.BuildTestStatusText(0);
         // The path tag runs from the end button back to the interface.
         for (DiagramSlot slot : PathSlotList(*row)) {
@@ -443,16 +463,31 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
 void CConnectDlg::RunContinuation(int continuation) {
     using diagram::ReplayContinuation;
     switch (static_cast<ReplayContinuation>(continuation)) {
-    case ReplayContinuation::LowRateGenerator: ChooseLowRateGenerator(); break;
-    case ReplayContinuation::Ds3E3Analyzer: ChooseDS3E3Analyzer(); break;
-    case ReplayContinuation::OverheadProcessor: ChooseOverheadProcessor(); break;
-    case ReplayContinuation::Tributary: ChooseTributary(); break;
-    case ReplayContinuation::PdhMux: ContinueAfterPdhMux(); break;
-    case ReplayContinuation::SignalMeasurement: ChooseSignalMeasurement(); break;
-    case ReplayContinuation::E4Analyzer: ChooseE4Analyzer(); break;
+    case ReplayContinuation::LowRateGenerator:
+        ChooseLowRateGenerator();
+        break;
+    case ReplayContinuation::Ds3E3Analyzer:
+        ChooseDS3E3Analyzer();
+        break;
+    case ReplayContinuation::OverheadProcessor:
+        ChooseOverheadProcessor();
+        break;
+    case ReplayContinuation::Tributary:
+        ChooseTributary();
+        break;
+    case ReplayContinuation::PdhMux:
+        ContinueAfterPdhMux();
+        break;
+    case ReplayContinuation::SignalMeasurement:
+        ChooseSignalMeasurement();
+        break;
+    case ReplayContinuation::E4Analyzer:
+        ChooseE4Analyzer();
+        break;
     case ReplayContinuation::EthernetSelect:
     case ReplayContinuation::SelectDirect:
-    case ReplayContinuation::None: break;
+    case ReplayContinuation::None:
+        break;
     }
 }
 
@@ -503,13 +538,26 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
         SetE4MappingMarker(plan.e4Marker);
     }
     switch (plan.click) {
-    case ReplayClick::Ds1E1: OnClickDS1E1(); break;
-    case ReplayClick::Ds3E3: OnClickDS3E3(); break;
-    case ReplayClick::Electrical: OnClickElectrical(); break;
-    case ReplayClick::Optical: OnClickOptical(); break;
-    case ReplayClick::Port1: OnClickEthernetPort1(); break;
-    case ReplayClick::Port2: OnClickEthernetPort2(); break;
-    case ReplayClick::None: break;
+    case ReplayClick::Ds1E1:
+        OnClickDS1E1();
+        break;
+    case ReplayClick::Ds3E3:
+        OnClickDS3E3();
+        break;
+    case ReplayClick::Electrical:
+        OnClickElectrical();
+        break;
+    case ReplayClick::Optical:
+        OnClickOptical();
+        break;
+    case ReplayClick::Port1:
+        OnClickEthernetPort1();
+        break;
+    case ReplayClick::Port2:
+        OnClickEthernetPort2();
+        break;
+    case ReplayClick::None:
+        break;
     }
     if (plan.continuation == ReplayContinuation::EthernetSelect ||
         plan.continuation == ReplayContinuation::SelectDirect) {
@@ -660,8 +708,8 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
             const auto r = blockRecord(3, rate);
             const LaserButtons lasers = LaserButtonsFrom(r.data());
             GetDlgItem(1160)->ShowWindow(lasers.arrowShown ? SW_SHOW : SW_HIDE);
-            const std::pair<int, const LaserButton*> buttons[2] = {
-                {IDC_LASER1, &lasers.laser1310}, {IDC_LASER2, &lasers.laser1550}};
+            const std::pair<int, const LaserButton*> buttons[2] = {{IDC_LASER1, &lasers.laser1310},
+                                                                   {IDC_LASER2, &lasers.laser1550}};
             for (const auto& [id, laser] : buttons) {
                 CTvkBttn& button = Button(id);
                 button.SetCaption(laser->caption);
@@ -680,18 +728,31 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test)]);
         for (int id : {rows.first, rows.second}) {
             switch (id) {
-            case 1109: m_rowTexts[0] = name; break;
-            case 1113: m_rowTexts[1] = name; break;
-            case 1116: m_rowTexts[2] = name; break;
-            case 1119: m_rowTexts[3] = name; break;
+            case 1109:
+                m_rowTexts[0] = name;
+                break;
+            case 1113:
+                m_rowTexts[1] = name;
+                break;
+            case 1116:
+                m_rowTexts[2] = name;
+                break;
+            case 1119:
+                m_rowTexts[3] = name;
+                break;
             case 1210:
-            case 1214: Label(id).SetCaption(name); break;
-            default: break;
+            case 1214:
+                Label(id).SetCaption(name);
+                break;
+            default:
+                break;
             }
         }
     }
     (void)code;
-    const auto has = [&](int slot) { return std::find(path.begin(), path.end(), slot) != path.end(); };
+    const auto has = [&](int slot) {
+        return std::find(path.begin(), path.end(), slot) != path.end();
+    };
     if (has(kSlotTributary)) {
         const bool hierarchical = true;
         const int trib = std::clamp(m_choices.tributary, 0, 3);
@@ -719,7 +780,8 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         if (rate >= 5 && rate <= 8) {
             const bool au3 = m_choices.stsMux == 5;
             const auto r = blockRecord(7, 4 + (rate - 5) * 2 + (au3 ? 0 : 1));
-            text = au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
+            text =
+                au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
         }
         Label(1124).SetCaption(text);
         GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);

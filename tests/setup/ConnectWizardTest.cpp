@@ -168,7 +168,8 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
     };
     for (const Case& c : cases) {
         page.reset();
-        uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(0, 0).data()));
+        uds.SetTestCaseConfig(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(0, 0).data()));
         CConnectDlg& p = MakePage();
         Click(c.column);
         c.state(p);
@@ -275,7 +276,8 @@ TEST_F(ConnectWizardTest, ATestCaseChangedElsewhereAbortsTheWizardOnce) {
     EXPECT_TRUE(p.OpenChildIds().empty());
     EXPECT_EQ(p.WizardRunning(), 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, "\n A testcase is being changed from outside. \n The wizard will abort.");
+    EXPECT_EQ(messages[0].first,
+              "\n A testcase is being changed from outside. \n The wizard will abort.");
     EXPECT_EQ(messages[0].second, 48u);
     EXPECT_EQ(p.TestType(0), 1);
 }
