@@ -289,6 +289,9 @@ private:
     diagram::EthernetPortsState EthernetState();
     // Sets an STM rate's AU-4 record to carry E4 (AU mode 2) and writes it when it does not.
     void SetAu4PayloadE4(int rate);
+    // The AU-4 record of an STM rate set to carry E4 when the line's test needs it (once per
+    // unchanged record).
+    void CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);

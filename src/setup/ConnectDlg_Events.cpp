@@ -196,11 +196,18 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         }
         break;
     case EventSpecial::Stm1eConnector:
-    case EventSpecial::E4Connector:
+    case EventSpecial::E4Connector: {
         if (!electricalLive) {
             return;
         }
+        std::vector<BYTE>& working = row->special == EventSpecial::E4Connector ? m_e4 : m_stm1e;
+        std::vector<BYTE> record;
+        if (ReadBlockRecord(StagedBlocks::kElectrical, row->blockVariant, record) &&
+            record.size() == working.size()) {
+            working = record;
+        }
         break;
+    }
     case EventSpecial::TestCase: {
         // Redrawn paths are not written back.
         m_bReady1 = 0;

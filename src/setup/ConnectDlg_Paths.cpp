@@ -779,12 +779,37 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         std::string text;
         if (rate >= 5 && rate <= 8) {
             const bool au3 = m_choices.stsMux == 5;
-            const auto r = blockRecord(7, 4 + (rate - 5) * 2 + (au3 ? 0 : 1));
+            const int variant = 4 + (rate - 5) * 2 + (au3 ? 0 : 1);
+            const auto r = blockRecord(7, variant);
             text =
                 au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
+            if (!au3) {
+                CorrectAu4Mode(rate, variant, r);
+            }
         }
         Label(1124).SetCaption(text);
         GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);
     }
     UpdateData(FALSE);
+}
+
+void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received) {
+    uds::ResourceOwnership owners{};
+    m_pUDS->GetResourceOwnership(owners);
+    const int lineOwner = owners[8];
+    const TestTypeCode ownerCode =
+        lineOwner == 0 || lineOwner == 1 ? m_testTypes[static_cast<std::size_t>(lineOwner)] : 0;
+    const auto mode = diagram::Au4ChannelResetForOwner(rate, received[8], ownerCode);
+    const std::size_t size = StagedBlocks::BlockSize(StagedBlocks::kSonetSdhMux, variant);
+    if (!mode || size == 0 || received.size() < size) {
+        return;
+    }
+    std::vector<BYTE> corrected(received.begin(), received.begin() + static_cast<long>(size));
+    corrected[8] = static_cast<BYTE>(*mode);
+    const DWORD modeOnly = 1;
+    std::memcpy(corrected.data() + 4, &modeOnly, 4);
+    // A target that keeps its mode echoes the same record: it is corrected once.
+    if (m_au4Correction.ShouldWrite(received.data(), size, corrected.data(), size)) {
+        WriteBlockRecord(StagedBlocks::kSonetSdhMux, variant, corrected);
+    }
 }
