@@ -197,11 +197,27 @@ void CConnectDlg::StartEthernet(int port) {
         const int other = 1 - port;
         const bool otherDown = SlotButton(other == 0 ? kSlotPort1 : kSlotPort2).GetDown();
         m_interfaceSetup[kInterfaceSetupModeOffset] = otherDown ? 1 : 2;
+        // The ports prepared for analysis start at 100 Mb/s where the port offers it.
+        const std::array<std::uint32_t, 2> capability = m_host.EthernetCapability();
+        for (int prepared : {port, other}) {
+            if (prepared == other && otherDown) {
+                continue;
+            }
+            if ((capability[static_cast<std::size_t>(prepared)] & 0x2u) != 0) {
+                const DWORD speed = 100;
+                std::memcpy(m_interfaceSetup.data() + kInterfaceSetupPortEntry[prepared] +
+                                kPortSpeedOffset,
+                            &speed, 4);
+            }
+        }
+        // Written at once, not staged, before and after the ports' labels are re-applied: the
+        // choice step reads the ports from the target.
+        m_pUDS->SetInterfaceSetup(
+            reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
         SetEthernetAnalyzer(port, 0);
         if (!otherDown) {
             SetEthernetAnalyzer(other, 0);
         }
-        // Written at once, not staged: the choice step reads the ports from the target.
         m_pUDS->SetInterfaceSetup(
             reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }

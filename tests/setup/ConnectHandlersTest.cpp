@@ -309,3 +309,43 @@ TEST_F(ConnectEthernetPortsTest, ASpeedCorrectionIsWrittenOnceToATargetThatKeeps
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectEthernetPortsTest, TheEthernetWizardStartWritesTheInterfaceSetupAtOnce) {
+    CConnectDlg& p = MakePage();
+    const std::size_t before = items.CountOf(40);
+    p.SendEvent(1197, DISPID_CLICK);
+    EXPECT_EQ(items.CountOf(40), before + 2);
+    std::array<BYTE, 70> setup{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+    EXPECT_EQ(setup[4], 2); // both ports prepared
+    for (std::size_t entry : {6u, 26u}) {
+        DWORD speed = 0;
+        std::memcpy(&speed, setup.data() + entry + 15, 4);
+        EXPECT_EQ(speed, 100u) << entry;
+    }
+    auto* step = dynamic_cast<setup::CStandInStep*>(p.ChildDialog(CConnectDlg::kChoiceStep));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Arguments().values, (std::vector<int>{12, 0, 0, 0, 0}));
+    EXPECT_EQ(p.WizardRunning(), 1);
+    EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnPort1);
+}
+
+TEST_F(ConnectHandlersTest, ARoundTripDelayMeasurementBlocksTheE34Opener) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(203, 0));
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotE34).GetDown());
+    RunRoundTripDelay(0);
+    DoubleClick(1092);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    RunRoundTripDelay(1); // the other test's measurement does not matter
+    std::array<BYTE, 30> off{};
+    const DWORD size = 30;
+    std::memcpy(off.data(), &size, 4);
+    uds.SetRoundTripDelayConfig(reinterpret_cast<const ROUND_TRIP_DELAY_CONFIG&>(*off.data()));
+    DoubleClick(1092);
+    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{406}));
+}
+
+} // namespace connect_handlers_test
