@@ -291,7 +291,8 @@ private:
     void SetAu4PayloadE4(int rate);
     // The AU-4 record of an STM rate set to carry E4 when the line's test needs it (once per
     // unchanged record).
-    void CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received);
+    void CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received,
+                        TestTypeCode assigned);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);

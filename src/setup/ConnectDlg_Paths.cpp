@@ -453,7 +453,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         if (written && m_nWizardRunning != 0) {
             CommitStagedBlocks(m_paths[index], code);
         }
-        RefreshPathLabels(m_paths[index], code);
+        // Only a code written now resets the multiplex records it does not fit; a redrawn test
+        // leaves them as the target holds them.
+        RefreshPathLabels(m_paths[index], written ? code : 0);
         ApplyChoiceCaptions(~0u);
     }
     m_staging = kNoPath;
@@ -749,7 +751,6 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
             }
         }
     }
-    (void)code;
     const auto has = [&](int slot) {
         return std::find(path.begin(), path.end(), slot) != path.end();
     };
@@ -784,7 +785,24 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
             text =
                 au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
             if (!au3) {
-                CorrectAu4Mode(rate, variant, r);
+                CorrectAu4Mode(rate, variant, r, code);
+            }
+        } else if (rate >= 0 && rate <= 3) {
+            const auto r = blockRecord(7, rate);
+            WORD channel = r[6];
+            if (rate > 0) {
+                std::memcpy(&channel, r.data() + 6, 2);
+            }
+            text = FormatStsChannelLabel(rate, r[5], channel);
+            // A multiplex in a concatenation the new test does not use goes back to STS-1; the
+            // label keeps the text it was drawn with.
+            if (const auto kind = code != 0 ? StsChannelReset(rate, r[5], code) : std::nullopt) {
+                std::vector<BYTE> reset(r.begin(),
+                                        r.begin() + static_cast<long>(StagedBlocks::BlockSize(
+                                                        StagedBlocks::kSonetSdhMux, rate)));
+                reset[5] = static_cast<BYTE>(*kind);
+                reset[4] = 1;
+                WriteBlockRecord(StagedBlocks::kSonetSdhMux, rate, reset);
             }
         }
         Label(1124).SetCaption(text);
@@ -793,13 +811,18 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
     UpdateData(FALSE);
 }
 
-void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received) {
+void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received,
+                                 TestTypeCode assigned) {
     uds::ResourceOwnership owners{};
     m_pUDS->GetResourceOwnership(owners);
     const int lineOwner = owners[8];
     const TestTypeCode ownerCode =
         lineOwner == 0 || lineOwner == 1 ? m_testTypes[static_cast<std::size_t>(lineOwner)] : 0;
-    const auto mode = diagram::Au4ChannelResetForOwner(rate, received[8], ownerCode);
+    // A test being assigned sets the mode its path needs; a plain refresh follows the line's test.
+    const auto mode =
+        assigned != 0
+            ? diagram::Au4ChannelResetForType(rate, received[8], assigned, owners[4] == -1)
+            : diagram::Au4ChannelResetForOwner(rate, received[8], ownerCode);
     const std::size_t size = StagedBlocks::BlockSize(StagedBlocks::kSonetSdhMux, variant);
     if (!mode || size == 0 || received.size() < size) {
         return;

@@ -3,11 +3,13 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
 
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 
@@ -346,6 +348,29 @@ TEST_F(ConnectHandlersTest, ARoundTripDelayMeasurementBlocksTheE34Opener) {
     uds.SetRoundTripDelayConfig(reinterpret_cast<const ROUND_TRIP_DELAY_CONFIG&>(*off.data()));
     DoubleClick(1092);
     EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{406}));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, AnOc12TestOverSts3cResetsTheMultiplexAndKeepsTheLabel) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 19> oc12{};
+    const DWORD size = 19;
+    std::memcpy(oc12.data(), &size, 4);
+    oc12[5] = 1; // STS-3c
+    uds.SetSTS12MuxConfig(reinterpret_cast<const OC12_MUX_CONFIG&>(*oc12.data()));
+    p.SendEvent(1064, DISPID_CLICK);
+    p.SetOpticalRate(1);
+    p.SetDS3E3AnalyzerChoice(0);
+    p.ChooseDS3E3Analyzer();
+    ASSERT_EQ(p.TestType(0), 12);
+    std::array<BYTE, 19> now{};
+    uds.GetSTS12MuxConfig(reinterpret_cast<OC12_MUX_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[5], 0);
+    EXPECT_EQ(now[4], 1);
+    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatStsChannelLabel(1, 1, 0));
 }
 
 } // namespace connect_handlers_test
