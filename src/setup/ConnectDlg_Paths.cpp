@@ -574,6 +574,15 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     } else {
         RunContinuation(static_cast<int>(plan.continuation));
     }
+    // A DS3 or E3 test drawn on the electrical connector shows it there.
+    if (plan.ec1BindValue != 0) {
+        std::vector<BYTE> ec1;
+        if (ReadBlockRecord(StagedBlocks::kElectrical, 2, ec1) && ec1[11] == plan.ec1BindValue) {
+            SetInterfaceChoice(plan.ec1BindValue - 1);
+            RefreshPathLabels(
+                {kSlotElectrical, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, 0);
+        }
+    }
     m_nDrawingTest = 0;
 }
 
@@ -665,6 +674,18 @@ void CConnectDlg::RebuildPath(TestTypeCode oldCode) {
         m_choices.tributary = 1;
     }
     ApplyChoiceCaptions(~0u);
+    // Offline, a DS3 or E3 test that used the electrical connector gives it back.
+    if ((oldCode == 2 || oldCode == 71) && m_pUDS != nullptr && !m_pUDS->IsConnected()) {
+        std::vector<BYTE> pdh;
+        const bool e3 = oldCode == 71;
+        std::vector<BYTE> ec1;
+        if (ReadBlockRecord(StagedBlocks::kDs3E3Connector, e3 ? 1 : 0, pdh) &&
+            pdh[e3 ? 14 : 20] == 1 && ReadBlockRecord(StagedBlocks::kElectrical, 2, ec1)) {
+            SetInterfaceChoice(m_choices.electricalDefault);
+            ec1[11] = 0;
+            WriteBlockRecord(StagedBlocks::kElectrical, 2, ec1);
+        }
+    }
     UpdateData(FALSE);
     Invalidate();
 }

@@ -8,6 +8,7 @@
 
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
@@ -371,6 +372,29 @@ TEST_F(ConnectHandlersTest, AnOc12TestOverSts3cResetsTheMultiplexAndKeepsTheLabe
     EXPECT_EQ(now[5], 0);
     EXPECT_EQ(now[4], 1);
     EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatStsChannelLabel(1, 1, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, ADs3TestOnTheElectricalConnectorGivesItBackWhenCleared) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[11] = 1; // the EC-1 connector carries DS3
+    uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    std::array<BYTE, 21> ds3{};
+    uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    ds3[20] = 1;
+    uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(2, 0));
+    EXPECT_EQ(p.Choices().electrical, 0);
+    page->SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    EXPECT_EQ(p.Choices().electrical, 2);
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    EXPECT_EQ(ec1[11], 0);
 }
 
 } // namespace connect_handlers_test
