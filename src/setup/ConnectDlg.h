@@ -269,7 +269,6 @@ private:
     void ApplyChoiceCaptions(unsigned changed);
     void SetTestButtons(int test, TestTypeCode code);
     void ReadTestCase();
-    void StoreTestCase(const std::vector<BYTE>& record);
     TestTypeCode CachedType(int test) const;
     BYTE CachedRun(int test) const;
     bool RoundTripRunning(int test);
@@ -303,7 +302,9 @@ private:
     void ClearTest(int test);
     void StartStop(int test);
     void ToggleLaser(int laser);
-    void OpenStandAlone(int slot, int registrationId, std::vector<int> values, bool hideWizard);
+    // Opens a stand-alone (mode 0) dialog for the layer of a diagram slot, unless the test of that
+    // slot runs a round-trip delay measurement.
+    void OpenStandAlone(int slot, int registrationId, std::vector<int> values);
     setup::StepArgs ArgsFor(int mode, std::vector<int> values, std::string title = {});
 
     ConnectPageHost& m_host;

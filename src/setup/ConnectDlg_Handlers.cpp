@@ -233,14 +233,14 @@ void CConnectDlg::OnDblClickDS1E1() {
     if (!SlotButton(diagram::kSlotDs1E1).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotDs1E1, m_choices.ds1e1 == 0 ? 109 : 298, {}, true);
+    OpenStandAlone(diagram::kSlotDs1E1, m_choices.ds1e1 == 0 ? 109 : 298, {});
 }
 
 void CConnectDlg::OnDblClickDS3E3() {
     if (!SlotButton(diagram::kSlotDs3E3).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotDs3E3, m_choices.ds3e3 == 0 ? 118 : 293, {}, true);
+    OpenStandAlone(diagram::kSlotDs3E3, m_choices.ds3e3 == 0 ? 118 : 293, {});
 }
 
 void CConnectDlg::OnDblClickElectrical() {
@@ -249,11 +249,11 @@ void CConnectDlg::OnDblClickElectrical() {
     }
     const int e = m_choices.electrical;
     if (e == 4) {
-        OpenStandAlone(diagram::kSlotElectrical, 409, {}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 409, {});
     } else if (e == 5) {
-        OpenStandAlone(diagram::kSlotElectrical, 404, {}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 404, {});
     } else if (e >= 0 && e <= 3) {
-        OpenStandAlone(diagram::kSlotElectrical, 110, {e}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 110, {e});
     }
 }
 
@@ -266,7 +266,7 @@ void CConnectDlg::OnDblClickOptical() {
     if (rate < 0 || rate > 8 || rate == 4) {
         return;
     }
-    OpenStandAlone(diagram::kSlotOptical, rate <= 3 ? 112 : 326, {kRecords[rate]}, false);
+    OpenStandAlone(diagram::kSlotOptical, rate <= 3 ? 112 : 326, {kRecords[rate]});
 }
 
 void CConnectDlg::OnDblClickPdhMux() {
@@ -275,9 +275,9 @@ void CConnectDlg::OnDblClickPdhMux() {
     }
     const int mux = m_choices.pdhMux;
     if (mux == 1) {
-        OpenStandAlone(diagram::kSlotPdhMux, 304, {0}, true);
+        OpenStandAlone(diagram::kSlotPdhMux, 304, {0});
     } else {
-        OpenStandAlone(diagram::kSlotPdhMux, 121, {mux, 0}, true);
+        OpenStandAlone(diagram::kSlotPdhMux, 121, {mux, 0});
     }
 }
 
@@ -285,7 +285,7 @@ void CConnectDlg::OnDblClickTributary() {
     if (!SlotButton(diagram::kSlotTributary).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotTributary, 405, {m_choices.tributary, 0}, false);
+    OpenStandAlone(diagram::kSlotTributary, 405, {m_choices.tributary, 0});
 }
 
 void CConnectDlg::OnDblClickStsMux() {
@@ -307,7 +307,7 @@ void CConnectDlg::OnDblClickStsMux() {
     if (id == 0) {
         return;
     }
-    OpenStandAlone(kSlotStsAu, id, {}, true);
+    OpenStandAlone(kSlotStsAu, id, {});
     RefreshPathLabels(m_paths[static_cast<std::size_t>(FindSlotInPaths(kSlotStsAu) & 1)], 0);
 }
 

@@ -303,7 +303,7 @@ void CConnectDlg::UpdateButtonStates() {
     in.sharedConnector = m_choices.sharedConnector;
     in.opticalRate = m_choices.opticalRate;
     in.e4Available = m_electricalBytes[5] == 1;
-    in.port2Capable = m_host.EthernetCapability()[1] != 0 || true;
+    in.port2Capable = m_host.EthernetCapability()[1] != 0;
     if (m_pUDS != nullptr) {
         uds::ResourceOwnership owners{};
         m_pUDS->GetResourceOwnership(owners);
