@@ -96,7 +96,7 @@ void CConnectDlg::MapHandlers() {
     }
 }
 
-// --- Column selection -------------------------------------------------------------------------
+// --- Column selection
 
 void CConnectDlg::OnClickDS1E1() {
     StartColumn(diagram::kColumnDs1E1);
@@ -371,7 +371,7 @@ void CConnectDlg::OnDblClickE34() {
     EnablePageAndSwitching(FALSE);
 }
 
-// --- START/STOP and Clear --------------------------------------------------------------------
+// --- START/STOP and Clear
 
 void CConnectDlg::OnClickStartTest1() {
     StartStop(0);
@@ -441,7 +441,7 @@ void CConnectDlg::ClearTest(int test) {
     UpdateButtonStates();
 }
 
-// --- Lasers, Smart Mode ----------------------------------------------------------------------
+// --- Lasers, Smart Mode
 
 void CConnectDlg::ToggleLaser1() {
     ToggleLaser(1);
@@ -494,7 +494,7 @@ void CConnectDlg::OnClickSmartModeStart() {
     m_pUDS->SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(*record.data()));
 }
 
-// --- Ethernet ports ----------------------------------------------------------------------------
+// --- Ethernet ports
 
 void CConnectDlg::SetEthernetPortKind(int kind, int port) {
     if (port < 0 || port > 1) {
