@@ -525,28 +525,35 @@ void CConnectDlg::SyncEthernetPorts() {
     if (m_pUDS == nullptr) {
         return;
     }
-    const diagram::EthernetPortsState state = EthernetState();
-    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(state);
-    const diagram::SpeedCorrection correction =
-        diagram::CorrectPortSpeeds(state, m_ethernetAllowed);
-    if (!correction.changed) {
-        return;
-    }
-    std::vector<BYTE> corrected = m_interfaceSetup;
-    for (std::size_t port = 0; port < 2; ++port) {
-        BYTE* entry = corrected.data() + diagram::kInterfaceSetupPortEntry[port];
-        std::memcpy(entry + diagram::kPortSpeedOffset, &correction.speed[port], 4);
-        if (correction.clearKindByte[port]) {
-            entry[0] = 0;
-        }
-    }
+    std::vector<BYTE> received(m_interfaceSetup.size(), 0);
+    m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*received.data()));
+    const diagram::EthernetSyncPlan plan = diagram::PlanEthernetSync(
+        received.data(), received.size(), m_interfaceSetup[diagram::kInterfaceSetupModeOffset],
+        EthernetState(), m_ethernetAllowed);
+    m_ethernetAllowed = plan.allowed;
+    m_interfaceSetup = received;
     // A target that keeps its speed would echo the same record for ever: one correction of an
     // unchanged record is enough.
-    if (!m_speedCorrection.ShouldWrite(m_interfaceSetup.data(), m_interfaceSetup.size(),
-                                       corrected.data(), corrected.size())) {
-        return;
+    if (plan.writeCorrection &&
+        m_speedCorrection.ShouldWrite(received.data(), received.size(), plan.corrected.data(),
+                                      plan.corrected.size())) {
+        m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*plan.corrected.data()));
+        m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
-    m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*corrected.data()));
+    for (int port = 0; port < 2; ++port) {
+        const auto index = static_cast<std::size_t>(port);
+        if (plan.reapplyKind[index] >= 0) {
+            SetEthernetPortKind(plan.reapplyKind[index], port);
+        }
+        if (plan.clearFlag[index]) {
+            m_interfaceSetup[diagram::kInterfaceSetupPortEntry[index] + diagram::kPortFlagOffset] =
+                0;
+            m_pUDS->SetInterfaceSetup(
+                reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+            m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        }
+    }
+    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(EthernetState());
 }
 
 void CConnectDlg::SetAu4PayloadE4(int rate) {
