@@ -286,8 +286,7 @@ PulseWaveform* PulseMaskShift(PulseWaveform* waveform, double delta) {
 }
 
 PulseWaveform* PulseMaskAlign(PulseWaveform* waveform, PulseMaskCode code) {
-    using namespace pulse_mask_lib;
-    const Mask* mask = MaskOf(code);
+    const pulse_mask_lib::Mask* mask = pulse_mask_lib::MaskOf(code);
     if (waveform == nullptr || mask == nullptr) {
         return waveform;
     }
@@ -303,7 +302,7 @@ PulseWaveform* PulseMaskAlign(PulseWaveform* waveform, PulseMaskCode code) {
     double bestOffset = 0;
     std::uint32_t bestCount = 0;
     for (double e = -0.5; e <= 0.5; e += 0.01) {
-        Judge(*waveform, *mask, peakTime + e);
+        pulse_mask_lib::Judge(*waveform, *mask, peakTime + e);
         if (waveform->passCount > bestCount) {
             bestCount = waveform->passCount;
             bestOffset = e;
@@ -313,11 +312,10 @@ PulseWaveform* PulseMaskAlign(PulseWaveform* waveform, PulseMaskCode code) {
 }
 
 PulseWaveform* PulseMaskCrop(PulseWaveform* waveform, PulseMaskCode code) {
-    using namespace pulse_mask_lib;
     if (waveform == nullptr) {
         return nullptr;
     }
-    const Mask* mask = MaskOf(code);
+    const pulse_mask_lib::Mask* mask = pulse_mask_lib::MaskOf(code);
     PulseWaveform* out = nullptr;
     if (mask != nullptr) {
         for (const PulsePoint& p : waveform->points) {
@@ -345,12 +343,11 @@ PulseWaveform* PulseMaskCrop(PulseWaveform* waveform, PulseMaskCode code) {
 }
 
 bool PulseMaskEvaluate(PulseWaveform* waveform, PulseMaskCode code) {
-    using namespace pulse_mask_lib;
-    const Mask* mask = MaskOf(code);
+    const pulse_mask_lib::Mask* mask = pulse_mask_lib::MaskOf(code);
     if (waveform == nullptr || mask == nullptr) {
         return false;
     }
-    return Judge(*waveform, *mask, 0);
+    return pulse_mask_lib::Judge(*waveform, *mask, 0);
 }
 
 double PulseMaskGetBound(PulseMaskCode code, int which) {
@@ -380,18 +377,18 @@ double PulseMaskCurveValue(PulseMaskCode code, bool upper, double t) {
 }
 
 PulseWaveform* PulseMaskCreateOutline(PulseMaskCode outlineCode) {
-    using namespace pulse_mask_lib;
-    for (const TableOutline& o : kTableOutlines) {
+    for (const pulse_mask_lib::TableOutline& o : pulse_mask_lib::kTableOutlines) {
         if (o.code != outlineCode) {
             continue;
         }
         auto* w = new PulseWaveform;
-        for (const Breakpoint& b : o.curve) {
+        for (const pulse_mask_lib::Breakpoint& b : o.curve) {
             w->points.push_back({b.time, b.amplitude, kPulsePassed});
         }
-        const Breakpoint& first = o.curve.front();
-        const Breakpoint& last = o.curve.back();
-        for (const PulsePoint& p : Closing(last.time, first.time, o.edge, first.amplitude)) {
+        const pulse_mask_lib::Breakpoint& first = o.curve.front();
+        const pulse_mask_lib::Breakpoint& last = o.curve.back();
+        for (const PulsePoint& p :
+             pulse_mask_lib::Closing(last.time, first.time, o.edge, first.amplitude)) {
             w->points.push_back(p);
         }
         w->count = static_cast<std::uint32_t>(w->points.size());
@@ -406,15 +403,15 @@ PulseWaveform* PulseMaskCreateOutline(PulseMaskCode outlineCode) {
         return nullptr;
     }
     auto* w = new PulseWaveform;
-    w->points.reserve(kOutlineRoom);
+    w->points.reserve(pulse_mask_lib::kOutlineRoom);
     if (lower) {
-        ComputedLower(*w, outlineCode == 19 ? -0.38 : -0.36);
+        pulse_mask_lib::ComputedLower(*w, outlineCode == 19 ? -0.38 : -0.36);
     } else if (outlineCode == 11) {
-        ComputedUpper(*w, 0.36, Ds3Tail005);
+        pulse_mask_lib::ComputedUpper(*w, 0.36, pulse_mask_lib::Ds3Tail005);
     } else if (outlineCode == 14 || outlineCode == 17) {
-        ComputedUpper(*w, 0.36, Ds3Tail008);
+        pulse_mask_lib::ComputedUpper(*w, 0.36, pulse_mask_lib::Ds3Tail008);
     } else {
-        ComputedUpper(*w, 0.26, Sts1Tail);
+        pulse_mask_lib::ComputedUpper(*w, 0.26, pulse_mask_lib::Sts1Tail);
     }
     w->count = static_cast<std::uint32_t>(w->points.size());
     w->minTime = -1.0;
