@@ -1,0 +1,38 @@
+#include "src/setup/SetupSteps.h"
+
+#include "src/setup/OpticalSteps.h"
+#include "src/setup/SetupStepFactory.h"
+
+#include <memory>
+
+namespace setup_steps {
+
+template <class Step> setup::StepMaker MakerOf() {
+    return [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+        return std::make_unique<Step>(args);
+    };
+}
+
+struct Row {
+    int id;
+    setup::StepMaker (*maker)();
+};
+
+constexpr Row kSteps[] = {
+    {setup::CzvtOCNConfig::IDD, &MakerOf<setup::CzvtOCNConfig>},
+    {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
+};
+
+} // namespace setup_steps
+
+void setup::RegisterSetupSteps() {
+    for (const auto& row : setup_steps::kSteps) {
+        RegisterStepClass(row.id, row.maker());
+    }
+}
+
+void setup::UnregisterSetupSteps() {
+    for (const auto& row : setup_steps::kSteps) {
+        RegisterStepClass(row.id, {});
+    }
+}
