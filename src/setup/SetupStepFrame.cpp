@@ -160,13 +160,19 @@ void CSetupStepFrame::OnFinish() {
     if (host == nullptr) {
         return;
     }
+    const bool enableFirst = EnablesPageBeforeFinish();
+    if (enableFirst) {
+        host->EnablePageAndSwitching(TRUE);
+    }
     // The base dialog ends: the modeless window hides.
     EndDialog(IDOK);
+    StoreOnFinish();
     if (m_mode == 1) {
-        StoreStaged();
         host->WizardNext(FinishStepId());
     }
-    host->EnablePageAndSwitching(TRUE);
+    if (!enableFirst) {
+        host->EnablePageAndSwitching(TRUE);
+    }
     host->CloseStep(this);
 }
 

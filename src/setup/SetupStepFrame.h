@@ -82,6 +82,14 @@ protected:
     // FinishOnEveryShow answers true).
     virtual void UpdateFinishEnable() {}
     virtual bool FinishOnEveryShow() const { return false; }
+    // What Finish and Close keep of the working copy: by default the staged block, in mode 1.
+    virtual void StoreOnFinish() {
+        if (m_mode == 1) {
+            StoreStaged();
+        }
+    }
+    // Steps that enable the page and page switching before they hand over to the wizard.
+    virtual bool EnablesPageBeforeFinish() const { return false; }
 
     // --- Services for the step classes ---------------------------------------------------------
     SetupStepHost* Host() const { return m_args.host; }

@@ -1,5 +1,6 @@
 #include "src/setup/SetupSteps.h"
 
+#include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupStepFactory.h"
 
@@ -21,6 +22,8 @@ struct Row {
 constexpr Row kSteps[] = {
     {setup::CzvtOCNConfig::IDD, &MakerOf<setup::CzvtOCNConfig>},
     {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
+    {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
+    {setup::CzvtSTM1eConfig::IDD, &MakerOf<setup::CzvtSTM1eConfig>},
 };
 
 } // namespace setup_steps
