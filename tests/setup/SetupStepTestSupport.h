@@ -164,8 +164,7 @@ protected:
         auto& box = step.Control<CCustomComboBox>(combo);
         for (int i = 0; i < box.GetCount(); ++i) {
             if (static_cast<int>(box.GetItemData(i)) == code) {
-                box.SetCurSel(i);
-                step.SendCommand(combo, CBN_SELCHANGE);
+                EXPECT_TRUE(ui::test::SelectByUser(step, combo, i)) << combo;
                 return;
             }
         }
@@ -183,7 +182,8 @@ protected:
         CWnd* w = step.GetDlgItem(id);
         return w != nullptr && w->HasVisibleStyle();
     }
-    static void Click(CDialog& step, int id) { step.SendEvent(id, DISPID_CLICK); }
+    // A user's click: the control must be shown and enabled.
+    static void Click(CDialog& step, int id) { EXPECT_TRUE(ui::test::Click(step, id)) << id; }
 
     RecordingHost host;
     CUpdateDataStruct uds;
