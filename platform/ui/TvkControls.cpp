@@ -298,7 +298,8 @@ COLORREF CTvkStatic::GetTextColor() const {
 
 void CTvkBttn::DrawLinks(QPainter& painter) const {
     const ui::TvkButtonWidget* self = tvk_controls::Button(m_hWnd);
-    if (self == nullptr || self->pathTag == 0 || self->isHidden() || self->parentWidget() == nullptr) {
+    if (self == nullptr || self->pathTag == 0 || self->isHidden() ||
+        self->parentWidget() == nullptr) {
         return;
     }
     const QRect from = self->geometry();

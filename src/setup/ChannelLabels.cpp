@@ -171,8 +171,13 @@ int PdhMuxOwnerColumn(const OwnershipTable& ownership) {
         owner = ownership[5];
     else if (ownership[6] == 0 || ownership[6] == 1)
         owner = ownership[6];
-    if (owner < 0)
+    if (owner < 0) {
+        for (std::size_t entry : {std::size_t{5}, std::size_t{6}})
+            if (ownership[entry] != -1 && ownership[entry] != 0 && ownership[entry] != 1)
+                TraceMsg("Connection page: resource %zu owned by test %d, none assumed\n", entry,
+                         ownership[entry]);
         return -1;
+    }
     const int code = ownership[static_cast<std::size_t>(13 + owner)];
     if (code == 3 || code == 4)
         return kColumnDs3E3;
@@ -180,6 +185,7 @@ int PdhMuxOwnerColumn(const OwnershipTable& ownership) {
         return kColumnElectrical;
     if ((code >= 6 && code <= 10) || (code >= 12 && code <= 16))
         return kColumnOptical;
+    TraceMsg("Connection page: interface code %d of test %d unknown, no column\n", code, owner + 1);
     return -1;
 }
 

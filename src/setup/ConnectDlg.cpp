@@ -46,8 +46,8 @@ constexpr std::pair<int, int> kActivityLights[12] = {
     {1037, 10}, {1039, 11}, {1042, 12}, {1053, 13}, {1050, 14}, {1081, 15}};
 
 // What a single-test unit hides of Test 2.
-constexpr int kTest2Controls[] = {1685, 1102, 4260, 4259, 1687, 1115, 2413,
-                                  2412, 4380, 4379, 1692, 1964};
+constexpr int kTest2Controls[] = {1685, 1102, 4260, 4259, 1687, 1115,
+                                  2413, 2412, 4380, 4379, 1692, 1964};
 
 constexpr int kGlobalAlarm[] = {1114, 2410, 2411, 4257, 4258, 1218};
 
@@ -76,10 +76,10 @@ class TestCaseAccess : public TestCaseData {
 public:
     explicit TestCaseAccess(CUpdateDataStruct* data) : m_data(data) {}
     int GetTestCaseConfig(TestCaseConfigRecord& record, int force) override {
-        return m_data == nullptr ? 12
-                                 : m_data->GetTestCaseConfig(
-                                       reinterpret_cast<TEST_CASE_CONFIG&>(record),
-                                       static_cast<BYTE>(force));
+        return m_data == nullptr
+                   ? 12
+                   : m_data->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(record),
+                                               static_cast<BYTE>(force));
     }
     int SetTestCaseConfig(const TestCaseConfigRecord& record) override {
         return m_data == nullptr
@@ -236,6 +236,7 @@ BOOL CConnectDlg::OnInitDialog() {
         SCAN_STATUS_INFO scan{};
         m_pUDS->GetScanStatusInfo(scan);
         Button(IDC_SMART_START).Enable((scan.word12 & 2u) != 0);
+        SyncEthernetPorts();
     }
     // 12: the packet buttons take the rows of their ports.
     RECT port1{};
@@ -315,13 +316,17 @@ BOOL CConnectDlg::OnInitDialog() {
 
 void CConnectDlg::ApplyFixedTexts() {
     using diagram::FixedCaption;
-    static constexpr std::pair<int, FixedCaption> kFixed[] = {
-        {1016, FixedCaption::Out},          {1021, FixedCaption::In},
-        {1026, FixedCaption::Interfaces},   {1030, FixedCaption::MuxDemux},
-        {1033, FixedCaption::Analyzers},    {IDC_CLEAR1, FixedCaption::Clear},
-        {IDC_CLEAR2, FixedCaption::Clear},  {IDC_START1, FixedCaption::StartStop},
-        {IDC_START2, FixedCaption::StartStop}, {4377, FixedCaption::TestStartedAt},
-        {4379, FixedCaption::TestStartedAt}};
+    static constexpr std::pair<int, FixedCaption> kFixed[] = {{1016, FixedCaption::Out},
+                                                              {1021, FixedCaption::In},
+                                                              {1026, FixedCaption::Interfaces},
+                                                              {1030, FixedCaption::MuxDemux},
+                                                              {1033, FixedCaption::Analyzers},
+                                                              {IDC_CLEAR1, FixedCaption::Clear},
+                                                              {IDC_CLEAR2, FixedCaption::Clear},
+                                                              {IDC_START1, FixedCaption::StartStop},
+                                                              {IDC_START2, FixedCaption::StartStop},
+                                                              {4377, FixedCaption::TestStartedAt},
+                                                              {4379, FixedCaption::TestStartedAt}};
     for (const auto& [id, caption] : kFixed) {
         const std::string text = diagram::FixedCaptionText(caption, g_nLanguage);
         if (!text.empty()) {
@@ -412,8 +417,8 @@ void CConnectDlg::UpdateTimers() {
         if (typeIn(fresh, test) == 0 && old != 0) {
             Button(test == 0 ? IDC_START1 : IDC_START2).SetValue(0);
             DropTestPath(test, old);
-            std::memcpy(m_testCase.data() + (test == 0 ? 4 : 21), fresh.data() + (test == 0 ? 4 : 21),
-                        4);
+            std::memcpy(m_testCase.data() + (test == 0 ? 4 : 21),
+                        fresh.data() + (test == 0 ? 4 : 21), 4);
             m_strTimer[static_cast<std::size_t>(test)] = FormatTestTimer(0);
         }
     }
@@ -436,8 +441,8 @@ void CConnectDlg::UpdateTimers() {
             m_pUDS->GetTargetClock()->FormatText(started, text);
             SetDlgItemText(test == 0 ? IDC_START_TIME1 : IDC_START_TIME2, text);
         }
-        const std::string name =
-            diagram::ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test);
+        const std::string name = diagram::ReadTestName(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test);
         SetNameLabel(test, name);
     }
     UpdateData(FALSE);
@@ -480,8 +485,8 @@ void CConnectDlg::OnEraseBkgnd(QPainter& painter) {
         if (button != nullptr && button->HasVisibleStyle()) {
             RECT r{};
             button->GetWindowRect(&r);
-            clip -= QRegion(r.left - self.left, r.top - self.top, r.right - r.left,
-                            r.bottom - r.top);
+            clip -=
+                QRegion(r.left - self.left, r.top - self.top, r.right - r.left, r.bottom - r.top);
         }
     }
     painter.save();

@@ -17,8 +17,8 @@
 #include <QFont>
 
 #include <array>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +87,8 @@ public:
     void RefreshPage() override;
     void OnTargetEvent(DWORD itemId, void* record) override;
 
-    // --- Test case --------------------------------------------------------------------------------
+    // --- Test case
+    // --------------------------------------------------------------------------------
     void UpdateTimers();
     void ResyncTestPath(int test, TestTypeCode oldCode);
     void UpdateTestButtons(int test);
@@ -95,7 +96,8 @@ public:
     void UpdateActivityLights();
     void UpdateButtonStates();
 
-    // --- Handlers (event-sink map) ----------------------------------------------------------------
+    // --- Handlers (event-sink map)
+    // ----------------------------------------------------------------
     void OnClickDS1E1();
     void OnClickDS3E3();
     void OnClickElectrical();
@@ -120,8 +122,11 @@ public:
     void ToggleLaser1();
     void ToggleLaser2();
     void OnClickSmartModeStart();
+    void SetEthernetPortKind(int kind, int port);
+    void SyncEthernetPorts();
 
-    // --- Paths -------------------------------------------------------------------------------------
+    // --- Paths
+    // -------------------------------------------------------------------------------------
     void SelectTestType(TestTypeCode code, int nextColumn);
     int RebuildAfterSelection(TestTypeCode code);
     void BuildDiagram(int test, TestTypeCode code);
@@ -135,7 +140,8 @@ public:
     void ChooseE4Analyzer();
     int ApplyTestType(TestTypeCode code, int payloadKind);
 
-    // --- Wizard ------------------------------------------------------------------------------------
+    // --- Wizard
+    // ------------------------------------------------------------------------------------
     void AbortWizard(BOOL showMessage);
     int ShowPageMessage(const std::string& text, UINT style);
     void EndPageMessage();
@@ -277,6 +283,12 @@ private:
     void StartEthernet(int port);
     void OnDblClickEthernetPort(int port);
     void LoadColumnBlocks(int column);
+    // Reads the data layer's record of a staged block (force 0); false when it is no block.
+    bool ReadBlockRecord(int type, int variant, std::vector<BYTE>& out);
+    BYTE WriteBlockRecord(int type, int variant, const std::vector<BYTE>& record);
+    diagram::EthernetPortsState EthernetState();
+    // Sets an STM rate's AU-4 record to carry E4 (AU mode 2) and writes it when it does not.
+    void SetAu4PayloadE4(int rate);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);

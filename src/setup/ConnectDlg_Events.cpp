@@ -14,6 +14,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/setup/ConnectDlg_Layout.h"
+#include "src/setup/DiagramCaptions.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/TestPaths.h"
 
@@ -25,7 +26,17 @@
 namespace connect_dlg_events {
 
 // The label a data item refreshes.
-enum class EventLabel : BYTE { None, Ds1E1, Ds3E3, Electrical, Lasers, Channel, PdhMux, Tributary, E34 };
+enum class EventLabel : BYTE {
+    None,
+    Ds1E1,
+    Ds3E3,
+    Electrical,
+    Lasers,
+    Channel,
+    PdhMux,
+    Tributary,
+    E34
+};
 // Items with a handling of their own.
 enum class EventSpecial : BYTE {
     None,
@@ -180,7 +191,8 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
     }
     case EventSpecial::Stm0eConnector:
         if (m_pUDS != nullptr) {
-            m_pUDS->GetSTM0ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*m_stm0e.data()));
+            m_pUDS->GetSTM0ConnectorConfig(
+                reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*m_stm0e.data()));
         }
         break;
     case EventSpecial::Stm1eConnector:
@@ -196,10 +208,17 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         m_bReady1 = 1;
         break;
     }
-    case EventSpecial::Activity: UpdateActivityLights(); break;
+    case EventSpecial::Activity:
+        UpdateActivityLights();
+        break;
     case EventSpecial::InterfaceSetup:
         if (m_pUDS != nullptr) {
             m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+            for (int port = 0; port < 2; ++port) {
+                const BYTE kindByte = m_interfaceSetup[diagram::kInterfaceSetupPortEntry[port]];
+                SetEthernetPortKind(kindByte == 2 ? 2 : 1, port);
+            }
+            SyncEthernetPorts();
         }
         break;
     case EventSpecial::Bits: {
@@ -234,16 +253,14 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         UpdateTestButtons(1);
         break;
     case EventSpecial::BitsCaption:
-    case EventSpecial::None: break;
+    case EventSpecial::None:
+        break;
     }
-    if (row->blockType >= 0 && (!row->blockWhenDown || down) && m_pUDS != nullptr) {
-        std::vector<BYTE> buffer(m_staged.BlockSize(row->blockType, row->blockVariant));
-        if (!buffer.empty() &&
-            m_pUDS->ReadCache(static_cast<WORD>(itemId), 0, buffer.data(),
-                              static_cast<DWORD>(buffer.size())) == buffer.size()) {
-            m_staged.SetWizardConfigBlock(row->blockType, buffer.data(), buffer.size(),
-                                          row->blockVariant);
-        }
+    std::vector<BYTE> buffer;
+    if (row->blockType >= 0 && (!row->blockWhenDown || down) &&
+        ReadBlockRecord(row->blockType, row->blockVariant, buffer)) {
+        m_staged.SetWizardConfigBlock(row->blockType, buffer.data(), buffer.size(),
+                                      row->blockVariant);
     }
     if (row->label != EventLabel::None && down) {
         RefreshPathLabels(m_paths[0], 0);
@@ -339,9 +356,18 @@ void CConnectDlg::UpdateActivityLights() {
     CONNECTOR_ACTIVITY activity{};
     m_pUDS->GetConnectorActivity(activity);
     const auto* bytes = reinterpret_cast<const BYTE*>(&activity);
-    for (const auto& [id, offset] : std::initializer_list<std::pair<int, int>>{
-             {1066, 4}, {1070, 5}, {1073, 6}, {1076, 7}, {1082, 8}, {1035, 9},
-             {1037, 10}, {1039, 11}, {1042, 12}, {1053, 13}, {1050, 14}, {1081, 15}}) {
+    for (const auto& [id, offset] : std::initializer_list<std::pair<int, int>>{{1066, 4},
+                                                                               {1070, 5},
+                                                                               {1073, 6},
+                                                                               {1076, 7},
+                                                                               {1082, 8},
+                                                                               {1035, 9},
+                                                                               {1037, 10},
+                                                                               {1039, 11},
+                                                                               {1042, 12},
+                                                                               {1053, 13},
+                                                                               {1050, 14},
+                                                                               {1081, 15}}) {
         Button(id).SetValue(bytes[offset]);
     }
     UpdateData(FALSE);

@@ -12,8 +12,10 @@
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/setup/DiagramCaptions.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/TestPaths.h"
+#include "src/text/TextTable.h"
 
 #include <cstring>
 
@@ -62,18 +64,24 @@ constexpr SinkRow kSinks[] = {
 static_assert(std::size(kSinks) == 27);
 
 // The optical connector records by rate index (4, OC-768, has none).
-constexpr uds::Accessor kOpticalGet[9] = {
-    uds::Accessor::GetOC3ConnectorConfig,  uds::Accessor::GetOC12ConnectorConfig,
-    uds::Accessor::GetOC48ConnectorConfig, uds::Accessor::GetOC192ConnectorConfig,
-    uds::Accessor::Count,                  uds::Accessor::GetSTM1ConnectorConfig,
-    uds::Accessor::GetSTM4ConnectorConfig, uds::Accessor::GetSTM16ConnectorConfig,
-    uds::Accessor::GetSTM64ConnectorConfig};
-constexpr uds::Accessor kOpticalSet[9] = {
-    uds::Accessor::SetOC3ConnectorConfig,  uds::Accessor::SetOC12ConnectorConfig,
-    uds::Accessor::SetOC48ConnectorConfig, uds::Accessor::SetOC192ConnectorConfig,
-    uds::Accessor::Count,                  uds::Accessor::SetSTM1ConnectorConfig,
-    uds::Accessor::SetSTM4ConnectorConfig, uds::Accessor::SetSTM16ConnectorConfig,
-    uds::Accessor::SetSTM64ConnectorConfig};
+constexpr uds::Accessor kOpticalGet[9] = {uds::Accessor::GetOC3ConnectorConfig,
+                                          uds::Accessor::GetOC12ConnectorConfig,
+                                          uds::Accessor::GetOC48ConnectorConfig,
+                                          uds::Accessor::GetOC192ConnectorConfig,
+                                          uds::Accessor::Count,
+                                          uds::Accessor::GetSTM1ConnectorConfig,
+                                          uds::Accessor::GetSTM4ConnectorConfig,
+                                          uds::Accessor::GetSTM16ConnectorConfig,
+                                          uds::Accessor::GetSTM64ConnectorConfig};
+constexpr uds::Accessor kOpticalSet[9] = {uds::Accessor::SetOC3ConnectorConfig,
+                                          uds::Accessor::SetOC12ConnectorConfig,
+                                          uds::Accessor::SetOC48ConnectorConfig,
+                                          uds::Accessor::SetOC192ConnectorConfig,
+                                          uds::Accessor::Count,
+                                          uds::Accessor::SetSTM1ConnectorConfig,
+                                          uds::Accessor::SetSTM4ConnectorConfig,
+                                          uds::Accessor::SetSTM16ConnectorConfig,
+                                          uds::Accessor::SetSTM64ConnectorConfig};
 
 } // namespace connect_dlg_handlers
 
@@ -132,9 +140,9 @@ void CConnectDlg::StartColumn(int column) {
         return;
     }
     m_nWizardRunning = 1;
-    m_strPendingName = diagram::ReadTestName(
-        reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
-        m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0);
+    m_strPendingName =
+        diagram::ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
+                              m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0);
     LoadColumnBlocks(column);
     if (column == kColumnElectrical || column == kColumnOptical) {
         SetHighRateAnalyzerChoice(0);
@@ -194,7 +202,8 @@ void CConnectDlg::StartEthernet(int port) {
             SetEthernetAnalyzer(other, 0);
         }
         // Written at once, not staged: the choice step reads the ports from the target.
-        m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        m_pUDS->SetInterfaceSetup(
+            reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
     // The 100 ms the ports take to settle: a timer, not a wait on the GUI thread.
     SetTimer(kEthernetWaitTimer, 100);
@@ -467,4 +476,75 @@ void CConnectDlg::OnClickSmartModeStart() {
     const WORD options = diagram::kScanOptionsWord;
     std::memcpy(record.data() + 8, &options, 2);
     m_pUDS->SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(*record.data()));
+}
+
+// --- Ethernet ports ----------------------------------------------------------------------------
+
+void CConnectDlg::SetEthernetPortKind(int kind, int port) {
+    if (port < 0 || port > 1) {
+        return;
+    }
+    m_choices.portKind[static_cast<std::size_t>(port)] = kind;
+    SlotButton(port == 0 ? diagram::kSlotPort1 : diagram::kSlotPort2)
+        .SetCaption(diagram::EthernetPortCaption(kind, port, g_nLanguage));
+}
+
+diagram::EthernetPortsState CConnectDlg::EthernetState() {
+    diagram::EthernetPortsState state;
+    state.capability = m_host.EthernetCapability();
+    state.kind = m_choices.portKind;
+    state.tests = m_testTypes;
+    for (std::size_t port = 0; port < 2; ++port) {
+        state.down[port] =
+            SlotButton(port == 0 ? diagram::kSlotPort1 : diagram::kSlotPort2).GetDown();
+        std::memcpy(&state.speed[port],
+                    m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
+                        diagram::kPortSpeedOffset,
+                    4);
+    }
+    return state;
+}
+
+void CConnectDlg::SyncEthernetPorts() {
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    const diagram::EthernetPortsState state = EthernetState();
+    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(state);
+    const diagram::SpeedCorrection correction =
+        diagram::CorrectPortSpeeds(state, m_ethernetAllowed);
+    if (!correction.changed) {
+        return;
+    }
+    std::vector<BYTE> corrected = m_interfaceSetup;
+    for (std::size_t port = 0; port < 2; ++port) {
+        BYTE* entry = corrected.data() + diagram::kInterfaceSetupPortEntry[port];
+        std::memcpy(entry + diagram::kPortSpeedOffset, &correction.speed[port], 4);
+        if (correction.clearKindByte[port]) {
+            entry[0] = 0;
+        }
+    }
+    // A target that keeps its speed would echo the same record for ever: one correction of an
+    // unchanged record is enough.
+    if (!m_speedCorrection.ShouldWrite(m_interfaceSetup.data(), m_interfaceSetup.size(),
+                                       corrected.data(), corrected.size())) {
+        return;
+    }
+    m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*corrected.data()));
+}
+
+void CConnectDlg::SetAu4PayloadE4(int rate) {
+    static constexpr int kVariants[4] = {5, 7, 9, 11};
+    if (rate < 5 || rate > 8) {
+        return;
+    }
+    const int variant = kVariants[rate - 5];
+    std::vector<BYTE> record;
+    if (!ReadBlockRecord(StagedBlocks::kSonetSdhMux, variant, record) || record[8] == 2) {
+        return;
+    }
+    record[8] = 2;
+    const DWORD modeOnly = 1;
+    std::memcpy(record.data() + 4, &modeOnly, 4);
+    WriteBlockRecord(StagedBlocks::kSonetSdhMux, variant, record);
 }

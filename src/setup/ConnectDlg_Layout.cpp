@@ -156,8 +156,8 @@ std::span<const ui::ControlTemplate> connect_layout::Controls() {
 }
 
 const ui::DialogTemplate& connect_layout::Template() {
-    static const ui::DialogTemplate dialog{136, 521, 327, connect_dlg_layout::kControls,
-                                           ui::DlgKind::Child, 0, ""};
+    static const ui::DialogTemplate dialog{
+        136, 521, 327, connect_dlg_layout::kControls, ui::DlgKind::Child, 0, ""};
     return dialog;
 }
 

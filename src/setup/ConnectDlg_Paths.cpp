@@ -37,24 +37,38 @@ constexpr CaptionRow kCaptions[] = {
     {diagram::kChangedStsMux, diagram::DiagramChoice::StsAu, diagram::kSlotStsAu},
     {diagram::kChangedPdhMux, diagram::DiagramChoice::PdhMux, diagram::kSlotPdhMux},
     {diagram::kChangedTributary, diagram::DiagramChoice::Tributary, diagram::kSlotTributary},
-    {diagram::kChangedLowRatePayload, diagram::DiagramChoice::LowRatePayload, diagram::kSlotLowRate},
-    {diagram::kChangedDs3E3Analyzer, diagram::DiagramChoice::Ds3E3Analyzer, diagram::kSlotDs3E3Analyzer},
-    {diagram::kChangedHighRateAnalyzer, diagram::DiagramChoice::HighRateAnalyzer, diagram::kSlotOverhead},
+    {diagram::kChangedLowRatePayload, diagram::DiagramChoice::LowRatePayload,
+     diagram::kSlotLowRate},
+    {diagram::kChangedDs3E3Analyzer, diagram::DiagramChoice::Ds3E3Analyzer,
+     diagram::kSlotDs3E3Analyzer},
+    {diagram::kChangedHighRateAnalyzer, diagram::DiagramChoice::HighRateAnalyzer,
+     diagram::kSlotOverhead},
 };
 
 int ValueOf(DiagramChoice choice, const diagram::DiagramChoices& c) {
     switch (choice) {
-    case diagram::DiagramChoice::OpticalRate: return c.opticalRate;
-    case diagram::DiagramChoice::Ds1E1: return c.ds1e1;
-    case diagram::DiagramChoice::Ds3E3: return c.ds3e3;
-    case diagram::DiagramChoice::Electrical: return c.electrical;
-    case diagram::DiagramChoice::StsAu: return c.stsMux;
-    case diagram::DiagramChoice::PdhMux: return c.pdhMux;
-    case diagram::DiagramChoice::Tributary: return c.tributary;
-    case diagram::DiagramChoice::LowRatePayload: return c.lowRatePayload;
-    case diagram::DiagramChoice::Ds3E3Analyzer: return c.ds3e3Analyzer;
-    case diagram::DiagramChoice::HighRateAnalyzer: return c.highRateAnalyzer;
-    default: return 0;
+    case diagram::DiagramChoice::OpticalRate:
+        return c.opticalRate;
+    case diagram::DiagramChoice::Ds1E1:
+        return c.ds1e1;
+    case diagram::DiagramChoice::Ds3E3:
+        return c.ds3e3;
+    case diagram::DiagramChoice::Electrical:
+        return c.electrical;
+    case diagram::DiagramChoice::StsAu:
+        return c.stsMux;
+    case diagram::DiagramChoice::PdhMux:
+        return c.pdhMux;
+    case diagram::DiagramChoice::Tributary:
+        return c.tributary;
+    case diagram::DiagramChoice::LowRatePayload:
+        return c.lowRatePayload;
+    case diagram::DiagramChoice::Ds3E3Analyzer:
+        return c.ds3e3Analyzer;
+    case diagram::DiagramChoice::HighRateAnalyzer:
+        return c.highRateAnalyzer;
+    default:
+        return 0;
     }
 }
 
@@ -67,7 +81,8 @@ bool UsesElectrical(TestTypeCode c) {
 
 } // namespace connect_dlg_paths
 
-// --- Views of the diagram -------------------------------------------------------------------------
+// --- Views of the diagram
+// -------------------------------------------------------------------------
 
 diagram::DiagramView CConnectDlg::View() const {
     diagram::DiagramView view;
@@ -95,8 +110,9 @@ diagram::ChoiceContext CConnectDlg::ChoiceContextNow() const {
     context.ethernetMode = m_interfaceSetup.size() > 4 ? m_interfaceSetup[4] : 0;
     for (std::size_t port = 0; port < 2; ++port) {
         DWORD speed = 0;
-        std::memcpy(&speed, m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
-                                diagram::kPortSpeedOffset,
+        std::memcpy(&speed,
+                    m_interfaceSetup.data() + diagram::kInterfaceSetupPortEntry[port] +
+                        diagram::kPortSpeedOffset,
                     4);
         context.portSpeedSupported[port] =
             diagram::IsPortSpeedSupported(speed, m_ethernetAllowed[port]);
@@ -104,7 +120,8 @@ diagram::ChoiceContext CConnectDlg::ChoiceContextNow() const {
     return context;
 }
 
-// --- Captions and setters ---------------------------------------------------------------------------
+// --- Captions and setters
+// ---------------------------------------------------------------------------
 
 void CConnectDlg::ApplyChoiceCaptions(unsigned changed) {
     const bool sdh = m_nRateFamilyMode == diagram::kSdhWording;
@@ -237,8 +254,8 @@ void CConnectDlg::SetInterfaceChoice(int choice) {
             m_rowTexts[2].clear();
             button.ReleaseFromPath();
         }
-        const bool blocked = SlotButton(kSlotOptical).GetDown() ||
-                             (m_nTestsInUse > 1 && !button.GetDown());
+        const bool blocked =
+            SlotButton(kSlotOptical).GetDown() || (m_nTestsInUse > 1 && !button.GetDown());
         button.Enable(!blocked);
         m_slotFlags[kSlotElectrical] = blocked ? 0 : 1;
     }
@@ -256,7 +273,8 @@ void CConnectDlg::ResetDiagramHighlight() {
     m_nCurrentColumn = diagram::kNoColumn;
 }
 
-// --- Rules ------------------------------------------------------------------------------------------
+// --- Rules
+// ------------------------------------------------------------------------------------------
 
 void CConnectDlg::ApplyRules(const diagram::RuleOutputs& out) {
     for (int slot = 0; slot < diagram::kSlotCount; ++slot) {
@@ -301,6 +319,9 @@ void CConnectDlg::ApplyOutcome(const diagram::ChooserOutcome& outcome) {
         SlotButton(link.slot).SetLinkShape(static_cast<short>(link.shape));
     }
     ApplyChoiceCaptions(outcome.changed);
+    if (outcome.writeAu4BulkRate >= 0) {
+        SetAu4PayloadE4(outcome.writeAu4BulkRate);
+    }
     if (outcome.enablePdhMux) {
         SlotButton(diagram::kSlotPdhMux).Enable(true);
     }
@@ -387,9 +408,12 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         const BYTE status = m_pUDS->SetTestCaseConfig(record);
         m_bReady2 = 1;
         // The assignment holds only when the target keeps the code (a write answered 8 or 9
-        // may not have).
-        m_pUDS->GetTestCaseConfig(record, m_pUDS->IsConnected() ? 1 : 0);
-        assigned = IsAssignmentAccepted(status, record, test, code);
+        // may not have): the test case is read back from the target, and a read that fails
+        // proves nothing.
+        const bool connected = m_pUDS->IsConnected();
+        const BYTE readBack = m_pUDS->GetTestCaseConfig(record, connected ? 1 : 0);
+        assigned =
+            (!connected || readBack == 1) && IsAssignmentAccepted(status, record, test, code);
         written = assigned;
         if (!assigned) {
             TraceMsg("Connection page: test %d not set up with type %d (status %u)\n", test + 1,
@@ -402,8 +426,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         m_testTypes[index] = code;
         SetTestButtons(test, code);
         Button(test == 0 ? IDC_START1 : IDC_START2).SetValue(CachedRun(test));
-        SetNameLabel(test, ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
-                                        test));
+        SetNameLabel(
+            test,
+            ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
         m_host.BuildTestStatusText(0);
         // The path tag runs from the end button back to the interface.
         for (DiagramSlot slot : PathSlotList(*row)) {
@@ -438,16 +463,31 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
 void CConnectDlg::RunContinuation(int continuation) {
     using diagram::ReplayContinuation;
     switch (static_cast<ReplayContinuation>(continuation)) {
-    case ReplayContinuation::LowRateGenerator: ChooseLowRateGenerator(); break;
-    case ReplayContinuation::Ds3E3Analyzer: ChooseDS3E3Analyzer(); break;
-    case ReplayContinuation::OverheadProcessor: ChooseOverheadProcessor(); break;
-    case ReplayContinuation::Tributary: ChooseTributary(); break;
-    case ReplayContinuation::PdhMux: ContinueAfterPdhMux(); break;
-    case ReplayContinuation::SignalMeasurement: ChooseSignalMeasurement(); break;
-    case ReplayContinuation::E4Analyzer: ChooseE4Analyzer(); break;
+    case ReplayContinuation::LowRateGenerator:
+        ChooseLowRateGenerator();
+        break;
+    case ReplayContinuation::Ds3E3Analyzer:
+        ChooseDS3E3Analyzer();
+        break;
+    case ReplayContinuation::OverheadProcessor:
+        ChooseOverheadProcessor();
+        break;
+    case ReplayContinuation::Tributary:
+        ChooseTributary();
+        break;
+    case ReplayContinuation::PdhMux:
+        ContinueAfterPdhMux();
+        break;
+    case ReplayContinuation::SignalMeasurement:
+        ChooseSignalMeasurement();
+        break;
+    case ReplayContinuation::E4Analyzer:
+        ChooseE4Analyzer();
+        break;
     case ReplayContinuation::EthernetSelect:
     case ReplayContinuation::SelectDirect:
-    case ReplayContinuation::None: break;
+    case ReplayContinuation::None:
+        break;
     }
 }
 
@@ -463,6 +503,9 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     if (plan.electrical >= 0 && !SlotButton(kSlotElectrical).GetDown()) {
         m_choices.electricalDefault = plan.electrical;
         SetInterfaceChoice(plan.electrical);
+    }
+    if (plan.au4PayloadE4Rate >= 0) {
+        SetAu4PayloadE4(plan.au4PayloadE4Rate);
     }
     if (plan.setRate) {
         SetOpticalRate(GetTestTypeRate(code));
@@ -495,13 +538,26 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
         SetE4MappingMarker(plan.e4Marker);
     }
     switch (plan.click) {
-    case ReplayClick::Ds1E1: OnClickDS1E1(); break;
-    case ReplayClick::Ds3E3: OnClickDS3E3(); break;
-    case ReplayClick::Electrical: OnClickElectrical(); break;
-    case ReplayClick::Optical: OnClickOptical(); break;
-    case ReplayClick::Port1: OnClickEthernetPort1(); break;
-    case ReplayClick::Port2: OnClickEthernetPort2(); break;
-    case ReplayClick::None: break;
+    case ReplayClick::Ds1E1:
+        OnClickDS1E1();
+        break;
+    case ReplayClick::Ds3E3:
+        OnClickDS3E3();
+        break;
+    case ReplayClick::Electrical:
+        OnClickElectrical();
+        break;
+    case ReplayClick::Optical:
+        OnClickOptical();
+        break;
+    case ReplayClick::Port1:
+        OnClickEthernetPort1();
+        break;
+    case ReplayClick::Port2:
+        OnClickEthernetPort2();
+        break;
+    case ReplayClick::None:
+        break;
     }
     if (plan.continuation == ReplayContinuation::EthernetSelect ||
         plan.continuation == ReplayContinuation::SelectDirect) {
@@ -619,39 +675,41 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         return;
     }
     const int lang = g_nLanguage;
-    const auto rowRecord = [this](WORD structId, std::size_t size) {
-        std::vector<BYTE> bytes(size, 0);
-        m_pUDS->ReadCache(structId, 0, bytes.data(), static_cast<DWORD>(size));
+    // The record of a staged block's layer as the data layer holds it (at least 40 bytes, so
+    // that every byte a label reads exists).
+    const auto blockRecord = [this](int type, int variant) {
+        std::vector<BYTE> bytes;
+        ReadBlockRecord(type, variant, bytes);
+        bytes.resize(std::max<std::size_t>(bytes.size(), 40), 0);
         return bytes;
     };
     const int interfaceSlot = path[0];
     if (interfaceSlot == kSlotDs1E1) {
-        const auto r = rowRecord(m_choices.ds1e1 == 0 ? 25 : 74, 16);
+        const auto r = blockRecord(0, m_choices.ds1e1 == 0 ? 0 : 1);
         Label(1147).SetCaption(
             RxModeText(m_choices.ds1e1 == 0 ? RxModeTable::Ds1 : RxModeTable::E1, r[6], lang));
         GetDlgItem(1136)->ShowWindow(r[5] == 0 ? SW_SHOW : SW_HIDE);
     } else if (interfaceSlot == kSlotDs3E3) {
         const bool e3 = m_choices.ds3e3 == 1;
-        const auto r = rowRecord(e3 ? 70 : 26, e3 ? 15 : 21);
+        const auto r = blockRecord(1, e3 ? 1 : 0);
         Label(1200).SetCaption(
             RxModeText(e3 ? RxModeTable::E3 : RxModeTable::Ds3, e3 ? r[6] : r[12], lang));
     } else if (interfaceSlot == kSlotElectrical) {
         static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
                                                    RxModeTable::Ec1,   RxModeTable::Stm0e,
                                                    RxModeTable::Stm1e, RxModeTable::E4};
-        static constexpr WORD kIds[6] = {27, 27, 27, 207, 194, 186};
+        static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
         const int e = std::clamp(m_choices.electrical, 0, 5);
-        const auto r = rowRecord(kIds[e], 39);
+        const auto r = blockRecord(2, kVariants[e]);
         m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
     } else if (interfaceSlot == kSlotOptical) {
-        static constexpr WORD kIds[9] = {28, 29, 30, 31, 0, 89, 90, 91, 118};
         const int rate = m_choices.opticalRate;
         if (rate >= 0 && rate <= 8 && rate != 4) {
-            const auto r = rowRecord(kIds[rate], 20);
+            const auto r = blockRecord(3, rate);
             const LaserButtons lasers = LaserButtonsFrom(r.data());
             GetDlgItem(1160)->ShowWindow(lasers.arrowShown ? SW_SHOW : SW_HIDE);
-            const std::pair<int, const LaserButton*> buttons[2] = {
-                {IDC_LASER1, &lasers.laser1310}, {IDC_LASER2, &lasers.laser1550}};
+            const std::pair<int, const LaserButton*> buttons[2] = {{IDC_LASER1, &lasers.laser1310},
+                                                                   {IDC_LASER2, &lasers.laser1550}};
             for (const auto& [id, laser] : buttons) {
                 CTvkBttn& button = Button(id);
                 button.SetCaption(laser->caption);
@@ -670,36 +728,46 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test)]);
         for (int id : {rows.first, rows.second}) {
             switch (id) {
-            case 1109: m_rowTexts[0] = name; break;
-            case 1113: m_rowTexts[1] = name; break;
-            case 1116: m_rowTexts[2] = name; break;
-            case 1119: m_rowTexts[3] = name; break;
+            case 1109:
+                m_rowTexts[0] = name;
+                break;
+            case 1113:
+                m_rowTexts[1] = name;
+                break;
+            case 1116:
+                m_rowTexts[2] = name;
+                break;
+            case 1119:
+                m_rowTexts[3] = name;
+                break;
             case 1210:
-            case 1214: Label(id).SetCaption(name); break;
-            default: break;
+            case 1214:
+                Label(id).SetCaption(name);
+                break;
+            default:
+                break;
             }
         }
     }
     (void)code;
-    const auto has = [&](int slot) { return std::find(path.begin(), path.end(), slot) != path.end(); };
+    const auto has = [&](int slot) {
+        return std::find(path.begin(), path.end(), slot) != path.end();
+    };
     if (has(kSlotTributary)) {
         const bool hierarchical = true;
-        std::vector<BYTE> r(25, 0);
-        static constexpr WORD kIds[4] = {197, 92, 93, 183};
         const int trib = std::clamp(m_choices.tributary, 0, 3);
-        m_pUDS->ReadCache(kIds[trib], 0, r.data(), 25);
+        const auto r = blockRecord(9, trib);
         Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
         GetDlgItem(1127)->ShowWindow(SW_SHOW);
     }
     if (has(kSlotPdhMux)) {
-        std::vector<BYTE> r(36, 0);
         const bool sdh = m_nRateFamilyMode == kSdhWording;
+        const int mux = std::clamp(m_choices.pdhMux, 0, 2);
+        const auto r = blockRecord(8, mux);
         std::string text;
-        if (m_choices.pdhMux == 1) {
-            m_pUDS->ReadCache(78, 0, r.data(), 20);
+        if (mux == 1) {
             text = FormatE13ChannelLabel(r[8], true, sdh);
         } else {
-            m_pUDS->ReadCache(m_choices.pdhMux == 0 ? 36 : 189, 0, r.data(), 36);
             text = m_choices.pdhMux == 0 ? FormatM13ChannelLabel(r[23], r[24], 4, true, sdh)
                                          : FormatM13E1ChannelLabel(r[23], r[24], true, sdh);
         }
@@ -710,16 +778,10 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const int rate = m_choices.opticalRate;
         std::string text;
         if (rate >= 5 && rate <= 8) {
-            static constexpr WORD kAu4[4] = {94, 96, 98, 119};
-            static constexpr WORD kAu3[4] = {95, 97, 99, 120};
-            std::vector<BYTE> r(167, 0);
-            if (m_choices.stsMux == 5) {
-                m_pUDS->ReadCache(kAu3[rate - 5], 0, r.data(), 167);
-                text = FormatAu3ChannelLabel(r[9], r[11]);
-            } else {
-                m_pUDS->ReadCache(kAu4[rate - 5], 0, r.data(), 167);
-                text = FormatAu4ChannelLabel(r[8], r[9], r[10]);
-            }
+            const bool au3 = m_choices.stsMux == 5;
+            const auto r = blockRecord(7, 4 + (rate - 5) * 2 + (au3 ? 0 : 1));
+            text =
+                au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
         }
         Label(1124).SetCaption(text);
         GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);

@@ -87,7 +87,7 @@ struct LoadRange {
 };
 constexpr LoadRange kDs1E1Loads[] = {{0, 0, 1}};
 constexpr LoadRange kDs3E3Loads[] = {{1, 0, 1}, {8, 0, 2}, {10, 0, 0}};
-constexpr LoadRange kElectricalLoads[] = {{8, 0, 2}, {9, 0, 0},  {2, 2, 5},
+constexpr LoadRange kElectricalLoads[] = {{8, 0, 2}, {9, 0, 0}, {2, 2, 5},
                                           {7, 4, 5}, {9, 1, 3}, {10, 0, 0}};
 constexpr LoadRange kOpticalLoads[] = {{3, 0, 8}, {7, 0, 11}, {8, 0, 2}, {9, 0, 3}, {10, 0, 0}};
 
@@ -114,6 +114,30 @@ bool CConnectDlg::SetWizardConfigBlock(int type, std::span<const BYTE> in, int v
     return m_staged.SetWizardConfigBlock(type, in.data(), in.size(), variant);
 }
 
+bool CConnectDlg::ReadBlockRecord(int type, int variant, std::vector<BYTE>& out) {
+    const connect_dlg_wizard::BlockRow* row = connect_dlg_wizard::BlockOf(type, variant);
+    const std::size_t size = StagedBlocks::BlockSize(type, variant);
+    if (m_pUDS == nullptr || row == nullptr || size == 0) {
+        return false;
+    }
+    out.assign(size, 0);
+    uds::Args args;
+    args.record = out.data();
+    m_pUDS->RunAccessor(row->get, args);
+    return true;
+}
+
+BYTE CConnectDlg::WriteBlockRecord(int type, int variant, const std::vector<BYTE>& record) {
+    const connect_dlg_wizard::BlockRow* row = connect_dlg_wizard::BlockOf(type, variant);
+    if (m_pUDS == nullptr || row == nullptr ||
+        record.size() != StagedBlocks::BlockSize(type, variant)) {
+        return 0;
+    }
+    uds::Args args;
+    args.source = record.data();
+    return m_pUDS->RunAccessor(row->set, args);
+}
+
 void CConnectDlg::LoadColumnBlocks(int column) {
     using namespace connect_dlg_wizard;
     if (m_pUDS == nullptr) {
@@ -121,11 +145,20 @@ void CConnectDlg::LoadColumnBlocks(int column) {
     }
     std::span<const LoadRange> ranges;
     switch (column) {
-    case diagram::kColumnDs1E1: ranges = kDs1E1Loads; break;
-    case diagram::kColumnDs3E3: ranges = kDs3E3Loads; break;
-    case diagram::kColumnElectrical: ranges = kElectricalLoads; break;
-    case diagram::kColumnOptical: ranges = kOpticalLoads; break;
-    default: return;
+    case diagram::kColumnDs1E1:
+        ranges = kDs1E1Loads;
+        break;
+    case diagram::kColumnDs3E3:
+        ranges = kDs3E3Loads;
+        break;
+    case diagram::kColumnElectrical:
+        ranges = kElectricalLoads;
+        break;
+    case diagram::kColumnOptical:
+        ranges = kOpticalLoads;
+        break;
+    default:
+        return;
     }
     for (const LoadRange& range : ranges) {
         for (int variant = range.first; variant <= range.last; ++variant) {
@@ -155,14 +188,20 @@ void CConnectDlg::CommitStagedBlocks(const diagram::TestPathSlots& path, TestTyp
     const int rate = m_choices.opticalRate;
     for (DiagramSlot slot : path) {
         switch (slot) {
-        case kSlotDs1E1: blocks.emplace_back(0, m_choices.ds1e1); break;
-        case kSlotDs3E3: blocks.emplace_back(1, m_choices.ds3e3); break;
+        case kSlotDs1E1:
+            blocks.emplace_back(0, m_choices.ds1e1);
+            break;
+        case kSlotDs3E3:
+            blocks.emplace_back(1, m_choices.ds3e3);
+            break;
         case kSlotElectrical:
             if (m_choices.electrical >= 2) {
                 blocks.emplace_back(2, m_choices.electrical);
             }
             break;
-        case kSlotOptical: blocks.emplace_back(3, rate); break;
+        case kSlotOptical:
+            blocks.emplace_back(3, rate);
+            break;
         case kSlotStsAu:
             if (m_nCurrentColumn == kColumnElectrical || path[0] == kSlotElectrical) {
                 blocks.emplace_back(7, m_choices.stsMux == 5 ? 4 : 5);
@@ -172,10 +211,17 @@ void CConnectDlg::CommitStagedBlocks(const diagram::TestPathSlots& path, TestTyp
                 blocks.emplace_back(7, 4 + (rate - 5) * 2 + (m_choices.stsMux == 6 ? 1 : 0));
             }
             break;
-        case kSlotPdhMux: blocks.emplace_back(8, m_choices.pdhMux); break;
-        case kSlotTributary: blocks.emplace_back(9, m_choices.tributary); break;
-        case kSlotE34: blocks.emplace_back(10, 0); break;
-        default: break;
+        case kSlotPdhMux:
+            blocks.emplace_back(8, m_choices.pdhMux);
+            break;
+        case kSlotTributary:
+            blocks.emplace_back(9, m_choices.tributary);
+            break;
+        case kSlotE34:
+            blocks.emplace_back(10, 0);
+            break;
+        default:
+            break;
         }
     }
     std::string refused;
@@ -278,13 +324,27 @@ int CConnectDlg::ApplyTestType(TestTypeCode code, int payloadKind) {
     }
     using diagram::Continuation;
     switch (plan->continuation) {
-    case Continuation::LowRateGenerator: ChooseLowRateGenerator(); break;
-    case Continuation::Ds3E3Analyzer: ChooseDS3E3Analyzer(); break;
-    case Continuation::OverheadProcessor: ChooseOverheadProcessor(); break;
-    case Continuation::Tributary: ChooseTributary(); break;
-    case Continuation::PdhMux: ContinueAfterPdhMux(); break;
-    case Continuation::SignalMeasurement: ChooseSignalMeasurement(); break;
-    case Continuation::E4Analyzer: ChooseE4Analyzer(); break;
+    case Continuation::LowRateGenerator:
+        ChooseLowRateGenerator();
+        break;
+    case Continuation::Ds3E3Analyzer:
+        ChooseDS3E3Analyzer();
+        break;
+    case Continuation::OverheadProcessor:
+        ChooseOverheadProcessor();
+        break;
+    case Continuation::Tributary:
+        ChooseTributary();
+        break;
+    case Continuation::PdhMux:
+        ContinueAfterPdhMux();
+        break;
+    case Continuation::SignalMeasurement:
+        ChooseSignalMeasurement();
+        break;
+    case Continuation::E4Analyzer:
+        ChooseE4Analyzer();
+        break;
     case Continuation::Ethernet:
         for (int port = 0; port < 2; ++port) {
             if ((plan->ethernetPorts & (1 << port)) != 0) {
@@ -297,7 +357,8 @@ int CConnectDlg::ApplyTestType(TestTypeCode code, int payloadKind) {
     return 0;
 }
 
-// --- Opening steps --------------------------------------------------------------------------------
+// --- Opening steps
+// --------------------------------------------------------------------------------
 
 void CConnectDlg::EndWizardOnNothing(int dialogId) {
     TraceMsg("Connection page: dialog %d opens nothing now; the wizard ends\n", dialogId);
@@ -318,8 +379,12 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
     std::string title;
     const int column = m_nCurrentColumn;
     switch (dialogId) {
-    case 109: id = m_choices.ds1e1 == 0 ? 109 : 298; break;
-    case 118: id = m_choices.ds3e3 == 0 ? 118 : 293; break;
+    case 109:
+        id = m_choices.ds1e1 == 0 ? 109 : 298;
+        break;
+    case 118:
+        id = m_choices.ds3e3 == 0 ? 118 : 293;
+        break;
     case 110: {
         const int e = m_choices.electrical;
         if (e == 2 || e == 3) {
@@ -440,7 +505,8 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
         values = {argument == 1 ? 1 : 2,
                   argument == 1 ? 1 : IsChoiceAllowed(5, m_choices.portKind[1], -1, -1)};
         break;
-    default: break;
+    default:
+        break;
     }
     if (id == 0) {
         EndWizardOnNothing(dialogId);
@@ -571,7 +637,9 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
         last = In(category, {0, 1, 2, 3, 7}) ? 1 : 0;
         break;
     }
-    case 15: last = In(category, {0, 1, 4, 5, 6, 10, 11}) ? 1 : 0; break;
+    case 15:
+        last = In(category, {0, 1, 4, 5, 6, 10, 11}) ? 1 : 0;
+        break;
     case 16:
     case 18: {
         const int rate = m_choices.opticalRate;
@@ -664,15 +732,25 @@ int CConnectDlg::WizardNext(int step) {
     };
     int result = 0;
     switch (step) {
-    case 0: result = apply(0); break;
-    case 1: result = apply(1); break;
+    case 0:
+        result = apply(0);
+        break;
+    case 1:
+        result = apply(1);
+        break;
     case 2:
     case 3:
     case 4:
-    case 5: result = apply(m_nCurrentColumn == kColumnElectrical ? 2 : 3); break;
+    case 5:
+        result = apply(m_nCurrentColumn == kColumnElectrical ? 2 : 3);
+        break;
     case 10:
-    case 25: result = apply(2); break;
-    case 6: ContinueAfterPdhMux(); break;
+    case 25:
+        result = apply(2);
+        break;
+    case 6:
+        ContinueAfterPdhMux();
+        break;
     case 7:
         if (category == 3 || category == 8) {
             SetLowRatePayloadChoice(0);
@@ -814,14 +892,16 @@ int CConnectDlg::WizardNext(int step) {
                            : ChooseEthernetPort2Analyzer(m_choices, View(), input));
         break;
     }
-    default: result = ShowPageMessage("\n\n Invalid Testcase.", 16); break;
+    default:
+        result = ShowPageMessage("\n\n Invalid Testcase.", 16);
+        break;
     }
     const bool invalidShown = m_messages.size() != messagesBefore;
     if (m_testTypes == before && !invalidShown) {
         result = ShowPageMessage("\n\n The test could not be set up.", 16);
     } else if (!m_refusedLayers.empty()) {
-        result = ShowPageMessage("\n\n The target refused the setup of: " + m_refusedLayers + ".",
-                                 16);
+        result =
+            ShowPageMessage("\n\n The target refused the setup of: " + m_refusedLayers + ".", 16);
     }
     m_nWizardRunning = 0;
     m_nE4TributaryKind = 0;
@@ -867,7 +947,8 @@ void CConnectDlg::AbortWizard(BOOL showMessage) {
     m_nWizardRunning = 0;
     m_nCurrentColumn = diagram::kNoColumn;
     if (showMessage) {
-        ShowPageMessage("\n A testcase is being changed from outside. \n The wizard will abort.", 48);
+        ShowPageMessage("\n A testcase is being changed from outside. \n The wizard will abort.",
+                        48);
     }
     s_aborting = false;
 }

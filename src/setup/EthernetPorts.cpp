@@ -45,6 +45,35 @@ std::array<std::uint32_t, 2> UpdateEthernetSpeedFlags(const EthernetPortsState& 
     return allowed;
 }
 
+std::uint32_t PortSpeedOf(const std::uint8_t* interfaceSetup, int port) {
+    if (interfaceSetup == nullptr || (port != 0 && port != 1))
+        return 0;
+    std::uint32_t speed = 0;
+    std::memcpy(&speed,
+                interfaceSetup + kInterfaceSetupPortEntry[static_cast<std::size_t>(port)] +
+                    kPortSpeedOffset,
+                4);
+    return speed;
+}
+
+void SetPortSpeed(std::uint8_t* interfaceSetup, int port, std::uint32_t speed) {
+    if (interfaceSetup == nullptr || (port != 0 && port != 1))
+        return;
+    std::memcpy(interfaceSetup + kInterfaceSetupPortEntry[static_cast<std::size_t>(port)] +
+                    kPortSpeedOffset,
+                &speed, 4);
+}
+
+std::array<std::uint32_t, 2> AllowedSpeedsOnSync(int receivedMode, int copyMode,
+                                                 const EthernetPortsState& state,
+                                                 const std::array<std::uint32_t, 2>& current) {
+    if (receivedMode == 2 && copyMode != 2)
+        return {state.capability[0] & 0xFu, state.capability[1] & 0xFu};
+    if (!state.down[0] && !state.down[1])
+        return UpdateEthernetSpeedFlags(state);
+    return current;
+}
+
 SpeedCorrection CorrectPortSpeeds(const EthernetPortsState& state,
                                   const std::array<std::uint32_t, 2>& allowed) {
     SpeedCorrection out;

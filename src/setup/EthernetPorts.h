@@ -30,6 +30,18 @@ inline constexpr std::size_t kPortSpeedOffset = 15;
 inline constexpr std::size_t kPortFlagOffset = 19;
 inline constexpr std::size_t kInterfaceSetupModeOffset = 4;
 
+// The fields of a port entry of an interface setup record (host order); 0 for a port other than
+// 0 or 1.
+std::uint32_t PortSpeedOf(const std::uint8_t* interfaceSetup, int port);
+void SetPortSpeed(std::uint8_t* interfaceSetup, int port, std::uint32_t speed);
+
+// The allowed-speed words when an interface setup arrives: entering dual-port mode (received mode
+// 2, the page's copy not) offers every first-mode speed the ports have; otherwise, with neither
+// port button down, the words are derived again; else they stay.
+std::array<std::uint32_t, 2> AllowedSpeedsOnSync(int receivedMode, int copyMode,
+                                                 const EthernetPortsState& state,
+                                                 const std::array<std::uint32_t, 2>& current);
+
 struct SpeedCorrection {
     bool changed = false;
     std::array<std::uint32_t, 2> speed{};

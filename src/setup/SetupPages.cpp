@@ -29,7 +29,7 @@ public:
     WORD GetLinkStatus() override {
         CTravik200App* app = AfxGetTravikApp();
         return app != nullptr && app->Connection() != nullptr ? app->Connection()->GetLinkStatus()
-                                                               : 0;
+                                                              : 0;
     }
     bool IsOnlineOrRemote() override {
         CTravik200App* app = AfxGetTravikApp();

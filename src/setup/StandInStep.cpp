@@ -19,7 +19,11 @@ constexpr int kTestName = 396;
 constexpr ControlTemplate kControls[] = {
     {setup::CStandInStep::IDC_TITLE, Ctl::TvkLabel, "", 0, false, {6, 6, 228, 12}},
     {setup::CStandInStep::IDC_CLASS, Ctl::TvkLabel, "", 0, false, {6, 20, 228, 12}},
-    {setup::CStandInStep::IDC_NOTICE, Ctl::TvkLabel, "not available yet", 0, false,
+    {setup::CStandInStep::IDC_NOTICE,
+     Ctl::TvkLabel,
+     "not available yet",
+     0,
+     false,
      {6, 34, 228, 12}},
     {setup::CStandInStep::IDC_ARGUMENTS, Ctl::TvkLabel, "", 0, false, {6, 48, 228, 12}},
     {setup::CStandInStep::IDC_DEFAULT, Ctl::TvkButton, "Default", 0, false, {6, 70, 50, 18}},
@@ -46,15 +50,24 @@ int Value(const setup::StepArgs& args, std::size_t index) {
 // The optical rate index of an optical connector record id (-1 for another id).
 int RateOfRecord(int recordId) {
     switch (recordId) {
-    case 28: return 0;
-    case 29: return 1;
-    case 30: return 2;
-    case 31: return 3;
-    case 89: return 5;
-    case 90: return 6;
-    case 91: return 7;
-    case 118: return 8;
-    default: return -1;
+    case 28:
+        return 0;
+    case 29:
+        return 1;
+    case 30:
+        return 2;
+    case 31:
+        return 3;
+    case 89:
+        return 5;
+    case 90:
+        return 6;
+    case 91:
+        return 7;
+    case 118:
+        return 8;
+    default:
+        return -1;
     }
 }
 
@@ -65,11 +78,17 @@ StepRoute ChoiceRoute(const setup::StepArgs& args) {
     StepRoute r;
     r.finishStep = Value(args, 3) != 0 ? step : -1;
     switch (step) {
-    case 0: r.next = Dialog(109); break;
-    case 1: r.next = Dialog(118); break;
+    case 0:
+        r.next = Dialog(109);
+        break;
+    case 1:
+        r.next = Dialog(118);
+        break;
     case 2:
     case 3:
-    case 4: r.next = Dialog(112); break;
+    case 4:
+        r.next = Dialog(112);
+        break;
     case 5:
         r.back = Dialog(326);
         r.next = Mux();
@@ -107,7 +126,9 @@ StepRoute ChoiceRoute(const setup::StepArgs& args) {
         r.back = Mux();
         r.next = Dialog(kTestName, step);
         break;
-    case 25: r.next = Dialog(110); break;
+    case 25:
+        r.next = Dialog(110);
+        break;
     case 27:
         r.back = Dialog(110);
         r.next = last ? Dialog(kTestName, step) : Dialog(406, step);
@@ -120,7 +141,8 @@ StepRoute ChoiceRoute(const setup::StepArgs& args) {
         r.back = Mux();
         r.next = Dialog(406, step);
         break;
-    default: break;
+    default:
+        break;
     }
     return r;
 }
@@ -131,7 +153,8 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
     using namespace stand_in_step;
     StepRoute r;
     switch (registrationId) {
-    case kChoiceStep: return ChoiceRoute(args);
+    case kChoiceStep:
+        return ChoiceRoute(args);
     case 109:
     case 298:
         r = {0, registrationId == 109 ? 0 : 1, Choice(0), Choice(registrationId == 109 ? 13 : 20),
@@ -142,34 +165,69 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
         r = {1, registrationId == 118 ? 0 : 1, Choice(1), Choice(registrationId == 118 ? 14 : 21),
              1};
         break;
-    case 112: r = {3, RateOfRecord(Value(args, 0)), Choice(2), Mux(), 4}; break;
-    case 326: r = {3, RateOfRecord(Value(args, 0)), Choice(2), Choice(5), 4}; break;
-    case 110: r = {2, Value(args, 0), Choice(25), Choice(15), 10}; break;
-    case 409: r = {2, 4, Choice(25), Choice(5), 10}; break;
-    case 404: r = {2, 5, Choice(25), Choice(27), 25}; break;
+    case 112:
+        r = {3, RateOfRecord(Value(args, 0)), Choice(2), Mux(), 4};
+        break;
+    case 326:
+        r = {3, RateOfRecord(Value(args, 0)), Choice(2), Choice(5), 4};
+        break;
+    case 110:
+        r = {2, Value(args, 0), Choice(25), Choice(15), 10};
+        break;
+    case 409:
+        r = {2, 4, Choice(25), Choice(5), 10};
+        break;
+    case 404:
+        r = {2, 5, Choice(25), Choice(27), 25};
+        break;
     case 114:
     case 244:
     case 245:
     case 352: {
-        const int variant = registrationId == 114 ? 0 : registrationId == 244 ? 1
-                                                    : registrationId == 245 ? 2
-                                                                            : 3;
+        const int variant = registrationId == 114   ? 0
+                            : registrationId == 244 ? 1
+                            : registrationId == 245 ? 2
+                                                    : 3;
         r = {7, variant, Dialog(112, 16), Choice(16), 4};
         break;
     }
-    case 331: r = {7, 4, Choice(5), Choice(17), 4}; break;
-    case 332: r = {7, 6, Choice(5), Choice(17), 4}; break;
-    case 333: r = {7, 8, Choice(5), Choice(17), 4}; break;
-    case 353: r = {7, 10, Choice(5), Choice(17), 4}; break;
-    case 329: r = {7, 5, Choice(5), Choice(17), 4}; break;
-    case 330: r = {7, 7, Choice(5), Choice(17), 4}; break;
-    case 334: r = {7, 9, Choice(5), Choice(17), 4}; break;
-    case 354: r = {7, 11, Choice(5), Choice(17), 4}; break;
+    case 331:
+        r = {7, 4, Choice(5), Choice(17), 4};
+        break;
+    case 332:
+        r = {7, 6, Choice(5), Choice(17), 4};
+        break;
+    case 333:
+        r = {7, 8, Choice(5), Choice(17), 4};
+        break;
+    case 353:
+        r = {7, 10, Choice(5), Choice(17), 4};
+        break;
+    case 329:
+        r = {7, 5, Choice(5), Choice(17), 4};
+        break;
+    case 330:
+        r = {7, 7, Choice(5), Choice(17), 4};
+        break;
+    case 334:
+        r = {7, 9, Choice(5), Choice(17), 4};
+        break;
+    case 354:
+        r = {7, 11, Choice(5), Choice(17), 4};
+        break;
     // The multiplex steps go back to the step they were opened from (their return step).
-    case 121: r = {8, Value(args, 0), Choice(Value(args, 1)), Choice(8), 6}; break;
-    case 304: r = {8, 1, Choice(Value(args, 0)), Choice(8), 6}; break;
-    case 405: r = {9, Value(args, 0), Choice(Value(args, 1)), Choice(8), 7}; break;
-    case 406: r = {10, 0, Choice(Value(args, 0), 0), Choice(28), 28}; break;
+    case 121:
+        r = {8, Value(args, 0), Choice(Value(args, 1)), Choice(8), 6};
+        break;
+    case 304:
+        r = {8, 1, Choice(Value(args, 0)), Choice(8), 6};
+        break;
+    case 405:
+        r = {9, Value(args, 0), Choice(Value(args, 1)), Choice(8), 7};
+        break;
+    case 406:
+        r = {10, 0, Choice(Value(args, 0), 0), Choice(28), 28};
+        break;
     case 410: {
         const int port = Value(args, 3) + 1;
         r = {-1, 0, Choice(port == 1 ? 12 : 23), Dialog(411, port), port == 1 ? 11 : 22};
@@ -177,11 +235,11 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
     }
     case 411: {
         const int port = Value(args, 0);
-        r = {-1, 0, Dialog(410, port), Dialog(kTestName, port == 1 ? 12 : 23),
-             port == 1 ? 11 : 22};
+        r = {-1, 0, Dialog(410, port), Dialog(kTestName, port == 1 ? 12 : 23), port == 1 ? 11 : 22};
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return r;
 }
@@ -189,8 +247,8 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
 namespace setup {
 
 StandInTemplate::StandInTemplate(int registrationId)
-    : m_standInTemplate{registrationId, 240, 94, stand_in_step::kControls, ui::DlgKind::Popup, 0,
-                        ""} {}
+    : m_standInTemplate{registrationId,     240, 94, stand_in_step::kControls,
+                        ui::DlgKind::Popup, 0,   ""} {}
 
 CStandInStep::CStandInStep(int registrationId, const StepArgs& args)
     : StandInTemplate(registrationId), CDialog(m_standInTemplate, nullptr),
@@ -256,10 +314,17 @@ void CStandInStep::StoreBlock() {
 void CStandInStep::Move(const StepMove& move) {
     SetupStepHost* host = m_args.host;
     switch (move.kind) {
-    case StepMove::Kind::Choice: host->OpenConfigDialog(move.dialogId, move.argument, move.mode); break;
-    case StepMove::Kind::Dialog: host->OpenConfigDialog(move.dialogId, move.argument, move.mode); break;
-    case StepMove::Kind::Mux: host->OpenSonetSdhMuxDialog(); break;
-    case StepMove::Kind::None: break;
+    case StepMove::Kind::Choice:
+        host->OpenConfigDialog(move.dialogId, move.argument, move.mode);
+        break;
+    case StepMove::Kind::Dialog:
+        host->OpenConfigDialog(move.dialogId, move.argument, move.mode);
+        break;
+    case StepMove::Kind::Mux:
+        host->OpenSonetSdhMuxDialog();
+        break;
+    case StepMove::Kind::None:
+        break;
     }
 }
 

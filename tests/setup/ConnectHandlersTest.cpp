@@ -3,7 +3,10 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "src/setup/DiagramCaptions.h"
+
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
@@ -72,10 +75,9 @@ TEST_F(ConnectHandlersTest, StandAloneOpenersByTheCurrentChoice) {
         std::vector<int> values;
     };
     const Case cases[] = {
-        {1, 1056, 109, {}},        {70, 1056, 298, {}},  {2, 1059, 118, {}},
-        {71, 1059, 293, {}},       {73, 1089, 121, {2, 0}}, {3, 1089, 121, {0, 0}},
-        {72, 1089, 304, {0}},      {7, 1064, 112, {28}},  {7, 1094, 114, {}},
-        {4, 1859, 110, {2}},
+        {1, 1056, 109, {}},      {70, 1056, 298, {}},    {2, 1059, 118, {}},   {71, 1059, 293, {}},
+        {73, 1089, 121, {2, 0}}, {3, 1089, 121, {0, 0}}, {72, 1089, 304, {0}}, {7, 1064, 112, {28}},
+        {7, 1094, 114, {}},      {4, 1859, 110, {2}},
     };
     for (const Case& c : cases) {
         page.reset();
@@ -268,6 +270,42 @@ TEST_F(ConnectHandlersTest, HelpTakesTheFirstMatchingPair) {
     RECT self{};
     p.GetWindowRect(&self);
     EXPECT_EQ(p.GetHelpContextAtCursor(POINT{self.left + 300, self.top + 2}), 0x21000u);
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+class ConnectEthernetPortsTest : public ConnectPageFixture {};
+
+TEST_F(ConnectEthernetPortsTest, ASpeedCorrectionIsWrittenOnceToATargetThatKeepsItsSpeed) {
+    CConnectDlg& p = MakePage();
+    // Port 1 shown with kind 2 (gigabit only) but set to 100 Mb/s.
+    std::array<BYTE, 70> setup{};
+    const DWORD size = 70;
+    std::memcpy(setup.data(), &size, 4);
+    setup[6] = 2;
+    const DWORD speed = 100;
+    std::memcpy(setup.data() + 6 + 15, &speed, 4);
+    const auto deliver = [&] {
+        uds.SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*setup.data()));
+        p.OnTargetEvent(40, nullptr);
+    };
+    const std::size_t before = items.CountOf(40);
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 2); // the record, then the page's correction
+    std::array<BYTE, 70> now{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*now.data()));
+    DWORD corrected = 0;
+    std::memcpy(&corrected, now.data() + 6 + 15, 4);
+    EXPECT_EQ(corrected, 1000u);
+    // The target keeps its 100 Mb/s: the same correction is not written again.
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 3);
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 4);
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPort1).GetCaption(),
+              diagram::EthernetPortCaption(2, 0, 0));
 }
 
 } // namespace connect_handlers_test

@@ -116,8 +116,7 @@ TEST_F(ConnectPageTest, ARedeliveredTestCaseIsDrawnOnceAndNotWrittenBack) {
 }
 
 TEST_F(ConnectPageTest, ATestHeldAtStartUpIsDrawnWithoutAWrite) {
-    uds.SetTestCaseConfig(
-        reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(98, 2).data()));
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(98, 2).data()));
     const std::size_t written = items.CountOf(38);
     CConnectDlg& p = MakePage();
     EXPECT_EQ(items.CountOf(38), written);

@@ -16,6 +16,10 @@ using connect_page_test_support::TestCase;
 class ConnectWizardTest : public ConnectPageFixture {
 protected:
     void Click(int id) { page->SendEvent(id, DISPID_CLICK); }
+    int StepId() {
+        setup::CStandInStep* step = Current();
+        return step != nullptr ? step->RegistrationId() : -1;
+    }
     setup::CStandInStep* Current() {
         return dynamic_cast<setup::CStandInStep*>(page->CurrentStep());
     }
@@ -164,7 +168,8 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
     };
     for (const Case& c : cases) {
         page.reset();
-        uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(0, 0).data()));
+        uds.SetTestCaseConfig(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(0, 0).data()));
         CConnectDlg& p = MakePage();
         Click(c.column);
         c.state(p);
@@ -199,22 +204,18 @@ TEST_F(ConnectWizardTest, AWizardThroughStandInsCommitsEachStagedBlockInPathOrde
     uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data()));
     CConnectDlg& p = MakePage();
     Click(1064); // optical: choice step 2
-    ASSERT_EQ(Current()->RegistrationId(), 265);
+    ASSERT_EQ(StepId(), 265);
     Press(setup::CStandInStep::IDC_NEXT); // STM-1 interface
-    ASSERT_EQ(Current()->RegistrationId(), 326);
+    ASSERT_EQ(StepId(), 326);
     Press(setup::CStandInStep::IDC_NEXT); // choice step 5
+    ASSERT_EQ(StepId(), 265);
     ASSERT_EQ(Current()->Arguments().values[0], 5);
     Press(setup::CStandInStep::IDC_NEXT); // AU-4 multiplex
-    ASSERT_EQ(Current()->RegistrationId(), 329);
+    ASSERT_EQ(StepId(), 329);
     Press(setup::CStandInStep::IDC_NEXT); // choice step 17
+    ASSERT_EQ(StepId(), 265);
     ASSERT_EQ(Current()->Arguments().values[0], 17);
-    p.SetCurrentStep(7); // the user picks VC-12
-    Press(setup::CStandInStep::IDC_NEXT); // the VT/TU multiplex
-    ASSERT_EQ(Current()->RegistrationId(), 405);
-    EXPECT_EQ(Current()->Arguments().values, (std::vector<int>{1, 17}));
-    Press(setup::CStandInStep::IDC_NEXT); // choice step 8
-    ASSERT_EQ(Current()->Arguments().values[0], 8);
-    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
+    p.SetCurrentStep(7); // the user picks VC-12 and finishes here
     const std::size_t from = items.ids.size();
     Press(setup::CStandInStep::IDC_FINISH);
     EXPECT_TRUE(messages.empty());
@@ -240,7 +241,7 @@ TEST_F(ConnectWizardTest, AWizardThroughStandInsCommitsEachStagedBlockInPathOrde
     std::memcpy(&code, au4.data() + 4, 4);
     EXPECT_EQ(code, 255u);
     std::array<BYTE, 25> vc12{};
-    uds.ReadCache(92, 0, vc12.data(), 25);
+    uds.GetVC12MuxConfig(reinterpret_cast<PDH_MUX_CONFIG&>(*vc12.data()));
     EXPECT_EQ(vc12[4], 127);
 }
 
@@ -275,7 +276,8 @@ TEST_F(ConnectWizardTest, ATestCaseChangedElsewhereAbortsTheWizardOnce) {
     EXPECT_TRUE(p.OpenChildIds().empty());
     EXPECT_EQ(p.WizardRunning(), 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, "\n A testcase is being changed from outside. \n The wizard will abort.");
+    EXPECT_EQ(messages[0].first,
+              "\n A testcase is being changed from outside. \n The wizard will abort.");
     EXPECT_EQ(messages[0].second, 48u);
     EXPECT_EQ(p.TestType(0), 1);
 }

@@ -268,6 +268,27 @@ TEST(TestTypeTablesTest, ColumnTableDefaultsAndBounds) {
     EXPECT_EQ(table.GetColumnPayloadKind(3, 5), 1);
 }
 
+TEST(TestTypeTablesTest, DefaultChoicesByNaming) {
+    const DiagramChoices sdh = DefaultChoices(true);
+    EXPECT_EQ(sdh.ds1e1, 1);          // E1
+    EXPECT_EQ(sdh.ds3e3, 1);          // E3
+    EXPECT_EQ(sdh.pdhMux, 1);         // E13
+    EXPECT_EQ(sdh.stsMux, 6);         // AU-4
+    EXPECT_EQ(sdh.tributary, 1);      // VC-12
+    EXPECT_EQ(sdh.lowRatePayload, 1); // 64K/2M
+    EXPECT_EQ(sdh.ds3e3Analyzer, 1);  // 34M analyzer
+    EXPECT_EQ(sdh.electrical, 3);     // STM-0e
+    EXPECT_EQ(sdh.electricalDefault, 3);
+    EXPECT_EQ(sdh.opticalRate, 5); // STM-1
+    const DiagramChoices sonet = DefaultChoices(false);
+    EXPECT_EQ(sonet.ds1e1, 0);
+    EXPECT_EQ(sonet.stsMux, 0);
+    EXPECT_EQ(sonet.electrical, 2);
+    EXPECT_EQ(sonet.opticalRate, 0);
+    EXPECT_EQ(RateFamilyModeFor(1), kSdhWording);
+    EXPECT_EQ(RateFamilyModeFor(0), kSonetWording);
+}
+
 class IsChoiceAllowedTest : public ::testing::Test {
 protected:
     ChoiceContext context;
