@@ -260,14 +260,6 @@ bool IsValidTestType(TestTypeCode code) {
                                  {222, 225}});
 }
 
-int E4TributaryKindOf(TestTypeCode code) {
-    if (code >= 203 && code <= 214)
-        return 14;
-    if (code >= 215 && code <= 226)
-        return 13;
-    return 0;
-}
-
 PayloadKindResult ComputePayloadKind(TestTypeCode code, const DiagramChoices& choices) {
     using test_types::In;
     const bool lowAtm = test_types::LowAtm(choices);
@@ -614,6 +606,20 @@ ChoiceAnswer IsChoiceAllowed(const ColumnTestTypes& table, const ChoiceContext& 
         return {};
     }
     return IsCodeAllowed(table.GetColumnTestType(column, index), context, level, category);
+}
+
+int GetE4TributaryKind(int& stored, DiagramColumn column, const ColumnTestTypes& table,
+                       const DiagramChoices& choices) {
+    if (stored == 13 || stored == 14)
+        return stored;
+    TestTypeCode code = 0;
+    if (column == kColumnElectrical || column == kColumnOptical)
+        code = table.GetColumnTestType(column, ColumnChoiceIndex(column, choices));
+    if (code >= 203 && code <= 214)
+        stored = 14;
+    else if (code >= 215 && code <= 226)
+        stored = 13;
+    return stored;
 }
 
 bool IsPortSpeedSupported(std::uint32_t speed, std::uint32_t allowedSpeeds) {

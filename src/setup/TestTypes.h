@@ -27,9 +27,6 @@ int GetTestTypeRate(TestTypeCode code);
 // A code that the tables list as a test (the page's tables, not the main window's).
 bool IsValidTestType(TestTypeCode code);
 
-// The E4 tributary kind a code implies: 14 E3 in E4 (203-214), 13 E1 in E3 in E4 (215-226), else 0.
-int E4TributaryKindOf(TestTypeCode code);
-
 struct PayloadKindResult {
     PayloadKind kind = 0;
     // True when a high-rate ATM choice must go back to the plain analyzer (with its caption).
@@ -58,6 +55,12 @@ private:
     std::array<std::array<TestTypeCode, kEntries>, kColumns> m_codes{};
     std::array<std::array<PayloadKind, kEntries>, kColumns> m_kinds{};
 };
+
+// The E4 tributary kind (0 none, 13 E1 through E13 behind the E3-in-E4 multiplex, 14 E3): a stored
+// 13 or 14 stays; otherwise the current column's entry (electrical or optical column) gives 14 for
+// 203-214 and 13 for 215-226, which is stored; any other code leaves the stored value.
+int GetE4TributaryKind(int& stored, DiagramColumn column, const ColumnTestTypes& table,
+                       const DiagramChoices& choices);
 
 // The index of a column's current choice (DS1/E1, DS3/E3, electrical, optical rate, port kinds);
 // -1 for a column outside 0-5.

@@ -179,11 +179,6 @@ TEST(TestTypeTablesTest, SpotValuesOfTheEdgeCases) {
         EXPECT_EQ(GetTestTypeRate(code), 0) << code;
     for (int code : {1, 2, 3, 4, 11, 50, 61, 70, 73, 74, 191}) // PDH, STS-1, Ethernet, E4
         EXPECT_EQ(GetTestTypeRate(code), 0) << code;
-    EXPECT_EQ(E4TributaryKindOf(203), 14);
-    EXPECT_EQ(E4TributaryKindOf(214), 14);
-    EXPECT_EQ(E4TributaryKindOf(215), 13);
-    EXPECT_EQ(E4TributaryKindOf(226), 13);
-    EXPECT_EQ(E4TributaryKindOf(191), 0);
 }
 
 TEST(TestTypeTablesTest, ValidCodesAreThoseTheTableLists) {
@@ -287,6 +282,28 @@ TEST(TestTypeTablesTest, DefaultChoicesByNaming) {
     EXPECT_EQ(sonet.opticalRate, 0);
     EXPECT_EQ(RateFamilyModeFor(1), kSdhWording);
     EXPECT_EQ(RateFamilyModeFor(0), kSonetWording);
+}
+
+TEST(TestTypeTablesTest, E4TributaryKindFromTheCurrentColumn) {
+    ColumnTestTypes table;
+    table.SetDefaults();
+    DiagramChoices c;
+    c.electrical = 5;
+    int stored = 0;
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnElectrical, table, c), 0); // 191
+    table.Set(kColumnElectrical, 5, 203, 0);
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnElectrical, table, c), 14);
+    EXPECT_EQ(stored, 14);
+    table.Set(kColumnElectrical, 5, 215, 0);
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnElectrical, table, c), 14); // kept until cleared
+    stored = 0;
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnElectrical, table, c), 13);
+    stored = 0;
+    c.opticalRate = 6;
+    table.Set(kColumnOptical, 6, 211, 0);
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnOptical, table, c), 14);
+    stored = 0;
+    EXPECT_EQ(GetE4TributaryKind(stored, kColumnDs3E3, table, c), 0);
 }
 
 class IsChoiceAllowedTest : public ::testing::Test {
