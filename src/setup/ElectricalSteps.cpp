@@ -313,16 +313,18 @@ void CzvtEC1Config::StoreStaged() {
     WriteStaged(electrical_steps::kElectricalBlock, m_interface, m_record);
 }
 
-void CzvtEC1Config::OpenBackTarget() {
+bool CzvtEC1Config::OpenBackTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(electrical_steps::kChoiceStep, 25, 1);
     }
+    return true;
 }
 
-void CzvtEC1Config::OpenNextTarget() {
+bool CzvtEC1Config::OpenNextTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(electrical_steps::kChoiceStep, 15, 1);
     }
+    return true;
 }
 
 void CzvtEC1Config::RestoreDefault() {
@@ -453,16 +455,18 @@ void CzvtSTM1eConfig::StoreStaged() {
     WriteStaged(electrical_steps::kElectricalBlock, electrical_steps::kStm1eVariant, *m_record);
 }
 
-void CzvtSTM1eConfig::OpenBackTarget() {
+bool CzvtSTM1eConfig::OpenBackTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(electrical_steps::kChoiceStep, 25, 1);
     }
+    return true;
 }
 
-void CzvtSTM1eConfig::OpenNextTarget() {
+bool CzvtSTM1eConfig::OpenNextTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(electrical_steps::kChoiceStep, 5, 1);
     }
+    return true;
 }
 
 void CzvtSTM1eConfig::RestoreDefault() {

@@ -43,8 +43,8 @@ protected:
     void ShowRecord() override;
     void ApplyStepCaptions() override;
     void StoreStaged() override;
-    void OpenBackTarget() override;
-    void OpenNextTarget() override;
+    bool OpenBackTarget() override;
+    bool OpenNextTarget() override;
     int FinishStepId() const override { return 10; }
     void RestoreDefault() override;
     void UpdateFinishEnable() override;
@@ -83,8 +83,8 @@ protected:
     void ShowRecord() override;
     void ApplyStepCaptions() override;
     void StoreStaged() override;
-    void OpenBackTarget() override;
-    void OpenNextTarget() override;
+    bool OpenBackTarget() override;
+    bool OpenNextTarget() override;
     int FinishStepId() const override { return 10; }
     void RestoreDefault() override;
     void UpdateFinishEnable() override;

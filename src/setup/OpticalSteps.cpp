@@ -314,10 +314,11 @@ void CzvtOpticalStep::StoreStaged() {
     WriteStaged(optical_steps::kOpticalBlock, m_rate, m_record);
 }
 
-void CzvtOpticalStep::OpenBackTarget() {
+bool CzvtOpticalStep::OpenBackTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(optical_steps::kChoiceStep, 2, 1);
     }
+    return true;
 }
 
 void CzvtOpticalStep::RestoreDefault() {
@@ -341,10 +342,11 @@ DWORD CzvtOCNConfig::HelpContextOfRate() const {
     return m_rate >= 0 && m_rate <= 3 ? kContexts[m_rate] : 112;
 }
 
-void CzvtOCNConfig::OpenNextTarget() {
+bool CzvtOCNConfig::OpenNextTarget() {
     if (Host() != nullptr) {
         Host()->OpenSonetSdhMuxDialog();
     }
+    return true;
 }
 
 // --- CzvtSTMConfig --------------------------------------------------------------------------------
@@ -369,10 +371,11 @@ void CzvtSTMConfig::InitStep() {
     ApplyStepCaptions();
 }
 
-void CzvtSTMConfig::OpenNextTarget() {
+bool CzvtSTMConfig::OpenNextTarget() {
     if (Host() != nullptr) {
         Host()->OpenConfigDialog(optical_steps::kChoiceStep, 5, 1);
     }
+    return true;
 }
 
 } // namespace setup

@@ -52,7 +52,7 @@ protected:
     void ShowRecord() override;
     void ApplyStepCaptions() override;
     void StoreStaged() override;
-    void OpenBackTarget() override;
+    bool OpenBackTarget() override;
     int FinishStepId() const override { return 4; }
     void RestoreDefault() override;
     void InitStep() override;
@@ -80,7 +80,7 @@ protected:
     bool LoopbackByIndex() const override { return false; }
     bool CorrectsLoopback() const override { return true; }
     DWORD HelpContextOfRate() const override;
-    void OpenNextTarget() override;
+    bool OpenNextTarget() override;
 };
 
 class CzvtSTMConfig : public CzvtOpticalStep {
@@ -94,7 +94,7 @@ protected:
     bool LoopbackByIndex() const override { return true; }
     bool CorrectsLoopback() const override { return false; }
     DWORD HelpContextOfRate() const override;
-    void OpenNextTarget() override;
+    bool OpenNextTarget() override;
     void InitStep() override;
 };
 

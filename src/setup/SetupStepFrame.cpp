@@ -72,8 +72,10 @@ void CSetupStepFrame::LayoutWizardButtons() {
     ShowControl(m_ids.defaults, !wizard);
     ApplyFrameCaptions();
     if (wizard) {
-        for (int id : {m_ids.cancel, m_ids.back, m_ids.next, m_ids.finish}) {
-            MoveBy(GetDlgItem(id), -kWizardButtonShift);
+        if (ShiftsWizardButtons()) {
+            for (int id : {m_ids.cancel, m_ids.back, m_ids.next, m_ids.finish}) {
+                MoveBy(GetDlgItem(id), -kWizardButtonShift);
+            }
         }
         // The main window is the page's top-level window.
         CWnd* page = m_args.page;
@@ -141,8 +143,9 @@ void CSetupStepFrame::OnBack() {
     }
     SetupStepHost* host = Host();
     StoreStaged();
-    OpenBackTarget();
-    host->CloseStep(this);
+    if (OpenBackTarget()) {
+        host->CloseStep(this);
+    }
 }
 
 void CSetupStepFrame::OnNext() {
@@ -151,8 +154,9 @@ void CSetupStepFrame::OnNext() {
     }
     SetupStepHost* host = Host();
     StoreStaged();
-    OpenNextTarget();
-    host->CloseStep(this);
+    if (OpenNextTarget()) {
+        host->CloseStep(this);
+    }
 }
 
 void CSetupStepFrame::OnFinish() {

@@ -64,9 +64,11 @@ protected:
     virtual void ApplyStepCaptions() = 0;
     // Stores the working copy in the staged block (Back, Next, Finish).
     virtual void StoreStaged() = 0;
-    // Asks the page to open the step before or after this one.
-    virtual void OpenBackTarget() = 0;
-    virtual void OpenNextTarget() = 0;
+    // Asks the page to open the step before or after this one. False when the step has no such
+    // target: it then stays open. (A target the page cannot open ends the wizard on the page's
+    // side; the step still leaves.)
+    virtual bool OpenBackTarget() = 0;
+    virtual bool OpenNextTarget() = 0;
     virtual int FinishStepId() const = 0;
     // The data layer's restore-default operation of the step's record.
     virtual void RestoreDefault() = 0;
@@ -90,6 +92,8 @@ protected:
     }
     // Steps that enable the page and page switching before they hand over to the wizard.
     virtual bool EnablesPageBeforeFinish() const { return false; }
+    // The wizard's navigation buttons move left as the step is laid out.
+    virtual bool ShiftsWizardButtons() const { return true; }
 
     // --- Services for the step classes ---------------------------------------------------------
     SetupStepHost* Host() const { return m_args.host; }
