@@ -1,5 +1,6 @@
 #include "src/setup/SetupSteps.h"
 
+#include "src/setup/ChoiceStep.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupStepFactory.h"
@@ -20,6 +21,7 @@ struct Row {
 };
 
 constexpr Row kSteps[] = {
+    {setup::CzvtOCNRateConfig::IDD, &MakerOf<setup::CzvtOCNRateConfig>},
     {setup::CzvtOCNConfig::IDD, &MakerOf<setup::CzvtOCNConfig>},
     {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
     {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
