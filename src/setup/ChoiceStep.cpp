@@ -22,9 +22,9 @@ using C = CzvtOCNRateConfig;
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "", 0, false, {8, 6, 264, 14}},
     {C::IDC_LABEL, Ctl::TvkLabel, "Rate", 0, false, {8, 30, 90, 12}},
-    {C::IDC_CHOICE, Ctl::Combo, "", 0, false, {104, 28, 168, 120}},
+    {C::IDC_CHOICE, Ctl::Combo, "", 0, false, {104, 28, 168, 14}},
     {C::IDC_LABEL2, Ctl::TvkLabel, "Speed", 0, true, {8, 50, 90, 12}},
-    {C::IDC_CHOICE2, Ctl::Combo, "", 0, true, {104, 48, 168, 60}},
+    {C::IDC_CHOICE2, Ctl::Combo, "", 0, true, {104, 48, 168, 14}},
     {C::IDC_CLOCK_SLIP, Ctl::TvkButton, "Enable Timing Slip", ui::style::kTvkToggle, true,
      {8, 72, 128, 16}},
     {C::IDC_FREQ_OFFSET, Ctl::TvkButton, "Enable Frequency Offset", ui::style::kTvkToggle, true,

@@ -48,9 +48,9 @@ constexpr setup::FrameButtonIds kStmFrame{1769, 4240, 1330, 3038, 3037};
 #define SUI_OPTICAL_CONTROLS(I, F)                                                                 \
     {I.title, Ctl::TvkLabel, "Interface Configuration", 0, false, {8, 6, 314, 14}},                \
         {I.loopLabel, Ctl::TvkLabel, "Physical Loopback:", 0, false, {8, 30, 130, 12}},            \
-        {I.loop, Ctl::Combo, "", 0, false, {150, 28, 110, 60}},                                    \
+        {I.loop, Ctl::Combo, "", 0, false, {150, 28, 110, 14}},                                    \
         {I.clockLabel, Ctl::TvkLabel, "Clock Mode", 0, false, {8, 50, 130, 12}},                   \
-        {I.clock, Ctl::Combo, "", 0, false, {150, 48, 110, 60}},                                   \
+        {I.clock, Ctl::Combo, "", 0, false, {150, 48, 110, 14}},                                   \
         {I.laser1Label, Ctl::TvkLabel, "Laser", 0, false, {8, 72, 130, 12}},                       \
         {I.laser1, Ctl::TvkButton, "On/Off", style::kTvkToggle, false, {200, 70, 60, 16}},         \
         {I.laser1AtSetup, Ctl::TvkButton, "", style::kTvkToggle, false, {150, 70, 170, 16}},       \
