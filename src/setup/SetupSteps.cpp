@@ -1,6 +1,8 @@
 #include "src/setup/SetupSteps.h"
 
+#include "src/app/HalfPageFactory.h"
 #include "src/setup/ChoiceStep.h"
+#include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupStepFactory.h"
@@ -33,6 +35,14 @@ constexpr Row kSteps[] = {
 void setup::RegisterSetupSteps() {
     for (const auto& row : setup_steps::kSteps) {
         RegisterStepClass(row.id, row.maker());
+    }
+    // The EC-1 power panel is a telecom half page: panel 42 (STS-1) and 68 (STM-0e), the variant
+    // in the factory's value.
+    for (int panel : {CzvtEC1PowerScreen::kPanelSts1, CzvtEC1PowerScreen::kPanelStm0e}) {
+        telecom::RegisterHalfPageClass(
+            panel, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+                return std::make_unique<CzvtEC1PowerScreen>(args.host, args.data, args.value);
+            });
     }
 }
 
