@@ -236,4 +236,18 @@ TEST_F(Ec1PowerPanelTest, TheStartUpInstallsBothPanels) {
     EXPECT_EQ(power->Variant(), 1);
 }
 
+TEST_F(Ec1PowerPanelTest, Shots) {
+    if (ui::test::ShotsDir().empty()) {
+        GTEST_SKIP() << "SUI_SHOTS not set";
+    }
+    for (int variant : {0, 1}) {
+        Make(variant);
+        Analyzer a;
+        a.levelSeen = 1;
+        a.amplitudeNow = 1;
+        Put(a);
+        ui::test::SaveShot(panel->Widget(), "setup-step-ec1-power-" + std::to_string(variant));
+    }
+}
+
 } // namespace ec1_power_panel_test
