@@ -5,6 +5,7 @@
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
+#include "src/setup/StsMuxSteps.h"
 #include "src/setup/SetupStepFactory.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ constexpr Row kSteps[] = {
     {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
     {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
     {setup::CzvtSTM1eConfig::IDD, &MakerOf<setup::CzvtSTM1eConfig>},
+    {setup::CzvtOC48MuxConfig::IDD, &MakerOf<setup::CzvtOC48MuxConfig>},
+    {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
 };
 
 } // namespace setup_steps
