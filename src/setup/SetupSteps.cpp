@@ -4,6 +4,7 @@
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
+#include "src/setup/OcnMuxSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/StsMuxSteps.h"
 #include "src/setup/SetupStepFactory.h"
@@ -29,6 +30,8 @@ constexpr Row kSteps[] = {
     {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
     {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
     {setup::CzvtSTM1eConfig::IDD, &MakerOf<setup::CzvtSTM1eConfig>},
+    {setup::CzvtOC3MuxConfig::IDD, &MakerOf<setup::CzvtOC3MuxConfig>},
+    {setup::CzvtOC12MuxConfig::IDD, &MakerOf<setup::CzvtOC12MuxConfig>},
     {setup::CzvtOC48MuxConfig::IDD, &MakerOf<setup::CzvtOC48MuxConfig>},
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
 };

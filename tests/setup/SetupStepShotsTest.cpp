@@ -89,4 +89,24 @@ TEST_F(SetupStepShotsTest, ChoiceSteps) {
     }
 }
 
+TEST_F(SetupStepShotsTest, MultiplexSteps) {
+    std::array<BYTE, 20> connector{};
+    connector[7] = 1;
+    host.blocks.SetWizardConfigBlock(3, connector.data(), connector.size(), 1);
+    host.blocks.SetWizardConfigBlock(3, connector.data(), connector.size(), 0);
+    std::vector<BYTE> oc12(19);
+    oc12[9] = 0x25;
+    oc12[15] = 1;
+    host.blocks.SetWizardConfigBlock(7, oc12.data(), oc12.size(), 1);
+    for (int language : {0, 1}) {
+        g_nLanguage = language;
+        const std::string l = language == 0 ? "en" : "fr";
+        Shoot("oc3-mux-wizard-" + l, 114, 1, {});
+        Shoot("oc12-mux-wizard-" + l, 244, 1, {});
+        Shoot("oc12-mux-standalone-" + l, 244, 0, {});
+        Shoot("oc48-mux-standalone-" + l, 245, 0, {});
+        Shoot("oc192-mux-wizard-" + l, 352, 1, {});
+    }
+}
+
 } // namespace setup_step_shots_test
