@@ -25,9 +25,17 @@ constexpr ControlTemplate kControls[] = {
     {C::IDC_CHOICE, Ctl::Combo, "", 0, false, {104, 28, 168, 14}},
     {C::IDC_LABEL2, Ctl::TvkLabel, "Speed", 0, true, {8, 50, 90, 12}},
     {C::IDC_CHOICE2, Ctl::Combo, "", 0, true, {104, 48, 168, 14}},
-    {C::IDC_CLOCK_SLIP, Ctl::TvkButton, "Enable Timing Slip", ui::style::kTvkToggle, true,
+    {C::IDC_CLOCK_SLIP,
+     Ctl::TvkButton,
+     "Enable Timing Slip",
+     ui::style::kTvkToggle,
+     true,
      {8, 72, 128, 16}},
-    {C::IDC_FREQ_OFFSET, Ctl::TvkButton, "Enable Frequency Offset", ui::style::kTvkToggle, true,
+    {C::IDC_FREQ_OFFSET,
+     Ctl::TvkButton,
+     "Enable Frequency Offset",
+     ui::style::kTvkToggle,
+     true,
      {144, 72, 128, 16}},
     {C::IDC_CANCEL, Ctl::TvkButton, "Cancel", 0, false, {8, 100, 60, 18}},
     {C::IDC_BACK, Ctl::TvkButton, "Back", 0, false, {78, 100, 60, 18}},
@@ -35,8 +43,7 @@ constexpr ControlTemplate kControls[] = {
     {C::IDC_FINISH, Ctl::TvkButton, "Finish", 0, false, {212, 100, 60, 18}},
 };
 constexpr ui::DialogTemplate kTemplate{265, 280, 124, kControls, ui::DlgKind::Popup, 0, ""};
-constexpr setup::FrameButtonIds kButtons{C::IDC_BACK, C::IDC_NEXT, C::IDC_CANCEL, C::IDC_FINISH,
-                                         0};
+constexpr setup::FrameButtonIds kButtons{C::IDC_BACK, C::IDC_NEXT, C::IDC_CANCEL, C::IDC_FINISH, 0};
 
 constexpr int kTestName = 396;
 // Diagram slots.
@@ -127,17 +134,27 @@ DWORD ChoiceStepHelpContext(int control, int column) {
                             : static_cast<DWORD>(0x40046 + column - 11);
     case 4596:
         switch (column) {
-        case 1: return 0x40052;
-        case 5: return 0x40053;
-        case 7: return 0x40054;
-        case 9: return 0x40055;
-        default: return 0x40045;
+        case 1:
+            return 0x40052;
+        case 5:
+            return 0x40053;
+        case 7:
+            return 0x40054;
+        case 9:
+            return 0x40055;
+        default:
+            return 0x40045;
         }
-    case 1981: return 0x87006;
-    case 4242: return 0x87004;
-    case 4238: return 0x87005;
-    case 4235: return column <= 3 ? 0x87007 : 0x87006;
-    default: return ChoiceStepHelpContext(1978, column);
+    case 1981:
+        return 0x87006;
+    case 4242:
+        return 0x87004;
+    case 4238:
+        return 0x87005;
+    case 4235:
+        return column <= 3 ? 0x87007 : 0x87006;
+    default:
+        return ChoiceStepHelpContext(1978, column);
     }
 }
 
@@ -158,7 +175,8 @@ CzvtOCNRateConfig::CzvtOCNRateConfig(const StepArgs& args, std::unique_ptr<Choic
 
 CzvtOCNRateConfig::~CzvtOCNRateConfig() = default;
 
-// --- Page conditions ------------------------------------------------------------------------------
+// --- Page conditions
+// ------------------------------------------------------------------------------
 
 bool CzvtOCNRateConfig::InUse(int slot) {
     return m_state->IsSlotInUse(slot);
@@ -208,12 +226,21 @@ void CzvtOCNRateConfig::InitStep() {
     m_helpColumn = 1;
     switch (m_kind) {
     case 0:
-    case 13: SetWindowContextHelpId(123); break;
+    case 13:
+        SetWindowContextHelpId(123);
+        break;
     case 1:
-    case 14: SetWindowContextHelpId(128); break;
-    case 20: SetWindowContextHelpId(297); break;
-    case 21: SetWindowContextHelpId(294); break;
-    default: break;
+    case 14:
+        SetWindowContextHelpId(128);
+        break;
+    case 20:
+        SetWindowContextHelpId(297);
+        break;
+    case 21:
+        SetWindowContextHelpId(294);
+        break;
+    default:
+        break;
     }
     BuildList();
     ApplyInitialEffects();
@@ -236,8 +263,8 @@ void CzvtOCNRateConfig::InitStep() {
 
 void CzvtOCNRateConfig::ApplyStepCaptions() {
     Control<CTvkStatic>(IDC_TITLE).SetCaption(Args().title);
-    Control<CTvkStatic>(IDC_LABEL)
-        .SetCaption(g_strWizardChoiceLabels.Text(static_cast<std::size_t>(m_kind)));
+    Control<CTvkStatic>(IDC_LABEL).SetCaption(
+        g_strWizardChoiceLabels.Text(static_cast<std::size_t>(m_kind)));
     Control<CTvkBttn>(IDC_CLOCK_SLIP).SetCaption(g_strTimingSlipCaptions.Text(5));
     if (m_kind == 12) {
         Control<CTvkStatic>(IDC_LABEL2).SetCaption(g_strEthernetRateStepCaptions.Text(1));
@@ -275,7 +302,8 @@ void CzvtOCNRateConfig::BuildList() {
     const bool muxSdh = m_state->SdhNamingMode();
     const int column = Host() != nullptr ? Host()->GetCurrentColumn() : 0;
     const int iface = m_state->ElectricalInterface();
-    const TextTable& payloads = NamingTwin(g_strLowRatePayloadNames, g_strLowRatePayloadNamesSdh, sdh);
+    const TextTable& payloads =
+        NamingTwin(g_strLowRatePayloadNames, g_strLowRatePayloadNamesSdh, sdh);
     const TextTable& analyzers =
         NamingTwin(g_strMidRateAnalyzerNames, g_strMidRateAnalyzerNamesSdh, sdh);
     switch (m_kind) {
@@ -489,7 +517,8 @@ void CzvtOCNRateConfig::BuildList() {
         Select(m_current);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -576,11 +605,20 @@ void CzvtOCNRateConfig::BuildListD() {
         variant = 5;
     } else if (m_state->MappingChoice() == 6) {
         switch (m_state->OpticalRate()) {
-        case 5: variant = 5; break;
-        case 6: variant = 7; break;
-        case 7: variant = 9; break;
-        case 8: variant = 11; break;
-        default: break;
+        case 5:
+            variant = 5;
+            break;
+        case 6:
+            variant = 7;
+            break;
+        case 7:
+            variant = 9;
+            break;
+        case 8:
+            variant = 11;
+            break;
+        default:
+            break;
         }
     }
     BYTE payload = 0;
@@ -590,9 +628,9 @@ void CzvtOCNRateConfig::BuildListD() {
             payload = block[8];
         }
     }
-    const bool electricalFree = (Host()->GetSlotFlag(kSlotElectrical) != 0 &&
-                                 !InUse(kSlotElectrical)) ||
-                                iface == 0 || iface == 1;
+    const bool electricalFree =
+        (Host()->GetSlotFlag(kSlotElectrical) != 0 && !InUse(kSlotElectrical)) || iface == 0 ||
+        iface == 1;
     if (payload == 2 && !InUse(kSlotE4Analyzer) && !InUse(kSlotE34) && electricalFree &&
         !m_state->IsEthernetOnlyUnit()) {
         Add(g_strE4AnalyzerNames.Text(Sdh() ? 1 : 0), 15);
@@ -655,7 +693,9 @@ void CzvtOCNRateConfig::ApplyInitialEffects() {
     }
     const int c = Selected();
     switch (m_kind) {
-    case 12: ApplyEthernet(c); break;
+    case 12:
+        ApplyEthernet(c);
+        break;
     case 13:
     case 20:
         m_current = c;
@@ -676,10 +716,17 @@ void CzvtOCNRateConfig::ApplyInitialEffects() {
         m_current = c;
         host->SetCurrentStep(c);
         break;
-    case 27: ApplyE4Choice(c, true); break;
-    case 28: Apply(c); break;
-    case 29: ApplyE4Choice(c, true); break;
-    default: break;
+    case 27:
+        ApplyE4Choice(c, true);
+        break;
+    case 28:
+        Apply(c);
+        break;
+    case 29:
+        ApplyE4Choice(c, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -736,10 +783,18 @@ void CzvtOCNRateConfig::ApplyPathEnd(int c) {
     }
     int ends = 1;
     switch (c) {
-    case 0: host->SetDS3E3AnalyzerChoice(0); break;
-    case 1: host->SetDS3E3AnalyzerChoice(2); break;
-    case 10: host->SetDS3E3AnalyzerChoice(1); break;
-    case 11: host->SetDS3E3AnalyzerChoice(3); break;
+    case 0:
+        host->SetDS3E3AnalyzerChoice(0);
+        break;
+    case 1:
+        host->SetDS3E3AnalyzerChoice(2);
+        break;
+    case 10:
+        host->SetDS3E3AnalyzerChoice(1);
+        break;
+    case 11:
+        host->SetDS3E3AnalyzerChoice(3);
+        break;
     case 2:
         host->SetPdhMuxChoice(0);
         host->SetLowRatePayloadChoice(0);
@@ -775,13 +830,18 @@ void CzvtOCNRateConfig::ApplyPathEnd(int c) {
         host->SetLowRatePayloadChoice(1);
         ends = 0;
         break;
-    case 4: host->SetHighRateAnalyzerChoice(0); break;
-    case 5: host->SetHighRateAnalyzerChoice(1); break;
+    case 4:
+        host->SetHighRateAnalyzerChoice(0);
+        break;
+    case 5:
+        host->SetHighRateAnalyzerChoice(1);
+        break;
     case 17:
         host->SetE4MappingMarker(0);
         ends = 0;
         break;
-    default: break;
+    default:
+        break;
     }
     m_endsPath = ends;
 }
@@ -825,8 +885,12 @@ void CzvtOCNRateConfig::Apply(int c) {
         host->SetStsMuxChoice(c);
         break;
     }
-    case 8: host->SetLowRatePayloadChoice(c); break;
-    case 12: ApplyEthernet(c); break;
+    case 8:
+        host->SetLowRatePayloadChoice(c);
+        break;
+    case 12:
+        ApplyEthernet(c);
+        break;
     case 13:
     case 20:
         if (c <= 3) {
@@ -870,7 +934,9 @@ void CzvtOCNRateConfig::Apply(int c) {
     case 17:
     case 18:
     case 19:
-    case 26: ApplyPathEnd(c); break;
+    case 26:
+        ApplyPathEnd(c);
+        break;
     case 25: {
         host->SetInterfaceChoice(c);
         const int t = host->GetColumnTestType(2, c);
@@ -897,7 +963,9 @@ void CzvtOCNRateConfig::Apply(int c) {
         break;
     }
     case 27:
-    case 29: ApplyE4Choice(c, false); break;
+    case 29:
+        ApplyE4Choice(c, false);
+        break;
     case 28:
         host->SetCurrentStep(c);
         if (c == 13) {
@@ -911,7 +979,8 @@ void CzvtOCNRateConfig::Apply(int c) {
         SetFinish(true);
         m_current = c;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -961,8 +1030,7 @@ void CzvtOCNRateConfig::ClearClockSlip() {
 
 void CzvtOCNRateConfig::StoreOnFinish() {
     if (choice_step::In(m_kind, {0, 1, 3, 4, 25})) {
-        m_state->SetFrequencyOffsetFlag(
-            Control<CTvkBttn>(IDC_FREQ_OFFSET).GetValue() != 0 ? 1 : 0);
+        m_state->SetFrequencyOffsetFlag(Control<CTvkBttn>(IDC_FREQ_OFFSET).GetValue() != 0 ? 1 : 0);
     }
     if (choice_step::In(m_kind, {13, 20, 14, 21})) {
         StoreClockSlip();
@@ -988,8 +1056,7 @@ bool CzvtOCNRateConfig::OpenNextTarget() {
     case 3:
     case 4:
     case 25: {
-        m_state->SetFrequencyOffsetFlag(
-            Control<CTvkBttn>(IDC_FREQ_OFFSET).GetValue() != 0 ? 1 : 0);
+        m_state->SetFrequencyOffsetFlag(Control<CTvkBttn>(IDC_FREQ_OFFSET).GetValue() != 0 ? 1 : 0);
         static constexpr int kDialog[5] = {109, 118, 0, 112, 112};
         if (m_kind == 25) {
             return Open(110, 15);
@@ -1028,7 +1095,8 @@ bool CzvtOCNRateConfig::OpenNextTarget() {
         return Open(121, m_kind);
     case 15:
     case 16:
-    case 17: return m_endsPath != 0 ? OpenTestName() : Open(122, m_kind);
+    case 17:
+        return m_endsPath != 0 ? OpenTestName() : Open(122, m_kind);
     case 18:
     case 19:
     case 26:
@@ -1040,19 +1108,25 @@ bool CzvtOCNRateConfig::OpenNextTarget() {
             return OpenTestName();
         }
         return c == 17 ? Open(406, m_kind) : false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 bool CzvtOCNRateConfig::OpenBackTarget() {
     switch (m_kind) {
-    case 5: return Open(326, 5);
-    case 8: return Open(121, m_state->CurrentStep() == 13 ? 28 : 8);
+    case 5:
+        return Open(326, 5);
+    case 8:
+        return Open(121, m_state->CurrentStep() == 13 ? 28 : 8);
     case 13:
-    case 20: return Open(109, m_kind);
+    case 20:
+        return Open(109, m_kind);
     case 14:
-    case 21: return Open(118, m_kind);
-    case 15: return Open(110, 15);
+    case 21:
+        return Open(118, m_kind);
+    case 15:
+        return Open(110, 15);
     case 16:
     case 17:
     case 18:
@@ -1062,9 +1136,12 @@ bool CzvtOCNRateConfig::OpenBackTarget() {
             Host()->OpenSonetSdhMuxDialog();
         }
         return true;
-    case 27: return Open(110, 27);
-    case 28: return Open(406, 29);
-    default: return false;
+    case 27:
+        return Open(110, 27);
+    case 28:
+        return Open(406, 29);
+    default:
+        return false;
     }
 }
 

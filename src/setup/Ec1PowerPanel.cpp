@@ -50,19 +50,35 @@ constexpr ControlTemplate kControls[] = {
     {2129, Ctl::TvkLabel, "Level", 0, false, {10, 62, 64, 12}},
     {C::IDC_LEVEL_HISTORY, Ctl::TvkButton, "", 0, false, {82, 60, 16, 14}},
     {C::IDC_LEVEL_CURRENT, Ctl::TvkButton, "", 0, false, {106, 60, 16, 14}},
-    {C::IDC_LEVEL_VALUE, Ctl::Static, "", style::kAlignRight | style::kSunken, false,
+    {C::IDC_LEVEL_VALUE,
+     Ctl::Static,
+     "",
+     style::kAlignRight | style::kSunken,
+     false,
      {130, 60, 70, 14}},
     {2132, Ctl::TvkLabel, "dBm", 0, false, {204, 62, 30, 12}},
     {2130, Ctl::TvkLabel, "Amplitude", 0, false, {10, 84, 64, 12}},
     {C::IDC_AMPLITUDE_HISTORY, Ctl::TvkButton, "", 0, false, {82, 82, 16, 14}},
     {C::IDC_AMPLITUDE_CURRENT, Ctl::TvkButton, "", 0, false, {106, 82, 16, 14}},
-    {C::IDC_AMPLITUDE_VALUE, Ctl::Static, "", style::kAlignRight | style::kSunken, false,
+    {C::IDC_AMPLITUDE_VALUE,
+     Ctl::Static,
+     "",
+     style::kAlignRight | style::kSunken,
+     false,
      {130, 82, 70, 14}},
     {2136, Ctl::TvkLabel, "Vpp", 0, false, {204, 84, 30, 12}},
     {2133, Ctl::TvkLabel, "Result", 0, false, {240, 40, 58, 12}},
-    {C::IDC_LEVEL_VERDICT, Ctl::Static, "", style::kAlignCenter | style::kSunken, false,
+    {C::IDC_LEVEL_VERDICT,
+     Ctl::Static,
+     "",
+     style::kAlignCenter | style::kSunken,
+     false,
      {240, 60, 58, 14}},
-    {C::IDC_AMPLITUDE_VERDICT, Ctl::Static, "", style::kAlignCenter | style::kSunken, false,
+    {C::IDC_AMPLITUDE_VERDICT,
+     Ctl::Static,
+     "",
+     style::kAlignCenter | style::kSunken,
+     false,
      {240, 82, 58, 14}},
     {2207, Ctl::TvkLabel, "TX Pattern", 0, false, {316, 32, 60, 12}},
     {C::IDC_PATTERN, Ctl::Combo, "", 0, false, {380, 30, 120, 14}},
@@ -150,8 +166,8 @@ BOOL CzvtEC1PowerScreen::OnInitDialog() {
     m_analyzer.fill(0);
     m_lastModeShown = 255;
     Control<CCustomComboBox>(IDC_PATTERN).FillFromTextIds(kTwo, g_strPowerScreenPatterns);
-    Control<CCustomComboBox>(IDC_MODE)
-        .FillFromTextIds(kTwo, m_variant == 1 ? g_strEc1PowerModes : g_strSts1PowerModes);
+    Control<CCustomComboBox>(IDC_MODE).FillFromTextIds(kTwo, m_variant == 1 ? g_strEc1PowerModes
+                                                                            : g_strSts1PowerModes);
     if (m_pUDS != nullptr) {
         for (DWORD item : {59u, 208u}) {
             m_pUDS->Subscribe(ClientId(), item, this, CTravik200App::GetDataItemCallback(),
@@ -223,15 +239,20 @@ void CzvtEC1PowerScreen::OnShowWindow(BOOL show) {
 
 void CzvtEC1PowerScreen::OnTargetEvent(DWORD itemId, void*) {
     switch (itemId) {
-    case 38: UpdateTestCase(); break;
+    case 38:
+        UpdateTestCase();
+        break;
     case 59:
-    case 208: RefreshMeasurement(); break;
+    case 208:
+        RefreshMeasurement();
+        break;
     case 60:
         if (m_bShown) {
             RefreshPattern();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -291,13 +312,13 @@ void CzvtEC1PowerScreen::RefreshMeasurement() {
         SetDlgItemText(IDC_AMPLITUDE_VALUE, "n/a");
     } else {
         SetDlgItemText(IDC_LEVEL_VALUE, r[kLevelOverRange] != 0 ? "o/r"
-                                        : levelOutside         ? "n/a"
-                                                               : Format("%.1f", level));
+                                        : levelOutside          ? "n/a"
+                                                                : Format("%.1f", level));
         SetDlgItemText(IDC_AMPLITUDE_VALUE,
                        r[kAmplitudeOverRange] != 0 ? "o/r" : Format("%.3f", amplitude));
     }
     if (!los && run) {
-        SetDlgItemText(IDC_LEVEL_VERDICT, levelOutside         ? "n/a"
+        SetDlgItemText(IDC_LEVEL_VERDICT, levelOutside        ? "n/a"
                                           : r[kLevelNow] != 0 ? "FAIL"
                                                               : "PASS");
         SetDlgItemText(IDC_AMPLITUDE_VERDICT, r[kAmplitudeNow] != 0 ? "FAIL" : "PASS");
@@ -356,7 +377,8 @@ void CzvtEC1PowerScreen::OnModeSelected() {
 }
 
 void CzvtEC1PowerScreen::OnPatternSelected() {
-    const DWORD code = static_cast<DWORD>(Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData());
+    const DWORD code =
+        static_cast<DWORD>(Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData());
     std::memcpy(m_digitizer.data() + ec1_power_panel::kPattern, &code, 4);
     SendDigitizer();
 }

@@ -50,12 +50,20 @@ constexpr ControlTemplate kEc1Controls[] = {
     {CzvtEC1Config::IDC_TERM, Ctl::Combo, "", 0, false, {130, 28, 110, 14}},
     {CzvtEC1Config::IDC_LBO_LABEL, Ctl::TvkLabel, "LBO", 0, false, {8, 50, 110, 12}},
     {CzvtEC1Config::IDC_LBO, Ctl::Combo, "", 0, false, {130, 48, 110, 14}},
-    {CzvtEC1Config::IDC_LOOP_LABEL, Ctl::TvkLabel, "Physical Loopback:", 0, false,
+    {CzvtEC1Config::IDC_LOOP_LABEL,
+     Ctl::TvkLabel,
+     "Physical Loopback:",
+     0,
+     false,
      {8, 70, 110, 12}},
     {CzvtEC1Config::IDC_LOOP, Ctl::Combo, "", 0, false, {130, 68, 110, 14}},
     {CzvtEC1Config::IDC_CLOCK_LABEL, Ctl::TvkLabel, "Clock Mode", 0, false, {8, 90, 110, 12}},
     {CzvtEC1Config::IDC_CLOCK, Ctl::Combo, "", 0, false, {130, 88, 110, 14}},
-    {CzvtEC1Config::IDC_SEPARATOR, Ctl::Frame, "", ui::style::kFrameHorizontal, false,
+    {CzvtEC1Config::IDC_SEPARATOR,
+     Ctl::Frame,
+     "",
+     ui::style::kFrameHorizontal,
+     false,
      {4, 110, 262, 2}},
     {1060, Ctl::TvkButton, "Default", 0, false, {8, 118, 46, 18}},
     {1330, Ctl::TvkButton, "Cancel", 0, false, {70, 118, 46, 18}},
@@ -66,7 +74,11 @@ constexpr ControlTemplate kEc1Controls[] = {
 constexpr ui::DialogTemplate kEc1Template{110, 280, 142, kEc1Controls, ui::DlgKind::Popup, 0, ""};
 
 constexpr ControlTemplate kStm1eControls[] = {
-    {CzvtSTM1eConfig::IDC_TITLE, Ctl::TvkLabel, "STM-1e Interface Configuration", 0, false,
+    {CzvtSTM1eConfig::IDC_TITLE,
+     Ctl::TvkLabel,
+     "STM-1e Interface Configuration",
+     0,
+     false,
      {8, 6, 254, 14}},
     {4719, Ctl::TvkLabel, "Rx Termination", 0, false, {8, 30, 110, 12}},
     {4723, Ctl::Combo, "", 0, false, {130, 28, 110, 14}},
@@ -82,8 +94,8 @@ constexpr ControlTemplate kStm1eControls[] = {
     {4240, Ctl::TvkButton, "Next", 0, false, {174, 118, 46, 18}},
     {1322, Ctl::TvkButton, "Finish", 0, false, {226, 118, 46, 18}},
 };
-constexpr ui::DialogTemplate kStm1eTemplate{409, 280, 142, kStm1eControls, ui::DlgKind::Popup, 0,
-                                            ""};
+constexpr ui::DialogTemplate kStm1eTemplate{409, 280, 142, kStm1eControls, ui::DlgKind::Popup,
+                                            0,   ""};
 
 // Help of CzvtEC1Config: per control, the context for DS3, E3, STM-0e and STS-1.
 struct Ec1HelpRow {
@@ -109,10 +121,14 @@ constexpr TextIdMaskEntry kMasked[] = {{0, 1, 0}, {1, 2, 0}, {2, 4, 0}, {3, 8, 0
 // The help column of an interface: 1 DS3, 2 E3, 3 STM-0e, 4 STS-1 (0-based here).
 int HelpColumn(int interface) {
     switch (interface) {
-    case kDs3: return 0;
-    case kE3: return 1;
-    case kStm0e: return 2;
-    default: return 3;
+    case kDs3:
+        return 0;
+    case kE3:
+        return 1;
+    case kStm0e:
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -134,7 +150,8 @@ void MoveUp(CWnd* control, int dy) {
 
 namespace setup {
 
-// --- CzvtEC1Config --------------------------------------------------------------------------------
+// --- CzvtEC1Config
+// --------------------------------------------------------------------------------
 
 CzvtEC1Config::CzvtEC1Config(const StepArgs& args)
     : CSetupStepFrame(electrical_steps::kEc1Template, args),
@@ -169,7 +186,7 @@ void CzvtEC1Config::InitStep() {
     Combo(IDC_LOOP).FillFromTextIds(kTwo, g_strOnOff);
     const bool stsLike = m_interface == kSts1 || m_interface == kDs3;
     Combo(IDC_LBO).FillFromTextIds(kThree, stsLike ? g_strSts1Lbo : g_strStm0eLbo);
-    const TextTable& term = m_interface == kSts1   ? g_strSts1RxTermination
+    const TextTable& term = m_interface == kSts1  ? g_strSts1RxTermination
                             : m_interface == kDs3 ? g_strDs3RxTermination
                                                   : g_strStm0eRxTermination;
     Combo(IDC_TERM).FillFromTextIds(kTwo, term);
@@ -207,19 +224,26 @@ void CzvtEC1Config::ApplyReferenceLayout() {
 
 void CzvtEC1Config::UpdateFinishEnable() {
     EnableButton(ButtonIds().finish,
-                 Host() != nullptr &&
-                     Host()->IsChoiceAllowed(electrical_steps::kElectricalColumn, m_interface, -1,
-                                             -1) != 0);
+                 Host() != nullptr && Host()->IsChoiceAllowed(electrical_steps::kElectricalColumn,
+                                                              m_interface, -1, -1) != 0);
 }
 
 void CzvtEC1Config::ApplyStepCaptions() {
     using namespace electrical_steps;
     std::size_t title = 2;
     switch (m_interface) {
-    case kDs3: title = m_sdhNaming ? 20 : 19; break;
-    case kE3: title = m_sdhNaming ? 22 : 21; break;
-    case kStm0e: title = 27; break;
-    default: title = 2; break;
+    case kDs3:
+        title = m_sdhNaming ? 20 : 19;
+        break;
+    case kE3:
+        title = m_sdhNaming ? 22 : 21;
+        break;
+    case kStm0e:
+        title = 27;
+        break;
+    default:
+        title = 2;
+        break;
     }
     Control<CTvkStatic>(IDC_TITLE).SetCaption(g_strInterfaceConfigCaptions.Text(title));
     Control<CTvkStatic>(IDC_TERM_LABEL).SetCaption(g_strInterfaceConfigCaptions.Text(7));
@@ -285,7 +309,8 @@ void CzvtEC1Config::OnSelected(int control) {
         at = kClock;
         code = 8;
         break;
-    default: break;
+    default:
+        break;
     }
     m_record[static_cast<std::size_t>(at)] =
         static_cast<BYTE>(Combo(control).GetSelectedItemData());
@@ -337,7 +362,8 @@ void CzvtEC1Config::RestoreDefault() {
     }
 }
 
-// --- CzvtSTM1eConfig ------------------------------------------------------------------------------
+// --- CzvtSTM1eConfig
+// ------------------------------------------------------------------------------
 
 CzvtSTM1eConfig::CzvtSTM1eConfig(const StepArgs& args)
     : CSetupStepFrame(electrical_steps::kStm1eTemplate, args),

@@ -90,8 +90,7 @@ constexpr ControlTemplate kOc12Controls[] = {
     {1622, Ctl::TvkLabel, "Unused STS Content", 0, false, {4, 68, 104, 12}},
     {S::IDC_UNUSED, Ctl::Combo, "", 0, false, {110, 66, 114, 14}},
     {4847, Ctl::Frame, "", 0, false, {4, 84, 222, 118}},
-    {S::IDC_LOOP_LABEL, Ctl::TvkLabel, "Individual level LoopThrough", 0, false,
-     {8, 88, 214, 12}},
+    {S::IDC_LOOP_LABEL, Ctl::TvkLabel, "Individual level LoopThrough", 0, false, {8, 88, 214, 12}},
     {4750, Ctl::Static, "", 0, true, {20, 104, 190, 66}},
     {4751, Ctl::Static, "", 0, true, {20, 124, 190, 20}},
     {4752, Ctl::Static, "", 0, true, {95, 124, 40, 20}},
@@ -109,8 +108,7 @@ constexpr ControlTemplate kOc12Controls[] = {
     {4240, Ctl::TvkButton, "Next", 0, false, {140, 222, 40, 18}},
     {1322, Ctl::TvkButton, "Finish", 0, false, {184, 222, 40, 18}},
 };
-constexpr ui::DialogTemplate kOc12Template{244, 230, 250, kOc12Controls, ui::DlgKind::Popup, 0,
-                                           ""};
+constexpr ui::DialogTemplate kOc12Template{244, 230, 250, kOc12Controls, ui::DlgKind::Popup, 0, ""};
 
 constexpr ControlTemplate kOc3Controls[] = {
     {1620, Ctl::TvkLabel, "STS-3 MUX Configuration", 0, false, {8, 6, 225, 14}},
@@ -122,8 +120,7 @@ constexpr ControlTemplate kOc3Controls[] = {
     {1622, Ctl::TvkLabel, "Unused STS Content", 0, false, {4, 68, 104, 12}},
     {S::IDC_UNUSED, Ctl::Combo, "", 0, false, {110, 66, 114, 14}},
     {4847, Ctl::Frame, "", 0, false, {4, 84, 233, 50}},
-    {S::IDC_LOOP_LABEL, Ctl::TvkLabel, "Individual Level LoopThrough", 0, false,
-     {8, 88, 225, 12}},
+    {S::IDC_LOOP_LABEL, Ctl::TvkLabel, "Individual Level LoopThrough", 0, false, {8, 88, 225, 12}},
     {4752, Ctl::Static, "", 0, true, {40, 106, 150, 20}},
     {4753, Ctl::Static, "", 0, true, {95, 106, 40, 20}},
     {4754, Ctl::Frame, "", 0, false, {36, 102, 158, 28}},
@@ -139,14 +136,12 @@ constexpr ControlTemplate kOc3Controls[] = {
 constexpr ui::DialogTemplate kOc3Template{114, 241, 178, kOc3Controls, ui::DlgKind::Popup, 0, ""};
 
 constexpr ui::HelpRow kOc12Help[] = {
-    {1620, 188432}, {1621, 188433}, {1071, 188433}, {1625, 188434}, {1068, 188434},
-    {1622, 188435}, {1087, 188435}, {1623, 188436}, {4847, 188436}, {1060, 552974},
-    {1322, 552974}, {4910, 188437},
+    {1620, 188432}, {1621, 188433}, {1071, 188433}, {1625, 188434}, {1068, 188434}, {1622, 188435},
+    {1087, 188435}, {1623, 188436}, {4847, 188436}, {1060, 552974}, {1322, 552974}, {4910, 188437},
 };
 constexpr ui::HelpRow kOc3Help[] = {
-    {1620, 188432}, {1626, 188433}, {1071, 188433}, {1621, 188434}, {1068, 188434},
-    {1622, 188435}, {1087, 188435}, {1623, 188436}, {4847, 188436}, {1060, 552974},
-    {1322, 552974}, {4910, 188437},
+    {1620, 188432}, {1626, 188433}, {1071, 188433}, {1621, 188434}, {1068, 188434}, {1622, 188435},
+    {1087, 188435}, {1623, 188436}, {4847, 188436}, {1060, 552974}, {1322, 552974}, {4910, 188437},
 };
 
 struct Accessors {
@@ -155,8 +150,7 @@ struct Accessors {
 const Accessors& AccessOf(const S::Layout& layout) {
     using A = uds::Accessor;
     static constexpr Accessors kOc3Access{A::GetSTS3MuxConfig, A::SetSTS3MuxConfig,
-                                          A::RestoreDefaultSTS3MuxConfig,
-                                          A::GetOC3ConnectorConfig};
+                                          A::RestoreDefaultSTS3MuxConfig, A::GetOC3ConnectorConfig};
     static constexpr Accessors kOc12Access{A::GetSTS12MuxConfig, A::SetSTS12MuxConfig,
                                            A::RestoreDefaultSTS12MuxConfig,
                                            A::GetOC12ConnectorConfig};
@@ -167,8 +161,8 @@ const Accessors& AccessOf(const S::Layout& layout) {
 
 namespace setup {
 
-CzvtLowStsMuxStep::CzvtLowStsMuxStep(const ui::DialogTemplate& dialogTemplate,
-                                     const StepArgs& args, const Layout& layout)
+CzvtLowStsMuxStep::CzvtLowStsMuxStep(const ui::DialogTemplate& dialogTemplate, const StepArgs& args,
+                                     const Layout& layout)
     : CSetupStepFrame(dialogTemplate, args), m_layout(layout),
       m_record(static_cast<std::size_t>(layout.recordSize)) {
     MapCommand(IDC_MODE, CBN_SELCHANGE, [this] { OnSelChangeMode(); });
@@ -302,9 +296,9 @@ void CzvtLowStsMuxStep::UpdateTcmButton() {
                              : 0;
     bool enabled = capable != 0;
     if (IsOc3()) {
-        enabled = capable == 1 &&
-                  !(Mode() == 0 && Host() != nullptr &&
-                    Host()->IsDiagramButtonDown(ocn_mux_steps::kTributarySlot) != 0);
+        enabled =
+            capable == 1 && !(Mode() == 0 && Host() != nullptr &&
+                              Host()->IsDiagramButtonDown(ocn_mux_steps::kTributarySlot) != 0);
     }
     CTvkBttn& tcm = Control<CTvkBttn>(IDC_TCM);
     tcm.SetValue(capable != 0 ? m_record[static_cast<std::size_t>(m_layout.tcmActive)] : 0);
@@ -575,7 +569,8 @@ void CzvtLowStsMuxStep::RestoreDefault() {
     }
 }
 
-// --- The two classes ------------------------------------------------------------------------------
+// --- The two classes
+// ------------------------------------------------------------------------------
 
 CzvtOC3MuxConfig::CzvtOC3MuxConfig(const StepArgs& args)
     : CzvtLowStsMuxStep(ocn_mux_steps::kOc3Template, args, ocn_mux_steps::kOc3) {

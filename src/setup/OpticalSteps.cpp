@@ -12,8 +12,8 @@
 namespace optical_steps {
 
 using setup::CzvtOpticalStep;
-using ui::Ctl;
 using ui::ControlTemplate;
+using ui::Ctl;
 namespace style = ui::style;
 
 // Record bytes.
@@ -60,7 +60,7 @@ constexpr setup::FrameButtonIds kStmFrame{1769, 4240, 1330, 3038, 3037};
         {F.defaults, Ctl::TvkButton, "Default", 0, false, {10, 122, 52, 18}},                      \
         {F.cancel, Ctl::TvkButton, "Cancel", 0, false, {100, 122, 52, 18}},                        \
         {F.back, Ctl::TvkButton, "Back", 0, false, {158, 122, 52, 18}},                            \
-        {F.next, Ctl::TvkButton, "Next", 0, false, {216, 122, 52, 18}},                           \
+        {F.next, Ctl::TvkButton, "Next", 0, false, {216, 122, 52, 18}},                            \
         {F.finish, Ctl::TvkButton, "Finish", 0, false, {274, 122, 52, 18}},
 
 constexpr ControlTemplate kOcnControls[] = {SUI_OPTICAL_CONTROLS(kOcnIds, kOcnFrame)};
@@ -87,17 +87,17 @@ const RateAccess* AccessOf(int rate) {
     static constexpr RateAccess kRates[9] = {
         {A::GetOC3ConnectorConfig, A::SetOC3ConnectorConfig, A::RestoreDefaultOC3ConnectorConfig,
          3},
-        {A::GetOC12ConnectorConfig, A::SetOC12ConnectorConfig,
-         A::RestoreDefaultOC12ConnectorConfig, 4},
-        {A::GetOC48ConnectorConfig, A::SetOC48ConnectorConfig,
-         A::RestoreDefaultOC48ConnectorConfig, 5},
+        {A::GetOC12ConnectorConfig, A::SetOC12ConnectorConfig, A::RestoreDefaultOC12ConnectorConfig,
+         4},
+        {A::GetOC48ConnectorConfig, A::SetOC48ConnectorConfig, A::RestoreDefaultOC48ConnectorConfig,
+         5},
         {A::GetOC192ConnectorConfig, A::SetOC192ConnectorConfig,
          A::RestoreDefaultOC192ConnectorConfig, 17},
         {A::Count, A::Count, A::Count, 0},
-        {A::GetSTM1ConnectorConfig, A::SetSTM1ConnectorConfig,
-         A::RestoreDefaultSTM1ConnectorConfig, 14},
-        {A::GetSTM4ConnectorConfig, A::SetSTM4ConnectorConfig,
-         A::RestoreDefaultSTM4ConnectorConfig, 15},
+        {A::GetSTM1ConnectorConfig, A::SetSTM1ConnectorConfig, A::RestoreDefaultSTM1ConnectorConfig,
+         14},
+        {A::GetSTM4ConnectorConfig, A::SetSTM4ConnectorConfig, A::RestoreDefaultSTM4ConnectorConfig,
+         15},
         {A::GetSTM16ConnectorConfig, A::SetSTM16ConnectorConfig,
          A::RestoreDefaultSTM16ConnectorConfig, 16},
         {A::GetSTM64ConnectorConfig, A::SetSTM64ConnectorConfig,
@@ -120,15 +120,24 @@ bool IsModuleOlderThanLaserSetup(BYTE inventoryAnswer, const std::string& versio
 
 int OpticalRateOfRecord(int recordId) {
     switch (recordId) {
-    case 28: return 0;
-    case 29: return 1;
-    case 30: return 2;
-    case 31: return 3;
-    case 89: return 5;
-    case 90: return 6;
-    case 91: return 7;
-    case 118: return 8;
-    default: return -1;
+    case 28:
+        return 0;
+    case 29:
+        return 1;
+    case 30:
+        return 2;
+    case 31:
+        return 3;
+    case 89:
+        return 5;
+    case 90:
+        return 6;
+    case 91:
+        return 7;
+    case 118:
+        return 8;
+    default:
+        return -1;
     }
 }
 
@@ -162,8 +171,8 @@ void CzvtOpticalStep::InitStep() {
 void CzvtOpticalStep::UpdateFinishEnable() {
     SetupStepHost* host = Host();
     EnableButton(ButtonIds().finish,
-                 host != nullptr && host->IsChoiceAllowed(optical_steps::kOpticalColumn, m_rate,
-                                                          -1, -1) != 0);
+                 host != nullptr &&
+                     host->IsChoiceAllowed(optical_steps::kOpticalColumn, m_rate, -1, -1) != 0);
 }
 
 void CzvtOpticalStep::BeforeLayout() {
@@ -199,8 +208,8 @@ void CzvtOpticalStep::ApplyStepCaptions() {
     using namespace optical_steps;
     if (const RateAccess* access = AccessOf(m_rate); access != nullptr) {
         Control<CTvkStatic>(m_idsOf.title)
-            .SetCaption(g_strInterfaceConfigCaptions.Text(
-                static_cast<std::size_t>(access->titleItem)));
+            .SetCaption(
+                g_strInterfaceConfigCaptions.Text(static_cast<std::size_t>(access->titleItem)));
     }
     Control<CTvkStatic>(m_idsOf.loopLabel).SetCaption(g_strInterfaceConfigCaptions.Text(9));
     Control<CTvkStatic>(m_idsOf.laser1Label).SetCaption(g_strInterfaceConfigCaptions.Text(23));
@@ -329,7 +338,8 @@ void CzvtOpticalStep::RestoreDefault() {
     }
 }
 
-// --- CzvtOCNConfig --------------------------------------------------------------------------------
+// --- CzvtOCNConfig
+// --------------------------------------------------------------------------------
 
 CzvtOCNConfig::CzvtOCNConfig(const StepArgs& args)
     : CzvtOpticalStep(optical_steps::kOcnTemplate, args, optical_steps::kOcnIds,
@@ -349,7 +359,8 @@ bool CzvtOCNConfig::OpenNextTarget() {
     return true;
 }
 
-// --- CzvtSTMConfig --------------------------------------------------------------------------------
+// --- CzvtSTMConfig
+// --------------------------------------------------------------------------------
 
 CzvtSTMConfig::CzvtSTMConfig(const StepArgs& args)
     : CzvtOpticalStep(optical_steps::kStmTemplate, args, optical_steps::kStmIds,

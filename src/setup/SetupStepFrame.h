@@ -118,9 +118,11 @@ protected:
     void OnCancel() override {}
     void OnClose() override;
 
+    // The frame buttons' captions by mode (steps with their own caption table replace it).
+    virtual void ApplyFrameCaptions();
+
 private:
     void LayoutWizardButtons();
-    void ApplyFrameCaptions();
 
     StepArgs m_args;
     int m_mode;

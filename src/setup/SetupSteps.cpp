@@ -6,8 +6,9 @@
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OcnMuxSteps.h"
 #include "src/setup/OpticalSteps.h"
-#include "src/setup/StsMuxSteps.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/setup/StsMuxSteps.h"
+#include "src/setup/VxMuxStep.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ constexpr Row kSteps[] = {
     {setup::CzvtOC12MuxConfig::IDD, &MakerOf<setup::CzvtOC12MuxConfig>},
     {setup::CzvtOC48MuxConfig::IDD, &MakerOf<setup::CzvtOC48MuxConfig>},
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
+    {setup::CzvtVxMuxConfig::IDD, &MakerOf<setup::CzvtVxMuxConfig>},
 };
 
 } // namespace setup_steps

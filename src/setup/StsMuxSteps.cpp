@@ -5,8 +5,8 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsOwnership.h"
 #include "src/text/ConfigDialogTexts.h"
-#include "src/text/StsMuxTexts.h"
 #include "src/text/Sts192MuxTexts.h"
+#include "src/text/StsMuxTexts.h"
 
 #include <cstring>
 #include <string>
@@ -42,47 +42,43 @@ constexpr S::Layout kOc48{245, 1758, 28, 2, 4, 23, 27, 19};
 constexpr S::Layout kOc192{352, 3951, 166, 3, 5, 160, 165, 23};
 
 // One layout for both; the loop-through map and its controls stay hidden.
-#define SUI_STS_MUX_CONTROLS(TITLE)                                                                \
-    {TITLE, Ctl::TvkLabel, "STS MUX Configuration", 0, false, {8, 6, 320, 14}},                    \
-        {S::IDC_MODE_LABEL, Ctl::TvkLabel, "Mode", 0, false, {8, 30, 110, 12}},                    \
-        {S::IDC_MODE, Ctl::Combo, "", 0, false, {126, 28, 90, 14}},                                \
-        {S::IDC_TCM, Ctl::TvkButton, "Activate TCM", ui::style::kTvkToggle, false,                 \
-         {236, 27, 84, 16}},                                                                       \
-        {S::IDC_TIMESLOT_LABEL, Ctl::TvkLabel, "Selected STS Timeslot", 0, false,                  \
-         {8, 50, 110, 12}},                                                                        \
-        {S::IDC_TIMESLOT, Ctl::Combo, "", 0, false, {126, 48, 90, 14}},                            \
-        {S::IDC_UNUSED_LABEL, Ctl::TvkLabel, "Unused STS Content", 0, false, {8, 70, 110, 12}},    \
-        {S::IDC_UNUSED, Ctl::Combo, "", 0, false, {126, 68, 150, 14}},                             \
-        {1623, Ctl::TvkLabel, "", 0, true, {8, 90, 110, 12}},                                      \
-        {1112, Ctl::TvkLabel, "", 0, true, {126, 90, 40, 12}},                                     \
-        {1326, Ctl::TvkButton, "On", 0, true, {170, 88, 30, 14}},                                  \
-        {1334, Ctl::TvkButton, "Off", 0, true, {204, 88, 30, 14}},                                 \
-        {4847, Ctl::Frame, "", 0, true, {4, 86, 320, 18}},                                         \
-        {4600, Ctl::Static, "", 0, true, {4, 104, 320, 22}},                                       \
-        {1060, Ctl::TvkButton, "Default", 0, false, {10, 106, 52, 18}},                            \
-        {1330, Ctl::TvkButton, "Cancel", 0, false, {100, 106, 52, 18}},                            \
-        {1769, Ctl::TvkButton, "Back", 0, false, {158, 106, 52, 18}},                              \
-        {4240, Ctl::TvkButton, "Next", 0, false, {216, 106, 52, 18}},                              \
+#define SUI_STS_MUX_CONTROLS(TITLE)                                                                  \
+    {TITLE, Ctl::TvkLabel, "STS MUX Configuration", 0, false, {8, 6, 320, 14}},                      \
+        {S::IDC_MODE_LABEL, Ctl::TvkLabel, "Mode", 0, false, {8, 30, 110, 12}},                      \
+        {S::IDC_MODE, Ctl::Combo, "", 0, false, {126, 28, 90, 14}},                                  \
+        {S::IDC_TCM, Ctl::TvkButton,   "Activate TCM", ui::style::kTvkToggle,                        \
+         false,      {236, 27, 84, 16}},                                                             \
+        {S::IDC_TIMESLOT_LABEL, Ctl::TvkLabel, "Selected STS Timeslot", 0, false, {8, 50, 110, 12}}, \
+        {S::IDC_TIMESLOT, Ctl::Combo, "", 0, false, {126, 48, 90, 14}},                              \
+        {S::IDC_UNUSED_LABEL, Ctl::TvkLabel, "Unused STS Content", 0, false, {8, 70, 110, 12}},      \
+        {S::IDC_UNUSED, Ctl::Combo, "", 0, false, {126, 68, 150, 14}},                               \
+        {1623, Ctl::TvkLabel, "", 0, true, {8, 90, 110, 12}},                                        \
+        {1112, Ctl::TvkLabel, "", 0, true, {126, 90, 40, 12}},                                       \
+        {1326, Ctl::TvkButton, "On", 0, true, {170, 88, 30, 14}},                                    \
+        {1334, Ctl::TvkButton, "Off", 0, true, {204, 88, 30, 14}},                                   \
+        {4847, Ctl::Frame, "", 0, true, {4, 86, 320, 18}},                                           \
+        {4600, Ctl::Static, "", 0, true, {4, 104, 320, 22}},                                         \
+        {1060, Ctl::TvkButton, "Default", 0, false, {10, 106, 52, 18}},                              \
+        {1330, Ctl::TvkButton, "Cancel", 0, false, {100, 106, 52, 18}},                              \
+        {1769, Ctl::TvkButton, "Back", 0, false, {158, 106, 52, 18}},                                \
+        {4240, Ctl::TvkButton, "Next", 0, false, {216, 106, 52, 18}},                                \
         {1322, Ctl::TvkButton, "Finish", 0, false, {274, 106, 52, 18}},
 
 constexpr ControlTemplate kOc48Controls[] = {SUI_STS_MUX_CONTROLS(1758)};
 constexpr ControlTemplate kOc192Controls[] = {SUI_STS_MUX_CONTROLS(3951)};
 #undef SUI_STS_MUX_CONTROLS
 
-constexpr ui::DialogTemplate kOc48Template{245, 336, 154, kOc48Controls, ui::DlgKind::Popup, 0,
-                                           ""};
-constexpr ui::DialogTemplate kOc192Template{352, 336, 129, kOc192Controls, ui::DlgKind::Popup, 0,
-                                            ""};
+constexpr ui::DialogTemplate kOc48Template{245, 336, 154, kOc48Controls, ui::DlgKind::Popup, 0, ""};
+constexpr ui::DialogTemplate kOc192Template{352, 336, 129, kOc192Controls, ui::DlgKind::Popup,
+                                            0,   ""};
 
 constexpr ui::HelpRow kOc48Help[] = {
-    {1758, 188432}, {4600, 552974}, {1790, 188433}, {1071, 188433}, {1759, 188434},
-    {1068, 188434}, {1761, 188435}, {1087, 188435}, {1060, 552974}, {1322, 552974},
-    {4910, 188437},
+    {1758, 188432}, {4600, 552974}, {1790, 188433}, {1071, 188433}, {1759, 188434}, {1068, 188434},
+    {1761, 188435}, {1087, 188435}, {1060, 552974}, {1322, 552974}, {4910, 188437},
 };
 constexpr ui::HelpRow kOc192Help[] = {
-    {3951, 188432}, {4600, 552974}, {1790, 188433}, {1071, 188433}, {1759, 188434},
-    {1068, 188434}, {1761, 188435}, {1087, 188435}, {4910, 188437}, {1060, 552974},
-    {1322, 552974},
+    {3951, 188432}, {4600, 552974}, {1790, 188433}, {1071, 188433}, {1759, 188434}, {1068, 188434},
+    {1761, 188435}, {1087, 188435}, {4910, 188437}, {1060, 552974}, {1322, 552974},
 };
 
 struct Accessors {
@@ -213,8 +209,8 @@ void CzvtHighStsMuxStep::FillTimeslotList(int mode) {
 
 void CzvtHighStsMuxStep::UpdateTcmButton() {
     const int mode = m_record[sts_mux_steps::kMode];
-    const bool capable =
-        mode >= 0 && mode < m_layout.modes && m_record[static_cast<std::size_t>(m_layout.tcmBytes + mode)] != 0;
+    const bool capable = mode >= 0 && mode < m_layout.modes &&
+                         m_record[static_cast<std::size_t>(m_layout.tcmBytes + mode)] != 0;
     CTvkBttn& tcm = Control<CTvkBttn>(IDC_TCM);
     tcm.SetValue(capable ? m_record[static_cast<std::size_t>(m_layout.tcmActive)] : 0);
     tcm.Enable(capable);

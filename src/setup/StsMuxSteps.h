@@ -27,10 +27,10 @@ public:
         int dialogId;
         int titleId;
         int recordSize;
-        int variant;   // staged block type 7 variant, also the rate index
-        int modes;     // STS-1 up to the highest concatenation
-        int tcmBytes;  // the TCM capable bytes, one per mode
-        int tcmActive; // the TCM active byte
+        int variant;      // staged block type 7 variant, also the rate index
+        int modes;        // STS-1 up to the highest concatenation
+        int tcmBytes;     // the TCM capable bytes, one per mode
+        int tcmActive;    // the TCM active byte
         int pathTestType; // the rate's STS path test, which may use every mode
     };
 

@@ -1,6 +1,7 @@
 // The EC-1 power panel on a real offline data layer: values and verdicts, the lights by receive
 // mode and run state, the pattern correction, the panel selection and the factory's panels.
 
+#include "src/setup/Ec1PowerPanel.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
@@ -9,7 +10,6 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/TestCaseRecords.h"
-#include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/SetupSteps.h"
 
 #include <gtest/gtest.h>

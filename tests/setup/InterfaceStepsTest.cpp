@@ -66,7 +66,7 @@ TEST_F(InterfaceStepsTest, LaserControlsOlderThanVersionOneFourAreHidden) {
         bool older;
     };
     const Case cases[] = {
-        {1, "1.3.2", true}, {1, "1.3.9", true},  {1, "1.10.0", true}, {1, "1.4.0", false},
+        {1, "1.3.2", true},  {1, "1.3.9", true},  {1, "1.10.0", true}, {1, "1.4.0", false},
         {1, "1.5.0", false}, {1, "2.0.0", false}, {1, "n/a", false},   {0, "1.3.2", false},
     };
     for (const Case& c : cases) {

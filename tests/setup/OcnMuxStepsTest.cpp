@@ -51,7 +51,8 @@ protected:
     // A press and release at the middle of grid cell `number` (row by row).
     static void ClickCell(S& step, int number) {
         const auto& cell = step.Grid().Cells()[static_cast<std::size_t>(number)];
-        const POINT p{(cell.rect.left + cell.rect.right) / 2, (cell.rect.top + cell.rect.bottom) / 2};
+        const POINT p{(cell.rect.left + cell.rect.right) / 2,
+                      (cell.rect.top + cell.rect.bottom) / 2};
         EXPECT_TRUE(ui::test::MouseAt(step, step.Grid().GetDlgCtrlID(), ui::MouseKind::Down,
                                       ui::MouseButton::Left, p));
         EXPECT_TRUE(ui::test::MouseAt(step, step.Grid().GetDlgCtrlID(), ui::MouseKind::Up,

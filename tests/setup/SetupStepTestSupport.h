@@ -31,7 +31,9 @@ public:
         return slot >= 0 && slot < 20 && down[slot] ? TRUE : FALSE;
     }
     int GetCurrentColumn() override { return column; }
-    void EnablePageAndSwitching(BOOL enable) override { calls.push_back(enable ? "enable" : "disable"); }
+    void EnablePageAndSwitching(BOOL enable) override {
+        calls.push_back(enable ? "enable" : "disable");
+    }
     std::span<const BYTE> GetElectricalInterfaceBytes() override { return electricalBytes; }
     int GetEthernetAnalyzerKind(int port) override { return port == 0 ? 0 : 2; }
 

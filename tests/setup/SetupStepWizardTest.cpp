@@ -4,12 +4,13 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
-#include "src/controls/CustomComboBox.h"
 #include "src/setup/SetupSteps.h"
+#include "src/setup/VxMuxStep.h"
 
 namespace setup_step_wizard_test {
 
@@ -91,14 +92,17 @@ TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {
     EXPECT_EQ(Choice()->Kind(), 17);
     ChooseOnCurrent(7); // VC-12
     Press(CzvtOCNRateConfig::IDC_NEXT);
-    auto* vc12 = dynamic_cast<setup::CStandInStep*>(Current());
+    auto* vc12 = dynamic_cast<setup::CzvtVxMuxConfig*>(Current());
     ASSERT_NE(vc12, nullptr);
-    EXPECT_EQ(vc12->RegistrationId(), 405);
-    Press(setup::CStandInStep::IDC_NEXT);
+    EXPECT_EQ(vc12->Kind(), 1);
+    // The user picks TUG-2 #3 on the staged VC-12 block.
+    EXPECT_TRUE(ui::test::SelectByUser(*vc12, setup::CzvtVxMuxConfig::IDC_GROUP, 2));
+    Press(4240);
     ASSERT_NE(Choice(), nullptr);
     EXPECT_EQ(Choice()->Kind(), 8);
     EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"64K/2M", "2M ATM"}));
     EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
+    EXPECT_EQ(p.Staged().Byte(9, 1, 19), 2);
     const std::size_t from = items.ids.size();
     Press(CzvtOCNRateConfig::IDC_FINISH);
     EXPECT_TRUE(messages.empty());
@@ -118,6 +122,11 @@ TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {
     uds.ReadCache(89, 0, stm1.data(), 20);
     EXPECT_EQ(stm1[7], 1);
     EXPECT_EQ(stm1[4], 15);
+    std::array<BYTE, 25> vc12Record{};
+    uds::Args get;
+    get.record = vc12Record.data();
+    uds.RunAccessor(uds::Accessor::GetVC12MuxConfig, get);
+    EXPECT_EQ(vc12Record[19], 2);
 }
 
 TEST_F(SetupStepWizardTest, CancelOnABuiltStepEndsTheWizard) {
