@@ -269,7 +269,6 @@ private:
     void ApplyChoiceCaptions(unsigned changed);
     void SetTestButtons(int test, TestTypeCode code);
     void ReadTestCase();
-    void StoreTestCase(const std::vector<BYTE>& record);
     TestTypeCode CachedType(int test) const;
     BYTE CachedRun(int test) const;
     bool RoundTripRunning(int test);
@@ -289,6 +288,10 @@ private:
     diagram::EthernetPortsState EthernetState();
     // Sets an STM rate's AU-4 record to carry E4 (AU mode 2) and writes it when it does not.
     void SetAu4PayloadE4(int rate);
+    // The AU-4 record of an STM rate set to carry E4 when the line's test needs it (once per
+    // unchanged record).
+    void CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received,
+                        TestTypeCode assigned);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);
@@ -299,7 +302,9 @@ private:
     void ClearTest(int test);
     void StartStop(int test);
     void ToggleLaser(int laser);
-    void OpenStandAlone(int slot, int registrationId, std::vector<int> values, bool hideWizard);
+    // Opens a stand-alone (mode 0) dialog for the layer of a diagram slot, unless the test of that
+    // slot runs a round-trip delay measurement.
+    void OpenStandAlone(int slot, int registrationId, std::vector<int> values);
     setup::StepArgs ArgsFor(int mode, std::vector<int> values, std::string title = {});
 
     ConnectPageHost& m_host;

@@ -153,9 +153,7 @@ void CConnectDlg::CloseEthernetRateDialog() {
     CloseKind(410);
 }
 
-void CConnectDlg::OpenStandAlone(int slot, int registrationId, std::vector<int> values,
-                                 bool hideWizard) {
-    (void)hideWizard; // the stand-alone layout is the step's own (mode 0)
+void CConnectDlg::OpenStandAlone(int slot, int registrationId, std::vector<int> values) {
     ui::CWaitCursor wait;
     const int test = FindSlotInPaths(slot);
     if (test < 2 && RoundTripRunning(test)) {

@@ -196,11 +196,18 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         }
         break;
     case EventSpecial::Stm1eConnector:
-    case EventSpecial::E4Connector:
+    case EventSpecial::E4Connector: {
         if (!electricalLive) {
             return;
         }
+        std::vector<BYTE>& working = row->special == EventSpecial::E4Connector ? m_e4 : m_stm1e;
+        std::vector<BYTE> record;
+        if (ReadBlockRecord(StagedBlocks::kElectrical, row->blockVariant, record) &&
+            record.size() == working.size()) {
+            working = record;
+        }
         break;
+    }
     case EventSpecial::TestCase: {
         // Redrawn paths are not written back.
         m_bReady1 = 0;
@@ -213,9 +220,10 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         break;
     case EventSpecial::InterfaceSetup:
         if (m_pUDS != nullptr) {
-            m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+            std::vector<BYTE> received(m_interfaceSetup.size(), 0);
+            m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*received.data()));
             for (int port = 0; port < 2; ++port) {
-                const BYTE kindByte = m_interfaceSetup[diagram::kInterfaceSetupPortEntry[port]];
+                const BYTE kindByte = received[diagram::kInterfaceSetupPortEntry[port]];
                 SetEthernetPortKind(kindByte == 2 ? 2 : 1, port);
             }
             SyncEthernetPorts();

@@ -96,7 +96,7 @@ void CConnectDlg::MapHandlers() {
     }
 }
 
-// --- Column selection -------------------------------------------------------------------------
+// --- Column selection
 
 void CConnectDlg::OnClickDS1E1() {
     StartColumn(diagram::kColumnDs1E1);
@@ -197,11 +197,27 @@ void CConnectDlg::StartEthernet(int port) {
         const int other = 1 - port;
         const bool otherDown = SlotButton(other == 0 ? kSlotPort1 : kSlotPort2).GetDown();
         m_interfaceSetup[kInterfaceSetupModeOffset] = otherDown ? 1 : 2;
+        // The ports prepared for analysis start at 100 Mb/s where the port offers it.
+        const std::array<std::uint32_t, 2> capability = m_host.EthernetCapability();
+        for (int prepared : {port, other}) {
+            if (prepared == other && otherDown) {
+                continue;
+            }
+            if ((capability[static_cast<std::size_t>(prepared)] & 0x2u) != 0) {
+                const DWORD speed = 100;
+                std::memcpy(m_interfaceSetup.data() + kInterfaceSetupPortEntry[prepared] +
+                                kPortSpeedOffset,
+                            &speed, 4);
+            }
+        }
+        // Written at once, not staged, before and after the ports' labels are re-applied: the
+        // choice step reads the ports from the target.
+        m_pUDS->SetInterfaceSetup(
+            reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
         SetEthernetAnalyzer(port, 0);
         if (!otherDown) {
             SetEthernetAnalyzer(other, 0);
         }
-        // Written at once, not staged: the choice step reads the ports from the target.
         m_pUDS->SetInterfaceSetup(
             reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
@@ -217,14 +233,14 @@ void CConnectDlg::OnDblClickDS1E1() {
     if (!SlotButton(diagram::kSlotDs1E1).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotDs1E1, m_choices.ds1e1 == 0 ? 109 : 298, {}, true);
+    OpenStandAlone(diagram::kSlotDs1E1, m_choices.ds1e1 == 0 ? 109 : 298, {});
 }
 
 void CConnectDlg::OnDblClickDS3E3() {
     if (!SlotButton(diagram::kSlotDs3E3).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotDs3E3, m_choices.ds3e3 == 0 ? 118 : 293, {}, true);
+    OpenStandAlone(diagram::kSlotDs3E3, m_choices.ds3e3 == 0 ? 118 : 293, {});
 }
 
 void CConnectDlg::OnDblClickElectrical() {
@@ -233,11 +249,11 @@ void CConnectDlg::OnDblClickElectrical() {
     }
     const int e = m_choices.electrical;
     if (e == 4) {
-        OpenStandAlone(diagram::kSlotElectrical, 409, {}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 409, {});
     } else if (e == 5) {
-        OpenStandAlone(diagram::kSlotElectrical, 404, {}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 404, {});
     } else if (e >= 0 && e <= 3) {
-        OpenStandAlone(diagram::kSlotElectrical, 110, {e}, false);
+        OpenStandAlone(diagram::kSlotElectrical, 110, {e});
     }
 }
 
@@ -250,7 +266,7 @@ void CConnectDlg::OnDblClickOptical() {
     if (rate < 0 || rate > 8 || rate == 4) {
         return;
     }
-    OpenStandAlone(diagram::kSlotOptical, rate <= 3 ? 112 : 326, {kRecords[rate]}, false);
+    OpenStandAlone(diagram::kSlotOptical, rate <= 3 ? 112 : 326, {kRecords[rate]});
 }
 
 void CConnectDlg::OnDblClickPdhMux() {
@@ -259,9 +275,9 @@ void CConnectDlg::OnDblClickPdhMux() {
     }
     const int mux = m_choices.pdhMux;
     if (mux == 1) {
-        OpenStandAlone(diagram::kSlotPdhMux, 304, {0}, true);
+        OpenStandAlone(diagram::kSlotPdhMux, 304, {0});
     } else {
-        OpenStandAlone(diagram::kSlotPdhMux, 121, {mux, 0}, true);
+        OpenStandAlone(diagram::kSlotPdhMux, 121, {mux, 0});
     }
 }
 
@@ -269,7 +285,7 @@ void CConnectDlg::OnDblClickTributary() {
     if (!SlotButton(diagram::kSlotTributary).GetDown()) {
         return;
     }
-    OpenStandAlone(diagram::kSlotTributary, 405, {m_choices.tributary, 0}, false);
+    OpenStandAlone(diagram::kSlotTributary, 405, {m_choices.tributary, 0});
 }
 
 void CConnectDlg::OnDblClickStsMux() {
@@ -291,7 +307,7 @@ void CConnectDlg::OnDblClickStsMux() {
     if (id == 0) {
         return;
     }
-    OpenStandAlone(kSlotStsAu, id, {}, true);
+    OpenStandAlone(kSlotStsAu, id, {});
     RefreshPathLabels(m_paths[static_cast<std::size_t>(FindSlotInPaths(kSlotStsAu) & 1)], 0);
 }
 
@@ -355,7 +371,7 @@ void CConnectDlg::OnDblClickE34() {
     EnablePageAndSwitching(FALSE);
 }
 
-// --- START/STOP and Clear --------------------------------------------------------------------
+// --- START/STOP and Clear
 
 void CConnectDlg::OnClickStartTest1() {
     StartStop(0);
@@ -425,7 +441,7 @@ void CConnectDlg::ClearTest(int test) {
     UpdateButtonStates();
 }
 
-// --- Lasers, Smart Mode ----------------------------------------------------------------------
+// --- Lasers, Smart Mode
 
 void CConnectDlg::ToggleLaser1() {
     ToggleLaser(1);
@@ -478,7 +494,7 @@ void CConnectDlg::OnClickSmartModeStart() {
     m_pUDS->SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(*record.data()));
 }
 
-// --- Ethernet ports ----------------------------------------------------------------------------
+// --- Ethernet ports
 
 void CConnectDlg::SetEthernetPortKind(int kind, int port) {
     if (port < 0 || port > 1) {
@@ -509,28 +525,35 @@ void CConnectDlg::SyncEthernetPorts() {
     if (m_pUDS == nullptr) {
         return;
     }
-    const diagram::EthernetPortsState state = EthernetState();
-    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(state);
-    const diagram::SpeedCorrection correction =
-        diagram::CorrectPortSpeeds(state, m_ethernetAllowed);
-    if (!correction.changed) {
-        return;
-    }
-    std::vector<BYTE> corrected = m_interfaceSetup;
-    for (std::size_t port = 0; port < 2; ++port) {
-        BYTE* entry = corrected.data() + diagram::kInterfaceSetupPortEntry[port];
-        std::memcpy(entry + diagram::kPortSpeedOffset, &correction.speed[port], 4);
-        if (correction.clearKindByte[port]) {
-            entry[0] = 0;
-        }
-    }
+    std::vector<BYTE> received(m_interfaceSetup.size(), 0);
+    m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*received.data()));
+    const diagram::EthernetSyncPlan plan = diagram::PlanEthernetSync(
+        received.data(), received.size(), m_interfaceSetup[diagram::kInterfaceSetupModeOffset],
+        EthernetState(), m_ethernetAllowed);
+    m_ethernetAllowed = plan.allowed;
+    m_interfaceSetup = received;
     // A target that keeps its speed would echo the same record for ever: one correction of an
     // unchanged record is enough.
-    if (!m_speedCorrection.ShouldWrite(m_interfaceSetup.data(), m_interfaceSetup.size(),
-                                       corrected.data(), corrected.size())) {
-        return;
+    if (plan.writeCorrection &&
+        m_speedCorrection.ShouldWrite(received.data(), received.size(), plan.corrected.data(),
+                                      plan.corrected.size())) {
+        m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*plan.corrected.data()));
+        m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
-    m_pUDS->SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*corrected.data()));
+    for (int port = 0; port < 2; ++port) {
+        const auto index = static_cast<std::size_t>(port);
+        if (plan.reapplyKind[index] >= 0) {
+            SetEthernetPortKind(plan.reapplyKind[index], port);
+        }
+        if (plan.clearFlag[index]) {
+            m_interfaceSetup[diagram::kInterfaceSetupPortEntry[index] + diagram::kPortFlagOffset] =
+                0;
+            m_pUDS->SetInterfaceSetup(
+                reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+            m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        }
+    }
+    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(EthernetState());
 }
 
 void CConnectDlg::SetAu4PayloadE4(int rate) {

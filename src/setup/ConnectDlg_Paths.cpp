@@ -82,7 +82,6 @@ bool UsesElectrical(TestTypeCode c) {
 } // namespace connect_dlg_paths
 
 // --- Views of the diagram
-// -------------------------------------------------------------------------
 
 diagram::DiagramView CConnectDlg::View() const {
     diagram::DiagramView view;
@@ -121,7 +120,6 @@ diagram::ChoiceContext CConnectDlg::ChoiceContextNow() const {
 }
 
 // --- Captions and setters
-// ---------------------------------------------------------------------------
 
 void CConnectDlg::ApplyChoiceCaptions(unsigned changed) {
     const bool sdh = m_nRateFamilyMode == diagram::kSdhWording;
@@ -274,7 +272,6 @@ void CConnectDlg::ResetDiagramHighlight() {
 }
 
 // --- Rules
-// ------------------------------------------------------------------------------------------
 
 void CConnectDlg::ApplyRules(const diagram::RuleOutputs& out) {
     for (int slot = 0; slot < diagram::kSlotCount; ++slot) {
@@ -303,7 +300,7 @@ void CConnectDlg::UpdateButtonStates() {
     in.sharedConnector = m_choices.sharedConnector;
     in.opticalRate = m_choices.opticalRate;
     in.e4Available = m_electricalBytes[5] == 1;
-    in.port2Capable = m_host.EthernetCapability()[1] != 0 || true;
+    in.port2Capable = m_host.EthernetCapability()[1] != 0;
     if (m_pUDS != nullptr) {
         uds::ResourceOwnership owners{};
         m_pUDS->GetResourceOwnership(owners);
@@ -312,7 +309,7 @@ void CConnectDlg::UpdateButtonStates() {
     ApplyRules(diagram::UpdateButtonStates(in));
 }
 
-// --- Choosers -----------------------------------------------------------------------------------
+// --- Choosers
 
 void CConnectDlg::ApplyOutcome(const diagram::ChooserOutcome& outcome) {
     for (const diagram::LinkShape& link : outcome.linkShapes) {
@@ -361,7 +358,7 @@ void CConnectDlg::ChooseE4Analyzer() {
     ApplyOutcome(diagram::ChooseE4Analyzer(m_choices, View(), au4Mode));
 }
 
-// --- Assignment ---------------------------------------------------------------------------------
+// --- Assignment
 
 void CConnectDlg::SelectTestType(TestTypeCode code, int nextColumn) {
     const diagram::PayloadKindResult payload = diagram::ComputePayloadKind(code, m_choices);
@@ -453,7 +450,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         if (written && m_nWizardRunning != 0) {
             CommitStagedBlocks(m_paths[index], code);
         }
-        RefreshPathLabels(m_paths[index], code);
+        // Only a code written now resets the multiplex records it does not fit; a redrawn test
+        // leaves them as the target holds them.
+        RefreshPathLabels(m_paths[index], written ? code : 0);
         ApplyChoiceCaptions(~0u);
     }
     m_staging = kNoPath;
@@ -572,6 +571,15 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     } else {
         RunContinuation(static_cast<int>(plan.continuation));
     }
+    // A DS3 or E3 test drawn on the electrical connector shows it there.
+    if (plan.ec1BindValue != 0) {
+        std::vector<BYTE> ec1;
+        if (ReadBlockRecord(StagedBlocks::kElectrical, 2, ec1) && ec1[11] == plan.ec1BindValue) {
+            SetInterfaceChoice(plan.ec1BindValue - 1);
+            RefreshPathLabels(
+                {kSlotElectrical, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, 0);
+        }
+    }
     m_nDrawingTest = 0;
 }
 
@@ -663,128 +671,18 @@ void CConnectDlg::RebuildPath(TestTypeCode oldCode) {
         m_choices.tributary = 1;
     }
     ApplyChoiceCaptions(~0u);
+    // Offline, a DS3 or E3 test that used the electrical connector gives it back.
+    if ((oldCode == 2 || oldCode == 71) && m_pUDS != nullptr && !m_pUDS->IsConnected()) {
+        std::vector<BYTE> pdh;
+        const bool e3 = oldCode == 71;
+        std::vector<BYTE> ec1;
+        if (ReadBlockRecord(StagedBlocks::kDs3E3Connector, e3 ? 1 : 0, pdh) &&
+            pdh[e3 ? 14 : 20] == 1 && ReadBlockRecord(StagedBlocks::kElectrical, 2, ec1)) {
+            SetInterfaceChoice(m_choices.electricalDefault);
+            ec1[11] = 0;
+            WriteBlockRecord(StagedBlocks::kElectrical, 2, ec1);
+        }
+    }
     UpdateData(FALSE);
     Invalidate();
-}
-
-// --- Labels of a path ---------------------------------------------------------------------------
-
-void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code) {
-    using namespace diagram;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    const int lang = g_nLanguage;
-    // The record of a staged block's layer as the data layer holds it (at least 40 bytes, so
-    // that every byte a label reads exists).
-    const auto blockRecord = [this](int type, int variant) {
-        std::vector<BYTE> bytes;
-        ReadBlockRecord(type, variant, bytes);
-        bytes.resize(std::max<std::size_t>(bytes.size(), 40), 0);
-        return bytes;
-    };
-    const int interfaceSlot = path[0];
-    if (interfaceSlot == kSlotDs1E1) {
-        const auto r = blockRecord(0, m_choices.ds1e1 == 0 ? 0 : 1);
-        Label(1147).SetCaption(
-            RxModeText(m_choices.ds1e1 == 0 ? RxModeTable::Ds1 : RxModeTable::E1, r[6], lang));
-        GetDlgItem(1136)->ShowWindow(r[5] == 0 ? SW_SHOW : SW_HIDE);
-    } else if (interfaceSlot == kSlotDs3E3) {
-        const bool e3 = m_choices.ds3e3 == 1;
-        const auto r = blockRecord(1, e3 ? 1 : 0);
-        Label(1200).SetCaption(
-            RxModeText(e3 ? RxModeTable::E3 : RxModeTable::Ds3, e3 ? r[6] : r[12], lang));
-    } else if (interfaceSlot == kSlotElectrical) {
-        static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
-                                                   RxModeTable::Ec1,   RxModeTable::Stm0e,
-                                                   RxModeTable::Stm1e, RxModeTable::E4};
-        static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
-        const int e = std::clamp(m_choices.electrical, 0, 5);
-        const auto r = blockRecord(2, kVariants[e]);
-        m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
-    } else if (interfaceSlot == kSlotOptical) {
-        const int rate = m_choices.opticalRate;
-        if (rate >= 0 && rate <= 8 && rate != 4) {
-            const auto r = blockRecord(3, rate);
-            const LaserButtons lasers = LaserButtonsFrom(r.data());
-            GetDlgItem(1160)->ShowWindow(lasers.arrowShown ? SW_SHOW : SW_HIDE);
-            const std::pair<int, const LaserButton*> buttons[2] = {{IDC_LASER1, &lasers.laser1310},
-                                                                   {IDC_LASER2, &lasers.laser1550}};
-            for (const auto& [id, laser] : buttons) {
-                CTvkBttn& button = Button(id);
-                button.SetCaption(laser->caption);
-                button.SetTextColor(laser->textColour);
-                button.ShowWindow(laser->shown ? SW_SHOW : SW_HIDE);
-            }
-        }
-    }
-    // The rows that show the test's name.
-    for (int test = 0; test < 2; ++test) {
-        if (m_testTypes[static_cast<std::size_t>(test)] == 0) {
-            continue;
-        }
-        const std::string name = DoubleAmpersands(
-            ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
-        const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test)]);
-        for (int id : {rows.first, rows.second}) {
-            switch (id) {
-            case 1109:
-                m_rowTexts[0] = name;
-                break;
-            case 1113:
-                m_rowTexts[1] = name;
-                break;
-            case 1116:
-                m_rowTexts[2] = name;
-                break;
-            case 1119:
-                m_rowTexts[3] = name;
-                break;
-            case 1210:
-            case 1214:
-                Label(id).SetCaption(name);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    (void)code;
-    const auto has = [&](int slot) {
-        return std::find(path.begin(), path.end(), slot) != path.end();
-    };
-    if (has(kSlotTributary)) {
-        const bool hierarchical = true;
-        const int trib = std::clamp(m_choices.tributary, 0, 3);
-        const auto r = blockRecord(9, trib);
-        Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
-        GetDlgItem(1127)->ShowWindow(SW_SHOW);
-    }
-    if (has(kSlotPdhMux)) {
-        const bool sdh = m_nRateFamilyMode == kSdhWording;
-        const int mux = std::clamp(m_choices.pdhMux, 0, 2);
-        const auto r = blockRecord(8, mux);
-        std::string text;
-        if (mux == 1) {
-            text = FormatE13ChannelLabel(r[8], true, sdh);
-        } else {
-            text = m_choices.pdhMux == 0 ? FormatM13ChannelLabel(r[23], r[24], 4, true, sdh)
-                                         : FormatM13E1ChannelLabel(r[23], r[24], true, sdh);
-        }
-        Label(1129).SetCaption(text);
-        GetDlgItem(1129)->ShowWindow(SW_SHOW);
-    }
-    if (has(kSlotStsAu)) {
-        const int rate = m_choices.opticalRate;
-        std::string text;
-        if (rate >= 5 && rate <= 8) {
-            const bool au3 = m_choices.stsMux == 5;
-            const auto r = blockRecord(7, 4 + (rate - 5) * 2 + (au3 ? 0 : 1));
-            text =
-                au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
-        }
-        Label(1124).SetCaption(text);
-        GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);
-    }
-    UpdateData(FALSE);
 }

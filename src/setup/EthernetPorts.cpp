@@ -64,16 +64,6 @@ void SetPortSpeed(std::uint8_t* interfaceSetup, int port, std::uint32_t speed) {
                 &speed, 4);
 }
 
-std::array<std::uint32_t, 2> AllowedSpeedsOnSync(int receivedMode, int copyMode,
-                                                 const EthernetPortsState& state,
-                                                 const std::array<std::uint32_t, 2>& current) {
-    if (receivedMode == 2 && copyMode != 2)
-        return {state.capability[0] & 0xFu, state.capability[1] & 0xFu};
-    if (!state.down[0] && !state.down[1])
-        return UpdateEthernetSpeedFlags(state);
-    return current;
-}
-
 SpeedCorrection CorrectPortSpeeds(const EthernetPortsState& state,
                                   const std::array<std::uint32_t, 2>& allowed) {
     SpeedCorrection out;
@@ -92,6 +82,45 @@ SpeedCorrection CorrectPortSpeeds(const EthernetPortsState& state,
         }
     }
     return out;
+}
+
+EthernetSyncPlan PlanEthernetSync(const std::uint8_t* received, std::size_t size, int copyMode,
+                                  EthernetPortsState state,
+                                  const std::array<std::uint32_t, 2>& currentAllowed) {
+    EthernetSyncPlan plan;
+    plan.allowed = currentAllowed;
+    constexpr std::size_t kRecordSize = 70;
+    if (received == nullptr || size < kRecordSize) {
+        TraceMsg("Connection page: interface setup of %zu bytes ignored\n", size);
+        return plan;
+    }
+    state.speed = {PortSpeedOf(received, 0), PortSpeedOf(received, 1)};
+    const int mode = received[kInterfaceSetupModeOffset];
+    if (mode == 2 && copyMode != 2)
+        plan.allowed = {state.capability[0] & 0xFu, state.capability[1] & 0xFu};
+    else if (!state.down[0] && !state.down[1])
+        plan.allowed = UpdateEthernetSpeedFlags(state);
+
+    plan.corrected.assign(received, received + kRecordSize);
+    const SpeedCorrection correction = CorrectPortSpeeds(state, plan.allowed);
+    if (correction.changed) {
+        plan.writeCorrection = true;
+        for (int port = 0; port < 2; ++port) {
+            SetPortSpeed(plan.corrected.data(), port,
+                         correction.speed[static_cast<std::size_t>(port)]);
+            if (correction.clearKindByte[static_cast<std::size_t>(port)])
+                plan.corrected[kInterfaceSetupPortEntry[static_cast<std::size_t>(port)]] = 0;
+        }
+    }
+    for (std::size_t port = 0; port < 2; ++port) {
+        if (state.kind[port] != 1 && state.kind[port] != 2)
+            continue;
+        const std::uint8_t* entry = plan.corrected.data() + kInterfaceSetupPortEntry[port];
+        const bool gigabit = entry[0] == 2;
+        plan.reapplyKind[port] = gigabit ? 2 : 1;
+        plan.clearFlag[port] = gigabit && entry[kPortFlagOffset] != 0;
+    }
+    return plan;
 }
 
 bool CorrectionOnce::ShouldWrite(const void* received, std::size_t size, const void* correction,

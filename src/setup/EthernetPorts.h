@@ -35,13 +35,6 @@ inline constexpr std::size_t kInterfaceSetupModeOffset = 4;
 std::uint32_t PortSpeedOf(const std::uint8_t* interfaceSetup, int port);
 void SetPortSpeed(std::uint8_t* interfaceSetup, int port, std::uint32_t speed);
 
-// The allowed-speed words when an interface setup arrives: entering dual-port mode (received mode
-// 2, the page's copy not) offers every first-mode speed the ports have; otherwise, with neither
-// port button down, the words are derived again; else they stay.
-std::array<std::uint32_t, 2> AllowedSpeedsOnSync(int receivedMode, int copyMode,
-                                                 const EthernetPortsState& state,
-                                                 const std::array<std::uint32_t, 2>& current);
-
 struct SpeedCorrection {
     bool changed = false;
     std::array<std::uint32_t, 2> speed{};
@@ -52,6 +45,29 @@ struct SpeedCorrection {
 // 100.
 SpeedCorrection CorrectPortSpeeds(const EthernetPortsState& state,
                                   const std::array<std::uint32_t, 2>& allowed);
+
+// What the page does with a received interface setup (70 bytes, host order), step by step:
+//  1. the allowed-speed words: entering dual-port mode (received mode 2, the page's copy not)
+//     offers every first-mode speed the ports have; otherwise, with neither port button down,
+//     they are derived again; else they stay;
+//  2. the received record becomes the page's copy;
+//  3. a present port whose button is not down and whose speed is not allowed is corrected (the
+//     corrected record is written once per received record, see CorrectionOnce, and read again);
+//  4. ports of kind 1 or 2 get their kind again: 2 when their entry's first byte is 2 (and then a
+//     set flag byte 19 is cleared and the record written), else 1; the record is read again and
+//     the allowed-speed words derived again.
+struct EthernetSyncPlan {
+    std::array<std::uint32_t, 2> allowed{};
+    bool writeCorrection = false;
+    std::vector<std::uint8_t> corrected;    // the record with the corrected speeds
+    std::array<int, 2> reapplyKind{-1, -1}; // -1: the port keeps its kind
+    std::array<bool, 2> clearFlag{};        // clear entry byte 19 and write the record
+};
+// `state` carries the capability words, kinds, button states and tests; its speeds are taken
+// from the received record. A record shorter than 70 bytes plans nothing but the allowed words.
+EthernetSyncPlan PlanEthernetSync(const std::uint8_t* received, std::size_t size, int copyMode,
+                                  EthernetPortsState state,
+                                  const std::array<std::uint32_t, 2>& currentAllowed);
 
 // Remembers the last received record a correction was written for, so that a target that keeps
 // its value is corrected once, not on every echo.

@@ -3,11 +3,14 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
 
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 
@@ -306,6 +309,92 @@ TEST_F(ConnectEthernetPortsTest, ASpeedCorrectionIsWrittenOnceToATargetThatKeeps
     EXPECT_EQ(items.CountOf(40), before + 4);
     EXPECT_EQ(p.SlotButton(diagram::kSlotPort1).GetCaption(),
               diagram::EthernetPortCaption(2, 0, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectEthernetPortsTest, TheEthernetWizardStartWritesTheInterfaceSetupAtOnce) {
+    CConnectDlg& p = MakePage();
+    const std::size_t before = items.CountOf(40);
+    p.SendEvent(1197, DISPID_CLICK);
+    EXPECT_EQ(items.CountOf(40), before + 2);
+    std::array<BYTE, 70> setup{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+    EXPECT_EQ(setup[4], 2); // both ports prepared
+    for (std::size_t entry : {6u, 26u}) {
+        DWORD speed = 0;
+        std::memcpy(&speed, setup.data() + entry + 15, 4);
+        EXPECT_EQ(speed, 100u) << entry;
+    }
+    auto* step = dynamic_cast<setup::CStandInStep*>(p.ChildDialog(CConnectDlg::kChoiceStep));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Arguments().values, (std::vector<int>{12, 0, 0, 0, 0}));
+    EXPECT_EQ(p.WizardRunning(), 1);
+    EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnPort1);
+}
+
+TEST_F(ConnectHandlersTest, ARoundTripDelayMeasurementBlocksTheE34Opener) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(203, 0));
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotE34).GetDown());
+    RunRoundTripDelay(0);
+    DoubleClick(1092);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    RunRoundTripDelay(1); // the other test's measurement does not matter
+    std::array<BYTE, 30> off{};
+    const DWORD size = 30;
+    std::memcpy(off.data(), &size, 4);
+    uds.SetRoundTripDelayConfig(reinterpret_cast<const ROUND_TRIP_DELAY_CONFIG&>(*off.data()));
+    DoubleClick(1092);
+    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{406}));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, AnOc12TestOverSts3cResetsTheMultiplexAndKeepsTheLabel) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 19> oc12{};
+    const DWORD size = 19;
+    std::memcpy(oc12.data(), &size, 4);
+    oc12[5] = 1; // STS-3c
+    uds.SetSTS12MuxConfig(reinterpret_cast<const OC12_MUX_CONFIG&>(*oc12.data()));
+    p.SendEvent(1064, DISPID_CLICK);
+    p.SetOpticalRate(1);
+    p.SetDS3E3AnalyzerChoice(0);
+    p.ChooseDS3E3Analyzer();
+    ASSERT_EQ(p.TestType(0), 12);
+    std::array<BYTE, 19> now{};
+    uds.GetSTS12MuxConfig(reinterpret_cast<OC12_MUX_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[5], 0);
+    EXPECT_EQ(now[4], 1);
+    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatStsChannelLabel(1, 1, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, ADs3TestOnTheElectricalConnectorGivesItBackWhenCleared) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[11] = 1; // the EC-1 connector carries DS3
+    uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    std::array<BYTE, 21> ds3{};
+    uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    ds3[20] = 1;
+    uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(2, 0));
+    EXPECT_EQ(p.Choices().electrical, 0);
+    page->SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    EXPECT_EQ(p.Choices().electrical, 2);
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    EXPECT_EQ(ec1[11], 0);
 }
 
 } // namespace connect_handlers_test

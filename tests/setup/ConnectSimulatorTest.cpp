@@ -231,3 +231,38 @@ TEST_F(ConnectSimulatorTest, ATestCaseAnswerOfEightMarksNoPath) {
 }
 
 } // namespace connect_simulator_test
+
+namespace connect_simulator_test {
+
+constexpr DWORD kStmConnectorOpcode = 37;
+
+TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWritten) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    std::array<BYTE, 167> au4Record{};
+    const DWORD au4Size = 167;
+    std::memcpy(au4Record.data(), &au4Size, 4);
+    au4Record[8] = 1;
+    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
+              1);
+    main.namingMode = 1;
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1064, DISPID_CLICK);
+    const auto press = [&](int id) {
+        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
+        ASSERT_NE(step, nullptr);
+        step->SendEvent(id, DISPID_CLICK);
+    };
+    for (int i = 0; i < 4; ++i) {
+        press(setup::CStandInStep::IDC_NEXT); // to choice step 17
+    }
+    p.SetCurrentStep(7);
+    target.WithModel<sim::RecordFamilyModel>(
+        kStmConnectorOpcode, [](sim::RecordFamilyModel& model) { model.replyStatus = 8; });
+    press(setup::CStandInStep::IDC_FINISH);
+    EXPECT_EQ(TypeIn(SimulatorTestCase(), 0), 98);
+    EXPECT_EQ(p.TestType(0), 98);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "\n\n The target refused the setup of: STM-1 interface.");
+}
+
+} // namespace connect_simulator_test

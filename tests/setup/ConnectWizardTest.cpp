@@ -297,3 +297,21 @@ TEST_F(ConnectWizardTest, StagedBlocksTakeOnlyTheirOwnSize) {
 }
 
 } // namespace connect_wizard_test
+
+namespace connect_wizard_test {
+
+TEST_F(ConnectWizardTest, ATestSetUpOfflineIsNotDrawnAgainByItsOwnItem) {
+    CConnectDlg& p = MakePage();
+    Click(1056);
+    p.WizardNext(0);
+    ASSERT_EQ(p.TestType(0), 1);
+    const std::size_t written = items.CountOf(38);
+    // The main window hands the data layer's notice of the write back to the page.
+    p.OnTargetEvent(38, nullptr);
+    EXPECT_EQ(items.CountOf(38), written);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(p.TestsInUse(), 1);
+    EXPECT_EQ(DownSlots(), (std::vector<int>{0, 11}));
+}
+
+} // namespace connect_wizard_test

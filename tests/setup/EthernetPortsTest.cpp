@@ -84,21 +84,55 @@ TEST(EthernetSpeedFlagTest, SpeedCorrections) {
     EXPECT_FALSE(c.changed); // port 1 down, port 2 absent
 }
 
-TEST(EthernetSpeedFlagTest, AllowedSpeedsWhenASetupArrives) {
+std::vector<std::uint8_t> InterfaceSetupRecord(int mode, std::uint32_t speed0,
+                                               std::uint32_t speed1) {
+    std::vector<std::uint8_t> record(70, 0);
+    record[kInterfaceSetupModeOffset] = static_cast<std::uint8_t>(mode);
+    SetPortSpeed(record.data(), 0, speed0);
+    SetPortSpeed(record.data(), 1, speed1);
+    return record;
+}
+
+TEST(EthernetSpeedFlagTest, SyncOfAReceivedSetup) {
     EthernetPortsState s;
     s.capability = {0x0707, 0x0F0F};
     s.kind = {0, 0};
     const std::array<std::uint32_t, 2> current = {0x1, 0x2};
-    EXPECT_EQ(AllowedSpeedsOnSync(2, 0, s, current), (std::array<std::uint32_t, 2>{0x7, 0xF}));
-    EXPECT_EQ(AllowedSpeedsOnSync(2, 2, s, current), (std::array<std::uint32_t, 2>{0x303, 0x303}));
-    s.down[1] = true;
-    EXPECT_EQ(AllowedSpeedsOnSync(0, 0, s, current), current);
 
-    std::vector<std::uint8_t> record(70, 0);
-    SetPortSpeed(record.data(), 1, 1000);
-    EXPECT_EQ(PortSpeedOf(record.data(), 1), 1000u);
-    EXPECT_EQ(PortSpeedOf(record.data(), 0), 0u);
-    EXPECT_EQ(PortSpeedOf(record.data(), 2), 0u);
+    // Entering dual-port mode offers every first-mode speed; 100 and 1000 stay.
+    std::vector<std::uint8_t> r = InterfaceSetupRecord(2, 100, 1000);
+    EthernetSyncPlan plan = PlanEthernetSync(r.data(), r.size(), 0, s, current);
+    EXPECT_EQ(plan.allowed, (std::array<std::uint32_t, 2>{0x7, 0xF}));
+    EXPECT_FALSE(plan.writeCorrection);
+
+    // Already in that mode: derived again by kind 0 (10/100 only), so 1000 goes back to 100.
+    plan = PlanEthernetSync(r.data(), r.size(), 2, s, current);
+    EXPECT_EQ(plan.allowed, (std::array<std::uint32_t, 2>{0x303, 0x303}));
+    EXPECT_TRUE(plan.writeCorrection);
+    EXPECT_EQ(PortSpeedOf(plan.corrected.data(), 0), 100u);
+    EXPECT_EQ(PortSpeedOf(plan.corrected.data(), 1), 100u);
+
+    // A port button down keeps the words as they are.
+    s.down[1] = true;
+    plan = PlanEthernetSync(r.data(), r.size(), 2, s, current);
+    EXPECT_EQ(plan.allowed, current);
+
+    // Kinds 1 and 2 are applied again from the entry's first byte; a set flag is cleared.
+    s.down = {false, false};
+    s.kind = {1, 2};
+    r = InterfaceSetupRecord(0, 1000, 1000);
+    r[kInterfaceSetupPortEntry[1]] = 2;
+    r[kInterfaceSetupPortEntry[1] + kPortFlagOffset] = 1;
+    plan = PlanEthernetSync(r.data(), r.size(), 0, s, current);
+    EXPECT_EQ(plan.reapplyKind, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(plan.clearFlag, (std::array<bool, 2>{false, true}));
+
+    // A short record plans nothing.
+    plan = PlanEthernetSync(r.data(), 40, 0, s, current);
+    EXPECT_EQ(plan.allowed, current);
+    EXPECT_FALSE(plan.writeCorrection);
+    EXPECT_TRUE(plan.corrected.empty());
+    EXPECT_EQ(PortSpeedOf(r.data(), 2), 0u);
 }
 
 TEST(EthernetSpeedFlagTest, TargetThatKeepsItsSpeedIsCorrectedOnce) {
