@@ -142,7 +142,9 @@ void CSetupStepFrame::OnBack() {
         return;
     }
     SetupStepHost* host = Host();
-    StoreStaged();
+    if (StoresOnBack()) {
+        StoreStaged();
+    }
     if (OpenBackTarget()) {
         host->CloseStep(this);
     }

@@ -92,6 +92,8 @@ protected:
     }
     // Steps that enable the page and page switching before they hand over to the wizard.
     virtual bool EnablesPageBeforeFinish() const { return false; }
+    // Back keeps the working copy in the staged block (one step drops it instead).
+    virtual bool StoresOnBack() const { return true; }
     // The wizard's navigation buttons move left as the step is laid out.
     virtual bool ShiftsWizardButtons() const { return true; }
 

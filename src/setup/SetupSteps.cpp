@@ -1,6 +1,7 @@
 #include "src/setup/SetupSteps.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/setup/Au3MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
@@ -36,6 +37,10 @@ constexpr Row kSteps[] = {
     {setup::CzvtOC48MuxConfig::IDD, &MakerOf<setup::CzvtOC48MuxConfig>},
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
     {setup::CzvtVxMuxConfig::IDD, &MakerOf<setup::CzvtVxMuxConfig>},
+    {setup::CzvtSTM1AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM1AU3MuxConfig>},
+    {setup::CzvtSTM4AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM4AU3MuxConfig>},
+    {setup::CzvtSTM16AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM16AU3MuxConfig>},
+    {setup::CzvtSTM64AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM64AU3MuxConfig>},
 };
 
 } // namespace setup_steps

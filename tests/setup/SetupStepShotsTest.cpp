@@ -106,6 +106,10 @@ TEST_F(SetupStepShotsTest, MultiplexSteps) {
         Shoot("oc12-mux-standalone-" + l, 244, 0, {});
         Shoot("oc48-mux-standalone-" + l, 245, 0, {});
         Shoot("oc192-mux-wizard-" + l, 352, 1, {});
+        Shoot("vc12-mux-wizard-" + l, 405, 1, {1, 17});
+        Shoot("vt15-mux-standalone-" + l, 405, 0, {0, 17});
+        Shoot("stm16-au3-wizard-" + l, 333, 1, {});
+        Shoot("stm1-au3-standalone-" + l, 331, 0, {});
     }
 }
 
