@@ -5,6 +5,7 @@
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
+#include "src/setup/M13MuxStep.h"
 #include "src/setup/OcnMuxSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupStepFactory.h"
@@ -37,6 +38,7 @@ constexpr Row kSteps[] = {
     {setup::CzvtOC48MuxConfig::IDD, &MakerOf<setup::CzvtOC48MuxConfig>},
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
     {setup::CzvtVxMuxConfig::IDD, &MakerOf<setup::CzvtVxMuxConfig>},
+    {setup::CzvtM13MuxConfig::IDD, &MakerOf<setup::CzvtM13MuxConfig>},
     {setup::CzvtSTM1AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM1AU3MuxConfig>},
     {setup::CzvtSTM4AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM4AU3MuxConfig>},
     {setup::CzvtSTM16AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM16AU3MuxConfig>},

@@ -110,6 +110,8 @@ TEST_F(SetupStepShotsTest, MultiplexSteps) {
         Shoot("vt15-mux-standalone-" + l, 405, 0, {0, 17});
         Shoot("stm16-au3-wizard-" + l, 333, 1, {});
         Shoot("stm1-au3-standalone-" + l, 331, 0, {});
+        Shoot("m13-ds1-standalone-" + l, 121, 0, {0, 14});
+        Shoot("m13-e1-wizard-" + l, 121, 1, {2, 14});
     }
 }
 
