@@ -7,6 +7,7 @@
 #include "src/setup/ConnectDlg.h"
 #include "src/text/AuMuxTexts.h"
 
+#include <cstring>
 #include <string>
 
 namespace au3_mux_steps {
@@ -233,8 +234,13 @@ void CzvtAu3MuxStep::Send() {
     Data()->RunAccessor(au3_mux_steps::AccessOf(m_layout.variant).set, set);
 }
 
+void CzvtAu3MuxStep::SetCode(DWORD code) {
+    // The record's changed-field code is a 32-bit word.
+    std::memcpy(m_record.data() + au3_mux_steps::kCode, &code, 4);
+}
+
 void CzvtAu3MuxStep::ApplyChange(BYTE code) {
-    m_record[au3_mux_steps::kCode] = code;
+    SetCode(code);
     Disarm();
     if (IsLive()) {
         Send();
@@ -262,7 +268,7 @@ void CzvtAu3MuxStep::OnClickActivateTcm() {
     m_record[kTcmActive] = Control<CTvkBttn>(IDC_TCM).GetValue() != 0 ? 1 : 0;
     if (Mode() == 0) {
         ui::CWaitCursor wait;
-        m_record[kCode] = 128;
+        SetCode(128);
         if (IsStm1()) {
             // STM-1 sends at once, whatever the diagram shows.
             Send();

@@ -57,6 +57,7 @@ private:
     bool IsLive() const;
     void Send();
     void ApplyChange(BYTE code);
+    void SetCode(DWORD code);
 
     const Layout& m_layout;
     std::array<BYTE, kRecordSize> m_record{};

@@ -2,6 +2,7 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/setup/Au3MuxSteps.h"
+#include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
@@ -39,6 +40,10 @@ constexpr Row kSteps[] = {
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
     {setup::CzvtVxMuxConfig::IDD, &MakerOf<setup::CzvtVxMuxConfig>},
     {setup::CzvtM13MuxConfig::IDD, &MakerOf<setup::CzvtM13MuxConfig>},
+    {setup::CzvtSTM1AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM1AU4MuxConfig>},
+    {setup::CzvtSTM4AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM4AU4MuxConfig>},
+    {setup::CzvtSTM16AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM16AU4MuxConfig>},
+    {setup::CzvtSTM64AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM64AU4MuxConfig>},
     {setup::CzvtSTM1AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM1AU3MuxConfig>},
     {setup::CzvtSTM4AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM4AU3MuxConfig>},
     {setup::CzvtSTM16AU3MuxConfig::IDD, &MakerOf<setup::CzvtSTM16AU3MuxConfig>},

@@ -112,6 +112,8 @@ TEST_F(SetupStepShotsTest, MultiplexSteps) {
         Shoot("stm1-au3-standalone-" + l, 331, 0, {});
         Shoot("m13-ds1-standalone-" + l, 121, 0, {0, 14});
         Shoot("m13-e1-wizard-" + l, 121, 1, {2, 14});
+        Shoot("stm16-au4-wizard-" + l, 334, 1, {});
+        Shoot("stm1-au4-standalone-" + l, 329, 0, {});
     }
 }
 

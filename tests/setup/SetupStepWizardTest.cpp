@@ -6,6 +6,7 @@
 
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
@@ -84,10 +85,9 @@ TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {
     EXPECT_EQ(Choice()->Kind(), 5);
     ChooseOnCurrent(6);
     Press(CzvtOCNRateConfig::IDC_NEXT);
-    auto* mux = dynamic_cast<setup::CStandInStep*>(Current());
+    auto* mux = dynamic_cast<setup::CzvtSTM1AU4MuxConfig*>(Current());
     ASSERT_NE(mux, nullptr);
-    EXPECT_EQ(mux->RegistrationId(), 329);
-    Press(setup::CStandInStep::IDC_NEXT);
+    Press(4240); // AU mode AU-4: choice step 17
     ASSERT_NE(Choice(), nullptr);
     EXPECT_EQ(Choice()->Kind(), 17);
     ChooseOnCurrent(7); // VC-12
