@@ -347,6 +347,11 @@ void CzvtLowStsMuxStep::RefreshConnectorState() {
     }
 }
 
+void CzvtLowStsMuxStep::RefreshFromTarget() {
+    RefreshConnectorState();
+    CSetupStepFrame::RefreshFromTarget();
+}
+
 void CzvtLowStsMuxStep::DrawMap(int mode) {
     const unsigned mask = Mask(mode);
     CCustomFlexgrid& grid = Grid();

@@ -51,6 +51,9 @@ public:
     int CellCount() const { return m_cellCount; }
     // The connector record's clock mode enables the map (item 28 or 29 of the page).
     void RefreshConnectorState();
+    // The page refreshes the step for its connector record's items as for its own record: both
+    // are re-read.
+    void RefreshFromTarget() override;
     // The loop-through mask of a mode.
     unsigned Mask(int mode) const;
 

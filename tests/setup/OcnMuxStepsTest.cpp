@@ -137,6 +137,10 @@ TEST_F(OcnMuxStepsTest, TheMapIsEditableOnlyWhenLoopTimed) {
     step.RefreshConnectorState();
     EXPECT_TRUE(step.GetDlgItem(1788)->IsWindowEnabled());
     EXPECT_TRUE(step.Control<CTvkBttn>(S::IDC_ALL_OFF).IsEnabledLook());
+    // The page's refresh for item 29 reaches the step as RefreshFromTarget.
+    ClockMode(A::GetOC12ConnectorConfig, A::SetOC12ConnectorConfig, 2);
+    step.RefreshFromTarget();
+    EXPECT_FALSE(step.GetDlgItem(1788)->IsWindowEnabled());
 }
 
 TEST_F(OcnMuxStepsTest, SetAllOffAndOnInSts1) {
