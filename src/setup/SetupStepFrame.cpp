@@ -16,6 +16,7 @@ constexpr int kWizardButtonShift = 30;
 constexpr int kWizardBottomGap = 45;
 // Stand-alone: Default moves right and Close left by this much, towards the middle.
 constexpr int kStandAloneShift = 80;
+constexpr int kSelectionFieldHeight = 16;
 
 void MoveBy(CWnd* control, int dx) {
     if (control == nullptr || control->Widget() == nullptr) {
@@ -221,7 +222,14 @@ void CSetupStepFrame::ShowControl(int id, bool show) {
 }
 
 void CSetupStepFrame::GivePageFont(int id) {
-    if (Host() == nullptr || GetDlgItem(id) == nullptr) {
+    if (GetDlgItem(id) == nullptr) {
+        return;
+    }
+    // The owner-drawn lists' heights: 16 pixels for the selection field, 21 for the items.
+    CCustomComboBox& box = Combo(id);
+    box.SetItemHeight(-1, setup_step_frame::kSelectionFieldHeight);
+    box.SetItemHeight(0, CCustomComboBox::kItemHeight);
+    if (Host() == nullptr) {
         return;
     }
     if (const QFont* font = Host()->GetPageFont(); font != nullptr) {

@@ -106,7 +106,7 @@ protected:
     void Arm() { m_refreshArmed = 1; }
     void EnableButton(int id, bool enable);
     void ShowControl(int id, bool show);
-    // The page font to a combo box (nothing when the page has none).
+    // A combo box's item heights, and the page font (none when the page has none).
     void GivePageFont(int id);
     // The combo box of a control id.
     CCustomComboBox& Combo(int id);

@@ -180,4 +180,13 @@ TEST_F(SetupStepFrameTest, FinishIsEnabledByTheChoiceRule) {
     }
 }
 
+TEST_F(SetupStepFrameTest, ListsHaveTheStepsItemHeights) {
+    auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, 0, {28});
+    for (int id : {4806, 2150}) {
+        auto& box = step.Control<CCustomComboBox>(id);
+        EXPECT_EQ(box.GetItemHeight(-1), 16) << id;
+        EXPECT_EQ(box.GetItemHeight(0), 21) << id;
+    }
+}
+
 } // namespace setup_step_frame_test
