@@ -4,6 +4,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/SonetAnalyseResource.h"
+#include "src/panels/sonet/SonetSdhLabels.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/SonetSdhAlarmTexts.h"
 
@@ -275,16 +276,6 @@ std::span<const ErrorRowSpec> ErrorRows() {
     return kErrorRows;
 }
 
-const char* SdhRowLabel(int layer, int sdhItem) {
-    static const TextTable* const kTables[] = {
-        &g_strSdhRsErrorAlarmNames, &g_strSdhMsErrorAlarmNames, &g_strSdhHpErrorAlarmNames,
-        &g_strSdhLpErrorAlarmNames};
-    if (layer < 0 || layer > 3 || sdhItem < 0) {
-        return "";
-    }
-    return kTables[layer]->Text(static_cast<std::size_t>(sdhItem));
-}
-
 } // namespace sonet_analyse
 
 CzvtSonetAnalyseDlg::CzvtSonetAnalyseDlg(CWnd* host, BYTE* analyserBuffer, CUpdateDataStruct* data)
@@ -372,10 +363,10 @@ void CzvtSonetAnalyseDlg::ApplyCaptions() {
         return; // the SONET labels are the template's
     }
     for (const AlarmRowSpec& row : AlarmRows()) {
-        label(AlarmLabel(row.row), SdhRowLabel(row.layer, row.sdhItem));
+        label(AlarmLabel(row.row), SdhLayerLabel(row.layer, row.sdhItem));
     }
     for (const ErrorRowSpec& row : ErrorRows()) {
-        label(ErrorLabel(row.row), SdhRowLabel(row.layer, row.sdhItem));
+        label(ErrorLabel(row.row), SdhLayerLabel(row.layer, row.sdhItem));
     }
 }
 

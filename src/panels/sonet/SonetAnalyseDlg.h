@@ -47,8 +47,6 @@ struct ErrorRowSpec {
 
 std::span<const AlarmRowSpec> AlarmRows();
 std::span<const ErrorRowSpec> ErrorRows();
-// The SDH label of a layer's row.
-const char* SdhRowLabel(int layer, int sdhItem);
 
 inline constexpr std::uint16_t kFrequencyOffset = 267;
 inline constexpr std::uint16_t kFrequencyCurrent = 275;
