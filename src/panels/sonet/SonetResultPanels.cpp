@@ -3,6 +3,7 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/sonet/SonetAnalyseDlg.h"
 #include "src/panels/sonet/SonetInjectDlg.h"
+#include "src/panels/sonet/SonetPatternDlg.h"
 
 void RegisterSonetResultPanels() {
     telecom::RegisterHalfPageClass(
@@ -14,5 +15,10 @@ void RegisterSonetResultPanels() {
         CzvtSonetInjectDlg::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtSonetInjectDlg>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtSonetPatternDlg::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtSonetPatternDlg>(args.host, args.data);
         });
 }
