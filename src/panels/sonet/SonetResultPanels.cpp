@@ -1,6 +1,7 @@
 #include "src/panels/sonet/SonetResultPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/panels/sonet/SonetAnalyseDlg.h"
 #include "src/panels/sonet/SonetInjectDlg.h"
 #include "src/panels/sonet/SonetPatternDlg.h"
@@ -20,5 +21,10 @@ void RegisterSonetResultPanels() {
         CzvtSonetPatternDlg::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtSonetPatternDlg>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtOHGenerator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtOHGenerator>(args.host, args.data);
         });
 }

@@ -224,6 +224,7 @@ TEST_F(SonetInjectPageTest, LowRateB1IsContinuousAndB3IsPickedWithoutTheContinuo
     auto panel = Make();
     ASSERT_TRUE(Choose(*panel, IDC_GENERATION_ERROR, "Section B1 (BIP)"));
     EXPECT_EQ(panel->GetDlgItemText(IDC_RATE), "Continuous");
+    ui::test::TakeModalLog();
     ASSERT_TRUE(ui::test::Click(*panel, IDC_RATE));
     EXPECT_EQ(ui::test::TakeModalLog(), "");
     ASSERT_TRUE(Choose(*panel, IDC_GENERATION_ERROR, "Path B3 (BIP)"));
