@@ -1,6 +1,7 @@
 #include "src/panels/sonet/SonetResultPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/sonet/OhCaptureDlg.h"
 #include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/panels/sonet/SonetAnalyseDlg.h"
 #include "src/panels/sonet/SonetInjectDlg.h"
@@ -26,5 +27,10 @@ void RegisterSonetResultPanels() {
         CzvtOHGenerator::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtOHGenerator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtOHCapture::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtOHCapture>(args.host, args.data);
         });
 }

@@ -1,8 +1,11 @@
 // The overhead sequence generator panel against the target simulator over UDP on loopback:
-// "Play" and "New" arrive as the overhead engine record with their changed-field codes.
+// "Play" and "New" arrive as the overhead engine record with their changed-field codes, and so
+// does the capture panel's "Start".
 
 #include "platform/ui/TestSeam.h"
 #include "src/opcodes/records/SonetRecords.h"
+#include "src/panels/sonet/OhCaptureDlg.h"
+#include "src/panels/sonet/OhCaptureResource.h"
 #include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/panels/sonet/OhGeneratorResource.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
@@ -60,6 +63,21 @@ TEST_F(SonetOhGeneratorLinkTest, PlayAndNewArriveWithTheirCodes) {
     ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_NEW));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 1024; }));
     EXPECT_EQ(TargetRecord().entryCount, 0);
+}
+
+class SonetOhCaptureLinkTest : public SonetOhGeneratorLinkTest {};
+
+TEST_F(SonetOhCaptureLinkTest, StartAndStopArriveWithCode1) {
+    CzvtOHCapture panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_START));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 1; }));
+    EXPECT_EQ(TargetRecord().changeWord, 1u);
+    EXPECT_EQ(panel.SkipCount(), 2);
+    panel.OnTargetEvent(152, nullptr);
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 0; }));
+    EXPECT_EQ(TargetRecord().changeWord, 1u);
 }
 
 } // namespace sonet_oh_generator_link_test
