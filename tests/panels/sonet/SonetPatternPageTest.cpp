@@ -236,6 +236,24 @@ TEST_F(SonetPatternPageTest, AMultiplexItemWithTheSameModeDoesNothing) {
     EXPECT_EQ(Items(*panel, IDC_PATTERN).size(), 2u);
 }
 
+TEST_F(SonetPatternPageTest, BoardType3OffersOnlyPrbs23OnAConcatenatedOc48) {
+    app.SetBoardPresent(3);
+    SetTestCase(0, kOc48Path, 1);
+    SetOc48Mode(3, 0);
+    auto panel = Make();
+    EXPECT_EQ(Items(*panel, IDC_PATTERN), std::vector<std::string>{"PRBS 2E23-1"});
+    for (int id : {IDC_RATE_HEAD, IDC_RATE_ON, IDC_RATE}) {
+        EXPECT_FALSE(panel->GetDlgItem(id)->HasVisibleStyle()) << id;
+    }
+    SetOc48Mode(2, 0);
+    panel->OnTargetEvent(34, nullptr);
+    EXPECT_EQ(Items(*panel, IDC_PATTERN), (std::vector<std::string>{"PRBS 2E23-1", "PRBS 2E15-1"}));
+    for (int id : {IDC_RATE_HEAD, IDC_RATE_ON, IDC_RATE}) {
+        EXPECT_TRUE(panel->GetDlgItem(id)->HasVisibleStyle()) << id;
+    }
+    EXPECT_EQ(panel->GetDlgItemText(IDC_RATE), "1.0x10E-2");
+}
+
 TEST_F(SonetPatternPageTest, ATypedUserPatternGoesOutOnlyWhenTheFieldIsLeftChanged) {
     SetTestCase(0, kOc192Path, 1);
     SetOc192Mode(4);
