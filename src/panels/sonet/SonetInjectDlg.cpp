@@ -452,8 +452,8 @@ void CzvtSonetInjectDlg::ShowAlarmSelection(int pressed) {
 
 void CzvtSonetInjectDlg::ApplyOneAlarmRule() {
     for (int alarm : sonet_inject::OneAlarmOrder()) {
-        const sonet_inject::AlarmSpec& spec = sonet_inject::AlarmOf(alarm);
-        if (m_record.alarms[static_cast<std::size_t>(spec.offset - 8)] == 1) {
+        const sonet_inject::AlarmSpec& entry = sonet_inject::AlarmOf(alarm);
+        if (m_record.alarms[static_cast<std::size_t>(entry.offset - 8)] == 1) {
             ShowAlarmSelection(alarm);
             return;
         }
@@ -500,11 +500,11 @@ void CzvtSonetInjectDlg::Send(std::uint32_t changeCode) {
 
 void CzvtSonetInjectDlg::OnAlarmClick(int alarm) {
     using namespace sonet_inject;
-    const AlarmSpec& spec = AlarmOf(alarm);
+    const AlarmSpec& entry = AlarmOf(alarm);
     const bool pressed = Control<CTvkBttn>(AlarmButtonId(alarm)).GetValue() != 0;
-    m_record.alarms[static_cast<std::size_t>(spec.offset - 8)] = pressed ? 1 : 0;
+    m_record.alarms[static_cast<std::size_t>(entry.offset - 8)] = pressed ? 1 : 0;
     ShowAlarmSelection(pressed ? alarm : -1);
-    Send(AlarmBit(spec));
+    Send(AlarmBit(entry));
 }
 
 void CzvtSonetInjectDlg::OnSendError() {

@@ -117,9 +117,9 @@ std::span<const AlarmSpec> Alarms() {
 }
 
 const AlarmSpec& AlarmOf(int alarm) {
-    for (const AlarmSpec& spec : sonet_inject_tables::kAlarms) {
-        if (spec.alarm == alarm) {
-            return spec;
+    for (const AlarmSpec& entry : sonet_inject_tables::kAlarms) {
+        if (entry.alarm == alarm) {
+            return entry;
         }
     }
     return sonet_inject_tables::kAlarms[0];

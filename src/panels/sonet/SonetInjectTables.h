@@ -45,8 +45,8 @@ struct AlarmSpec {
 };
 std::span<const AlarmSpec> Alarms();
 const AlarmSpec& AlarmOf(int alarm);
-inline std::uint32_t AlarmBit(const AlarmSpec& spec) {
-    return 1u << (spec.offset - 8);
+inline std::uint32_t AlarmBit(const AlarmSpec& entry) {
+    return 1u << (entry.offset - 8);
 }
 // The order in which the one-alarm rule looks for the alarm that is on.
 std::span<const int> OneAlarmOrder();
