@@ -9,6 +9,7 @@
 #include "src/text/SonetSdhAlarmTexts.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
