@@ -6,6 +6,7 @@
 #include "src/app/Travik200App.h"
 #include "src/link/RkConnection.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/setup/SetupSteps.h"
 
 #include <memory>
 
@@ -60,6 +61,7 @@ public:
 } // namespace setup_pages
 
 void RegisterSetupPages() {
+    setup::RegisterSetupSteps();
     app::RegisterPageClass(CConnectDlg::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<setup_pages::CMainWindowConnectDlg>(window, data);
     });
