@@ -215,7 +215,7 @@ BOOL CConnectDlg::OnInitDialog() {
     ReadTestCase();
     m_electricalBytes = kElectricalInterfaceBytes;
     // 10: defaults by naming.
-    const bool sdh = m_host.NamingMode() == 1;
+    const bool sdh = m_pUDS != nullptr && m_pUDS->IsSdhNaming();
     const int keepRate = m_choices.opticalRate;
     m_choices = DefaultChoices(sdh);
     m_choices.opticalRate = keepRate;

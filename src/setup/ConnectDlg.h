@@ -47,8 +47,6 @@ public:
     virtual WORD GetLinkStatus() = 0;
     // A live unit, demo operation or a remote connection: the global alarm lights are shown.
     virtual bool IsOnlineOrRemote() = 0;
-    // The unit's naming mode: 1 SDH wording, any other value SONET wording.
-    virtual int NamingMode() = 0;
     // The Ethernet ports' capability words from the inventory (0: none known).
     virtual std::array<std::uint32_t, 2> EthernetCapability() = 0;
 };
@@ -186,7 +184,7 @@ public:
     int GetEthernetAnalyzerKind(int port) override;
     BOOL IsChoiceAllowed(int column, int index, int level, int category) override;
     int GetColumnTestType(int column, int index) override;
-    int GetPayloadKind(int column, int index) override;
+    int GetPayloadKind() override;
     int GetTestTypeCategory(int code) override;
     int GetTestTypeMapping(int code) override;
     std::size_t GetWizardConfigBlockSize(int type, int variant) override;
@@ -299,6 +297,7 @@ private:
     void CloseKind(int registrationId);
     void SetNameLabel(int test, const std::string& name);
     void RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code);
+    void UpdateBitsCaption();
     void ClearTest(int test);
     void StartStop(int test);
     void ToggleLaser(int laser);

@@ -261,6 +261,8 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         UpdateTestButtons(1);
         break;
     case EventSpecial::BitsCaption:
+        UpdateBitsCaption();
+        break;
     case EventSpecial::None:
         break;
     }
@@ -343,6 +345,7 @@ void CConnectDlg::RefreshPage() {
         const auto* b = reinterpret_cast<const BYTE*>(&bits);
         GetDlgItem(IDC_BITS_MARKER)->ShowWindow(b[4] != 0 || b[13] == 2 ? SW_HIDE : SW_SHOW);
     }
+    UpdateBitsCaption();
     UpdateTestButtons(0);
     UpdateTestButtons(1);
 }

@@ -352,6 +352,7 @@ void CConnectDlg::OnDblClickBits() {
         EnablePageAndSwitching(TRUE);
         return;
     }
+    UpdateBitsCaption();
     dialog->ShowWindow(SW_SHOW);
 }
 

@@ -14,7 +14,7 @@ using connect_page_test_support::TestCase;
 class ConnectPageTest : public ConnectPageFixture {};
 
 TEST_F(ConnectPageTest, SdhNamingStartsOnTheECarrierChoices) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     CConnectDlg& p = MakePage();
     const diagram::DiagramChoices& c = p.Choices();
     EXPECT_EQ(c.ds1e1, 1);

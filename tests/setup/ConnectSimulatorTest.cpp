@@ -156,7 +156,7 @@ TEST_F(ConnectSimulatorTest, AWizardFinishedThroughStandInsLeavesTheSimulatorHol
     au4Record[8] = 1;
     ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
               1);
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     CConnectDlg& p = MakePage();
     p.SendEvent(1064, DISPID_CLICK);
     const auto press = [&](int id) {
@@ -244,7 +244,7 @@ TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWr
     au4Record[8] = 1;
     ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
               1);
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     CConnectDlg& p = MakePage();
     p.SendEvent(1064, DISPID_CLICK);
     const auto press = [&](int id) {

@@ -54,7 +54,7 @@ TEST_F(ConnectWizardTest, ChoiceStepRowsGiveTheirArguments) {
     };
     for (const Row& row : rows) {
         page.reset();
-        main.namingMode = row.naming;
+        uds.SetNamingMode(row.naming);
         CConnectDlg& p = MakePage();
         ASSERT_TRUE(p.OpenConfigDialog(CConnectDlg::kChoiceStep, row.step, 1)) << row.step;
         setup::CStandInStep* step = StandIn(265);
@@ -195,7 +195,7 @@ TEST_F(ConnectWizardTest, AFinishThatAssignsNothingSaysSo) {
 }
 
 TEST_F(ConnectWizardTest, AWizardThroughStandInsCommitsEachStagedBlockInPathOrder) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     // The target's STM-1 AU-4 multiplex is in AU-4 mode.
     std::array<BYTE, 167> au4Record{};
     const DWORD au4Size = 167;
