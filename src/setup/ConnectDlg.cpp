@@ -3,6 +3,7 @@
 
 #include "src/setup/ConnectDlg.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -169,6 +170,10 @@ BOOL CConnectDlg::OnInitDialog() {
     using namespace diagram;
     // 1-4: the selection state.
     CDialog::OnInitDialog();
+    // The start times stand out in blue from the page's other texts.
+    for (int id : {IDC_START_TIME1, IDC_START_TIME2}) {
+        Control<CStatic>(id).SetTextColor(kStartTimeColour);
+    }
     m_nBusy = 1;
     m_nCurrentColumn = kNoColumn;
     m_strTimer = {"00:00:00", "00:00:00"};

@@ -75,6 +75,7 @@ public:
     static constexpr WORD kSingleTestLinkStatus = 5106;
     static constexpr int kChoiceStep = 265;
     static constexpr int kTestNameDialog = 396;
+    static constexpr COLORREF kStartTimeColour = 0xFF0000;
 
     CConnectDlg(CWnd* mainWindow, ConnectPageHost& host, CUpdateDataStruct* data);
     ~CConnectDlg() override;
@@ -121,6 +122,9 @@ public:
     void ToggleLaser2();
     void OnClickSmartModeStart();
     void SetEthernetPortKind(int kind, int port);
+    // A port's kind applied again: the kind, the interface setup read again (kind 2 clears the
+    // port's flag byte when set, and writes the record) and the allowed speeds derived again.
+    void SetChannel(int kind, int port);
     void SyncEthernetPorts();
 
     // --- Paths
@@ -231,6 +235,8 @@ public:
     int Busy() const { return m_nBusy; }
     diagram::RateFamilyMode RateFamily() const { return m_nRateFamilyMode; }
     const std::string& TimerText(int test) const { return m_strTimer[test & 1]; }
+    // The connector activity's time in the target clock's zone ("" before the first record).
+    const std::string& ClockText() const { return m_strClock; }
     CTvkBttn& SlotButton(int slot);
     CTvkBttn& Button(int id);
     CTvkStatic& Label(int id);
@@ -292,6 +298,9 @@ private:
                         TestTypeCode assigned);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
+    // The multiplex step of the STS/AU button: STM-1e's AU-4 or AU-3 step, else by optical rate
+    // and mapping; 0 when there is none.
+    int SonetSdhMuxDialogId(bool stm1e) const;
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);
     void EndWizardOnNothing(int dialogId);
     void CloseKind(int registrationId);
@@ -340,6 +349,7 @@ private:
     std::array<std::string, 2> m_strTimer{"00:00:00", "00:00:00"};
     std::array<std::string, 7> m_rowTexts{}; // DDX texts of labels 1109 .. 1143
     std::string m_strTitle;
+    std::string m_strClock;
 
     // Children.
     // Open child dialogs with the registration id of their slot, oldest first.

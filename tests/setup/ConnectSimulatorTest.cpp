@@ -86,6 +86,28 @@ protected:
         return *page;
     }
 
+    // An STM-1 wizard in SDH wording, the target's AU-4 multiplex in AU-4 mode, its first step
+    // open.
+    CConnectDlg& StartStm1Au4Wizard() {
+        SetSimulatorTestCase(MakeTestCase(0, 0));
+        std::array<BYTE, 167> au4Record{};
+        const DWORD au4Size = 167;
+        std::memcpy(au4Record.data(), &au4Size, 4);
+        au4Record[8] = 1;
+        EXPECT_EQ(
+            uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())), 1);
+        uds.SetNamingMode(1);
+        CConnectDlg& p = MakePage();
+        p.SendEvent(1064, DISPID_CLICK);
+        return p;
+    }
+    // Presses a button of the wizard's current step.
+    void Press(int id) {
+        auto* step = dynamic_cast<setup::CStandInStep*>(page->CurrentStep());
+        ASSERT_NE(step, nullptr);
+        step->SendEvent(id, DISPID_CLICK);
+    }
+
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     sim::UnitTarget unit{simulator};
@@ -148,22 +170,8 @@ TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {
 }
 
 TEST_F(ConnectSimulatorTest, AWizardFinishedThroughStandInsLeavesTheSimulatorHoldingTheTest) {
-    SetSimulatorTestCase(MakeTestCase(0, 0));
-    // The target's STM-1 AU-4 multiplex is in AU-4 mode.
-    std::array<BYTE, 167> au4Record{};
-    const DWORD au4Size = 167;
-    std::memcpy(au4Record.data(), &au4Size, 4);
-    au4Record[8] = 1;
-    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
-              1);
-    uds.SetNamingMode(1);
-    CConnectDlg& p = MakePage();
-    p.SendEvent(1064, DISPID_CLICK);
-    const auto press = [&](int id) {
-        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
-        ASSERT_NE(step, nullptr);
-        step->SendEvent(id, DISPID_CLICK);
-    };
+    CConnectDlg& p = StartStm1Au4Wizard();
+    const auto press = [&](int id) { Press(id); };
     press(setup::CStandInStep::IDC_NEXT); // STM-1 interface
     press(setup::CStandInStep::IDC_NEXT); // choice step 5
     press(setup::CStandInStep::IDC_NEXT); // AU-4 multiplex
@@ -237,21 +245,8 @@ namespace connect_simulator_test {
 constexpr DWORD kStmConnectorOpcode = 37;
 
 TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWritten) {
-    SetSimulatorTestCase(MakeTestCase(0, 0));
-    std::array<BYTE, 167> au4Record{};
-    const DWORD au4Size = 167;
-    std::memcpy(au4Record.data(), &au4Size, 4);
-    au4Record[8] = 1;
-    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
-              1);
-    uds.SetNamingMode(1);
-    CConnectDlg& p = MakePage();
-    p.SendEvent(1064, DISPID_CLICK);
-    const auto press = [&](int id) {
-        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
-        ASSERT_NE(step, nullptr);
-        step->SendEvent(id, DISPID_CLICK);
-    };
+    CConnectDlg& p = StartStm1Au4Wizard();
+    const auto press = [&](int id) { Press(id); };
     for (int i = 0; i < 4; ++i) {
         press(setup::CStandInStep::IDC_NEXT); // to choice step 17
     }
