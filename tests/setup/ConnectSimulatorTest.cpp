@@ -10,6 +10,8 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
+#include "src/core/TimeStampValue.h"
+#include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
@@ -258,6 +260,38 @@ TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWr
     EXPECT_EQ(p.TestType(0), 98);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "\n\n The target refused the setup of: STM-1 interface.");
+}
+
+constexpr DWORD kConnectorActivityOpcode = 18;
+
+TEST_F(ConnectSimulatorTest, TheActivityRecordSetsTheAlarmLightsAndTheClockText) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    const DWORD stamp = 1'700'000'000;
+    target.WithModel<sim::RecordFamilyModel>(
+        kConnectorActivityOpcode, [&](sim::RecordFamilyModel& model) {
+            std::vector<BYTE>& record = model.Record(39);
+            // Alarm indicators: 0 off, 1 on, 2 unavailable.
+            const std::pair<std::size_t, BYTE> alarms[] = {{16, 1}, {17, 2}, {20, 0},
+                                                           {21, 1}, {22, 1}, {23, 0}};
+            for (const auto& [offset, value] : alarms) {
+                record[offset] = value;
+            }
+            std::memcpy(record.data() + 24, &stamp, 4);
+        });
+    CONNECTOR_ACTIVITY activity{};
+    ASSERT_EQ(uds.GetConnectorActivity(activity, 1), 1);
+    p.OnTargetEvent(39, nullptr);
+    const std::pair<int, long> lights[] = {{2410, 1}, {2411, 0}, {2414, 0},
+                                           {2415, 1}, {2412, 1}, {2413, 0}};
+    for (const auto& [id, value] : lights) {
+        EXPECT_EQ(p.Button(id).GetValue(), value) << id;
+    }
+    char expected[TimeStampValue::kTextSize] = {};
+    ASSERT_NE(uds.GetTargetClock(), nullptr);
+    uds.GetTargetClock()->FormatZonedText(stamp, expected);
+    EXPECT_FALSE(p.ClockText().empty());
+    EXPECT_EQ(p.ClockText(), expected);
 }
 
 } // namespace connect_simulator_test
