@@ -165,6 +165,16 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
         {1059, 14, [](CConnectDlg& p) { p.SetCurrentStep(1); }, 2},
         {1064, 16, [](CConnectDlg& p) { p.SetCurrentStep(0); }, 7},
         {1064, 2, [](CConnectDlg&) {}, 10},
+        // The PDH-multiplex continuation with the multiplex free: the column's chooser.
+        {1059, 6, [](CConnectDlg&) {}, 3},
+        {1059, 6, [](CConnectDlg& p) { p.SetDS3E3Choice(1); }, 72},
+        {1059, 8, [](CConnectDlg& p) { p.SetCurrentStep(2); }, 3},
+        // Category 3: DS0/DS1 in VT1.5 on OC-3.
+        {1064, 7, [](CConnectDlg& p) { p.SetCurrentStep(3); }, 8},
+        // Category 5 and 7 end in the signal measurement.
+        {1056, 13, [](CConnectDlg& p) { p.SetCurrentStep(5); }, 50},
+        {1059, 14, [](CConnectDlg& p) { p.SetCurrentStep(7); }, 51},
+        {1859, 10, [](CConnectDlg&) {}, 11},
     };
     for (const Case& c : cases) {
         page.reset();
@@ -174,7 +184,7 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
         Click(c.column);
         c.state(p);
         p.WizardNext(c.step);
-        EXPECT_EQ(TypeIn(ReadTestCase(), 0), c.code) << c.step;
+        EXPECT_EQ(TypeIn(ReadTestCase(), 0), c.code) << c.column << " step " << c.step;
         EXPECT_EQ(p.TestType(0), c.code);
         EXPECT_EQ(p.WizardRunning(), 0);
         EXPECT_TRUE(messages.empty()) << messages.back().first;
