@@ -4,7 +4,9 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "src/controls/TestName.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/setup/EthernetPorts.h"
 #include "src/setup/SetupStepFactory.h"
 
 namespace connect_wizard_test {
@@ -16,6 +18,13 @@ using connect_page_test_support::TestCase;
 class ConnectWizardTest : public ConnectPageFixture {
 protected:
     void Click(int id) { page->SendEvent(id, DISPID_CLICK); }
+    // The data layer's interface setup in mode 1 (single port) or 2 (dual port).
+    void SetInterfaceMode(BYTE mode) {
+        std::array<BYTE, 70> setup{};
+        uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+        setup[diagram::kInterfaceSetupModeOffset] = mode;
+        uds.SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*setup.data()));
+    }
     int StepId() {
         setup::CStandInStep* step = Current();
         return step != nullptr ? step->RegistrationId() : -1;
@@ -175,6 +184,22 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
         {1056, 13, [](CConnectDlg& p) { p.SetCurrentStep(5); }, 50},
         {1059, 14, [](CConnectDlg& p) { p.SetCurrentStep(7); }, 51},
         {1859, 10, [](CConnectDlg&) {}, 11},
+        // The DS3/E3 analyzer by category: 0 DS3, 10 E3.
+        {1059, 15, [](CConnectDlg& p) { p.SetCurrentStep(0); }, 2},
+        {1059, 15,
+         [](CConnectDlg& p) {
+             p.SetDS3E3Choice(1);
+             p.SetCurrentStep(10);
+         },
+         71},
+        // Category 4 ends in the overhead processor.
+        {1064, 18, [](CConnectDlg& p) { p.SetCurrentStep(4); }, 10},
+        // The Ethernet ports' analyzers: dual-port mode (the demo's) takes both ports, single-port
+        // mode one.
+        {1197, 11, [](CConnectDlg&) {}, 63},
+        {1203, 22, [](CConnectDlg&) {}, 63},
+        {1197, 11, [this](CConnectDlg&) { SetInterfaceMode(1); }, 61},
+        {1203, 22, [this](CConnectDlg&) { SetInterfaceMode(1); }, 62},
     };
     for (const Case& c : cases) {
         page.reset();
