@@ -417,8 +417,9 @@ public:
         return m_inventory.get();
     }
 
-    // --- Naming mode ------------------------------------------------------------------------------
-    // The module's wording setting, which the pages read when they are initialised: 1 SDH wording
+    // --- Naming mode
+    // ------------------------------------------------------------------------------ The module's
+    // wording setting, which the pages read when they are initialised: 1 SDH wording
     // ("45M", "2M", "140M"; RS, MS, AU, VC, TU), any other value SONET wording. SONET until set.
     int GetNamingMode() const;
     bool IsSdhNaming() const;

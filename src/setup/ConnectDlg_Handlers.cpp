@@ -290,9 +290,9 @@ void CConnectDlg::OnDblClickTributary() {
 
 void CConnectDlg::OnDblClickStsMux() {
     using namespace diagram;
-    const int id = SonetSdhMuxDialogId(SlotButton(kSlotStsAu).GetDown() &&
-                                       m_choices.electrical == 4 &&
-                                       SlotButton(kSlotElectrical).GetDown());
+    const int id =
+        SonetSdhMuxDialogId(SlotButton(kSlotStsAu).GetDown() && m_choices.electrical == 4 &&
+                            SlotButton(kSlotElectrical).GetDown());
     if (id == 0) {
         return;
     }
@@ -501,8 +501,9 @@ void CConnectDlg::SetChannel(int kind, int port) {
     }
     SetEthernetPortKind(kind, port);
     m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
-    BYTE& flag = m_interfaceSetup[diagram::kInterfaceSetupPortEntry[static_cast<std::size_t>(port)] +
-                                  diagram::kPortFlagOffset];
+    BYTE& flag =
+        m_interfaceSetup[diagram::kInterfaceSetupPortEntry[static_cast<std::size_t>(port)] +
+                         diagram::kPortFlagOffset];
     if (kind == 2 && flag != 0) {
         flag = 0;
         m_pUDS->SetInterfaceSetup(

@@ -312,13 +312,13 @@ TEST(ChannelLabelTextTest, TributaryOwnershipFollowsTheLinesTest) {
         bool owned;
     };
     const Case cases[] = {
-        {0, 12, -1, kColumnOptical, true},     // Test 1 on STM-1
-        {1, 12, 20, kColumnElectrical, true},  // Test 2 on STM-1e
-        {1, 12, 20, kColumnOptical, false},    // the line's test is on another column
-        {0, 5, -1, kColumnElectrical, true},   // STS-1
-        {-1, 12, 20, kColumnOptical, false},   // no line test
-        {2, 12, 20, kColumnOptical, false},    // an owner that is no test
-        {0, 99, -1, kColumnOptical, false},    // an interface code the page does not know
+        {0, 12, -1, kColumnOptical, true},    // Test 1 on STM-1
+        {1, 12, 20, kColumnElectrical, true}, // Test 2 on STM-1e
+        {1, 12, 20, kColumnOptical, false},   // the line's test is on another column
+        {0, 5, -1, kColumnElectrical, true},  // STS-1
+        {-1, 12, 20, kColumnOptical, false},  // no line test
+        {2, 12, 20, kColumnOptical, false},   // an owner that is no test
+        {0, 99, -1, kColumnOptical, false},   // an interface code the page does not know
     };
     for (const Case& c : cases) {
         OwnershipTable t;
