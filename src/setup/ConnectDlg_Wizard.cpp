@@ -184,10 +184,8 @@ void CConnectDlg::CommitStagedBlocks(const diagram::TestPathSlots& path, TestTyp
     if (m_pUDS == nullptr) {
         return;
     }
-    uds::ResourceOwnership ownership{};
-    m_pUDS->GetResourceOwnership(ownership);
     OwnershipTable owners{};
-    std::copy(std::begin(ownership), std::end(ownership), owners.begin());
+    m_pUDS->GetResourceOwnership(owners);
     // The block of each layer of the path, in the path's order.
     std::vector<std::pair<int, int>> blocks;
     const int rate = m_choices.opticalRate;
