@@ -35,8 +35,6 @@ public:
         CTravik200App* app = AfxGetTravikApp();
         return app != nullptr && app->IsOnlineOrRemote();
     }
-    // The data layer keeps no naming mode yet: SONET wording.
-    int NamingMode() override { return 0; }
     std::array<std::uint32_t, 2> EthernetCapability() override {
         // The inventory names no port capability yet: both ports as in demo.
         return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
