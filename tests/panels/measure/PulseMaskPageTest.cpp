@@ -293,7 +293,7 @@ TEST_F(PulseMaskPageTest, TemplatesByStandardAndWording) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         SetTestCase(c.test);
         CPulseMask& page = Page();
         ASSERT_TRUE(ui::test::SelectByUser(page, IDC_STANDARD, c.item));
@@ -491,7 +491,7 @@ TEST_F(PulseMaskPageTest, LaidOutOverBothHalves) {
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         SetTestCase(c.test);
         Digitizer idle = CachedDigitizer();
         idle[4] = 0;
