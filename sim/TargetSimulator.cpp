@@ -149,7 +149,7 @@ void TargetSimulator::Restart() {
 
 void TargetSimulator::ForgetSessionLocked() {
     m_ackQueue.clear();
-    m_inFlight.reset();
+    m_inFlight.clear();
     m_hostSettings = HostSessionSettings{};
 }
 
@@ -304,20 +304,26 @@ DWORD TargetSimulator::RunTimers() {
             SocketSendLocked(m_heldOut->bytes);
             m_heldOut.reset();
         }
-        if (m_inFlight && m_inFlight->dueMs <= now) {
-            if (m_inFlight->sendsLeft > 0) {
-                --m_inFlight->sendsLeft;
+        bool givenUp = false;
+        for (auto it = m_inFlight.begin(); it != m_inFlight.end();) {
+            if (it->dueMs > now) {
+                ++it;
+            } else if (it->sendsLeft > 0) {
+                --it->sendsLeft;
                 ++m_resends;
-                Log("resending data frame " + std::to_string(m_inFlight->sequence));
-                m_inFlight->dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
-                TransmitLocked(m_inFlight->frame);
+                Log("resending data frame " + std::to_string(it->sequence));
+                it->dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+                TransmitLocked(it->frame);
+                ++it;
             } else {
                 ++m_givenUp;
-                Log("data frame " + std::to_string(m_inFlight->sequence) +
-                    " never acknowledged: given up");
-                m_inFlight.reset();
-                StartNextLocked();
+                Log("data frame " + std::to_string(it->sequence) + " never acknowledged: given up");
+                it = m_inFlight.erase(it);
+                givenUp = true;
             }
+        }
+        if (givenUp) {
+            StartNextLocked();
         }
         auto consider = [&](std::uint64_t at) {
             wait = std::min<std::uint64_t>(wait, at > now ? at - now : 1);
@@ -333,8 +339,8 @@ DWORD TargetSimulator::RunTimers() {
                 consider((*held)->dueMs);
             }
         }
-        if (m_inFlight) {
-            consider(m_inFlight->dueMs);
+        for (const InFlight& f : m_inFlight) {
+            consider(f.dueMs);
         }
     }
     for (const Datagram& d : take) {
@@ -526,8 +532,10 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         if (m_logger) {
             Log("host acknowledged " + std::to_string(acked));
         }
-        if (m_inFlight && m_inFlight->sequence == acked) {
-            m_inFlight.reset();
+        const auto it = std::find_if(m_inFlight.begin(), m_inFlight.end(),
+                                     [acked](const InFlight& f) { return f.sequence == acked; });
+        if (it != m_inFlight.end()) {
+            m_inFlight.erase(it);
             StartNextLocked();
         }
         return;
@@ -629,24 +637,34 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
 }
 
 void TargetSimulator::StartNextLocked() {
-    if (m_inFlight || m_ackQueue.empty()) {
-        return;
+    // The host takes a frame numbered below one it already has as a repeat, so a frame resent
+    // after a later one got through is lost. Replies may take that chance (the request that
+    // waits for a lost one fails visibly); any other frame goes alone, so that its resend is
+    // never overtaken.
+    while (!m_ackQueue.empty()) {
+        const bool reply = m_ackQueue.front().reply;
+        const bool aloneInFlight = !m_inFlight.empty() && !m_inFlight.front().reply;
+        if (reply ? aloneInFlight || m_inFlight.size() >= kMaxRepliesInFlight
+                  : !m_inFlight.empty()) {
+            return;
+        }
+        Queued next = std::move(m_ackQueue.front());
+        m_ackQueue.pop_front();
+        InFlight f;
+        f.sequence = m_nextSend++;
+        f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
+                                     next.payload);
+        f.sendsLeft = m_hostSettings.retries;
+        f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+        f.reply = reply;
+        m_inFlight.push_back(std::move(f));
+        if (m_faults.dropOutgoingData > 0) {
+            --m_faults.dropOutgoingData;
+            Log("data frame " + std::to_string(m_inFlight.back().sequence) + " not sent (fault)");
+            continue;
+        }
+        TransmitLocked(m_inFlight.back().frame);
     }
-    Queued next = std::move(m_ackQueue.front());
-    m_ackQueue.pop_front();
-    InFlight f;
-    f.sequence = m_nextSend++;
-    f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
-                                 next.payload);
-    f.sendsLeft = m_hostSettings.retries;
-    f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
-    m_inFlight = std::move(f);
-    if (m_faults.dropOutgoingData > 0) {
-        --m_faults.dropOutgoingData;
-        Log("data frame " + std::to_string(m_inFlight->sequence) + " not sent (fault)");
-        return;
-    }
-    TransmitLocked(m_inFlight->frame);
 }
 
 bool TargetSimulator::SendDataLocked(BYTE protocol, const Bytes& payload, bool ackRequest) {

@@ -141,6 +141,8 @@ public:
     static constexpr DWORD kReorderHoldMs = 50;
     // Frames waiting for their turn to be acknowledged; beyond this the oldest is dropped.
     static constexpr std::size_t kMaxQueuedFrames = 1024;
+    // Replies that may await their acknowledgements at once: one per wait slot of the host.
+    static constexpr std::size_t kMaxRepliesInFlight = 10;
 
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
@@ -174,9 +176,11 @@ public:
     // not, and never resends it; false without a session.
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
-    // the host's settings made that the default; such frames go one at a time, each resent with
-    // the host's retries and time-out until it is acknowledged; a reply to a waiting request
-    // (`reply`) goes ahead of the frames still waiting. False without a session.
+    // the host's settings made that the default, and resends it with the host's retries and
+    // time-out until it is acknowledged. A reply to a waiting request (`reply`) goes ahead of the
+    // frames still waiting, and up to kMaxRepliesInFlight replies await their acknowledgements
+    // together; any other frame goes alone, once nothing else awaits one. False without a
+    // session.
     bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
@@ -219,6 +223,7 @@ private:
         DWORD sequence = 0;
         DWORD sendsLeft = 0;
         std::uint64_t dueMs = 0;
+        bool reply = false;
     };
     struct Queued {
         BYTE protocol = 0;
@@ -285,7 +290,7 @@ private:
 
     HostSessionSettings m_hostSettings;
     std::deque<Queued> m_ackQueue;
-    std::optional<InFlight> m_inFlight;
+    std::deque<InFlight> m_inFlight; // in the order sent
     DWORD m_resends = 0;
     DWORD m_givenUp = 0;
 

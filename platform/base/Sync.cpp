@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 
 namespace platform {
@@ -29,9 +30,26 @@ Event::Event(bool manualReset, bool initiallySet)
 Event::~Event() = default;
 
 void Event::Set() {
-    std::lock_guard guard(m_lock);
-    m_set = true;
-    for (EventWaiter* waiter : m_waiters) {
+    // The waiters are woken outside the lock: a woken thread takes it at once to unregister,
+    // and would otherwise sleep again until this thread let go of it.
+    constexpr std::size_t kInPlace = 4;
+    std::array<std::shared_ptr<EventWaiter>, kInPlace> few;
+    std::vector<std::shared_ptr<EventWaiter>> many;
+    {
+        std::lock_guard guard(m_lock);
+        m_set = true;
+        if (m_waiters.size() <= kInPlace) {
+            std::copy(m_waiters.begin(), m_waiters.end(), few.begin());
+        } else {
+            many = m_waiters;
+        }
+    }
+    for (const auto& waiter : few) {
+        if (waiter) {
+            waiter->Notify();
+        }
+    }
+    for (const auto& waiter : many) {
         waiter->Notify();
     }
 }
@@ -55,7 +73,8 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
-    EventWaiter waiter;
+    const auto shared = std::make_shared<EventWaiter>();
+    EventWaiter& waiter = *shared;
     const auto unregister = [&](std::size_t upTo) {
         for (std::size_t i = 0; i < upTo; ++i) {
             if (events[i] == nullptr) {
@@ -63,7 +82,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
             }
             std::lock_guard guard(events[i]->m_lock);
             auto& waiters = events[i]->m_waiters;
-            waiters.erase(std::remove(waiters.begin(), waiters.end(), &waiter), waiters.end());
+            waiters.erase(std::remove(waiters.begin(), waiters.end(), shared), waiters.end());
         }
     };
     for (;;) {
@@ -84,7 +103,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
                 }
                 taken = static_cast<int>(i);
             } else {
-                event->m_waiters.push_back(&waiter);
+                event->m_waiters.push_back(shared);
                 ++registered;
             }
         }

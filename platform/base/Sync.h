@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -66,8 +67,9 @@ private:
     mutable std::mutex m_lock;
     bool m_manualReset;
     bool m_set;
-    // Threads waiting on this event (each possibly on several events at once).
-    std::vector<EventWaiter*> m_waiters;
+    // Threads waiting on this event (each possibly on several events at once). Shared, so that
+    // Set can wake them after letting go of the lock, when a waiter may already have left.
+    std::vector<std::shared_ptr<EventWaiter>> m_waiters;
 };
 
 inline constexpr int kWaitTimeout = -1;
