@@ -353,6 +353,7 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
                              WORD fromPort) {
     DataHandler handler;
     std::optional<ReceivedData> passOn;
+    std::optional<Bytes> ackOwed;
     UnitHandler unitHandler;
     Bytes unitFrame;
     {
@@ -386,8 +387,8 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
         if (protocol != 3) {
             const std::size_t before = m_received.size();
             m_datagramSize = size;
-            HandleSession(protocol, upper, upperSize);
             handler = m_protocolHandlers[protocol] ? m_protocolHandlers[protocol] : m_handler;
+            HandleSession(protocol, upper, upperSize, static_cast<bool>(handler), ackOwed);
             if (m_received.size() > before && handler) {
                 passOn = m_received.back();
             }
@@ -398,6 +399,11 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
     }
     if (passOn) {
         handler(*this, *passOn);
+    }
+    if (ackOwed) {
+        // A frame is acknowledged once it was handled: the replies it gave go first.
+        std::lock_guard guard(m_lock);
+        SendAckLocked(ackOwed->data());
     }
 }
 
@@ -503,7 +509,8 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
     }
 }
 
-void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size) {
+void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size,
+                                    bool deferAck, std::optional<Bytes>& ackOwed) {
     if (size < target_simulator::kSessionSize || frame[0] < target_simulator::kSessionSize ||
         frame[0] > size) {
         ++m_malformed;
@@ -559,22 +566,10 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         if (m_faults.dropAcks > 0) {
             --m_faults.dropAcks;
             Log("acknowledgement of " + std::to_string(sequence) + " dropped (fault)");
+        } else if (deferAck && !duplicate) {
+            ackOwed.emplace(frame, frame + target_simulator::kSessionSize);
         } else {
-            Bytes ack(target_simulator::kPidSize + target_simulator::kSessionSize);
-            ack[0] = target_simulator::kPidSize;
-            ack[1] = 2;
-            ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
-            ack[3] = static_cast<BYTE>(m_sendCounter++);
-            std::copy(frame, frame + target_simulator::kSessionSize,
-                      ack.begin() + target_simulator::kPidSize);
-            ack[target_simulator::kPidSize] = target_simulator::kSessionSize;
-            if (m_faults.sessionIdOverride >= 0) {
-                ack[target_simulator::kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
-            }
-            ack[target_simulator::kPidSize + 2] |= target_simulator::kAck;
-            std::copy(frame + 4, frame + 8, ack.begin() + target_simulator::kPidSize + 8);
-            ++m_acksSent;
-            TransmitLocked(ack);
+            SendAckLocked(frame);
         }
     }
     if (!duplicate) {
@@ -587,9 +582,28 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     }
 }
 
+void TargetSimulator::SendAckLocked(const BYTE* sessionHeader) {
+    Bytes ack(target_simulator::kPidSize + target_simulator::kSessionSize);
+    ack[0] = target_simulator::kPidSize;
+    ack[1] = 2;
+    ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
+    ack[3] = static_cast<BYTE>(m_sendCounter++);
+    std::copy(sessionHeader, sessionHeader + target_simulator::kSessionSize,
+              ack.begin() + target_simulator::kPidSize);
+    ack[target_simulator::kPidSize] = target_simulator::kSessionSize;
+    if (m_faults.sessionIdOverride >= 0) {
+        ack[target_simulator::kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
+    }
+    ack[target_simulator::kPidSize + 2] |= target_simulator::kAck;
+    std::copy(sessionHeader + 4, sessionHeader + 8, ack.begin() + target_simulator::kPidSize + 8);
+    ++m_acksSent;
+    TransmitLocked(ack);
+}
+
 Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                                           const Bytes& payload) {
-    Bytes f(target_simulator::kPidSize + target_simulator::kSessionSize, 0);
+    constexpr std::size_t kHeaders = target_simulator::kPidSize + target_simulator::kSessionSize;
+    Bytes f(kHeaders + payload.size(), 0);
     f[0] = target_simulator::kPidSize;
     f[1] = protocol;
     f[2] = static_cast<BYTE>(m_sendCounter >> 8);
@@ -601,7 +615,7 @@ Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD seque
     s[2] = flags;
     target_simulator::PutBe32(s + 4, sequence);
     target_simulator::PutBe32(s + 8, acked);
-    f.insert(f.end(), payload.begin(), payload.end());
+    std::copy(payload.begin(), payload.end(), f.begin() + kHeaders);
     return f;
 }
 

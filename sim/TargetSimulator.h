@@ -246,7 +246,12 @@ private:
     void Loop(platform::Thread& thread);
     void Handle(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
     void HandleCommand(const BYTE* cmd, std::size_t size);
-    void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size);
+    // Takes a session frame; the acknowledgement it asks for is sent at once, or, when
+    // `deferAck` is set and the frame is new, left in `ackOwed` (its session header) for the
+    // caller to send once the frame was handled.
+    void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size, bool deferAck,
+                       std::optional<Bytes>& ackOwed);
+    void SendAckLocked(const BYTE* sessionHeader);
     bool TransmitLocked(const Bytes& datagram);
     Bytes SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                              const Bytes& payload);

@@ -64,6 +64,68 @@ bool Event::IsSet() const {
     return m_set;
 }
 
+namespace sync_deferred {
+
+thread_local DeferredSets* t_deferred = nullptr;
+
+} // namespace sync_deferred
+
+DeferredSets::DeferredSets() : m_outer(sync_deferred::t_deferred == nullptr) {
+    if (m_outer) {
+        sync_deferred::t_deferred = this;
+    }
+}
+
+DeferredSets::~DeferredSets() {
+    if (m_outer) {
+        Flush();
+        sync_deferred::t_deferred = nullptr;
+    }
+}
+
+void DeferredSets::Flush() {
+    // Swapped out first: the work may note more, which the next round does.
+    std::vector<std::shared_ptr<Event>> events;
+    std::vector<std::function<void()>> work;
+    while (!m_events.empty() || !m_work.empty()) {
+        events.swap(m_events);
+        work.swap(m_work);
+        for (const auto& event : events) {
+            event->Set();
+        }
+        for (const auto& w : work) {
+            w();
+        }
+        events.clear();
+        work.clear();
+    }
+    // The buffers are kept for the next batch.
+    m_events.swap(events);
+    m_work.swap(work);
+}
+
+void SetSoon(std::shared_ptr<Event> event) {
+    if (!event) {
+        return;
+    }
+    if (sync_deferred::t_deferred != nullptr) {
+        sync_deferred::t_deferred->m_events.push_back(std::move(event));
+    } else {
+        event->Set();
+    }
+}
+
+void RunSoon(std::function<void()> work) {
+    if (!work) {
+        return;
+    }
+    if (sync_deferred::t_deferred != nullptr) {
+        sync_deferred::t_deferred->m_work.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
 WaitResult Event::Wait(std::uint32_t timeoutMs) {
     Event* self = this;
     return WaitForAny(&self, 1, timeoutMs) == 0 ? WaitResult::Signaled : WaitResult::Timeout;

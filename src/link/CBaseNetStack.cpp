@@ -149,7 +149,7 @@ bool CBaseNetStack::SetAckFor(DWORD token) {
         }
     }
     // Outside the lock, which the woken sender takes at once to see its flag.
-    event->Set();
+    platform::SetSoon(std::move(event));
     return true;
 }
 

@@ -226,9 +226,9 @@ bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
             event = m_slots[index].event;
         }
     }
-    if (event) {
+    if (reason == nullptr) {
         // Outside the lock, which the woken requester takes at once to take its reply.
-        event->Set();
+        platform::SetSoon(std::move(event));
         return true;
     }
     TraceError("COpcodeManager::setAcknowledgeBuffer : Opcode id #%d rejected, reason : %s", id,

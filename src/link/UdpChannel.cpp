@@ -1,6 +1,7 @@
 #include "src/link/UdpChannel.h"
 
 #include "platform/base/NetInfo.h"
+#include "platform/base/Sync.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
 
@@ -103,7 +104,15 @@ void UdpChannel::ReceiveLoop(platform::Thread& thread) {
 void UdpChannel::Drain() {
     // One byte more than the largest datagram taken, so a longer one shows as cut off.
     BYTE datagram[kMaxDatagram + 1];
+    // The waiters that the datagrams read together answer are woken together: a sender whose
+    // acknowledgement and reply came in one batch then wakes once.
+    platform::DeferredSets wakes;
+    std::size_t batch = 0;
     while (!m_stop.load()) {
+        if (++batch > kMaxBatch) {
+            wakes.Flush();
+            batch = 1;
+        }
         std::size_t received = 0;
         std::uint32_t fromAddress = 0;
         std::uint16_t fromPort = 0;

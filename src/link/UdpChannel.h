@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t kMaxDatagram = 1520;
     // The receive thread looks at its stop request at least this often.
     static constexpr DWORD kReceiveWaitMs = 100;
+    // Waiters answered by a batch of datagrams are woken at the latest after this many.
+    static constexpr std::size_t kMaxBatch = 16;
 
     using UnreachableHook = void (*)(void* context);
 
