@@ -216,20 +216,32 @@ FrameKind TargetSimulator::KindOfCommand(BYTE code) {
 }
 
 void TargetSimulator::Loop(platform::Thread& thread) {
-    BYTE datagram[4096];
+    // Datagrams are read a batch at a time, as a unit's network interface hands them over.
+    constexpr std::size_t kBatch = 16;
+    constexpr std::size_t kRoom = 4096;
+    std::vector<BYTE> room(kBatch * kRoom);
+    platform::ReceivedDatagram batch[kBatch];
     while (!thread.StopRequested()) {
         const DWORD wait = RunTimers();
         if (m_socket.WaitReadable(wait) != platform::SocketWait::Readable) {
             continue;
         }
         for (;;) {
-            std::size_t received = 0;
-            std::uint32_t from = 0;
-            std::uint16_t fromPort = 0;
-            if (m_socket.ReceiveFrom(datagram, sizeof datagram, received, from, fromPort) != 0) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                batch[i] = platform::ReceivedDatagram{room.data() + i * kRoom, kRoom};
+            }
+            std::size_t taken = 0;
+            if (m_socket.ReceiveMany(batch, kBatch, taken) != 0 || taken == 0) {
                 break;
             }
-            Receive(datagram, std::min(received, sizeof datagram), from, fromPort);
+            for (std::size_t i = 0; i < taken; ++i) {
+                Receive(static_cast<const BYTE*>(batch[i].buffer),
+                        std::min(batch[i].received, kRoom), batch[i].fromAddress,
+                        batch[i].fromPort);
+            }
+            if (taken < kBatch) {
+                break;
+            }
         }
     }
 }
