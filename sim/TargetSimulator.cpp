@@ -234,10 +234,19 @@ void TargetSimulator::Loop(platform::Thread& thread) {
             if (m_socket.ReceiveMany(batch, kBatch, taken) != 0 || taken == 0) {
                 break;
             }
+            {
+                std::lock_guard guard(m_lock);
+                m_keeping = true;
+            }
             for (std::size_t i = 0; i < taken; ++i) {
                 Receive(static_cast<const BYTE*>(batch[i].buffer),
                         std::min(batch[i].received, kRoom), batch[i].fromAddress,
                         batch[i].fromPort);
+            }
+            {
+                std::lock_guard guard(m_lock);
+                m_keeping = false;
+                SendKeptLocked();
             }
             if (taken < kBatch) {
                 break;
@@ -805,8 +814,30 @@ bool TargetSimulator::WireSendLocked(const Bytes& datagram) {
 }
 
 bool TargetSimulator::SocketSendLocked(const Bytes& datagram) {
-    return m_hostPort != 0 &&
-           m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0;
+    if (m_hostPort == 0) {
+        return false;
+    }
+    if (m_keeping) {
+        m_kept.push_back(Kept{datagram, m_hostAddress, m_hostPort});
+        return true;
+    }
+    return m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0;
+}
+
+void TargetSimulator::SendKeptLocked() {
+    constexpr std::size_t kMostPerCall = 64;
+    std::vector<platform::SentDatagram> out;
+    for (std::size_t first = 0; first < m_kept.size(); first += kMostPerCall) {
+        out.clear();
+        for (std::size_t i = first; i < std::min(m_kept.size(), first + kMostPerCall); ++i) {
+            const Kept& d = m_kept[i];
+            out.push_back(
+                platform::SentDatagram{d.bytes.data(), d.bytes.size(), d.address, d.port});
+        }
+        std::size_t sent = 0;
+        m_socket.SendMany(out.data(), out.size(), sent);
+    }
+    m_kept.clear();
 }
 
 bool TargetSimulator::HasSession() {

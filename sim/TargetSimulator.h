@@ -241,6 +241,8 @@ private:
     // Puts a datagram on the wire through the random faults.
     bool WireSendLocked(const Bytes& datagram);
     bool SocketSendLocked(const Bytes& datagram);
+    // Sends what was kept while a batch of datagrams was taken, in one call.
+    void SendKeptLocked();
     // Draws the fault for one datagram: 0 none, 1 loss, 2 duplicate, 3 reorder, 4 delay.
     int DrawLocked(const FaultRates& rates);
     void Loop(platform::Thread& thread);
@@ -262,6 +264,15 @@ private:
     platform::Thread m_thread;
 
     std::mutex m_lock;
+    // While the simulator's thread takes a batch of datagrams, what it sends is kept and sent
+    // together once the batch is done.
+    struct Kept {
+        Bytes bytes;
+        std::uint32_t address = 0;
+        WORD port = 0;
+    };
+    bool m_keeping = false;
+    std::vector<Kept> m_kept;
     Logger m_logger;
     DataHandler m_handler;
     std::array<DataHandler, 5> m_protocolHandlers;

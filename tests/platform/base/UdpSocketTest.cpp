@@ -132,6 +132,36 @@ TEST(UdpSocket, ABatchTakesWhatWaitsUpToItsSizeWithLengthsAndSenders) {
     EXPECT_EQ(p.b.ReceiveMany(batch, 0, taken), EINVAL);
 }
 
+TEST(UdpSocket, ABatchSentInOneCallArrivesInOrderAtEachAddress) {
+    Pair p;
+    UdpSocket third;
+    ASSERT_EQ(third.Open(0, kIpv4Loopback), 0);
+    const std::string one = "one", two = "second", three = "3";
+    const SentDatagram batch[] = {
+        {one.data(), one.size(), kIpv4Loopback, p.b.LocalPort()},
+        {two.data(), two.size(), kIpv4Loopback, third.LocalPort()},
+        {three.data(), three.size(), kIpv4Loopback, p.b.LocalPort()},
+    };
+    std::size_t sent = 0;
+    ASSERT_EQ(p.a.SendMany(batch, 3, sent), 0);
+    EXPECT_EQ(sent, 3u);
+    const auto next = [](UdpSocket& socket) {
+        char buffer[64] = {};
+        std::size_t received = 0;
+        std::uint32_t from = 0;
+        std::uint16_t fromPort = 0;
+        EXPECT_EQ(socket.WaitReadable(kInfinite), SocketWait::Readable);
+        EXPECT_EQ(socket.ReceiveFrom(buffer, sizeof buffer, received, from, fromPort), 0);
+        return std::string(buffer, received);
+    };
+    EXPECT_EQ(next(p.b), "one");
+    EXPECT_EQ(next(p.b), "3");
+    EXPECT_EQ(next(third), "second");
+    EXPECT_EQ(p.a.SendMany(nullptr, 1, sent), EINVAL);
+    EXPECT_EQ(p.a.SendMany(batch, 0, sent), 0);
+    EXPECT_EQ(sent, 0u);
+}
+
 TEST(UdpSocket, WaitTimesOutOnThePlatformClock) {
     auto clock = std::make_shared<ManualClock>();
     ScopedClock use(clock);
