@@ -184,7 +184,8 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     ReadCache(sm::kScanStatus, 0, status, sizeof status);
     const DWORD mask = uds::Word32(status, 12);
     const auto allowed = [mask](int bit) { return (mask & (1u << bit)) != 0; };
-    // The record set is reported before the demonstration it starts reports anything.
+    // The configuration is reported before the demo task starts, so its first status never
+    // overtakes the configuration that started it.
     BYTE cached[uds::kScanConfigSize] = {};
     CopyOut(config, cached, sizeof cached);
     UpdateCallback(nullptr, this, sm::kScanConfig, cached, sizeof cached);

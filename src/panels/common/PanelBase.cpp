@@ -52,15 +52,20 @@ void DestroyKeyboard(int kind) {
     }
 }
 
-// Gives a widget one background colour in every state (a disabled or read-only edit keeps it).
-void PaintBackground(QWidget* widget, COLORREF colour, bool fill) {
+// Gives a widget one background colour in every state (a disabled or read-only edit keeps it),
+// or in the disabled state only.
+void PaintBackground(QWidget* widget, COLORREF colour, bool fill, bool disabledOnly = false) {
     if (widget == nullptr) {
         return;
     }
     QPalette palette = widget->palette();
     const QColor background = ui::ToQColor(colour);
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-        palette.setColor(role, background);
+        if (disabledOnly) {
+            palette.setColor(QPalette::Disabled, role, background);
+        } else {
+            palette.setColor(role, background);
+        }
     }
     widget->setPalette(palette);
     if (fill) {
@@ -125,6 +130,9 @@ void CzvtPanelBase::UpdateCaptions() {
 }
 
 void CzvtPanelBase::UpdateTestCase() {
+    if (m_params.rule == TestCaseRule::Once) {
+        return;
+    }
     std::array<std::uint8_t, kTestCaseSize> fresh{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
@@ -165,8 +173,10 @@ void CzvtPanelBase::ApplyRoundTripDelayLock() {
         SetDataControlsEnabled(true);
         m_bEnabled = true;
         OnLockReleased();
-        SetStartedFlag(m_testCase, m_nTestIndex, 255);
-        UpdateTestCase();
+        if (m_params.rule != TestCaseRule::Once) {
+            SetStartedFlag(m_testCase, m_nTestIndex, 255);
+            UpdateTestCase();
+        }
         RefreshFromRecord();
         SetSubscriptionsActive(true);
         break;
@@ -255,18 +265,25 @@ void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
 
 void CzvtPanelBase::ApplyColourScheme() {
     using ui::Ctl;
-    panel_base::PaintBackground(Widget(), ui::kPageColor, false);
+    // The dialog's own background only: its controls inherit the rest of its palette.
+    QPalette page = Widget()->palette();
+    page.setColor(QPalette::Window, ui::ToQColor(ui::kPageColor));
+    Widget()->setPalette(page);
     for (const ui::ControlTemplate& control : Template().controls) {
         CWnd* window = GetDlgItem(control.id);
         if (window == nullptr) {
             continue;
         }
         switch (control.kind) {
-        case Ctl::Edit:
-            if (m_params.colours == ColourScheme::Full) {
-                panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false);
-            }
+        case Ctl::Edit: {
+            // Read-only and disabled edits count as static controls: the reduced scheme leaves
+            // only the edits the user types in to the default.
+            const bool readOnly = (control.style & ui::style::kEditReadOnly) != 0;
+            const bool full = m_params.colours == ColourScheme::Full;
+            panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false,
+                                        !full && !readOnly);
             break;
+        }
         case Ctl::Static:
             panel_base::PaintBackground(window->Widget(), ui::kFieldColor, true);
             break;
@@ -292,9 +309,14 @@ void CzvtPanelBase::ApplyComboStyle(int comboId) {
     combo.SetItemHeight(0, 21);
 }
 
-void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId) {
+void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId,
+                                         int secondTraceEditId) {
     m_keyboardFields = fields;
-    m_traceEditId = traceEditId;
+    m_traceEditIds = {traceEditId, secondTraceEditId};
+}
+
+bool CzvtPanelBase::IsTraceEdit(int controlId) const {
+    return controlId >= 0 && (controlId == m_traceEditIds[0] || controlId == m_traceEditIds[1]);
 }
 
 void CzvtPanelBase::DestroyDisplayedKeyboard() {
@@ -329,7 +351,7 @@ void CzvtPanelBase::OpenKeyboard(int kind) const {
 void CzvtPanelBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     if (m_keyboardFields != nullptr) {
         const int displayed = panel_base::DisplayedKeyboard();
-        const bool trace = controlId == m_traceEditId && m_traceEditId >= 0;
+        const bool trace = IsTraceEdit(controlId);
         if (gained && trace) {
             if ((displayed & (kKeyboardHex | kKeyboardBinary)) != 0) {
                 panel_base::DestroyKeyboard(displayed);
@@ -352,7 +374,7 @@ void CzvtPanelBase::OnFocusChange(int controlId, bool gained, const ui::FocusPee
             // Focus gone to nothing, to another thread or to the keyboard itself: it stays.
             const bool ownThread = !other.none && other.sameThread && !other.keyboard;
             const bool toByteField = other.sameDialog && IsByteField(other.controlId);
-            if (ownThread && trace && other.controlId != m_traceEditId &&
+            if (ownThread && trace && other.controlId != controlId &&
                 (displayed & kKeyboardText) != 0) {
                 panel_base::DestroyKeyboard(kKeyboardText);
             } else if (ownThread && !toByteField && displayed != 0) {
