@@ -1,45 +1,47 @@
 #include "src/app/MainWindowDataLayer.h"
 
 #include "src/app/Travik200App.h"
-#include "src/core/Trace.h"
-#include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
-#include "src/link/UDPBridgeCommand.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace main_window_data_layer {
 
 class UdsDataLayer final : public app::MainWindowDataLayer {
 public:
     UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit) : m_uds(uds), m_liveUnit(liveUnit) {}
-    ~UdsDataLayer() override { UdsDataLayer::CloseConnection(); }
+    ~UdsDataLayer() override {
+        UdsDataLayer::CloseConnection();
+        m_uds.DetachConnection();
+    }
 
     void SetReceiveBuffer(RkConnection* connection) override {
-        m_connection = connection;
-        if (connection != nullptr) {
-            connection->SetStatusCallback(&UdsDataLayer::OnStatus, this);
+        if (connection != m_connection) {
+            m_uds.DetachConnection();
+            m_link.reset();
+            m_connection = connection;
+            if (connection != nullptr) {
+                m_link = std::make_unique<uds::ConnectionLink>(*connection, &m_liveUnit);
+            }
+        }
+        if (m_link) {
+            m_uds.SetReceiveBuffer(m_link.get());
         }
     }
 
     BYTE OpenConnection() override {
-        m_uds.InitRecordDefaults();
-        if (m_liveUnit == 0 || m_connection == nullptr) {
+        if (!m_link) {
+            m_uds.InitRecordDefaults();
             return 1;
         }
-        if (m_connection->GetSessionHandle() == nullptr) {
-            m_connection->ApplySettings();
-            if (const BYTE power = AskForPower(); power != 1) {
-                return power;
-            }
-            const int result = m_connection->Open(RkConnection::kSessionMask);
-            if (result != 0) {
-                return 12;
-            }
+        // Offline the data layer only sets its defaults; live, whatever the result, what it
+        // opened is closed again by CloseConnection.
+        m_opened = m_opened || m_liveUnit != 0;
+        const BYTE result = m_uds.OpenConnection();
+        if (m_connection->GetSessionHandle() != nullptr) {
             if (const CTravik200App* app = AfxGetTravikApp()) {
                 if (app->m_nRetries >= 0) {
                     m_connection->SetRetries(static_cast<DWORD>(app->m_nRetries));
@@ -49,34 +51,15 @@ public:
                 }
             }
         }
-        if (m_connection->GetSessionHandle() == nullptr) {
-            m_liveUnit = 0;
-            return 12;
-        }
-        m_link = std::make_unique<uds::ConnectionLink>(*m_connection);
-        m_uds.SetLink(m_link.get());
-        if (CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance()) {
-            m_bound = dispatcher->BindCallback(&m_uds, m_connection->GetSessionHandle());
-        } else {
-            TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
-        }
-        return 1;
+        return result;
     }
 
     bool CloseConnection() override {
-        m_uds.StopPolling();
-        if (m_connection != nullptr) {
-            m_connection->ClearStatusCallback();
-            if (m_connection->GetSessionHandle() != nullptr) {
-                m_connection->Close(RkConnection::kSessionMask, true);
-            }
+        // Offline nothing was opened: the connection's layers are left as they are.
+        if (m_opened) {
+            m_opened = false;
+            return m_uds.CloseConnection();
         }
-        if (m_bound && CUDSDispatcher::Exists()) {
-            CUDSDispatcher::GetInstance()->UnbindCallback(&m_uds);
-        }
-        m_bound = false;
-        m_uds.SetLink(nullptr);
-        m_link.reset();
         return true;
     }
 
@@ -115,8 +98,8 @@ public:
     BYTE SetTargetTime(DWORD seconds, int zone, BYTE dst) override {
         return m_uds.SetTargetTime(seconds, zone, dst);
     }
-    BYTE SetSystemManagerTimeout(DWORD) override { return 1; }
-    BYTE DisableSystemManagerOption() override { return 1; }
+    BYTE SetSystemManagerTimeout(DWORD ms) override { return m_uds.SetSystemManagerTimeout(ms); }
+    BYTE DisableSystemManagerOption() override { return m_uds.DisableSystemManagerOption(); }
     BYTE RequestAutoDetectionResult() override {
         m_uds.RequestRecord(203);
         return 1;
@@ -126,62 +109,19 @@ public:
         m_uds.SetUpdateCallback(callback, userData);
     }
     void SetDialogCallback(UDSCallback callback, void* userData) override {
-        std::lock_guard lock(m_dialogLock);
-        m_dialogCallback = callback;
-        m_dialogUserData = userData;
+        m_uds.SetDialogCallback(callback, userData);
     }
     void SetSmartModeCallback(UDSCallback callback, void* userData) override {
         m_uds.SetSmartModeCallback(callback, userData);
     }
 
 private:
-    // A power-managed unit grants power before the session opens: 1 granted, 15 refused, 16 and
-    // 12 when the unit link cannot be used.
-    BYTE AskForPower() {
-        if (!m_connection->NeedsLinkLayer()) {
-            return 1;
-        }
-        const int opened = m_connection->Open(RkConnection::kLinkMask);
-        if (opened != 0) {
-            return opened == -1 ? 16 : 12;
-        }
-        auto* bridge =
-            dynamic_cast<UDPBridgeCommand*>(m_connection->GetLayer(RkConnection::kUnitCommands));
-        BYTE grant = 0;
-        if (bridge == nullptr || bridge->SendBridgeCommand19(&grant) != 0) {
-            m_connection->Close(RkConnection::kLinkMask, true);
-            return 16;
-        }
-        if (grant == 0) {
-            m_connection->Close(RkConnection::kLinkMask, true);
-            return 15;
-        }
-        return 1;
-    }
-
-    // The connection's watchdog reports a change of the link: the data layer is valid again only
-    // when the link came back to the same unit (no identity to compare yet: any unit counts).
-    static void OnStatus(void* context, BYTE linkUp) {
-        auto* self = static_cast<UdsDataLayer*>(context);
-        self->m_uds.SetValid(linkUp != 0 ? 1 : 0);
-        if (linkUp != 0) {
-            self->m_uds.InvalidateAllRecords();
-        }
-        std::lock_guard lock(self->m_dialogLock);
-        if (self->m_dialogCallback != nullptr) {
-            self->m_dialogCallback(self->m_dialogUserData, linkUp, nullptr);
-        }
-    }
-
     CUpdateDataStruct& m_uds;
     BYTE& m_liveUnit;
     RkConnection* m_connection = nullptr;
     std::unique_ptr<uds::ConnectionLink> m_link;
-    bool m_bound = false;
+    bool m_opened = false;
     BYTE m_moduleBlock[76] = {};
-    std::mutex m_dialogLock;
-    UDSCallback m_dialogCallback = nullptr;
-    void* m_dialogUserData = nullptr;
 };
 
 } // namespace main_window_data_layer

@@ -31,6 +31,7 @@
 
 class Inventory;
 class Logger;
+class ObjectManagerH;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -281,6 +282,8 @@ public:
     BYTE OpenConnection();
     // Undoes the opening in reverse; always true.
     bool CloseConnection();
+    // The object manager an opening made (null while closed or offline).
+    ObjectManagerH* GetObjectManager() const;
     // The connection's status callback (watchdog thread).
     static int OnConnectionState(void* context, BYTE up);
     // The target identity and installed versions at opening, and whether the target that came
@@ -543,6 +546,11 @@ private:
     // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
     void ReleaseFreqOffset(int test);
     BYTE Forward(uds::Request request, uds::Call& call);
+    // Opening: the analysers' timing-slip words to 0, and the object manager polled with the
+    // records; closing deletes it again.
+    void ClearSlipWords();
+    void CreateObjectManager();
+    void DeleteObjectManager();
     // Smart Mode.
     BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
                         const CacheFix& before = {});
@@ -589,6 +597,7 @@ private:
     uds::Services m_noServices;
     std::atomic<uds::Services*> m_services{&m_noServices};
     DWORD m_constructionWord;
+    std::mutex m_dialogLock; // the dialog callback pair, also while it is called
     UDSCallback m_dialogCallback = nullptr;
     void* m_dialogUserData = nullptr;
     std::atomic<UDSCallback> m_updateCallback{nullptr};
@@ -610,6 +619,8 @@ private:
     std::atomic<bool> m_objectManager{false};
     std::mutex m_objectPollLock;
     std::function<void()> m_pollObjects;
+    mutable std::mutex m_objectModelLock;
+    std::unique_ptr<ObjectManagerH> m_objectModel;
     std::array<UDSChannel, uds::kChannelCount> m_channels;
     std::array<WORD, uds::kChannelCount> m_lockOwner{};
     platform::Event m_taskStop{true, false};

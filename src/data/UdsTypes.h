@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+class RkObjectConnection;
 struct SessionHandle;
 
 // Called with (user data, struct id, record); the record is null when a setter reports a change
@@ -87,6 +88,8 @@ public:
     virtual void ClearSession() = 0;
     virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
     virtual void ClearStatusCallback() = 0;
+    // What the object manager talks through (null: the link carries no object model).
+    virtual RkObjectConnection* ObjectConnection() { return nullptr; }
 };
 
 // The progress callback of a firmware update: (status, title, text).
