@@ -4,18 +4,26 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsInventorySource.h"
 #include "src/link/RkConnection.h"
 
 #include <cstring>
+#include <string>
 
 namespace main_window_data_layer {
 
 class UdsDataLayer final : public app::MainWindowDataLayer {
 public:
-    UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit) : m_uds(uds), m_liveUnit(liveUnit) {}
+    UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit)
+        : m_uds(uds), m_liveUnit(liveUnit), m_inventorySource(uds) {
+        // The inventory reads the target-information family; the same-target check reads the
+        // inventory.
+        m_uds.SetInventorySource(&m_inventorySource);
+    }
     ~UdsDataLayer() override {
         UdsDataLayer::CloseConnection();
         m_uds.DetachConnection();
+        m_uds.SetInventorySource(nullptr);
     }
 
     void SetReceiveBuffer(RkConnection* connection) override {
@@ -65,13 +73,20 @@ public:
 
     void InitRecordDefaults() override { m_uds.InitRecordDefaults(); }
     BYTE IsValid() override { return m_uds.IsValid(); }
-    // The inventory is not read from the target yet: the module serves this program.
-    DWORD ModuleKind() override { return 3; }
+    // The main board's module type (0 when the target does not tell).
+    DWORD ModuleKind() override {
+        DWORD type = 0;
+        return m_uds.GetVersionInfoWord(type) == 1 ? type : 0;
+    }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
-        return false;
+        return m_uds.GetVersionCount(reinterpret_cast<char*>(block.data())) == 1;
     }
-    std::string FpgaVersion() override { return {}; }
+    std::string FpgaVersion() override {
+        char text[16] = {};
+        m_uds.GetBoardVersionEntry(text, sizeof text);
+        return text;
+    }
     void ReadModuleBlock(BYTE* block) override { std::memcpy(block, m_moduleBlock, 76); }
     void SetModuleBlock(const BYTE* block) override { std::memcpy(m_moduleBlock, block, 76); }
 
@@ -120,6 +135,7 @@ private:
     BYTE& m_liveUnit;
     RkConnection* m_connection = nullptr;
     std::unique_ptr<uds::ConnectionLink> m_link;
+    uds::TargetInventorySource m_inventorySource;
     bool m_opened = false;
     BYTE m_moduleBlock[76] = {};
 };

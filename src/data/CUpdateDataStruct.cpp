@@ -323,10 +323,3 @@ BYTE CUpdateDataStruct::RebootTarget() {
     uds::Call call;
     return Ask(uds::Request::RebootTargetAPI, call);
 }
-
-BYTE CUpdateDataStruct::GetVersionInfo(char* text, DWORD size) {
-    if (text != nullptr && size > 0) {
-        text[0] = '\0';
-    }
-    return 0;
-}

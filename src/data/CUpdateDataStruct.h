@@ -140,9 +140,9 @@ public:
     BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving);
     BYTE ShutdownTarget();
     BYTE RebootTarget();
-    // Version texts come from the inventory, which the connection opening creates; without one
-    // the answer is 0.
-    BYTE GetVersionInfo(char* text, DWORD size);
+    // The module's assembly serial number (the main board's manufacturing text, at most 8
+    // characters); 0 without inventory or manufacturing record. A reload reads the record again.
+    BYTE GetVersionInfo(char* text, DWORD size, BYTE reload = 0);
     TimeStampValue* GetTargetClock() { return m_targetClock.get(); }
     void GetAPIVersion(WORD& major, WORD& minor) const;
     void SetAPIVersion(WORD major, WORD minor);
@@ -295,7 +295,9 @@ public:
         std::string name; // at most 63 characters
         DWORD code = 0;
     };
-    // Where the identity and versions come from (the inventory's tables).
+    // Where the identity and versions come from; without a reader, the inventory's tables as the
+    // opening built them (the main board's manufacturing text and module type, and one entry
+    // per board), so that the check after a reconnection sends nothing over the link.
     using VersionReader =
         std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
     void SetVersionReader(VersionReader reader);
@@ -416,9 +418,31 @@ public:
     // Made at each connection opening, deleted at closing.
     void CreateInventory();
     void DeleteInventory();
+    bool ReadInventoryVersions(std::string& identity, std::vector<InstalledVersion>& versions);
     Inventory* GetInventory() const {
         return m_inventory.get();
     }
+    // The inventory's version information; each answers 0 (a count 0) without an inventory.
+    // The boards (a reload builds them again) and the next board, whose index 0 rebuilds the
+    // FPGA tables.
+    BYTE GetVersionEntryCount(DWORD& count, BYTE reload);
+    BYTE GetNextVersionEntry(DWORD& index, uds::BoardEntry& entry);
+    // The next FPGA of a board kind.
+    BYTE GetVersionEntry(DWORD& index, DWORD boardKind, uds::FpgaEntry& entry);
+    // The first board of a kind.
+    BYTE FindVersionEntry(DWORD boardKind, uds::BoardEntry& entry);
+    // The version text of the main board's first FPGA (the main board is the first of the kinds
+    // 0, 7 and 8 that the target has).
+    BYTE GetBoardVersionEntry(char* text, DWORD size);
+    // The next package (PKG1 to PKG4 that the target has).
+    BYTE GetPackageVersion(DWORD& index, uds::PackageEntry& entry);
+    BYTE GetNextPackageEntry(DWORD& index, uds::PackageEntry& entry) {
+        return GetPackageVersion(index, entry);
+    }
+    // 48 bytes: the module's version as "%d.%d.%d" (bytes 0-23) and "%d.%d.%d.%d" (24-47).
+    BYTE GetVersionCount(char* text);
+    // The main board's module type.
+    BYTE GetVersionInfoWord(DWORD& type);
 
     // --- Commands without a cached record ------------------------------------------------------
     BYTE RunCommand(uds::Command command);
@@ -537,6 +561,8 @@ private:
     void WriteRestoreDefault(uds::Accessor accessor, const Target& target);
     BYTE Command(uds::Request request);
     BYTE RunHook(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
+    template <typename Record>
+    BYTE GetTargetList(const uds::AccessorRow& row, uds::Args& args, std::vector<BYTE>& kept);
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE* PlaceSlot(uds::Place place, DWORD slot, DWORD& size);
     BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
@@ -640,6 +666,7 @@ private:
     std::mutex m_firmwareLock;
     std::unique_ptr<FirmwareFiles> m_firmwareFiles;
     std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
+    std::mutex m_inventoryLock; // the inventory pointer, read by the reconnection check
     std::unique_ptr<Inventory> m_inventory;
     mutable std::mutex m_loggerLock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;
@@ -659,11 +686,10 @@ private:
     std::atomic<BYTE> m_demoRunning{0};
     std::array<BYTE, 25> m_sdsConfig{};
     uds::ResourceOwnership m_ownership{}; // under m_lock
-    // Lists and counters kept beside the cache.
-    void* m_boardList = nullptr;
-    void* m_fpgaList = nullptr;
-    BYTE m_boardCount = 0;
-    BYTE m_fpgaCount = 0;
+    // Lists and counters kept beside the cache (the board and FPGA records as last read, one
+    // behind the other).
+    std::vector<BYTE> m_boardRecords;
+    std::vector<BYTE> m_fpgaRecords;
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
     std::array<DWORD, 16> m_atmRxWords{};

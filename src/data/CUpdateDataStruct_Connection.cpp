@@ -140,6 +140,8 @@ void CUpdateDataStruct::StoreInstalledVersions() {
     m_installedVersions.clear();
     if (m_versionReader) {
         m_versionReader(m_storedIdentity, m_installedVersions);
+    } else {
+        ReadInventoryVersions(m_storedIdentity, m_installedVersions);
     }
 }
 
@@ -149,6 +151,8 @@ BYTE CUpdateDataStruct::IsSameTarget() {
     std::vector<InstalledVersion> versions;
     if (m_versionReader) {
         m_versionReader(identity, versions);
+    } else {
+        ReadInventoryVersions(identity, versions);
     }
     if (identity != m_storedIdentity) {
         return 0;

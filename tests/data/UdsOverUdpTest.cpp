@@ -4,16 +4,19 @@
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/StandardObjects.h"
+#include "sim/SystemModels.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsInventorySource.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/objects/ObjectClasses.h"
+#include "src/opcodes/CTargetInfoOpcode.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
@@ -120,6 +123,14 @@ protected:
         ASSERT_EQ(simulator.Start(0), 0);
     }
 
+    // The target-information kinds the simulator was asked for.
+    std::vector<BYTE> KindsAsked() {
+        std::vector<BYTE> kinds;
+        target.WithModel<sim::TargetInfoModel>(CTargetInfoOpcode::kOpcode,
+                                               [&](auto& model) { kinds = model.kindsSeen; });
+        return kinds;
+    }
+
     // `powerStep`: a unit behind a shell, powered before the session opens.
     void Attach(bool powerStep = false) {
         connection = sui::test::LoopbackConnection(simulator.Port(), powerStep);
@@ -166,6 +177,53 @@ TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimula
     EXPECT_FALSE(uds.PollingRunning());
     EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
     EXPECT_TRUE(Eventually([&] { return !simulator.HasSession(); }));
+}
+
+TEST_F(UdsOpeningOverUdpTest, TheInventoryNamesTheSimulatorsBoardsAndTellsTheSameTarget) {
+    uds::TargetInventorySource source(uds);
+    uds.SetInventorySource(&source);
+    Attach();
+    ASSERT_EQ(uds.OpenConnection(), 1);
+
+    DWORD count = 0;
+    EXPECT_EQ(uds.GetVersionEntryCount(count, 0), 1);
+    EXPECT_EQ(count, 1u);
+    DWORD index = 0;
+    uds::BoardEntry board;
+    ASSERT_EQ(uds.GetNextVersionEntry(index, board), 1);
+    EXPECT_EQ(board.kind, 0u);
+    EXPECT_STREQ(board.shortName, uds::BoardKinds()[0].shortName);
+    EXPECT_STREQ(board.version, "3.1.0.7b");
+    EXPECT_STREQ(board.serial, "SN004711");
+    EXPECT_EQ(board.fpgaCount, 1u);
+    EXPECT_EQ(uds.GetNextVersionEntry(index, board), 0) << "one board only";
+    index = 0;
+    uds::FpgaEntry fpga;
+    ASSERT_EQ(uds.GetVersionEntry(index, 0, fpga), 1);
+    EXPECT_STREQ(fpga.name, uds::FpgaKinds()[0].shortName);
+    EXPECT_STREQ(fpga.version, "2.2.3") << "version 123";
+    char text[16] = {};
+    ASSERT_EQ(uds.GetBoardVersionEntry(text, sizeof text), 1);
+    EXPECT_STREQ(text, "2.2.3");
+    ASSERT_EQ(uds.GetVersionInfo(text, sizeof text), 1);
+    EXPECT_STREQ(text, "SIM00001");
+    DWORD type = 0;
+    ASSERT_EQ(uds.GetVersionInfoWord(type), 1);
+    EXPECT_EQ(type, 3u) << "the module type the application serves";
+    char versions[48] = {};
+    EXPECT_EQ(uds.GetVersionCount(versions), 0) << "no family carries the package versions";
+
+    // The check after a reconnection compares the tables the opening built, without asking the
+    // target again.
+    const std::vector<BYTE> kindsBefore = KindsAsked();
+    EXPECT_EQ(uds.IsSameTarget(), 1);
+    EXPECT_EQ(KindsAsked(), kindsBefore);
+
+    uds.CloseConnection();
+    EXPECT_EQ(uds.GetVersionEntryCount(count, 0), 0);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(uds.GetVersionInfo(text, sizeof text), 0);
+    uds.SetInventorySource(nullptr);
 }
 
 // The unit's replies are waited for on a clock that moves only while the opening runs, so an
