@@ -4,6 +4,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsFirmwareFlash.h"
 #include "src/data/UdsInventorySource.h"
 #include "src/link/RkConnection.h"
 
@@ -15,15 +16,20 @@ namespace main_window_data_layer {
 class UdsDataLayer final : public app::MainWindowDataLayer {
 public:
     UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit)
-        : m_uds(uds), m_liveUnit(liveUnit), m_inventorySource(uds) {
+        : m_uds(uds), m_liveUnit(liveUnit), m_inventorySource(uds), m_firmwareFlash(uds) {
         // The inventory reads the target-information family; the same-target check reads the
         // inventory.
         m_uds.SetInventorySource(&m_inventorySource);
+        // The firmware families go into the registry before the link opens: its receive thread
+        // reads the registry without a lock.
+        m_firmwareFlash.RegisterFamilies();
+        m_uds.SetFirmwareFlash(&m_firmwareFlash);
     }
     ~UdsDataLayer() override {
         UdsDataLayer::CloseConnection();
         m_uds.DetachConnection();
         m_uds.SetInventorySource(nullptr);
+        m_uds.SetFirmwareFlash(nullptr);
     }
 
     void SetReceiveBuffer(RkConnection* connection) override {
@@ -136,6 +142,7 @@ private:
     RkConnection* m_connection = nullptr;
     std::unique_ptr<uds::ConnectionLink> m_link;
     uds::TargetInventorySource m_inventorySource;
+    uds::OpcodeFirmwareFlash m_firmwareFlash;
     bool m_opened = false;
     BYTE m_moduleBlock[76] = {};
 };

@@ -157,11 +157,15 @@ BYTE CUpdateDataStruct::IsSameTarget() {
     if (identity != m_storedIdentity) {
         return 0;
     }
+    // Two boards of one kind share a code: an entry matches a stored one with the same code and
+    // the same text, not merely the first of its code.
     for (const InstalledVersion& current : versions) {
-        const auto stored = std::find_if(
-            m_installedVersions.begin(), m_installedVersions.end(),
-            [&current](const InstalledVersion& entry) { return entry.code == current.code; });
-        if (stored == m_installedVersions.end() || stored->name != current.name) {
+        const auto stored =
+            std::find_if(m_installedVersions.begin(), m_installedVersions.end(),
+                         [&current](const InstalledVersion& entry) {
+                             return entry.code == current.code && entry.name == current.name;
+                         });
+        if (stored == m_installedVersions.end()) {
             return 0;
         }
     }

@@ -42,7 +42,8 @@ bool CUpdateDataStruct::ReadInventoryVersions(std::string& identity,
     for (const uds::BoardEntry& board : m_inventory->Boards()) {
         InstalledVersion entry;
         entry.name = std::string(board.shortName) + " " + board.version + " " + board.serial;
-        entry.code = static_cast<DWORD>(versions.size());
+        // The board kind is the version code (HasVersionCode asks for the model's board).
+        entry.code = board.kind;
         versions.push_back(entry);
     }
     return true;

@@ -101,6 +101,8 @@ class FirmwareFlash {
 public:
     virtual ~FirmwareFlash() = default;
     virtual void RegisterFamilies() = 0;
+    // Where the operations report their progress during one update (null: nowhere).
+    virtual void SetProgress(FirmwareProgress /*progress*/, void* /*context*/) {}
     virtual BYTE SendAppInfoTable(BYTE entry) = 0;
     virtual BYTE Copy(DWORD address, BYTE first, BYTE second) = 0;
     virtual BYTE Download(const std::string& path) = 0;
