@@ -195,6 +195,10 @@ public:
     // A PM selection: the test, the two selection words and the interval word.
     bool SelectPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);
     bool GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);
+    // The pages' form: the test, the page's signal record (its selection words at bytes 10 and
+    // 14) and the standard code.
+    bool SelectPMData(DWORD test, const void* record, DWORD kind);
+    bool GetPMData(DWORD test, const void* record, DWORD kind);
     BYTE RequestPMData(PM_DATA& record, BYTE wait);
     // The number of entries and one entry's reference count (0 when no entry matches).
     DWORD PMRequestCount() const;

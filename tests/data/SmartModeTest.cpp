@@ -310,6 +310,86 @@ TEST(SMLinkedListTest, TraceTexts) {
     EXPECT_EQ(SMLinkedList::FormatTraceText(3, trace, 0).size(), 64u + 3u + 3u);
 }
 
+// Sets the support and applicability masks that follow each other at `at`.
+void Masks(std::vector<BYTE>& record, std::size_t at, DWORD support, DWORD applicable) {
+    std::memcpy(record.data() + at, &support, 4);
+    std::memcpy(record.data() + at + 4, &applicable, 4);
+}
+
+TEST(SMLinkedListTest, ReceivedLabelTexts) {
+    struct HopCase {
+        BYTE type;
+        BYTE c2;
+        bool sdhNaming;
+        DWORD applicable;
+        const char* text;
+    };
+    const HopCase hops[] = {
+        {4, 0x02, false, 2, "VT Structure (02 H)"},
+        {8, 0x02, false, 2, "TUG Structure (02 H)"},
+        {3, 0x03, true, 2, "Locked VT (03 H)"},
+        {11, 0x03, false, 2, "(03 H)"},
+        {4, 0x04, false, 2, "Async DS3/E3 (04 H)"},
+        {4, 0x04, true, 2, "Async 45M/34M (04 H)"},
+        {8, 0x12, true, 2, "Async 140M (12 H)"},
+        {4, 0x13, false, 2, "ATM (13 H)"},
+        {4, 0x16, false, 2, "HDLC (16 H)"},
+        {4, 0xFE, false, 2, "O.181 (FE H)"},
+        {4, 0x00, false, 2, "Unequipped (00 H)"},
+        {4, 0x55, false, 2, "Undefined (55 H)"},
+        {4, 0x13, false, 4, "n/a"},
+    };
+    for (const HopCase& c : hops) {
+        std::vector<BYTE> hop(uds::kHighOrderPathSize);
+        InitHighOrderPathInfo(hop.data());
+        hop[10] = c.type;
+        hop[90] = c.c2;
+        Masks(hop, 107, 0xFF, c.applicable);
+        EXPECT_EQ(SMLinkedList::FormatHOPSignalLabel(hop.data(), c.sdhNaming), c.text) << c.text;
+    }
+
+    struct LopCase {
+        BYTE type;
+        BYTE label;
+        DWORD support;
+        const char* text;
+    };
+    const LopCase lops[] = {
+        {3, 7, 2, "Unassigned (111)"}, {6, 7, 2, "VC-AIS (111)"}, {0, 2, 2, "Async (010)"},
+        {8, 2, 2, "Undefined (010)"},  {3, 2, 1, "n/a"},
+    };
+    for (const LopCase& c : lops) {
+        std::vector<BYTE> lop(uds::kLowOrderPathSize);
+        lop[14] = c.type;
+        lop[15] = c.label;
+        Masks(lop, 95, c.support, 0xFF);
+        EXPECT_EQ(SMLinkedList::FormatLOPSignalLabel(lop.data()), c.text) << c.text;
+    }
+
+    struct PortCase {
+        BYTE signal;
+        BYTE s1;
+        DWORD masks;
+        const char* text;
+    };
+    const PortCase ports[] = {
+        {3, 13, 4, "Stratum 3E (1101)"},
+        {4, 11, 4, "SETS (1011)"},
+        {0, 15, 4, "Do Not Use (1111)"},
+        {10, 15, 4, "Do Not Use (1111)"},
+        {5, 0, 4, "Unknown (0000)"},
+        {12, 0x4F, 4, "Undefined (1111)"},
+        {3, 13, 2, "n/a"},
+    };
+    for (const PortCase& c : ports) {
+        std::vector<BYTE> port(uds::kInterfacePortSize);
+        port[7] = c.signal;
+        port[16] = c.s1;
+        Masks(port, 99, c.masks, c.masks);
+        EXPECT_EQ(SMLinkedList::FormatSSM(port.data()), c.text) << c.text;
+    }
+}
+
 TEST(SMLinkedListTest, PathNamesNumbersAndBits) {
     std::vector<BYTE> hop(uds::kHighOrderPathSize);
     InitHighOrderPathInfo(hop.data());
