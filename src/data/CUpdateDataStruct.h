@@ -500,6 +500,8 @@ public:
     BYTE TargetNetManageInfoCmd0API(const char* first, const char* second);
     BYTE TargetNetManageInfoCmd1API(const char* text);
     BYTE TargetNetManageInfoCmd2API(const char* first, const char* second, const char* third);
+    // Reads the target's network-management text list (the text is not sent: the command has
+    // none); offline 1.
     BYTE TargetNetManageInfoCmd0bAPI(const char* text);
     BYTE TargetFMSCmd5API(const char* text, BYTE value, DWORD word);
     BYTE TargetFMSCmd6API(const char* text);

@@ -464,6 +464,7 @@ struct SessionHandle;
     X(TargetNetManageInfoCmd0API, T2, void)                                                        \
     X(TargetNetManageInfoCmd1API, T1, void)                                                        \
     X(TargetNetManageInfoCmd2API, T3, void)                                                        \
+    X(TargetNetManageInfoCmd0bAPI, NL, NET_MANAGE_TEXT_NODE)                                       \
     X(TargetTargetInfoCmd0bAPI, G, TARGET_STRUCT_FLAGS)                                            \
     X(ValidateTargetEncryptionAPI, C0, void)
 

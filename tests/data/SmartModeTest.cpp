@@ -276,6 +276,73 @@ TEST_F(SmartModeTest, DemoLopScanPlaysSevenGroupsOfFour) {
     EXPECT_EQ(uds::Word16(lops[5]->record.data(), uds::lop::kNumber + 4), 2);
 }
 
+TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
+    link.online = false;
+    struct Case {
+        BYTE signal; // interface signal type (10: STM-64)
+        WORD group;  // of the selected LOP; 0xFFFF: no path selected
+        WORD member;
+        DWORD type; // Test 1's new type
+        bool mux;   // a VT1.5 multiplex record follows
+        DWORD channel;
+    };
+    const Case cases[] = {
+        {10, 0xFFFF, 0xFFFF, 145, false, 0},
+        {9, 0xFFFF, 0xFFFF, 23, false, 0},
+        {10, 2, 3, 144, true, 6},
+        {9, 7, 4, 21, true, 27},
+    };
+    for (const Case& c : cases) {
+        uds.StopSmartModeTasks();
+        uds.InitRecordDefaults();
+        uds_test::Notifications pages;
+        uds.SetUpdateCallback(&uds_test::Notifications::Callback, &pages);
+        BYTE status[16] = {16, 0, 0, 0, 4, 0, 1};
+        uds::PutWord32(status, 12, 31);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, status, sizeof status);
+        std::vector<BYTE> port(uds::kInterfacePortSize);
+        InitInterfacePortInfo(port.data());
+        port[7] = c.signal;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 166, port.data(), port.size());
+        BYTE selection[uds::kPathSelectionSize] = {14, 0, 0, 0, 1, 0};
+        uds::PutWord16(selection, 8, c.group == 0xFFFF ? 0xFFFF : 1);
+        uds::PutWord16(selection, 10, c.group);
+        uds::PutWord16(selection, 12, c.member);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 170, selection, sizeof selection);
+
+        BYTE config[10] = {10, 0, 0, 0, 2, 0, 5};
+        ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+        // SetScanConfig's own SCAN_CONFIG, then the demo's closing one.
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            int configs = 0;
+            for (const auto& seen : pages.Seen()) {
+                configs += seen.structId == 171 ? 1 : 0;
+            }
+            return configs == 2;
+        }));
+        std::vector<DWORD> ids;
+        for (const auto& seen : pages.Seen()) {
+            if (seen.structId == 38 || seen.structId == 197 || seen.structId == 171) {
+                ids.push_back(seen.structId);
+            }
+        }
+        EXPECT_EQ(ids.back(), 171u) << c.type;
+        EXPECT_EQ(ids.size(), c.mux ? 4u : 3u) << c.type << ": SetScanConfig's own, then those";
+        EXPECT_EQ(ids[1], 38u);
+        BYTE testCase[98] = {};
+        uds.ReadCache(38, 0, testCase, sizeof testCase);
+        EXPECT_EQ(uds::Word32(testCase, 4), c.type);
+        EXPECT_EQ(testCase[16], 1) << "Test 1 now has an entry";
+        if (c.mux) {
+            EXPECT_EQ(ids[2], 197u);
+            BYTE mux[25] = {};
+            uds.ReadCache(197, 0, mux, sizeof mux);
+            EXPECT_EQ(uds::Word32(mux, 8), c.channel) << "(group - 1) x 4 + member - 1";
+        }
+        uds.SetUpdateCallback(nullptr, nullptr);
+    }
+}
+
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     uds::SmartModeResultQueue queue;
     const auto first = Hop(0, 1, 4, 0);

@@ -172,6 +172,8 @@ TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimula
         EXPECT_NE(manager->FindObject(sim::kStandardSettingsClass, instance), nullptr) << instance;
         EXPECT_NE(manager->FindObject(sim::kStandardCountersClass, instance), nullptr) << instance;
     }
+    // A command whose family the host now has reaches the target.
+    EXPECT_EQ(uds.TargetNetManageInfoCmd0bAPI(""), 1);
     EXPECT_TRUE(uds.CloseConnection());
     EXPECT_EQ(uds.GetObjectManager(), nullptr);
     EXPECT_FALSE(uds.PollingRunning());
