@@ -93,8 +93,8 @@ public:
         m_uds.GetBoardVersionEntry(text, sizeof text);
         return text;
     }
-    void ReadModuleBlock(BYTE* block) override { std::memcpy(block, m_moduleBlock, 76); }
-    void SetModuleBlock(const BYTE* block) override { std::memcpy(m_moduleBlock, block, 76); }
+    void ReadModuleBlock(BYTE* block) override { m_uds.GetCachedVersionWords(block); }
+    void SetModuleBlock(const BYTE* block) override { m_uds.SetCachedVersionWords(block); }
 
     BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) override {
         if (structId >= uds::kChannelCount) {
@@ -144,7 +144,6 @@ private:
     uds::TargetInventorySource m_inventorySource;
     uds::OpcodeFirmwareFlash m_firmwareFlash;
     bool m_opened = false;
-    BYTE m_moduleBlock[76] = {};
 };
 
 } // namespace main_window_data_layer

@@ -288,6 +288,21 @@ public:
     bool CloseConnection();
     // The object manager an opening made (null while closed or offline).
     ObjectManagerH* GetObjectManager() const;
+    // The connection's session settings (acknowledgement default, retry count, retry time-out
+    // in ms); false without a session layer.
+    bool GetConnectionInfo(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const;
+    // The connection's state word; 0 without a connection.
+    DWORD GetConnectionStateWord() const;
+    // The connection's outage list (three words each); false without a connection or room.
+    bool GetPendingRequests(DWORD* words, DWORD capacity) const;
+    // Kept blocks that neither send nor notify: the 76-byte target identification and the
+    // 240-byte texts of the lock dialog.
+    static constexpr DWORD kVersionWordsSize = 76;
+    static constexpr DWORD kTargetInfoTextSize = 240;
+    void SetCachedVersionWords(const BYTE* block);
+    void GetCachedVersionWords(BYTE* block) const;
+    void SetCachedTargetInfo(const BYTE* block);
+    void GetCachedTargetInfo(BYTE* block) const;
     // The connection's status callback (watchdog thread).
     static int OnConnectionState(void* context, BYTE up);
     // The target identity and installed versions at opening, and whether the target that came
@@ -691,7 +706,9 @@ private:
     std::atomic<BYTE> m_scanFinished{0};
     std::atomic<BYTE> m_demoRunning{0};
     std::array<BYTE, 25> m_sdsConfig{};
-    uds::ResourceOwnership m_ownership{}; // under m_lock
+    uds::ResourceOwnership m_ownership{};                      // under m_lock
+    std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
+    std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one
     // behind the other).
     std::vector<BYTE> m_boardRecords;

@@ -393,6 +393,42 @@ void CUpdateDataStruct::DeleteObjectManager() {
     manager.reset();
 }
 
+bool CUpdateDataStruct::GetConnectionInfo(BYTE& ackDefault, DWORD& retries,
+                                          DWORD& timeoutMs) const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr && connection->SessionSettings(ackDefault, retries, timeoutMs);
+}
+
+DWORD CUpdateDataStruct::GetConnectionStateWord() const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr ? connection->StateWord() : 0;
+}
+
+bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr && connection->PendingList(words, capacity);
+}
+
+void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(m_versionWords.data(), block, m_versionWords.size());
+}
+
+void CUpdateDataStruct::GetCachedVersionWords(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(block, m_versionWords.data(), m_versionWords.size());
+}
+
+void CUpdateDataStruct::SetCachedTargetInfo(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(m_targetInfoTexts.data(), block, m_targetInfoTexts.size());
+}
+
+void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
+}
+
 ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
     std::lock_guard<std::mutex> guard(m_objectModelLock);
     return m_objectModel.get();

@@ -84,4 +84,25 @@ RkObjectConnection* ConnectionLink::ObjectConnection() {
     return &m_objects;
 }
 
+bool ConnectionLink::SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const {
+    const int ack = m_connection.GetAckDefault();
+    const int count = m_connection.GetRetries();
+    const int timeout = m_connection.GetTimeout();
+    if (ack < 0 || count < 0 || timeout < 0) {
+        return false;
+    }
+    ackDefault = static_cast<BYTE>(ack);
+    retries = static_cast<DWORD>(count);
+    timeoutMs = static_cast<DWORD>(timeout);
+    return true;
+}
+
+DWORD ConnectionLink::StateWord() const {
+    return m_connection.LinkState();
+}
+
+bool ConnectionLink::PendingList(DWORD* words, DWORD capacity) const {
+    return m_connection.GetPendingList(words, capacity);
+}
+
 } // namespace uds

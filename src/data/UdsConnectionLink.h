@@ -30,6 +30,9 @@ public:
     void SetStatusCallback(StatusCallback callback, void* context) override;
     void ClearStatusCallback() override;
     RkObjectConnection* ObjectConnection() override;
+    bool SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const override;
+    DWORD StateWord() const override;
+    bool PendingList(DWORD* words, DWORD capacity) const override;
 
 private:
     RkConnection& m_connection;

@@ -90,6 +90,15 @@ public:
     virtual void ClearStatusCallback() = 0;
     // What the object manager talks through (null: the link carries no object model).
     virtual RkObjectConnection* ObjectConnection() { return nullptr; }
+    // The session layer's acknowledgement default, retry count and retry time-out; false
+    // without a session layer.
+    virtual bool SessionSettings(BYTE& /*ackDefault*/, DWORD& /*retries*/,
+                                 DWORD& /*timeoutMs*/) const {
+        return false;
+    }
+    // The link's state word (0 up, 1 and 2 down) and its outage list (three words each).
+    virtual DWORD StateWord() const { return 0; }
+    virtual bool PendingList(DWORD* /*words*/, DWORD /*capacity*/) const { return false; }
 };
 
 // The progress callback of a firmware update: (status, title, text).

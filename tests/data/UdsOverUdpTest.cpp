@@ -174,6 +174,15 @@ TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimula
     }
     // A command whose family the host now has reaches the target.
     EXPECT_EQ(uds.TargetNetManageInfoCmd0bAPI(""), 1);
+    // The connection's session settings, state word and outage list.
+    BYTE ack = 0;
+    DWORD retries = 0;
+    DWORD timeout = 0;
+    ASSERT_TRUE(uds.GetConnectionInfo(ack, retries, timeout));
+    EXPECT_EQ(retries, 2u) << "as the test connection sets it";
+    EXPECT_EQ(uds.GetConnectionStateWord(), 0u) << "up";
+    DWORD outages[30] = {};
+    EXPECT_TRUE(uds.GetPendingRequests(outages, 30));
     EXPECT_TRUE(uds.CloseConnection());
     EXPECT_EQ(uds.GetObjectManager(), nullptr);
     EXPECT_FALSE(uds.PollingRunning());
@@ -232,6 +241,12 @@ TEST_F(UdsOpeningOverUdpTest, TheInventoryNamesTheSimulatorsBoardsAndTellsTheSam
 // unanswered request ends by its time-outs at once.
 class UdsPowerOverUdpTest : public UdsOpeningOverUdpTest {
 protected:
+    // Every thread that reads this clock ends before it goes.
+    void TearDown() override {
+        UdsOpeningOverUdpTest::TearDown();
+        simulator.Stop();
+    }
+
     BYTE OpenOnClock() {
         auto opening = std::async(std::launch::async, [&] { return uds.OpenConnection(); });
         sui::test::AdvanceUntil(
