@@ -211,6 +211,19 @@ bool CTravik200App::IsBoardPresent(int type) const {
     return type >= 0 && type <= 8 && m_boardPresent[static_cast<std::size_t>(type)] == 1;
 }
 
+namespace travik200_app {
+
+// A page's subscription hands the page back as user data: it is only the subscription's key, so
+// the item goes to the application's main window, never to the page taken for one.
+int PageDataItemCallback(void* page, DWORD itemId, void* record) {
+    (void)page;
+    CTravik200App* app = AfxGetTravikApp();
+    CTravik200Dlg* window = app != nullptr ? app->MainWindow() : nullptr;
+    return window != nullptr ? CTravik200Dlg::DataItemCallback(window, itemId, record) : 0;
+}
+
+} // namespace travik200_app
+
 UDSCallback CTravik200App::GetDataItemCallback() {
-    return &CTravik200Dlg::DataItemCallback;
+    return &travik200_app::PageDataItemCallback;
 }

@@ -68,6 +68,8 @@ public:
                            const std::string& key, int remember);
     void SetSecretStore(std::unique_ptr<app::SecretStore> store);
 
+    // The callback pages subscribe with: whatever page is handed back, the item goes to the
+    // main window's mailbox (dropped while there is no main window).
     static UDSCallback GetDataItemCallback();
 
     // Keyboard wrappers: 0 without calling the keyboard when no local keyboard is used.

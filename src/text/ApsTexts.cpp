@@ -234,6 +234,13 @@ const std::int32_t* S1MessageIds(bool sdhNaming) {
     return sdhNaming ? kSdh : kSonet;
 }
 
+const std::int32_t* ApsK2ModeIds(ApsSwitchingMode mode) {
+    // Linear: the line conditions and the two modes before the unused codes; ring: the statuses.
+    static constexpr std::int32_t kLinear[] = {6, 7, 4, 5, 0, 1, 2, 3, kTextIdListEnd};
+    static constexpr std::int32_t kRing[] = {0, 1, 2, 3, 6, 7, 4, 5, kTextIdListEnd};
+    return aps_texts::IsRing(mode) ? kRing : kLinear;
+}
+
 const char* ApsK1RequestText(std::uint8_t k1, ApsSwitchingMode mode) {
     const TextTable& table =
         aps_texts::IsRing(mode) ? g_strApsK1RequestsRing : g_strApsK1RequestsLinear;

@@ -34,6 +34,8 @@ enum class ApsSwitchingMode { Linear = 0, Ring = 1 };
 // switching mode and the S1 messages of a naming.
 const std::int32_t* ApsK1RequestIds(ApsSwitchingMode mode);
 const std::int32_t* S1MessageIds(bool sdhNaming);
+// The K2 modes (linear) or statuses (ring) in the order the transmit panel lists them.
+const std::int32_t* ApsK2ModeIds(ApsSwitchingMode mode);
 
 // Decoding of the received bytes (bit 1 is the most significant bit):
 // K1 bits 1 to 4: the request.

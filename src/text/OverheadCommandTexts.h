@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 extern const TextTable g_strC2LabelsSonet;
@@ -24,6 +25,8 @@ extern const TextTable g_strScriptMaskValueKeywords;
 std::size_t C2LabelItemSonet(std::uint8_t c2);
 std::size_t C2LabelItemSdh(std::uint8_t c2);
 const char* C2LabelText(std::uint8_t c2, bool sdhNaming);
+// The C2 value of each item of the signal label table of a naming, item for item.
+std::span<const std::uint8_t> C2LabelCodes(bool sdhNaming);
 
 // Caption of the high-order (0) or low-order (1) pointer-adjustment section in a naming.
 const char* PointerSectionCaption(int section, bool sdhNaming);

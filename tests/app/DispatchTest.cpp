@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 namespace dispatch_test {
@@ -76,6 +77,26 @@ TEST_F(DispatchTest, ConnectorActivityArrivesOnItsOwnTimerWithoutARecord) {
         EXPECT_EQ(window.ConnectorActivity(), activity);
     });
     EXPECT_TRUE(ran);
+}
+
+// The data layer hands a subscribed page back as the callback's user data.
+TEST_F(DispatchTest, APageSubscriptionDeliversToTheMainWindowNotToThePage) {
+    std::array<BYTE, 64> page{}; // what the data layer hands back: any object but the window
+    auto record = Bytes(7);
+    EXPECT_EQ(CTravik200App::GetDataItemCallback()(page.data(), 5, record.data()), 0);
+    Run("", [&](CTravik200Dlg& window) {
+        auto* telecom = window.Placeholder(CTravik200Dlg::kLogger);
+        telecom->TakeEvents();
+        EXPECT_EQ(CTravik200App::GetDataItemCallback()(page.data(), 5, record.data()), 1);
+        ui::test::PumpEvents(0);
+        Tick(500);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return telecom->EventCount() > 0; }));
+        const auto events = telecom->TakeEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, 5u);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(page, (std::array<BYTE, 64>{}));
 }
 
 TEST_F(DispatchTest, ACallbackBeforeTheWindowHasAHandleStoresNothing) {

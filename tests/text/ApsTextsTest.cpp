@@ -123,6 +123,17 @@ TEST(ApsTexts, OfferedListsNameEveryCodeOnce) {
     EXPECT_TRUE(codes(S1MessageIds(true)));
     EXPECT_EQ(ApsK1RequestIds(ApsSwitchingMode::Linear)[12], 3);
     EXPECT_EQ(S1MessageIds(true)[5], 15);
+    const auto order = [](const std::int32_t* ids) {
+        std::vector<std::int32_t> list;
+        for (; *ids != kTextIdListEnd; ++ids) {
+            list.push_back(*ids);
+        }
+        return list;
+    };
+    EXPECT_EQ(order(ApsK2ModeIds(ApsSwitchingMode::Linear)),
+              (std::vector<std::int32_t>{6, 7, 4, 5, 0, 1, 2, 3}));
+    EXPECT_EQ(order(ApsK2ModeIds(ApsSwitchingMode::Ring)),
+              (std::vector<std::int32_t>{0, 1, 2, 3, 6, 7, 4, 5}));
 }
 
 } // namespace aps_texts_test

@@ -77,6 +77,23 @@ TEST(OverheadCommandTexts, ReceivedSignalLabels) {
     }
 }
 
+// Each offered label carries the value whose received text is that label.
+TEST(OverheadCommandTexts, OfferedLabelCodesReadBackAsTheirOwnItem) {
+    for (const bool sdh : {false, true}) {
+        const auto codes = C2LabelCodes(sdh);
+        const TextTable& table = sdh ? g_strC2LabelsSdh : g_strC2LabelsSonet;
+        ASSERT_EQ(codes.size(), table.ItemCount());
+        for (std::size_t item = 0; item < codes.size(); ++item) {
+            EXPECT_EQ(sdh ? C2LabelItemSdh(codes[item]) : C2LabelItemSonet(codes[item]), item)
+                << sdh << " " << item;
+        }
+    }
+    EXPECT_EQ(C2LabelCodes(false)[11], 0xE1);
+    EXPECT_EQ(C2LabelCodes(false)[39], 0xFF);
+    EXPECT_EQ(C2LabelCodes(true)[10], 0xCF);
+    EXPECT_EQ(C2LabelCodes(true)[13], 0x05);
+}
+
 TEST(OverheadCommandTexts, PointerSectionsByNaming) {
     EXPECT_STREQ(PointerSectionCaption(0, false), "STS");
     EXPECT_STREQ(PointerSectionCaption(1, false), "VT");

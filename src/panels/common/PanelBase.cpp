@@ -1,5 +1,6 @@
 #include "src/panels/common/PanelBase.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiServices.h"
@@ -9,6 +10,8 @@
 #include "src/text/TextTable.h"
 
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 #include <cstring>
 
@@ -46,6 +49,22 @@ int DisplayedKeyboard() {
 void DestroyKeyboard(int kind) {
     if (CTravik200App* app = AfxGetTravikApp()) {
         app->DestroyKeyboard(kind);
+    }
+}
+
+// Gives a widget one background colour in every state (a disabled or read-only edit keeps it).
+void PaintBackground(QWidget* widget, COLORREF colour, bool fill) {
+    if (widget == nullptr) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    const QColor background = ui::ToQColor(colour);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        palette.setColor(role, background);
+    }
+    widget->setPalette(palette);
+    if (fill) {
+        widget->setAutoFillBackground(true);
     }
 }
 
@@ -186,6 +205,27 @@ void CzvtPanelBase::OpenPanelConfig() {
     }
 }
 
+bool CzvtPanelBase::PassEchoSkip() {
+    const bool pass = m_bEchoSkip && CanRefresh();
+    m_bEchoSkip = true;
+    return pass;
+}
+
+void CzvtPanelBase::ReportValue(int hiddenEditId, const std::string& text) {
+    CWnd* edit = GetDlgItem(hiddenEditId);
+    if (edit == nullptr) {
+        return;
+    }
+    edit->SetWindowText(text);
+    ui::ControlNotice notice;
+    notice.dialogId = TemplateId();
+    notice.controlId = hiddenEditId;
+    notice.action = ui::ControlAction::Click;
+    notice.text = text;
+    notice.className = edit->GetRuntimeClassName();
+    ui::NotifyControlObserver(notice);
+}
+
 void CzvtPanelBase::OnTargetEvent(DWORD itemId, void* data) {
     (void)data;
     if (itemId == kTestCaseItem) {
@@ -209,6 +249,35 @@ void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
     for (int id : editIds) {
         if (CWnd* edit = GetDlgItem(id)) {
             edit->SetFont(font);
+        }
+    }
+}
+
+void CzvtPanelBase::ApplyColourScheme() {
+    using ui::Ctl;
+    panel_base::PaintBackground(Widget(), ui::kPageColor, false);
+    for (const ui::ControlTemplate& control : Template().controls) {
+        CWnd* window = GetDlgItem(control.id);
+        if (window == nullptr) {
+            continue;
+        }
+        switch (control.kind) {
+        case Ctl::Edit:
+            if (m_params.colours == ColourScheme::Full) {
+                panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false);
+            }
+            break;
+        case Ctl::Static:
+            panel_base::PaintBackground(window->Widget(), ui::kFieldColor, true);
+            break;
+        case Ctl::TvkButton:
+        case Ctl::Button:
+        case Ctl::CheckBox:
+        case Ctl::Radio:
+            panel_base::PaintBackground(window->Widget(), ui::kPageColor, false);
+            break;
+        default:
+            break;
         }
     }
 }

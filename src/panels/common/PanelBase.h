@@ -11,8 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace panels {
+
+// Step 9: the full scheme colours edits and static controls with the light field colour and
+// buttons and the dialog with the page colour; the reduced one leaves edits to the default.
+enum class ColourScheme : std::uint8_t { Full, Reduced };
 
 struct PanelParams {
     int pageId = 0;                     // what "Panel Config." passes
@@ -28,6 +33,7 @@ struct PanelParams {
     bool helpPointInRect = false; // right and bottom edges outside
     bool helpShiftHalves = false; // rectangles move 253 px for a cursor in the other half
     bool byteFieldKeys = false;   // Enter ends the field: the focus goes to the sub-page
+    ColourScheme colours = ColourScheme::Full;
 };
 
 class CzvtPanelBase : public CzvtHalfPageBase {
@@ -66,6 +72,9 @@ protected:
     void ReadTestAndWording();
     // Reads the test case into the panel's copy (no forced read).
     void ReadTestCaseCopy();
+    // Sets the copy's started flag of the panel's test (1 at initialisation: a stopped test is
+    // then taken by the first update after showing).
+    void SetCopyStartedFlag(std::uint8_t value) { SetStartedFlag(m_testCase, m_nTestIndex, value); }
     // Step 3: captions only when the language changed since they were last set.
     void UpdateCaptions();
     // Step 6 under the panel's rule.
@@ -74,6 +83,8 @@ protected:
     void ApplyRoundTripDelayLock();
     // Step 1: the edit font ("Ms Sans Serif", 11 pixels) on these edits.
     void ApplyEditFont(std::span<const int> editIds);
+    // Step 9: colours every control of the template by the panel's scheme.
+    void ApplyColourScheme();
     // Step 1 and step 10: a combo box with the bold "Tahoma" 11-pixel font, its selection field
     // 16 and its items 21 pixels high.
     void ApplyComboStyle(int comboId);
@@ -96,6 +107,18 @@ protected:
     // "Panel Config.".
     void OpenPanelConfig();
 
+    // Step 16: a page that applies its whole record clears the echo skip just before the setter,
+    // so the notice its own set brings back does not overwrite what the user applied.
+    void ClearEchoSkip() { m_bEchoSkip = false; }
+    // Answers whether a refresh from the record may draw: shown, with a test, unlocked, and not
+    // the echo of the page's own set. Every refresh sets the echo skip again.
+    bool PassEchoSkip();
+    bool EchoSkipArmed() const { return m_bEchoSkip; }
+
+    // Step 17: reports a value chosen in a pop-up to the macro recorder: the text goes into the
+    // page's hidden edit, and the control observer hears of a click on that edit with its text.
+    void ReportValue(int hiddenEditId, const std::string& text);
+
     // Step 4 and step 11.
     void OnShowWindow(BOOL show) override;
     void OnOK() override {}
@@ -116,6 +139,7 @@ private:
     bool m_bSdh = false;
     bool m_bEnabled = true;
     bool m_bSubscribed = false;
+    bool m_bEchoSkip = true;
     int m_interfaceKind = -1;
     const ByteFieldSet* m_keyboardFields = nullptr;
     int m_traceEditId = -1;

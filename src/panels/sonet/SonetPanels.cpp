@@ -1,7 +1,11 @@
 #include "src/panels/sonet/SonetPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/sonet/SonetCommandPanels.h"
+#include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
 void RegisterSonetPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterSonetTransportOverheadPanels();
+    RegisterSonetCommandPanels();
 }

@@ -39,6 +39,12 @@ void DumpDictionary(const CVariableDictionary& dictionary, std::ostream& out) {
     for (const auto& [code, page] : dictionary.TestCasePages()) {
         out << "testcase|" << code << '|' << page << '\n';
     }
+    for (HandlerId id : dictionary.WaitingHandlers()) {
+        out << "waiting handler|" << id << '\n';
+    }
+    for (const auto& step : dictionary.WaitingRegistrations()) {
+        out << "waiting call|" << step.position << '|' << step.name << '\n';
+    }
     for (int n = 1; n <= CVariableDictionary::kCodeListCount; ++n) {
         out << "codelist|" << n << '|';
         const char* separator = "";

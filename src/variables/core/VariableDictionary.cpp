@@ -142,7 +142,11 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
     BuildFixedPart();
     RegistrationContext context(*this, language);
     for (const auto& step : steps) {
-        step.call(context);
+        if (step.call != nullptr) {
+            step.call(context);
+        } else {
+            m_waitingRegistrations.push_back(step);
+        }
     }
     BuildNameIndex();
 }

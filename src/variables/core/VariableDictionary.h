@@ -29,7 +29,8 @@ struct HandlerBinding {
     const char* name;
 };
 
-// One registration function at its position in the call list.
+// One registration function at its position in the call list; `call` is null while the
+// registration has not landed.
 struct RegistrationStep {
     int position;
     const char* name;
@@ -75,6 +76,10 @@ public:
     const std::vector<std::string>& RegistrationProblems() const { return m_problems; }
     // Handler ids named by rows whose routine is not bound yet, ascending, each once.
     const std::vector<HandlerId>& WaitingHandlers() const { return m_waitingHandlers; }
+    // Steps of the call list that had no function to call, in call order.
+    const std::vector<RegistrationStep>& WaitingRegistrations() const {
+        return m_waitingRegistrations;
+    }
     // The name of a bound handler id ("" when unknown).
     const char* HandlerName(HandlerId id) const;
 
@@ -97,4 +102,5 @@ private:
     std::vector<HandlerBinding> m_bindings;
     std::vector<std::string> m_problems;
     std::vector<HandlerId> m_waitingHandlers;
+    std::vector<RegistrationStep> m_waitingRegistrations;
 };

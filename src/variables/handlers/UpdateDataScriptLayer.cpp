@@ -1,7 +1,12 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
-std::int32_t UpdateDataScriptLayer::GetLoggerState(int) {
-    return -1;
+#include "src/data/CUpdateDataStruct.h"
+
+std::int32_t UpdateDataScriptLayer::GetLoggerState(int logger) {
+    if (m_data == nullptr || logger < 0 || logger > 1) {
+        return -1;
+    }
+    return m_data->GetLoggerState(static_cast<DWORD>(logger));
 }
 
 bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest&) {

@@ -1,7 +1,7 @@
 #pragma once
-// The script engine's view of the data layer object: live while it exists, the record cache for
-// the family handlers. Logger states, the report writer and the printer come with the logger and
-// report services; until then a logger answers -1 and snapshots are refused.
+// The script engine's view of the data layer object: live while it exists, the loggers' entry
+// totals, the record cache for the family handlers. The report writer and the printer come with
+// the report services; until then snapshots are refused.
 
 #include "src/variables/core/ScriptDataLayer.h"
 

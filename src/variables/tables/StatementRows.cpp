@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// Written by tools/variable_rows from a variable table listing: change the listing or
+// the recipe and run the tool again rather than editing these rows.
+
 namespace statement_rows {
 
 using namespace script_vocabulary;
@@ -14,12 +17,7 @@ constexpr std::int32_t kCodes0[] = {0};
 constexpr std::int32_t kCodes01[] = {0, 1};
 constexpr std::int32_t kCodes012[] = {0, 1, 2};
 
-// The values of the conditional end: a macro variable, or the word end.
-constexpr const char* kConditionalEnd[] = {"[variable]", "[variable]", "end", "end"};
-constinit const TextTable kConditionalEndWords{"ConditionalEndWords", kConditionalEnd,
-                                               TextLayout::ScriptName};
-
-// The statements' own shared code list: one value of code 0.
+// The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
 
 constexpr PlainRow kCommentVariablesRows[] = {
@@ -234,14 +232,6 @@ constexpr PlainRow kConditionalBeginVariableVariablesRows[] = {
      .table = &g_strKeyboard,
      .codes = ValueCodes::Shared,
      .codeList = kSingleZeroList,
-     .handler = kConditionalStatement},
-};
-constexpr PlainRow kSonetStatusDs1ErrorVariablesRows[] = {
-    {.slot = 5079,
-     .name = "AdvancedFeature.Conditional.End",
-     .table = &kConditionalEndWords,
-     .codes = ValueCodes::Own,
-     .ownCodes = kCodes01,
      .handler = kConditionalStatement},
 };
 constexpr PlainRow kDelayVariablesRows[] = {
@@ -535,10 +525,6 @@ void RegisterEnvironmentVariableVariables(RegistrationContext& context) {
 
 void RegisterConditionalBeginVariableVariables(RegistrationContext& context) {
     context.RegisterRows(statement_rows::kConditionalBeginVariableVariablesRows);
-}
-
-void RegisterSonetStatusDs1ErrorVariables(RegistrationContext& context) {
-    context.RegisterRows(statement_rows::kSonetStatusDs1ErrorVariablesRows);
 }
 
 void RegisterDelayVariables(RegistrationContext& context) {

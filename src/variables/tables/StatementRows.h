@@ -16,7 +16,6 @@ void RegisterFunctionVariables(RegistrationContext& context);
 void RegisterMsgBoxVariables(RegistrationContext& context);
 void RegisterEnvironmentVariableVariables(RegistrationContext& context);
 void RegisterConditionalBeginVariableVariables(RegistrationContext& context);
-void RegisterSonetStatusDs1ErrorVariables(RegistrationContext& context);
 void RegisterDelayVariables(RegistrationContext& context);
 void RegisterSnapShotVariables(RegistrationContext& context);
 void RegisterRunTaskVariables(RegistrationContext& context);

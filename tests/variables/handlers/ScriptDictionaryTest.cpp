@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace script_dictionary_test {
 
@@ -19,7 +20,9 @@ TEST(ScriptDictionaryTest, DumpEqualsTheReviewedGolden) {
     expect << golden.rdbuf();
     EXPECT_EQ(dump.str(), expect.str());
     EXPECT_TRUE(dictionary->RegistrationProblems().empty());
-    EXPECT_TRUE(dictionary->WaitingHandlers().empty());
+    // Rows whose routine has not landed keep their handler id and are listed.
+    EXPECT_EQ(dictionary->WaitingHandlers(),
+              std::vector<HandlerId>{handler_ids::kSonetStatusValue});
 }
 
 TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {

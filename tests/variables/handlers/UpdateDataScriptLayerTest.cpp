@@ -6,9 +6,49 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace update_data_script_layer_test {
 
 class UpdateDataScriptLayerTest : public script_play_fixture::ScriptPlayFixture {};
+
+// The record numbers of the test case and of a logger's status, as the target sends them.
+constexpr DWORD kTestCaseRecord = 38;
+constexpr DWORD kLoggerStatusRecord = 217;
+
+TEST(UpdateDataScriptLayerLoggerTest, LoggerStatesAreTheDataLayersEntryTotals) {
+    CUpdateDataStruct offline;
+    // A test case with a type for Test 2 only gives the data layer logger 1.
+    BYTE testCase[98] = {};
+    const DWORD size = sizeof testCase;
+    const DWORD type = 35;
+    std::memcpy(testCase, &size, 4);
+    std::memcpy(testCase + 21, &type, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &offline, kTestCaseRecord, testCase);
+    BYTE status[24] = {};
+    const DWORD statusSize = sizeof status;
+    const DWORD logger = 1;
+    const DWORD total = 77;
+    std::memcpy(status, &statusSize, 4);
+    std::memcpy(status + 4, &logger, 4);
+    std::memcpy(status + 16, &total, 4);
+    CUpdateDataStruct::UpdateCallback(nullptr, &offline, kLoggerStatusRecord, status);
+
+    UpdateDataScriptLayer layer(&offline);
+    UpdateDataScriptLayer gone(nullptr);
+    const struct {
+        UpdateDataScriptLayer* layer;
+        int logger;
+        std::int32_t state;
+    } cases[] = {
+        {&layer, 1, 77}, // the entry total of Test 2's logger
+        {&layer, 0, -1}, // Test 1 has no logger
+        {&layer, 2, -1}, {&layer, -1, -1}, {&gone, 1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.layer->GetLoggerState(c.logger), c.state) << c.logger;
+    }
+}
 
 TEST_F(UpdateDataScriptLayerTest, ScriptsPlayAgainstTheOfflineDataLayer) {
     CUpdateDataStruct offline;

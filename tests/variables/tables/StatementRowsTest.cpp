@@ -184,14 +184,48 @@ TEST(StatementRowsTest, GapsHoldNoStatement) {
 }
 
 TEST(StatementRowsTest, CallListKeepsItsPositions) {
-    std::set<int> positions;
-    int previous = 0;
-    for (const auto& step : DictionaryRegistrationSteps()) {
-        EXPECT_GT(step.position, previous) << step.name;
-        previous = step.position;
-        positions.insert(step.position);
+    const auto steps = DictionaryRegistrationSteps();
+    ASSERT_EQ(steps.size(), 741u);
+    std::set<std::string> names;
+    std::set<int> wired;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].position, static_cast<int>(i) + 1) << steps[i].name;
+        names.insert(steps[i].name);
+        if (steps[i].call != nullptr) {
+            wired.insert(steps[i].position);
+        }
     }
-    EXPECT_EQ(positions, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 26, 27, 348}));
+    // Five performance blocks are called twice.
+    EXPECT_EQ(names.size(), 736u);
+    EXPECT_EQ(wired, (std::set<int>{2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  19,
+                                    20, 21, 22, 23, 24, 25, 26, 27, 197, 346, 348}));
+    const struct {
+        int position;
+        const char* name;
+    } spots[] = {
+        {1, "RegisterLoggerVariables"},
+        {12, "BuildTestCaseVariableMap"},
+        {20, "RegisterConditionalBeginVariableVariables"},
+        {29, "BuildInterfacePrefixLists"},
+        {142, "RegisterSdhPmStm0eVt15Ds1G821Variables"},
+        {347, "RegisterSonetStatusLedVariables"},
+        {348, "RegisterRunTaskVariables"},
+        {741, "RegisterSonetSdhStatusVariables"},
+    };
+    for (const auto& spot : spots) {
+        EXPECT_STREQ(steps[static_cast<std::size_t>(spot.position) - 1].name, spot.name);
+    }
+}
+
+TEST(StatementRowsTest, CallsNotLandedAreListedAsWaiting) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const auto& waiting = dictionary.WaitingRegistrations();
+    ASSERT_EQ(waiting.size(), 741u - 22u);
+    EXPECT_STREQ(waiting.front().name, "RegisterLoggerVariables");
+    EXPECT_EQ(waiting.back().position, 741);
+    for (const auto& step : waiting) {
+        EXPECT_EQ(step.call, nullptr) << step.name;
+    }
 }
 
 } // namespace statement_rows_test
