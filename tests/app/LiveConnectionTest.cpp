@@ -84,6 +84,22 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
     }
 }
 
+TEST_F(LiveConnectionTest, TheDemoRunsOnTheDataLayerWithoutOpeningAnything) {
+    const int status = Run("", [&](CTravik200Dlg& window) {
+        EXPECT_EQ(app->LiveUnit(), 0);
+        EXPECT_EQ(window.Offline(), 1);
+        EXPECT_EQ(window.DataLayer()->GetObjectManager(), nullptr);
+        EXPECT_FALSE(window.DataLayer()->IsConnected());
+        EXPECT_FALSE(simulator.HasSession());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
+    for (const auto& text : boxes.Texts()) {
+        ADD_FAILURE() << text;
+    }
+}
+
 TEST_F(LiveConnectionTest, ALostLinkFreezesThePagesUntilTheTargetIsBack) {
     const WORD port = simulator.Port();
     Run(Line(), [&](CTravik200Dlg& window) {

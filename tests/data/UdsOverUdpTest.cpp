@@ -295,4 +295,18 @@ TEST_F(UdsPowerOverUdpTest, APowerManagedUnitOpensOnlyWithPower) {
     }
 }
 
+TEST_F(UdsPowerOverUdpTest, NothingListeningOpensNothing) {
+    const WORD port = simulator.Port();
+    simulator.Stop();
+    connection = sui::test::LoopbackConnection(port);
+    link = std::make_unique<uds::ConnectionLink>(*connection);
+    uds.SetReceiveBuffer(link.get());
+    const BYTE result = OpenOnClock();
+    EXPECT_TRUE(result == 12 || result == 14) << int{result};
+    EXPECT_FALSE(uds.IsConnected());
+    EXPECT_EQ(uds.GetObjectManager(), nullptr);
+    EXPECT_FALSE(uds.PollingRunning());
+    EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
+}
+
 } // namespace uds_over_udp_test
