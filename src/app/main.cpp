@@ -4,6 +4,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
+#include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/setup/SetupPages.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
     RegisterSonetPanels();
+    RegisterMeasurementPanels();
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.
     app::BlankSecretArguments(argc - 1, argv + 1);

@@ -125,6 +125,9 @@ void CzvtPanelBase::UpdateCaptions() {
 }
 
 void CzvtPanelBase::UpdateTestCase() {
+    if (m_params.rule == TestCaseRule::Once) {
+        return;
+    }
     std::array<std::uint8_t, kTestCaseSize> fresh{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
@@ -165,8 +168,10 @@ void CzvtPanelBase::ApplyRoundTripDelayLock() {
         SetDataControlsEnabled(true);
         m_bEnabled = true;
         OnLockReleased();
-        SetStartedFlag(m_testCase, m_nTestIndex, 255);
-        UpdateTestCase();
+        if (m_params.rule != TestCaseRule::Once) {
+            SetStartedFlag(m_testCase, m_nTestIndex, 255);
+            UpdateTestCase();
+        }
         RefreshFromRecord();
         SetSubscriptionsActive(true);
         break;
@@ -292,9 +297,14 @@ void CzvtPanelBase::ApplyComboStyle(int comboId) {
     combo.SetItemHeight(0, 21);
 }
 
-void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId) {
+void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId,
+                                         int secondTraceEditId) {
     m_keyboardFields = fields;
-    m_traceEditId = traceEditId;
+    m_traceEditIds = {traceEditId, secondTraceEditId};
+}
+
+bool CzvtPanelBase::IsTraceEdit(int controlId) const {
+    return controlId >= 0 && (controlId == m_traceEditIds[0] || controlId == m_traceEditIds[1]);
 }
 
 void CzvtPanelBase::DestroyDisplayedKeyboard() {
@@ -329,7 +339,7 @@ void CzvtPanelBase::OpenKeyboard(int kind) const {
 void CzvtPanelBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     if (m_keyboardFields != nullptr) {
         const int displayed = panel_base::DisplayedKeyboard();
-        const bool trace = controlId == m_traceEditId && m_traceEditId >= 0;
+        const bool trace = IsTraceEdit(controlId);
         if (gained && trace) {
             if ((displayed & (kKeyboardHex | kKeyboardBinary)) != 0) {
                 panel_base::DestroyKeyboard(displayed);
@@ -352,7 +362,7 @@ void CzvtPanelBase::OnFocusChange(int controlId, bool gained, const ui::FocusPee
             // Focus gone to nothing, to another thread or to the keyboard itself: it stays.
             const bool ownThread = !other.none && other.sameThread && !other.keyboard;
             const bool toByteField = other.sameDialog && IsByteField(other.controlId);
-            if (ownThread && trace && other.controlId != m_traceEditId &&
+            if (ownThread && trace && other.controlId != controlId &&
                 (displayed & kKeyboardText) != 0) {
                 panel_base::DestroyKeyboard(kKeyboardText);
             } else if (ownThread && !toByteField && displayed != 0) {

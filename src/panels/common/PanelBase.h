@@ -90,8 +90,9 @@ protected:
     void ApplyComboStyle(int comboId);
 
     // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
-    // edit (-1: none). The fields stay the panel's.
-    void UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId);
+    // edits (-1: none). The fields stay the panel's.
+    void UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId,
+                              int secondTraceEditId = -1);
     // Destroys a displayed keyboard.
     static void DestroyDisplayedKeyboard();
 
@@ -130,6 +131,7 @@ protected:
 private:
     void InstallHelp();
     bool IsByteField(int controlId) const;
+    bool IsTraceEdit(int controlId) const;
     void OpenKeyboard(int kind) const;
     static void BeginRequest();
     static void EndRequest();
@@ -142,7 +144,7 @@ private:
     bool m_bEchoSkip = true;
     int m_interfaceKind = -1;
     const ByteFieldSet* m_keyboardFields = nullptr;
-    int m_traceEditId = -1;
+    std::array<int, 2> m_traceEditIds{-1, -1};
 };
 
 } // namespace panels

@@ -55,7 +55,7 @@ std::uint32_t TestTypeCodeOf(std::span<const std::uint8_t> testCase, std::uint8_
 
 bool TakesTestCase(TestCaseRule rule, std::span<const std::uint8_t> copy,
                    std::span<const std::uint8_t> fresh, std::uint8_t test) {
-    if (test >= 2) {
+    if (test >= 2 || rule == TestCaseRule::Once) {
         return false;
     }
     return rule == TestCaseRule::Always || StartedFlag(copy, test) != StartedFlag(fresh, test);

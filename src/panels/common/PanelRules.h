@@ -29,8 +29,9 @@ std::uint8_t StartedFlag(std::span<const std::uint8_t> testCase, std::uint8_t te
 void SetStartedFlag(std::span<std::uint8_t> testCase, std::uint8_t test, std::uint8_t value);
 std::uint32_t TestTypeCodeOf(std::span<const std::uint8_t> testCase, std::uint8_t test);
 
-// Rule (a): a new test case is taken only when the test's started flag changed; rule (b): always.
-enum class TestCaseRule : std::uint8_t { StartedFlagChange, Always };
+// Rule (a): a new test case is taken only when the test's started flag changed; rule (b): always;
+// once: the copy read at initialisation stays for the panel's life.
+enum class TestCaseRule : std::uint8_t { StartedFlagChange, Always, Once };
 bool TakesTestCase(TestCaseRule rule, std::span<const std::uint8_t> copy,
                    std::span<const std::uint8_t> fresh, std::uint8_t test);
 

@@ -8,6 +8,8 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsTypes.h"
 #include "src/panels/sonet/SonetPanels.h"
@@ -84,6 +86,10 @@ public:
         self->m_ids.push_back(structId);
         return 1;
     }
+    void Add(DWORD structId) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_ids.push_back(structId);
+    }
     std::vector<DWORD> Take() {
         std::lock_guard<std::mutex> guard(m_lock);
         std::vector<DWORD> ids;
@@ -141,6 +147,7 @@ protected:
     // The shown sub-page (made on first use) and a panel placed on it.
     CTelecomPageOneDlg& SubPage() {
         if (!sub) {
+            telecomPage.ShowWindow(SW_SHOW);
             sub = std::make_unique<CTelecomPageOneDlg>(&telecomPage, telecomPage, 1, &uds);
             sub->ShowWindow(SW_SHOW);
         }
@@ -180,8 +187,22 @@ protected:
         Record record{};
         uds.GetSonetRxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(record));
         change(record);
-        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 6, record.data(),
-                                          static_cast<DWORD>(record.size()));
+        Push(6, record);
+    }
+    // A record as the target sends it (full size, current version), and its item as the main
+    // window's mailbox would hold it, whether a subscription or the data layer reported it.
+    void Push(DWORD structId, Record record) {
+        const DWORD size = static_cast<DWORD>(record.size());
+        const WORD version = 6;
+        std::memcpy(record.data(), &size, 4);
+        std::memcpy(record.data() + 221, &version, 2);
+        const std::vector<DWORD> before = items.Take();
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, structId, record.data(), size);
+        items.Take();
+        for (DWORD id : before) {
+            items.Add(id);
+        }
+        items.Add(structId);
     }
     // The callback state of `page`'s entry on channel 6; -1 when there is none.
     int Subscription(const void* page) {

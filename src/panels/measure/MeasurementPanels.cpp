@@ -1,0 +1,7 @@
+#include "src/panels/measure/MeasurementPanels.h"
+
+#include "src/app/HalfPageFactory.h"
+
+void RegisterMeasurementPanels() {
+    // One line per panel family; each installs its panel ids.
+}
