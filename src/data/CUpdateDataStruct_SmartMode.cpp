@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace update_data_struct_smart_mode {
@@ -188,25 +187,21 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     ReadCache(sm::kScanStatus, 0, status, sizeof status);
     const DWORD mask = uds::Word32(status, 12);
     const auto allowed = [mask](int bit) { return (mask & (1u << bit)) != 0; };
-    std::function<void()> demo;
-    if (kind == 1 && allowed(1)) {
-        demo = [this] { DemoHop(); };
-    } else if (kind == 2 && allowed(2)) {
-        demo = [this] { DemoLop(); };
-    } else if (kind == 3 && status[6] == 5) {
-        demo = [this] { DemoStop(); };
-    } else if (kind == 4 && allowed(3)) {
-        demo = [this] { DemoAlarm(); };
-    } else if (kind == 5 && allowed(4)) {
-        demo = [this] { DemoTestCase(); };
-    }
+    // The configuration is reported before the demo task starts, so its first status never
+    // overtakes the configuration that started it.
     BYTE cached[uds::kScanConfigSize] = {};
     CopyOut(config, cached, sizeof cached);
     UpdateCallback(nullptr, this, sm::kScanConfig, cached, sizeof cached);
-    // Queued only now: the demo's first record, played at once on the worker, must not overtake
-    // the SCAN_CONFIG this call reports.
-    if (demo) {
-        PostTask(std::move(demo));
+    if (kind == 1 && allowed(1)) {
+        PostTask([this] { DemoHop(); });
+    } else if (kind == 2 && allowed(2)) {
+        PostTask([this] { DemoLop(); });
+    } else if (kind == 3 && status[6] == 5) {
+        PostTask([this] { DemoStop(); });
+    } else if (kind == 4 && allowed(3)) {
+        PostTask([this] { DemoAlarm(); });
+    } else if (kind == 5 && allowed(4)) {
+        PostTask([this] { DemoTestCase(); });
     }
     return 1;
 }
