@@ -84,6 +84,7 @@ public:
         DWORD type = 0;
         return m_uds.GetVersionInfoWord(type) == 1 ? type : 0;
     }
+    bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
         return m_uds.GetVersionCount(reinterpret_cast<char*>(block.data())) == 1;
