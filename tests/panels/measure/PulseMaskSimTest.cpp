@@ -20,6 +20,7 @@
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/measure/PulseMaskResource.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeTelecomPage.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
@@ -35,20 +36,9 @@ namespace pulse_mask_sim_test {
 constexpr DWORD kDigitizerOpcode = 19;
 constexpr ui::DialogTemplate kTelecomTemplate{9262, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable&, telecom::PagePairs&) override {}
-    void SetPanelTableAndPairs(const telecom::PanelTable&, const telecom::PagePairs&) override {}
-    void GetPageLayout(telecom::PanelTable&, telecom::PagePairs&, telecom::PageTitles&) override {}
-    void ApplyPageLayout(const telecom::PanelTable&, const telecom::PagePairs&, int,
-                         const telecom::PageTitles&) override {}
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int, CWnd*) override {}
-    bool UnregisterChildWindow(CWnd*) override { return true; }
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 class PulseMaskSimTest : public sui::test::TempHomeTest {

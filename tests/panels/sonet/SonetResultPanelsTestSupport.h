@@ -5,6 +5,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/app/TelecomPageOne.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,52 +18,9 @@ namespace sonet_result_panels_test_support {
 
 inline constexpr ui::DialogTemplate kTelecomTemplate{9241, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.emplace_back(dialogId, window);
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& child) { return child.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-    bool IsChild(int dialogId, CWnd* window) const {
-        return std::find(children.begin(), children.end(), std::make_pair(dialogId, window)) !=
-               children.end();
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 // Every visible control lies inside the half (774 wide, `height` high) and overlaps no other.
