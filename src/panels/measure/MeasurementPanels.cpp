@@ -1,7 +1,8 @@
 #include "src/panels/measure/MeasurementPanels.h"
 
-#include "src/app/HalfPageFactory.h"
+#include "src/panels/measure/TelecomMeasurementPanels.h"
 
 void RegisterMeasurementPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterTelecomMeasurementPanels();
 }
