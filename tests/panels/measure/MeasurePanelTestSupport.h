@@ -148,6 +148,20 @@ protected:
         return record;
     }
 
+    // The callback state of the page's subscription to `channel` (-1: none).
+    int Subscription(DWORD channel, const void* page) {
+        const UDSChannel& entry = uds.Channel(channel);
+        std::lock_guard<std::mutex> guard(entry.lock);
+        for (const UDSClient* client = entry.clients; client; client = client->next) {
+            for (const UDSClientPage* at = client->pages; at; at = at->next) {
+                if (at->page == page) {
+                    return at->callbackEnabled;
+                }
+            }
+        }
+        return -1;
+    }
+
     CTravik200App app{""};
     uds_test::FakeLink link;
     uds_test::RecordingRequests requests;
