@@ -1,0 +1,140 @@
+// The measurement panels as the telecom sub-page makes them: the factory's arguments and
+// child-window list, both halves in both wordings without overlapping controls, the offline demo
+// values, and pictures of the panels (SUI_SHOTS).
+
+#include "platform/ui/TvkControls.h"
+#include "src/app/HalfPageFactory.h"
+#include "src/app/TelecomPageOne.h"
+#include "src/panels/measure/MeasurementPanels.h"
+#include "src/panels/measure/OpticPowerResource.h"
+#include "src/panels/measure/OpticPowerScreen.h"
+#include "src/panels/measure/RoundTripDelayDlg.h"
+#include "src/panels/measure/RoundTripDelayResource.h"
+#include "tests/panels/measure/MeasurePanelTestSupport.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace measure_factory_layout_test {
+
+class MeasureFactoryLayoutTest : public measure_test_support::MeasureOfflineFixture {
+protected:
+    void SetUp() override {
+        MeasureOfflineFixture::SetUp();
+        RegisterMeasurementPanels();
+    }
+    measure_test_support::TelecomPage telecomPage;
+};
+
+TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
+    struct Case {
+        int id;
+        int dialogId;
+        int test; // -1: not a per-test panel
+    };
+    const Case cases[] = {{45, 381, -1}, {62, 414, 0}, {63, 414, 1}};
+    const std::vector<int> missing = telecom::MissingHalfPageClasses();
+    SetTestCase(0, 8, 1);
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
+    page.ShowWindow(SW_SHOW);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(telecom::IsHalfPageClassBuilt(c.id)) << c.id;
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), c.id), 0) << c.id;
+        page.CreateHalfPage(c.id, 2);
+        CzvtHalfPageBase* panel = page.LowerPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Half(), 2);
+        EXPECT_TRUE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
+        if (c.test < 0) {
+            EXPECT_NE(dynamic_cast<CzvtOpticPowerScreen*>(panel), nullptr);
+        } else {
+            auto* rtd = dynamic_cast<CzvtRoundTripDelayDlg*>(panel);
+            ASSERT_NE(rtd, nullptr);
+            EXPECT_EQ(rtd->TestIndex(), c.test);
+        }
+        page.CreateHalfPage(0, 2);
+        EXPECT_FALSE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
+    }
+}
+
+// Offline (demo) the panels draw the host defaults: no level yet, results at zero, the
+// measurement off with its test-mode list of both modes.
+TEST_F(MeasureFactoryLayoutTest, OfflineThePanelsDrawTheHostDefaults) {
+    for (const DWORD type : {DWORD{8}, DWORD{92}}) {
+        SetTestCase(0, type, 1);
+        CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
+        page.ShowWindow(SW_SHOW);
+        page.CreateHalfPage(45, 1);
+        page.CreateHalfPage(62, 2);
+        CzvtHalfPageBase* optic = page.UpperPanel();
+        auto* rtd = dynamic_cast<CzvtRoundTripDelayDlg*>(page.LowerPanel());
+        ASSERT_NE(rtd, nullptr);
+        optic->ShowWindow(SW_SHOW);
+        rtd->ShowWindow(SW_SHOW);
+        EXPECT_EQ(optic->GetDlgItemText(optic_power::IDC_LEVEL), "0.0") << type;
+        EXPECT_EQ(rtd->GetDlgItemText(round_trip_delay::IDC_LAST), "0.000") << type;
+        EXPECT_EQ(rtd->GetDlgItemText(round_trip_delay::IDC_COUNT), "0") << type;
+        EXPECT_EQ(rtd->GetDlgItemText(round_trip_delay::IDC_STATUS), "Ready") << type;
+        EXPECT_EQ(rtd->Control<CTvkBttn>(round_trip_delay::IDC_ENABLE).GetValue(), 0) << type;
+        EXPECT_EQ(rtd->ControlStateOf(1), 3) << type;
+        EXPECT_EQ(rtd->ControlStateOf(2), 1) << type;
+        // Enabling locks the optical power panel of the same sub-page through its forwarding.
+        ASSERT_TRUE(ui::test::Click(*rtd, round_trip_delay::IDC_ENABLE));
+        page.ForwardEventToHalves(202, nullptr);
+        EXPECT_FALSE(optic->GetDlgItem(optic_power::IDC_RESET)->IsWindowEnabled()) << type;
+        EXPECT_EQ(rtd->ControlStateOf(2), 3) << type;
+        ASSERT_TRUE(ui::test::Click(*rtd, round_trip_delay::IDC_ENABLE));
+        page.ForwardEventToHalves(202, nullptr);
+        EXPECT_TRUE(optic->GetDlgItem(optic_power::IDC_RESET)->IsWindowEnabled()) << type;
+    }
+}
+
+// Each panel in both halves, SONET and SDH (and once in French): inside the half, nothing
+// overlapping; the pictures go to SUI_SHOTS.
+TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
+    struct Case {
+        DWORD type;
+        bool sdh;
+        int language;
+        const char* name;
+    };
+    const Case cases[] = {{8, false, 0, "sonet"}, {92, true, 0, "sdh"}, {8, false, 1, "sonet-fr"}};
+    for (const Case& c : cases) {
+        g_nLanguage = c.language;
+        uds.SetSdhNaming(c.sdh);
+        SetTestCase(0, c.type, 1);
+        PushAnalyser([](SONET_ANALYSER_CONFIG& record) {
+            record.opticalLevel = -12.34;
+            record.states301[2] = 1;
+        });
+        PushResults(0, [](ROUND_TRIP_DELAY_ANALYZER& record) {
+            record.lastUs = 1234;
+            record.smallestUs = 1100;
+            record.largestUs = 1500;
+            record.averageUs = 1250;
+            record.count = 17;
+            record.testStatus = 3;
+        });
+        for (const int id : {45, 62}) {
+            CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, &uds);
+            page.ShowWindow(SW_SHOW);
+            for (const BYTE half : {BYTE{1}, BYTE{2}}) {
+                page.CreateHalfPage(id, half);
+                CzvtHalfPageBase* panel = half == 1 ? page.UpperPanel() : page.LowerPanel();
+                ASSERT_NE(panel, nullptr);
+                panel->ShowWindow(SW_SHOW);
+                const int height =
+                    half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
+                const std::string what = std::string(c.name) + " panel " + std::to_string(id) +
+                                         " half " + std::to_string(half);
+                measure_test_support::ExpectTidyLayout(*panel, height, what);
+                ui::test::SaveShot(panel->Widget(), "measure-" + std::to_string(id) + "-" +
+                                                        (half == 1 ? "upper-" : "lower-") + c.name);
+            }
+        }
+    }
+    uds.SetSdhNaming(false);
+}
+
+} // namespace measure_factory_layout_test
