@@ -1,0 +1,148 @@
+// The measurement panels against the target simulator over UDP on loopback: what the target
+// receives from the round-trip delay panel's actions and the optical power panel's reset, and a
+// pushed analyser record drawn.
+
+#include "platform/base/Clock.h"
+#include "platform/ui/TestSeam.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "sim/UnitTarget.h"
+#include "src/app/Travik200App.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsConnectionLink.h"
+#include "src/link/RkConnection.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/panels/measure/OpticPowerResource.h"
+#include "src/panels/measure/OpticPowerScreen.h"
+#include "src/panels/measure/RoundTripDelayDlg.h"
+#include "src/panels/measure/RoundTripDelayResource.h"
+#include "tests/panels/measure/MeasurePanelTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace measure_link_test {
+
+using sui::test::Eventually;
+
+constexpr DWORD kSonetOpcode = 14;
+
+class MeasureLinkTest : public sui::test::TempHomeTest {
+protected:
+    MeasureLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
+
+    void SetUp() override {
+        ui::test::EnsureApp();
+        dispatcher = CUDSDispatcher::GetInstance();
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = sui::test::LoopbackConnection(simulator.Port());
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+        link = std::make_unique<uds::ConnectionLink>(*connection);
+        uds.SetLink(link.get());
+        ASSERT_TRUE(uds.IsConnected());
+        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
+        app.m_dwClientId = uds.GetClientID();
+        g_nLanguage = 0;
+        // Test 1 on OC-3 with a DS1 in VT1.5, started.
+        std::array<BYTE, 98> testCase{};
+        const DWORD size = 98;
+        const DWORD type = 8;
+        std::memcpy(testCase.data(), &size, 4);
+        std::memcpy(testCase.data() + 4, &type, 4);
+        testCase[16] = 1;
+        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[8] == 0 && table[0] == 0;
+        }));
+    }
+
+    void TearDown() override {
+        uds.StopPolling();
+        dispatcher->UnbindCallback(&uds);
+        connection.reset();
+        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+    }
+
+    ROUND_TRIP_DELAY_CONFIG TargetConfig() {
+        ROUND_TRIP_DELAY_CONFIG record{};
+        target.WithModel<sim::RoundTripDelayModel>(
+            CRoundTripDelayOpcode::kOpcode, [&](sim::RoundTripDelayModel& model) {
+                record = model.Read<ROUND_TRIP_DELAY_CONFIG>(202, 0);
+            });
+        return record;
+    }
+    int LastSonetCommand() {
+        int last = -1;
+        target.WithModel<sim::SonetModel>(
+            kSonetOpcode, [&](sim::SonetModel& model) { last = model.lastCommand; });
+        return last;
+    }
+
+    platform::ScopedClock m_clock;
+    CTravik200App app{""};
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+    std::unique_ptr<RkConnection> connection;
+    std::unique_ptr<uds::ConnectionLink> link;
+    CUDSDispatcher* dispatcher = nullptr;
+    CUpdateDataStruct uds;
+    measure_test_support::SubPage host;
+};
+
+TEST_F(MeasureLinkTest, RoundTripDelayActionsArriveWithTheirChangedFieldCodes) {
+    CzvtRoundTripDelayDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    // The target decides what is usable; here everything is.
+    panel.ApplyControlStates(31, 31);
+    ASSERT_TRUE(ui::test::Click(panel, round_trip_delay::IDC_ENABLE));
+    ASSERT_TRUE(Eventually([&] { return TargetConfig().changeWord == 2; }));
+    EXPECT_EQ(TargetConfig().enabled, 1);
+    EXPECT_EQ(TargetConfig().connectionId, 0u);
+    ASSERT_TRUE(ui::test::Click(panel, round_trip_delay::IDC_START_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetConfig().changeWord == 4; }));
+    EXPECT_EQ(TargetConfig().running, 1);
+    ASSERT_TRUE(ui::test::Click(panel, round_trip_delay::IDC_RESET));
+    ASSERT_TRUE(Eventually([&] { return TargetConfig().changeWord == 16; }));
+    EXPECT_EQ(TargetConfig().resetResults, 1);
+}
+
+TEST_F(MeasureLinkTest, OpticalPowerResetIsTheSonetResultsReset) {
+    CzvtOpticPowerScreen panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::Click(panel, optic_power::IDC_RESET));
+    ASSERT_TRUE(Eventually([&] { return LastSonetCommand() == 11; }));
+}
+
+TEST_F(MeasureLinkTest, APushedAnalyserRecordShowsTheLevel) {
+    CzvtOpticPowerScreen panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(target.SendFrom<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        SONET_ANALYSER_CONFIG record = model.Read<SONET_ANALYSER_CONFIG>(10);
+        record.opticalLevel = -21.07;
+        record.states301[2] = 1;
+        model.Write(10, record);
+        return std::vector<sim::ModelOut>{model.Event(10, 10)};
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        SONET_ANALYSER_CONFIG cached{};
+        uds.GetSonetAnalyserConfig(cached, 0);
+        return cached.opticalLevel < -21.0;
+    }));
+    panel.OnTargetEvent(10, nullptr);
+    EXPECT_EQ(panel.GetDlgItemText(optic_power::IDC_LEVEL), "-21.1");
+    EXPECT_TRUE(panel.GetDlgItem(optic_power::IDC_OUT_OF_RANGE)->HasVisibleStyle());
+}
+
+} // namespace measure_link_test
