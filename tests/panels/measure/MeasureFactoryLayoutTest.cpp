@@ -5,6 +5,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
+#include "src/panels/measure/FrequencyEngineDlg.h"
+#include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/measure/OpticPowerResource.h"
 #include "src/panels/measure/OpticPowerScreen.h"
@@ -13,6 +15,7 @@
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,40 @@ protected:
         MeasureOfflineFixture::SetUp();
         RegisterMeasurementPanels();
     }
+    // Received and transmitted frequencies on the DS1 and the SONET line.
+    void PushFrequencies() {
+        const auto push = [this](DWORD id, std::vector<BYTE> record) {
+            CUpdateDataStruct::UpdateCallback(nullptr, &uds, id, record.data(),
+                                              static_cast<DWORD>(record.size()));
+        };
+        const auto put = [](std::vector<BYTE>& r, std::size_t at, auto value) {
+            std::memcpy(r.data() + at, &value, sizeof value);
+        };
+        std::vector<BYTE> sonet(sizeof(SONET_ANALYSER_CONFIG));
+        put(sonet, 0, static_cast<DWORD>(sonet.size()));
+        put(sonet, 267, std::uint64_t{155520012});
+        put(sonet, 382, 0.08);
+        put(sonet, 390, 12.0);
+        put(sonet, 398, std::int64_t{2});
+        put(sonet, 406, std::int64_t{-1});
+        sonet[275] = 1;
+        push(10, sonet);
+        std::vector<BYTE> stats(sizeof(FREQ_OFFSET_STATS));
+        put(stats, 0, static_cast<DWORD>(stats.size()));
+        put(stats, 10, DWORD{1});
+        put(stats, 14, DWORD{1});
+        put(stats, 18, -100.0);
+        put(stats, 26, 100.0);
+        put(stats, 34, std::int64_t{155520000});
+        put(stats, 42, std::int64_t{-1555});
+        push(205, stats);
+        std::vector<BYTE> config(sizeof(FREQ_OFFSET_CONFIG));
+        put(config, 0, static_cast<DWORD>(config.size()));
+        put(config, 14, -10.0);
+        push(206, config);
+        notifications.Clear();
+    }
+
     measure_test_support::TelecomPage telecomPage;
 };
 
@@ -33,7 +70,7 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
         int dialogId;
         int test; // -1: not a per-test panel
     };
-    const Case cases[] = {{45, 381, -1}, {62, 414, 0}, {63, 414, 1}};
+    const Case cases[] = {{45, 381, -1}, {62, 414, 0}, {63, 414, 1}, {64, 415, 0}, {65, 415, 1}};
     const std::vector<int> missing = telecom::MissingHalfPageClasses();
     SetTestCase(0, 8, 1);
     CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
@@ -48,10 +85,12 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
         EXPECT_TRUE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
         if (c.test < 0) {
             EXPECT_NE(dynamic_cast<CzvtOpticPowerScreen*>(panel), nullptr);
+        } else if (c.id < 64) {
+            ASSERT_NE(dynamic_cast<CzvtRoundTripDelayDlg*>(panel), nullptr);
+            EXPECT_EQ(panel->TestIndex(), c.test);
         } else {
-            auto* rtd = dynamic_cast<CzvtRoundTripDelayDlg*>(panel);
-            ASSERT_NE(rtd, nullptr);
-            EXPECT_EQ(rtd->TestIndex(), c.test);
+            ASSERT_NE(dynamic_cast<CzvtFrequencyEngineDlg*>(panel), nullptr);
+            EXPECT_EQ(panel->TestIndex(), c.test);
         }
         page.CreateHalfPage(0, 2);
         EXPECT_FALSE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
@@ -116,7 +155,8 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
             record.count = 17;
             record.testStatus = 3;
         });
-        for (const int id : {45, 62}) {
+        PushFrequencies();
+        for (const int id : {45, 62, 64}) {
             CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, &uds);
             page.ShowWindow(SW_SHOW);
             for (const BYTE half : {BYTE{1}, BYTE{2}}) {

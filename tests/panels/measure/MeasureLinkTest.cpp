@@ -10,11 +10,16 @@
 #include "sim/UnitTarget.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/LocalKeyboard.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/CFreqOffsetOpcode.h"
 #include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/panels/measure/FrequencyEngineDlg.h"
+#include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/panels/measure/OpticPowerResource.h"
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
@@ -143,6 +148,45 @@ TEST_F(MeasureLinkTest, APushedAnalyserRecordShowsTheLevel) {
     panel.OnTargetEvent(10, nullptr);
     EXPECT_EQ(panel.GetDlgItemText(optic_power::IDC_LEVEL), "-21.1");
     EXPECT_TRUE(panel.GetDlgItem(optic_power::IDC_OUT_OF_RANGE)->HasVisibleStyle());
+}
+
+TEST_F(MeasureLinkTest, AnOffsetEnteredOnTheFrequencyPanelArrivesWithCode1) {
+    // The target offers the transmit offset, from -50 to 50 ppm.
+    target.WithModel<sim::RecordFamilyModel>(
+        CFreqOffsetOpcode::kOpcode, [](sim::RecordFamilyModel& model) {
+            FREQ_OFFSET_STATS stats = model.Read<FREQ_OFFSET_STATS>(205);
+            stats.size = sizeof stats;
+            stats.words6[1] = 1;
+            stats.words6[2] = 1;
+            const double low = -50;
+            const double high = 50;
+            std::memcpy(&stats.values18[0], &low, sizeof low);
+            std::memcpy(&stats.values18[1], &high, sizeof high);
+            model.Write(205, stats);
+        });
+    CzvtFrequencyEngineDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(panel.TxDisplayState(), 3);
+    ui::test::OnNextModal([](CDialog& open) {
+        auto& pad = static_cast<CLocalKeyboard&>(open);
+        ui::test::Click(pad, CLocalKeyboard::IDC_DIGIT1 + 1); // 2
+        ui::test::Click(pad, CLocalKeyboard::IDC_DIGIT0);
+        ui::test::Click(pad, CLocalKeyboard::IDC_SIGN);
+        ui::test::Click(pad, CLocalKeyboard::IDC_ENTER);
+    });
+    ASSERT_TRUE(ui::test::Click(panel, frequency_engine::IDC_TX_PPM));
+    FREQ_OFFSET_CONFIG sent{};
+    ASSERT_TRUE(Eventually([&] {
+        target.WithModel<sim::RecordFamilyModel>(
+            CFreqOffsetOpcode::kOpcode,
+            [&](sim::RecordFamilyModel& model) { sent = model.Read<FREQ_OFFSET_CONFIG>(206); });
+        return sent.words6[1] == 1;
+    }));
+    double ppm = 0;
+    std::memcpy(&ppm, &sent.value14, sizeof ppm);
+    EXPECT_EQ(ppm, -20.0);
+    EXPECT_EQ(sent.words6[0], 0u);
+    EXPECT_EQ(panel.GetDlgItemText(frequency_engine::IDC_TX_PPM), "-20");
 }
 
 } // namespace measure_link_test

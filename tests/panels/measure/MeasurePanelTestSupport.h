@@ -11,6 +11,7 @@
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
