@@ -5,6 +5,7 @@
 #include "src/app/Travik200App.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace main_window_telecom {
 
@@ -48,6 +49,16 @@ public:
     }
     std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
     std::optional<BYTE> RoundTripDelayEnable(int) override { return std::nullopt; }
+    DWORD FrequencyOffsetTest() override {
+        // FREQ_OFFSET_RESULT, read from the target; a failed read leaves the cached record.
+        constexpr DWORD kFreqOffsetResult = 204;
+        std::vector<BYTE> record(std::max<DWORD>(m_data.RecordSize(kFreqOffsetResult), 18));
+        m_data.ReadRecord(kFreqOffsetResult, record.data(), static_cast<DWORD>(record.size()),
+                          true);
+        DWORD test = 0;
+        std::memcpy(&test, record.data() + 14, sizeof test);
+        return test;
+    }
 
 private:
     CTravik200Dlg& m_window;

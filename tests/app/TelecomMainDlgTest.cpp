@@ -47,6 +47,7 @@ public:
         ++roundTripReads;
         return roundTrip[test & 1];
     }
+    DWORD FrequencyOffsetTest() override { return frequencyTest; }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -61,6 +62,7 @@ public:
     std::optional<telecom::StoredLayout> userLayout;
     std::optional<BYTE> roundTrip[2];
     int roundTripReads = 0;
+    DWORD frequencyTest = 0xFFFFFFFF; // no test's frequency offset
     bool frozen = false;
 };
 
@@ -97,6 +99,23 @@ TEST_F(TelecomMainPage, TestCaseFillsThePagesAndItemsReachEveryPanel) {
                 EXPECT_EQ(placeholder->Events(), (std::vector<DWORD>{72})) << p;
             }
         }
+    }
+}
+
+TEST_F(TelecomMainPage, TheFrequencyPanelGoesToTheTestTheOffsetServes) {
+    struct Case {
+        DWORD frequencyTest;
+        bool test1;
+        bool test2;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{7, false, false}}) {
+        FakeHost host;
+        host.frequencyTest = c.frequencyTest;
+        host.SetTypes(70, 1);
+        CTelecomMainDlg page(&host, host, nullptr);
+        EXPECT_EQ(page.Layout().table[64].available != 0, c.test1) << c.frequencyTest;
+        EXPECT_EQ(page.Layout().table[65].available != 0, c.test2) << c.frequencyTest;
+        EXPECT_EQ(page.Layout().table[64].owner, c.test1 ? 70 : 0);
     }
 }
 
