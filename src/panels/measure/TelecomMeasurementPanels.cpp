@@ -4,6 +4,7 @@
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
+#include "src/panels/measure/TimingSlipsDlg.h"
 
 void RegisterTelecomMeasurementPanels() {
     telecom::RegisterHalfPageClass(
@@ -24,6 +25,14 @@ void RegisterTelecomMeasurementPanels() {
         telecom::RegisterHalfPageClass(
             id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
                 return std::make_unique<CzvtFrequencyEngineDlg>(args.host, args.data, args.value);
+            });
+    }
+    // One panel per PDH interface; the table gives the analyser's struct id.
+    for (int id = 52; id <= 55; ++id) {
+        telecom::RegisterHalfPageClass(
+            id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+                return std::make_unique<CzvtTimingSlipsDlg>(args.host, args.data,
+                                                            static_cast<DWORD>(args.value));
             });
     }
 }

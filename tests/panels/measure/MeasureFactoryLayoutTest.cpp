@@ -12,6 +12,7 @@
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
+#include "src/panels/measure/TimingSlipsDlg.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 
 #include <algorithm>
@@ -68,9 +69,10 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
     struct Case {
         int id;
         int dialogId;
-        int test; // -1: not a per-test panel
+        int test; // -1: not a per-test panel; -2: a timing slips panel
     };
-    const Case cases[] = {{45, 381, -1}, {62, 414, 0}, {63, 414, 1}, {64, 415, 0}, {65, 415, 1}};
+    const Case cases[] = {{45, 381, -1}, {62, 414, 0},  {63, 414, 1},  {64, 415, 0}, {65, 415, 1},
+                          {52, 400, -2}, {53, 400, -2}, {54, 400, -2}, {55, 400, -2}};
     const std::vector<int> missing = telecom::MissingHalfPageClasses();
     SetTestCase(0, 8, 1);
     CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
@@ -83,7 +85,11 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->Half(), 2);
         EXPECT_TRUE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
-        if (c.test < 0) {
+        if (c.test == -2) {
+            auto* slips = dynamic_cast<CzvtTimingSlipsDlg*>(panel);
+            ASSERT_NE(slips, nullptr);
+            EXPECT_EQ(slips->PageId(), c.id);
+        } else if (c.test < 0) {
             EXPECT_NE(dynamic_cast<CzvtOpticPowerScreen*>(panel), nullptr);
         } else if (c.id < 64) {
             ASSERT_NE(dynamic_cast<CzvtRoundTripDelayDlg*>(panel), nullptr);
@@ -156,7 +162,7 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
             record.testStatus = 3;
         });
         PushFrequencies();
-        for (const int id : {45, 62, 64}) {
+        for (const int id : {45, 52, 62, 64}) {
             CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, &uds);
             page.ShowWindow(SW_SHOW);
             for (const BYTE half : {BYTE{1}, BYTE{2}}) {
