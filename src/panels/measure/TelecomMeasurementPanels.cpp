@@ -1,6 +1,7 @@
 #include "src/panels/measure/TelecomMeasurementPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/measure/ApsMeasure.h"
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
@@ -33,6 +34,13 @@ void RegisterTelecomMeasurementPanels() {
             id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
                 return std::make_unique<CzvtTimingSlipsDlg>(args.host, args.data,
                                                             static_cast<DWORD>(args.value));
+            });
+    }
+    // One panel per port; the table gives the port.
+    for (int id : {CzvtAPSMeasure::kFirstPanelId, CzvtAPSMeasure::kFirstPanelId + 1}) {
+        telecom::RegisterHalfPageClass(
+            id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+                return std::make_unique<CzvtAPSMeasure>(args.host, args.data, args.value);
             });
     }
 }

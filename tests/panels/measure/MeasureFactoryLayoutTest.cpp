@@ -5,6 +5,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
+#include "src/panels/measure/ApsMeasure.h"
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/panels/measure/MeasurementPanels.h"
@@ -55,6 +56,21 @@ protected:
         put(stats, 34, std::int64_t{155520000});
         put(stats, 42, std::int64_t{-1555});
         push(205, stats);
+        SDT_CONFIG_STRUCT sdt{};
+        sdt.size = sizeof sdt;
+        sdt.capabilityMask = 3;
+        sdt.capabilityMask2 = 3;
+        sdt.criteriaOffered = 0x10400;
+        sdt.criterion = 17;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 209, &sdt, sizeof sdt);
+        SDT_STATS_STRUCT results{};
+        results.size = sizeof results;
+        results.lastUs = 50125;
+        results.shortestUs = 125;
+        results.longestUs = 8191875;
+        results.count = 3;
+        results.valid = 1;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 210, &results, sizeof results);
         std::vector<BYTE> config(sizeof(FREQ_OFFSET_CONFIG));
         put(config, 0, static_cast<DWORD>(config.size()));
         put(config, 14, -10.0);
@@ -71,8 +87,9 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
         int dialogId;
         int test; // -1: not a per-test panel; -2: a timing slips panel
     };
-    const Case cases[] = {{45, 381, -1}, {62, 414, 0},  {63, 414, 1},  {64, 415, 0}, {65, 415, 1},
-                          {52, 400, -2}, {53, 400, -2}, {54, 400, -2}, {55, 400, -2}};
+    const Case cases[] = {{45, 381, -1}, {62, 414, 0},  {63, 414, 1},  {64, 415, 0},
+                          {65, 415, 1},  {52, 400, -2}, {53, 400, -2}, {54, 400, -2},
+                          {55, 400, -2}, {66, 111, 0},  {67, 111, 1}};
     const std::vector<int> missing = telecom::MissingHalfPageClasses();
     SetTestCase(0, 8, 1);
     CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, &uds);
@@ -91,6 +108,9 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
             EXPECT_EQ(slips->PageId(), c.id);
         } else if (c.test < 0) {
             EXPECT_NE(dynamic_cast<CzvtOpticPowerScreen*>(panel), nullptr);
+        } else if (c.id >= 66) {
+            ASSERT_NE(dynamic_cast<CzvtAPSMeasure*>(panel), nullptr);
+            EXPECT_EQ(panel->TestIndex(), c.test);
         } else if (c.id < 64) {
             ASSERT_NE(dynamic_cast<CzvtRoundTripDelayDlg*>(panel), nullptr);
             EXPECT_EQ(panel->TestIndex(), c.test);
@@ -162,7 +182,7 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
             record.testStatus = 3;
         });
         PushFrequencies();
-        for (const int id : {45, 52, 62, 64}) {
+        for (const int id : {45, 52, 62, 64, 66}) {
             CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, &uds);
             page.ShowWindow(SW_SHOW);
             for (const BYTE half : {BYTE{1}, BYTE{2}}) {

@@ -17,7 +17,10 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/CFreqOffsetOpcode.h"
 #include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/CSDTOpcode.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/panels/measure/ApsMeasure.h"
+#include "src/panels/measure/ApsMeasureResource.h"
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/panels/measure/OpticPowerResource.h"
@@ -187,6 +190,36 @@ TEST_F(MeasureLinkTest, AnOffsetEnteredOnTheFrequencyPanelArrivesWithCode1) {
     EXPECT_EQ(ppm, -20.0);
     EXPECT_EQ(sent.words6[0], 0u);
     EXPECT_EQ(panel.GetDlgItemText(frequency_engine::IDC_TX_PPM), "-20");
+}
+
+TEST_F(MeasureLinkTest, TheDisruptionSwitchArrivesWithItsCriterionAndCode1) {
+    // Port 1 offers AIS-L and SONET pattern loss, every control usable.
+    target.WithModel<sim::SdtModel>(CSDTOpcode::kOpcode, [](sim::SdtModel& model) {
+        SDT_CONFIG_STRUCT config = model.Read<SDT_CONFIG_STRUCT>(209);
+        config.size = sizeof config;
+        config.capabilityMask = 3;
+        config.capabilityMask2 = 3;
+        config.criteriaOffered = 0x10400;
+        config.criterion = 11;
+        model.Write(209, config);
+    });
+    CzvtAPSMeasure panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(panel.Control<CCustomComboBox>(aps_measure::IDC_CRITERIA).GetCount(), 2);
+    ASSERT_TRUE(ui::test::SelectByUser(panel, aps_measure::IDC_CRITERIA, 1));
+    const auto stored = [&] {
+        SDT_CONFIG_STRUCT config{};
+        target.WithModel<sim::SdtModel>(CSDTOpcode::kOpcode, [&](sim::SdtModel& model) {
+            config = model.Read<SDT_CONFIG_STRUCT>(209);
+        });
+        return config;
+    };
+    ASSERT_TRUE(Eventually([&] { return stored().changeWord == 2; }));
+    EXPECT_EQ(stored().criterion, 17u);
+    ASSERT_TRUE(ui::test::Click(panel, aps_measure::IDC_ON_OFF));
+    ASSERT_TRUE(Eventually([&] { return stored().changeWord == 1; }));
+    EXPECT_EQ(stored().on, 1);
+    EXPECT_EQ(stored().criterion, 17u);
 }
 
 } // namespace measure_link_test
