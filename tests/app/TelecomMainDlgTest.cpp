@@ -48,6 +48,7 @@ public:
         return roundTrip[test & 1];
     }
     DWORD FrequencyOffsetTest() override { return frequencyTest; }
+    bool DisruptionSetUp(int test) override { return disruption[test & 1]; }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -63,6 +64,7 @@ public:
     std::optional<BYTE> roundTrip[2];
     int roundTripReads = 0;
     DWORD frequencyTest = 0xFFFFFFFF; // no test's frequency offset
+    bool disruption[2] = {false, false};
     bool frozen = false;
 };
 
@@ -116,6 +118,23 @@ TEST_F(TelecomMainPage, TheFrequencyPanelGoesToTheTestTheOffsetServes) {
         EXPECT_EQ(page.Layout().table[64].available != 0, c.test1) << c.frequencyTest;
         EXPECT_EQ(page.Layout().table[65].available != 0, c.test2) << c.frequencyTest;
         EXPECT_EQ(page.Layout().table[64].owner, c.test1 ? 70 : 0);
+    }
+}
+
+TEST_F(TelecomMainPage, TheDisruptionPanelOnlyWhereTheTargetSetItUp) {
+    struct Case {
+        bool test1;
+        bool test2;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        FakeHost host;
+        host.disruption[0] = c.test1;
+        host.disruption[1] = c.test2;
+        host.SetTypes(20, 8);
+        CTelecomMainDlg page(&host, host, nullptr);
+        EXPECT_EQ(page.Layout().table[66].available != 0, c.test1);
+        EXPECT_EQ(page.Layout().table[67].available != 0, c.test2);
+        EXPECT_EQ(page.Layout().table[66].owner, c.test1 ? 20 : 0);
     }
 }
 
