@@ -4,6 +4,7 @@
 #include "src/panels/measure/ApsMeasure.h"
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/OpticPowerScreen.h"
+#include "src/panels/measure/PdhSpareBits.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/panels/measure/TimingSlipsDlg.h"
 
@@ -43,4 +44,9 @@ void RegisterTelecomMeasurementPanels() {
                 return std::make_unique<CzvtAPSMeasure>(args.host, args.data, args.value);
             });
     }
+    telecom::RegisterHalfPageClass(
+        CzvtPDHSpareBits::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtPDHSpareBits>(args.host, args.data);
+        });
 }

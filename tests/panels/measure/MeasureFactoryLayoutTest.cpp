@@ -11,6 +11,7 @@
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/measure/OpticPowerResource.h"
 #include "src/panels/measure/OpticPowerScreen.h"
+#include "src/panels/measure/PdhSpareBits.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
 #include "src/panels/measure/TimingSlipsDlg.h"
@@ -85,7 +86,7 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
     struct Case {
         int id;
         int dialogId;
-        int test; // -1: not a per-test panel; -2: a timing slips panel
+        int test; // -1: not a per-test panel; -2: a timing slips panel; -3: spare bits
     };
     const Case cases[] = {{45, 381, -1}, {62, 414, 0},  {63, 414, 1},  {64, 415, 0},
                           {65, 415, 1},  {52, 400, -2}, {53, 400, -2}, {54, 400, -2},
@@ -102,7 +103,9 @@ TEST_F(MeasureFactoryLayoutTest, TheFactoryBuildsEachPanelWithItsArgument) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->Half(), 2);
         EXPECT_TRUE(telecomPage.IsChild(c.dialogId, panel)) << c.id;
-        if (c.test == -2) {
+        if (c.test == -3) {
+            EXPECT_NE(dynamic_cast<CzvtPDHSpareBits*>(panel), nullptr);
+        } else if (c.test == -2) {
             auto* slips = dynamic_cast<CzvtTimingSlipsDlg*>(panel);
             ASSERT_NE(slips, nullptr);
             EXPECT_EQ(slips->PageId(), c.id);
@@ -182,7 +185,7 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
             record.testStatus = 3;
         });
         PushFrequencies();
-        for (const int id : {45, 52, 62, 64, 66}) {
+        for (const int id : {39, 45, 52, 62, 64, 66}) {
             CTelecomPageOneDlg page(&telecomPage, telecomPage, 3, &uds);
             page.ShowWindow(SW_SHOW);
             for (const BYTE half : {BYTE{1}, BYTE{2}}) {
