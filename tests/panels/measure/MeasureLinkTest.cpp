@@ -18,6 +18,7 @@
 #include "src/opcodes/CFreqOffsetOpcode.h"
 #include "src/opcodes/CRoundTripDelayOpcode.h"
 #include "src/opcodes/CSDTOpcode.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/panels/measure/ApsMeasure.h"
 #include "src/panels/measure/ApsMeasureResource.h"
@@ -25,8 +26,12 @@
 #include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/panels/measure/OpticPowerResource.h"
 #include "src/panels/measure/OpticPowerScreen.h"
+#include "src/panels/measure/PdhSpareBits.h"
+#include "src/panels/measure/PdhSpareBitsResource.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
+#include "src/panels/measure/TimingSlipsDlg.h"
+#include "src/panels/measure/TimingSlipsResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
@@ -80,6 +85,30 @@ protected:
         dispatcher->UnbindCallback(&uds);
         connection.reset();
         EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+    }
+
+    // Test 1 becomes `type`, started; waits until it owns resource `slot`.
+    void UseTestType(DWORD type, std::size_t slot) {
+        std::array<BYTE, 98> testCase{};
+        const DWORD size = 98;
+        std::memcpy(testCase.data(), &size, 4);
+        std::memcpy(testCase.data() + 4, &type, 4);
+        testCase[16] = 1;
+        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[slot] == 0;
+        }));
+    }
+    // A record of a generic family model, as bytes.
+    template <class Record> std::vector<BYTE> ModelRecord(DWORD opcode, WORD structId) {
+        std::vector<BYTE> bytes(sizeof(Record));
+        target.WithModel<sim::RecordFamilyModel>(opcode, [&](sim::RecordFamilyModel& model) {
+            const Record record = model.Read<Record>(structId);
+            std::memcpy(bytes.data(), &record, sizeof record);
+        });
+        return bytes;
     }
 
     ROUND_TRIP_DELAY_CONFIG TargetConfig() {
@@ -220,6 +249,47 @@ TEST_F(MeasureLinkTest, TheDisruptionSwitchArrivesWithItsCriterionAndCode1) {
     ASSERT_TRUE(Eventually([&] { return stored().changeWord == 1; }));
     EXPECT_EQ(stored().on, 1);
     EXPECT_EQ(stored().criterion, 17u);
+}
+
+TEST_F(MeasureLinkTest, TheClockSlipSwitchArrivesAsTheE3ConnectorWithCode16) {
+    constexpr DWORD kE3Opcode = 33;
+    UseTestType(54, 3);
+    CzvtTimingSlipsDlg panel(&host, &uds, 69);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(panel.TestIndex(), 0);
+    ASSERT_TRUE(ui::test::Click(panel, timing_slips::IDC_ENABLE_CLOCK_SLIP));
+    ASSERT_TRUE(
+        Eventually([&] { return ModelRecord<E3_CONNECTOR_CONFIG>(kE3Opcode, 70)[14] == 1; }));
+    const std::vector<BYTE> stored = ModelRecord<E3_CONNECTOR_CONFIG>(kE3Opcode, 70);
+    DWORD code = 0;
+    std::memcpy(&code, stored.data() + 8, sizeof code);
+    EXPECT_EQ(code, 16u);
+}
+
+TEST_F(MeasureLinkTest, UpdateTxArrivesAsTheE1GeneratorWithItsSpareBits) {
+    constexpr DWORD kE1Opcode = 32;
+    UseTestType(53, 2);
+    // The generator runs PCM30; Sa5 has high bits of its own.
+    target.WithModel<sim::RecordFamilyModel>(kE1Opcode, [](sim::RecordFamilyModel& model) {
+        E1_GENERATOR_CONFIG record = model.Read<E1_GENERATOR_CONFIG>(72);
+        std::vector<BYTE> bytes(sizeof record);
+        std::memcpy(bytes.data(), &record, sizeof record);
+        bytes[5] = 1;
+        bytes[88] = 0xA0;
+        std::memcpy(&record, bytes.data(), sizeof record);
+        model.Write(72, record);
+    });
+    CzvtPDHSpareBits panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(panel.AppliedFraming(), 1);
+    ASSERT_TRUE(ui::test::SelectByUser(panel, pdh_spare_bits::IDC_TX_SA5, 1));
+    ASSERT_TRUE(ui::test::Click(panel, pdh_spare_bits::IDC_UPDATE_TX));
+    ASSERT_TRUE(
+        Eventually([&] { return ModelRecord<E1_GENERATOR_CONFIG>(kE1Opcode, 72)[88] == 0xAF; }));
+    const std::vector<BYTE> stored = ModelRecord<E1_GENERATOR_CONFIG>(kE1Opcode, 72);
+    DWORD code = 0;
+    std::memcpy(&code, stored.data() + 81, sizeof code);
+    EXPECT_EQ(code & 0x10000u, 0x10000u);
 }
 
 } // namespace measure_link_test
