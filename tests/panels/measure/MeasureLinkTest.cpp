@@ -155,6 +155,25 @@ TEST_F(MeasureLinkTest, RoundTripDelayActionsArriveWithTheirChangedFieldCodes) {
     EXPECT_EQ(TargetConfig().resetResults, 1);
 }
 
+TEST_F(MeasureLinkTest, TheTestModeArrivesWithCode8) {
+    // The target offers both modes and every control.
+    target.WithModel<sim::RoundTripDelayModel>(
+        CRoundTripDelayOpcode::kOpcode, [](sim::RoundTripDelayModel& model) {
+            ROUND_TRIP_DELAY_CONFIG config = model.Read<ROUND_TRIP_DELAY_CONFIG>(202, 0);
+            config.size = sizeof config;
+            config.capabilityMask = 31;
+            config.capabilityMask2 = 31;
+            config.testModesOffered = 3;
+            model.Write(202, config, 0);
+        });
+    CzvtRoundTripDelayDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(panel.Control<CCustomComboBox>(round_trip_delay::IDC_TEST_MODE).GetCount(), 2);
+    ASSERT_TRUE(ui::test::SelectByUser(panel, round_trip_delay::IDC_TEST_MODE, 1));
+    ASSERT_TRUE(Eventually([&] { return TargetConfig().changeWord == 8; }));
+    EXPECT_EQ(TargetConfig().testMode, 1);
+}
+
 TEST_F(MeasureLinkTest, OpticalPowerResetIsTheSonetResultsReset) {
     CzvtOpticPowerScreen panel(&host, &uds);
     panel.ShowWindow(SW_SHOW);
