@@ -261,14 +261,6 @@ public:
     // question).
     int ShowMessage(const char* text, uds::MessageStyle style) const;
     void GetResourceOwnership(uds::ResourceOwnership& table) const;
-    // The unit's naming mode: true for SDH wording ("2M", "Multiplex Section"), false for SONET
-    // wording ("E1", "Line"), which is what a unit starts with.
-    bool IsSdhNaming() const {
-        return m_sdhNaming.load();
-    }
-    void SetSdhNaming(bool sdh) {
-        m_sdhNaming.store(sdh);
-    }
     BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record);
     // The connection page's setter when it removes a test; offline it names the removed tests
     // in the caller's record.
@@ -665,7 +657,6 @@ private:
     std::atomic<BYTE> m_demoRunning{0};
     std::array<BYTE, 25> m_sdsConfig{};
     uds::ResourceOwnership m_ownership{}; // under m_lock
-    std::atomic<bool> m_sdhNaming{false};
     // Lists and counters kept beside the cache.
     void* m_boardList = nullptr;
     void* m_fpgaList = nullptr;

@@ -104,7 +104,7 @@ TEST_F(ApsMeasureTest, TheCriteriaOnOfferInBothWordings) {
         {(1u << 11) | (1u << 12) | (1u << 13), false, {"AU-AIS", "AIS-P", "MS-AIS"}},
     };
     for (const Case& c : cases) {
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         auto panel = Shown();
         PushConfig(209, [&](SDT_CONFIG_STRUCT& r) {
             r.criteriaOffered = c.offered;
@@ -117,7 +117,7 @@ TEST_F(ApsMeasureTest, TheCriteriaOnOfferInBothWordings) {
                   !c.criteria.empty())
             << c.offered;
     }
-    uds.SetSdhNaming(false);
+    uds.SetNamingMode(0);
 }
 
 TEST_F(ApsMeasureTest, TheTwoMasksGiveTheSwitchAndTheCriterionTheirStates) {
@@ -261,7 +261,7 @@ TEST_F(ApsMeasureTest, TitleWindowHelpAndHelpIds) {
         {8, false, "OC-3 Disruption Time", 97017},
     };
     for (const Case& c : cases) {
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         auto panel = Shown(0, c.type);
         EXPECT_EQ(panel->Control<CTvkStatic>(ids::IDC_TITLE).GetCaption(), c.title);
         EXPECT_EQ(panel->GetWindowContextHelpId(), c.window) << c.title;
@@ -272,7 +272,7 @@ TEST_F(ApsMeasureTest, TitleWindowHelpAndHelpIds) {
         EXPECT_EQ(panel->FindHelpId({count.x, count.y - 253}), 0x82007u);
         EXPECT_FALSE(panel->GetDlgItem(ids::IDC_RESET)->HasVisibleStyle());
     }
-    uds.SetSdhNaming(false);
+    uds.SetNamingMode(0);
 }
 
 } // namespace aps_measure_test

@@ -170,7 +170,7 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
     const Case cases[] = {{8, false, 0, "sonet"}, {92, true, 0, "sdh"}, {8, false, 1, "sonet-fr"}};
     for (const Case& c : cases) {
         g_nLanguage = c.language;
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         SetTestCase(0, c.type, 1);
         PushAnalyser([](SONET_ANALYSER_CONFIG& record) {
             record.opticalLevel = -12.34;
@@ -203,7 +203,7 @@ TEST_F(MeasureFactoryLayoutTest, BothHalvesInBothWordingsAreTidy) {
             }
         }
     }
-    uds.SetSdhNaming(false);
+    uds.SetNamingMode(0);
 }
 
 } // namespace measure_factory_layout_test

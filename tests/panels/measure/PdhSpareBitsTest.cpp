@@ -199,7 +199,7 @@ TEST_F(PdhSpareBitsTest, CaptionsAndHelp) {
     };
     for (const Case& c : {Case{false, "E1 Additional Bit", "E4 G.751 Bit 14, 15, 16"},
                           Case{true, "2M Additional Bit", "140M G.751 Bit 14, 15, 16"}}) {
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         auto panel = Shown(kE1Type);
         EXPECT_EQ(panel->Control<CTvkStatic>(ids::IDC_TX_E1_LABEL).GetCaption(), c.e1);
         EXPECT_EQ(panel->Control<CTvkStatic>(ids::IDC_RX_E1_LABEL).GetCaption(), c.e1);
@@ -211,7 +211,7 @@ TEST_F(PdhSpareBitsTest, CaptionsAndHelp) {
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_UPDATE_TX)), 0x6D01Cu);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_TRANSMIT)), 0x6D000u);
     }
-    uds.SetSdhNaming(false);
+    uds.SetNamingMode(0);
 }
 
 } // namespace pdh_spare_bits_test

@@ -256,7 +256,7 @@ TEST_F(RoundTripDelayDlgTest, TitleByTheTestsRateAndTheNamingMode) {
         {kDs1Type, 1, false, "", 1}, // the panel's test owns neither resource
     };
     for (const Case& c : cases) {
-        uds.SetSdhNaming(c.sdh);
+        uds.SetNamingMode(c.sdh ? 1 : 0);
         SetTestCase(0, c.type, 1);
         CzvtRoundTripDelayDlg panel(&host, &uds, c.panelTest);
         panel.ShowWindow(SW_SHOW);
@@ -266,7 +266,7 @@ TEST_F(RoundTripDelayDlgTest, TitleByTheTestsRateAndTheNamingMode) {
         EXPECT_EQ(panel.GetDlgItemText(ids::IDC_LAST_UNIT), "msecs");
         EXPECT_EQ(panel.GetWindowContextHelpId(), 414u);
     }
-    uds.SetSdhNaming(false);
+    uds.SetNamingMode(0);
 }
 
 TEST_F(RoundTripDelayDlgTest, HelpIdsOfBothColumnsAndTheShiftFromTheOtherHalf) {
