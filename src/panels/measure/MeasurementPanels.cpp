@@ -1,7 +1,9 @@
 #include "src/panels/measure/MeasurementPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/measure/PulseMask.h"
 
 void RegisterMeasurementPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterPulseMaskPanel();
 }
