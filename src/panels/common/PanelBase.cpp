@@ -267,6 +267,19 @@ void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
     }
 }
 
+void CzvtPanelBase::ApplyPageFont(std::span<const int> controlIds) {
+    auto* host = dynamic_cast<HalfPageHost*>(m_pHost);
+    const QFont* font = host != nullptr ? host->GetPageFont() : nullptr;
+    if (font == nullptr) {
+        return;
+    }
+    for (int id : controlIds) {
+        if (CWnd* control = GetDlgItem(id)) {
+            control->SetFont(*font);
+        }
+    }
+}
+
 void CzvtPanelBase::ApplyColourScheme() {
     using ui::Ctl;
     // The dialog's own background only: its controls inherit the rest of its palette.

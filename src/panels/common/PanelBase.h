@@ -88,6 +88,8 @@ protected:
     // Step 1 and step 10: a combo box with the bold "Tahoma" 11-pixel font, its selection field
     // 16 and its items 21 pixels high.
     void ApplyComboStyle(int comboId);
+    // Step 1: the sub-page's font on these controls; nothing when the sub-page has none.
+    void ApplyPageFont(std::span<const int> controlIds);
 
     // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
     // edits (-1: none). The fields stay the panel's.
