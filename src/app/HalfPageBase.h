@@ -14,6 +14,7 @@ class CTravik200Dlg;
 class CUpdateDataStruct;
 class CTvkBttn;
 class CTvkStatic;
+class QFont;
 class RkString;
 
 // Every page of the main window; the main window talks to its pages through these.
@@ -124,6 +125,8 @@ class HalfPageHost {
 public:
     virtual ~HalfPageHost() = default;
     virtual void OpenPageConfig(int panelId, BYTE half) = 0;
+    // The font the panels give to their combo boxes and edits; none means the panels set none.
+    virtual const QFont* GetPageFont() { return nullptr; }
 };
 
 // Panel 0: an empty half page with a "Panel Config." button.

@@ -2,8 +2,11 @@
 
 #include "src/app/TelecomPageOne.h"
 
+#include "platform/ui/Font.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/text/TextTable.h"
+
+#include <QFont>
 
 namespace telecom_page_one {
 
@@ -43,6 +46,7 @@ CTelecomPageOneDlg::~CTelecomPageOneDlg() {
 
 BOOL CTelecomPageOneDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_pageFont = std::make_unique<QFont>(ui::MakeFont("Tahoma", -11, true));
     SetWindowContextHelpId(IDD);
     m_language = -1;
     m_bShown = 0;

@@ -61,6 +61,8 @@ public:
     void ReshowHalves();
     void CloseChildDialogs();
     void OpenPageConfig(int reserved, BYTE half) override;
+    // Bold Tahoma, 11 pixels, made when the dialog initialises (none before).
+    const QFont* GetPageFont() override { return m_pageFont.get(); }
 
     int PageNumber() const { return m_pageNumber; }
     int UpperId() const { return m_upperId; }
@@ -99,4 +101,5 @@ private:
     telecom::PagePairs m_pairs{};
     telecom::PageTitles m_titles;
     int m_language = -1;
+    std::unique_ptr<QFont> m_pageFont;
 };

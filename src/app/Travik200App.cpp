@@ -173,12 +173,12 @@ bool CTravik200App::IsOnlineOrRemote() const {
     return m_liveUnit != 0 || Remote() != 0;
 }
 
-int CTravik200App::CreateKeyboard(int x, int y, int kind, int target) {
-    return UseLocalKeyboard() ? KB_CreateKeyboard(x, y, kind, target, 0, 1) : 0;
+int CTravik200App::CreateKeyboard(int kind, int x, int y, int flag) {
+    return UseLocalKeyboard() ? KB_CreateKeyboard(kind, x, y, flag, 0, 1) : 0;
 }
 
-int CTravik200App::DestroyKeyboard(int handle) {
-    return UseLocalKeyboard() ? KB_DestroyKeyboard(handle) : 0;
+int CTravik200App::DestroyKeyboard(int kinds) {
+    return UseLocalKeyboard() ? KB_DestroyKeyboard(kinds) : 0;
 }
 
 int CTravik200App::GetDisplayedKeyboard() {

@@ -72,9 +72,11 @@ public:
     // main window's mailbox (dropped while there is no main window).
     static UDSCallback GetDataItemCallback();
 
-    // Keyboard wrappers: 0 without calling the keyboard when no local keyboard is used.
-    int CreateKeyboard(int x, int y, int kind, int target);
-    int DestroyKeyboard(int handle);
+    // Keyboard wrappers: 0 without calling the keyboard when no local keyboard is used. A
+    // keyboard is named by its kind (1 binary, 2 hexadecimal, 4 text, 8 numeric) and placed by
+    // its top-left corner in screen coordinates.
+    int CreateKeyboard(int kind, int x, int y, int flag);
+    int DestroyKeyboard(int kinds);
     int GetDisplayedKeyboard();
     BOOL IsKeyboard(const QWidget* window);
     bool UseLocalKeyboard() const;

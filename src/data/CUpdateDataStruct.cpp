@@ -227,7 +227,9 @@ DWORD CUpdateDataStruct::ReadCache(WORD structId, BYTE slot, void* out, DWORD si
     }
     auto* self = const_cast<CUpdateDataStruct*>(this);
     std::lock_guard<std::mutex> guard(self->LockOwner(structId).lock);
-    const BYTE* cache = self->SlotOf(structId, slot);
+    // Ids of one record type can share a place (5 and 6, 55 and 56): the slot counts from the
+    // id's own one, so that slot 0 is always the record the id names.
+    const BYTE* cache = self->SlotOf(structId, uds::ChannelOf(structId).slot + DWORD{slot});
     if (cache == nullptr) {
         return 0;
     }

@@ -151,8 +151,8 @@ public:
     void SetTargetPolled(WORD structId);
     BYTE AllPushed() const { return m_allPushed.load(); }
     const UDSChannel& Channel(WORD structId) const { return m_channels[structId]; }
-    // Copies the cached record of a channel (its slot `slot` for indexed ids); answers the bytes
-    // copied.
+    // Copies the cached record of a channel: slot 0 is the id's own record, `slot` counts on from
+    // it for the ids that keep one record per index or port; answers the bytes copied.
     DWORD ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const;
 
     // --- Update callback: where every record the target sends ends -----------------------------

@@ -110,7 +110,7 @@ TEST_F(CommandLineTest, DemoModeFillsTheModuleBlockAndTheCaption) {
     }
     EXPECT_EQ(app->m_strCaption, "TLV-200 DEMO");
     EXPECT_FALSE(app->UseLocalKeyboard());
-    EXPECT_EQ(app->CreateKeyboard(0, 0, 4, 0), 0);
+    EXPECT_EQ(app->CreateKeyboard(4, 0, 0, 1), 0);
 }
 
 TEST_F(CommandLineTest, KeysAreCheckedAndABadOneLeavesEncryptionOff) {

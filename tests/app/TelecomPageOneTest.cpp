@@ -2,8 +2,11 @@
 
 #include "src/app/HalfPageFactory.h"
 
+#include "platform/ui/Font.h"
 #include "platform/ui/TestSeam.h"
 #include "tests/support/FakeTelecomPage.h"
+
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,17 @@ TEST_F(TelecomSubPage, StartsWithTwoEmptyPanelsInTheChildList) {
     CzvtHalfPageBase* before = page.UpperPanel();
     page.CreateHalfPage(25, 1);
     EXPECT_EQ(page.UpperPanel(), before);
+}
+
+TEST_F(TelecomSubPage, KeepsABoldTahomaPageFontForItsPanels) {
+    FakeTelecomPage telecomPage;
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, nullptr);
+    const QFont* font = page.GetPageFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(*font, ui::MakeFont("Tahoma", -11, true));
+    EXPECT_TRUE(font->bold());
+    // The panels reach it through their host.
+    EXPECT_EQ(static_cast<HalfPageHost&>(page).GetPageFont(), font);
 }
 
 TEST_F(TelecomSubPage, PairsPulseMaskAndBack) {

@@ -256,7 +256,7 @@ TEST_F(UdsAccessorRulesTest, OfflineEveryLiveGetterAnswersOneWithItsHostDefault)
             continue; // waiting for its record's declaration
         }
         std::vector<BYTE> expected(size);
-        uds.ReadCache(id, uds::ChannelOf(id).slot, expected.data(), size);
+        uds.ReadCache(id, 0, expected.data(), size);
         std::vector<BYTE> out(size, 0xCC);
         if (accessor == Accessor::GetTrafficProtocolIpConfig) {
             out[6] = 0; // the slot comes from the caller's port and entry bytes
@@ -352,7 +352,7 @@ TEST_F(UdsAccessorRulesTest, LoggerOneReadsIntoItsOwnSlot) {
     EXPECT_EQ(requests.Calls().back().index, 1u);
     std::vector<BYTE> slot1(size);
     std::vector<BYTE> slot0(size);
-    uds.ReadCache(56, 1, slot1.data(), size);
+    uds.ReadCache(56, 0, slot1.data(), size);
     uds.ReadCache(55, 0, slot0.data(), size);
     EXPECT_EQ(slot1, answer);
     EXPECT_NE(slot0, answer);

@@ -62,7 +62,7 @@ TEST(UdsCatalogueTest, AnUpdateOnEitherSharedIdChangesWhatBothRead) {
         std::memcpy(record.data(), &size, 4);
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, a, record.data(), size);
         std::vector<BYTE> seen(size);
-        ASSERT_EQ(uds.ReadCache(b, uds::ChannelOf(b).slot, seen.data(), size), size);
+        ASSERT_EQ(uds.ReadCache(b, 0, seen.data(), size), size);
         EXPECT_EQ(seen, record);
     }
 }

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace uds_update_callback_test {
@@ -478,6 +480,35 @@ TEST_F(UdsUpdateCallbackTest, AProfileAskingForItInvalidatesEveryRecord) {
     CUpdateDataStruct::UpdateCallback(nullptr, &uds, 177, profile);
     EXPECT_EQ(uds.Channel(1).valid, 0);
     EXPECT_EQ(uds.Channel(177).valid, 1); // its own tail runs after the invalidation
+}
+
+TEST_F(UdsUpdateCallbackTest, SlotZeroOfEveryIdSharingAPlaceIsItsOwnPushedRecord) {
+    // Each pair keeps one record type in one place, the second id in a later slot.
+    for (auto [first, second] : {std::pair<WORD, WORD>{5, 6}, {14, 15}, {29, 30}, {55, 56}}) {
+        const DWORD size = uds_test::SlotSize(first);
+        ASSERT_GT(size, 4u) << first;
+        std::vector<BYTE> one(size, 0x11);
+        std::vector<BYTE> two(size, 0x22);
+        std::memcpy(one.data(), &size, 4);
+        std::memcpy(two.data(), &size, 4);
+        Deliver(first, one.data(), size);
+        Deliver(second, two.data(), size);
+        std::vector<BYTE> seen(size);
+        ASSERT_EQ(uds.ReadCache(first, 0, seen.data(), size), size) << first;
+        EXPECT_EQ(seen, one) << first;
+        ASSERT_EQ(uds.ReadCache(second, 0, seen.data(), size), size) << second;
+        EXPECT_EQ(seen, two) << second;
+        // Past the place's last slot there is nothing to read.
+        EXPECT_EQ(uds.ReadCache(second, 200, seen.data(), size), 0u) << second;
+    }
+    // The getter of the received overhead reads the very record ReadCache answers.
+    const DWORD size = uds_test::SlotSize(6);
+    std::vector<BYTE> got(size);
+    uds.GetSonetRxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(*got.data()));
+    std::vector<BYTE> cached(size);
+    uds.ReadCache(6, 0, cached.data(), size);
+    EXPECT_EQ(got, cached);
+    EXPECT_EQ(got[8], 0x22);
 }
 
 } // namespace uds_update_callback_test

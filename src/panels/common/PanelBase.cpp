@@ -200,14 +200,18 @@ void CzvtPanelBase::SubscribeChannels() {
 }
 
 void CzvtPanelBase::SetSubscriptionsActive(bool active) {
+    for (DWORD channel : m_params.channels) {
+        SetChannelActive(channel, active);
+    }
+}
+
+void CzvtPanelBase::SetChannelActive(DWORD channel, bool active) {
     if (!m_bSubscribed || m_pUDS == nullptr) {
         return;
     }
     const BYTE on = active ? 1 : 0;
-    for (DWORD channel : m_params.channels) {
-        m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
-        m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
-    }
+    m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
+    m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
 }
 
 void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {
@@ -273,6 +277,19 @@ void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
     for (int id : editIds) {
         if (CWnd* edit = GetDlgItem(id)) {
             edit->SetFont(font);
+        }
+    }
+}
+
+void CzvtPanelBase::ApplyPageFont(std::span<const int> controlIds) {
+    auto* host = dynamic_cast<HalfPageHost*>(m_pHost);
+    const QFont* font = host != nullptr ? host->GetPageFont() : nullptr;
+    if (font == nullptr) {
+        return;
+    }
+    for (int id : controlIds) {
+        if (CWnd* control = GetDlgItem(id)) {
+            control->SetFont(*font);
         }
     }
 }

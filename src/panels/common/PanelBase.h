@@ -88,6 +88,8 @@ protected:
     // Step 1 and step 10: a combo box with the bold "Tahoma" 11-pixel font, its selection field
     // 16 and its items 21 pixels high.
     void ApplyComboStyle(int comboId);
+    // Step 1: the sub-page's font on these controls; nothing when the sub-page has none.
+    void ApplyPageFont(std::span<const int> controlIds);
 
     // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
     // edits (-1: none). The fields stay the panel's.
@@ -98,7 +100,11 @@ protected:
 
     // Step 1, last: the subscriptions, inactive until the panel is shown.
     void SubscribeChannels();
-    void SetSubscriptionsActive(bool active);
+    // Callback and polling of the panel's subscriptions; a panel that keeps only some of its
+    // channels on overrides it.
+    virtual void SetSubscriptionsActive(bool active);
+    // Callback and polling of one of the panel's channels.
+    void SetChannelActive(DWORD channel, bool active);
     // Step 15: a set or restore request under the wait cursor; its result is not shown.
     template <class Request> void RunRequest(Request&& request) {
         BeginRequest();

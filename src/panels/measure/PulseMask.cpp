@@ -274,6 +274,8 @@ BOOL CPulseMask::OnInitDialog() {
 
     auto& pattern = Control<CCustomComboBox>(IDC_PATTERN);
     auto& standard = Control<CCustomComboBox>(IDC_STANDARD);
+    const int fontControls[] = {IDC_PATTERN, IDC_STANDARD};
+    ApplyPageFont(fontControls);
     for (CCustomComboBox* combo : {&pattern, &standard}) {
         combo->SetItemHeight(-1, 16);
         combo->SetItemHeight(0, 21);

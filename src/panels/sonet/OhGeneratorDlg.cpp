@@ -183,6 +183,8 @@ BOOL CzvtOHGenerator::OnInitDialog() {
         SetDataControlsEnabled(false);
         return TRUE;
     }
+    const int fontControls[] = {IDC_BYTE_ID, IDC_RULE, IDC_VALUE, IDC_MASK, IDC_LIST};
+    ApplyPageFont(fontControls);
     for (CCustomComboBox* combo : {&byteId, &rule}) {
         combo->SetItemHeight(-1, 16);
         combo->SetItemHeight(0, CCustomComboBox::kItemHeight);

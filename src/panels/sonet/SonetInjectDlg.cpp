@@ -194,6 +194,8 @@ BOOL CzvtSonetInjectDlg::OnInitDialog() {
         m_type = panels::TestTypeCodeOf(TestCaseCopy(), TestIndex());
         m_bLowRate = sonet_inject::IsLowRate(m_type);
     }
+    const int fontControls[] = {IDC_MANUAL_ERROR, IDC_AMOUNT, IDC_GENERATION_ERROR, IDC_RATE};
+    ApplyPageFont(fontControls);
     for (int id : {IDC_MANUAL_ERROR, IDC_AMOUNT, IDC_GENERATION_ERROR}) {
         auto& combo = Control<CCustomComboBox>(id);
         combo.SetItemHeight(-1, 16);

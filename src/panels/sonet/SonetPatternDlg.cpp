@@ -259,6 +259,8 @@ BOOL CzvtSonetPatternDlg::OnInitDialog() {
         m_pUDS->GetPatternConfig(m_generator, 0);
     }
     UpdateCaptions();
+    const int fontControls[] = {IDC_PATTERN, IDC_INDEX, IDC_ERRORS, IDC_RATE};
+    ApplyPageFont(fontControls);
     for (int id : {IDC_PATTERN, IDC_INDEX, IDC_ERRORS}) {
         auto& combo = Control<CCustomComboBox>(id);
         combo.SetItemHeight(-1, 16);

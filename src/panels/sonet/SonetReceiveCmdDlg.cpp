@@ -219,6 +219,8 @@ BOOL CzvtSonetReceiveCmdDlg::OnInitDialog() {
         m_pUDS->GetResourceOwnership(table);
         m_bTributary = sonet_receive_cmd_dlg::CarriesTributary(table[uds::kSlotMapping]);
     }
+    const int fontControls[] = {ids::IDC_SWITCHING_MODE};
+    ApplyPageFont(fontControls);
     auto& mode = Control<CCustomComboBox>(ids::IDC_SWITCHING_MODE);
     mode.SetItemHeight(-1, 16);
     mode.SetItemHeight(0, CCustomComboBox::kItemHeight);

@@ -199,6 +199,7 @@ BOOL CzvtSonetTransmitCmdDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ApplyColourScheme();
     ReadTestAndWording();
+    ApplyPageFont(sonet_transmit_cmd_dlg::kLists);
     for (int id : sonet_transmit_cmd_dlg::kLists) {
         auto& combo = Control<CCustomComboBox>(id);
         combo.SetItemHeight(-1, 16);

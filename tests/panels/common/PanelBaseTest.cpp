@@ -1,5 +1,6 @@
 #include "src/panels/common/PanelBase.h"
 
+#include "platform/ui/Font.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/Travik200App.h"
@@ -8,6 +9,8 @@
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
 
+#include <QFont>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,7 +39,9 @@ public:
         ShowWindow(SW_SHOW);
     }
     void OpenPageConfig(int panelId, BYTE half) override { requests.push_back({panelId, half}); }
+    const QFont* GetPageFont() override { return pageFont; }
     std::vector<std::pair<int, BYTE>> requests;
+    const QFont* pageFont = nullptr;
 };
 
 panels::PanelParams MakeParams(panels::TestCaseRule rule) {
@@ -63,6 +68,7 @@ public:
     }
     ~FixturePanel() override { DestroyWindow(); }
 
+    using CzvtPanelBase::ApplyPageFont;
     using CzvtPanelBase::OpenPanelConfig;
     using CzvtPanelBase::PreTranslateKey;
 
@@ -262,6 +268,20 @@ TEST_F(PanelBaseTest, KeysConfigAndHelpIds) {
     ui::test::PressKey(panel, VK_RETURN, kButton);
     ui::test::PressKey(panel, VK_ESCAPE, kButton);
     EXPECT_TRUE(panel.IsWindowVisible());
+}
+
+TEST_F(PanelBaseTest, ThePageFontGoesToTheNamedControlsOnlyWhenTheSubPageHasOne) {
+    FixturePanel panel(&host, &uds, panels::TestCaseRule::StartedFlagChange);
+    const int named[] = {kLabel, 999}; // a missing control is passed over
+    const QFont before = panel.GetDlgItem(kLabel)->Widget()->font();
+    panel.ApplyPageFont(named);
+    EXPECT_EQ(panel.GetDlgItem(kLabel)->Widget()->font(), before);
+
+    const QFont pageFont = ui::MakeFont("Courier New", -13, true);
+    host.pageFont = &pageFont;
+    panel.ApplyPageFont(named);
+    EXPECT_EQ(panel.GetDlgItem(kLabel)->Widget()->font(), pageFont);
+    EXPECT_NE(panel.GetDlgItem(kButton)->Widget()->font(), pageFont);
 }
 
 } // namespace panel_base_test

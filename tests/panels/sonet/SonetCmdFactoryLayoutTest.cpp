@@ -15,6 +15,9 @@
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 #include "tests/support/FakeTelecomPage.h"
 
+#include <QFont>
+#include <QWidget>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -122,6 +125,13 @@ TEST_F(SonetCmdFactoryLayoutTest, TheFactoryBuildsBothPanelsOnTheSubPagesBuffers
     ASSERT_NE(rx, nullptr);
     EXPECT_EQ(tx->Half(), 1);
     EXPECT_EQ(rx->Half(), 2);
+    // The lists take the sub-page's font.
+    ASSERT_NE(page.GetPageFont(), nullptr);
+    for (int id : {sonet_tx_cmd::IDC_SWITCHING_MODE, sonet_tx_cmd::IDC_SYNC_MESSAGE}) {
+        EXPECT_EQ(tx->GetDlgItem(id)->Widget()->font(), *page.GetPageFont()) << id;
+    }
+    EXPECT_EQ(rx->GetDlgItem(sonet_rx_cmd::IDC_SWITCHING_MODE)->Widget()->font(),
+              *page.GetPageFont());
     EXPECT_TRUE(telecomPage.IsChild(274, tx));
     EXPECT_TRUE(telecomPage.IsChild(283, rx));
     rx->ShowWindow(SW_SHOW);

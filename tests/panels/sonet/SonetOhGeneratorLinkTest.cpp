@@ -23,6 +23,11 @@ using sui::test::Eventually;
 class SonetOhGeneratorLinkTest : public sonet_result_link_support::ResultPanelLinkFixture {
 protected:
     DWORD TestType() const override { return 10; }
+    SONET_OH_ENGINE_CONFIG_STRUCT CachedRecord() {
+        SONET_OH_ENGINE_CONFIG_STRUCT record{};
+        uds.GetOHEngineConfig(record, 0);
+        return record;
+    }
     SONET_OH_ENGINE_CONFIG_STRUCT TargetRecord() {
         SONET_OH_ENGINE_CONFIG_STRUCT record{};
         target.WithModel<sim::SonetModel>(kSonetOpcode, [&](sim::SonetModel& model) {
@@ -56,9 +61,12 @@ TEST_F(SonetOhGeneratorLinkTest, PlayAndNewArriveWithTheirCodes) {
     ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 16; }));
     EXPECT_EQ(TargetRecord().generatorPlaying, 1);
     EXPECT_EQ(TargetRecord().entryCount, 2);
+    // The panel's buttons follow the host's copy, which the target's answer updates later.
+    ASSERT_TRUE(Eventually([&] { return CachedRecord().generatorPlaying == 1; }));
     panel.OnTargetEvent(152, nullptr);
     ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_STOP));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().generatorPlaying == 0; }));
+    ASSERT_TRUE(Eventually([&] { return CachedRecord().generatorPlaying == 0; }));
     panel.OnTargetEvent(152, nullptr);
     ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_NEW));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 1024; }));

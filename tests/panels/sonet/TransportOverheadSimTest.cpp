@@ -106,7 +106,7 @@ TEST_F(TransportOverheadSimTest, APushedRecordWithTheValidityBitOnlyOfferedShows
     }));
     ASSERT_TRUE(sui::test::Eventually([&] {
         Record cached{};
-        uds.ReadCache(6, uds::ChannelOf(6).slot, cached.data(), static_cast<DWORD>(cached.size()));
+        uds.ReadCache(6, 0, cached.data(), static_cast<DWORD>(cached.size()));
         return toh_test_support::Word32(cached, kCapabilityMask) == 0x104;
     }));
     page.OnTargetEvent(6, nullptr); // as the main window's mailbox hands it on
