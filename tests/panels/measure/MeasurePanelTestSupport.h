@@ -15,6 +15,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -42,52 +43,9 @@ public:
 };
 
 // The telecom page and the main window's child list, as a sub-page sees them.
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& child) { return child.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-    bool IsChild(int dialogId, CWnd* window) const {
-        return std::find(children.begin(), children.end(), std::make_pair(dialogId, window)) !=
-               children.end();
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 class MeasureOfflineFixture : public ::testing::Test {
