@@ -3,6 +3,7 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/sonet/SonetCommandPanels.h"
 #include "src/panels/sonet/SonetPathOverheadPanels.h"
+#include "src/panels/sonet/SonetTcmPanels.h"
 #include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
 void RegisterSonetPanels() {
@@ -10,4 +11,5 @@ void RegisterSonetPanels() {
     RegisterSonetTransportOverheadPanels();
     RegisterSonetPathOverheadPanels();
     RegisterSonetCommandPanels();
+    RegisterSonetTcmPanels();
 }
