@@ -86,8 +86,7 @@ constexpr TextIdMaskEntry kErrorTypes[] = {
 constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) {
     return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, 11}};
 }
-constexpr ControlTemplate Button(int id, const char* text, int x, int y, int cx,
-                                 UINT style = 0) {
+constexpr ControlTemplate Button(int id, const char* text, int x, int y, int cx, UINT style = 0) {
     return {id, Ctl::TvkButton, text, style, false, {x, y, cx, 14}};
 }
 constexpr ControlTemplate Combo(int id, int x, int y, int cx) {
@@ -424,7 +423,8 @@ void CZVTSonetTCMDlg::RefreshManual(const Record& previous) {
     types.SelectByItemData(selected);
     if (selected < kTypes) {
         Control<CCustomComboBox>(ids::IDC_AMOUNT)
-            .SelectByItemData(static_cast<std::int32_t>(Word(m_record, kManualAmounts + 4 * selected)));
+            .SelectByItemData(
+                static_cast<std::int32_t>(Word(m_record, kManualAmounts + 4 * selected)));
     }
 }
 
@@ -444,9 +444,9 @@ void CZVTSonetTCMDlg::RefreshGeneration(const Record& previous) {
         }
     }
     if (offer == kNoTypes) {
-        for (int id : {ids::IDC_GENERATION_LABEL, ids::IDC_GENERATION_ERROR_LABEL,
-                       ids::IDC_RATE_LABEL, ids::IDC_GENERATION_ON, ids::IDC_RATE,
-                       ids::IDC_GENERATION_ERROR}) {
+        for (int id :
+             {ids::IDC_GENERATION_LABEL, ids::IDC_GENERATION_ERROR_LABEL, ids::IDC_RATE_LABEL,
+              ids::IDC_GENERATION_ON, ids::IDC_RATE, ids::IDC_GENERATION_ERROR}) {
             EnableControl(id, false);
         }
     } else {
@@ -508,8 +508,8 @@ void CZVTSonetTCMDlg::OnAlarm(int code) {
     SetWord(m_record, kChangeCode, kAlarmCode);
     BYTE status = 0;
     RunRequest([&] {
-        status =
-            m_pUDS->SetSonetSdhTCMInject(0, reinterpret_cast<const SONET_SDH_TCM_INJECT&>(m_record));
+        status = m_pUDS->SetSonetSdhTCMInject(
+            0, reinterpret_cast<const SONET_SDH_TCM_INJECT&>(m_record));
     });
     if (status == 1) {
         // One alarm at a time.
@@ -631,8 +631,9 @@ void CZVTSonetTCMDlg::OnUpdate() {
     std::memcpy(tx.data() + kApIdOffset, text.data(), std::min(text.size(), kApIdChars));
     const DWORD code = kApIdCode;
     std::memcpy(tx.data() + kOverheadChangeCode, &code, sizeof code);
-    RunRequest(
-        [&] { m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx)); });
+    RunRequest([&] {
+        m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
+    });
 }
 
 void CZVTSonetTCMDlg::OnDefault() {

@@ -56,8 +56,8 @@ constexpr ControlTemplate Indicator(int id, int x, int y) {
     return {id, Ctl::TvkButton, "", 0, false, {x, y, 10, 10}};
 }
 constexpr ControlTemplate Field(int id, int x, int y, int cx) {
-    return {id, Ctl::TvkLabel, "", ui::style::kSunken | ui::style::kAlignRight, false,
-            {x, y, cx, 10}};
+    return {id,    Ctl::TvkLabel, "", ui::style::kSunken | ui::style::kAlignRight,
+            false, {x, y, cx, 10}};
 }
 
 constexpr int kRowY0 = 32;
@@ -516,10 +516,9 @@ void CzvtTCMAnalyserDlg::RefreshApId() {
         EnableControl(GetDlgItem(id), available);
     }
     const std::string text =
-        available && HasTest()
-            ? panels::ReceivedTraceText(std::span<const BYTE>(rx.data() + kApIdOffset, kApIdBytes),
-                                        1)
-            : std::string("n/a");
+        available && HasTest() ? panels::ReceivedTraceText(
+                                     std::span<const BYTE>(rx.data() + kApIdOffset, kApIdBytes), 1)
+                               : std::string("n/a");
     SetDlgItemText(tcm_rx::IDC_APID, text);
 }
 

@@ -261,7 +261,7 @@ TEST_F(SonetTcmAnalyserPageTest, ResetButtonsFollowTheActivation) {
         bool enabled;
     };
     const Case cases[] = {
-        {0, kOc3Type, 32, 1, true},  {0, kOc3Type, 32, 0, false}, {0, kStm1Type, 94, 3, true},
+        {0, kOc3Type, 32, 1, true},   {0, kOc3Type, 32, 0, false},  {0, kStm1Type, 94, 3, true},
         {0, kStm1Type, 94, 0, false}, {-1, kOc3Type, 32, 1, false},
     };
     for (const Case& c : cases) {
@@ -294,8 +294,7 @@ TEST_F(SonetTcmAnalyserPageTest, HelpByWordingWithTheOtherHalfShifted) {
         DWORD alarms, rdi, viol, apId, indicator, value, reset, histR, none;
     };
     const Case cases[] = {
-        {kOc3Type, 0x8E023, 0x8E026, 0x8E02E, 0x8E025, 0x87008, 0x87009, 0x8700A, 0x8700B,
-         0x8E022},
+        {kOc3Type, 0x8E023, 0x8E026, 0x8E02E, 0x8E025, 0x87008, 0x87009, 0x8700A, 0x8700B, 0x8E022},
         {kStm1Type, 0x8E030, 0x8E033, 0x8E03B, 0x8E032, 0x87008, 0x87009, 0x8700A, 0x8700B,
          0x8E02F},
     };

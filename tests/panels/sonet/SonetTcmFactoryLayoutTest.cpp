@@ -196,8 +196,7 @@ TEST_F(SonetTcmFactoryLayoutTest, OfflineThePanelsDrawTheHostDefaults) {
         EXPECT_EQ(tx->Control<CCustomComboBox>(sonet_tcm_tx::IDC_MANUAL_ERROR).GetCount(), 0);
         EXPECT_EQ(rx->GetDlgItemText(tcm_rx::IDC_APID), "n/a") << type;
         EXPECT_FALSE(rx->GetDlgItem(tcm_rx::IDC_RESET)->IsWindowEnabled()) << type;
-        EXPECT_EQ(rx->Control<CTvkStatic>(tcm_rx::ErrorRow(1) + tcm_rx::kRowCount).GetCaption(),
-                  "")
+        EXPECT_EQ(rx->Control<CTvkStatic>(tcm_rx::ErrorRow(1) + tcm_rx::kRowCount).GetCaption(), "")
             << type;
     }
 }

@@ -34,10 +34,10 @@
 
 namespace sonet_tcm_link_test {
 
-using sui::test::Eventually;
 using sonet_tcm_test_support::Inject;
 using sonet_tcm_test_support::Stats;
 using sonet_tcm_test_support::Word;
+using sui::test::Eventually;
 
 constexpr DWORD kSonetOpcode = 14;
 
@@ -72,9 +72,8 @@ protected:
         }));
         Inject offer = sonet_tcm_test_support::FullOffer();
         sonet_tcm_test_support::SetWord(offer.data(), 0, 139);
-        target.WithModel<sim::SonetModel>(kSonetOpcode, [&](sim::SonetModel& model) {
-            model.Write(214, offer);
-        });
+        target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                          [&](sim::SonetModel& model) { model.Write(214, offer); });
     }
 
     void TearDown() override {

@@ -38,7 +38,7 @@ inline Inject FullOffer() {
     SetWord(record.data(), 135, 0xFFFFFFFFu);
     for (std::size_t t = 0; t < 6; ++t) {
         SetWord(record.data(), 19 + 4 * t, 1);
-        SetWord(record.data(), 79 + 4 * t, 0x00010009); // 0.1x10E-9
+        SetWord(record.data(), 79 + 4 * t, 0x00010009);  // 0.1x10E-9
         SetWord(record.data(), 103 + 4 * t, 0x09090002); // 9.9x10E-2
     }
     return record;
@@ -60,8 +60,8 @@ protected:
         return record;
     }
     void StoreInject(const Inject& record) {
-        ASSERT_EQ(uds.SetSonetSdhTCMInject(0, reinterpret_cast<const SONET_SDH_TCM_INJECT&>(record)),
-                  1);
+        ASSERT_EQ(
+            uds.SetSonetSdhTCMInject(0, reinterpret_cast<const SONET_SDH_TCM_INJECT&>(record)), 1);
         notifications.Clear();
     }
     // A result record as the target pushes it on channel 213 (its size word set).

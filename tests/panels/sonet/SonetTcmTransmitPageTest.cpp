@@ -168,8 +168,7 @@ TEST_F(SonetTcmTransmitPageTest, FunctionMasksAndOfferWordsEnableTheGroups) {
         EXPECT_EQ(Enabled(*panel, ids::IDC_GENERATION_ERROR), c.generationType) << c.name;
         EXPECT_EQ(Enabled(*panel, ids::IDC_GENERATION_ON), c.onOff) << c.name;
         EXPECT_EQ(Enabled(*panel, ids::IDC_RATE), c.rate) << c.name;
-        EXPECT_EQ(Enabled(*panel, ids::IDC_GENERATION_LABEL),
-                  c.generationType || c.onOff || c.rate)
+        EXPECT_EQ(Enabled(*panel, ids::IDC_GENERATION_LABEL), c.generationType || c.onOff || c.rate)
             << c.name;
     }
 }
@@ -188,8 +187,7 @@ TEST_F(SonetTcmTransmitPageTest, UnchangedOfferWordsKeepTheListsAndOnlySelect) {
     SetWord(record.data(), 43, 0x06);
     StoreInject(record);
     panel->OnTargetEvent(214, nullptr);
-    EXPECT_EQ(Items(*panel, ids::IDC_MANUAL_ERROR),
-              (std::vector<std::string>{"TC-IEC", "TC-BIP"}));
+    EXPECT_EQ(Items(*panel, ids::IDC_MANUAL_ERROR), (std::vector<std::string>{"TC-IEC", "TC-BIP"}));
 }
 
 // One alarm at a time: TC-IAIS on disables the others; off enables them all again, even one
@@ -356,10 +354,18 @@ TEST_F(SonetTcmTransmitPageTest, TheRoundTripDelayLocksAndReleases) {
     auto panel = Ready();
     SetRoundTripDelay(0, 1);
     panel->OnTargetEvent(202, nullptr);
-    const int data[] = {ids::IDC_GENERATION_ON, ids::IDC_TC_RDI, ids::IDC_ODI,
-                        ids::IDC_TC_IAIS,       ids::IDC_TC_LTC, ids::IDC_SEND_ERROR,
-                        ids::IDC_UPDATE,        ids::IDC_DEFAULT, ids::IDC_APID,
-                        ids::IDC_RATE,          ids::IDC_MANUAL_ERROR, ids::IDC_AMOUNT,
+    const int data[] = {ids::IDC_GENERATION_ON,
+                        ids::IDC_TC_RDI,
+                        ids::IDC_ODI,
+                        ids::IDC_TC_IAIS,
+                        ids::IDC_TC_LTC,
+                        ids::IDC_SEND_ERROR,
+                        ids::IDC_UPDATE,
+                        ids::IDC_DEFAULT,
+                        ids::IDC_APID,
+                        ids::IDC_RATE,
+                        ids::IDC_MANUAL_ERROR,
+                        ids::IDC_AMOUNT,
                         ids::IDC_GENERATION_ERROR};
     for (int id : data) {
         EXPECT_FALSE(Enabled(*panel, id)) << id;
