@@ -374,44 +374,44 @@ void CZVTSonetTCMDlg::RefreshFromRecord() {
 
 void CZVTSonetTCMDlg::RefreshAlarms(const Record& previous) {
     namespace ids = sonet_tcm_tx;
-    using namespace sonet_tcm_dlg;
-    const bool available = Available(m_record, kAlarmsBit);
-    if (available != Available(previous, kAlarmsBit)) {
+    const bool available = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kAlarmsBit);
+    if (available != sonet_tcm_dlg::Available(previous, sonet_tcm_dlg::kAlarmsBit)) {
         EnableControl(ids::IDC_ALARMS_LABEL, available);
-        for (int id : kAlarmLabels) {
+        for (int id : sonet_tcm_dlg::kAlarmLabels) {
             EnableControl(id, available);
         }
     }
-    const DWORD offered = Word(m_record, kAlarmAvailability);
+    const DWORD offered = sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kAlarmAvailability);
     for (int code = 1; code <= 4; ++code) {
-        const int id = kAlarmButtons[code - 1];
+        const int id = sonet_tcm_dlg::kAlarmButtons[code - 1];
         if (!available) {
             EnableControl(id, false);
             continue;
         }
         EnableControl(id, (offered >> code & 1U) != 0);
-        const bool on = m_record[kAlarmOn] != 0 && m_record[kAlarmType] == code;
+        const bool on =
+            m_record[sonet_tcm_dlg::kAlarmOn] != 0 && m_record[sonet_tcm_dlg::kAlarmType] == code;
         Control<CTvkBttn>(id).SetValue(on ? 1 : 0);
     }
 }
 
 void CZVTSonetTCMDlg::RefreshManual(const Record& previous) {
     namespace ids = sonet_tcm_tx;
-    using namespace sonet_tcm_dlg;
-    const DWORD offer = Word(m_record, kManualOffer);
+    const DWORD offer = sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kManualOffer);
     auto& types = Control<CCustomComboBox>(ids::IDC_MANUAL_ERROR);
     // Refilled first: the list's own rule (enabled when it has items) gives way to the masks.
-    if (offer != Word(previous, kManualOffer)) {
-        types.FillFromMaskedTable(kErrorTypes, g_strTcmErrorTypes, std::uint64_t{offer});
+    if (offer != sonet_tcm_dlg::Word(previous, sonet_tcm_dlg::kManualOffer)) {
+        types.FillFromMaskedTable(sonet_tcm_dlg::kErrorTypes, g_strTcmErrorTypes,
+                                  std::uint64_t{offer});
     }
-    if (offer == kNoTypes) {
+    if (offer == sonet_tcm_dlg::kNoTypes) {
         for (int id : {ids::IDC_MANUAL_LABEL, ids::IDC_MANUAL_ERROR_LABEL, ids::IDC_AMOUNT_LABEL,
                        ids::IDC_SEND_ERROR, ids::IDC_MANUAL_ERROR, ids::IDC_AMOUNT}) {
             EnableControl(id, false);
         }
     } else {
-        const bool type = Available(m_record, kManualTypeBit);
-        const bool amount = Available(m_record, kManualAmountBit);
+        const bool type = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kManualTypeBit);
+        const bool amount = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kManualAmountBit);
         EnableControl(ids::IDC_MANUAL_LABEL, type || amount);
         for (int id : {ids::IDC_SEND_ERROR, ids::IDC_MANUAL_ERROR, ids::IDC_MANUAL_ERROR_LABEL}) {
             EnableControl(id, type);
@@ -419,31 +419,31 @@ void CZVTSonetTCMDlg::RefreshManual(const Record& previous) {
         EnableControl(ids::IDC_AMOUNT, amount);
         EnableControl(ids::IDC_AMOUNT_LABEL, amount);
     }
-    const BYTE selected = m_record[kManualType];
+    const BYTE selected = m_record[sonet_tcm_dlg::kManualType];
     types.SelectByItemData(selected);
-    if (selected < kTypes) {
+    if (selected < sonet_tcm_dlg::kTypes) {
         Control<CCustomComboBox>(ids::IDC_AMOUNT)
-            .SelectByItemData(
-                static_cast<std::int32_t>(Word(m_record, kManualAmounts + 4 * selected)));
+            .SelectByItemData(static_cast<std::int32_t>(
+                sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kManualAmounts + 4 * selected)));
     }
 }
 
 void CZVTSonetTCMDlg::RefreshGeneration(const Record& previous) {
     namespace ids = sonet_tcm_tx;
-    using namespace sonet_tcm_dlg;
-    const DWORD offer = Word(m_record, kGenerationOffer);
+    const DWORD offer = sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kGenerationOffer);
     auto& types = Control<CCustomComboBox>(ids::IDC_GENERATION_ERROR);
-    const bool type = Available(m_record, kGenerationTypeBit);
-    const bool onOff = Available(m_record, kGenerationOnBit);
-    const bool rateOffered = Available(m_record, kRateBit);
-    if (offer != Word(previous, kGenerationOffer)) {
+    const bool type = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kGenerationTypeBit);
+    const bool onOff = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kGenerationOnBit);
+    const bool rateOffered = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kRateBit);
+    if (offer != sonet_tcm_dlg::Word(previous, sonet_tcm_dlg::kGenerationOffer)) {
         if (type || onOff || rateOffered) {
-            types.FillFromMaskedTable(kErrorTypes, g_strTcmErrorTypes, std::uint64_t{offer});
+            types.FillFromMaskedTable(sonet_tcm_dlg::kErrorTypes, g_strTcmErrorTypes,
+                                      std::uint64_t{offer});
         } else {
             types.ResetContent();
         }
     }
-    if (offer == kNoTypes) {
+    if (offer == sonet_tcm_dlg::kNoTypes) {
         for (int id :
              {ids::IDC_GENERATION_LABEL, ids::IDC_GENERATION_ERROR_LABEL, ids::IDC_RATE_LABEL,
               ids::IDC_GENERATION_ON, ids::IDC_RATE, ids::IDC_GENERATION_ERROR}) {
@@ -457,22 +457,23 @@ void CZVTSonetTCMDlg::RefreshGeneration(const Record& previous) {
         EnableControl(ids::IDC_GENERATION_ERROR, type);
         EnableControl(ids::IDC_GENERATION_ERROR_LABEL, type);
     }
-    Control<CTvkBttn>(ids::IDC_GENERATION_ON).SetValue(m_record[kGenerationOn] != 0 ? 1 : 0);
-    const BYTE selected = m_record[kGenerationType];
+    Control<CTvkBttn>(ids::IDC_GENERATION_ON)
+        .SetValue(m_record[sonet_tcm_dlg::kGenerationOn] != 0 ? 1 : 0);
+    const BYTE selected = m_record[sonet_tcm_dlg::kGenerationType];
     types.SelectByItemData(selected);
-    if (selected < kTypes) {
+    if (selected < sonet_tcm_dlg::kTypes) {
         TakeRateOf(selected);
     }
 }
 
 // The displayed rate and the rate field from the record's rate of a type.
 void CZVTSonetTCMDlg::TakeRateOf(int type) {
-    using namespace sonet_tcm_dlg;
-    const DWORD code = Word(m_record, kRates + 4 * static_cast<std::size_t>(type));
+    const DWORD code =
+        sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kRates + 4 * static_cast<std::size_t>(type));
     m_rateDigit = code >> 24 & 0xFF;
     m_rateTenths = code >> 16 & 0xFF;
     m_rateExponent = code & 0x7FFF;
-    m_rateContinuous = m_record[kContinuous + static_cast<std::size_t>(type)] != 0;
+    m_rateContinuous = m_record[sonet_tcm_dlg::kContinuous + static_cast<std::size_t>(type)] != 0;
     SetDlgItemText(sonet_tcm_tx::IDC_RATE, RateText());
 }
 
@@ -497,15 +498,14 @@ void CZVTSonetTCMDlg::Send(DWORD changeCode) {
 }
 
 void CZVTSonetTCMDlg::OnAlarm(int code) {
-    using namespace sonet_tcm_dlg;
     if (m_pUDS == nullptr) {
         return;
     }
-    auto& button = Control<CTvkBttn>(kAlarmButtons[code - 1]);
+    auto& button = Control<CTvkBttn>(sonet_tcm_dlg::kAlarmButtons[code - 1]);
     const bool on = button.GetValue() != 0;
-    m_record[kAlarmType] = static_cast<BYTE>(code);
-    m_record[kAlarmOn] = on ? 1 : 0;
-    SetWord(m_record, kChangeCode, kAlarmCode);
+    m_record[sonet_tcm_dlg::kAlarmType] = static_cast<BYTE>(code);
+    m_record[sonet_tcm_dlg::kAlarmOn] = on ? 1 : 0;
+    sonet_tcm_dlg::SetWord(m_record, sonet_tcm_dlg::kChangeCode, sonet_tcm_dlg::kAlarmCode);
     BYTE status = 0;
     RunRequest([&] {
         status = m_pUDS->SetSonetSdhTCMInject(
@@ -515,63 +515,61 @@ void CZVTSonetTCMDlg::OnAlarm(int code) {
         // One alarm at a time.
         for (int other = 1; other <= 4; ++other) {
             if (other != code) {
-                EnableControl(kAlarmButtons[other - 1], !on);
+                EnableControl(sonet_tcm_dlg::kAlarmButtons[other - 1], !on);
             }
         }
         return;
     }
     m_pUDS->GetSonetSdhTCMInject(0, reinterpret_cast<SONET_SDH_TCM_INJECT&>(m_record), 0);
-    button.SetValue(m_record[kAlarmOn] != 0 && m_record[kAlarmType] == code ? 1 : 0);
+    button.SetValue(
+        m_record[sonet_tcm_dlg::kAlarmOn] != 0 && m_record[sonet_tcm_dlg::kAlarmType] == code ? 1
+                                                                                              : 0);
 }
 
 void CZVTSonetTCMDlg::OnManualType() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_MANUAL_ERROR);
     if (type < 0) {
         return;
     }
-    m_record[kManualType] = static_cast<BYTE>(type);
+    m_record[sonet_tcm_dlg::kManualType] = static_cast<BYTE>(type);
     Control<CCustomComboBox>(sonet_tcm_tx::IDC_AMOUNT)
-        .SelectByItemData(static_cast<std::int32_t>(
-            Word(m_record, kManualAmounts + 4 * static_cast<std::size_t>(type))));
-    Send(kManualTypeCode);
+        .SelectByItemData(static_cast<std::int32_t>(sonet_tcm_dlg::Word(
+            m_record, sonet_tcm_dlg::kManualAmounts + 4 * static_cast<std::size_t>(type))));
+    Send(sonet_tcm_dlg::kManualTypeCode);
 }
 
 void CZVTSonetTCMDlg::OnAmount() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_MANUAL_ERROR);
     const std::int32_t amount =
         Control<CCustomComboBox>(sonet_tcm_tx::IDC_AMOUNT).GetSelectedItemData();
     if (type < 0 || amount < 1) {
         return;
     }
-    SetWord(m_record, kManualAmounts + 4 * static_cast<std::size_t>(type),
-            static_cast<DWORD>(amount));
-    Send(kManualAmountCode);
+    sonet_tcm_dlg::SetWord(m_record,
+                           sonet_tcm_dlg::kManualAmounts + 4 * static_cast<std::size_t>(type),
+                           static_cast<DWORD>(amount));
+    Send(sonet_tcm_dlg::kManualAmountCode);
 }
 
 void CZVTSonetTCMDlg::OnSendError() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_MANUAL_ERROR);
     if (type >= 0) {
-        m_record[kManualType] = static_cast<BYTE>(type);
-        RunRequest([&] { Send(kSendErrorCode); });
+        m_record[sonet_tcm_dlg::kManualType] = static_cast<BYTE>(type);
+        RunRequest([&] { Send(sonet_tcm_dlg::kSendErrorCode); });
     }
     Control<CTvkBttn>(sonet_tcm_tx::IDC_SEND_ERROR).SetValue(0);
 }
 
 void CZVTSonetTCMDlg::OnGenerationType() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_GENERATION_ERROR);
     if (type >= 0) {
-        m_record[kGenerationType] = static_cast<BYTE>(type);
+        m_record[sonet_tcm_dlg::kGenerationType] = static_cast<BYTE>(type);
         TakeRateOf(type);
     }
-    Send(kGenerationTypeCode);
+    Send(sonet_tcm_dlg::kGenerationTypeCode);
 }
 
 void CZVTSonetTCMDlg::OnRateClick() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_GENERATION_ERROR);
     if (type < 0 || m_pRateDlg != nullptr) {
         return;
@@ -583,8 +581,8 @@ void CZVTSonetTCMDlg::OnRateClick() {
     unsigned exponent = m_rateExponent;
     BOOL continuous = m_rateContinuous ? TRUE : FALSE;
     CChangeRateDlg dialog(this, &digit, &tenths, &exponent, &continuous);
-    dialog.SetMaxRate(Word(m_record, kHighestRates + 4 * t));
-    dialog.SetMinRate(Word(m_record, kLowestRates + 4 * t));
+    dialog.SetMaxRate(sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kHighestRates + 4 * t));
+    dialog.SetMinRate(sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kLowestRates + 4 * t));
     m_pRateDlg = &dialog;
     const INT_PTR result = dialog.DoModal();
     m_pRateDlg = nullptr;
@@ -594,43 +592,45 @@ void CZVTSonetTCMDlg::OnRateClick() {
         m_rateExponent = exponent;
         m_rateContinuous = continuous != FALSE;
         SetDlgItemText(sonet_tcm_tx::IDC_RATE, RateText());
-        m_record[kGenerationType] = static_cast<BYTE>(type);
-        SetWord(m_record, kRates + 4 * t, rate::Pack(digit, tenths, exponent & 0x7FFF));
-        m_record[kContinuous + t] = m_rateContinuous ? 1 : 0;
-        Send(kRateCode);
+        m_record[sonet_tcm_dlg::kGenerationType] = static_cast<BYTE>(type);
+        sonet_tcm_dlg::SetWord(m_record, sonet_tcm_dlg::kRates + 4 * t,
+                               rate::Pack(digit, tenths, exponent & 0x7FFF));
+        m_record[sonet_tcm_dlg::kContinuous + t] = m_rateContinuous ? 1 : 0;
+        Send(sonet_tcm_dlg::kRateCode);
     }
     ReportValue(sonet_tcm_tx::IDC_RECORDER, RateText());
 }
 
 void CZVTSonetTCMDlg::OnGenerationOnOff() {
-    using namespace sonet_tcm_dlg;
     const int type = SelectedType(sonet_tcm_tx::IDC_GENERATION_ERROR);
     if (type < 0) {
         // No type to run: the button shows the record again.
-        Control<CTvkBttn>(sonet_tcm_tx::IDC_GENERATION_ON).SetValue(m_record[kGenerationOn] != 0);
+        Control<CTvkBttn>(sonet_tcm_tx::IDC_GENERATION_ON)
+            .SetValue(m_record[sonet_tcm_dlg::kGenerationOn] != 0);
         return;
     }
     const auto t = static_cast<std::size_t>(type);
-    m_record[kGenerationOn] =
+    m_record[sonet_tcm_dlg::kGenerationOn] =
         Control<CTvkBttn>(sonet_tcm_tx::IDC_GENERATION_ON).GetValue() != 0 ? 1 : 0;
-    m_record[kGenerationType] = static_cast<BYTE>(type);
-    SetWord(m_record, kRates + 4 * t, rate::Pack(m_rateDigit, m_rateTenths, m_rateExponent));
-    m_record[kContinuous + t] = m_rateContinuous ? 1 : 0;
-    RunRequest([&] { Send(kGenerationOnCode); });
+    m_record[sonet_tcm_dlg::kGenerationType] = static_cast<BYTE>(type);
+    sonet_tcm_dlg::SetWord(m_record, sonet_tcm_dlg::kRates + 4 * t,
+                           rate::Pack(m_rateDigit, m_rateTenths, m_rateExponent));
+    m_record[sonet_tcm_dlg::kContinuous + t] = m_rateContinuous ? 1 : 0;
+    RunRequest([&] { Send(sonet_tcm_dlg::kGenerationOnCode); });
 }
 
 void CZVTSonetTCMDlg::OnUpdate() {
-    using namespace sonet_tcm_dlg;
     if (m_pUDS == nullptr) {
         return;
     }
     const std::string text = platform::Utf8ToCp1252(GetDlgItemText(sonet_tcm_tx::IDC_APID));
-    std::array<BYTE, kOverheadSize> tx{};
+    std::array<BYTE, sonet_tcm_dlg::kOverheadSize> tx{};
     m_pUDS->GetSonetTxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(tx), 0);
-    std::memset(tx.data() + kApIdOffset, 0, kApIdBytes);
-    std::memcpy(tx.data() + kApIdOffset, text.data(), std::min(text.size(), kApIdChars));
-    const DWORD code = kApIdCode;
-    std::memcpy(tx.data() + kOverheadChangeCode, &code, sizeof code);
+    std::memset(tx.data() + sonet_tcm_dlg::kApIdOffset, 0, sonet_tcm_dlg::kApIdBytes);
+    std::memcpy(tx.data() + sonet_tcm_dlg::kApIdOffset, text.data(),
+                std::min(text.size(), sonet_tcm_dlg::kApIdChars));
+    const DWORD code = sonet_tcm_dlg::kApIdCode;
+    std::memcpy(tx.data() + sonet_tcm_dlg::kOverheadChangeCode, &code, sizeof code);
     RunRequest([&] {
         m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
     });

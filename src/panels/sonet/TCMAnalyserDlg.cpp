@@ -263,15 +263,16 @@ CzvtTCMAnalyserDlg::~CzvtTCMAnalyserDlg() {
 
 // Cleared, with every availability byte 255 so the next record re-applies every row state.
 void CzvtTCMAnalyserDlg::ResetCopy() {
-    using namespace tcm_analyser_dlg;
     m_copy.fill(0);
     for (int k = 0; k < 6; ++k) {
-        const std::size_t alarm = kAlarmEntries + kAlarmEntrySize * static_cast<std::size_t>(k);
-        m_copy[alarm + kAlarmCapability] = 255;
-        m_copy[alarm + kAlarmCapability + 1] = 255;
-        const std::size_t error = kErrorEntries + kErrorEntrySize * static_cast<std::size_t>(k);
-        m_copy[error + kErrorCapability] = 255;
-        m_copy[error + kErrorCapability + 1] = 255;
+        const std::size_t alarm = tcm_analyser_dlg::kAlarmEntries +
+                                  tcm_analyser_dlg::kAlarmEntrySize * static_cast<std::size_t>(k);
+        m_copy[alarm + tcm_analyser_dlg::kAlarmCapability] = 255;
+        m_copy[alarm + tcm_analyser_dlg::kAlarmCapability + 1] = 255;
+        const std::size_t error = tcm_analyser_dlg::kErrorEntries +
+                                  tcm_analyser_dlg::kErrorEntrySize * static_cast<std::size_t>(k);
+        m_copy[error + tcm_analyser_dlg::kErrorCapability] = 255;
+        m_copy[error + tcm_analyser_dlg::kErrorCapability + 1] = 255;
     }
 }
 
@@ -295,27 +296,26 @@ BYTE CzvtTCMAnalyserDlg::ErrorState(int entry, int element) const {
 }
 
 void CzvtTCMAnalyserDlg::BindRows() {
-    using namespace tcm_rx;
     const auto led = [this](int id) { return &Control<CTvkBttn>(id); };
     const auto label = [this](int id) { return &Control<CTvkStatic>(id); };
     for (int k = 1; k <= 4; ++k) {
         LedGroup3& row = m_alarms[static_cast<std::size_t>(k - 1)];
-        const int first = AlarmRow(k);
-        row.led1 = led(first + kRowCurrent);
-        row.led2 = led(first + kRowHistory);
-        row.field3 = label(first + kRowSeconds);
-        row.summary = label(first + kRowLabel);
+        const int first = tcm_rx::AlarmRow(k);
+        row.led1 = led(first + tcm_rx::kRowCurrent);
+        row.led2 = led(first + tcm_rx::kRowHistory);
+        row.field3 = label(first + tcm_rx::kRowSeconds);
+        row.summary = label(first + tcm_rx::kRowLabel);
     }
     for (int k = 1; k <= 5; ++k) {
         LedGroup5& row = m_errors[static_cast<std::size_t>(k - 1)];
-        const int first = ErrorRow(k);
+        const int first = tcm_rx::ErrorRow(k);
         if (k != tcm_analyser_dlg::kViolEntry) {
-            row.led1 = led(first + kRowCurrent);
-            row.led2 = led(first + kRowHistory);
+            row.led1 = led(first + tcm_rx::kRowCurrent);
+            row.led2 = led(first + tcm_rx::kRowHistory);
         }
-        row.fields = {label(first + kRowSeconds), label(first + kRowCount),
-                      label(first + kRowRate)};
-        row.summary = label(first + kRowLabel);
+        row.fields = {label(first + tcm_rx::kRowSeconds), label(first + tcm_rx::kRowCount),
+                      label(first + tcm_rx::kRowRate)};
+        row.summary = label(first + tcm_rx::kRowLabel);
     }
 }
 
@@ -358,13 +358,12 @@ void CzvtTCMAnalyserDlg::ApplyActivation() {
 }
 
 void CzvtTCMAnalyserDlg::EnableErrorRowsByCount() {
-    using namespace tcm_analyser_dlg;
     Record record{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetSonetSdhTCMStats(0, reinterpret_cast<SONET_SDH_TCM_STATS&>(record), 0);
     }
-    for (int k = 1; k <= kErrorRows; ++k) {
-        const bool on = CountAvailable(ErrorEntry(record, k));
+    for (int k = 1; k <= tcm_analyser_dlg::kErrorRows; ++k) {
+        const bool on = tcm_analyser_dlg::CountAvailable(tcm_analyser_dlg::ErrorEntry(record, k));
         LedGroup5& row = m_errors[static_cast<std::size_t>(k - 1)];
         EnableControl(row.led1, on);
         EnableControl(row.led2, on);
@@ -428,7 +427,6 @@ void CzvtTCMAnalyserDlg::UpdateTestCase() {
 }
 
 void CzvtTCMAnalyserDlg::GateCurrentIndicators(std::uint8_t started) {
-    using namespace tcm_analyser_dlg;
     const bool on = started != 0;
     for (LedGroup3& row : m_alarms) {
         if (row.state1 == 3) {
@@ -444,56 +442,67 @@ void CzvtTCMAnalyserDlg::GateCurrentIndicators(std::uint8_t started) {
     if (m_pUDS != nullptr) {
         m_pUDS->GetSonetSdhTCMStats(0, reinterpret_cast<SONET_SDH_TCM_STATS&>(record), 0);
     }
-    EnableControl(m_errors[kBipEntry - 1].led1,
-                  on && CountAvailable(ErrorEntry(record, kBipEntry)));
+    EnableControl(m_errors[tcm_analyser_dlg::kBipEntry - 1].led1,
+                  on && tcm_analyser_dlg::CountAvailable(
+                            tcm_analyser_dlg::ErrorEntry(record, tcm_analyser_dlg::kBipEntry)));
 }
 
 void CzvtTCMAnalyserDlg::RefreshFromRecord() {
-    using namespace tcm_analyser_dlg;
     if (m_pUDS == nullptr) {
         return;
     }
     Record record{};
     m_pUDS->GetSonetSdhTCMStats(0, reinterpret_cast<SONET_SDH_TCM_STATS&>(record), 0);
-    if (WordAt(record.data()) == 0 || !IsShown() || !IsPanelEnabled()) {
+    if (tcm_analyser_dlg::WordAt(record.data()) == 0 || !IsShown() || !IsPanelEnabled()) {
         return;
     }
     bool changed = false;
-    for (int k = 1; k <= kAlarmRows; ++k) {
-        const BYTE* entry = AlarmEntry(record, k);
-        const BYTE* old = AlarmEntry(m_copy, k);
+    for (int k = 1; k <= tcm_analyser_dlg::kAlarmRows; ++k) {
+        const BYTE* entry = tcm_analyser_dlg::AlarmEntry(record, k);
+        const BYTE* old = tcm_analyser_dlg::AlarmEntry(m_copy, k);
         LedGroup3& row = m_alarms[static_cast<std::size_t>(k - 1)];
-        if (entry[kAlarmCapability] != old[kAlarmCapability] ||
-            entry[kAlarmCapability + 1] != old[kAlarmCapability + 1]) {
-            ShowLedGroup3(row, entry[kAlarmCapability + 1], entry[kAlarmCapability]);
+        if (entry[tcm_analyser_dlg::kAlarmCapability] != old[tcm_analyser_dlg::kAlarmCapability] ||
+            entry[tcm_analyser_dlg::kAlarmCapability + 1] !=
+                old[tcm_analyser_dlg::kAlarmCapability + 1]) {
+            ShowLedGroup3(row, entry[tcm_analyser_dlg::kAlarmCapability + 1],
+                          entry[tcm_analyser_dlg::kAlarmCapability]);
             changed = true;
         }
         if (row.state1 == 3) {
-            row.led1->SetValue(entry[kCurrent] != 0 ? 1 : 0);
+            row.led1->SetValue(entry[tcm_analyser_dlg::kCurrent] != 0 ? 1 : 0);
         }
         if (row.state2 == 3) {
-            row.led2->SetValue(entry[kHistory] != 0 ? 1 : 0);
+            row.led2->SetValue(entry[tcm_analyser_dlg::kHistory] != 0 ? 1 : 0);
         }
-        ShowValue(row.field3, row.state3, CountText(WordAt(entry + kSeconds)));
+        tcm_analyser_dlg::ShowValue(row.field3, row.state3,
+                                    tcm_analyser_dlg::CountText(tcm_analyser_dlg::WordAt(
+                                        entry + tcm_analyser_dlg::kSeconds)));
     }
-    for (int k = 1; k <= kErrorRows; ++k) {
-        const BYTE* entry = ErrorEntry(record, k);
-        const BYTE* old = ErrorEntry(m_copy, k);
+    for (int k = 1; k <= tcm_analyser_dlg::kErrorRows; ++k) {
+        const BYTE* entry = tcm_analyser_dlg::ErrorEntry(record, k);
+        const BYTE* old = tcm_analyser_dlg::ErrorEntry(m_copy, k);
         LedGroup5& row = m_errors[static_cast<std::size_t>(k - 1)];
-        if (entry[kErrorCapability] != old[kErrorCapability] ||
-            entry[kErrorCapability + 1] != old[kErrorCapability + 1]) {
-            ShowLedGroup5(row, entry[kErrorCapability + 1], entry[kErrorCapability]);
+        if (entry[tcm_analyser_dlg::kErrorCapability] != old[tcm_analyser_dlg::kErrorCapability] ||
+            entry[tcm_analyser_dlg::kErrorCapability + 1] !=
+                old[tcm_analyser_dlg::kErrorCapability + 1]) {
+            ShowLedGroup5(row, entry[tcm_analyser_dlg::kErrorCapability + 1],
+                          entry[tcm_analyser_dlg::kErrorCapability]);
             changed = true;
         }
         if (row.led1 != nullptr && row.state1 == 3) {
-            row.led1->SetValue(entry[kCurrent] != 0 ? 1 : 0);
+            row.led1->SetValue(entry[tcm_analyser_dlg::kCurrent] != 0 ? 1 : 0);
         }
         if (row.led2 != nullptr && row.state2 == 3) {
-            row.led2->SetValue(entry[kHistory] != 0 ? 1 : 0);
+            row.led2->SetValue(entry[tcm_analyser_dlg::kHistory] != 0 ? 1 : 0);
         }
-        ShowValue(row.fields[0], row.fieldStates[0], CountText(WordAt(entry + kSeconds)));
-        ShowValue(row.fields[1], row.fieldStates[1], CountText(WordAt(entry + kCount)));
-        ShowValue(row.fields[2], row.fieldStates[2], RateText(entry + kRate));
+        tcm_analyser_dlg::ShowValue(row.fields[0], row.fieldStates[0],
+                                    tcm_analyser_dlg::CountText(tcm_analyser_dlg::WordAt(
+                                        entry + tcm_analyser_dlg::kSeconds)));
+        tcm_analyser_dlg::ShowValue(row.fields[1], row.fieldStates[1],
+                                    tcm_analyser_dlg::CountText(tcm_analyser_dlg::WordAt(
+                                        entry + tcm_analyser_dlg::kCount)));
+        tcm_analyser_dlg::ShowValue(row.fields[2], row.fieldStates[2],
+                                    tcm_analyser_dlg::RateText(entry + tcm_analyser_dlg::kRate));
     }
     m_copy = record;
     // Without a test there is no started flag to gate with.
@@ -503,22 +512,24 @@ void CzvtTCMAnalyserDlg::RefreshFromRecord() {
 }
 
 void CzvtTCMAnalyserDlg::RefreshApId() {
-    using namespace tcm_analyser_dlg;
-    std::array<BYTE, kOverheadSize> rx{};
+    std::array<BYTE, tcm_analyser_dlg::kOverheadSize> rx{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetSonetRxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(rx), 0);
     }
     DWORD capability = 0;
-    std::memcpy(&capability, rx.data() + kOverheadCapability, sizeof capability);
-    const bool available = (capability >> kApIdBit & 1U) != 0;
+    std::memcpy(&capability, rx.data() + tcm_analyser_dlg::kOverheadCapability, sizeof capability);
+    const bool available = (capability >> tcm_analyser_dlg::kApIdBit & 1U) != 0;
     for (int id : {tcm_rx::IDC_APID, tcm_rx::IDC_APID_LABEL}) {
         GetDlgItem(id)->ShowWindow(SW_SHOW);
         EnableControl(GetDlgItem(id), available);
     }
     const std::string text =
-        available && HasTest() ? panels::ReceivedTraceText(
-                                     std::span<const BYTE>(rx.data() + kApIdOffset, kApIdBytes), 1)
-                               : std::string("n/a");
+        available && HasTest()
+            ? panels::ReceivedTraceText(
+                  std::span<const BYTE>(rx.data() + tcm_analyser_dlg::kApIdOffset,
+                                        tcm_analyser_dlg::kApIdBytes),
+                  1)
+            : std::string("n/a");
     SetDlgItemText(tcm_rx::IDC_APID, text);
 }
 

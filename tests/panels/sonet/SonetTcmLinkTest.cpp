@@ -124,6 +124,18 @@ TEST_F(SonetTcmLinkTest, AnAlarmArrivesAsTheGeneratorRecordWithCode6) {
     EXPECT_FALSE(panel.GetDlgItem(sonet_tcm_tx::IDC_TC_RDI)->IsWindowEnabled());
 }
 
+// A refused alarm set: the data layer keeps its previous record, and the button shows it.
+TEST_F(SonetTcmLinkTest, ARefusedAlarmSetRestoresTheButtonFromTheRecord) {
+    CZVTSonetTCMDlg panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                      [](sim::SonetModel& model) { model.replyStatus = 8; });
+    ASSERT_TRUE(ui::test::Click(panel, sonet_tcm_tx::IDC_ODI));
+    EXPECT_EQ(panel.Control<CTvkBttn>(sonet_tcm_tx::IDC_ODI).GetValue(), 0);
+    EXPECT_TRUE(panel.GetDlgItem(sonet_tcm_tx::IDC_TC_RDI)->IsWindowEnabled());
+    EXPECT_EQ(panel.GeneratorCopy()[13], 0);
+}
+
 TEST_F(SonetTcmLinkTest, UpdateSendsTheApIdWithCode0x4000AndDefaultCommand46) {
     CZVTSonetTCMDlg panel(&host, &uds);
     panel.ShowWindow(SW_SHOW);
