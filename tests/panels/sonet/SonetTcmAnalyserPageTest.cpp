@@ -277,6 +277,25 @@ TEST_F(SonetTcmAnalyserPageTest, ResetButtonsFollowTheActivation) {
     }
 }
 
+// Without a test: no activation, no lock, "n/a" as APId, but the results are drawn.
+TEST_F(SonetTcmAnalyserPageTest, WithoutATestTheResultsAreStillDrawn) {
+    SetTestCase(-1, kOc3Type, 1);
+    SetActivation(32, 1);
+    Stats record = AllAvailable();
+    SetWord(ErrorEntry(record, 4), 6, 321);
+    PushStats(record);
+    auto panel = Make();
+    EXPECT_EQ(Text(*panel, ids::ErrorRow(4) + ids::kRowCount), "321");
+    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "n/a");
+    EXPECT_FALSE(Enabled(*panel, ids::IDC_RESET));
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    SetWord(ErrorEntry(record, 4), 6, 322);
+    PushStats(record);
+    panel->OnTargetEvent(213, nullptr);
+    EXPECT_EQ(Text(*panel, ids::ErrorRow(4) + ids::kRowCount), "322");
+}
+
 TEST_F(SonetTcmAnalyserPageTest, AResultRecordOfSizeZeroChangesNothing) {
     SetTestCase(0, kOc3Type, 1);
     auto panel = Make();

@@ -385,6 +385,16 @@ TEST_F(SonetTcmTransmitPageTest, TheRoundTripDelayLocksAndReleases) {
         EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
     EXPECT_EQ(Selected(*panel, ids::IDC_MANUAL_ERROR), "TC-VIOL");
+    // An activation byte of 2: a multiplex item disables "Update", the lock's release enables it.
+    SetActivation(32, 2);
+    panel->OnTargetEvent(32, nullptr);
+    EXPECT_FALSE(Enabled(*panel, ids::IDC_UPDATE));
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    SetRoundTripDelay(0, 0);
+    panel->OnTargetEvent(202, nullptr);
+    EXPECT_TRUE(Enabled(*panel, ids::IDC_UPDATE));
+    EXPECT_EQ(panel->TcmActivated(), 2);
 }
 
 // The APId field takes the text keyboard, placed from the page's own window.
