@@ -7,9 +7,30 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 namespace ui {
 
 namespace tvk_controls {
+// The caption as the control shows it: "&&" is one "&", a single "&" marks a mnemonic and is
+// not drawn.
+QString Shown(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+                shown += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
 const QColor kFace = ToQColor(kPageColor);
 const QColor kLit = ToQColor(0x00FFFF); // yellow
 const QColor kGrey = ToQColor(kDisabledTextColor);
@@ -26,7 +47,14 @@ void TvkButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);
     const bool sunken = m_pressed || down || (toggle && value != 0);
-    painter.fillRect(rect(), value != 0 ? litColor : backColor);
+    // With its flag (property 8) set the button is a panel button: the page's face, framed in the
+    // back colour (property 5).
+    const QColor face = flag ? tvk_controls::kFace : backColor;
+    painter.fillRect(rect(), value != 0 ? litColor : face);
+    if (flag) {
+        painter.setPen(QPen(backColor, 1));
+        painter.drawRect(area.adjusted(1, 1, -1, -1));
+    }
     painter.setPen(sunken ? Qt::darkGray : Qt::white);
     painter.drawLine(area.topLeft(), area.topRight());
     painter.drawLine(area.topLeft(), area.bottomLeft());
@@ -40,7 +68,8 @@ void TvkButtonWidget::paintEvent(QPaintEvent*) {
     const bool grey = !enabledLook || !isEnabled();
     painter.setPen(grey ? tvk_controls::kGrey : textColor);
     painter.setFont(font());
-    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
+                     tvk_controls::Shown(caption));
 }
 
 void TvkButtonWidget::mousePressEvent(QMouseEvent* e) {
@@ -94,7 +123,8 @@ void TvkLabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(!enabledLook || !isEnabled() ? tvk_controls::kGrey : textColor);
-    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
+                     tvk_controls::Shown(caption));
 }
 
 void TvkLabelWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -264,4 +294,67 @@ void CTvkStatic::SetTextColor(COLORREF colour) {
 }
 COLORREF CTvkStatic::GetTextColor() const {
     return tvk_controls::ReadColor(tvk_controls::Label(m_hWnd), &ui::TvkLabelWidget::textColor);
+}
+
+void CTvkBttn::DrawLinks(QPainter& painter) const {
+    const ui::TvkButtonWidget* self = tvk_controls::Button(m_hWnd);
+    if (self == nullptr || self->pathTag == 0 || self->isHidden() ||
+        self->parentWidget() == nullptr) {
+        return;
+    }
+    const QRect from = self->geometry();
+    std::vector<QRect> next;
+    int nearest = INT_MAX;
+    for (QObject* child : self->parentWidget()->children()) {
+        const auto* other = dynamic_cast<const ui::TvkButtonWidget*>(child);
+        if (other == nullptr || other == self || other->isHidden() ||
+            other->pathTag != self->pathTag || other->geometry().left() <= from.right()) {
+            continue;
+        }
+        nearest = std::min(nearest, other->geometry().left());
+        next.push_back(other->geometry());
+    }
+    // Elbow links: out of the right edge, along one row, across, into the left edge. The
+    // straight part runs on the row that crosses no other button when there is one.
+    std::vector<QRect> others;
+    for (QObject* child : self->parentWidget()->children()) {
+        const auto* other = dynamic_cast<const ui::TvkButtonWidget*>(child);
+        if (other != nullptr && other != self && !other->isHidden()) {
+            others.push_back(other->geometry());
+        }
+    }
+    const auto crossesRow = [&](int y, int x0, int x1, const QRect& target) {
+        return std::any_of(others.begin(), others.end(), [&](const QRect& r) {
+            return r != target && r.top() <= y && r.bottom() >= y && r.right() >= x0 &&
+                   r.left() <= x1;
+        });
+    };
+    const auto crossesColumn = [&](int x, int y0, int y1, const QRect& target) {
+        return std::any_of(others.begin(), others.end(), [&](const QRect& r) {
+            return r != target && r.left() <= x && r.right() >= x &&
+                   r.bottom() >= std::min(y0, y1) && r.top() <= std::max(y0, y1);
+        });
+    };
+    painter.save();
+    painter.setPen(QPen(Qt::black, self->linkShape != 0 ? 3 : 2));
+    const QPoint start(from.right() + 1, from.center().y());
+    for (const QRect& to : next) {
+        if (to.left() > nearest + 4) {
+            continue;
+        }
+        const QPoint end(to.left() - 1, to.center().y());
+        // The first turn whose three segments cross no other button; else just before the target.
+        int turn = std::max(start.x() + 4, end.x() - 10);
+        for (int x = start.x() + 6; x <= end.x() - 6; x += 2) {
+            if (!crossesRow(start.y(), start.x(), x, to) &&
+                !crossesColumn(x, start.y(), end.y(), to) && !crossesRow(end.y(), x, end.x(), to)) {
+                turn = x;
+                break;
+            }
+        }
+        painter.drawLine(start, QPoint(turn, start.y()));
+        painter.drawLine(QPoint(turn, start.y()), QPoint(turn, end.y()));
+        painter.drawLine(QPoint(turn, end.y()), end);
+    }
+    painter.restore();
 }

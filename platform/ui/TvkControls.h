@@ -11,6 +11,8 @@
 
 #include <string>
 
+class QPainter;
+
 class CTvkBttn : public CWnd {
 public:
     using CWnd::CWnd;
@@ -33,6 +35,10 @@ public:
     long GetPathTag() const;        // method 20
     void SetLinkShape(short shape); // method 15
     short GetLinkShape() const;
+    // Method 11: draws, on a painter of the parent window, the links from this button to the
+    // next buttons of its path (the nearest column to the right whose buttons carry the same path
+    // tag). A button outside a path draws nothing.
+    void DrawLinks(QPainter& painter) const;
 
     void SetTextColor(COLORREF colour); // property 4
     COLORREF GetTextColor() const;

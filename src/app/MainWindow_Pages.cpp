@@ -6,6 +6,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/HelpFile.h"
 #include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
 #include "src/app/ShellLink.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/PopupMessageErrorDlg.h"
@@ -230,6 +231,9 @@ void CTravik200Dlg::CreatePages() {
         if (kind == kTelecom) {
             // It creates its window and takes its own place.
             page = CreateTelecomPage();
+        } else if (const app::PageMaker* maker = app::PageClassOf(kPageIds[kind])) {
+            // A built page, like the telecom page, creates its window and takes its place.
+            page = (*maker)(*this, m_uds.get());
         } else {
             // The other pages stand in with their dialog ids until they are built.
             page = std::make_unique<CPlaceholderPage>(kPageIds[kind],

@@ -1,5 +1,66 @@
 #include "src/setup/SetupPages.h"
 
+#include "platform/ui/ContextHelp.h"
+#include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
+#include "src/app/Travik200App.h"
+#include "src/link/RkConnection.h"
+#include "src/setup/ConnectDlg.h"
+
+#include <memory>
+
+namespace setup_pages {
+
+// The main window as the Connection page sees it.
+class MainWindowConnectHost : public ConnectPageHost {
+public:
+    explicit MainWindowConnectHost(CTravik200Dlg& window) : m_window(window) {}
+    void SetPagesEnabled(BOOL enable) override { m_window.SetPagesEnabled(enable); }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        m_window.RegisterChildWindow(dialogId, window);
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        return m_window.UnregisterChildWindow(window);
+    }
+    void BuildTestStatusText(int full) override { m_window.BuildTestStatusText(full); }
+    void ShowLoggerPage() override { m_window.ShowLoggerPage(); }
+    void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
+    WORD GetLinkStatus() override {
+        CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr && app->Connection() != nullptr ? app->Connection()->GetLinkStatus()
+                                                              : 0;
+    }
+    bool IsOnlineOrRemote() override {
+        CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr && app->IsOnlineOrRemote();
+    }
+    // The data layer keeps no naming mode yet: SONET wording.
+    int NamingMode() override { return 0; }
+    std::array<std::uint32_t, 2> EthernetCapability() override {
+        // The inventory names no port capability yet: both ports as in demo.
+        return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
+    }
+
+private:
+    CTravik200Dlg& m_window;
+};
+
+// The page with its host, the host made first.
+struct HostHolder {
+    explicit HostHolder(CTravik200Dlg& window) : host(window) {}
+    MainWindowConnectHost host;
+};
+
+class CMainWindowConnectDlg : private HostHolder, public CConnectDlg {
+public:
+    CMainWindowConnectDlg(CTravik200Dlg& window, CUpdateDataStruct* data)
+        : HostHolder(window), CConnectDlg(&window, host, data) {}
+};
+
+} // namespace setup_pages
+
 void RegisterSetupPages() {
-    // The Connection page and the setup steps install themselves here.
+    app::RegisterPageClass(CConnectDlg::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
+        return std::make_unique<setup_pages::CMainWindowConnectDlg>(window, data);
+    });
 }

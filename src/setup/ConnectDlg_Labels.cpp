@@ -1,0 +1,183 @@
+// The labels of a path on the Connection page: receive modes, lasers, the rows that name the
+// test, the channel labels, and the multiplex corrections a new test needs.
+
+#include "src/setup/ConnectDlg.h"
+
+#include "platform/ui/TvkControls.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+#include "src/setup/ChannelLabels.h"
+#include "src/setup/DiagramCaptions.h"
+#include "src/setup/TestPaths.h"
+#include "src/text/TextTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+// --- Labels of a path
+
+void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code) {
+    using namespace diagram;
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    const int lang = g_nLanguage;
+    // The record of a staged block's layer as the data layer holds it (at least 40 bytes, so
+    // that every byte a label reads exists).
+    const auto blockRecord = [this](int type, int variant) {
+        std::vector<BYTE> bytes;
+        ReadBlockRecord(type, variant, bytes);
+        bytes.resize(std::max<std::size_t>(bytes.size(), 40), 0);
+        return bytes;
+    };
+    const int interfaceSlot = path[0];
+    if (interfaceSlot == kSlotDs1E1) {
+        const auto r = blockRecord(0, m_choices.ds1e1 == 0 ? 0 : 1);
+        Label(1147).SetCaption(
+            RxModeText(m_choices.ds1e1 == 0 ? RxModeTable::Ds1 : RxModeTable::E1, r[6], lang));
+        GetDlgItem(1136)->ShowWindow(r[5] == 0 ? SW_SHOW : SW_HIDE);
+    } else if (interfaceSlot == kSlotDs3E3) {
+        const bool e3 = m_choices.ds3e3 == 1;
+        const auto r = blockRecord(1, e3 ? 1 : 0);
+        Label(1200).SetCaption(
+            RxModeText(e3 ? RxModeTable::E3 : RxModeTable::Ds3, e3 ? r[6] : r[12], lang));
+    } else if (interfaceSlot == kSlotElectrical) {
+        static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
+                                                   RxModeTable::Ec1,   RxModeTable::Stm0e,
+                                                   RxModeTable::Stm1e, RxModeTable::E4};
+        static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
+        const int e = std::clamp(m_choices.electrical, 0, 5);
+        const auto r = blockRecord(2, kVariants[e]);
+        m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
+    } else if (interfaceSlot == kSlotOptical) {
+        const int rate = m_choices.opticalRate;
+        if (rate >= 0 && rate <= 8 && rate != 4) {
+            const auto r = blockRecord(3, rate);
+            const LaserButtons lasers = LaserButtonsFrom(r.data());
+            GetDlgItem(1160)->ShowWindow(lasers.arrowShown ? SW_SHOW : SW_HIDE);
+            const std::pair<int, const LaserButton*> buttons[2] = {{IDC_LASER1, &lasers.laser1310},
+                                                                   {IDC_LASER2, &lasers.laser1550}};
+            for (const auto& [id, laser] : buttons) {
+                CTvkBttn& button = Button(id);
+                button.SetCaption(laser->caption);
+                button.SetTextColor(laser->textColour);
+                button.ShowWindow(laser->shown ? SW_SHOW : SW_HIDE);
+            }
+        }
+    }
+    // The rows that show the test's name.
+    for (int test = 0; test < 2; ++test) {
+        if (m_testTypes[static_cast<std::size_t>(test)] == 0) {
+            continue;
+        }
+        const std::string name = DoubleAmpersands(
+            ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
+        const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test)]);
+        for (int id : {rows.first, rows.second}) {
+            switch (id) {
+            case 1109:
+                m_rowTexts[0] = name;
+                break;
+            case 1113:
+                m_rowTexts[1] = name;
+                break;
+            case 1116:
+                m_rowTexts[2] = name;
+                break;
+            case 1119:
+                m_rowTexts[3] = name;
+                break;
+            case 1210:
+            case 1214:
+                Label(id).SetCaption(name);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    const auto has = [&](int slot) {
+        return std::find(path.begin(), path.end(), slot) != path.end();
+    };
+    if (has(kSlotTributary)) {
+        const bool hierarchical = true;
+        const int trib = std::clamp(m_choices.tributary, 0, 3);
+        const auto r = blockRecord(9, trib);
+        Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
+        GetDlgItem(1127)->ShowWindow(SW_SHOW);
+    }
+    if (has(kSlotPdhMux)) {
+        const bool sdh = m_nRateFamilyMode == kSdhWording;
+        const int mux = std::clamp(m_choices.pdhMux, 0, 2);
+        const auto r = blockRecord(8, mux);
+        std::string text;
+        if (mux == 1) {
+            text = FormatE13ChannelLabel(r[8], true, sdh);
+        } else {
+            text = m_choices.pdhMux == 0 ? FormatM13ChannelLabel(r[23], r[24], 4, true, sdh)
+                                         : FormatM13E1ChannelLabel(r[23], r[24], true, sdh);
+        }
+        Label(1129).SetCaption(text);
+        GetDlgItem(1129)->ShowWindow(SW_SHOW);
+    }
+    if (has(kSlotStsAu)) {
+        const int rate = m_choices.opticalRate;
+        std::string text;
+        if (rate >= 5 && rate <= 8) {
+            const bool au3 = m_choices.stsMux == 5;
+            const int variant = 4 + (rate - 5) * 2 + (au3 ? 0 : 1);
+            const auto r = blockRecord(7, variant);
+            text =
+                au3 ? FormatAu3ChannelLabel(r[9], r[11]) : FormatAu4ChannelLabel(r[8], r[9], r[10]);
+            if (!au3) {
+                CorrectAu4Mode(rate, variant, r, code);
+            }
+        } else if (rate >= 0 && rate <= 3) {
+            const auto r = blockRecord(7, rate);
+            WORD channel = r[6];
+            if (rate > 0) {
+                std::memcpy(&channel, r.data() + 6, 2);
+            }
+            text = FormatStsChannelLabel(rate, r[5], channel);
+            // A multiplex in a concatenation the new test does not use goes back to STS-1; the
+            // label keeps the text it was drawn with.
+            if (const auto kind = code != 0 ? StsChannelReset(rate, r[5], code) : std::nullopt) {
+                std::vector<BYTE> reset(r.begin(),
+                                        r.begin() + static_cast<long>(StagedBlocks::BlockSize(
+                                                        StagedBlocks::kSonetSdhMux, rate)));
+                reset[5] = static_cast<BYTE>(*kind);
+                reset[4] = 1;
+                WriteBlockRecord(StagedBlocks::kSonetSdhMux, rate, reset);
+            }
+        }
+        Label(1124).SetCaption(text);
+        GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);
+    }
+    UpdateData(FALSE);
+}
+
+void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received,
+                                 TestTypeCode assigned) {
+    uds::ResourceOwnership owners{};
+    m_pUDS->GetResourceOwnership(owners);
+    const int lineOwner = owners[8];
+    const TestTypeCode ownerCode =
+        lineOwner == 0 || lineOwner == 1 ? m_testTypes[static_cast<std::size_t>(lineOwner)] : 0;
+    // A test being assigned sets the mode its path needs; a plain refresh follows the line's test.
+    const auto mode =
+        assigned != 0
+            ? diagram::Au4ChannelResetForType(rate, received[8], assigned, owners[4] == -1)
+            : diagram::Au4ChannelResetForOwner(rate, received[8], ownerCode);
+    const std::size_t size = StagedBlocks::BlockSize(StagedBlocks::kSonetSdhMux, variant);
+    if (!mode || size == 0 || received.size() < size) {
+        return;
+    }
+    std::vector<BYTE> corrected(received.begin(), received.begin() + static_cast<long>(size));
+    corrected[8] = static_cast<BYTE>(*mode);
+    const DWORD modeOnly = 1;
+    std::memcpy(corrected.data() + 4, &modeOnly, 4);
+    // A target that keeps its mode echoes the same record: it is corrected once.
+    if (m_au4Correction.ShouldWrite(received.data(), size, corrected.data(), size)) {
+        WriteBlockRecord(StagedBlocks::kSonetSdhMux, variant, corrected);
+    }
+}

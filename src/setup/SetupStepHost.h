@@ -1,0 +1,84 @@
+#pragma once
+// What the setup steps ask of the Connection page: the page font, the availability and
+// classification answers, the staged blocks, the wizard's moves, the diagram choices the choice
+// step sets, and the closers. The Connection page implements it; a step knows only this.
+
+#include "platform/base/Types.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+class CDialog;
+class QFont;
+
+class SetupStepHost {
+public:
+    virtual ~SetupStepHost() = default;
+
+    // --- Page services -------------------------------------------------------------------------
+    // The page font, or null.
+    virtual const QFont* GetPageFont() = 0;
+    // The availability flag of a diagram slot (0 outside 0 to 19).
+    virtual int GetSlotFlag(int slot) = 0;
+    virtual BOOL IsDiagramButtonDown(int slot) = 0;
+    virtual int GetCurrentColumn() = 0;
+    // Enables or disables the page itself and the main window's page switching.
+    virtual void EnablePageAndSwitching(BOOL enable) = 0;
+    // The six electrical interface bytes (DS3, E3, STS-1, STM-0e, STM-1e, E4).
+    virtual std::span<const BYTE> GetElectricalInterfaceBytes() = 0;
+    // The analyzer kind of an Ethernet port (0 port 1, 1 port 2).
+    virtual int GetEthernetAnalyzerKind(int port) = 0;
+
+    // --- Test types ----------------------------------------------------------------------------
+    virtual BOOL IsChoiceAllowed(int column, int index, int level, int category) = 0;
+    virtual int GetColumnTestType(int column, int index) = 0;
+    virtual int GetPayloadKind(int column, int index) = 0;
+    virtual int GetTestTypeCategory(int code) = 0;
+    virtual int GetTestTypeMapping(int code) = 0;
+
+    // --- Staged blocks: a buffer of another size than the block's copies nothing (false) ------
+    // The size of a block, 0 for a type or variant that is not a block.
+    virtual std::size_t GetWizardConfigBlockSize(int type, int variant) = 0;
+    virtual bool GetWizardConfigBlock(int type, std::span<BYTE> out, int variant) = 0;
+    virtual bool SetWizardConfigBlock(int type, std::span<const BYTE> in, int variant) = 0;
+    virtual BOOL IsOc3MuxFlagged() = 0;
+    virtual BOOL IsE4MuxSelected() = 0;
+
+    // --- Wizard --------------------------------------------------------------------------------
+    // Opens the step registered under a dialog id; false when nothing opened (the wizard then
+    // ends as a Cancel ends it).
+    virtual bool OpenConfigDialog(int dialogId, int argument, int mode) = 0;
+    virtual bool OpenSonetSdhMuxDialog() = 0;
+    virtual int WizardNext(int step) = 0;
+    virtual void SetWizardMode(int running) = 0;
+    virtual void SetCurrentStep(int category) = 0;
+    virtual void ResetDiagramHighlight() = 0;
+    virtual std::string GetPendingTestName() = 0;
+    virtual void SetPendingTestName(const std::string& name) = 0;
+
+    // --- Diagram choices the choice step sets (each with its caption) -------------------------
+    virtual void SetDS1E1Choice(int choice) = 0;
+    virtual void SetDS3E3Choice(int choice) = 0;
+    virtual void SetDS3E3AnalyzerChoice(int choice) = 0;
+    virtual void SetLowRatePayloadChoice(int choice) = 0;
+    virtual void SetPdhMuxChoice(int choice) = 0;
+    virtual void SetTributaryChoice(int choice) = 0;
+    virtual void SetStsMuxChoice(int choice) = 0;
+    virtual void SetOpticalRate(int rate) = 0;
+    virtual void SetInterfaceChoice(int choice) = 0;
+    virtual void SetHighRateAnalyzerChoice(int choice) = 0;
+    virtual void UpdateHighRateAnalyzerCaption() = 0;
+    virtual void SetE4MappingMarker(int marker) = 0;
+    virtual void SetEthernetAnalyzer(int port, int kind) = 0;
+
+    // --- Leaving: the step's last call; it unregisters, destroys and deletes the step ----------
+    virtual void CloseStep(CDialog* step) = 0;
+};
+
+// What the page calls on an open step: a data item of its record arrived.
+class SetupStep {
+public:
+    virtual ~SetupStep() = default;
+    virtual void RefreshFromTarget() = 0;
+};

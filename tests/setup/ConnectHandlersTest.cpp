@@ -1,0 +1,400 @@
+// The Connection page's clicks, double clicks, START/STOP, Clear, lasers, target events, closers,
+// keys and context help.
+
+#include "tests/setup/ConnectPageTestSupport.h"
+
+#include "src/setup/ChannelLabels.h"
+#include "src/setup/DiagramCaptions.h"
+
+#include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Ds3Records.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SonetRecords.h"
+
+namespace connect_handlers_test {
+
+using connect_page_test_support::ConnectPageFixture;
+using connect_page_test_support::MakeTestCase;
+using connect_page_test_support::TestCase;
+
+class ConnectHandlersTest : public ConnectPageFixture {
+protected:
+    void Click(int id) { page->SendEvent(id, DISPID_CLICK); }
+    void DoubleClick(int id) { page->SendEvent(id, DISPID_DBLCLICK); }
+    void RunRoundTripDelay(int test) {
+        std::array<BYTE, 30> r{};
+        const DWORD size = 30;
+        const DWORD enabled = 1;
+        const DWORD index = static_cast<DWORD>(test);
+        std::memcpy(r.data(), &size, 4);
+        std::memcpy(r.data() + 6, &enabled, 4);
+        std::memcpy(r.data() + 18, &index, 4);
+        r[22] = 1;
+        r[23] = 1;
+        uds.SetRoundTripDelayConfig(reinterpret_cast<const ROUND_TRIP_DELAY_CONFIG&>(*r.data()));
+    }
+};
+
+TEST_F(ConnectHandlersTest, AClickOnAnInterfaceOfAPathDoesNothingAlsoMidWizard) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(1, 0));
+    Click(1056);
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+
+    Click(1059); // a wizard on the DS3/E3 column
+    ASSERT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
+    EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnDs3E3);
+    Click(1056);
+    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
+    EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnDs3E3);
+}
+
+TEST_F(ConnectHandlersTest, TheElectricalInterfaceCarryingDs3OrE3OpensNoStep) {
+    CConnectDlg& p = MakePage();
+    for (int shared : {0, 1}) {
+        p.SetInterfaceChoice(shared);
+        Click(1859);
+        EXPECT_TRUE(p.OpenChildIds().empty()) << shared;
+        EXPECT_EQ(p.WizardRunning(), 0);
+    }
+}
+
+TEST_F(ConnectHandlersTest, ACodeDrawnAtStartUpOpensNoStep) {
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(73, 7).data()));
+    CConnectDlg& p = MakePage();
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_TRUE(main.registered.empty());
+}
+
+TEST_F(ConnectHandlersTest, StandAloneOpenersByTheCurrentChoice) {
+    struct Case {
+        TestTypeCode code;
+        int button;
+        int dialog;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {1, 1056, 109, {}},      {70, 1056, 298, {}},    {2, 1059, 118, {}},   {71, 1059, 293, {}},
+        {73, 1089, 121, {2, 0}}, {3, 1089, 121, {0, 0}}, {72, 1089, 304, {0}}, {7, 1064, 112, {28}},
+        {7, 1094, 114, {}},      {4, 1859, 110, {2}},
+    };
+    for (const Case& c : cases) {
+        page.reset();
+        uds.SetTestCaseConfig(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(c.code, 0).data()));
+        CConnectDlg& p = MakePage();
+        DoubleClick(c.button);
+        setup::CStandInStep* step = StandIn(c.dialog);
+        ASSERT_NE(step, nullptr) << c.code << " " << c.button;
+        EXPECT_EQ(step->Arguments().mode, 0);
+        EXPECT_EQ(step->Arguments().values, c.values) << c.code;
+        EXPECT_FALSE(p.IsWindowEnabled());
+        EXPECT_FALSE(main.pagesEnabled);
+        p.CloseStep(step);
+        p.EnablePageAndSwitching(TRUE);
+    }
+}
+
+TEST_F(ConnectHandlersTest, ARoundTripDelayMeasurementBlocksTheOpenersBitsAndRename) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(1, 0));
+    RunRoundTripDelay(0);
+    p.OnTargetEvent(202, nullptr);
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_START1).IsEnabledLook());
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_CLEAR1).IsEnabledLook());
+    DoubleClick(1056);
+    DoubleClick(1939);
+    p.SendCommand(CConnectDlg::IDC_NAME1, BN_DBLCLK);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_TRUE(p.IsWindowEnabled());
+}
+
+TEST_F(ConnectHandlersTest, StartStopWritesTheRunByteOfTheDataLayersTestCase) {
+    MakePage();
+    PutTestCase(MakeTestCase(1, 0));
+    // Test 2 was set up elsewhere and the page has not heard of it yet.
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(1, 2).data()));
+    // A click flips the toggle before the handler runs.
+    page->Button(CConnectDlg::IDC_START1).SetValue(1);
+    Click(CConnectDlg::IDC_START1);
+    const TestCase after = ReadTestCase();
+    EXPECT_EQ(after[16], 1);
+    EXPECT_EQ(TypeIn(after, 1), 2);
+    page->Button(CConnectDlg::IDC_START1).SetValue(0);
+    Click(CConnectDlg::IDC_START1);
+    EXPECT_EQ(ReadTestCase()[16], 0);
+}
+
+TEST_F(ConnectHandlersTest, ClearingAnEthernetTestDisablesBothButtons) {
+    // The offline clear's pause passes at once.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(61, 0));
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_START1).IsEnabledLook());
+    EXPECT_TRUE(p.Button(CConnectDlg::IDC_CLEAR1).IsEnabledLook());
+    Click(CConnectDlg::IDC_CLEAR1);
+    EXPECT_EQ(TypeIn(ReadTestCase(), 0), 0);
+    EXPECT_EQ(p.TestType(0), 0);
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_START1).IsEnabledLook());
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_CLEAR1).IsEnabledLook());
+}
+
+TEST_F(ConnectHandlersTest, ClearRemovesThePathAndKeepsTheOtherTest) {
+    // The offline clear's pause passes at once.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(98, 2));
+    Click(CConnectDlg::IDC_CLEAR1);
+    const TestCase after = ReadTestCase();
+    EXPECT_EQ(TypeIn(after, 0), 0);
+    EXPECT_EQ(TypeIn(after, 1), 2);
+    EXPECT_EQ(DownSlots(), (std::vector<int>{1, 12}));
+    EXPECT_EQ(p.TestsInUse(), 1);
+}
+
+TEST_F(ConnectHandlersTest, TheFirstLaserOfOc3StaysOffWhileTheSecondIsOn) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 20> oc3{};
+    const DWORD size = 20;
+    std::memcpy(oc3.data(), &size, 4);
+    oc3[10] = 1; // 1550 nm on, 1310 nm off
+    uds.SetOC3ConnectorConfig(reinterpret_cast<const OC_CONNECTOR_CONFIG&>(*oc3.data()));
+    const std::size_t before = items.CountOf(28);
+    p.ToggleLaser1();
+    EXPECT_EQ(items.CountOf(28), before);
+    p.ToggleLaser2();
+    EXPECT_EQ(items.CountOf(28), before + 1);
+    std::array<BYTE, 20> now{};
+    uds.GetOC3ConnectorConfig(reinterpret_cast<OC_CONNECTOR_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[10], 0);
+    EXPECT_EQ(now[4], 8);
+    p.ToggleLaser1();
+    uds.GetOC3ConnectorConfig(reinterpret_cast<OC_CONNECTOR_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[5], 1);
+    EXPECT_EQ(now[4], 1);
+}
+
+TEST_F(ConnectHandlersTest, Ec1UsedByDs3ClosesTheEc1DialogAndEnablesThePage) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(4, 0));
+    DoubleClick(1859);
+    ASSERT_NE(p.ChildDialog(110), nullptr);
+    ASSERT_FALSE(p.IsWindowEnabled());
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[11] = 1;
+    uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    p.OnTargetEvent(27, nullptr);
+    EXPECT_EQ(p.ChildDialog(110), nullptr);
+    EXPECT_TRUE(p.IsWindowEnabled());
+    EXPECT_TRUE(main.pagesEnabled);
+    EXPECT_EQ(p.Choices().electrical, 0);
+}
+
+TEST_F(ConnectHandlersTest, AnE34ItemWithTheE34ButtonUpChangesNothing) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 29> e34{};
+    const DWORD size = 29;
+    std::memcpy(e34.data(), &size, 4);
+    e34[8] = 5;
+    uds.SetE34MuxConfig(reinterpret_cast<const E34_MUX_CONFIG&>(*e34.data()));
+    std::array<BYTE, 29> staged{};
+    ASSERT_TRUE(p.GetWizardConfigBlock(10, staged, 0));
+    p.OnTargetEvent(190, nullptr);
+    std::array<BYTE, 29> after{};
+    ASSERT_TRUE(p.GetWizardConfigBlock(10, after, 0));
+    EXPECT_EQ(after, staged);
+}
+
+TEST_F(ConnectHandlersTest, ClosingChildDialogsOfAnEnabledPageOnlyEndsTheMessage) {
+    CConnectDlg& p = MakePage();
+    DoubleClick(1939);
+    ASSERT_NE(p.ChildDialog(264), nullptr);
+    p.EnablePageAndSwitching(TRUE);
+    p.CloseChildDialogs();
+    EXPECT_NE(p.ChildDialog(264), nullptr);
+    p.EnablePageAndSwitching(FALSE);
+    p.CloseChildDialogs();
+    EXPECT_EQ(p.ChildDialog(264), nullptr);
+    EXPECT_TRUE(p.IsWindowEnabled());
+}
+
+TEST_F(ConnectHandlersTest, ACloserCalledTwiceClosesOnce) {
+    CConnectDlg& p = MakePage();
+    DoubleClick(1939);
+    ASSERT_EQ(main.children.size(), 1u);
+    p.CloseBitsConfigDialog();
+    p.CloseBitsConfigDialog();
+    EXPECT_EQ(main.unregistered, 1);
+    EXPECT_TRUE(main.children.empty());
+}
+
+TEST_F(ConnectHandlersTest, TheOpticalCloserWithTenClosesTheCurrentRatesStep) {
+    main.namingMode = 1;
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(98, 0));
+    DoubleClick(1064);
+    ASSERT_NE(p.ChildDialog(326), nullptr);
+    p.CloseOpticalConfigDialog(0); // another family's step: nothing
+    EXPECT_NE(p.ChildDialog(326), nullptr);
+    p.CloseOpticalConfigDialog(10);
+    EXPECT_EQ(p.ChildDialog(326), nullptr);
+}
+
+TEST_F(ConnectHandlersTest, EscapeDoesNothing) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PressKey(p, VK_ESCAPE);
+    EXPECT_TRUE(p.HasVisibleStyle());
+    EXPECT_TRUE(p.IsWindow());
+}
+
+TEST_F(ConnectHandlersTest, HelpTakesTheFirstMatchingPair) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    const auto centre = [&](int id) {
+        RECT r{};
+        p.GetDlgItem(id)->GetWindowRect(&r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    EXPECT_EQ(p.GetHelpContextAtCursor(centre(1056)), 0x21003u);
+    EXPECT_EQ(p.GetHelpContextAtCursor(centre(1086)), 0x2100Bu);
+    // Hidden, yet these two match.
+    EXPECT_EQ(p.GetHelpContextAtCursor(centre(1220)), 0x21047u);
+    EXPECT_EQ(p.GetHelpContextAtCursor(centre(1219)), 0x2104Au);
+    // A hidden control does not.
+    EXPECT_EQ(p.GetHelpContextAtCursor(centre(4234)), 0x21000u);
+    RECT self{};
+    p.GetWindowRect(&self);
+    EXPECT_EQ(p.GetHelpContextAtCursor(POINT{self.left + 300, self.top + 2}), 0x21000u);
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+class ConnectEthernetPortsTest : public ConnectPageFixture {};
+
+TEST_F(ConnectEthernetPortsTest, ASpeedCorrectionIsWrittenOnceToATargetThatKeepsItsSpeed) {
+    CConnectDlg& p = MakePage();
+    // Port 1 shown with kind 2 (gigabit only) but set to 100 Mb/s.
+    std::array<BYTE, 70> setup{};
+    const DWORD size = 70;
+    std::memcpy(setup.data(), &size, 4);
+    setup[6] = 2;
+    const DWORD speed = 100;
+    std::memcpy(setup.data() + 6 + 15, &speed, 4);
+    const auto deliver = [&] {
+        uds.SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*setup.data()));
+        p.OnTargetEvent(40, nullptr);
+    };
+    const std::size_t before = items.CountOf(40);
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 2); // the record, then the page's correction
+    std::array<BYTE, 70> now{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*now.data()));
+    DWORD corrected = 0;
+    std::memcpy(&corrected, now.data() + 6 + 15, 4);
+    EXPECT_EQ(corrected, 1000u);
+    // The target keeps its 100 Mb/s: the same correction is not written again.
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 3);
+    deliver();
+    EXPECT_EQ(items.CountOf(40), before + 4);
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPort1).GetCaption(),
+              diagram::EthernetPortCaption(2, 0, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectEthernetPortsTest, TheEthernetWizardStartWritesTheInterfaceSetupAtOnce) {
+    CConnectDlg& p = MakePage();
+    const std::size_t before = items.CountOf(40);
+    p.SendEvent(1197, DISPID_CLICK);
+    EXPECT_EQ(items.CountOf(40), before + 2);
+    std::array<BYTE, 70> setup{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+    EXPECT_EQ(setup[4], 2); // both ports prepared
+    for (std::size_t entry : {6u, 26u}) {
+        DWORD speed = 0;
+        std::memcpy(&speed, setup.data() + entry + 15, 4);
+        EXPECT_EQ(speed, 100u) << entry;
+    }
+    auto* step = dynamic_cast<setup::CStandInStep*>(p.ChildDialog(CConnectDlg::kChoiceStep));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Arguments().values, (std::vector<int>{12, 0, 0, 0, 0}));
+    EXPECT_EQ(p.WizardRunning(), 1);
+    EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnPort1);
+}
+
+TEST_F(ConnectHandlersTest, ARoundTripDelayMeasurementBlocksTheE34Opener) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(203, 0));
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotE34).GetDown());
+    RunRoundTripDelay(0);
+    DoubleClick(1092);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    RunRoundTripDelay(1); // the other test's measurement does not matter
+    std::array<BYTE, 30> off{};
+    const DWORD size = 30;
+    std::memcpy(off.data(), &size, 4);
+    uds.SetRoundTripDelayConfig(reinterpret_cast<const ROUND_TRIP_DELAY_CONFIG&>(*off.data()));
+    DoubleClick(1092);
+    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{406}));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, AnOc12TestOverSts3cResetsTheMultiplexAndKeepsTheLabel) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 19> oc12{};
+    const DWORD size = 19;
+    std::memcpy(oc12.data(), &size, 4);
+    oc12[5] = 1; // STS-3c
+    uds.SetSTS12MuxConfig(reinterpret_cast<const OC12_MUX_CONFIG&>(*oc12.data()));
+    p.SendEvent(1064, DISPID_CLICK);
+    p.SetOpticalRate(1);
+    p.SetDS3E3AnalyzerChoice(0);
+    p.ChooseDS3E3Analyzer();
+    ASSERT_EQ(p.TestType(0), 12);
+    std::array<BYTE, 19> now{};
+    uds.GetSTS12MuxConfig(reinterpret_cast<OC12_MUX_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[5], 0);
+    EXPECT_EQ(now[4], 1);
+    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatStsChannelLabel(1, 1, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+TEST_F(ConnectHandlersTest, ADs3TestOnTheElectricalConnectorGivesItBackWhenCleared) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[11] = 1; // the EC-1 connector carries DS3
+    uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    std::array<BYTE, 21> ds3{};
+    uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    ds3[20] = 1;
+    uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(2, 0));
+    EXPECT_EQ(p.Choices().electrical, 0);
+    page->SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    EXPECT_EQ(p.Choices().electrical, 2);
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    EXPECT_EQ(ec1[11], 0);
+}
+
+} // namespace connect_handlers_test

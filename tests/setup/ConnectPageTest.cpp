@@ -1,0 +1,150 @@
+// The Connection page: its first set-up, the test-case refresh, the single-test unit and the
+// START/Clear rule.
+
+#include "tests/setup/ConnectPageTestSupport.h"
+
+#include "src/setup/SetupStepFactory.h"
+
+namespace connect_page_test {
+
+using connect_page_test_support::ConnectPageFixture;
+using connect_page_test_support::MakeTestCase;
+using connect_page_test_support::TestCase;
+
+class ConnectPageTest : public ConnectPageFixture {};
+
+TEST_F(ConnectPageTest, SdhNamingStartsOnTheECarrierChoices) {
+    main.namingMode = 1;
+    CConnectDlg& p = MakePage();
+    const diagram::DiagramChoices& c = p.Choices();
+    EXPECT_EQ(c.ds1e1, 1);
+    EXPECT_EQ(c.ds3e3, 1);
+    EXPECT_EQ(c.pdhMux, 1);
+    EXPECT_EQ(c.stsMux, 6);
+    EXPECT_EQ(c.tributary, 1);
+    EXPECT_EQ(c.lowRatePayload, 1);
+    EXPECT_EQ(c.ds3e3Analyzer, 1);
+    EXPECT_EQ(c.electrical, 3);
+    EXPECT_EQ(c.opticalRate, 5);
+    EXPECT_EQ(p.RateFamily(), diagram::kSdhWording);
+    EXPECT_EQ(p.SlotButton(diagram::kSlotLowRate).GetCaption(), "64K/2M");
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPdhMux).GetCaption(), "E13");
+    EXPECT_EQ(p.SlotButton(diagram::kSlotTributary).GetCaption(), "VC-12");
+}
+
+TEST_F(ConnectPageTest, SonetNamingStartsOnTheNorthAmericanChoices) {
+    CConnectDlg& p = MakePage();
+    EXPECT_EQ(p.Choices().ds1e1, 0);
+    EXPECT_EQ(p.Choices().electrical, 2);
+    EXPECT_EQ(p.Choices().opticalRate, 0);
+    EXPECT_EQ(p.RateFamily(), diagram::kSonetWording);
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPdhMux).GetCaption(), "M13");
+}
+
+TEST_F(ConnectPageTest, NoTestLeavesStartAndClearOfBothTestsDisabled) {
+    CConnectDlg& p = MakePage();
+    for (int id : {CConnectDlg::IDC_START1, CConnectDlg::IDC_START2, CConnectDlg::IDC_CLEAR1,
+                   CConnectDlg::IDC_CLEAR2}) {
+        EXPECT_FALSE(p.Button(id).IsEnabledLook()) << id;
+    }
+    EXPECT_EQ(p.TestsInUse(), 0);
+    EXPECT_EQ(p.Busy(), 0);
+}
+
+TEST_F(ConnectPageTest, ElapsedTimesAreShownAsDaysHoursMinutesSeconds) {
+    struct Case {
+        std::uint64_t ms;
+        const char* text;
+    };
+    const Case cases[] = {
+        {90'061'000, "1d:01:01:01"},
+        {0, "0d:00:00:00"},
+        {59'999, "0d:00:00:59"},
+        // Beyond 32 bits of seconds the days keep counting.
+        {5'000'000'000'000ull, "57870d:08:53:20"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatTestTimer(c.ms), c.text) << c.ms;
+    }
+    CConnectDlg& p = MakePage();
+    EXPECT_EQ(p.TimerText(0), "00:00:00");
+    TestCase record = MakeTestCase(1, 0);
+    const std::uint64_t elapsed = 90'061'000;
+    std::memcpy(record.data() + 8, &elapsed, 8);
+    PutTestCase(record);
+    EXPECT_EQ(p.TimerText(0), "1d:01:01:01");
+    EXPECT_EQ(p.GetDlgItemText(CConnectDlg::IDC_TIMER1), "1d:01:01:01");
+}
+
+TEST_F(ConnectPageTest, ATestSetUpElsewhereIsDrawnAndATestClearedElsewhereLosesItsPath) {
+    CConnectDlg& p = MakePage();
+    TestCase record = MakeTestCase(1, 0);
+    std::memcpy(record.data() + 56, "Line A", 7);
+    PutTestCase(record);
+    EXPECT_EQ(p.TestType(0), 1);
+    EXPECT_EQ(DownSlots(), (std::vector<int>{0, 11}));
+    EXPECT_TRUE(p.Button(CConnectDlg::IDC_START1).IsEnabledLook());
+    EXPECT_TRUE(p.Button(CConnectDlg::IDC_CLEAR1).IsEnabledLook());
+    EXPECT_EQ(p.Label(CConnectDlg::IDC_NAME1).GetCaption(), "Line A");
+
+    // The test name dialog of Test 1 is open when the test goes.
+    p.SendCommand(CConnectDlg::IDC_NAME1, BN_DBLCLK);
+    ASSERT_NE(p.ChildDialog(396), nullptr);
+    const int rebuilds = main.statusRebuilds;
+    record = MakeTestCase(0, 0);
+    PutTestCase(record);
+    EXPECT_EQ(p.TestType(0), 0);
+    EXPECT_EQ(p.TestPath(0), diagram::kNoPath);
+    EXPECT_TRUE(DownSlots().empty());
+    EXPECT_EQ(p.ChildDialog(396), nullptr);
+    EXPECT_EQ(p.TimerText(0), "0d:00:00:00");
+    EXPECT_FALSE(p.Button(CConnectDlg::IDC_START1).IsEnabledLook());
+    EXPECT_GT(main.statusRebuilds, rebuilds);
+}
+
+TEST_F(ConnectPageTest, ARedeliveredTestCaseIsDrawnOnceAndNotWrittenBack) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(70, 0));
+    const std::size_t written = items.CountOf(38);
+    // The main window hands the same item again.
+    p.OnTargetEvent(38, nullptr);
+    p.OnTargetEvent(38, nullptr);
+    EXPECT_EQ(items.CountOf(38), written);
+    EXPECT_EQ(p.TestsInUse(), 1);
+    EXPECT_EQ(DownSlots(), (std::vector<int>{0, 11}));
+    EXPECT_EQ(p.Choices().ds1e1, 1);
+}
+
+TEST_F(ConnectPageTest, ATestHeldAtStartUpIsDrawnWithoutAWrite) {
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(98, 2).data()));
+    const std::size_t written = items.CountOf(38);
+    CConnectDlg& p = MakePage();
+    EXPECT_EQ(items.CountOf(38), written);
+    EXPECT_EQ(p.TestType(0), 98);
+    EXPECT_EQ(p.TestType(1), 2);
+    EXPECT_EQ(p.TestsInUse(), 2);
+    EXPECT_EQ(DownSlots(), (std::vector<int>{1, 3, 7, 9, 11, 12, 13}));
+}
+
+TEST_F(ConnectPageTest, ASingleTestUnitHidesTheTest2Controls) {
+    main.linkStatus = CConnectDlg::kSingleTestLinkStatus;
+    CConnectDlg& p = MakePage();
+    for (int id : {1685, 1102, 4260, 4259, 1687, 1115, 2413, 2412, 4380, 4379, 1692, 1964}) {
+        EXPECT_FALSE(p.GetDlgItem(id)->HasVisibleStyle()) << id;
+    }
+    EXPECT_TRUE(p.GetDlgItem(1680)->HasVisibleStyle());
+    p.GetDlgItem(1687)->ShowWindow(SW_SHOW);
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(p.GetDlgItem(1687)->HasVisibleStyle());
+}
+
+TEST_F(ConnectPageTest, AnAmpersandInANameIsShownOnce) {
+    CConnectDlg& p = MakePage();
+    TestCase record = MakeTestCase(1, 0);
+    std::memcpy(record.data() + 56, "A&B", 4);
+    PutTestCase(record);
+    EXPECT_EQ(p.Label(CConnectDlg::IDC_NAME1).GetCaption(), "A&&B");
+}
+
+} // namespace connect_page_test

@@ -1,0 +1,268 @@
+// The Connection page on a data layer connected to the target simulator over UDP on loopback.
+
+#include "tests/setup/ConnectPageTestSupport.h"
+
+#include "sim/FamilyModels.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "sim/UnitTarget.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/data/UdsConnectionLink.h"
+#include "src/link/RkConnection.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/LoopbackConnection.h"
+#include "tests/support/TempHome.h"
+
+#include <atomic>
+
+namespace connect_simulator_test {
+
+using connect_page_test_support::FakeMainWindow;
+using connect_page_test_support::MakeTestCase;
+using connect_page_test_support::TestCase;
+using sui::test::Eventually;
+
+constexpr DWORD kTestcaseOpcode = 13;
+constexpr DWORD kLoggerOpcode = 21;
+
+class ConnectSimulatorTest : public sui::test::TempHomeTest {
+protected:
+    static int OnItem(void* self, DWORD id, void*) {
+        if (id == 38) {
+            ++static_cast<ConnectSimulatorTest*>(self)->testCaseItems;
+        }
+        return 1;
+    }
+
+    void SetUp() override {
+        ui::test::EnsureApp();
+        dispatcher = CUDSDispatcher::GetInstance();
+        sim::RegisterFamilyModels(target);
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = sui::test::LoopbackConnection(simulator.Port());
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+        link = std::make_unique<uds::ConnectionLink>(*connection);
+        uds.SetLink(link.get());
+        ASSERT_TRUE(uds.IsConnected());
+        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
+        uds.SetUpdateCallback(&ConnectSimulatorTest::OnItem, this);
+    }
+
+    void TearDown() override {
+        page.reset();
+        dispatcher->UnbindCallback(&uds);
+        uds.SetLink(nullptr);
+        connection.reset();
+        CUDSDispatcher::DestroyInstance();
+        ui::test::ClearModalAnswers();
+    }
+
+    void SetSimulatorTestCase(const TestCase& record) {
+        target.WithModel<sim::TestcaseModel>(kTestcaseOpcode, [&](sim::TestcaseModel& model) {
+            model.Record(38).assign(record.begin(), record.end());
+        });
+    }
+    TestCase SimulatorTestCase() {
+        TestCase record{};
+        target.WithModel<sim::TestcaseModel>(kTestcaseOpcode, [&](sim::TestcaseModel& model) {
+            const std::vector<BYTE>& held = model.Record(38);
+            std::copy_n(held.begin(), std::min(held.size(), record.size()), record.begin());
+        });
+        return record;
+    }
+    static TestTypeCode TypeIn(const TestCase& r, int test) {
+        TestTypeCode code = 0;
+        std::memcpy(&code, r.data() + (test == 0 ? 4 : 21), 4);
+        return code;
+    }
+    CConnectDlg& MakePage() {
+        page = std::make_unique<CConnectDlg>(&main, main, &uds);
+        page->SetMessageRunner([this](const std::string& text, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+        return *page;
+    }
+
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::UnitTarget unit{simulator};
+    std::unique_ptr<RkConnection> connection;
+    std::unique_ptr<uds::ConnectionLink> link;
+    CUDSDispatcher* dispatcher = nullptr;
+    CUpdateDataStruct uds;
+    FakeMainWindow main;
+    std::unique_ptr<CConnectDlg> page;
+    std::vector<std::string> messages;
+    std::atomic<int> testCaseItems{0};
+};
+
+TEST_F(ConnectSimulatorTest, StartStopAndClearReachTheSimulatorsTestCase) {
+    SetSimulatorTestCase(MakeTestCase(1, 2));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestType(0), 1);
+    ASSERT_EQ(p.TestType(1), 2);
+
+    p.Button(CConnectDlg::IDC_START1).SetValue(1); // the click's flip
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    EXPECT_EQ(SimulatorTestCase()[16], 1);
+    EXPECT_EQ(SimulatorTestCase()[33], 0);
+
+    p.Button(CConnectDlg::IDC_START1).SetValue(0);
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    EXPECT_EQ(SimulatorTestCase()[16], 0);
+
+    p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+    EXPECT_EQ(TypeIn(SimulatorTestCase(), 1), 0);
+    EXPECT_EQ(TypeIn(SimulatorTestCase(), 0), 1);
+    EXPECT_EQ(p.TestType(1), 0);
+    EXPECT_EQ(p.TestPath(1), diagram::kNoPath);
+}
+
+TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
+    SetSimulatorTestCase(MakeTestCase(1, 0));
+    CConnectDlg& p = MakePage();
+    target.WithModel<sim::TestcaseModel>(kTestcaseOpcode,
+                                         [](sim::TestcaseModel& model) { model.replyStatus = 8; });
+    p.Button(CConnectDlg::IDC_START1).SetValue(1);
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    EXPECT_EQ(p.Button(CConnectDlg::IDC_START1).GetValue(), 0);
+    EXPECT_EQ(SimulatorTestCase()[16], 0);
+}
+
+TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestsInUse(), 0);
+    SetSimulatorTestCase(MakeTestCase(2, 0));
+    ASSERT_TRUE(target.SendFrom<sim::TestcaseModel>(kTestcaseOpcode, [](sim::TestcaseModel& m) {
+        return std::vector<sim::ModelOut>{m.Event(0, 38)};
+    }));
+    ASSERT_TRUE(Eventually([&] { return testCaseItems.load() > 0; }));
+    p.OnTargetEvent(38, nullptr);
+    EXPECT_EQ(p.TestType(0), 2);
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs3E3).GetDown());
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs3E3Analyzer).GetDown());
+}
+
+TEST_F(ConnectSimulatorTest, AWizardFinishedThroughStandInsLeavesTheSimulatorHoldingTheTest) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    // The target's STM-1 AU-4 multiplex is in AU-4 mode.
+    std::array<BYTE, 167> au4Record{};
+    const DWORD au4Size = 167;
+    std::memcpy(au4Record.data(), &au4Size, 4);
+    au4Record[8] = 1;
+    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
+              1);
+    main.namingMode = 1;
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1064, DISPID_CLICK);
+    const auto press = [&](int id) {
+        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
+        ASSERT_NE(step, nullptr);
+        step->SendEvent(id, DISPID_CLICK);
+    };
+    press(setup::CStandInStep::IDC_NEXT); // STM-1 interface
+    press(setup::CStandInStep::IDC_NEXT); // choice step 5
+    press(setup::CStandInStep::IDC_NEXT); // AU-4 multiplex
+    press(setup::CStandInStep::IDC_NEXT); // choice step 17
+    {
+        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
+        ASSERT_NE(step, nullptr);
+        ASSERT_EQ(step->Arguments().values[0], 17) << "AU-4 staged " << p.Staged().Byte(7, 5, 8);
+    }
+    p.SetCurrentStep(7); // the user picks VC-12 and finishes here
+
+    std::vector<DWORD> opcodes;
+    target.SetJournal([&](const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>&) {
+        // The event logger follows the new test case on its own (opcode 21).
+        if (request.header.opc_n == kLoggerOpcode) {
+            return;
+        }
+        if (opcodes.empty() || opcodes.back() != request.header.opc_n) {
+            opcodes.push_back(request.header.opc_n);
+        }
+    });
+    press(setup::CStandInStep::IDC_FINISH);
+    target.SetJournal(nullptr);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(TypeIn(SimulatorTestCase(), 0), 98);
+    EXPECT_EQ(p.TestType(0), 98);
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotTributary).GetDown());
+
+    // The test case first, then the interface, the AU-4 multiplex and the VC-12 multiplex, each
+    // with its "all fields" code.
+    ASSERT_EQ(opcodes.size(), 4u) << ::testing::PrintToString(opcodes);
+    EXPECT_EQ(opcodes[0], kTestcaseOpcode);
+    const auto held = [&](DWORD opcode, WORD structId) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::RecordFamilyModel>(
+            opcode, [&](sim::RecordFamilyModel& model) { record = model.Record(structId); });
+        return record;
+    };
+    const std::vector<BYTE> stm1 = held(opcodes[1], 89);
+    ASSERT_GE(stm1.size(), 5u);
+    EXPECT_EQ(stm1[4], 15);
+    const std::vector<BYTE> au4 = held(opcodes[2], 94);
+    ASSERT_GE(au4.size(), 9u);
+    DWORD code = 0;
+    std::memcpy(&code, au4.data() + 4, 4);
+    EXPECT_EQ(code, 255u);
+    EXPECT_EQ(au4[8], 1);
+    const std::vector<BYTE> vc12 = held(opcodes[3], 92);
+    ASSERT_GE(vc12.size(), 5u);
+    EXPECT_EQ(vc12[4], 127);
+}
+
+TEST_F(ConnectSimulatorTest, ATestCaseAnswerOfEightMarksNoPath) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1056, DISPID_CLICK);
+    target.WithModel<sim::TestcaseModel>(kTestcaseOpcode,
+                                         [](sim::TestcaseModel& model) { model.replyStatus = 8; });
+    p.WizardNext(0);
+    EXPECT_EQ(p.TestType(0), 0);
+    EXPECT_TRUE(p.TestPath(0) == diagram::kNoPath);
+    EXPECT_FALSE(p.SlotButton(diagram::kSlotDs1E1).GetDown());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "\n\n The test could not be set up.");
+}
+
+} // namespace connect_simulator_test
+
+namespace connect_simulator_test {
+
+constexpr DWORD kStmConnectorOpcode = 37;
+
+TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWritten) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    std::array<BYTE, 167> au4Record{};
+    const DWORD au4Size = 167;
+    std::memcpy(au4Record.data(), &au4Size, 4);
+    au4Record[8] = 1;
+    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
+              1);
+    main.namingMode = 1;
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1064, DISPID_CLICK);
+    const auto press = [&](int id) {
+        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
+        ASSERT_NE(step, nullptr);
+        step->SendEvent(id, DISPID_CLICK);
+    };
+    for (int i = 0; i < 4; ++i) {
+        press(setup::CStandInStep::IDC_NEXT); // to choice step 17
+    }
+    p.SetCurrentStep(7);
+    target.WithModel<sim::RecordFamilyModel>(
+        kStmConnectorOpcode, [](sim::RecordFamilyModel& model) { model.replyStatus = 8; });
+    press(setup::CStandInStep::IDC_FINISH);
+    EXPECT_EQ(TypeIn(SimulatorTestCase(), 0), 98);
+    EXPECT_EQ(p.TestType(0), 98);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "\n\n The target refused the setup of: STM-1 interface.");
+}
+
+} // namespace connect_simulator_test
