@@ -52,15 +52,20 @@ void DestroyKeyboard(int kind) {
     }
 }
 
-// Gives a widget one background colour in every state (a disabled or read-only edit keeps it).
-void PaintBackground(QWidget* widget, COLORREF colour, bool fill) {
+// Gives a widget one background colour in every state (a disabled or read-only edit keeps it),
+// or in the disabled state only.
+void PaintBackground(QWidget* widget, COLORREF colour, bool fill, bool disabledOnly = false) {
     if (widget == nullptr) {
         return;
     }
     QPalette palette = widget->palette();
     const QColor background = ui::ToQColor(colour);
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-        palette.setColor(role, background);
+        if (disabledOnly) {
+            palette.setColor(QPalette::Disabled, role, background);
+        } else {
+            palette.setColor(role, background);
+        }
     }
     widget->setPalette(palette);
     if (fill) {
@@ -260,18 +265,25 @@ void CzvtPanelBase::ApplyEditFont(std::span<const int> editIds) {
 
 void CzvtPanelBase::ApplyColourScheme() {
     using ui::Ctl;
-    panel_base::PaintBackground(Widget(), ui::kPageColor, false);
+    // The dialog's own background only: its controls inherit the rest of its palette.
+    QPalette page = Widget()->palette();
+    page.setColor(QPalette::Window, ui::ToQColor(ui::kPageColor));
+    Widget()->setPalette(page);
     for (const ui::ControlTemplate& control : Template().controls) {
         CWnd* window = GetDlgItem(control.id);
         if (window == nullptr) {
             continue;
         }
         switch (control.kind) {
-        case Ctl::Edit:
-            if (m_params.colours == ColourScheme::Full) {
-                panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false);
-            }
+        case Ctl::Edit: {
+            // Read-only and disabled edits count as static controls: the reduced scheme leaves
+            // only the edits the user types in to the default.
+            const bool readOnly = (control.style & ui::style::kEditReadOnly) != 0;
+            const bool full = m_params.colours == ColourScheme::Full;
+            panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false,
+                                        !full && !readOnly);
             break;
+        }
         case Ctl::Static:
             panel_base::PaintBackground(window->Widget(), ui::kFieldColor, true);
             break;

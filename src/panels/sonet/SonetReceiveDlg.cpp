@@ -88,8 +88,6 @@ panels::PanelParams Params() {
 
 } // namespace sonet_receive_dlg
 
-using namespace panels::toh;
-
 CzvtSonetReceiveDlg::CzvtSonetReceiveDlg(CWnd* parent, BYTE* record, CUpdateDataStruct* data)
     : CzvtPanelBase(sonet_receive_dlg::kTemplate, parent, data, sonet_receive_dlg::Params()),
       m_pRecord(record != nullptr ? record : m_ownRecord.data()) {
@@ -105,6 +103,7 @@ CzvtSonetReceiveDlg::~CzvtSonetReceiveDlg() {
 }
 
 BOOL CzvtSonetReceiveDlg::OnInitDialog() {
+    using namespace panels::toh;
     CDialog::OnInitDialog();
     ApplyColourScheme();
     ReadTestAndWording();
@@ -134,6 +133,7 @@ BOOL CzvtSonetReceiveDlg::OnInitDialog() {
 }
 
 void CzvtSonetReceiveDlg::ApplyTimeslotLayout(const BYTE* transmit) {
+    using namespace panels::toh;
     if (!HasTest()) {
         return;
     }
@@ -151,6 +151,7 @@ void CzvtSonetReceiveDlg::ApplyTimeslotLayout(const BYTE* transmit) {
 }
 
 void CzvtSonetReceiveDlg::FillTimeslotCombo() {
+    using namespace panels::toh;
     auto& combo = Control<CCustomComboBox>(IDC_TIMESLOT);
     combo.ResetContent();
     for (int i = 0; i < m_nTimeslotCount; ++i) {
@@ -173,6 +174,7 @@ void CzvtSonetReceiveDlg::ApplyCaptions() {
 }
 
 void CzvtSonetReceiveDlg::ApplyLabels() {
+    using namespace panels::toh;
     const LabelContext context{m_nCurrentTimeslot, IsSdh(), m_bSingleTimeslot, m_bHighRate};
     for (std::size_t f = 0; f < kFieldCount; ++f) {
         if (const char* label = TimeslotLabel(static_cast<Field>(f), context)) {
@@ -182,6 +184,7 @@ void CzvtSonetReceiveDlg::ApplyLabels() {
 }
 
 void CzvtSonetReceiveDlg::ShowTrace() {
+    using namespace panels::toh;
     CWnd* trace = GetDlgItem(IDC_TRACE);
     const std::uint32_t capability = ReadWord32(m_pRecord, kCapabilityMask);
     const std::uint32_t enable = ReadWord32(m_pRecord, kEnableMask);
@@ -206,6 +209,7 @@ void CzvtSonetReceiveDlg::ShowTrace() {
 }
 
 void CzvtSonetReceiveDlg::RefreshFromRecord() {
+    using namespace panels::toh;
     if (!CanRefresh()) {
         return;
     }
@@ -251,6 +255,7 @@ void CzvtSonetReceiveDlg::SetDisplayMode(panels::ByteDisplayMode mode) {
 }
 
 void CzvtSonetReceiveDlg::OnTimeslotChange() {
+    using namespace panels::toh;
     const std::int32_t timeslot = Control<CCustomComboBox>(IDC_TIMESLOT).GetSelectedItemData();
     if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr || timeslot < 0) {
         return;
@@ -273,6 +278,7 @@ void CzvtSonetReceiveDlg::OnStartedFlagChanged(std::uint8_t started) {
 }
 
 void CzvtSonetReceiveDlg::SetDataControlsEnabled(bool enable) {
+    using namespace panels::toh;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
         GetDlgItem(EditId(f))->EnableWindow(enable);
     }

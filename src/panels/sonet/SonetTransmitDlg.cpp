@@ -124,8 +124,6 @@ panels::PanelParams Params() {
 
 } // namespace sonet_transmit_dlg
 
-using namespace panels::toh;
-
 CzvtSonetTransmitDlg::CzvtSonetTransmitDlg(CWnd* parent, BYTE* record, CUpdateDataStruct* data)
     : CzvtPanelBase(sonet_transmit_dlg::kTemplate, parent, data, sonet_transmit_dlg::Params()),
       m_pRecord(record != nullptr ? record : m_ownRecord.data()),
@@ -137,6 +135,8 @@ CzvtSonetTransmitDlg::CzvtSonetTransmitDlg(CWnd* parent, BYTE* record, CUpdateDa
     MapClick(IDC_CONFIG, [this] { OpenPanelConfig(); });
     MapCommand(IDC_TIMESLOT, CBN_SELCHANGE, [this] { OnTimeslotChange(); });
     MapCommand(IDC_FORMAT, CBN_SELCHANGE, [this] { OnFormatChange(); });
+    // Text changes of the trace repaint it (the caret may have been held inside the limit).
+    MapCommand(IDC_TRACE, EN_CHANGE, [this] { GetDlgItem(IDC_TRACE)->Invalidate(); });
     Create(parent);
 }
 
@@ -145,6 +145,7 @@ CzvtSonetTransmitDlg::~CzvtSonetTransmitDlg() {
 }
 
 BOOL CzvtSonetTransmitDlg::OnInitDialog() {
+    using namespace panels::toh;
     CDialog::OnInitDialog();
     ApplyColourScheme();
     std::array<int, kFieldCount> edits{};
@@ -163,6 +164,9 @@ BOOL CzvtSonetTransmitDlg::OnInitDialog() {
     }
     ReadA1A2Rule();
     ApplyComboStyle(IDC_TIMESLOT);
+    auto& format = Control<CCustomComboBox>(IDC_FORMAT);
+    format.SetItemHeight(-1, 16);
+    format.SetItemHeight(0, 21);
     FillFormatCombo();
     ReadTestCaseCopy();
     ReadRecord();
@@ -188,6 +192,7 @@ void CzvtSonetTransmitDlg::ReadA1A2Rule() {
 }
 
 void CzvtSonetTransmitDlg::ShowA1A2State() {
+    using namespace panels::toh;
     for (int id : {EditId(A1), EditId(A2)}) {
         GetDlgItem(id)->EnableWindow(m_bA1Editable && IsPanelEnabled());
         auto& edit = Control<CMaskEdit>(id);
@@ -204,6 +209,7 @@ void CzvtSonetTransmitDlg::ShowA1A2State() {
 }
 
 void CzvtSonetTransmitDlg::ApplyTimeslotLayout() {
+    using namespace panels::toh;
     const std::uint32_t code = panels::TestTypeCodeOf(TestCaseCopy(), m_nTestIndex);
     const std::optional<panels::TimeslotLayout> layout =
         panels::TimeslotLayoutOf(static_cast<int>(code));
@@ -248,6 +254,7 @@ void CzvtSonetTransmitDlg::ApplyTimeslotLayout() {
 }
 
 void CzvtSonetTransmitDlg::FillTimeslotCombo() {
+    using namespace panels::toh;
     auto& combo = Control<CCustomComboBox>(IDC_TIMESLOT);
     combo.ResetContent();
     for (int i = 0; i < m_nTimeslotCount; ++i) {
@@ -277,6 +284,7 @@ void CzvtSonetTransmitDlg::ApplyCaptions() {
 }
 
 void CzvtSonetTransmitDlg::ShowTrace(std::uint8_t format) {
+    using namespace panels::toh;
     const int limit = sonet_transmit_dlg::TraceLimit(format);
     Control<CTraceEdit>(IDC_TRACE).Clear(limit);
     SetDlgItemText(IDC_TRACE,
@@ -286,6 +294,7 @@ void CzvtSonetTransmitDlg::ShowTrace(std::uint8_t format) {
 }
 
 void CzvtSonetTransmitDlg::ApplyTraceControls() {
+    using namespace panels::toh;
     const std::uint32_t capability = ReadWord32(m_pRecord, kCapabilityMask);
     const std::uint32_t enable = ReadWord32(m_pRecord, kEnableMask);
     const bool first = m_nCurrentTimeslot == 0;
@@ -313,6 +322,7 @@ void CzvtSonetTransmitDlg::ApplyTraceControls() {
 }
 
 void CzvtSonetTransmitDlg::ApplyLabels() {
+    using namespace panels::toh;
     if (!HasTest()) {
         return;
     }
@@ -340,6 +350,7 @@ void CzvtSonetTransmitDlg::ApplyLabels() {
 }
 
 void CzvtSonetTransmitDlg::RefreshFromRecord() {
+    using namespace panels::toh;
     if (!PassEchoSkip()) {
         return;
     }
@@ -368,6 +379,7 @@ void CzvtSonetTransmitDlg::RefreshFromRecord() {
 }
 
 std::vector<int> CzvtSonetTransmitDlg::EditableFields() const {
+    using namespace panels::toh;
     std::vector<int> ids;
     for (const panels::ByteFieldSpec& field : m_fields.Fields()) {
         const bool framing = field.controlId == EditId(A1) || field.controlId == EditId(A2);
@@ -389,11 +401,13 @@ void CzvtSonetTransmitDlg::SetDisplayMode(panels::ByteDisplayMode mode) {
 }
 
 void CzvtSonetTransmitDlg::Send(DWORD changeCode) {
+    using namespace panels::toh;
     WriteWord32(m_pRecord, kChangeCode, changeCode);
     m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(*m_pRecord));
 }
 
 void CzvtSonetTransmitDlg::OnUpdateTx() {
+    using namespace panels::toh;
     if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
         return;
     }
@@ -427,6 +441,7 @@ void CzvtSonetTransmitDlg::OnDefault() {
 }
 
 void CzvtSonetTransmitDlg::OnTimeslotChange() {
+    using namespace panels::toh;
     const std::int32_t timeslot = Control<CCustomComboBox>(IDC_TIMESLOT).GetSelectedItemData();
     if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr || timeslot < 0) {
         return;
@@ -438,6 +453,7 @@ void CzvtSonetTransmitDlg::OnTimeslotChange() {
 }
 
 void CzvtSonetTransmitDlg::OnFormatChange() {
+    using namespace panels::toh;
     const std::int32_t format = Control<CCustomComboBox>(IDC_FORMAT).GetSelectedItemData();
     if (format < 0) {
         return;

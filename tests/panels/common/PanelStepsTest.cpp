@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ constexpr int kStatic = 202;
 constexpr int kButton = 203;
 constexpr int kCombo = 204;
 constexpr int kHiddenEdit = 205;
+constexpr int kTypedEdit = 206;
 constexpr DWORD kItems[] = {5};
 constexpr ui::ControlTemplate kControls[] = {
     {kEdit, ui::Ctl::Edit, "", ui::style::kEditReadOnly, false, {10, 10, 60, 12}},
@@ -34,6 +36,7 @@ constexpr ui::ControlTemplate kControls[] = {
     {kButton, ui::Ctl::TvkButton, "Update Tx", 0, false, {10, 50, 60, 14}},
     {kCombo, ui::Ctl::Combo, "", 0, false, {10, 70, 60, 60}},
     {kHiddenEdit, ui::Ctl::Edit, "", 0, true, {0, 0, 10, 10}},
+    {kTypedEdit, ui::Ctl::Edit, "", 0, false, {80, 10, 60, 12}},
 };
 constexpr ui::DialogTemplate kPanelTemplate{9201, 516, 153, kControls, ui::DlgKind::Child, 0, ""};
 constexpr ui::DialogTemplate kHostTemplate{9202, 516, 360, {}, ui::DlgKind::Popup, 0, ""};
@@ -127,32 +130,37 @@ TEST_F(PanelStepsTest, ColourSchemesFullAndReduced) {
     SetTestCase(0, 1);
     StepsPanel full(&host, &uds, panels::ColourScheme::Full);
     StepsPanel reduced(&host, &uds, panels::ColourScheme::Reduced);
+    constexpr COLORREF kOwn = 0xFFFFFFFF; // the application's own palette
     struct Case {
         const char* name;
         StepsPanel* panel;
         int control;
         QPalette::ColorRole role;
-        COLORREF colour; // 0xFFFFFFFF: the control keeps the application's own palette
+        COLORREF active;
+        COLORREF disabled;
     };
     const Case cases[] = {
-        {"full edit", &full, kEdit, QPalette::Base, ui::kFieldColor},
-        {"full static", &full, kStatic, QPalette::Window, ui::kFieldColor},
-        {"full button", &full, kButton, QPalette::Button, ui::kPageColor},
-        {"reduced edit", &reduced, kEdit, QPalette::Base, 0xFFFFFFFF},
-        {"reduced static", &reduced, kStatic, QPalette::Window, ui::kFieldColor},
-        {"reduced button", &reduced, kButton, QPalette::Button, ui::kPageColor},
-        {"combo", &full, kCombo, QPalette::Base, 0xFFFFFFFF},
+        {"full read-only edit", &full, kEdit, QPalette::Base, ui::kFieldColor, ui::kFieldColor},
+        {"full edit", &full, kTypedEdit, QPalette::Base, ui::kFieldColor, ui::kFieldColor},
+        {"full static", &full, kStatic, QPalette::Window, ui::kFieldColor, ui::kFieldColor},
+        {"full button", &full, kButton, QPalette::Button, ui::kPageColor, ui::kPageColor},
+        {"reduced read-only edit", &reduced, kEdit, QPalette::Base, ui::kFieldColor,
+         ui::kFieldColor},
+        {"reduced edit", &reduced, kTypedEdit, QPalette::Base, kOwn, ui::kFieldColor},
+        {"reduced static", &reduced, kStatic, QPalette::Window, ui::kFieldColor, ui::kFieldColor},
+        {"reduced button", &reduced, kButton, QPalette::Button, ui::kPageColor, ui::kPageColor},
+        {"combo", &full, kCombo, QPalette::Base, kOwn, kOwn},
     };
+    const QPalette own = QApplication::palette();
     for (const Case& c : cases) {
         CWnd* control = c.panel->GetDlgItem(c.control);
         ASSERT_NE(control, nullptr) << c.name;
-        if (c.colour == 0xFFFFFFFF) {
-            EXPECT_FALSE(control->Widget()->testAttribute(Qt::WA_SetPalette)) << c.name;
-            continue;
-        }
-        // Disabled and read-only controls keep the colour.
-        EXPECT_EQ(Background(control, QPalette::Active, c.role), c.colour) << c.name;
-        EXPECT_EQ(Background(control, QPalette::Disabled, c.role), c.colour) << c.name;
+        const COLORREF active =
+            c.active == kOwn ? ui::FromQColor(own.color(QPalette::Active, c.role)) : c.active;
+        const COLORREF disabled =
+            c.disabled == kOwn ? ui::FromQColor(own.color(QPalette::Disabled, c.role)) : c.disabled;
+        EXPECT_EQ(Background(control, QPalette::Active, c.role), active) << c.name;
+        EXPECT_EQ(Background(control, QPalette::Disabled, c.role), disabled) << c.name;
     }
     EXPECT_EQ(Background(&full, QPalette::Active, QPalette::Window), ui::kPageColor);
 }
