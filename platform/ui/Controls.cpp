@@ -715,6 +715,20 @@ int CStatic::GetBitmapId() const {
     const QVariant id = m_hWnd->property(ui::kBitmapIdProperty);
     return id.isValid() ? id.toInt() : 0;
 }
+void CStatic::SetTextColor(COLORREF colour) {
+    if (auto* s = controls::As<QLabel>(m_hWnd)) {
+        QPalette palette = s->palette();
+        palette.setColor(QPalette::WindowText, ui::ToQColor(colour));
+        s->setPalette(palette);
+    }
+}
+COLORREF CStatic::GetTextColor() const {
+    auto* s = controls::As<QLabel>(m_hWnd);
+    if (s == nullptr) {
+        return 0;
+    }
+    return ui::FromQColor(s->palette().color(QPalette::WindowText));
+}
 void CStatic::SetBitmapId(int resourceId) {
     auto* s = controls::As<QLabel>(m_hWnd);
     QPixmap bitmap;

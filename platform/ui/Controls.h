@@ -80,6 +80,9 @@ public:
     bool HasBitmap() const;
     int GetBitmapId() const; // resource id shown (0 when none)
     void SetBitmapId(int resourceId);
+    // The text colour (what a dialog's colour hook answers for this static); black by default.
+    void SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const;
 };
 
 class CSliderCtrl : public CWnd {

@@ -336,7 +336,9 @@ void CTvkBttn::DrawLinks(QPainter& painter) const {
         });
     };
     painter.save();
-    painter.setPen(QPen(Qt::black, self->linkShape != 0 ? 3 : 2));
+    // The second path in blue: where two paths cross or run side by side, each stays readable.
+    const QColor ink = self->pathTag == 2 ? QColor(0, 0, 200) : QColor(Qt::black);
+    painter.setPen(QPen(ink, self->linkShape != 0 ? 3 : 2));
     const QPoint start(from.right() + 1, from.center().y());
     for (const QRect& to : next) {
         if (to.left() > nearest + 4) {

@@ -311,6 +311,23 @@ int CListCtrl::GetColumnCount() const {
     return t ? t->columnCount() : 0;
 }
 
+BOOL CListCtrl::SetColumnHeading(int column, const std::string& heading) {
+    auto* t = views::Tree(m_hWnd);
+    if (!t || column < 0 || column >= t->columnCount()) {
+        return FALSE;
+    }
+    t->headerItem()->setText(column, ui::ToQ(heading));
+    return TRUE;
+}
+
+std::string CListCtrl::GetColumnHeading(int column) const {
+    auto* t = views::Tree(m_hWnd);
+    if (!t || column < 0 || column >= t->columnCount()) {
+        return {};
+    }
+    return ui::FromQ(t->headerItem()->text(column));
+}
+
 int CListCtrl::InsertItem(int index, const std::string& text) {
     return InsertItem(index, text, -1);
 }

@@ -73,6 +73,9 @@ public:
 
     int InsertColumn(int column, const std::string& heading, int width);
     int GetColumnCount() const;
+    // The heading of an existing column of a list that holds its rows ("" / FALSE otherwise).
+    BOOL SetColumnHeading(int column, const std::string& heading);
+    std::string GetColumnHeading(int column) const;
     int InsertItem(int index, const std::string& text); // index of the new row
     BOOL SetItemText(int row, int column, const std::string& text);
     std::string GetItemText(int row, int column) const;

@@ -84,6 +84,7 @@ public:
     BYTE IsValid() override { return m_uds.IsValid(); }
     // The inventory is not read from the target yet: the module serves this program.
     DWORD ModuleKind() override { return 3; }
+    bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
         return false;

@@ -31,6 +31,8 @@ public:
     virtual BYTE IsValid() = 0;
     // The inventory's module-kind word, its version block and the FPGA version text.
     virtual DWORD ModuleKind() = 0;
+    // The module's naming mode: SDH wording (true) or SONET wording.
+    virtual bool IsSdhNaming() = 0;
     virtual bool GetVersionBlock(VersionBlock& block) = 0;
     virtual std::string FpgaVersion() = 0;
     // The cached 76-byte module identification block.

@@ -25,7 +25,7 @@ public:
         record.clear();
         return 0;
     }
-    bool SdhNaming() override { return false; }
+    bool SdhNaming() override { return m_data.IsSdhNaming(); }
     BYTE ChannelNumbering() override { return 1; }
     int ResourceOwner(int) override { return -1; }
 

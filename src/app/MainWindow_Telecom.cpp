@@ -33,7 +33,7 @@ public:
         }
         return record;
     }
-    bool SdhNaming() override { return false; }
+    bool SdhNaming() override { return m_data.IsSdhNaming(); }
     int ResourceOwner(int) override { return -1; }
     std::vector<BYTE> ModuleBlock() override {
         return {m_moduleBlock.begin(), m_moduleBlock.end()};

@@ -417,6 +417,14 @@ public:
         return m_inventory.get();
     }
 
+    // --- Naming mode
+    // ------------------------------------------------------------------------------ The module's
+    // wording setting, which the pages read when they are initialised: 1 SDH wording
+    // ("45M", "2M", "140M"; RS, MS, AU, VC, TU), any other value SONET wording. SONET until set.
+    int GetNamingMode() const;
+    bool IsSdhNaming() const;
+    void SetNamingMode(int mode);
+
     // --- Commands without a cached record ------------------------------------------------------
     BYTE RunCommand(uds::Command command);
 #define SUI_UDS_DECLARE_COMMAND(name, request, offline, word)                                      \
@@ -630,6 +638,7 @@ private:
     std::unique_ptr<FirmwareFiles> m_firmwareFiles;
     std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
     std::unique_ptr<Inventory> m_inventory;
+    std::atomic<int> m_namingMode{0};
     mutable std::mutex m_loggerLock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;
     std::atomic<bool> m_closing{false};

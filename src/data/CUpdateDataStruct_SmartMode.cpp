@@ -184,6 +184,11 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     ReadCache(sm::kScanStatus, 0, status, sizeof status);
     const DWORD mask = uds::Word32(status, 12);
     const auto allowed = [mask](int bit) { return (mask & (1u << bit)) != 0; };
+    // The configuration is reported before the demo task starts, so its first status never
+    // overtakes the configuration that started it.
+    BYTE cached[uds::kScanConfigSize] = {};
+    CopyOut(config, cached, sizeof cached);
+    UpdateCallback(nullptr, this, sm::kScanConfig, cached, sizeof cached);
     if (kind == 1 && allowed(1)) {
         PostTask([this] { DemoHop(); });
     } else if (kind == 2 && allowed(2)) {
@@ -195,9 +200,6 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     } else if (kind == 5 && allowed(4)) {
         PostTask([this] { DemoTestCase(); });
     }
-    BYTE cached[uds::kScanConfigSize] = {};
-    CopyOut(config, cached, sizeof cached);
-    UpdateCallback(nullptr, this, sm::kScanConfig, cached, sizeof cached);
     return 1;
 }
 

@@ -178,6 +178,13 @@ int PdhMuxOwnerColumn(const OwnershipTable& ownership) {
                          ownership[entry]);
         return -1;
     }
+    return InterfaceColumnOfTest(ownership, owner);
+}
+
+int InterfaceColumnOfTest(const OwnershipTable& ownership, int test) {
+    if (test != 0 && test != 1)
+        return -1;
+    const int owner = test;
     const int code = ownership[static_cast<std::size_t>(13 + owner)];
     if (code == 3 || code == 4)
         return kColumnDs3E3;
@@ -191,6 +198,11 @@ int PdhMuxOwnerColumn(const OwnershipTable& ownership) {
 
 bool IsPdhMuxOwnedByCurrentColumn(const OwnershipTable& ownership, DiagramColumn current) {
     const int column = PdhMuxOwnerColumn(ownership);
+    return column >= 0 && column == current;
+}
+
+bool IsTributaryOwnedByCurrentColumn(const OwnershipTable& ownership, DiagramColumn current) {
+    const int column = InterfaceColumnOfTest(ownership, ownership[8]);
     return column >= 0 && column == current;
 }
 

@@ -53,5 +53,11 @@ using OwnershipTable = std::array<std::int32_t, 15>;
 // The column of the test that holds the PDH multiplex (entries 5, 6, then 13/14); -1 when none.
 int PdhMuxOwnerColumn(const OwnershipTable& ownership);
 bool IsPdhMuxOwnedByCurrentColumn(const OwnershipTable& ownership, DiagramColumn current);
+// The column of a test's interface (entry 13 for Test 1, 14 for Test 2); -1 for no test or an
+// unknown interface code.
+int InterfaceColumnOfTest(const OwnershipTable& ownership, int test);
+// The VT/TU tributary belongs to the test of the SONET/SDH line (entry 8): whether that test's
+// interface is in the current column.
+bool IsTributaryOwnedByCurrentColumn(const OwnershipTable& ownership, DiagramColumn current);
 
 } // namespace diagram

@@ -3,6 +3,7 @@
 
 #include "src/setup/ConnectDlg.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -24,6 +25,7 @@
 #include "src/text/TextTable.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include <cinttypes>
 #include <cstdio>
@@ -169,6 +171,22 @@ BOOL CConnectDlg::OnInitDialog() {
     using namespace diagram;
     // 1-4: the selection state.
     CDialog::OnInitDialog();
+    // The French column headings ("SORTIES", "ENTREES") are wider than the columns of the lights
+    // in the labels' font: these two take a smaller one.
+    for (int id : {1016, 1021}) {
+        CWnd* heading = GetDlgItem(id);
+        QFont smaller = heading->Widget()->font();
+        if (smaller.pixelSize() > 0) {
+            smaller.setPixelSize(smaller.pixelSize() * 4 / 5);
+        } else {
+            smaller.setPointSizeF(smaller.pointSizeF() * 0.8);
+        }
+        heading->SetFont(smaller);
+    }
+    // The start times stand out in blue from the page's other texts.
+    for (int id : {IDC_START_TIME1, IDC_START_TIME2}) {
+        Control<CStatic>(id).SetTextColor(kStartTimeColour);
+    }
     m_nBusy = 1;
     m_nCurrentColumn = kNoColumn;
     m_strTimer = {"00:00:00", "00:00:00"};
@@ -215,7 +233,7 @@ BOOL CConnectDlg::OnInitDialog() {
     ReadTestCase();
     m_electricalBytes = kElectricalInterfaceBytes;
     // 10: defaults by naming.
-    const bool sdh = m_host.NamingMode() == 1;
+    const bool sdh = m_pUDS != nullptr && m_pUDS->IsSdhNaming();
     const int keepRate = m_choices.opticalRate;
     m_choices = DefaultChoices(sdh);
     m_choices.opticalRate = keepRate;

@@ -47,8 +47,6 @@ public:
     virtual WORD GetLinkStatus() = 0;
     // A live unit, demo operation or a remote connection: the global alarm lights are shown.
     virtual bool IsOnlineOrRemote() = 0;
-    // The unit's naming mode: 1 SDH wording, any other value SONET wording.
-    virtual int NamingMode() = 0;
     // The Ethernet ports' capability words from the inventory (0: none known).
     virtual std::array<std::uint32_t, 2> EthernetCapability() = 0;
 };
@@ -77,6 +75,7 @@ public:
     static constexpr WORD kSingleTestLinkStatus = 5106;
     static constexpr int kChoiceStep = 265;
     static constexpr int kTestNameDialog = 396;
+    static constexpr COLORREF kStartTimeColour = 0xFF0000;
 
     CConnectDlg(CWnd* mainWindow, ConnectPageHost& host, CUpdateDataStruct* data);
     ~CConnectDlg() override;
@@ -123,6 +122,9 @@ public:
     void ToggleLaser2();
     void OnClickSmartModeStart();
     void SetEthernetPortKind(int kind, int port);
+    // A port's kind applied again: the kind, the interface setup read again (kind 2 clears the
+    // port's flag byte when set, and writes the record) and the allowed speeds derived again.
+    void SetChannel(int kind, int port);
     void SyncEthernetPorts();
 
     // --- Paths
@@ -186,7 +188,7 @@ public:
     int GetEthernetAnalyzerKind(int port) override;
     BOOL IsChoiceAllowed(int column, int index, int level, int category) override;
     int GetColumnTestType(int column, int index) override;
-    int GetPayloadKind(int column, int index) override;
+    int GetPayloadKind() override;
     int GetTestTypeCategory(int code) override;
     int GetTestTypeMapping(int code) override;
     std::size_t GetWizardConfigBlockSize(int type, int variant) override;
@@ -233,6 +235,8 @@ public:
     int Busy() const { return m_nBusy; }
     diagram::RateFamilyMode RateFamily() const { return m_nRateFamilyMode; }
     const std::string& TimerText(int test) const { return m_strTimer[test & 1]; }
+    // The connector activity's time in the target clock's zone ("" before the first record).
+    const std::string& ClockText() const { return m_strClock; }
     CTvkBttn& SlotButton(int slot);
     CTvkBttn& Button(int id);
     CTvkStatic& Label(int id);
@@ -294,11 +298,15 @@ private:
                         TestTypeCode assigned);
     void CommitStagedBlocks(const diagram::TestPathSlots& path, TestTypeCode code);
     bool OpenChoiceStep(int step, int keep);
+    // The multiplex step of the STS/AU button: STM-1e's AU-4 or AU-3 step, else by optical rate
+    // and mapping; 0 when there is none.
+    int SonetSdhMuxDialogId(bool stm1e) const;
     CDialog* OpenStep(int registrationId, const setup::StepArgs& args);
     void EndWizardOnNothing(int dialogId);
     void CloseKind(int registrationId);
     void SetNameLabel(int test, const std::string& name);
     void RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code);
+    void UpdateBitsCaption();
     void ClearTest(int test);
     void StartStop(int test);
     void ToggleLaser(int laser);
@@ -341,6 +349,7 @@ private:
     std::array<std::string, 2> m_strTimer{"00:00:00", "00:00:00"};
     std::array<std::string, 7> m_rowTexts{}; // DDX texts of labels 1109 .. 1143
     std::string m_strTitle;
+    std::string m_strClock;
 
     // Children.
     // Open child dialogs with the registration id of their slot, oldest first.

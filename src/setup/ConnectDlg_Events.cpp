@@ -25,6 +25,13 @@
 
 namespace connect_dlg_events {
 
+// The connector-activity record's alarm indicators (three-state: 0 off, 1 on, 2 unavailable) and
+// the lights that show them: the global history and current lights, then Test 1's and Test 2's.
+constexpr std::pair<int, int> kAlarmLights[] = {{2410, 16}, {2411, 17}, {2414, 20},
+                                                {2415, 21}, {2412, 22}, {2413, 23}};
+// The record's time stamp (UTC seconds).
+constexpr std::size_t kActivityTimeOffset = 24;
+
 // The label a data item refreshes.
 enum class EventLabel : BYTE {
     None,
@@ -261,6 +268,8 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         UpdateTestButtons(1);
         break;
     case EventSpecial::BitsCaption:
+        UpdateBitsCaption();
+        break;
     case EventSpecial::None:
         break;
     }
@@ -343,6 +352,7 @@ void CConnectDlg::RefreshPage() {
         const auto* b = reinterpret_cast<const BYTE*>(&bits);
         GetDlgItem(IDC_BITS_MARKER)->ShowWindow(b[4] != 0 || b[13] == 2 ? SW_HIDE : SW_SHOW);
     }
+    UpdateBitsCaption();
     UpdateTestButtons(0);
     UpdateTestButtons(1);
 }
@@ -377,6 +387,18 @@ void CConnectDlg::UpdateActivityLights() {
                                                                                {1050, 14},
                                                                                {1081, 15}}) {
         Button(id).SetValue(bytes[offset]);
+    }
+    // The alarm lights (0 off, 1 on, 2 unavailable: shown off).
+    for (const auto& [id, offset] : connect_dlg_events::kAlarmLights) {
+        Button(id).SetValue(bytes[offset] == 1 ? 1 : 0);
+    }
+    // The record's time, in the zone of the target clock.
+    DWORD seconds = 0;
+    std::memcpy(&seconds, bytes + connect_dlg_events::kActivityTimeOffset, 4);
+    if (TimeStampValue* clock = m_pUDS->GetTargetClock()) {
+        char text[TimeStampValue::kTextSize] = {};
+        clock->FormatZonedText(seconds, text);
+        m_strClock = text;
     }
     UpdateData(FALSE);
 }

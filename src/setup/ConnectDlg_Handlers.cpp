@@ -290,20 +290,9 @@ void CConnectDlg::OnDblClickTributary() {
 
 void CConnectDlg::OnDblClickStsMux() {
     using namespace diagram;
-    static constexpr int kOc[4] = {114, 244, 245, 352};
-    static constexpr int kAu4[4] = {329, 330, 334, 354};
-    static constexpr int kAu3[4] = {331, 332, 333, 353};
-    const int mapping = m_choices.stsMux;
-    const int rate = m_choices.opticalRate;
-    int id = 0;
-    if (SlotButton(kSlotStsAu).GetDown() && m_choices.electrical == 4 &&
-        SlotButton(kSlotElectrical).GetDown()) {
-        id = mapping == 6 ? 329 : mapping == 5 ? 331 : 0;
-    } else if (rate >= 0 && rate <= 3) {
-        id = kOc[rate];
-    } else if (rate >= 5 && rate <= 8) {
-        id = mapping == 6 ? kAu4[rate - 5] : mapping == 5 ? kAu3[rate - 5] : 0;
-    }
+    const int id =
+        SonetSdhMuxDialogId(SlotButton(kSlotStsAu).GetDown() && m_choices.electrical == 4 &&
+                            SlotButton(kSlotElectrical).GetDown());
     if (id == 0) {
         return;
     }
@@ -352,6 +341,7 @@ void CConnectDlg::OnDblClickBits() {
         EnablePageAndSwitching(TRUE);
         return;
     }
+    UpdateBitsCaption();
     dialog->ShowWindow(SW_SHOW);
 }
 
@@ -505,6 +495,24 @@ void CConnectDlg::SetEthernetPortKind(int kind, int port) {
         .SetCaption(diagram::EthernetPortCaption(kind, port, g_nLanguage));
 }
 
+void CConnectDlg::SetChannel(int kind, int port) {
+    if (port < 0 || port > 1 || m_pUDS == nullptr) {
+        return;
+    }
+    SetEthernetPortKind(kind, port);
+    m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+    BYTE& flag =
+        m_interfaceSetup[diagram::kInterfaceSetupPortEntry[static_cast<std::size_t>(port)] +
+                         diagram::kPortFlagOffset];
+    if (kind == 2 && flag != 0) {
+        flag = 0;
+        m_pUDS->SetInterfaceSetup(
+            reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+    }
+    m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(EthernetState());
+}
+
 diagram::EthernetPortsState CConnectDlg::EthernetState() {
     diagram::EthernetPortsState state;
     state.capability = m_host.EthernetCapability();
@@ -541,16 +549,9 @@ void CConnectDlg::SyncEthernetPorts() {
         m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
     for (int port = 0; port < 2; ++port) {
-        const auto index = static_cast<std::size_t>(port);
-        if (plan.reapplyKind[index] >= 0) {
-            SetEthernetPortKind(plan.reapplyKind[index], port);
-        }
-        if (plan.clearFlag[index]) {
-            m_interfaceSetup[diagram::kInterfaceSetupPortEntry[index] + diagram::kPortFlagOffset] =
-                0;
-            m_pUDS->SetInterfaceSetup(
-                reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
-            m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        const int kind = plan.reapplyKind[static_cast<std::size_t>(port)];
+        if (kind >= 0) {
+            SetChannel(kind, port);
         }
     }
     m_ethernetAllowed = diagram::UpdateEthernetSpeedFlags(EthernetState());

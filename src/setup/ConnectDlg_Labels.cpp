@@ -181,3 +181,34 @@ void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>&
         WriteBlockRecord(StagedBlocks::kSonetSdhMux, variant, corrected);
     }
 }
+
+// --- BITS reference
+
+namespace connect_dlg_labels {
+// The byte of the DS1 and E1 connector records (16 bytes each, the same layout up to the end) that
+// is 1 while the connector serves as the BITS reference: the last byte, which the DS1 record
+// uses for its timing-slip measurement against that reference.
+constexpr std::size_t kBitsReferenceByte = 15;
+constexpr int kBitsDialog = 264;
+} // namespace connect_dlg_labels
+
+void CConnectDlg::UpdateBitsCaption() {
+    using connect_dlg_labels::kBitsReferenceByte;
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    std::vector<BYTE> ds1;
+    std::vector<BYTE> e1;
+    const bool ds1Reference = ReadBlockRecord(StagedBlocks::kDs1E1Connector, 0, ds1) &&
+                              ds1.size() > kBitsReferenceByte && ds1[kBitsReferenceByte] == 1;
+    const bool e1Reference = ReadBlockRecord(StagedBlocks::kDs1E1Connector, 1, e1) &&
+                             e1.size() > kBitsReferenceByte && e1[kBitsReferenceByte] == 1;
+    const int reference = diagram::BitsReferenceFor(m_testTypes, ds1Reference, e1Reference);
+    const bool sdh = m_nRateFamilyMode == diagram::kSdhWording;
+    CTvkBttn& button = SlotButton(diagram::kSlotBits);
+    button.SetCaption(diagram::DiagramCaption(diagram::DiagramChoice::BitsReference, reference, sdh,
+                                              button.GetDown(), g_nLanguage));
+    if (CDialog* bits = ChildDialog(connect_dlg_labels::kBitsDialog)) {
+        bits->SetWindowText(diagram::BitsTitle(reference, sdh, g_nLanguage));
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
@@ -535,6 +536,14 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     }
     if (plan.setE4Marker) {
         SetE4MappingMarker(plan.e4Marker);
+    }
+    // An Ethernet test's port 1 takes its kind again from the interface setup.
+    if (code >= 61 && code <= 63 && m_pUDS != nullptr) {
+        m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        const int kind = m_choices.portKind[0];
+        if (kind == 1 || kind == 2) {
+            SetChannel(kind, 0);
+        }
     }
     switch (plan.click) {
     case ReplayClick::Ds1E1:

@@ -183,21 +183,25 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
     return true;
 }
 
-bool CConnectDlg::OpenSonetSdhMuxDialog() {
-    using namespace diagram;
+int CConnectDlg::SonetSdhMuxDialogId(bool stm1e) const {
     static constexpr int kOc[4] = {114, 244, 245, 352};
     static constexpr int kAu4[4] = {329, 330, 334, 354};
     static constexpr int kAu3[4] = {331, 332, 333, 353};
     const int mapping = m_choices.stsMux;
     const int rate = m_choices.opticalRate;
     int id = 0;
-    if (m_nCurrentColumn == kColumnElectrical) {
+    if (stm1e) {
         id = mapping == 6 ? 329 : mapping == 5 ? 331 : 0;
     } else if (rate >= 0 && rate <= 3) {
         id = kOc[rate];
     } else if (rate >= 5 && rate <= 8) {
         id = mapping == 6 ? kAu4[rate - 5] : mapping == 5 ? kAu3[rate - 5] : 0;
     }
+    return id;
+}
+
+bool CConnectDlg::OpenSonetSdhMuxDialog() {
+    const int id = SonetSdhMuxDialogId(m_nCurrentColumn == diagram::kColumnElectrical);
     if (id == 0) {
         EndWizardOnNothing(id);
         return false;

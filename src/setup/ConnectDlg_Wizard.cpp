@@ -7,6 +7,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/setup/ChannelLabels.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/StandInStep.h"
 #include "src/setup/TestPaths.h"
@@ -183,6 +184,8 @@ void CConnectDlg::CommitStagedBlocks(const diagram::TestPathSlots& path, TestTyp
     if (m_pUDS == nullptr) {
         return;
     }
+    OwnershipTable owners{};
+    m_pUDS->GetResourceOwnership(owners);
     // The block of each layer of the path, in the path's order.
     std::vector<std::pair<int, int>> blocks;
     const int rate = m_choices.opticalRate;
@@ -212,10 +215,15 @@ void CConnectDlg::CommitStagedBlocks(const diagram::TestPathSlots& path, TestTyp
             }
             break;
         case kSlotPdhMux:
-            blocks.emplace_back(8, m_choices.pdhMux);
+            // A multiplex held by a test of another column keeps that test's set-up.
+            if (IsPdhMuxOwnedByCurrentColumn(owners, m_nCurrentColumn)) {
+                blocks.emplace_back(8, m_choices.pdhMux);
+            }
             break;
         case kSlotTributary:
-            blocks.emplace_back(9, m_choices.tributary);
+            if (IsTributaryOwnedByCurrentColumn(owners, m_nCurrentColumn)) {
+                blocks.emplace_back(9, m_choices.tributary);
+            }
             break;
         case kSlotE34:
             blocks.emplace_back(10, 0);
@@ -262,8 +270,9 @@ int CConnectDlg::GetColumnTestType(int column, int index) {
     return m_columnTypes.GetColumnTestType(column, index);
 }
 
-int CConnectDlg::GetPayloadKind(int column, int index) {
-    return m_columnTypes.GetColumnPayloadKind(column, index);
+int CConnectDlg::GetPayloadKind() {
+    return diagram::GetE4TributaryKind(m_nE4TributaryKind, m_nCurrentColumn, m_columnTypes,
+                                       m_choices);
 }
 
 int CConnectDlg::GetTestTypeCategory(int code) {

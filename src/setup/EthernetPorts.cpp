@@ -116,9 +116,7 @@ EthernetSyncPlan PlanEthernetSync(const std::uint8_t* received, std::size_t size
         if (state.kind[port] != 1 && state.kind[port] != 2)
             continue;
         const std::uint8_t* entry = plan.corrected.data() + kInterfaceSetupPortEntry[port];
-        const bool gigabit = entry[0] == 2;
-        plan.reapplyKind[port] = gigabit ? 2 : 1;
-        plan.clearFlag[port] = gigabit && entry[kPortFlagOffset] != 0;
+        plan.reapplyKind[port] = entry[0] == 2 ? 2 : 1;
     }
     return plan;
 }

@@ -53,15 +53,13 @@ SpeedCorrection CorrectPortSpeeds(const EthernetPortsState& state,
 //  2. the received record becomes the page's copy;
 //  3. a present port whose button is not down and whose speed is not allowed is corrected (the
 //     corrected record is written once per received record, see CorrectionOnce, and read again);
-//  4. ports of kind 1 or 2 get their kind again: 2 when their entry's first byte is 2 (and then a
-//     set flag byte 19 is cleared and the record written), else 1; the record is read again and
-//     the allowed-speed words derived again.
+//  4. ports of kind 1 or 2 get their kind again: 2 when their entry's first byte is 2, else 1
+//     (the page's SetChannel, which also clears a set flag byte 19 of a kind-2 port).
 struct EthernetSyncPlan {
     std::array<std::uint32_t, 2> allowed{};
     bool writeCorrection = false;
     std::vector<std::uint8_t> corrected;    // the record with the corrected speeds
     std::array<int, 2> reapplyKind{-1, -1}; // -1: the port keeps its kind
-    std::array<bool, 2> clearFlag{};        // clear entry byte 19 and write the record
 };
 // `state` carries the capability words, kinds, button states and tests; its speeds are taken
 // from the received record. A record shorter than 70 bytes plans nothing but the allowed words.

@@ -6,6 +6,7 @@
 #include "src/app/Travik200App.h"
 #include "src/link/RkConnection.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/setup/SetupSteps.h"
 
 #include <memory>
 
@@ -34,8 +35,6 @@ public:
         CTravik200App* app = AfxGetTravikApp();
         return app != nullptr && app->IsOnlineOrRemote();
     }
-    // The data layer keeps no naming mode yet: SONET wording.
-    int NamingMode() override { return 0; }
     std::array<std::uint32_t, 2> EthernetCapability() override {
         // The inventory names no port capability yet: both ports as in demo.
         return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
@@ -60,6 +59,7 @@ public:
 } // namespace setup_pages
 
 void RegisterSetupPages() {
+    setup::RegisterSetupSteps();
     app::RegisterPageClass(CConnectDlg::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<setup_pages::CMainWindowConnectDlg>(window, data);
     });

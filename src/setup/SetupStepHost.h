@@ -33,7 +33,9 @@ public:
     // --- Test types ----------------------------------------------------------------------------
     virtual BOOL IsChoiceAllowed(int column, int index, int level, int category) = 0;
     virtual int GetColumnTestType(int column, int index) = 0;
-    virtual int GetPayloadKind(int column, int index) = 0;
+    // The E4 tributary kind (0 none, 13 E1 through E13 behind the E3-in-E4 multiplex, 14 E3),
+    // derived from the current column's test type and kept until the wizard ends.
+    virtual int GetPayloadKind() = 0;
     virtual int GetTestTypeCategory(int code) = 0;
     virtual int GetTestTypeMapping(int code) = 0;
 

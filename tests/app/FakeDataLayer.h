@@ -35,6 +35,7 @@ public:
     void InitRecordDefaults() override { ++defaults; }
     BYTE IsValid() override { return valid; }
     DWORD ModuleKind() override { return moduleKind; }
+    bool IsSdhNaming() override { return sdhNaming; }
     bool GetVersionBlock(app::VersionBlock& out) override {
         out = {};
         std::memcpy(out.data() + app::kFirmwareVersionOffset, firmware.c_str(),
@@ -101,6 +102,7 @@ public:
     BYTE openResult = 1;
     BYTE valid = 1;
     DWORD moduleKind = 3;
+    bool sdhNaming = false;
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
     BYTE moduleBlock[76] = {};

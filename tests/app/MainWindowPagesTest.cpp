@@ -289,6 +289,17 @@ TEST_F(MainWindowPagesTest, TelecomLayoutPassesThroughTheMainWindow) {
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
+    // The titles follow the data layer's naming mode.
+    sdhNaming = true;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        std::array<std::string, telecom::kPageCount> titles;
+        telecom::PagePairs pairs{};
+        window.GetTelecomPageLayout(titles, pairs);
+        EXPECT_EQ(titles[0], "2M TX/RX");
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    sdhNaming = false;
     // Without a telecom page: six empty titles and zero pairs; a restore does nothing.
     modelByte = 2;
     Run(kLive, [&](CTravik200Dlg& window) {

@@ -48,6 +48,7 @@ protected:
         data->records = records;
         data->openResult = openResult;
         data->moduleKind = moduleKind;
+        data->sdhNaming = sdhNaming;
         data->firmware = firmware;
         data->fpga = fpga;
         data->rebootSink = &reboots;
@@ -85,6 +86,7 @@ protected:
     std::map<DWORD, std::vector<BYTE>> records;
     BYTE openResult = 1;
     DWORD moduleKind = 3;
+    bool sdhNaming = false;
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
 };

@@ -234,7 +234,7 @@ TEST_F(ConnectHandlersTest, ACloserCalledTwiceClosesOnce) {
 }
 
 TEST_F(ConnectHandlersTest, TheOpticalCloserWithTenClosesTheCurrentRatesStep) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     CConnectDlg& p = MakePage();
     PutTestCase(MakeTestCase(98, 0));
     DoubleClick(1064);

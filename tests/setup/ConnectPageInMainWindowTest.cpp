@@ -4,6 +4,7 @@
 #include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupPages.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/setup/SetupSteps.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 namespace connect_page_in_main_window_test {
@@ -12,6 +13,8 @@ class ConnectPageInMainWindowTest : public app_test::MainWindowFixture {
 protected:
     void TearDown() override {
         app::RegisterPageClass(CConnectDlg::IDD, nullptr);
+        // The start-up also installed the built steps; the other page tests walk stand-ins.
+        setup::UnregisterSetupSteps();
         MainWindowFixture::TearDown();
     }
 };

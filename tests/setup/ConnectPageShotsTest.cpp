@@ -53,12 +53,12 @@ TEST_F(ConnectPageShotsTest, Ds1WithVc12E1InSonetWording) {
 }
 
 TEST_F(ConnectPageShotsTest, Ds1WithVc12E1InSdhWording) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     Shoot("connect-ds1-98-sdh", 1, 98);
 }
 
 TEST_F(ConnectPageShotsTest, Vc12E1WithDs3InSdhWording) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     Shoot("connect-98-ds3-sdh", 98, 2);
 }
 

@@ -14,7 +14,7 @@ using connect_page_test_support::TestCase;
 class ConnectPageTest : public ConnectPageFixture {};
 
 TEST_F(ConnectPageTest, SdhNamingStartsOnTheECarrierChoices) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     CConnectDlg& p = MakePage();
     const diagram::DiagramChoices& c = p.Choices();
     EXPECT_EQ(c.ds1e1, 1);
@@ -124,6 +124,32 @@ TEST_F(ConnectPageTest, ATestHeldAtStartUpIsDrawnWithoutAWrite) {
     EXPECT_EQ(p.TestType(1), 2);
     EXPECT_EQ(p.TestsInUse(), 2);
     EXPECT_EQ(DownSlots(), (std::vector<int>{1, 3, 7, 9, 11, 12, 13}));
+}
+
+TEST_F(ConnectPageTest, ATestWithAnAtmFlagIsDrawnWithTheAtmCaptions) {
+    struct Case {
+        TestTypeCode code;
+        int test;
+        DWORD flags;
+        int slot;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1, 0, 1, diagram::kSlotLowRate, "DS1 ATM "},
+        {70, 1, 1, diagram::kSlotLowRate, "E1  ATM "},
+        {2, 0, 2, diagram::kSlotDs3E3Analyzer, "DS3 ATM"},
+        {1, 0, 0, diagram::kSlotLowRate, "DS0/DS1 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        page.reset();
+        TestCase record = MakeTestCase(c.test == 0 ? c.code : 0, c.test == 1 ? c.code : 0);
+        std::memcpy(record.data() + (c.test == 0 ? 38 : 42), &c.flags, 4);
+        uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*record.data()));
+        CConnectDlg& p = MakePage();
+        ASSERT_EQ(p.TestType(c.test), c.code);
+        EXPECT_EQ(p.SlotButton(c.slot).GetCaption(), c.caption);
+    }
 }
 
 TEST_F(ConnectPageTest, ASingleTestUnitHidesTheTest2Controls) {

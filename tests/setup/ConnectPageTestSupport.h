@@ -50,7 +50,6 @@ public:
     void ShowContextHelp(DWORD id) override { helpIds.push_back(id); }
     WORD GetLinkStatus() override { return linkStatus; }
     bool IsOnlineOrRemote() override { return true; }
-    int NamingMode() override { return namingMode; }
     std::array<std::uint32_t, 2> EthernetCapability() override {
         return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
     }
@@ -64,7 +63,6 @@ public:
     int loggerShown = 0;
     std::vector<DWORD> helpIds;
     WORD linkStatus = 0;
-    int namingMode = 0;
 };
 
 // Records the ids the offline data layer reports (the main window would hand them to the page).

@@ -7,9 +7,11 @@
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
+#include "src/core/TimeStampValue.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
@@ -86,6 +88,28 @@ protected:
         return *page;
     }
 
+    // An STM-1 wizard in SDH wording, the target's AU-4 multiplex in AU-4 mode, its first step
+    // open.
+    CConnectDlg& StartStm1Au4Wizard() {
+        SetSimulatorTestCase(MakeTestCase(0, 0));
+        std::array<BYTE, 167> au4Record{};
+        const DWORD au4Size = 167;
+        std::memcpy(au4Record.data(), &au4Size, 4);
+        au4Record[8] = 1;
+        EXPECT_EQ(
+            uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())), 1);
+        uds.SetNamingMode(1);
+        CConnectDlg& p = MakePage();
+        p.SendEvent(1064, DISPID_CLICK);
+        return p;
+    }
+    // Presses a button of the wizard's current step.
+    void Press(int id) {
+        auto* step = dynamic_cast<setup::CStandInStep*>(page->CurrentStep());
+        ASSERT_NE(step, nullptr);
+        step->SendEvent(id, DISPID_CLICK);
+    }
+
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     sim::UnitTarget unit{simulator};
@@ -148,22 +172,8 @@ TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {
 }
 
 TEST_F(ConnectSimulatorTest, AWizardFinishedThroughStandInsLeavesTheSimulatorHoldingTheTest) {
-    SetSimulatorTestCase(MakeTestCase(0, 0));
-    // The target's STM-1 AU-4 multiplex is in AU-4 mode.
-    std::array<BYTE, 167> au4Record{};
-    const DWORD au4Size = 167;
-    std::memcpy(au4Record.data(), &au4Size, 4);
-    au4Record[8] = 1;
-    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
-              1);
-    main.namingMode = 1;
-    CConnectDlg& p = MakePage();
-    p.SendEvent(1064, DISPID_CLICK);
-    const auto press = [&](int id) {
-        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
-        ASSERT_NE(step, nullptr);
-        step->SendEvent(id, DISPID_CLICK);
-    };
+    CConnectDlg& p = StartStm1Au4Wizard();
+    const auto press = [&](int id) { Press(id); };
     press(setup::CStandInStep::IDC_NEXT); // STM-1 interface
     press(setup::CStandInStep::IDC_NEXT); // choice step 5
     press(setup::CStandInStep::IDC_NEXT); // AU-4 multiplex
@@ -237,21 +247,8 @@ namespace connect_simulator_test {
 constexpr DWORD kStmConnectorOpcode = 37;
 
 TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWritten) {
-    SetSimulatorTestCase(MakeTestCase(0, 0));
-    std::array<BYTE, 167> au4Record{};
-    const DWORD au4Size = 167;
-    std::memcpy(au4Record.data(), &au4Size, 4);
-    au4Record[8] = 1;
-    ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4Record.data())),
-              1);
-    main.namingMode = 1;
-    CConnectDlg& p = MakePage();
-    p.SendEvent(1064, DISPID_CLICK);
-    const auto press = [&](int id) {
-        auto* step = dynamic_cast<setup::CStandInStep*>(p.CurrentStep());
-        ASSERT_NE(step, nullptr);
-        step->SendEvent(id, DISPID_CLICK);
-    };
+    CConnectDlg& p = StartStm1Au4Wizard();
+    const auto press = [&](int id) { Press(id); };
     for (int i = 0; i < 4; ++i) {
         press(setup::CStandInStep::IDC_NEXT); // to choice step 17
     }
@@ -263,6 +260,38 @@ TEST_F(ConnectSimulatorTest, ALayerTheTargetRefusesIsNamedAndTheOthersAreStillWr
     EXPECT_EQ(p.TestType(0), 98);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "\n\n The target refused the setup of: STM-1 interface.");
+}
+
+constexpr DWORD kConnectorActivityOpcode = 18;
+
+TEST_F(ConnectSimulatorTest, TheActivityRecordSetsTheAlarmLightsAndTheClockText) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    const DWORD stamp = 1'700'000'000;
+    target.WithModel<sim::RecordFamilyModel>(
+        kConnectorActivityOpcode, [&](sim::RecordFamilyModel& model) {
+            std::vector<BYTE>& record = model.Record(39);
+            // Alarm indicators: 0 off, 1 on, 2 unavailable.
+            const std::pair<std::size_t, BYTE> alarms[] = {{16, 1}, {17, 2}, {20, 0},
+                                                           {21, 1}, {22, 1}, {23, 0}};
+            for (const auto& [offset, value] : alarms) {
+                record[offset] = value;
+            }
+            std::memcpy(record.data() + 24, &stamp, 4);
+        });
+    CONNECTOR_ACTIVITY activity{};
+    ASSERT_EQ(uds.GetConnectorActivity(activity, 1), 1);
+    p.OnTargetEvent(39, nullptr);
+    const std::pair<int, long> lights[] = {{2410, 1}, {2411, 0}, {2414, 0},
+                                           {2415, 1}, {2412, 1}, {2413, 0}};
+    for (const auto& [id, value] : lights) {
+        EXPECT_EQ(p.Button(id).GetValue(), value) << id;
+    }
+    char expected[TimeStampValue::kTextSize] = {};
+    ASSERT_NE(uds.GetTargetClock(), nullptr);
+    uds.GetTargetClock()->FormatZonedText(stamp, expected);
+    EXPECT_FALSE(p.ClockText().empty());
+    EXPECT_EQ(p.ClockText(), expected);
 }
 
 } // namespace connect_simulator_test

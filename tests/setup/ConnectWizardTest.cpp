@@ -4,7 +4,9 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "src/controls/TestName.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/setup/EthernetPorts.h"
 #include "src/setup/SetupStepFactory.h"
 
 namespace connect_wizard_test {
@@ -16,6 +18,13 @@ using connect_page_test_support::TestCase;
 class ConnectWizardTest : public ConnectPageFixture {
 protected:
     void Click(int id) { page->SendEvent(id, DISPID_CLICK); }
+    // The data layer's interface setup in mode 1 (single port) or 2 (dual port).
+    void SetInterfaceMode(BYTE mode) {
+        std::array<BYTE, 70> setup{};
+        uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+        setup[diagram::kInterfaceSetupModeOffset] = mode;
+        uds.SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*setup.data()));
+    }
     int StepId() {
         setup::CStandInStep* step = Current();
         return step != nullptr ? step->RegistrationId() : -1;
@@ -54,7 +63,7 @@ TEST_F(ConnectWizardTest, ChoiceStepRowsGiveTheirArguments) {
     };
     for (const Row& row : rows) {
         page.reset();
-        main.namingMode = row.naming;
+        uds.SetNamingMode(row.naming);
         CConnectDlg& p = MakePage();
         ASSERT_TRUE(p.OpenConfigDialog(CConnectDlg::kChoiceStep, row.step, 1)) << row.step;
         setup::CStandInStep* step = StandIn(265);
@@ -165,6 +174,32 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
         {1059, 14, [](CConnectDlg& p) { p.SetCurrentStep(1); }, 2},
         {1064, 16, [](CConnectDlg& p) { p.SetCurrentStep(0); }, 7},
         {1064, 2, [](CConnectDlg&) {}, 10},
+        // The PDH-multiplex continuation with the multiplex free: the column's chooser.
+        {1059, 6, [](CConnectDlg&) {}, 3},
+        {1059, 6, [](CConnectDlg& p) { p.SetDS3E3Choice(1); }, 72},
+        {1059, 8, [](CConnectDlg& p) { p.SetCurrentStep(2); }, 3},
+        // Category 3: DS0/DS1 in VT1.5 on OC-3.
+        {1064, 7, [](CConnectDlg& p) { p.SetCurrentStep(3); }, 8},
+        // Category 5 and 7 end in the signal measurement.
+        {1056, 13, [](CConnectDlg& p) { p.SetCurrentStep(5); }, 50},
+        {1059, 14, [](CConnectDlg& p) { p.SetCurrentStep(7); }, 51},
+        {1859, 10, [](CConnectDlg&) {}, 11},
+        // The DS3/E3 analyzer by category: 0 DS3, 10 E3.
+        {1059, 15, [](CConnectDlg& p) { p.SetCurrentStep(0); }, 2},
+        {1059, 15,
+         [](CConnectDlg& p) {
+             p.SetDS3E3Choice(1);
+             p.SetCurrentStep(10);
+         },
+         71},
+        // Category 4 ends in the overhead processor.
+        {1064, 18, [](CConnectDlg& p) { p.SetCurrentStep(4); }, 10},
+        // The Ethernet ports' analyzers: dual-port mode (the demo's) takes both ports, single-port
+        // mode one.
+        {1197, 11, [](CConnectDlg&) {}, 63},
+        {1203, 22, [](CConnectDlg&) {}, 63},
+        {1197, 11, [this](CConnectDlg&) { SetInterfaceMode(1); }, 61},
+        {1203, 22, [this](CConnectDlg&) { SetInterfaceMode(1); }, 62},
     };
     for (const Case& c : cases) {
         page.reset();
@@ -174,7 +209,7 @@ TEST_F(ConnectWizardTest, FinishTableAssignsTheColumnsCode) {
         Click(c.column);
         c.state(p);
         p.WizardNext(c.step);
-        EXPECT_EQ(TypeIn(ReadTestCase(), 0), c.code) << c.step;
+        EXPECT_EQ(TypeIn(ReadTestCase(), 0), c.code) << c.column << " step " << c.step;
         EXPECT_EQ(p.TestType(0), c.code);
         EXPECT_EQ(p.WizardRunning(), 0);
         EXPECT_TRUE(messages.empty()) << messages.back().first;
@@ -195,7 +230,7 @@ TEST_F(ConnectWizardTest, AFinishThatAssignsNothingSaysSo) {
 }
 
 TEST_F(ConnectWizardTest, AWizardThroughStandInsCommitsEachStagedBlockInPathOrder) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     // The target's STM-1 AU-4 multiplex is in AU-4 mode.
     std::array<BYTE, 167> au4Record{};
     const DWORD au4Size = 167;

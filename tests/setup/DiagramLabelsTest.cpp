@@ -303,4 +303,32 @@ TEST(ChannelLabelTextTest, PdhMultiplexOwnership) {
     EXPECT_EQ(PdhMuxOwnerColumn(t), -1);
 }
 
+TEST(ChannelLabelTextTest, TributaryOwnershipFollowsTheLinesTest) {
+    struct Case {
+        std::int32_t lineOwner; // entry 8
+        std::int32_t interface1;
+        std::int32_t interface2;
+        DiagramColumn current;
+        bool owned;
+    };
+    const Case cases[] = {
+        {0, 12, -1, kColumnOptical, true},    // Test 1 on STM-1
+        {1, 12, 20, kColumnElectrical, true}, // Test 2 on STM-1e
+        {1, 12, 20, kColumnOptical, false},   // the line's test is on another column
+        {0, 5, -1, kColumnElectrical, true},  // STS-1
+        {-1, 12, 20, kColumnOptical, false},  // no line test
+        {2, 12, 20, kColumnOptical, false},   // an owner that is no test
+        {0, 99, -1, kColumnOptical, false},   // an interface code the page does not know
+    };
+    for (const Case& c : cases) {
+        OwnershipTable t;
+        t.fill(-1);
+        t[8] = c.lineOwner;
+        t[13] = c.interface1;
+        t[14] = c.interface2;
+        EXPECT_EQ(IsTributaryOwnedByCurrentColumn(t, c.current), c.owned)
+            << c.lineOwner << " " << c.interface1 << " " << c.interface2 << " " << c.current;
+    }
+}
+
 } // namespace diagram_labels_test

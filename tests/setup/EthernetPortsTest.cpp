@@ -117,7 +117,7 @@ TEST(EthernetSpeedFlagTest, SyncOfAReceivedSetup) {
     plan = PlanEthernetSync(r.data(), r.size(), 2, s, current);
     EXPECT_EQ(plan.allowed, current);
 
-    // Kinds 1 and 2 are applied again from the entry's first byte; a set flag is cleared.
+    // Kinds 1 and 2 are applied again from the entry's first byte.
     s.down = {false, false};
     s.kind = {1, 2};
     r = InterfaceSetupRecord(0, 1000, 1000);
@@ -125,7 +125,6 @@ TEST(EthernetSpeedFlagTest, SyncOfAReceivedSetup) {
     r[kInterfaceSetupPortEntry[1] + kPortFlagOffset] = 1;
     plan = PlanEthernetSync(r.data(), r.size(), 0, s, current);
     EXPECT_EQ(plan.reapplyKind, (std::array<int, 2>{1, 2}));
-    EXPECT_EQ(plan.clearFlag, (std::array<bool, 2>{false, true}));
 
     // A short record plans nothing.
     plan = PlanEthernetSync(r.data(), 40, 0, s, current);

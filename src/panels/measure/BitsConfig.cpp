@@ -135,9 +135,8 @@ void Paint(QWidget* widget, COLORREF colour, bool fill) {
 
 } // namespace bits_config
 
-CzvtBitsConfig::CzvtBitsConfig(CWnd* parent, SetupStepHost* host, CUpdateDataStruct* data,
-                               bool sdhNaming)
-    : CDialog(bits_config::kTemplate), m_pHost(host), m_pUDS(data), m_bSdh(sdhNaming) {
+CzvtBitsConfig::CzvtBitsConfig(CWnd* parent, SetupStepHost* host, CUpdateDataStruct* data)
+    : CDialog(bits_config::kTemplate), m_pHost(host), m_pUDS(data) {
     for (const bits_config::Field& field : bits_config::kFields) {
         const int id = field.comboId;
         MapCommand(id, CBN_SELCHANGE, [this, id] { OnSelection(id); });
@@ -220,12 +219,14 @@ void CzvtBitsConfig::RefreshFromTarget() {
 
 void CzvtBitsConfig::FillLists() {
     using namespace bits_config;
+    // The unit's naming mode picks the mode and clock drop reference texts.
+    const bool sdh = m_pUDS != nullptr && m_pUDS->IsSdhNaming();
     const auto fill = [this](int id, const TextIdMaskEntry* entries, const TextTable& table,
                              std::uint64_t offer) {
         Control<CCustomComboBox>(id).FillFromMaskedTable(entries, table, offer);
     };
     Control<CCustomComboBox>(IDC_MODE).FillFromMaskedList(
-        kModes, NamingTwin(g_strBitsInterfaceTypeSonet, g_strBitsInterfaceTypeSdh, m_bSdh),
+        kModes, NamingTwin(g_strBitsInterfaceTypeSonet, g_strBitsInterfaceTypeSdh, sdh),
         m_record[kModeOffer]);
     fill(IDC_FRAMING, kFramings, g_strBitsFraming, Word16(m_record.data() + kFramingOffer));
     fill(IDC_LINE_CODING, kLineCodings, g_strBitsLineCoding, m_record[kLineCodingOffer]);
@@ -234,7 +235,7 @@ void CzvtBitsConfig::FillLists() {
     }
     fill(IDC_LOOP_THROUGH, kLoopThroughs, g_strOnOff, m_record[kLoopThroughOffer]);
     fill(IDC_CLOCK_DROP, kClockDrops,
-         NamingTwin(g_strBitsTimingSourceSonet, g_strBitsTimingSourceSdh, m_bSdh),
+         NamingTwin(g_strBitsTimingSourceSonet, g_strBitsTimingSourceSdh, sdh),
          Word16(m_record.data() + kClockDropOffer));
 }
 

@@ -33,9 +33,8 @@ public:
     static constexpr int IDC_CLOSE = 2614;
     static constexpr std::size_t kRecordSize = 25;
 
-    // `host`: the Connection page's step services (page font, enabling, closing); `sdhNaming`:
-    // the unit's naming mode, which picks the mode and clock drop reference texts.
-    CzvtBitsConfig(CWnd* parent, SetupStepHost* host, CUpdateDataStruct* data, bool sdhNaming);
+    // `host`: the Connection page's step services (page font, enabling, closing).
+    CzvtBitsConfig(CWnd* parent, SetupStepHost* host, CUpdateDataStruct* data);
     ~CzvtBitsConfig() override;
 
     // Redraws from the cached record when armed and shown; otherwise only re-arms.
@@ -61,7 +60,6 @@ private:
 
     SetupStepHost* m_pHost;
     CUpdateDataStruct* m_pUDS;
-    bool m_bSdh;
     std::array<BYTE, kRecordSize> m_record{};
     bool m_bRefreshArmed = true;
     bool m_bShown = false;

@@ -3,6 +3,7 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/sonet/SonetCommandPanels.h"
 #include "src/panels/sonet/SonetPathOverheadPanels.h"
+#include "src/panels/sonet/SonetResultPanels.h"
 #include "src/panels/sonet/SonetTcmPanels.h"
 #include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
@@ -11,5 +12,6 @@ void RegisterSonetPanels() {
     RegisterSonetTransportOverheadPanels();
     RegisterSonetPathOverheadPanels();
     RegisterSonetCommandPanels();
+    RegisterSonetResultPanels();
     RegisterSonetTcmPanels();
 }

@@ -77,7 +77,8 @@ protected:
     D& Open(bool sdh = false) {
         dialog.reset(); // before its parent page goes
         CConnectDlg& p = MakePage();
-        dialog = std::make_unique<D>(&p, &p, &uds, sdh);
+        uds.SetNamingMode(sdh ? 1 : 0);
+        dialog = std::make_unique<D>(&p, &p, &uds);
         dialog->ShowWindow(SW_SHOW);
         return *dialog;
     }

@@ -127,6 +127,19 @@ TEST_F(ViewsTest, OwnerDataSelectionNotifiesOnlyTheUsersChoice) {
     EXPECT_FALSE(ui::test::SelectByUser(dialog, kLog, 10));
 }
 
+TEST_F(ViewsTest, ColumnHeadingsChangeOnlyOnColumnsThatExist) {
+    auto& script = dialog.Control<CListCtrl>(kScript);
+    script.InsertColumn(0, "Byte(s) value", 80);
+    script.InsertColumn(1, "Frame count", 60);
+    EXPECT_TRUE(script.SetColumnHeading(0, "K1 / K2"));
+    EXPECT_EQ(script.GetColumnHeading(0), "K1 / K2");
+    EXPECT_EQ(script.GetColumnHeading(1), "Frame count");
+    EXPECT_FALSE(script.SetColumnHeading(2, "none"));
+    EXPECT_FALSE(script.SetColumnHeading(-1, "none"));
+    EXPECT_EQ(script.GetColumnHeading(2), "");
+    EXPECT_EQ(script.GetColumnCount(), 2);
+}
+
 TEST_F(ViewsTest, ListRowsShowTheirImageOrAreDrawnByTheOwner) {
     auto& script = dialog.Control<CListCtrl>(kScript);
     script.InsertColumn(0, "", 200);

@@ -1,0 +1,16 @@
+// The module's naming mode: one setting, written by the application at start-up and read by any
+// thread, hence atomic rather than under the cache's lock.
+
+#include "src/data/CUpdateDataStruct.h"
+
+int CUpdateDataStruct::GetNamingMode() const {
+    return m_namingMode.load();
+}
+
+bool CUpdateDataStruct::IsSdhNaming() const {
+    return m_namingMode.load() == 1;
+}
+
+void CUpdateDataStruct::SetNamingMode(int mode) {
+    m_namingMode.store(mode);
+}

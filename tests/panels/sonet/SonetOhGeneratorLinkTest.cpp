@@ -1,0 +1,83 @@
+// The overhead sequence generator panel against the target simulator over UDP on loopback:
+// "Play" and "New" arrive as the overhead engine record with their changed-field codes, and so
+// does the capture panel's "Start".
+
+#include "platform/ui/TestSeam.h"
+#include "src/opcodes/records/SonetRecords.h"
+#include "src/panels/sonet/OhCaptureDlg.h"
+#include "src/panels/sonet/OhCaptureResource.h"
+#include "src/panels/sonet/OhGeneratorDlg.h"
+#include "src/panels/sonet/OhGeneratorResource.h"
+#include "tests/panels/sonet/SonetResultLinkSupport.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sonet_oh_generator_link_test {
+
+using sonet_result_link_support::kSonetOpcode;
+using sui::test::Eventually;
+
+class SonetOhGeneratorLinkTest : public sonet_result_link_support::ResultPanelLinkFixture {
+protected:
+    DWORD TestType() const override { return 10; }
+    SONET_OH_ENGINE_CONFIG_STRUCT TargetRecord() {
+        SONET_OH_ENGINE_CONFIG_STRUCT record{};
+        target.WithModel<sim::SonetModel>(kSonetOpcode, [&](sim::SonetModel& model) {
+            record = model.Read<SONET_OH_ENGINE_CONFIG_STRUCT>(152);
+        });
+        return record;
+    }
+};
+
+TEST_F(SonetOhGeneratorLinkTest, PlayAndNewArriveWithTheirCodes) {
+    // A two-line sequence on the target, pushed to the host.
+    ASSERT_TRUE(target.SendFrom<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        SONET_OH_ENGINE_CONFIG_STRUCT record = model.Read<SONET_OH_ENGINE_CONFIG_STRUCT>(152);
+        record.generatorByteId = 8;
+        record.generatorRule = 1;
+        record.entryCount = 2;
+        record.entryCapacity = 16;
+        record.entryDurations[0] = 1;
+        record.entryDurations[1] = 2;
+        model.Write(152, record);
+        return std::vector<sim::ModelOut>{};
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+        uds.GetOHEngineConfig(cached, 1);
+        return cached.entryCount == 2;
+    }));
+    CzvtOHGenerator panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_PLAY));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 16; }));
+    EXPECT_EQ(TargetRecord().generatorPlaying, 1);
+    EXPECT_EQ(TargetRecord().entryCount, 2);
+    panel.OnTargetEvent(152, nullptr);
+    ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().generatorPlaying == 0; }));
+    panel.OnTargetEvent(152, nullptr);
+    ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_NEW));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 1024; }));
+    EXPECT_EQ(TargetRecord().entryCount, 0);
+}
+
+class SonetOhCaptureLinkTest : public SonetOhGeneratorLinkTest {};
+
+TEST_F(SonetOhCaptureLinkTest, StartAndStopArriveWithCode1) {
+    CzvtOHCapture panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_START));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 1; }));
+    EXPECT_EQ(TargetRecord().changeWord, 1u);
+    EXPECT_EQ(panel.SkipCount(), 2);
+    panel.OnTargetEvent(152, nullptr);
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 0; }));
+    EXPECT_EQ(TargetRecord().changeWord, 1u);
+}
+
+} // namespace sonet_oh_generator_link_test

@@ -1,0 +1,128 @@
+// The Connection page's use of the diagram model and the data layer: the BITS reference caption
+// and title, the E4 tributary kind the steps ask for, the naming mode, the start-time colour and
+// the Ethernet port kind applied again.
+
+#include "tests/setup/ConnectPageTestSupport.h"
+
+#include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/setup/EthernetPorts.h"
+
+#include "platform/ui/Controls.h"
+
+namespace connect_page_wiring_test {
+
+using connect_page_test_support::ConnectPageFixture;
+using connect_page_test_support::MakeTestCase;
+
+class ConnectPageWiringTest : public ConnectPageFixture {
+protected:
+    // Writes the DS1 and E1 connector records with their reference byte (the last one).
+    void SetReferences(BYTE ds1, BYTE e1) {
+        std::array<BYTE, 16> r{};
+        const DWORD size = 16;
+        std::memcpy(r.data(), &size, 4);
+        r[13] = 2;
+        r[15] = ds1;
+        uds.SetDS1ConnectorConfig(reinterpret_cast<const DS1_CONNECTOR_CONFIG&>(*r.data()));
+        r[15] = e1;
+        uds.SetE1ConnectorConfig(reinterpret_cast<const E1_CONNECTOR_CONFIG&>(*r.data()));
+    }
+};
+
+TEST_F(ConnectPageWiringTest, TheBitsButtonNamesTheReferenceOfTheTestsConnector) {
+    struct Case {
+        TestTypeCode test1;
+        TestTypeCode test2;
+        BYTE ds1Reference;
+        BYTE e1Reference;
+        int naming;
+        const char* caption;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, 0, "DS1 Ref", "DS1 Ref. Interface Configuration"},
+        {0, 1, 1, 0, 1, "1.5M Ref", "1.5M Ref. Interface Configuration"},
+        {70, 0, 0, 1, 0, "E1 Ref", "E1 Ref. Interface Configuration"},
+        {70, 0, 0, 1, 1, "2M Ref", "2M Ref. Interface Configuration"},
+        // A reference connector without its test, or a test without the reference: the clock.
+        {0, 0, 1, 1, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
+        {1, 70, 0, 0, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
+        {70, 0, 1, 0, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + std::string(" ") + std::to_string(c.test1));
+        page.reset();
+        uds.SetNamingMode(c.naming);
+        uds.SetTestCaseConfig(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(c.test1, c.test2).data()));
+        SetReferences(c.ds1Reference, c.e1Reference);
+        CConnectDlg& p = MakePage();
+        p.OnTargetEvent(25, nullptr);
+        EXPECT_EQ(p.SlotButton(diagram::kSlotBits).GetCaption(), c.caption);
+        p.SendEvent(1939, DISPID_DBLCLICK);
+        CDialog* bits = p.ChildDialog(264);
+        ASSERT_NE(bits, nullptr);
+        EXPECT_EQ(bits->GetWindowText(), c.title);
+        p.CloseBitsConfigDialog();
+    }
+}
+
+TEST_F(ConnectPageWiringTest, TheE4TributaryKindFollowsTheColumnUntilTheWizardEnds) {
+    CConnectDlg& p = MakePage();
+    SetupStepHost& host = p;
+    EXPECT_EQ(host.GetPayloadKind(), 0); // no column
+    p.MutableChoices().electrical = 5;
+    p.SendEvent(1859, DISPID_CLICK); // the wizard on the electrical column, E4 (191)
+    ASSERT_EQ(p.GetCurrentColumn(), diagram::kColumnElectrical);
+    EXPECT_EQ(host.GetPayloadKind(), 0);
+    p.SelectTestType(203, diagram::kColumnElectrical); // E3 in E4, the column kept
+    EXPECT_EQ(host.GetPayloadKind(), 14);
+    host.SetWizardMode(0);
+    EXPECT_EQ(host.GetPayloadKind(), 0);
+}
+
+TEST_F(ConnectPageWiringTest, TheNamingModeIsTheDataLayersSetting) {
+    EXPECT_FALSE(uds.IsSdhNaming());
+    EXPECT_EQ(uds.GetNamingMode(), 0);
+    for (const auto& [mode, sdh] : {std::pair{1, true}, {0, false}, {2, false}}) {
+        uds.SetNamingMode(mode);
+        EXPECT_EQ(uds.IsSdhNaming(), sdh) << mode;
+        page.reset();
+        EXPECT_EQ(MakePage().RateFamily(), sdh ? diagram::kSdhWording : diagram::kSonetWording);
+    }
+}
+
+TEST_F(ConnectPageWiringTest, TheStartTimesAreBlue) {
+    CConnectDlg& p = MakePage();
+    for (int id : {CConnectDlg::IDC_START_TIME1, CConnectDlg::IDC_START_TIME2}) {
+        EXPECT_EQ(p.Control<CStatic>(id).GetTextColor(), 0xFF0000u) << id;
+    }
+}
+
+TEST_F(ConnectPageWiringTest, AGigabitPortKindAppliedAgainClearsItsFlagOnce) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 70> setup{};
+    uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+    setup[diagram::kInterfaceSetupPortEntry[0] + diagram::kPortFlagOffset] = 1;
+    setup[diagram::kInterfaceSetupPortEntry[1] + diagram::kPortFlagOffset] = 1;
+    uds.SetInterfaceSetup(reinterpret_cast<const INTERFACE_SETUP&>(*setup.data()));
+    struct Case {
+        int kind;
+        int port;
+        BYTE flag0;
+        BYTE flag1;
+    };
+    // Kind 1 keeps the flag; kind 2 clears its own port's flag only.
+    const Case cases[] = {{1, 0, 1, 1}, {2, 1, 1, 0}, {2, 0, 0, 0}};
+    for (const Case& c : cases) {
+        p.SetChannel(c.kind, c.port);
+        EXPECT_EQ(p.Choices().portKind[static_cast<std::size_t>(c.port)], c.kind);
+        uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
+        EXPECT_EQ(setup[diagram::kInterfaceSetupPortEntry[0] + diagram::kPortFlagOffset], c.flag0);
+        EXPECT_EQ(setup[diagram::kInterfaceSetupPortEntry[1] + diagram::kPortFlagOffset], c.flag1);
+    }
+}
+
+} // namespace connect_page_wiring_test

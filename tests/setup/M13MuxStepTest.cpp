@@ -1,0 +1,109 @@
+// The M13 multiplex step: numbering by timeslot or by DS2 group and tributary (column by column),
+// the lists and grid for DS1 and E1 tributaries, set-all, and what reaches the data layer.
+
+#include "tests/setup/SetupStepTestSupport.h"
+
+#include "src/controls/CustomFlexgrid.h"
+#include "src/setup/M13MuxStep.h"
+
+#include <cstring>
+
+namespace m13_mux_step_test {
+
+using setup::CzvtM13MuxConfig;
+using C = CzvtM13MuxConfig;
+using Strings = std::vector<std::string>;
+using A = uds::Accessor;
+
+class M13MuxStepTest : public setup_step_test_support::SetupStepFixture {
+protected:
+    std::array<BYTE, 36> Record(A get) {
+        std::array<BYTE, 36> r{};
+        uds::Args args;
+        args.record = r.data();
+        uds.RunAccessor(get, args);
+        return r;
+    }
+    static DWORD Word(const std::array<BYTE, 36>& r, int at) {
+        DWORD w = 0;
+        std::memcpy(&w, r.data() + at, 4);
+        return w;
+    }
+    static std::string Shown(CzvtM13MuxConfig& step, int combo) {
+        auto& box = step.Control<CCustomComboBox>(combo);
+        return box.GetCurSel() < 0 ? "" : box.GetLBText(box.GetCurSel());
+    }
+};
+
+TEST_F(M13MuxStepTest, Timeslot10IsGroup3Tributary2) {
+    auto& step = Open<CzvtM13MuxConfig>(121, 0, {0, 14});
+    EXPECT_TRUE(ui::test::SelectByUser(step, C::IDC_TIMESLOT, 9));
+    EXPECT_EQ(Shown(step, C::IDC_GROUP), "3");
+    EXPECT_EQ(Shown(step, C::IDC_TRIBUTARY), "2");
+    const auto sent = Record(A::GetM13MuxConfig);
+    EXPECT_EQ(Word(sent, 7), 9u);
+    EXPECT_EQ(sent[23], 2);
+    EXPECT_EQ(sent[24], 1);
+    EXPECT_EQ(sent[4], 2);
+    EXPECT_EQ(Word(sent, 18), 6u);
+    // The grid numbers column by column: cell 9 is the second row of the third column.
+    const auto& cells = step.Grid().Cells();
+    const auto cell = std::find_if(cells.begin(), cells.end(),
+                                   [](const CCustomFlexgrid::Cell& c) { return c.number == 9; });
+    ASSERT_NE(cell, cells.end());
+    EXPECT_EQ(std::distance(cells.begin(), cell), 1 * 7 + 2);
+}
+
+TEST_F(M13MuxStepTest, GroupAndTributaryChoicesMoveTheTimeslot) {
+    auto& step = Open<CzvtM13MuxConfig>(121, 0, {0, 14});
+    EXPECT_TRUE(ui::test::SelectByUser(step, C::IDC_GROUP, 6));
+    EXPECT_EQ(Word(Record(A::GetM13MuxConfig), 18), 2u);
+    EXPECT_TRUE(ui::test::SelectByUser(step, C::IDC_TRIBUTARY, 3));
+    EXPECT_EQ(Shown(step, C::IDC_TIMESLOT), "Timeslot #28");
+    EXPECT_EQ(step.GetDlgItemText(C::IDC_NUMBER), "28");
+    EXPECT_EQ(Word(Record(A::GetM13MuxConfig), 18), 4u);
+    EXPECT_EQ(Word(Record(A::GetM13MuxConfig), 7), 27u);
+}
+
+TEST_F(M13MuxStepTest, E1TributariesHaveThreeRows) {
+    auto& step = Open<CzvtM13MuxConfig>(121, 0, {2, 14});
+    EXPECT_EQ(step.Control<CCustomComboBox>(C::IDC_TIMESLOT).GetCount(), 21);
+    EXPECT_EQ(Texts(step, C::IDC_TRIBUTARY), (Strings{"1", "2", "3"}));
+    EXPECT_EQ(step.Grid().Rows(), 3);
+    EXPECT_EQ(step.Grid().Columns(), 7);
+    EXPECT_FALSE(step.GetDlgItem(C::IDC_ROW_FOUR)->HasVisibleStyle());
+    EXPECT_EQ(step.Control<CTvkStatic>(C::IDC_GROUP_LABEL).GetCaption(), "6.3M #");
+    EXPECT_EQ(step.Control<CTvkStatic>(C::IDC_TRIBUTARY_LABEL).GetCaption(), "E1 #");
+    auto& ds1 = Open<CzvtM13MuxConfig>(121, 0, {0, 14});
+    EXPECT_EQ(ds1.Control<CTvkStatic>(C::IDC_GROUP_LABEL).GetCaption(), "DS2 #");
+    EXPECT_EQ(ds1.Control<CTvkStatic>(C::IDC_TRIBUTARY_LABEL).GetCaption(), "DS1 #");
+    EXPECT_EQ(Texts(ds1, C::IDC_UNUSED), (Strings{"All Ones Unframed ( AIS )", "All Zeros Unframed",
+                                                  "Duplicate of Used Timeslot"}));
+}
+
+TEST_F(M13MuxStepTest, SetAllWritesEvery32Bits) {
+    auto& step = Open<CzvtM13MuxConfig>(121, 0, {2, 14});
+    Click(step, C::IDC_ALL_OFF);
+    EXPECT_EQ(Word(Record(A::GetM13E1MuxConfig), 12), 0xFFFFFFFFu);
+    Click(step, C::IDC_ALL_ON);
+    EXPECT_EQ(Word(Record(A::GetM13E1MuxConfig), 12), 0u);
+}
+
+TEST_F(M13MuxStepTest, TheWizardSendsNothingAndStagesOnLeaving) {
+    const auto before = Record(A::GetM13MuxConfig);
+    auto& step = Open<CzvtM13MuxConfig>(121, 1, {0, 14});
+    EXPECT_TRUE(ui::test::SelectByUser(step, C::IDC_UNUSED, 2));
+    EXPECT_EQ(Record(A::GetM13MuxConfig), before);
+    Click(step, 4240);
+    EXPECT_EQ(host.Take(), (Strings{"stage 8 0", "open 265 8 1", "close"}));
+    EXPECT_EQ(host.blocks.Byte(8, 0, 11), 2);
+    auto& e1 = Open<CzvtM13MuxConfig>(121, 1, {2, 21});
+    Click(e1, 1322);
+    EXPECT_EQ(host.Take(), (Strings{"enable", "stage 8 2", "finish 6", "close"}));
+    // The close box does nothing here.
+    auto& open = Open<CzvtM13MuxConfig>(121, 1, {2, 21});
+    open.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(host.Take().empty());
+}
+
+} // namespace m13_mux_step_test
