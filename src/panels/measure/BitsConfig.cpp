@@ -331,8 +331,6 @@ void CzvtBitsConfig::OnClose() {
 void RegisterBitsConfigStep() {
     setup::RegisterStepClass(
         CzvtBitsConfig::IDD, [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
-            const bool sdh =
-                args.page != nullptr && args.page->RateFamily() == diagram::kSdhWording;
-            return std::make_unique<CzvtBitsConfig>(args.page, args.host, args.data, sdh);
+            return std::make_unique<CzvtBitsConfig>(args.page, args.host, args.data);
         });
 }
