@@ -89,7 +89,9 @@ public:
     int ElectricalInterface() override { return m_page.Choices().electrical; }
     int OpticalRate() override { return m_page.Choices().opticalRate; }
     int MappingChoice() override { return m_page.Choices().stsMux; }
-    bool SdhNamingMode() override { return m_page.Host().NamingMode() == 1; }
+    bool SdhNamingMode() override {
+        return m_page.DataLayer() != nullptr && m_page.DataLayer()->IsSdhNaming();
+    }
 
 private:
     CConnectDlg& m_page;

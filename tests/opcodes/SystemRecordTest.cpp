@@ -107,6 +107,7 @@ const Layout kLayouts[] = {
     {&DescOf<TARGET_INFO_KIND64>(), "u16 u32"},
     {&DescOf<SIGNAL_DIGITIZER_CONFIG>(), "u32 3b u16 u32 b u16 b u32"},
     {&DescOf<DIGITIZER_WAVEFORM>(), "u32 b u32 u32 4u64 256u16 u16"},
+    {&DescOf<DIGITIZER_RESULT>(), "u32 b u32 u32 4u64 256u16 u16"},
     {&DescOf<DIGITIZER_CAPTURE>(), "b u32 u32 4u64 u16 u32 b"},
     {&DescOf<DIGITIZER_CALIBRATION>(), "b u64 5b u32"},
     {&DescOf<DIGITIZER_VERSION>(), "u32 u16 6b"},

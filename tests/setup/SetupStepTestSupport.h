@@ -42,7 +42,7 @@ public:
         return allowed ? TRUE : FALSE;
     }
     int GetColumnTestType(int, int) override { return 0; }
-    int GetPayloadKind(int, int) override { return payloadKind; }
+    int GetPayloadKind() override { return payloadKind; }
     int GetTestTypeCategory(int) override { return 0; }
     int GetTestTypeMapping(int) override { return 0; }
 

@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {
-    main.namingMode = 1;
+    uds.SetNamingMode(1);
     std::array<BYTE, 167> au4Record{};
     const DWORD au4Size = 167;
     std::memcpy(au4Record.data(), &au4Size, 4);

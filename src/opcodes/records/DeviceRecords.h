@@ -28,6 +28,10 @@ SUI_RECORD_FORM(SIGNAL_DIGITIZER_CONFIG, SUI_SIGNAL_DIGITIZER_CONFIG, 21, 14, 2,
     F(WORD, version, 557, 0)
 SUI_RECORD_FORM(DIGITIZER_WAVEFORM, SUI_DIGITIZER_WAVEFORM, 559, 557, 1, 557,
                 records::kOlderBySizeZero, 61)
+// The capture as the data layer caches it for channel 61: the same layout as the waveform, which
+// is the record the opcode family reads and writes under that id.
+SUI_RECORD_FORM(DIGITIZER_RESULT, SUI_DIGITIZER_WAVEFORM, 559, 557, 1, 557,
+                records::kOlderBySizeZero)
 
 // The body of a sample capture request and answer; the answer's samples follow it.
 #define SUI_DIGITIZER_CAPTURE(F, A)                                                                \
@@ -148,9 +152,12 @@ struct TARGET_STATS_ALL {
 
 namespace records {
 inline constexpr const RecordDesc* kDeviceRecords[] = {
-    &DescOf<SIGNAL_DIGITIZER_CONFIG>(), &DescOf<DIGITIZER_WAVEFORM>(), &DescOf<DIGITIZER_CAPTURE>(),
-    &DescOf<DIGITIZER_CALIBRATION>(),   &DescOf<DIGITIZER_VERSION>(),  &DescOf<SMBUS_BATCH_HEAD>(),
-    &DescOf<SMBUS_TRANSACTION>(),       &DescOf<TARGET_STATS_0>(),     &DescOf<TARGET_STATS_1>(),
-    &DescOf<TARGET_STATS_2>(),          &DescOf<TARGET_STATS_3>(),     &DescOf<TARGET_STATS_4>(),
+    &DescOf<SIGNAL_DIGITIZER_CONFIG>(), &DescOf<DIGITIZER_WAVEFORM>(),
+    &DescOf<DIGITIZER_RESULT>(),        &DescOf<DIGITIZER_CAPTURE>(),
+    &DescOf<DIGITIZER_CALIBRATION>(),   &DescOf<DIGITIZER_VERSION>(),
+    &DescOf<SMBUS_BATCH_HEAD>(),        &DescOf<SMBUS_TRANSACTION>(),
+    &DescOf<TARGET_STATS_0>(),          &DescOf<TARGET_STATS_1>(),
+    &DescOf<TARGET_STATS_2>(),          &DescOf<TARGET_STATS_3>(),
+    &DescOf<TARGET_STATS_4>(),
 };
 } // namespace records

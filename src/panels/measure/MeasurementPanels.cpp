@@ -2,8 +2,10 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/measure/BitsConfig.h"
+#include "src/panels/measure/PulseMask.h"
 
 void RegisterMeasurementPanels() {
     // One line per panel family; each installs its panel ids.
+    RegisterPulseMaskPanel();
     RegisterBitsConfigStep();
 }
