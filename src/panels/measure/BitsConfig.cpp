@@ -5,6 +5,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/text/BitsTexts.h"
 #include "src/text/ConfigDialogTexts.h"
