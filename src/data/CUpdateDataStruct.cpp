@@ -2,6 +2,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
+#include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
 #include "src/link/OpcodeHeader.h"
 
@@ -75,6 +76,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     StopSmartModeTasks();
     DeleteLoggers();
     m_pollingThread.StopAndJoin();
+    DeleteObjectManager();
     for (UDSChannel& channel : m_channels) {
         while (channel.clients != nullptr) {
             UDSClient* client = channel.clients;
@@ -137,6 +139,7 @@ void CUpdateDataStruct::SetUpdateCallback(UDSCallback callback, void* userData) 
 }
 
 void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) {
+    std::lock_guard<std::mutex> guard(m_dialogLock);
     m_dialogCallback = callback;
     m_dialogUserData = userData;
 }
@@ -319,11 +322,4 @@ BYTE CUpdateDataStruct::ShutdownTarget() {
 BYTE CUpdateDataStruct::RebootTarget() {
     uds::Call call;
     return Ask(uds::Request::RebootTargetAPI, call);
-}
-
-BYTE CUpdateDataStruct::GetVersionInfo(char* text, DWORD size) {
-    if (text != nullptr && size > 0) {
-        text[0] = '\0';
-    }
-    return 0;
 }
