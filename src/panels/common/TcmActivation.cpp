@@ -64,6 +64,15 @@ std::optional<TcmActivationSource> TcmActivationSourceOf(int testTypeCode) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> TcmActivationOffsetOf(DWORD structId) {
+    for (const tcm_activation::Row& row : tcm_activation::kRows) {
+        if (row.source.structId == structId) {
+            return row.source.offset;
+        }
+    }
+    return std::nullopt;
+}
+
 BYTE ReadMuxRecord(CUpdateDataStruct& data, DWORD structId, MuxRecordBytes& bytes, BYTE force) {
     using tcm_activation::Read;
     using U = CUpdateDataStruct;

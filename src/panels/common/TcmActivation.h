@@ -21,6 +21,9 @@ struct TcmActivationSource {
 // The record and byte of a test type code; empty for codes on no multiplexed rate.
 std::optional<TcmActivationSource> TcmActivationSourceOf(int testTypeCode);
 
+// The activation byte's offset in the multiplex record of a struct id; empty for other ids.
+std::optional<std::size_t> TcmActivationOffsetOf(DWORD structId);
+
 // The largest multiplex record (STM_MUX_CONFIG) as bytes.
 inline constexpr std::size_t kMuxRecordBytes = 167;
 using MuxRecordBytes = std::array<BYTE, kMuxRecordBytes>;

@@ -1,5 +1,7 @@
 #include "src/panels/measure/MeasurementPanels.h"
 
+#include "src/app/HalfPageFactory.h"
+#include "src/panels/measure/BitsConfig.h"
 #include "src/panels/measure/PulseMask.h"
 #include "src/panels/measure/TelecomMeasurementPanels.h"
 
@@ -7,4 +9,5 @@ void RegisterMeasurementPanels() {
     // One line per panel family; each installs its panel ids.
     RegisterPulseMaskPanel();
     RegisterTelecomMeasurementPanels();
+    RegisterBitsConfigStep();
 }

@@ -4,6 +4,7 @@
 #include "src/panels/sonet/SonetCommandPanels.h"
 #include "src/panels/sonet/SonetPathOverheadPanels.h"
 #include "src/panels/sonet/SonetResultPanels.h"
+#include "src/panels/sonet/SonetTcmPanels.h"
 #include "src/panels/sonet/SonetTransportOverheadPanels.h"
 
 void RegisterSonetPanels() {
@@ -12,4 +13,5 @@ void RegisterSonetPanels() {
     RegisterSonetPathOverheadPanels();
     RegisterSonetCommandPanels();
     RegisterSonetResultPanels();
+    RegisterSonetTcmPanels();
 }

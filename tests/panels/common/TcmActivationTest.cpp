@@ -44,6 +44,16 @@ TEST(TcmActivationTable, RecordAndByteByTestType) {
     }
 }
 
+// The multiplex items: the byte of the record named by a struct id.
+TEST(TcmActivationTable, ByteByStructId) {
+    for (const Case& c : kCases) {
+        EXPECT_EQ(panels::TcmActivationOffsetOf(c.structId), c.offset) << c.structId;
+    }
+    for (DWORD id : {DWORD{0}, DWORD{31}, DWORD{36}, DWORD{93}, DWORD{100}, DWORD{121}}) {
+        EXPECT_FALSE(panels::TcmActivationOffsetOf(id).has_value()) << id;
+    }
+}
+
 TEST(TcmActivationTable, ReadsTheByteOfTheRateForcedWhenConnected) {
     uds_test::FakeLink link;
     uds_test::RecordingRequests requests;
