@@ -12,6 +12,7 @@
 #include "src/panels/sonet/TCMAnalyserDlg.h"
 #include "src/panels/sonet/TcmAnalyserResource.h"
 #include "tests/panels/sonet/SonetTcmTestSupport.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <algorithm>
 #include <string>
@@ -22,52 +23,9 @@ namespace sonet_tcm_factory_layout_test {
 constexpr ui::DialogTemplate kTelecomTemplate{9233, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
 // The telecom page and the main window's child list, as a sub-page sees them.
-class TcmTelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TcmTelecomPage : public test_support::FakeTelecomPage {
 public:
-    TcmTelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& child) { return child.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-    bool IsChild(int dialogId, CWnd* window) const {
-        return std::find(children.begin(), children.end(), std::make_pair(dialogId, window)) !=
-               children.end();
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
+    TcmTelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 class SonetTcmFactoryLayoutTest : public sonet_tcm_test_support::TcmPanelFixture {
