@@ -15,6 +15,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
@@ -129,41 +130,6 @@ protected:
     SubPage host;
 };
 
-// Every visible control lies inside the half and overlaps no other.
-inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
-    RECT own{};
-    panel.GetWindowRect(&own);
-    EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
-    EXPECT_EQ(own.bottom - own.top, height) << what;
-    struct Box {
-        int id;
-        RECT rect;
-    };
-    std::vector<Box> boxes;
-    for (const ui::ControlTemplate& control : panel.Template().controls) {
-        CWnd* window = panel.GetDlgItem(control.id);
-        if (window == nullptr || !window->HasVisibleStyle()) {
-            continue;
-        }
-        RECT rect{};
-        window->GetWindowRect(&rect);
-        rect = {rect.left - own.left, rect.top - own.top, rect.right - own.left,
-                rect.bottom - own.top};
-        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= CzvtHalfPageBase::kWidth &&
-                    rect.bottom <= height)
-            << what << ": control " << control.id << " outside the half";
-        boxes.push_back({control.id, rect});
-    }
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const RECT& p = boxes[a].rect;
-            const RECT& q = boxes[b].rect;
-            const bool overlap =
-                p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << what << ": controls " << boxes[a].id << " and " << boxes[b].id
-                                  << " overlap";
-        }
-    }
-}
+using panel_test_support::ExpectTidyLayout;
 
 } // namespace measure_test_support
