@@ -29,8 +29,10 @@
 #include <string>
 #include <vector>
 
+class IReportWriter;
 class Inventory;
 class Logger;
+struct ReportRequest;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -417,6 +419,13 @@ public:
         return m_inventory.get();
     }
 
+    // --- Report writer (src/data/ReportWriterHook.h)
+    // The one writer of this data layer (null until the host defaults are first written, or
+    // when no factory is installed).
+    IReportWriter* GetReportWriter() const;
+    // 0 when there is no writer or the report could not be written, else 1.
+    BYTE SaveReport(ReportRequest request);
+
     // --- Naming mode
     // ------------------------------------------------------------------------------ The module's
     // wording setting, which the pages read when they are initialised: 1 SDH wording
@@ -610,6 +619,10 @@ private:
     std::atomic<WORD> m_apiMinor{1};
     std::array<Storage, uds::kPlaceCount> m_storage;
     mutable std::mutex m_lock; // the records cached without a channel and the lists
+    // Made with the host defaults; kept across openings.
+    void CreateReportWriter();
+    mutable std::mutex m_reportWriterLock;
+    std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
     std::atomic<DWORD> m_clientIdCounter{1};
     std::atomic<BYTE> m_allPushed{1};
