@@ -399,6 +399,10 @@ public:
     // 255 without logger; else the logger's answer (2 with the entry, 1 fetching, 0 none).
     BYTE GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry);
     std::shared_ptr<Logger> GetLogger(DWORD logger) const;
+    // How logger times are shown: 1 the time since the test started, else the event's date and
+    // time. The user settings page sets it.
+    BYTE GetLoggerTimeStampMode() const;
+    void SetLoggerTimeStampMode(BYTE mode);
     void DeleteLoggers();
     // Set while the connection closes: no new logger is made.
     void SetClosing(bool closing) {
@@ -621,6 +625,7 @@ private:
     mutable std::mutex m_lock; // the records cached without a channel and the lists
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
+    std::atomic<BYTE> m_loggerTimeStampMode{0};
     mutable std::mutex m_reportWriterLock;
     std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;

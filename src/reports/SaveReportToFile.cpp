@@ -86,6 +86,9 @@ void SaveReportToFile::StoreRange(const ReportRequest& request) {
 void SaveReportToFile::Dispatch(const ReportRequest& request) {
     switch (request.kind) {
     case ReportKind::Logger:
+        m_strReportPath = request.path;
+        WriteLoggerReport(request.test);
+        break;
     case ReportKind::Setting:
     case ReportKind::Stat:
     case ReportKind::SmartModeAlarmScan:

@@ -29,6 +29,16 @@ public:
     // Reads the user profile (not forced) and takes its unit-location and user-field texts.
     void RefreshProfile();
 
+    // --- Reports and their headers (test 1 or 2; only the low byte is read)
+    // The events of the test's logger from the first index up to the last (exclusive).
+    void WriteLoggerReport(DWORD test);
+    // Title, test name, profile texts, start time, test setup and the event columns.
+    void WriteLoggerHeader(DWORD test);
+    // Title and print time of the Smart Mode/alarm scan report.
+    void WriteSmartModeHeader();
+    // The "Test Setup:" line of the test, into the stream of the header that calls it.
+    void WriteRudiVuvup(std::ostream& stream, DWORD test);
+
     // --- Line layout shared by every section
     // Blanks around the text up to `width`, the larger half before it; a text as wide or wider
     // is left as it is.
@@ -47,6 +57,13 @@ public:
                                     DWORD second, double rate);
     // One report line and its line end.
     static void WriteLine(std::ostream& stream, const RkString& line);
+    // The label padded to 23 characters, then the value.
+    static void WriteLabelledLine(std::ostream& stream, const RkString& label,
+                                  const RkString& value);
+    // "-===...===-", 84 characters.
+    static void WriteSeparatorLine(std::ostream& stream);
+    // A text centred in `width`, as a line.
+    static void WriteCentredLine(std::ostream& stream, const RkString& text, int width);
 
     // Opens the report path for appending; a failure is remembered for the request's answer.
     bool OpenForAppend(std::ofstream& stream);

@@ -84,7 +84,7 @@ TEST_F(SaveReportToFileEntryTest, WriteReportNeverEmptiesTheFile) {
     EXPECT_TRUE(writer->WriteReport(Request(0, 5), 1));
     EXPECT_EQ(Read(), "earlier report\r\n");
     EXPECT_TRUE(writer->WriteReport(Request(0, 1), 0));
-    EXPECT_EQ(Read(), "earlier report\r\n");
+    EXPECT_EQ(Read().rfind("earlier report\r\n\r\n", 0), 0u);
     EXPECT_EQ(std::string(writer->ReportPath().c_str()), path);
 }
 
@@ -131,7 +131,7 @@ TEST_F(SaveReportToFileEntryTest, ASectionThatCannotOpenTheFileIsAFailure) {
     EXPECT_FALSE(writer->OpenForAppend(stream));
     writer->CloseSection(stream);
 
-    writer->WriteReport(Request(1, 1), 0);
+    writer->WriteReport(Request(1, 2), 0);
     ASSERT_TRUE(writer->OpenForAppend(stream));
     SaveReportToFile::WriteLine(stream, "line");
     writer->CloseSection(stream);
