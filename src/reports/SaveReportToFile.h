@@ -34,6 +34,11 @@ public:
     void WriteLoggerReport(DWORD test);
     // Title, test name, profile texts, start time, test setup and the event columns.
     void WriteLoggerHeader(DWORD test);
+    // Title, test name, profile texts, test timer and print time, start time, test setup.
+    void WriteSettingHeader(DWORD test);
+    // The same for the signal test report of signal 0 to 6 (DS1, DS3, STS-1, E1, E3, STM-0,
+    // E4), centred in 90 columns, without the test setup.
+    void WriteSignalTestHeader(DWORD signal, DWORD test);
     // Title and print time of the Smart Mode/alarm scan report.
     void WriteSmartModeHeader();
     // The "Test Setup:" line of the test, into the stream of the header that calls it.
@@ -95,6 +100,8 @@ public:
     BYTE m_nSmartModePathNumbering = 0;
 
 private:
+    // The legend, timer and start lines that the setting and signal headers share.
+    void WriteTimerLines(std::ostream& stream, DWORD test);
     void Dispatch(const ReportRequest& request);
     void StoreRange(const ReportRequest& request);
 

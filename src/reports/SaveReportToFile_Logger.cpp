@@ -7,6 +7,7 @@
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/reports/ReportTestSetupTexts.h"
 #include "src/reports/SaveReportToFile.h"
+#include "src/text/ConfigDialogTexts.h"
 #include "src/text/ReportLabelTexts.h"
 
 #include <cstring>
@@ -124,6 +125,73 @@ void SaveReportToFile::WriteLoggerHeader(DWORD test) {
     columns += Centred(g_strEventReportColumns.Text(5), 10);
     columns += Centred(g_strEventReportColumns.Text(6), 8);
     WriteLine(stream, columns);
+    WriteSeparatorLine(stream);
+    WriteLine(stream, "");
+    CloseSection(stream);
+}
+
+void SaveReportToFile::WriteTimerLines(std::ostream& stream, DWORD test) {
+    using namespace save_report_to_file_logger;
+    const TestFields fields = ReadTest(*m_pData, test);
+    const std::tm local = LocalNow();
+    // "yy-mm-dd" stands over the print date when the timer text is 11 characters long.
+    WriteLine(stream, std::string(50, ' ') + "yy-mm-dd");
+    RkString label(Title(12));
+    PadRight(label, kHeaderLabelWidth);
+    const ULONGLONG seconds = fields.timeMs / 1000;
+    RkString timer;
+    timer.Format("%s%dd:%02d:%02d:%02d     Printed on %02d-%02d-%02d at %02d:%02d:%02d",
+                 label.c_str(), static_cast<int>(seconds / 86400),
+                 static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
+                 static_cast<int>(seconds % 60), local.tm_year % 100, local.tm_mon + 1,
+                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    WriteLine(stream, timer);
+    char started[64] = {};
+    m_pData->GetTargetClock()->FormatText(fields.start, started);
+    WriteLabelledLine(stream, Title(13), started);
+}
+
+void SaveReportToFile::WriteSettingHeader(DWORD test) {
+    using namespace save_report_to_file_logger;
+    const TestFields fields = ReadTest(*m_pData, test);
+    std::ofstream stream;
+    if (!OpenForAppend(stream)) {
+        return;
+    }
+    WriteLine(stream, "");
+    WriteCentredLine(stream, Title(8), kReportWidth);
+    WriteCentredLine(stream, fields.name, kReportWidth);
+    WriteLine(stream, "");
+    WriteLabelledLine(stream, Title(10), m_strUserField);
+    WriteLabelledLine(stream, g_strInformationCaptions.Text(4), m_strUnitLocation);
+    WriteTimerLines(stream, test);
+    WriteRudiVuvup(stream, test);
+    WriteSeparatorLine(stream);
+    WriteLine(stream, "");
+    CloseSection(stream);
+}
+
+void SaveReportToFile::WriteSignalTestHeader(DWORD signal, DWORD test) {
+    using namespace save_report_to_file_logger;
+    constexpr int kSignalWidth = 90;
+    constexpr DWORD kSignalCount = 7;
+    constexpr DWORD kSdhTitles = 19;
+    const TestFields fields = ReadTest(*m_pData, test);
+    std::ofstream stream;
+    if (!OpenForAppend(stream)) {
+        return;
+    }
+    // A signal without a title gets an empty one rather than another table item.
+    RkString title;
+    if (signal < kSignalCount) {
+        title = Title(m_pData->IsSdhNaming() ? signal + kSdhTitles : signal);
+    }
+    WriteCentredLine(stream, title, kSignalWidth);
+    WriteCentredLine(stream, fields.name, kSignalWidth);
+    WriteLine(stream, "");
+    WriteLabelledLine(stream, Title(10), m_strUserField);
+    WriteLabelledLine(stream, g_strInformationCaptions.Text(4), m_strUnitLocation);
+    WriteTimerLines(stream, test);
     WriteSeparatorLine(stream);
     WriteLine(stream, "");
     CloseSection(stream);
