@@ -77,16 +77,28 @@ TargetInfoModel::TargetInfoModel() : SystemModel(CTargetInfoOpcode::kOpcode) {
         records::StampRecord(*k.record, bytes.data());
         kindRecords[k.getKind] = bytes;
     }
+    // A main board the host's tables know, with one FPGA, and its manufacturing record: serial
+    // text and module type 3 (the kind of module the application serves).
     TARGET_BOARD_INFO board = Stamped<TARGET_BOARD_INFO>();
-    std::memcpy(board.boardName, "Main board", 10);
+    std::memcpy(board.boardName, "MAIN_CTRL", 9);
     const BYTE software[5] = {3, 1, 0, 7, 'b'};
     std::memcpy(board.softwareVersion, software, sizeof software);
+    std::memcpy(board.versionText, "SN004711", 8);
     boards.push_back(board);
     TARGET_FPGA_INFO fpga = Stamped<TARGET_FPGA_INFO>();
-    std::memcpy(fpga.boardName, "Main board", 10);
-    std::memcpy(fpga.fpgaName, "Framer", 6);
+    std::memcpy(fpga.boardName, "MAIN_CTRL", 9);
+    std::memcpy(fpga.fpgaName, "FRAMER", 6);
     fpga.fpgaVersion = 123;
     fpgas.push_back(fpga);
+    VELKORA_MANUFACTURING_INFO main = Stamped<VELKORA_MANUFACTURING_INFO>();
+    std::memcpy(main.bytes6, "SIM00001", 8);
+    main.word14 = 3;
+    for (const system_models::KindEntry& k : system_models::kKinds) {
+        if (k.record == &records::DescOf<VELKORA_MANUFACTURING_INFO>()) {
+            kindRecords[k.getKind].assign(reinterpret_cast<const BYTE*>(&main),
+                                          reinterpret_cast<const BYTE*>(&main) + sizeof main);
+        }
+    }
 }
 
 const records::RecordDesc* TargetInfoModel::KindRecord(BYTE getKind) {

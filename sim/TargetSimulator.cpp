@@ -149,7 +149,7 @@ void TargetSimulator::Restart() {
 
 void TargetSimulator::ForgetSessionLocked() {
     m_ackQueue.clear();
-    m_inFlight.reset();
+    m_inFlight.clear();
     m_hostSettings = HostSessionSettings{};
 }
 
@@ -216,20 +216,41 @@ FrameKind TargetSimulator::KindOfCommand(BYTE code) {
 }
 
 void TargetSimulator::Loop(platform::Thread& thread) {
-    BYTE datagram[4096];
+    // Datagrams are read a batch at a time, as a unit's network interface hands them over.
+    constexpr std::size_t kBatch = 16;
+    constexpr std::size_t kRoom = 4096;
+    std::vector<BYTE> room(kBatch * kRoom);
+    platform::ReceivedDatagram batch[kBatch];
     while (!thread.StopRequested()) {
         const DWORD wait = RunTimers();
         if (m_socket.WaitReadable(wait) != platform::SocketWait::Readable) {
             continue;
         }
         for (;;) {
-            std::size_t received = 0;
-            std::uint32_t from = 0;
-            std::uint16_t fromPort = 0;
-            if (m_socket.ReceiveFrom(datagram, sizeof datagram, received, from, fromPort) != 0) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                batch[i] = platform::ReceivedDatagram{room.data() + i * kRoom, kRoom};
+            }
+            std::size_t taken = 0;
+            if (m_socket.ReceiveMany(batch, kBatch, taken) != 0 || taken == 0) {
                 break;
             }
-            Receive(datagram, std::min(received, sizeof datagram), from, fromPort);
+            {
+                std::lock_guard guard(m_lock);
+                m_keeping = true;
+            }
+            for (std::size_t i = 0; i < taken; ++i) {
+                Receive(static_cast<const BYTE*>(batch[i].buffer),
+                        std::min(batch[i].received, kRoom), batch[i].fromAddress,
+                        batch[i].fromPort);
+            }
+            {
+                std::lock_guard guard(m_lock);
+                m_keeping = false;
+                SendKeptLocked();
+            }
+            if (taken < kBatch) {
+                break;
+            }
         }
     }
 }
@@ -304,20 +325,26 @@ DWORD TargetSimulator::RunTimers() {
             SocketSendLocked(m_heldOut->bytes);
             m_heldOut.reset();
         }
-        if (m_inFlight && m_inFlight->dueMs <= now) {
-            if (m_inFlight->sendsLeft > 0) {
-                --m_inFlight->sendsLeft;
+        bool givenUp = false;
+        for (auto it = m_inFlight.begin(); it != m_inFlight.end();) {
+            if (it->dueMs > now) {
+                ++it;
+            } else if (it->sendsLeft > 0) {
+                --it->sendsLeft;
                 ++m_resends;
-                Log("resending data frame " + std::to_string(m_inFlight->sequence));
-                m_inFlight->dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
-                TransmitLocked(m_inFlight->frame);
+                Log("resending data frame " + std::to_string(it->sequence));
+                it->dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+                TransmitLocked(it->frame);
+                ++it;
             } else {
                 ++m_givenUp;
-                Log("data frame " + std::to_string(m_inFlight->sequence) +
-                    " never acknowledged: given up");
-                m_inFlight.reset();
-                StartNextLocked();
+                Log("data frame " + std::to_string(it->sequence) + " never acknowledged: given up");
+                it = m_inFlight.erase(it);
+                givenUp = true;
             }
+        }
+        if (givenUp) {
+            StartNextLocked();
         }
         auto consider = [&](std::uint64_t at) {
             wait = std::min<std::uint64_t>(wait, at > now ? at - now : 1);
@@ -333,8 +360,8 @@ DWORD TargetSimulator::RunTimers() {
                 consider((*held)->dueMs);
             }
         }
-        if (m_inFlight) {
-            consider(m_inFlight->dueMs);
+        for (const InFlight& f : m_inFlight) {
+            consider(f.dueMs);
         }
     }
     for (const Datagram& d : take) {
@@ -347,6 +374,7 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
                              WORD fromPort) {
     DataHandler handler;
     std::optional<ReceivedData> passOn;
+    std::optional<Bytes> ackOwed;
     UnitHandler unitHandler;
     Bytes unitFrame;
     {
@@ -380,8 +408,8 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
         if (protocol != 3) {
             const std::size_t before = m_received.size();
             m_datagramSize = size;
-            HandleSession(protocol, upper, upperSize);
             handler = m_protocolHandlers[protocol] ? m_protocolHandlers[protocol] : m_handler;
+            HandleSession(protocol, upper, upperSize, static_cast<bool>(handler), ackOwed);
             if (m_received.size() > before && handler) {
                 passOn = m_received.back();
             }
@@ -392,6 +420,11 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
     }
     if (passOn) {
         handler(*this, *passOn);
+    }
+    if (ackOwed) {
+        // A frame is acknowledged once it was handled: the replies it gave go first.
+        std::lock_guard guard(m_lock);
+        SendAckLocked(ackOwed->data());
     }
 }
 
@@ -497,7 +530,8 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
     }
 }
 
-void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size) {
+void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size,
+                                    bool deferAck, std::optional<Bytes>& ackOwed) {
     if (size < target_simulator::kSessionSize || frame[0] < target_simulator::kSessionSize ||
         frame[0] > size) {
         ++m_malformed;
@@ -526,8 +560,10 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         if (m_logger) {
             Log("host acknowledged " + std::to_string(acked));
         }
-        if (m_inFlight && m_inFlight->sequence == acked) {
-            m_inFlight.reset();
+        const auto it = std::find_if(m_inFlight.begin(), m_inFlight.end(),
+                                     [acked](const InFlight& f) { return f.sequence == acked; });
+        if (it != m_inFlight.end()) {
+            m_inFlight.erase(it);
             StartNextLocked();
         }
         return;
@@ -551,22 +587,10 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         if (m_faults.dropAcks > 0) {
             --m_faults.dropAcks;
             Log("acknowledgement of " + std::to_string(sequence) + " dropped (fault)");
+        } else if (deferAck && !duplicate) {
+            ackOwed.emplace(frame, frame + target_simulator::kSessionSize);
         } else {
-            Bytes ack(target_simulator::kPidSize + target_simulator::kSessionSize);
-            ack[0] = target_simulator::kPidSize;
-            ack[1] = 2;
-            ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
-            ack[3] = static_cast<BYTE>(m_sendCounter++);
-            std::copy(frame, frame + target_simulator::kSessionSize,
-                      ack.begin() + target_simulator::kPidSize);
-            ack[target_simulator::kPidSize] = target_simulator::kSessionSize;
-            if (m_faults.sessionIdOverride >= 0) {
-                ack[target_simulator::kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
-            }
-            ack[target_simulator::kPidSize + 2] |= target_simulator::kAck;
-            std::copy(frame + 4, frame + 8, ack.begin() + target_simulator::kPidSize + 8);
-            ++m_acksSent;
-            TransmitLocked(ack);
+            SendAckLocked(frame);
         }
     }
     if (!duplicate) {
@@ -579,9 +603,28 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     }
 }
 
+void TargetSimulator::SendAckLocked(const BYTE* sessionHeader) {
+    Bytes ack(target_simulator::kPidSize + target_simulator::kSessionSize);
+    ack[0] = target_simulator::kPidSize;
+    ack[1] = 2;
+    ack[2] = static_cast<BYTE>(m_sendCounter >> 8);
+    ack[3] = static_cast<BYTE>(m_sendCounter++);
+    std::copy(sessionHeader, sessionHeader + target_simulator::kSessionSize,
+              ack.begin() + target_simulator::kPidSize);
+    ack[target_simulator::kPidSize] = target_simulator::kSessionSize;
+    if (m_faults.sessionIdOverride >= 0) {
+        ack[target_simulator::kPidSize + 1] = static_cast<BYTE>(m_faults.sessionIdOverride);
+    }
+    ack[target_simulator::kPidSize + 2] |= target_simulator::kAck;
+    std::copy(sessionHeader + 4, sessionHeader + 8, ack.begin() + target_simulator::kPidSize + 8);
+    ++m_acksSent;
+    TransmitLocked(ack);
+}
+
 Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                                           const Bytes& payload) {
-    Bytes f(target_simulator::kPidSize + target_simulator::kSessionSize, 0);
+    constexpr std::size_t kHeaders = target_simulator::kPidSize + target_simulator::kSessionSize;
+    Bytes f(kHeaders + payload.size(), 0);
     f[0] = target_simulator::kPidSize;
     f[1] = protocol;
     f[2] = static_cast<BYTE>(m_sendCounter >> 8);
@@ -593,7 +636,7 @@ Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD seque
     s[2] = flags;
     target_simulator::PutBe32(s + 4, sequence);
     target_simulator::PutBe32(s + 8, acked);
-    f.insert(f.end(), payload.begin(), payload.end());
+    std::copy(payload.begin(), payload.end(), f.begin() + kHeaders);
     return f;
 }
 
@@ -629,24 +672,34 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
 }
 
 void TargetSimulator::StartNextLocked() {
-    if (m_inFlight || m_ackQueue.empty()) {
-        return;
+    // The host takes a frame numbered below one it already has as a repeat, so a frame resent
+    // after a later one got through is lost. Replies may take that chance (the request that
+    // waits for a lost one fails visibly); any other frame goes alone, so that its resend is
+    // never overtaken.
+    while (!m_ackQueue.empty()) {
+        const bool reply = m_ackQueue.front().reply;
+        const bool aloneInFlight = !m_inFlight.empty() && !m_inFlight.front().reply;
+        if (reply ? aloneInFlight || m_inFlight.size() >= kMaxRepliesInFlight
+                  : !m_inFlight.empty()) {
+            return;
+        }
+        Queued next = std::move(m_ackQueue.front());
+        m_ackQueue.pop_front();
+        InFlight f;
+        f.sequence = m_nextSend++;
+        f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
+                                     next.payload);
+        f.sendsLeft = m_hostSettings.retries;
+        f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+        f.reply = reply;
+        m_inFlight.push_back(std::move(f));
+        if (m_faults.dropOutgoingData > 0) {
+            --m_faults.dropOutgoingData;
+            Log("data frame " + std::to_string(m_inFlight.back().sequence) + " not sent (fault)");
+            continue;
+        }
+        TransmitLocked(m_inFlight.back().frame);
     }
-    Queued next = std::move(m_ackQueue.front());
-    m_ackQueue.pop_front();
-    InFlight f;
-    f.sequence = m_nextSend++;
-    f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
-                                 next.payload);
-    f.sendsLeft = m_hostSettings.retries;
-    f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
-    m_inFlight = std::move(f);
-    if (m_faults.dropOutgoingData > 0) {
-        --m_faults.dropOutgoingData;
-        Log("data frame " + std::to_string(m_inFlight->sequence) + " not sent (fault)");
-        return;
-    }
-    TransmitLocked(m_inFlight->frame);
 }
 
 bool TargetSimulator::SendDataLocked(BYTE protocol, const Bytes& payload, bool ackRequest) {
@@ -761,8 +814,30 @@ bool TargetSimulator::WireSendLocked(const Bytes& datagram) {
 }
 
 bool TargetSimulator::SocketSendLocked(const Bytes& datagram) {
-    return m_hostPort != 0 &&
-           m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0;
+    if (m_hostPort == 0) {
+        return false;
+    }
+    if (m_keeping) {
+        m_kept.push_back(Kept{datagram, m_hostAddress, m_hostPort});
+        return true;
+    }
+    return m_socket.SendTo(datagram.data(), datagram.size(), m_hostAddress, m_hostPort) == 0;
+}
+
+void TargetSimulator::SendKeptLocked() {
+    constexpr std::size_t kMostPerCall = 64;
+    std::vector<platform::SentDatagram> out;
+    for (std::size_t first = 0; first < m_kept.size(); first += kMostPerCall) {
+        out.clear();
+        for (std::size_t i = first; i < std::min(m_kept.size(), first + kMostPerCall); ++i) {
+            const Kept& d = m_kept[i];
+            out.push_back(
+                platform::SentDatagram{d.bytes.data(), d.bytes.size(), d.address, d.port});
+        }
+        std::size_t sent = 0;
+        m_socket.SendMany(out.data(), out.size(), sent);
+    }
+    m_kept.clear();
 }
 
 bool TargetSimulator::HasSession() {

@@ -141,6 +141,8 @@ public:
     static constexpr DWORD kReorderHoldMs = 50;
     // Frames waiting for their turn to be acknowledged; beyond this the oldest is dropped.
     static constexpr std::size_t kMaxQueuedFrames = 1024;
+    // Replies that may await their acknowledgements at once: one per wait slot of the host.
+    static constexpr std::size_t kMaxRepliesInFlight = 10;
 
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
@@ -174,9 +176,11 @@ public:
     // not, and never resends it; false without a session.
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
-    // the host's settings made that the default; such frames go one at a time, each resent with
-    // the host's retries and time-out until it is acknowledged; a reply to a waiting request
-    // (`reply`) goes ahead of the frames still waiting. False without a session.
+    // the host's settings made that the default, and resends it with the host's retries and
+    // time-out until it is acknowledged. A reply to a waiting request (`reply`) goes ahead of the
+    // frames still waiting, and up to kMaxRepliesInFlight replies await their acknowledgements
+    // together; any other frame goes alone, once nothing else awaits one. False without a
+    // session.
     bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
@@ -219,6 +223,7 @@ private:
         DWORD sequence = 0;
         DWORD sendsLeft = 0;
         std::uint64_t dueMs = 0;
+        bool reply = false;
     };
     struct Queued {
         BYTE protocol = 0;
@@ -236,12 +241,19 @@ private:
     // Puts a datagram on the wire through the random faults.
     bool WireSendLocked(const Bytes& datagram);
     bool SocketSendLocked(const Bytes& datagram);
+    // Sends what was kept while a batch of datagrams was taken, in one call.
+    void SendKeptLocked();
     // Draws the fault for one datagram: 0 none, 1 loss, 2 duplicate, 3 reorder, 4 delay.
     int DrawLocked(const FaultRates& rates);
     void Loop(platform::Thread& thread);
     void Handle(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
     void HandleCommand(const BYTE* cmd, std::size_t size);
-    void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size);
+    // Takes a session frame; the acknowledgement it asks for is sent at once, or, when
+    // `deferAck` is set and the frame is new, left in `ackOwed` (its session header) for the
+    // caller to send once the frame was handled.
+    void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size, bool deferAck,
+                       std::optional<Bytes>& ackOwed);
+    void SendAckLocked(const BYTE* sessionHeader);
     bool TransmitLocked(const Bytes& datagram);
     Bytes SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                              const Bytes& payload);
@@ -252,6 +264,15 @@ private:
     platform::Thread m_thread;
 
     std::mutex m_lock;
+    // While the simulator's thread takes a batch of datagrams, what it sends is kept and sent
+    // together once the batch is done.
+    struct Kept {
+        Bytes bytes;
+        std::uint32_t address = 0;
+        WORD port = 0;
+    };
+    bool m_keeping = false;
+    std::vector<Kept> m_kept;
     Logger m_logger;
     DataHandler m_handler;
     std::array<DataHandler, 5> m_protocolHandlers;
@@ -285,7 +306,7 @@ private:
 
     HostSessionSettings m_hostSettings;
     std::deque<Queued> m_ackQueue;
-    std::optional<InFlight> m_inFlight;
+    std::deque<InFlight> m_inFlight; // in the order sent
     DWORD m_resends = 0;
     DWORD m_givenUp = 0;
 

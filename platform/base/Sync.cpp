@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 
 namespace platform {
@@ -29,9 +30,26 @@ Event::Event(bool manualReset, bool initiallySet)
 Event::~Event() = default;
 
 void Event::Set() {
-    std::lock_guard guard(m_lock);
-    m_set = true;
-    for (EventWaiter* waiter : m_waiters) {
+    // The waiters are woken outside the lock: a woken thread takes it at once to unregister,
+    // and would otherwise sleep again until this thread let go of it.
+    constexpr std::size_t kInPlace = 4;
+    std::array<std::shared_ptr<EventWaiter>, kInPlace> few;
+    std::vector<std::shared_ptr<EventWaiter>> many;
+    {
+        std::lock_guard guard(m_lock);
+        m_set = true;
+        if (m_waiters.size() <= kInPlace) {
+            std::copy(m_waiters.begin(), m_waiters.end(), few.begin());
+        } else {
+            many = m_waiters;
+        }
+    }
+    for (const auto& waiter : few) {
+        if (waiter) {
+            waiter->Notify();
+        }
+    }
+    for (const auto& waiter : many) {
         waiter->Notify();
     }
 }
@@ -46,6 +64,68 @@ bool Event::IsSet() const {
     return m_set;
 }
 
+namespace sync_deferred {
+
+thread_local DeferredSets* t_deferred = nullptr;
+
+} // namespace sync_deferred
+
+DeferredSets::DeferredSets() : m_outer(sync_deferred::t_deferred == nullptr) {
+    if (m_outer) {
+        sync_deferred::t_deferred = this;
+    }
+}
+
+DeferredSets::~DeferredSets() {
+    if (m_outer) {
+        Flush();
+        sync_deferred::t_deferred = nullptr;
+    }
+}
+
+void DeferredSets::Flush() {
+    // Swapped out first: the work may note more, which the next round does.
+    std::vector<std::shared_ptr<Event>> events;
+    std::vector<std::function<void()>> work;
+    while (!m_events.empty() || !m_work.empty()) {
+        events.swap(m_events);
+        work.swap(m_work);
+        for (const auto& event : events) {
+            event->Set();
+        }
+        for (const auto& w : work) {
+            w();
+        }
+        events.clear();
+        work.clear();
+    }
+    // The buffers are kept for the next batch.
+    m_events.swap(events);
+    m_work.swap(work);
+}
+
+void SetSoon(std::shared_ptr<Event> event) {
+    if (!event) {
+        return;
+    }
+    if (sync_deferred::t_deferred != nullptr) {
+        sync_deferred::t_deferred->m_events.push_back(std::move(event));
+    } else {
+        event->Set();
+    }
+}
+
+void RunSoon(std::function<void()> work) {
+    if (!work) {
+        return;
+    }
+    if (sync_deferred::t_deferred != nullptr) {
+        sync_deferred::t_deferred->m_work.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
 WaitResult Event::Wait(std::uint32_t timeoutMs) {
     Event* self = this;
     return WaitForAny(&self, 1, timeoutMs) == 0 ? WaitResult::Signaled : WaitResult::Timeout;
@@ -55,7 +135,8 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
-    EventWaiter waiter;
+    const auto shared = std::make_shared<EventWaiter>();
+    EventWaiter& waiter = *shared;
     const auto unregister = [&](std::size_t upTo) {
         for (std::size_t i = 0; i < upTo; ++i) {
             if (events[i] == nullptr) {
@@ -63,7 +144,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
             }
             std::lock_guard guard(events[i]->m_lock);
             auto& waiters = events[i]->m_waiters;
-            waiters.erase(std::remove(waiters.begin(), waiters.end(), &waiter), waiters.end());
+            waiters.erase(std::remove(waiters.begin(), waiters.end(), shared), waiters.end());
         }
     };
     for (;;) {
@@ -84,7 +165,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
                 }
                 taken = static_cast<int>(i);
             } else {
-                event->m_waiters.push_back(&waiter);
+                event->m_waiters.push_back(shared);
                 ++registered;
             }
         }

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -66,9 +68,37 @@ private:
     mutable std::mutex m_lock;
     bool m_manualReset;
     bool m_set;
-    // Threads waiting on this event (each possibly on several events at once).
-    std::vector<EventWaiter*> m_waiters;
+    // Threads waiting on this event (each possibly on several events at once). Shared, so that
+    // Set can wake them after letting go of the lock, when a waiter may already have left.
+    std::vector<std::shared_ptr<EventWaiter>> m_waiters;
 };
+
+// While one lives on a thread, SetSoon and RunSoon on that thread only note the event or the
+// work, and what was noted is done when it ends: the events set in the order noted, then the
+// work run. A thread that waits for several of the events in turn then wakes once, and wakes
+// before the work is done. A receive thread holds one over each batch of datagrams it reads.
+class DeferredSets {
+public:
+    DeferredSets();
+    ~DeferredSets();
+    DeferredSets(const DeferredSets&) = delete;
+    DeferredSets& operator=(const DeferredSets&) = delete;
+    // Does what was noted so far.
+    void Flush();
+
+private:
+    friend void SetSoon(std::shared_ptr<Event> event);
+    friend void RunSoon(std::function<void()> work);
+
+    std::vector<std::shared_ptr<Event>> m_events;
+    std::vector<std::function<void()>> m_work;
+    bool m_outer;
+};
+
+// Sets `event` now, or when the thread's DeferredSets ends.
+void SetSoon(std::shared_ptr<Event> event);
+// Runs `work` now, or when the thread's DeferredSets ends.
+void RunSoon(std::function<void()> work);
 
 inline constexpr int kWaitTimeout = -1;
 

@@ -222,6 +222,91 @@ int UdpSocket::ReceiveFrom(void* buffer, std::size_t capacity, std::size_t& rece
     }
 }
 
+int UdpSocket::SendMany(const SentDatagram* datagrams, std::size_t count, std::size_t& sent) {
+    sent = 0;
+    if (m_fd < 0) {
+        return EBADF;
+    }
+    constexpr std::size_t kMost = 64;
+    if ((datagrams == nullptr && count != 0) || count > kMost) {
+        return EINVAL;
+    }
+    mmsghdr headers[kMost] = {};
+    iovec parts[kMost] = {};
+    sockaddr_in to[kMost] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (datagrams[i].data == nullptr && datagrams[i].size != 0) {
+            return EINVAL;
+        }
+        to[i] = udp_socket::MakeAddress(datagrams[i].address, datagrams[i].port);
+        parts[i].iov_base = const_cast<void*>(datagrams[i].data);
+        parts[i].iov_len = datagrams[i].size;
+        headers[i].msg_hdr.msg_iov = &parts[i];
+        headers[i].msg_hdr.msg_iovlen = 1;
+        headers[i].msg_hdr.msg_name = &to[i];
+        headers[i].msg_hdr.msg_namelen = sizeof to[i];
+    }
+    while (sent < count) {
+        const int done =
+            ::sendmmsg(m_fd, headers + sent, static_cast<unsigned>(count - sent), MSG_NOSIGNAL);
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        for (int i = 0; i < done; ++i, ++sent) {
+            if (headers[sent].msg_len != datagrams[sent].size) {
+                return EMSGSIZE;
+            }
+        }
+    }
+    return 0;
+}
+
+int UdpSocket::ReceiveMany(ReceivedDatagram* datagrams, std::size_t count, std::size_t& taken) {
+    taken = 0;
+    if (m_fd < 0) {
+        return EBADF;
+    }
+    constexpr std::size_t kMost = 64;
+    if (datagrams == nullptr || count == 0 || count > kMost) {
+        return EINVAL;
+    }
+    mmsghdr headers[kMost] = {};
+    iovec parts[kMost] = {};
+    sockaddr_in from[kMost] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (datagrams[i].buffer == nullptr && datagrams[i].capacity != 0) {
+            return EINVAL;
+        }
+        parts[i].iov_base = datagrams[i].buffer;
+        parts[i].iov_len = datagrams[i].capacity;
+        headers[i].msg_hdr.msg_iov = &parts[i];
+        headers[i].msg_hdr.msg_iovlen = 1;
+        headers[i].msg_hdr.msg_name = &from[i];
+        headers[i].msg_hdr.msg_namelen = sizeof from[i];
+    }
+    for (;;) {
+        // MSG_TRUNC makes each length the datagram's full length even when it was cut off.
+        const int got = ::recvmmsg(m_fd, headers, static_cast<unsigned>(count),
+                                   MSG_TRUNC | MSG_DONTWAIT, nullptr);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        for (int i = 0; i < got; ++i) {
+            datagrams[i].received = headers[i].msg_len;
+            datagrams[i].fromAddress = from[i].sin_addr.s_addr;
+            datagrams[i].fromPort = ntohs(from[i].sin_port);
+        }
+        taken = static_cast<std::size_t>(got);
+        return 0;
+    }
+}
+
 SocketWait UdpSocket::WaitReadable(std::uint32_t timeoutMs) {
     if (m_fd < 0) {
         return SocketWait::Error;

@@ -45,6 +45,24 @@ bool IsUnreachableError(int error);
 
 enum class SocketWait { Readable, Timeout, Woken, Error };
 
+// One datagram of a batch to send.
+struct SentDatagram {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+};
+
+// One datagram of a batch: where it goes, and what arrived.
+struct ReceivedDatagram {
+    void* buffer = nullptr;
+    std::size_t capacity = 0;
+    // The datagram's full length: more than `capacity` when it was cut off.
+    std::size_t received = 0;
+    std::uint32_t fromAddress = 0;
+    std::uint16_t fromPort = 0;
+};
+
 class UdpSocket {
 public:
     UdpSocket() = default;
@@ -73,6 +91,12 @@ public:
     int ReceiveFrom(void* buffer, std::size_t capacity, std::size_t& received,
                     std::uint32_t& fromAddress, std::uint16_t& fromPort);
 
+    // Sends `count` datagrams in one call (at most 64), each to its own address and port; `sent`
+    // tells how many went whole. 0 when all did, else the error of the first that did not.
+    int SendMany(const SentDatagram* datagrams, std::size_t count, std::size_t& sent);
+    // Takes up to `count` waiting datagrams in one call without blocking, into the buffers the
+    // entries name; `taken` tells how many. EAGAIN (and none taken) when none waits.
+    int ReceiveMany(ReceivedDatagram* datagrams, std::size_t count, std::size_t& taken);
     // Waits until a datagram (or an error) is waiting, `timeoutMs` of the platform clock pass
     // (kInfinite waits for ever), or Wake is called. Wakes made before the wait end it at once;
     // several Wakes not yet seen by a wait count as one.

@@ -1,45 +1,61 @@
 #include "src/app/MainWindowDataLayer.h"
 
 #include "src/app/Travik200App.h"
-#include "src/core/Trace.h"
-#include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsFirmwareFlash.h"
+#include "src/data/UdsInventorySource.h"
 #include "src/link/RkConnection.h"
-#include "src/link/UDPBridgeCommand.h"
 
 #include <cstring>
-#include <mutex>
+#include <string>
 
 namespace main_window_data_layer {
 
 class UdsDataLayer final : public app::MainWindowDataLayer {
 public:
-    UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit) : m_uds(uds), m_liveUnit(liveUnit) {}
-    ~UdsDataLayer() override { UdsDataLayer::CloseConnection(); }
+    UdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit)
+        : m_uds(uds), m_liveUnit(liveUnit), m_inventorySource(uds), m_firmwareFlash(uds) {
+        // The inventory reads the target-information family; the same-target check reads the
+        // inventory.
+        m_uds.SetInventorySource(&m_inventorySource);
+        // The firmware families go into the registry before the link opens: its receive thread
+        // reads the registry without a lock.
+        m_firmwareFlash.RegisterFamilies();
+        m_uds.SetFirmwareFlash(&m_firmwareFlash);
+    }
+    ~UdsDataLayer() override {
+        UdsDataLayer::CloseConnection();
+        m_uds.DetachConnection();
+        m_uds.SetInventorySource(nullptr);
+        m_uds.SetFirmwareFlash(nullptr);
+    }
 
     void SetReceiveBuffer(RkConnection* connection) override {
-        m_connection = connection;
-        if (connection != nullptr) {
-            connection->SetStatusCallback(&UdsDataLayer::OnStatus, this);
+        if (connection != m_connection) {
+            m_uds.DetachConnection();
+            m_link.reset();
+            m_connection = connection;
+            if (connection != nullptr) {
+                m_link = std::make_unique<uds::ConnectionLink>(*connection, &m_liveUnit);
+            }
+        }
+        if (m_link) {
+            m_uds.SetReceiveBuffer(m_link.get());
         }
     }
 
     BYTE OpenConnection() override {
-        m_uds.InitRecordDefaults();
-        if (m_liveUnit == 0 || m_connection == nullptr) {
+        if (!m_link) {
+            m_uds.InitRecordDefaults();
             return 1;
         }
-        if (m_connection->GetSessionHandle() == nullptr) {
-            m_connection->ApplySettings();
-            if (const BYTE power = AskForPower(); power != 1) {
-                return power;
-            }
-            const int result = m_connection->Open(RkConnection::kSessionMask);
-            if (result != 0) {
-                return 12;
-            }
+        // Offline the data layer only sets its defaults; live, whatever the result, what it
+        // opened is closed again by CloseConnection.
+        m_opened = m_opened || m_liveUnit != 0;
+        const BYTE result = m_uds.OpenConnection();
+        if (m_connection->GetSessionHandle() != nullptr) {
             if (const CTravik200App* app = AfxGetTravikApp()) {
                 if (app->m_nRetries >= 0) {
                     m_connection->SetRetries(static_cast<DWORD>(app->m_nRetries));
@@ -49,49 +65,37 @@ public:
                 }
             }
         }
-        if (m_connection->GetSessionHandle() == nullptr) {
-            m_liveUnit = 0;
-            return 12;
-        }
-        m_link = std::make_unique<uds::ConnectionLink>(*m_connection);
-        m_uds.SetLink(m_link.get());
-        if (CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance()) {
-            m_bound = dispatcher->BindCallback(&m_uds, m_connection->GetSessionHandle());
-        } else {
-            TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
-        }
-        return 1;
+        return result;
     }
 
     bool CloseConnection() override {
-        m_uds.StopPolling();
-        if (m_connection != nullptr) {
-            m_connection->ClearStatusCallback();
-            if (m_connection->GetSessionHandle() != nullptr) {
-                m_connection->Close(RkConnection::kSessionMask, true);
-            }
+        // Offline nothing was opened: the connection's layers are left as they are.
+        if (m_opened) {
+            m_opened = false;
+            return m_uds.CloseConnection();
         }
-        if (m_bound && CUDSDispatcher::Exists()) {
-            CUDSDispatcher::GetInstance()->UnbindCallback(&m_uds);
-        }
-        m_bound = false;
-        m_uds.SetLink(nullptr);
-        m_link.reset();
         return true;
     }
 
     void InitRecordDefaults() override { m_uds.InitRecordDefaults(); }
     BYTE IsValid() override { return m_uds.IsValid(); }
-    // The inventory is not read from the target yet: the module serves this program.
-    DWORD ModuleKind() override { return 3; }
+    // The main board's module type (0 when the target does not tell).
+    DWORD ModuleKind() override {
+        DWORD type = 0;
+        return m_uds.GetVersionInfoWord(type) == 1 ? type : 0;
+    }
     bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
-        return false;
+        return m_uds.GetVersionCount(reinterpret_cast<char*>(block.data())) == 1;
     }
-    std::string FpgaVersion() override { return {}; }
-    void ReadModuleBlock(BYTE* block) override { std::memcpy(block, m_moduleBlock, 76); }
-    void SetModuleBlock(const BYTE* block) override { std::memcpy(m_moduleBlock, block, 76); }
+    std::string FpgaVersion() override {
+        char text[16] = {};
+        m_uds.GetBoardVersionEntry(text, sizeof text);
+        return text;
+    }
+    void ReadModuleBlock(BYTE* block) override { m_uds.GetCachedVersionWords(block); }
+    void SetModuleBlock(const BYTE* block) override { m_uds.SetCachedVersionWords(block); }
 
     BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) override {
         if (structId >= uds::kChannelCount) {
@@ -116,8 +120,8 @@ public:
     BYTE SetTargetTime(DWORD seconds, int zone, BYTE dst) override {
         return m_uds.SetTargetTime(seconds, zone, dst);
     }
-    BYTE SetSystemManagerTimeout(DWORD) override { return 1; }
-    BYTE DisableSystemManagerOption() override { return 1; }
+    BYTE SetSystemManagerTimeout(DWORD ms) override { return m_uds.SetSystemManagerTimeout(ms); }
+    BYTE DisableSystemManagerOption() override { return m_uds.DisableSystemManagerOption(); }
     BYTE RequestAutoDetectionResult() override {
         m_uds.RequestRecord(203);
         return 1;
@@ -127,62 +131,20 @@ public:
         m_uds.SetUpdateCallback(callback, userData);
     }
     void SetDialogCallback(UDSCallback callback, void* userData) override {
-        std::lock_guard lock(m_dialogLock);
-        m_dialogCallback = callback;
-        m_dialogUserData = userData;
+        m_uds.SetDialogCallback(callback, userData);
     }
     void SetSmartModeCallback(UDSCallback callback, void* userData) override {
         m_uds.SetSmartModeCallback(callback, userData);
     }
 
 private:
-    // A power-managed unit grants power before the session opens: 1 granted, 15 refused, 16 and
-    // 12 when the unit link cannot be used.
-    BYTE AskForPower() {
-        if (!m_connection->NeedsLinkLayer()) {
-            return 1;
-        }
-        const int opened = m_connection->Open(RkConnection::kLinkMask);
-        if (opened != 0) {
-            return opened == -1 ? 16 : 12;
-        }
-        auto* bridge =
-            dynamic_cast<UDPBridgeCommand*>(m_connection->GetLayer(RkConnection::kUnitCommands));
-        BYTE grant = 0;
-        if (bridge == nullptr || bridge->SendBridgeCommand19(&grant) != 0) {
-            m_connection->Close(RkConnection::kLinkMask, true);
-            return 16;
-        }
-        if (grant == 0) {
-            m_connection->Close(RkConnection::kLinkMask, true);
-            return 15;
-        }
-        return 1;
-    }
-
-    // The connection's watchdog reports a change of the link: the data layer is valid again only
-    // when the link came back to the same unit (no identity to compare yet: any unit counts).
-    static void OnStatus(void* context, BYTE linkUp) {
-        auto* self = static_cast<UdsDataLayer*>(context);
-        self->m_uds.SetValid(linkUp != 0 ? 1 : 0);
-        if (linkUp != 0) {
-            self->m_uds.InvalidateAllRecords();
-        }
-        std::lock_guard lock(self->m_dialogLock);
-        if (self->m_dialogCallback != nullptr) {
-            self->m_dialogCallback(self->m_dialogUserData, linkUp, nullptr);
-        }
-    }
-
     CUpdateDataStruct& m_uds;
     BYTE& m_liveUnit;
     RkConnection* m_connection = nullptr;
     std::unique_ptr<uds::ConnectionLink> m_link;
-    bool m_bound = false;
-    BYTE m_moduleBlock[76] = {};
-    std::mutex m_dialogLock;
-    UDSCallback m_dialogCallback = nullptr;
-    void* m_dialogUserData = nullptr;
+    uds::TargetInventorySource m_inventorySource;
+    uds::OpcodeFirmwareFlash m_firmwareFlash;
+    bool m_opened = false;
 };
 
 } // namespace main_window_data_layer

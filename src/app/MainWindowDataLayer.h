@@ -54,8 +54,8 @@ public:
     virtual void SetSmartModeCallback(UDSCallback callback, void* userData) = 0;
 };
 
-// The shipped form. The opening is the link part the window relies on: communication settings,
-// transport and session layers, the dispatcher binding and the status callback.
+// The shipped form: the data layer's own opening and closing over the application's connection,
+// whose online byte is the application's live-unit byte.
 std::unique_ptr<MainWindowDataLayer> MakeUdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit);
 
 } // namespace app

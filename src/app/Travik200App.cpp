@@ -5,9 +5,11 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "src/app/MainWindow.h"
+#include "src/core/Trace.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
+#include "src/objects/ObjectClasses.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -105,6 +107,11 @@ bool CTravik200App::Prepare() {
     m_pConnection->SetTransportOption(1);
     CreateMacroAPI(&m_hMacro, &travik200_app::MacroError, nullptr, nullptr);
     CUDSDispatcher::Exists();
+    // The factory knows every object class before an opening lists the target's objects.
+    static const bool classesRegistered = RegisterObjectClasses();
+    if (!classesRegistered) {
+        TraceMsg("Not every object class could be registered");
+    }
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
         AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
                       MB_OK);

@@ -4,6 +4,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
+#include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
 #include "src/link/OpcodeHeader.h"
 
@@ -82,6 +83,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     }
     DeleteLoggers();
     m_pollingThread.StopAndJoin();
+    DeleteObjectManager();
     for (UDSChannel& channel : m_channels) {
         while (channel.clients != nullptr) {
             UDSClient* client = channel.clients;
@@ -144,6 +146,7 @@ void CUpdateDataStruct::SetUpdateCallback(UDSCallback callback, void* userData) 
 }
 
 void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) {
+    std::lock_guard<std::mutex> guard(m_dialogLock);
     m_dialogCallback = callback;
     m_dialogUserData = userData;
 }
@@ -327,11 +330,4 @@ BYTE CUpdateDataStruct::ShutdownTarget() {
 BYTE CUpdateDataStruct::RebootTarget() {
     uds::Call call;
     return Ask(uds::Request::RebootTargetAPI, call);
-}
-
-BYTE CUpdateDataStruct::GetVersionInfo(char* text, DWORD size) {
-    if (text != nullptr && size > 0) {
-        text[0] = '\0';
-    }
-    return 0;
 }

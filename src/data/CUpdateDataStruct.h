@@ -32,6 +32,7 @@
 class IReportWriter;
 class Inventory;
 class Logger;
+class ObjectManagerH;
 struct ReportRequest;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
@@ -141,9 +142,9 @@ public:
     BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving);
     BYTE ShutdownTarget();
     BYTE RebootTarget();
-    // Version texts come from the inventory, which the connection opening creates; without one
-    // the answer is 0.
-    BYTE GetVersionInfo(char* text, DWORD size);
+    // The module's assembly serial number (the main board's manufacturing text, at most 8
+    // characters); 0 without inventory or manufacturing record. A reload reads the record again.
+    BYTE GetVersionInfo(char* text, DWORD size, BYTE reload = 0);
     TimeStampValue* GetTargetClock() { return m_targetClock.get(); }
     void GetAPIVersion(WORD& major, WORD& minor) const;
     void SetAPIVersion(WORD major, WORD minor);
@@ -196,6 +197,10 @@ public:
     // A PM selection: the test, the two selection words and the interval word.
     bool SelectPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);
     bool GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);
+    // The pages' form: the test, the page's signal record (its selection words at bytes 10 and
+    // 14) and the standard code.
+    bool SelectPMData(DWORD test, const void* record, DWORD kind);
+    bool GetPMData(DWORD test, const void* record, DWORD kind);
     BYTE RequestPMData(PM_DATA& record, BYTE wait);
     // The number of entries and one entry's reference count (0 when no entry matches).
     DWORD PMRequestCount() const;
@@ -283,6 +288,23 @@ public:
     BYTE OpenConnection();
     // Undoes the opening in reverse; always true.
     bool CloseConnection();
+    // The object manager an opening made (null while closed or offline).
+    ObjectManagerH* GetObjectManager() const;
+    // The connection's session settings (acknowledgement default, retry count, retry time-out
+    // in ms); false without a session layer.
+    bool GetConnectionInfo(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const;
+    // The connection's state word; 0 without a connection.
+    DWORD GetConnectionStateWord() const;
+    // The connection's outage list (three words each); false without a connection or room.
+    bool GetPendingRequests(DWORD* words, DWORD capacity) const;
+    // Kept blocks that neither send nor notify: the 76-byte target identification and the
+    // 240-byte texts of the lock dialog.
+    static constexpr DWORD kVersionWordsSize = 76;
+    static constexpr DWORD kTargetInfoTextSize = 240;
+    void SetCachedVersionWords(const BYTE* block);
+    void GetCachedVersionWords(BYTE* block) const;
+    void SetCachedTargetInfo(const BYTE* block);
+    void GetCachedTargetInfo(BYTE* block) const;
     // The connection's status callback (watchdog thread).
     static int OnConnectionState(void* context, BYTE up);
     // The target identity and installed versions at opening, and whether the target that came
@@ -294,7 +316,9 @@ public:
         std::string name; // at most 63 characters
         DWORD code = 0;
     };
-    // Where the identity and versions come from (the inventory's tables).
+    // Where the identity and versions come from; without a reader, the inventory's tables as the
+    // opening built them (the main board's manufacturing text and module type, and one entry
+    // per board), so that the check after a reconnection sends nothing over the link.
     using VersionReader =
         std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
     void SetVersionReader(VersionReader reader);
@@ -419,9 +443,31 @@ public:
     // Made at each connection opening, deleted at closing.
     void CreateInventory();
     void DeleteInventory();
+    bool ReadInventoryVersions(std::string& identity, std::vector<InstalledVersion>& versions);
     Inventory* GetInventory() const {
         return m_inventory.get();
     }
+    // The inventory's version information; each answers 0 (a count 0) without an inventory.
+    // The boards (a reload builds them again) and the next board, whose index 0 rebuilds the
+    // FPGA tables.
+    BYTE GetVersionEntryCount(DWORD& count, BYTE reload);
+    BYTE GetNextVersionEntry(DWORD& index, uds::BoardEntry& entry);
+    // The next FPGA of a board kind.
+    BYTE GetVersionEntry(DWORD& index, DWORD boardKind, uds::FpgaEntry& entry);
+    // The first board of a kind.
+    BYTE FindVersionEntry(DWORD boardKind, uds::BoardEntry& entry);
+    // The version text of the main board's first FPGA (the main board is the first of the kinds
+    // 0, 7 and 8 that the target has).
+    BYTE GetBoardVersionEntry(char* text, DWORD size);
+    // The next package (PKG1 to PKG4 that the target has).
+    BYTE GetPackageVersion(DWORD& index, uds::PackageEntry& entry);
+    BYTE GetNextPackageEntry(DWORD& index, uds::PackageEntry& entry) {
+        return GetPackageVersion(index, entry);
+    }
+    // 48 bytes: the module's version as "%d.%d.%d" (bytes 0-23) and "%d.%d.%d.%d" (24-47).
+    BYTE GetVersionCount(char* text);
+    // The main board's module type.
+    BYTE GetVersionInfoWord(DWORD& type);
 
     // --- Report writer (src/data/ReportWriterHook.h)
     // The one writer of this data layer (null until the host defaults are first written, or
@@ -490,6 +536,8 @@ public:
     BYTE TargetNetManageInfoCmd0API(const char* first, const char* second);
     BYTE TargetNetManageInfoCmd1API(const char* text);
     BYTE TargetNetManageInfoCmd2API(const char* first, const char* second, const char* third);
+    // Reads the target's network-management text list (the text is not sent: the command has
+    // none); offline 1.
     BYTE TargetNetManageInfoCmd0bAPI(const char* text);
     BYTE TargetFMSCmd5API(const char* text, BYTE value, DWORD word);
     BYTE TargetFMSCmd6API(const char* text);
@@ -555,6 +603,8 @@ private:
     void WriteRestoreDefault(uds::Accessor accessor, const Target& target);
     BYTE Command(uds::Request request);
     BYTE RunHook(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
+    template <typename Record>
+    BYTE GetTargetList(const uds::AccessorRow& row, uds::Args& args, std::vector<BYTE>& kept);
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE* PlaceSlot(uds::Place place, DWORD slot, DWORD& size);
     BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
@@ -564,6 +614,11 @@ private:
     // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
     void ReleaseFreqOffset(int test);
     BYTE Forward(uds::Request request, uds::Call& call);
+    // Opening: the analysers' timing-slip words to 0, and the object manager polled with the
+    // records; closing deletes it again.
+    void ClearSlipWords();
+    void CreateObjectManager();
+    void DeleteObjectManager();
     // Smart Mode.
     BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
                         const CacheFix& before = {});
@@ -610,6 +665,7 @@ private:
     uds::Services m_noServices;
     std::atomic<uds::Services*> m_services{&m_noServices};
     DWORD m_constructionWord;
+    std::mutex m_dialogLock; // the dialog callback pair, also while it is called
     UDSCallback m_dialogCallback = nullptr;
     void* m_dialogUserData = nullptr;
     std::atomic<UDSCallback> m_updateCallback{nullptr};
@@ -636,6 +692,8 @@ private:
     std::atomic<bool> m_objectManager{false};
     std::mutex m_objectPollLock;
     std::function<void()> m_pollObjects;
+    mutable std::mutex m_objectModelLock;
+    std::unique_ptr<ObjectManagerH> m_objectModel;
     std::array<UDSChannel, uds::kChannelCount> m_channels;
     std::array<WORD, uds::kChannelCount> m_lockOwner{};
     platform::Event m_taskStop{true, false};
@@ -655,6 +713,7 @@ private:
     std::mutex m_firmwareLock;
     std::unique_ptr<FirmwareFiles> m_firmwareFiles;
     std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
+    std::mutex m_inventoryLock; // the inventory pointer, read by the reconnection check
     std::unique_ptr<Inventory> m_inventory;
     std::atomic<int> m_namingMode{0};
     mutable std::mutex m_loggerLock;
@@ -674,12 +733,13 @@ private:
     std::atomic<BYTE> m_scanFinished{0};
     std::atomic<BYTE> m_demoRunning{0};
     std::array<BYTE, 25> m_sdsConfig{};
-    uds::ResourceOwnership m_ownership{}; // under m_lock
-    // Lists and counters kept beside the cache.
-    void* m_boardList = nullptr;
-    void* m_fpgaList = nullptr;
-    BYTE m_boardCount = 0;
-    BYTE m_fpgaCount = 0;
+    uds::ResourceOwnership m_ownership{};                      // under m_lock
+    std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
+    std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
+    // Lists and counters kept beside the cache (the board and FPGA records as last read, one
+    // behind the other).
+    std::vector<BYTE> m_boardRecords;
+    std::vector<BYTE> m_fpgaRecords;
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
     std::array<DWORD, 16> m_atmRxWords{};

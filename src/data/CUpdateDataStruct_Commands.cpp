@@ -6,6 +6,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/OpcodeHeader.h"
+#include "src/opcodes/CNetManageInfoOpcode.h"
 
 #include <algorithm>
 #include <cstring>
@@ -579,8 +580,13 @@ BYTE CUpdateDataStruct::TargetNetManageInfoCmd2API(const char* first, const char
     return SendTexts(uds::Request::TargetNetManageInfoCmd2API, {first, second, third});
 }
 
-BYTE CUpdateDataStruct::TargetNetManageInfoCmd0bAPI(const char* text) {
-    return SendTexts(uds::Request::TargetNetManageInfoCmd0bAPI, {text});
+BYTE CUpdateDataStruct::TargetNetManageInfoCmd0bAPI(const char* /*text*/) {
+    // The family's command carries no text: it reads the target's text list, which nothing
+    // keeps.
+    NET_MANAGE_TEXT_NODE first;
+    uds::Call call;
+    call.record = &first;
+    return Forward(uds::Request::TargetNetManageInfoCmd0bAPI, call);
 }
 
 BYTE CUpdateDataStruct::TargetFMSCmd5API(const char* text, BYTE value, DWORD word) {

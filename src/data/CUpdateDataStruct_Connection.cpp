@@ -3,6 +3,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
+#include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
@@ -86,6 +87,17 @@ constexpr Registration kFamilies[] = {
 };
 static_assert(std::size(kFamilies) == 40);
 
+// The analysers' timing-slip words: the host default marks them unset until a target runs.
+constexpr struct {
+    uds::Place place;
+    DWORD offset;
+} kSlipWords[] = {
+    {uds::Place::DS1Analyser, 160},
+    {uds::Place::E1Analyser, 203},
+    {uds::Place::DS3Analyser, 180},
+    {uds::Place::E3Analyser, 133},
+};
+
 void StatusCallback(void* context, BYTE up) {
     CUpdateDataStruct::OnConnectionState(context, up);
 }
@@ -111,6 +123,7 @@ bool CUpdateDataStruct::DetachConnection() {
 }
 
 BYTE CUpdateDataStruct::ClearDialogCallback() {
+    std::lock_guard<std::mutex> guard(m_dialogLock);
     m_dialogCallback = nullptr;
     m_dialogUserData = nullptr;
     return 0;
@@ -127,6 +140,8 @@ void CUpdateDataStruct::StoreInstalledVersions() {
     m_installedVersions.clear();
     if (m_versionReader) {
         m_versionReader(m_storedIdentity, m_installedVersions);
+    } else {
+        ReadInventoryVersions(m_storedIdentity, m_installedVersions);
     }
 }
 
@@ -136,15 +151,21 @@ BYTE CUpdateDataStruct::IsSameTarget() {
     std::vector<InstalledVersion> versions;
     if (m_versionReader) {
         m_versionReader(identity, versions);
+    } else {
+        ReadInventoryVersions(identity, versions);
     }
     if (identity != m_storedIdentity) {
         return 0;
     }
+    // Two boards of one kind share a code: an entry matches a stored one with the same code and
+    // the same text, not merely the first of its code.
     for (const InstalledVersion& current : versions) {
-        const auto stored = std::find_if(
-            m_installedVersions.begin(), m_installedVersions.end(),
-            [&current](const InstalledVersion& entry) { return entry.code == current.code; });
-        if (stored == m_installedVersions.end() || stored->name != current.name) {
+        const auto stored =
+            std::find_if(m_installedVersions.begin(), m_installedVersions.end(),
+                         [&current](const InstalledVersion& entry) {
+                             return entry.code == current.code && entry.name == current.name;
+                         });
+        if (stored == m_installedVersions.end()) {
             return 0;
         }
     }
@@ -162,9 +183,10 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     } else {
         self->m_sameTarget.store(0);
     }
-    const UDSCallback dialog = self->m_dialogCallback;
-    if (dialog != nullptr) {
-        return dialog(self->m_dialogUserData, up, nullptr);
+    // Held through the call: once the window has cleared its callback no call to it runs.
+    std::lock_guard<std::mutex> guard(self->m_dialogLock);
+    if (self->m_dialogCallback != nullptr) {
+        return self->m_dialogCallback(self->m_dialogUserData, up, nullptr);
     }
     return 1;
 }
@@ -324,8 +346,92 @@ BYTE CUpdateDataStruct::OpenConnection() {
         GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delay), 1);
     }
     StoreInstalledVersions();
+    ClearSlipWords();
+    CreateObjectManager();
     StartPolling();
+    // The synchronizer lists the target's objects only once polling can refresh them.
+    if (RkObjectConnection* objects = connection->ObjectConnection()) {
+        std::lock_guard<std::mutex> guard(m_objectModelLock);
+        if (m_objectModel) {
+            m_objectModel->CreateSynchronizationObject(objects);
+        }
+    }
     return result;
+}
+
+void CUpdateDataStruct::ClearSlipWords() {
+    for (const auto& word : update_data_struct_connection::kSlipWords) {
+        std::unique_lock<std::mutex> guard = LockPlace(word.place);
+        Storage& storage = m_storage[static_cast<std::size_t>(word.place)];
+        for (DWORD slot = 0; slot < storage.slots; ++slot) {
+            if (word.offset + 4 <= storage.slotSize) {
+                std::memset(storage.Slot(slot) + word.offset, 0, 4);
+            }
+        }
+    }
+}
+
+void CUpdateDataStruct::CreateObjectManager() {
+    DeleteObjectManager();
+    auto manager = std::make_unique<ObjectManagerH>();
+    ObjectManagerH* raw = manager.get();
+    {
+        std::lock_guard<std::mutex> guard(m_objectModelLock);
+        m_objectModel = std::move(manager);
+    }
+    AttachObjectManager([raw] { raw->PollObjects(); }, raw->GetRefreshPeriod());
+}
+
+void CUpdateDataStruct::DeleteObjectManager() {
+    // Nothing polls the objects from here on; the manager stops receiving as it goes.
+    DetachObjectManager();
+    std::unique_ptr<ObjectManagerH> manager;
+    {
+        std::lock_guard<std::mutex> guard(m_objectModelLock);
+        manager = std::move(m_objectModel);
+    }
+    manager.reset();
+}
+
+bool CUpdateDataStruct::GetConnectionInfo(BYTE& ackDefault, DWORD& retries,
+                                          DWORD& timeoutMs) const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr && connection->SessionSettings(ackDefault, retries, timeoutMs);
+}
+
+DWORD CUpdateDataStruct::GetConnectionStateWord() const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr ? connection->StateWord() : 0;
+}
+
+bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
+    const uds::Connection* connection = m_connection.load();
+    return connection != nullptr && connection->PendingList(words, capacity);
+}
+
+void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(m_versionWords.data(), block, m_versionWords.size());
+}
+
+void CUpdateDataStruct::GetCachedVersionWords(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(block, m_versionWords.data(), m_versionWords.size());
+}
+
+void CUpdateDataStruct::SetCachedTargetInfo(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(m_targetInfoTexts.data(), block, m_targetInfoTexts.size());
+}
+
+void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
+}
+
+ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
+    std::lock_guard<std::mutex> guard(m_objectModelLock);
+    return m_objectModel.get();
 }
 
 bool CUpdateDataStruct::CloseConnection() {
@@ -337,7 +443,7 @@ bool CUpdateDataStruct::CloseConnection() {
     DeleteLoggers();
     DeleteInventory();
     m_targetClock = std::make_unique<TimeStampValue>(nullptr);
-    DetachObjectManager();
+    DeleteObjectManager();
     if (uds::Connection* connection = m_connection.load()) {
         connection->ClearStatusCallback();
         if (connection->NeedsLinkLayer()) {

@@ -98,6 +98,8 @@ BYTE CUpdateDataStruct::HasVersionCode(DWORD code) {
     std::vector<InstalledVersion> versions;
     if (m_versionReader) {
         m_versionReader(identity, versions);
+    } else {
+        ReadInventoryVersions(identity, versions);
     }
     for (const InstalledVersion& version : versions) {
         if (version.code == code) {
@@ -198,6 +200,7 @@ WORD CUpdateDataStruct::UpdateTargetFirmware(const std::string& folder, WORD kin
         return 0;
     }
     flash->RegisterFamilies();
+    flash->SetProgress(progress, context);
     const std::string applicationPath = base + application;
     const std::string fpgaPath = base + fpga;
     const auto fpgaOnly = [&]() -> WORD {

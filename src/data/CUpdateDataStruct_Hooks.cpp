@@ -3,6 +3,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/OpcodeHeader.h"
+#include "src/opcodes/CTargetInfoOpcode.h"
 
 #include <cstring>
 #include <vector>
@@ -49,6 +50,40 @@ int LinkMsgSlot(DWORD packed) {
 }
 
 } // namespace update_data_struct_hooks
+
+template <typename Record>
+BYTE CUpdateDataStruct::GetTargetList(const uds::AccessorRow& row, uds::Args& args,
+                                      std::vector<BYTE>& kept) {
+    // The family hands out a node list; the callers get the records one behind the other, kept
+    // here until the next read of the same list.
+    std::vector<BYTE> records;
+    BYTE result = 1;
+    if (IsConnected()) {
+        ListNode<Record> first;
+        uds::Call call;
+        call.record = &first;
+        result = Ask(row.request, call);
+        if (result == 1) {
+            const ListNode<Record>* node = &first;
+            for (DWORD i = 0; i < call.extra && node != nullptr; ++i) {
+                const auto* bytes = reinterpret_cast<const BYTE*>(&node->record);
+                records.insert(records.end(), bytes, bytes + sizeof(Record));
+                node = node->next.get();
+            }
+        } else {
+            TraceMsg("Error with %s", uds::RequestName(row.request));
+        }
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    kept = std::move(records);
+    if (args.head != nullptr) {
+        *args.head = kept.empty() ? nullptr : kept.data();
+    }
+    if (args.count != nullptr) {
+        *args.count = static_cast<BYTE>(kept.size() / sizeof(Record));
+    }
+    return result;
+}
 
 BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& row,
                                 uds::Args& args) {
@@ -385,9 +420,11 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetEventTypeList:
     case A::GetEventType:
     case A::GetActiveAlarm:
-    case A::GetSysLog:
     case A::GetTargetBoardInfo:
-    case A::GetTargetFPGAInfo: {
+        return GetTargetList<TARGET_BOARD_INFO>(row, args, m_boardRecords);
+    case A::GetTargetFPGAInfo:
+        return GetTargetList<TARGET_FPGA_INFO>(row, args, m_fpgaRecords);
+    case A::GetSysLog: {
         // The list nodes belong to their families' list functions; the data layer keeps the
         // head it was given and asks for a new list when connected.
         if (IsConnected()) {

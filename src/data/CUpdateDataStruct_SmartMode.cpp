@@ -7,6 +7,7 @@
 #include "src/link/OpcodeHeader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,8 @@ inline constexpr WORD kLowOrderPath = 168;
 inline constexpr WORD kPathSelection = 170;
 inline constexpr WORD kScanConfig = 171;
 inline constexpr WORD kTestCase = 38;
+inline constexpr WORD kVt15Mux = 197;
+inline constexpr DWORD kVt15MuxSize = 25;
 inline constexpr WORD kLastPosition = 191;
 inline constexpr const char* kSectionTrace = "Vurn  Inc. SONET/SDH section trace test message";
 inline constexpr const char* kPathTrace = "Vurn  Inc. SONET/SDH path trace test message";
@@ -528,6 +531,17 @@ void CUpdateDataStruct::DemoTestCase() {
     }
     uds::PutWord32(testCase, 0, 98);
     PlayRecord(sm::kTestCase, testCase, sizeof testCase);
+    if (!noPath) {
+        // The VT1.5 multiplex record names the selected tributary as one channel index.
+        BYTE mux[sm::kVt15MuxSize] = {};
+        ReadCache(sm::kVt15Mux, 0, mux, sizeof mux);
+        uds::PutWord32(mux, 0, sm::kVt15MuxSize);
+        uds::PutWord16(mux, 17, 3);
+        const int group = static_cast<std::int16_t>(uds::Word16(selection, 10));
+        const int member = static_cast<std::int16_t>(uds::Word16(selection, 12));
+        uds::PutWord32(mux, 8, static_cast<DWORD>((group - 1) * 4 + member - 1));
+        PlayRecord(sm::kVt15Mux, mux, sizeof mux);
+    }
     BYTE config[uds::kScanConfigSize] = {};
     uds::PutWord32(config, 0, uds::kScanConfigSize);
     uds::PutWord16(config, 4, 2);

@@ -460,16 +460,29 @@ bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selecti
         std::memcpy(record, entry->record, kPmSize);
     }
     if (!IsConnected()) {
-        // The demonstration answers at once: zero counters and the interval's availability
-        // mask in both mask words.
+        // The demonstration answers at once: version 1, zero counters and the interval's
+        // availability mask in both mask words (the record's last two).
         const DWORD mask = IntervalMask(interval);
-        PutWord(record + 41, mask);
-        PutWord(record + 45, mask);
+        record[4] = 1;
+        PutWord(record + 161, mask);
+        PutWord(record + 165, mask);
         const Target cache = TargetOf(179, 0);
         CopyIn(cache, record);
         UpdateCallback(nullptr, this, 179, record, kPmSize);
     }
     return true;
+}
+
+bool CUpdateDataStruct::SelectPMData(DWORD test, const void* record, DWORD kind) {
+    using update_data_struct_subscriptions::Word;
+    const auto* bytes = static_cast<const BYTE*>(record);
+    return bytes != nullptr && SelectPMData(test, Word(bytes + 10), Word(bytes + 14), kind);
+}
+
+bool CUpdateDataStruct::GetPMData(DWORD test, const void* record, DWORD kind) {
+    using update_data_struct_subscriptions::Word;
+    const auto* bytes = static_cast<const BYTE*>(record);
+    return bytes != nullptr && GetPMData(test, Word(bytes + 10), Word(bytes + 14), kind);
 }
 
 bool CUpdateDataStruct::GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {

@@ -162,6 +162,16 @@ DWORD Inventory::GetBoardCount(BYTE force) {
     return static_cast<DWORD>(m_boards.size());
 }
 
+bool Inventory::BoardsLoaded() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_boardsLoaded;
+}
+
+std::vector<uds::BoardEntry> Inventory::Boards() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_boards;
+}
+
 bool Inventory::LoadFpgas() {
     for (auto& list : m_fpgas) {
         list.clear();

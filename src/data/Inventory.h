@@ -86,6 +86,10 @@ public:
     BYTE GetFirstVersionTexts(char* shortText, char* longText);
     BYTE GetSecondVersionTexts(char* shortText, char* longText);
     DWORD GetBoardCount(BYTE force);
+    // Whether the board table was built complete.
+    bool BoardsLoaded();
+    // The board table as built, without reading anything.
+    std::vector<uds::BoardEntry> Boards();
     // Index 0 also rebuilds the FPGA tables.
     BYTE GetNextBoard(DWORD& index, uds::BoardEntry& entry);
     BYTE GetNextFpga(DWORD& index, DWORD boardKind, uds::FpgaEntry& entry);

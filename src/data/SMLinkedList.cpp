@@ -2,8 +2,10 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/SmartMode.h"
+#include "src/text/SmartModeTexts.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace sm_linked_list {
 
@@ -14,6 +16,40 @@ int Members(BYTE type) {
 }
 
 inline constexpr WORD kLastPosition = 191;
+inline constexpr const char* kPlaceholder = "n/a";
+
+// Whether the target both supports and applies a label: `bit` of the low bytes of the support
+// and applicability masks.
+bool Shown(const BYTE* record, DWORD supportAt, DWORD bit) {
+    DWORD support = 0;
+    DWORD applicable = 0;
+    std::memcpy(&support, record + supportAt, 4);
+    std::memcpy(&applicable, record + supportAt + 4, 4);
+    return (support & applicable & bit) != 0;
+}
+
+// The item of the path signal label tables for a C2 value.
+std::size_t C2Item(BYTE c2) {
+    switch (c2) {
+    case 0x00:
+    case 0x01:
+    case 0x02:
+    case 0x03:
+    case 0x04:
+        return c2;
+    case 0x12:
+        return 5;
+    case 0x13:
+    case 0x14:
+    case 0x15:
+    case 0x16:
+        return 6 + (c2 - 0x13);
+    case 0xFE:
+        return 10;
+    default:
+        return 11;
+    }
+}
 
 } // namespace sm_linked_list
 
@@ -170,4 +206,55 @@ std::string SMLinkedList::FormatTraceText(BYTE format, const BYTE* bytes, BYTE b
         }
     }
     return text.empty() ? "n/a" : text;
+}
+
+std::string SMLinkedList::FormatHOPSignalLabel(const BYTE* hop, bool sdhNaming) {
+    using namespace sm_linked_list;
+    if (!Shown(hop, 107, 0x02)) {
+        return kPlaceholder;
+    }
+    const BYTE c2 = hop[90];
+    const BYTE type = hop[10];
+    char value[16];
+    std::snprintf(value, sizeof value, "(%02X H)", c2);
+    // The structure labels name VTs on STS paths (types 0 to 4) and TUs on the others; the
+    // asynchronous mappings follow the naming mode; the rest read alike in every table.
+    const TextTable* table = &g_strPathSignalLabelsSonet;
+    if (c2 == 0x02 || c2 == 0x03) {
+        if (type > 10) {
+            return value;
+        }
+        table = type <= 4 ? &g_strPathSignalLabelsSonet : &g_strPathSignalLabelsSdh;
+    } else if (c2 == 0x04 || c2 == 0x12) {
+        table = sdhNaming ? &g_strPathSignalLabelsSdhRates : &g_strPathSignalLabelsSdh;
+    }
+    return std::string(table->Text(C2Item(c2))) + " " + value;
+}
+
+std::string SMLinkedList::FormatLOPSignalLabel(const BYTE* lop) {
+    using namespace sm_linked_list;
+    if (!Shown(lop, 95, 0x02)) {
+        return kPlaceholder;
+    }
+    const BYTE label = lop[15] & 0x07;
+    const BYTE type = lop[14];
+    const char* name = type >= 8   ? g_strPathSignalLabelsSonet.Text(11)
+                       : type >= 4 ? g_strLowOrderSignalLabelsSdh.Text(label)
+                                   : g_strLowOrderSignalLabelsSonet.Text(label);
+    return std::string(name) + " (" + FormatBits(label, 3) + ")";
+}
+
+std::string SMLinkedList::FormatSSM(const BYTE* port) {
+    using namespace sm_linked_list;
+    if (!Shown(port, 99, 0x04)) {
+        return kPlaceholder;
+    }
+    const BYTE s1 = port[16] & 0x0F;
+    const BYTE signal = port[7];
+    // SONET rates read the SONET meaning, SDH rates the SDH one; the PDH signals carry no S1.
+    const char* name = signal >= 11 ? g_strPathSignalLabelsSonet.Text(11)
+                       : signal == 0 || signal == 3 || signal == 5 || signal == 7 || signal == 9
+                           ? g_strSyncStatusSonet.Text(s1)
+                           : g_strSyncStatusSdh.Text(s1);
+    return std::string(name) + " (" + FormatBits(s1, 4) + ")";
 }

@@ -31,6 +31,12 @@ public:
     static std::string FormatBits(DWORD value, int count);
     // Format 0: the byte in hexadecimal; 1: "<crc7>" and 15 characters; else 64 characters.
     static std::string FormatTraceText(BYTE format, const BYTE* bytes, BYTE byte);
+    // The received labels with their value, "n/a" where the target does not both support and
+    // apply them: the HOP's C2 name and " (%02X H)"; the LOP's V5 label name and its three bits;
+    // the interface's S1 message and its four bits. `sdhNaming`: the unit's naming mode is SDH.
+    static std::string FormatHOPSignalLabel(const BYTE* hop, bool sdhNaming);
+    static std::string FormatLOPSignalLabel(const BYTE* lop);
+    static std::string FormatSSM(const BYTE* port);
 
 private:
     struct Slot {

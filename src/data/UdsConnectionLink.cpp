@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/link/RkConnection.h"
+#include "src/link/UDPBridgeCommand.h"
 
 namespace uds {
 
@@ -20,6 +21,9 @@ BYTE ConnectionLink::SendLockCommand(bool take, const char* user, const char* pa
 }
 
 BYTE ConnectionLink::OnlineByte() const {
+    if (m_liveUnit != nullptr) {
+        return *m_liveUnit;
+    }
     // Without a transport kind no target is named: the demonstration runs offline.
     return m_connection.GetTransportKind() != RkConnection::kTypeNone ? 1 : 0;
 }
@@ -51,13 +55,21 @@ int ConnectionLink::Close(DWORD mask, bool orderly) {
 }
 
 int ConnectionLink::RequestPower() {
-    // The unit's power query is not reachable through the connection on this host yet.
-    TraceMsg("Power request: not available on this host");
-    return -1;
+    auto* unit =
+        dynamic_cast<UDPBridgeCommand*>(m_connection.GetLayer(RkConnection::kUnitCommands));
+    BYTE grant = 0;
+    if (unit == nullptr || unit->SendBridgeCommand19(&grant) != 0) {
+        TraceMsg("Power request: the unit link did not carry the request");
+        return -1;
+    }
+    return grant;
 }
 
 void ConnectionLink::ClearSession() {
     m_connection.Close(kSessionLayers, false);
+    if (m_liveUnit != nullptr) {
+        *m_liveUnit = 0;
+    }
 }
 
 void ConnectionLink::SetStatusCallback(StatusCallback callback, void* context) {
@@ -66,6 +78,31 @@ void ConnectionLink::SetStatusCallback(StatusCallback callback, void* context) {
 
 void ConnectionLink::ClearStatusCallback() {
     m_connection.ClearStatusCallback();
+}
+
+RkObjectConnection* ConnectionLink::ObjectConnection() {
+    return &m_objects;
+}
+
+bool ConnectionLink::SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const {
+    const int ack = m_connection.GetAckDefault();
+    const int count = m_connection.GetRetries();
+    const int timeout = m_connection.GetTimeout();
+    if (ack < 0 || count < 0 || timeout < 0) {
+        return false;
+    }
+    ackDefault = static_cast<BYTE>(ack);
+    retries = static_cast<DWORD>(count);
+    timeoutMs = static_cast<DWORD>(timeout);
+    return true;
+}
+
+DWORD ConnectionLink::StateWord() const {
+    return m_connection.LinkState();
+}
+
+bool ConnectionLink::PendingList(DWORD* words, DWORD capacity) const {
+    return m_connection.GetPendingList(words, capacity);
 }
 
 } // namespace uds

@@ -2,6 +2,7 @@
 // The data layer's view of the application's connection: the session every request takes,
 // online while a session is open on a link that is up, and the opening and closing steps.
 
+#include "src/data/UdsObjectConnection.h"
 #include "src/data/UdsTypes.h"
 
 class RkConnection;
@@ -10,7 +11,10 @@ namespace uds {
 
 class ConnectionLink final : public Connection {
 public:
-    explicit ConnectionLink(RkConnection& connection) : m_connection(connection) {}
+    // `liveUnit`: the application's byte that says a live unit is named (the online byte; a
+    // failed opening clears it). Without one a connection with a transport kind is online.
+    explicit ConnectionLink(RkConnection& connection, BYTE* liveUnit = nullptr)
+        : m_connection(connection), m_liveUnit(liveUnit), m_objects(connection) {}
     SessionHandle* Session() const override;
     bool Online() const override;
     BYTE SendLockCommand(bool take, const char* user, const char* password) override;
@@ -25,9 +29,15 @@ public:
     void ClearSession() override;
     void SetStatusCallback(StatusCallback callback, void* context) override;
     void ClearStatusCallback() override;
+    RkObjectConnection* ObjectConnection() override;
+    bool SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const override;
+    DWORD StateWord() const override;
+    bool PendingList(DWORD* words, DWORD capacity) const override;
 
 private:
     RkConnection& m_connection;
+    BYTE* m_liveUnit;
+    UdsObjectConnection m_objects;
 };
 
 } // namespace uds

@@ -43,6 +43,11 @@ template <typename T> T* As(uds::Call& call) {
 #define SUI_UDS_ADAPT_PAIR(name, record)                                                           \
     return name(s, static_cast<BYTE>(c.index), static_cast<BYTE>(c.extra));
 #define SUI_UDS_ADAPT_VALUE(name, record) return name(s, *As<const record>(c));
+#define SUI_UDS_ADAPT_NL(name, record)                                                             \
+    BYTE listed = 0;                                                                               \
+    const BYTE status = name(s, As<record>(c), &listed);                                           \
+    c.extra = listed;                                                                              \
+    return status;
 
 #define SUI_UDS_ADAPTER(name, shape, record)                                                       \
     BYTE Call_##name(SessionHandle* s, uds::Request, uds::Call& c) {                               \
@@ -110,6 +115,7 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_D3
 #undef SUI_UDS_ADAPT_LE
 #undef SUI_UDS_ADAPT_VALUE
+#undef SUI_UDS_ADAPT_NL
 #undef SUI_UDS_SYSTEM_FAMILIES
 
 } // namespace uds_requests

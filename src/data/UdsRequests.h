@@ -406,7 +406,8 @@ struct SessionHandle;
 // X(Name, Shape, Record): the pending functions whose family is being built, with the form they
 // take there; each slot goes live by itself once the family's header is on this host. Further
 // shapes: PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to
-// T3 (the first one to three texts of a text list).
+// T3 (the first one to three texts of a text list), NL (a node list: the first node, the count
+// into `extra`).
 #define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
     X(ClearSysLogAPI, C0, void)                                                                    \
     X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
@@ -423,6 +424,8 @@ struct SessionHandle;
     X(GetFromTargetSDSConfigAPI, G, SDS_CONFIG)                                                    \
     X(GetFromTargetSDSReportAPI, G, SDS_REPORT)                                                    \
     X(GetFromTargetSDSStatusAPI, G, SDS_STATUS)                                                    \
+    X(GetFromTargetTargetBoardInfoAPI, NL, TARGET_BOARD_INFO_NODE)                                 \
+    X(GetFromTargetTargetFPGAInfoAPI, NL, TARGET_FPGA_INFO_NODE)                                   \
     X(GetFromTargetTemperatureThresholdsAPI, G, TEMPERATURE_THRESHOLDS)                            \
     X(GetFromTargetUserProfileInfoAPI, G, USER_PROFILE_INFO)                                       \
     X(GetFromTargetVelkoraManufacturingInfoAPI, G, VELKORA_MANUFACTURING_INFO)                     \
@@ -461,6 +464,7 @@ struct SessionHandle;
     X(TargetNetManageInfoCmd0API, T2, void)                                                        \
     X(TargetNetManageInfoCmd1API, T1, void)                                                        \
     X(TargetNetManageInfoCmd2API, T3, void)                                                        \
+    X(TargetNetManageInfoCmd0bAPI, NL, NET_MANAGE_TEXT_NODE)                                       \
     X(TargetTargetInfoCmd0bAPI, G, TARGET_STRUCT_FLAGS)                                            \
     X(ValidateTargetEncryptionAPI, C0, void)
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+class RkObjectConnection;
 struct SessionHandle;
 
 // Called with (user data, struct id, record); the record is null when a setter reports a change
@@ -87,6 +88,17 @@ public:
     virtual void ClearSession() = 0;
     virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
     virtual void ClearStatusCallback() = 0;
+    // What the object manager talks through (null: the link carries no object model).
+    virtual RkObjectConnection* ObjectConnection() { return nullptr; }
+    // The session layer's acknowledgement default, retry count and retry time-out; false
+    // without a session layer.
+    virtual bool SessionSettings(BYTE& /*ackDefault*/, DWORD& /*retries*/,
+                                 DWORD& /*timeoutMs*/) const {
+        return false;
+    }
+    // The link's state word (0 up, 1 and 2 down) and its outage list (three words each).
+    virtual DWORD StateWord() const { return 0; }
+    virtual bool PendingList(DWORD* /*words*/, DWORD /*capacity*/) const { return false; }
 };
 
 // The progress callback of a firmware update: (status, title, text).
@@ -98,6 +110,8 @@ class FirmwareFlash {
 public:
     virtual ~FirmwareFlash() = default;
     virtual void RegisterFamilies() = 0;
+    // Where the operations report their progress during one update (null: nowhere).
+    virtual void SetProgress(FirmwareProgress /*progress*/, void* /*context*/) {}
     virtual BYTE SendAppInfoTable(BYTE entry) = 0;
     virtual BYTE Copy(DWORD address, BYTE first, BYTE second) = 0;
     virtual BYTE Download(const std::string& path) = 0;

@@ -93,7 +93,7 @@ bool CBaseNetStack::AddAckWait(AckWait& wait) {
 }
 
 bool CBaseNetStack::WaitForAck(AckWait& wait) {
-    WaitSliced(wait.event, [&wait] { return wait.acknowledged || wait.cancelled; });
+    WaitSliced(*wait.event, [&wait] { return wait.acknowledged || wait.cancelled; });
     std::lock_guard guard(m_flagLock);
     return wait.acknowledged;
 }
@@ -131,18 +131,26 @@ bool CBaseNetStack::SetAck() {
 }
 
 bool CBaseNetStack::SetAckFor(DWORD token) {
-    std::lock_guard guard(m_flagLock);
-    for (AckWait* wait : m_waits) {
-        if (wait != nullptr && wait->token == token) {
-            wait->acknowledged = true;
-            wait->event.Set();
-            return true;
+    std::shared_ptr<platform::Event> event;
+    {
+        std::lock_guard guard(m_flagLock);
+        for (AckWait* wait : m_waits) {
+            if (wait != nullptr && wait->token == token) {
+                wait->acknowledged = true;
+                event = wait->event;
+                break;
+            }
+        }
+        if (!event) {
+            if (!m_hasToken || m_token != token) {
+                return false;
+            }
+            return SetAckLocked();
         }
     }
-    if (!m_hasToken || m_token != token) {
-        return false;
-    }
-    return SetAckLocked();
+    // Outside the lock, which the woken sender takes at once to see its flag.
+    platform::SetSoon(std::move(event));
+    return true;
 }
 
 bool CBaseNetStack::CloseAckNotification() {
@@ -166,7 +174,7 @@ bool CBaseNetStack::CancelAck() {
         for (AckWait* wait : m_waits) {
             if (wait != nullptr) {
                 wait->cancelled = true;
-                wait->event.Set();
+                wait->event->Set();
                 waiting = true;
             }
         }

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 class CBaseNetStack {
@@ -54,7 +55,9 @@ public:
         const DWORD token;
         bool acknowledged = false; // under the block's flag lock
         bool cancelled = false;    // under the block's flag lock
-        platform::Event event{false, false};
+        // Shared with the receive thread, which sets it after letting go of the flag lock (the
+        // sender may have stopped waiting by then).
+        const std::shared_ptr<platform::Event> event = std::make_shared<platform::Event>();
     };
     static constexpr std::size_t kMaxAckWaits = 32;
     // False when kMaxAckWaits sends already wait.

@@ -179,12 +179,12 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
-WORD COpcodeManager::AddWaitSlot(platform::Event* event, OpcodeHeader* header) {
+WORD COpcodeManager::AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (WORD i = 0; i < kWaitSlotCount; ++i) {
         WaitSlot& slot = m_slots[i];
         if (slot.request == nullptr) {
-            slot.event = event;
+            slot.event = std::move(event);
             slot.reply = nullptr;
             slot.request = header;
             slot.id = NextId();
@@ -196,20 +196,21 @@ WORD COpcodeManager::AddWaitSlot(platform::Event* event, OpcodeHeader* header) {
     return kNoWaitSlot;
 }
 
-bool COpcodeManager::IsWaitSlotAnswered(platform::Event* event) {
+bool COpcodeManager::IsWaitSlotAnswered(const platform::Event* event) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (const WaitSlot& slot : m_slots) {
-        if (slot.event == event && slot.request != nullptr) {
+        if (slot.event.get() == event && slot.request != nullptr) {
             return slot.reply != nullptr;
         }
     }
     return false;
 }
 
-platform::Event* COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
+bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
     const WORD index = reply->index;
     const WORD id = reply->id;
     const char* reason = nullptr;
+    std::shared_ptr<platform::Event> event;
     {
         platform::CriticalSectionLock lock(m_waitLock);
         if (index >= kWaitSlotCount || m_slots[index].event == nullptr ||
@@ -220,16 +221,19 @@ platform::Event* COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD
         } else if (m_slots[index].reply != nullptr) {
             reason = "duplicate";
         } else {
-            // Signalled under the lock: the requester frees its slot and event under it too.
             m_slots[index].reply = reply;
             m_slots[index].replyLength = length;
-            m_slots[index].event->Set();
-            return m_slots[index].event;
+            event = m_slots[index].event;
         }
+    }
+    if (reason == nullptr) {
+        // Outside the lock, which the woken requester takes at once to take its reply.
+        platform::SetSoon(std::move(event));
+        return true;
     }
     TraceError("COpcodeManager::setAcknowledgeBuffer : Opcode id #%d rejected, reason : %s", id,
                reason);
-    return nullptr;
+    return false;
 }
 
 OpcodeHeader* COpcodeManager::removeOpcodeFromArray(WORD index, WORD id, DWORD* replyLength) {
@@ -333,9 +337,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         total += extension(m_extensionContext.load(), payloadLength + m_lowerHeaderRoom.load());
     }
 
-    platform::Event event(true, false);
+    const auto event = std::make_shared<platform::Event>(true, false);
     header->hostWaiting = 1;
-    const WORD index = AddWaitSlot(&event, header);
+    const WORD index = AddWaitSlot(event, header);
     const DWORD opcode = header->opc_n;
     if (index == kNoWaitSlot) {
         TraceError("COpcodeManager::SendAndWaitForResponse() : all %u wait slots are taken, opcode "
@@ -368,10 +372,10 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     } else {
         for (DWORD i = 0; i < c_opcode_manager::kWaitSlices + 1; ++i) {
-            if (event.Wait(slice) == platform::WaitResult::Signaled) {
+            if (event->Wait(slice) == platform::WaitResult::Signaled) {
                 break;
             }
-            if (IsWaitSlotAnswered(&event) || !Connected()) {
+            if (IsWaitSlotAnswered(event.get()) || !Connected()) {
                 break;
             }
         }
@@ -455,7 +459,7 @@ int COpcodeManager::OnReceive(SessionHandle* session, OpcodeHeader* header,
                 header->status = modeMismatch ? opstatus::kModeMismatch : opstatus::kKeyMismatch;
             }
         }
-        if (setAcknowledgeBuffer(header, length) != nullptr) {
+        if (setAcknowledgeBuffer(header, length)) {
             return 1;
         }
         TraceError("OpcodeManager : Opcode %u (%s) id #%d rejected, reason : Not in list", opcode,

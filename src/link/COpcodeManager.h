@@ -141,7 +141,9 @@ private:
         DWORD id = 0;
         OpcodeHeader* reply = nullptr;
         DWORD replyLength = 0;
-        platform::Event* event = nullptr;
+        // Shared with the receive thread, which sets it after letting go of the slots' lock
+        // (the requester may have given up its wait by then).
+        std::shared_ptr<platform::Event> event;
         OpcodeHeader* request = nullptr;
     };
     struct RegistryEntry {
@@ -149,9 +151,10 @@ private:
         std::string name;
     };
 
-    WORD AddWaitSlot(platform::Event* event, OpcodeHeader* header);
-    bool IsWaitSlotAnswered(platform::Event* event);
-    platform::Event* setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length);
+    WORD AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header);
+    bool IsWaitSlotAnswered(const platform::Event* event);
+    // True when the reply went to its waiting request.
+    bool setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length);
     OpcodeHeader* removeOpcodeFromArray(WORD index, WORD id, DWORD* replyLength = nullptr);
 
     // Enciphers when encryption is on; answers the byte count to send.

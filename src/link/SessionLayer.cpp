@@ -1,6 +1,7 @@
 #include "src/link/SessionLayer.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Sync.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
 
@@ -159,7 +160,7 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
     }
 }
 
-bool SessionLayer::SendAck(const BYTE* header) {
+void SessionLayer::SendAck(const BYTE* header) {
     DWORD room = m_lowerHeaderRoom;
     if (room == kNotSet || room < ProtocolIdHeader::kSize ||
         room > MessageBufferPool::kBufferSize - SessionHeader::kSize) {
@@ -167,7 +168,7 @@ bool SessionLayer::SendAck(const BYTE* header) {
     }
     BYTE* buffer = MessageBufferPool::Alloc(0);
     if (buffer == nullptr) {
-        return true;
+        return;
     }
     BYTE* ack = buffer + room;
     std::memcpy(ack, header, SessionHeader::kSize);
@@ -178,8 +179,15 @@ bool SessionLayer::SendAck(const BYTE* header) {
         std::lock_guard guard(m_sessionLock);
         ++m_counters.acksSent;
     }
-    // Every acknowledgement travels as protocol 2, also for an object-model frame.
-    return Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize);
+    const DWORD sequence = wire::ReadBe32(header + SessionHeader::kOffSequence);
+    // Handed down once the senders that the receive thread's batch of frames answered are
+    // woken: they need not wait for it. Every acknowledgement travels as protocol 2, also for an
+    // object-model frame.
+    platform::RunSoon([this, ack, sequence] {
+        if (!Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize)) {
+            TraceError("SessionLayer Process: Unable to send acknowledge %u", sequence);
+        }
+    });
 }
 
 bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
@@ -272,10 +280,10 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
         return set;
     }
 
-    // A new frame goes up even when its acknowledgement could not be sent: the target then
-    // sends it again, and the repeat is acknowledged as a duplicate and not passed up twice.
-    if ((flags & SessionHeader::kFlagAckRequest) != 0 && !layer->SendAck(frame)) {
-        TraceError("SessionLayer Process: Unable to send acknowledge %u", sequence);
+    // A new frame goes up even when its acknowledgement cannot be sent: the target then sends
+    // it again, and the repeat is acknowledged as a duplicate and not passed up twice.
+    if ((flags & SessionHeader::kFlagAckRequest) != 0) {
+        layer->SendAck(frame);
     }
     if (duplicate || headerLength == length) {
         MessageBufferPool::Release(frame);

@@ -48,7 +48,8 @@ public:
 
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    bool SendAck(const BYTE* header);
+    // Acknowledges the frame whose session header is `header` (traced when that fails).
+    void SendAck(const BYTE* header);
     void TakeBackSequence(DWORD sequence);
 
     // Guards the handle pointer and its sequence numbers: senders and the receive thread share

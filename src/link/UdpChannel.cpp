@@ -1,6 +1,7 @@
 #include "src/link/UdpChannel.h"
 
 #include "platform/base/NetInfo.h"
+#include "platform/base/Sync.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
 
@@ -102,43 +103,60 @@ void UdpChannel::ReceiveLoop(platform::Thread& thread) {
 
 void UdpChannel::Drain() {
     // One byte more than the largest datagram taken, so a longer one shows as cut off.
-    BYTE datagram[kMaxDatagram + 1];
+    static constexpr std::size_t kRoom = kMaxDatagram + 1;
+    std::vector<BYTE>& room = m_batchRoom;
+    room.resize(kMaxBatch * kRoom);
+    platform::ReceivedDatagram batch[kMaxBatch];
+    // The waiters that one batch of datagrams answers are woken together: a sender whose
+    // acknowledgement and reply came in one batch then wakes once.
+    platform::DeferredSets wakes;
     while (!m_stop.load()) {
-        std::size_t received = 0;
-        std::uint32_t fromAddress = 0;
-        std::uint16_t fromPort = 0;
-        const int error =
-            m_socket.ReceiveFrom(datagram, sizeof datagram, received, fromAddress, fromPort);
-        if (error != 0) {
+        for (std::size_t i = 0; i < kMaxBatch; ++i) {
+            batch[i] = platform::ReceivedDatagram{room.data() + i * kRoom, kRoom};
+        }
+        std::size_t taken = 0;
+        if (m_socket.ReceiveMany(batch, kMaxBatch, taken) != 0 || taken == 0) {
             return; // nothing more waiting, or an error: both end this round
         }
-        CallbackFn receive = nullptr;
-        void* context = nullptr;
-        BYTE* buffer = nullptr;
-        {
-            std::lock_guard guard(m_lock);
-            if (received == 0) {
-                ++m_counters.empty;
-            } else if (received > kMaxDatagram) {
-                ++m_counters.oversize;
-            } else if (fromAddress != m_remoteAddress.load() || fromPort != m_remotePort.load()) {
-                ++m_counters.foreign;
-            } else if (m_receive != nullptr) {
-                buffer = MessageBufferPool::Alloc(0);
-                if (buffer == nullptr) {
-                    ++m_counters.noBuffer;
-                } else {
-                    ++m_counters.delivered;
-                    receive = m_receive;
-                    context = m_receiveContext;
-                }
+        for (std::size_t i = 0; i < taken && !m_stop.load(); ++i) {
+            Deliver(static_cast<const BYTE*>(batch[i].buffer), batch[i].received,
+                    batch[i].fromAddress, batch[i].fromPort);
+        }
+        wakes.Flush();
+        if (taken < kMaxBatch) {
+            return;
+        }
+    }
+}
+
+void UdpChannel::Deliver(const BYTE* datagram, std::size_t received, std::uint32_t fromAddress,
+                         WORD fromPort) {
+    CallbackFn receive = nullptr;
+    void* context = nullptr;
+    BYTE* buffer = nullptr;
+    {
+        std::lock_guard guard(m_lock);
+        if (received == 0) {
+            ++m_counters.empty;
+        } else if (received > kMaxDatagram) {
+            ++m_counters.oversize;
+        } else if (fromAddress != m_remoteAddress.load() || fromPort != m_remotePort.load()) {
+            ++m_counters.foreign;
+        } else if (m_receive != nullptr) {
+            buffer = MessageBufferPool::Alloc(0);
+            if (buffer == nullptr) {
+                ++m_counters.noBuffer;
+            } else {
+                ++m_counters.delivered;
+                receive = m_receive;
+                context = m_receiveContext;
             }
         }
-        if (buffer != nullptr) {
-            // The upper layers run on this thread, outside the lock.
-            std::memcpy(buffer, datagram, received);
-            receive(context, buffer, static_cast<DWORD>(received));
-        }
+    }
+    if (buffer != nullptr) {
+        // The upper layers run on this thread, outside the lock.
+        std::memcpy(buffer, datagram, received);
+        receive(context, buffer, static_cast<DWORD>(received));
     }
 }
 

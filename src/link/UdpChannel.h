@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 class UdpChannel {
 public:
@@ -18,6 +19,8 @@ public:
     static constexpr std::size_t kMaxDatagram = 1520;
     // The receive thread looks at its stop request at least this often.
     static constexpr DWORD kReceiveWaitMs = 100;
+    // Datagrams read in one call; the waiters a batch answers are woken together after it.
+    static constexpr std::size_t kMaxBatch = 16;
 
     using UnreachableHook = void (*)(void* context);
 
@@ -62,11 +65,16 @@ public:
 
 private:
     void ReceiveLoop(platform::Thread& thread);
-    // Reads every waiting datagram.
+    // Reads every waiting datagram, a batch at a time.
     void Drain();
+    // Hands one datagram up, when it is from the target and fits.
+    void Deliver(const BYTE* datagram, std::size_t received, std::uint32_t fromAddress,
+                 WORD fromPort);
 
     platform::UdpSocket m_socket;
     platform::Thread m_thread;
+    // The receive thread's room for a batch of datagrams.
+    std::vector<BYTE> m_batchRoom;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stop{false};
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one entry point of the object classes: makes every class known to the object factory under
-// its class id. The data layer calls it once at start, before the object manager lists the
-// target's objects.
+// its class id. The application calls it once at start, before any opening has the object
+// manager list the target's objects.
 
 #include "platform/base/Types.h"
 

@@ -3,11 +3,15 @@
 
 #include "platform/base/Clock.h"
 #include "platform/ui/TvkControls.h"
+#include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/StandardObjects.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
 #include "src/controls/UserIdentification.h"
+#include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
 
@@ -23,6 +27,7 @@ protected:
         MainWindowFixture::SetUp();
         // The families are registered before the receive thread runs.
         CUDSDispatcher::GetInstance();
+        sim::AddStandardObjects(objects);
         ASSERT_EQ(simulator.Start(0), 0);
         realDataLayer = true;
         beforeRun = [](CTravik200App& application) {
@@ -43,6 +48,7 @@ protected:
     platform::ScopedClock m_scaled;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
     sim::UnitTarget unit{simulator};
 };
 
@@ -53,6 +59,14 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
         EXPECT_EQ(window.GetWindowText().find("DEMO"), std::string::npos);
         EXPECT_EQ(window.Control<CTvkBttn>(CTravik200Dlg::IDC_QUIT).GetCaption(), "Shutdown");
         EXPECT_TRUE(simulator.HasSession());
+        // The program registered its object classes: what the target lists is there.
+        ObjectManagerH* manager = window.DataLayer()->GetObjectManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_TRUE(
+            ui::test::PumpUntil([&] { return manager->GetState() != kManagerListing; }, 30000));
+        EXPECT_EQ(manager->GetState(), kManagerSynchronized);
+        EXPECT_NE(manager->FindObject(sim::kStandardSettingsClass, 1), nullptr);
+        EXPECT_NE(manager->FindObject(sim::kStandardCountersClass, 0), nullptr);
         auto* telecom = window.Placeholder(CTravik200Dlg::kLogger);
         ASSERT_NE(telecom, nullptr);
         telecom->TakeEvents();
@@ -61,6 +75,22 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
         auto events = telecom->TakeEvents();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0].first, 1u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
+    for (const auto& text : boxes.Texts()) {
+        ADD_FAILURE() << text;
+    }
+}
+
+TEST_F(LiveConnectionTest, TheDemoRunsOnTheDataLayerWithoutOpeningAnything) {
+    const int status = Run("", [&](CTravik200Dlg& window) {
+        EXPECT_EQ(app->LiveUnit(), 0);
+        EXPECT_EQ(window.Offline(), 1);
+        EXPECT_EQ(window.DataLayer()->GetObjectManager(), nullptr);
+        EXPECT_FALSE(window.DataLayer()->IsConnected());
+        EXPECT_FALSE(simulator.HasSession());
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

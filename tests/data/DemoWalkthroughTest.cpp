@@ -85,8 +85,8 @@ TEST(DemoWalkthroughTest, AnOfflineSessionPlaysLikeAConnectedUnit) {
     EXPECT_TRUE(uds.CloseConnection());
 
     const std::vector<DWORD> ids = Ids(notifications);
-    EXPECT_TRUE(
-        InOrder(ids, {38, 179, 171, 165, 166, 171, 165, 165, 171, 165, 203, 202, 201, 202}));
+    EXPECT_TRUE(InOrder(ids, {38, 179, 171, 165, 166, 171, 165, 165, 171, 165, 203, 202, 201, 202}))
+        << testing::PrintToString(ids);
     EXPECT_FALSE(uds.DemoRunning());
     EXPECT_FALSE(uds.PollingRunning());
     EXPECT_FALSE(uds.HopTaskRunning());

@@ -181,4 +181,30 @@ TEST(InventoryTest, DataLayerMakesOneOnlyWithASource) {
     EXPECT_EQ(uds.GetInventory(), nullptr);
 }
 
+TEST(InventoryTest, TheSameTargetCheckComparesTheTablesTheOpeningBuilt) {
+    CUpdateDataStruct uds;
+    ScriptedSource source;
+    source.boards = {Board(0, "A1"), Board(2, "B2"), Board(2, "B1")};
+    uds.SetInventorySource(&source);
+    uds.CreateInventory();
+    uds.StoreInstalledVersions();
+    const int reads = source.boardReads;
+    EXPECT_EQ(uds.IsSameTarget(), 1);
+    EXPECT_EQ(source.boardReads, reads) << "the check asks the target nothing";
+    EXPECT_EQ(uds.HasVersionCode(2), 1) << "the board kind is the version code";
+    EXPECT_EQ(uds.HasVersionCode(8), 0);
+
+    // A new inventory (a new opening) that sees another serial number is another target.
+    source.boards[1].serial = "B3";
+    uds.CreateInventory();
+    EXPECT_EQ(uds.IsSameTarget(), 0);
+    uds.StoreInstalledVersions();
+    EXPECT_EQ(uds.IsSameTarget(), 1);
+    source.moduleType = 4;
+    uds.CreateInventory();
+    EXPECT_EQ(uds.IsSameTarget(), 0) << "another module type";
+    uds.DeleteInventory();
+    uds.SetInventorySource(nullptr);
+}
+
 } // namespace inventory_test

@@ -276,6 +276,73 @@ TEST_F(SmartModeTest, DemoLopScanPlaysSevenGroupsOfFour) {
     EXPECT_EQ(uds::Word16(lops[5]->record.data(), uds::lop::kNumber + 4), 2);
 }
 
+TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
+    link.online = false;
+    struct Case {
+        BYTE signal; // interface signal type (10: STM-64)
+        WORD group;  // of the selected LOP; 0xFFFF: no path selected
+        WORD member;
+        DWORD type; // Test 1's new type
+        bool mux;   // a VT1.5 multiplex record follows
+        DWORD channel;
+    };
+    const Case cases[] = {
+        {10, 0xFFFF, 0xFFFF, 145, false, 0},
+        {9, 0xFFFF, 0xFFFF, 23, false, 0},
+        {10, 2, 3, 144, true, 6},
+        {9, 7, 4, 21, true, 27},
+    };
+    for (const Case& c : cases) {
+        uds.StopSmartModeTasks();
+        uds.InitRecordDefaults();
+        uds_test::Notifications pages;
+        uds.SetUpdateCallback(&uds_test::Notifications::Callback, &pages);
+        BYTE status[16] = {16, 0, 0, 0, 4, 0, 1};
+        uds::PutWord32(status, 12, 31);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, status, sizeof status);
+        std::vector<BYTE> port(uds::kInterfacePortSize);
+        InitInterfacePortInfo(port.data());
+        port[7] = c.signal;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 166, port.data(), port.size());
+        BYTE selection[uds::kPathSelectionSize] = {14, 0, 0, 0, 1, 0};
+        uds::PutWord16(selection, 8, c.group == 0xFFFF ? 0xFFFF : 1);
+        uds::PutWord16(selection, 10, c.group);
+        uds::PutWord16(selection, 12, c.member);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 170, selection, sizeof selection);
+
+        BYTE config[10] = {10, 0, 0, 0, 2, 0, 5};
+        ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+        // SetScanConfig's own SCAN_CONFIG, then the demo's closing one.
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            int configs = 0;
+            for (const auto& seen : pages.Seen()) {
+                configs += seen.structId == 171 ? 1 : 0;
+            }
+            return configs == 2;
+        }));
+        std::vector<DWORD> ids;
+        for (const auto& seen : pages.Seen()) {
+            if (seen.structId == 38 || seen.structId == 197 || seen.structId == 171) {
+                ids.push_back(seen.structId);
+            }
+        }
+        EXPECT_EQ(ids.back(), 171u) << c.type;
+        EXPECT_EQ(ids.size(), c.mux ? 4u : 3u) << c.type << ": SetScanConfig's own, then those";
+        EXPECT_EQ(ids[1], 38u);
+        BYTE testCase[98] = {};
+        uds.ReadCache(38, 0, testCase, sizeof testCase);
+        EXPECT_EQ(uds::Word32(testCase, 4), c.type);
+        EXPECT_EQ(testCase[16], 1) << "Test 1 now has an entry";
+        if (c.mux) {
+            EXPECT_EQ(ids[2], 197u);
+            BYTE mux[25] = {};
+            uds.ReadCache(197, 0, mux, sizeof mux);
+            EXPECT_EQ(uds::Word32(mux, 8), c.channel) << "(group - 1) x 4 + member - 1";
+        }
+        uds.SetUpdateCallback(nullptr, nullptr);
+    }
+}
+
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     uds::SmartModeResultQueue queue;
     const auto first = Hop(0, 1, 4, 0);
@@ -308,6 +375,86 @@ TEST(SMLinkedListTest, TraceTexts) {
     EXPECT_EQ(SMLinkedList::FormatTraceText(1, trace, 0), "<crc7>AB<cr>C<lf>D.        ");
     EXPECT_EQ(SMLinkedList::FormatTraceText(0, trace, 0x7E), "7E");
     EXPECT_EQ(SMLinkedList::FormatTraceText(3, trace, 0).size(), 64u + 3u + 3u);
+}
+
+// Sets the support and applicability masks that follow each other at `at`.
+void Masks(std::vector<BYTE>& record, std::size_t at, DWORD support, DWORD applicable) {
+    std::memcpy(record.data() + at, &support, 4);
+    std::memcpy(record.data() + at + 4, &applicable, 4);
+}
+
+TEST(SMLinkedListTest, ReceivedLabelTexts) {
+    struct HopCase {
+        BYTE type;
+        BYTE c2;
+        bool sdhNaming;
+        DWORD applicable;
+        const char* text;
+    };
+    const HopCase hops[] = {
+        {4, 0x02, false, 2, "VT Structure (02 H)"},
+        {8, 0x02, false, 2, "TUG Structure (02 H)"},
+        {3, 0x03, true, 2, "Locked VT (03 H)"},
+        {11, 0x03, false, 2, "(03 H)"},
+        {4, 0x04, false, 2, "Async DS3/E3 (04 H)"},
+        {4, 0x04, true, 2, "Async 45M/34M (04 H)"},
+        {8, 0x12, true, 2, "Async 140M (12 H)"},
+        {4, 0x13, false, 2, "ATM (13 H)"},
+        {4, 0x16, false, 2, "HDLC (16 H)"},
+        {4, 0xFE, false, 2, "O.181 (FE H)"},
+        {4, 0x00, false, 2, "Unequipped (00 H)"},
+        {4, 0x55, false, 2, "Undefined (55 H)"},
+        {4, 0x13, false, 4, "n/a"},
+    };
+    for (const HopCase& c : hops) {
+        std::vector<BYTE> hop(uds::kHighOrderPathSize);
+        InitHighOrderPathInfo(hop.data());
+        hop[10] = c.type;
+        hop[90] = c.c2;
+        Masks(hop, 107, 0xFF, c.applicable);
+        EXPECT_EQ(SMLinkedList::FormatHOPSignalLabel(hop.data(), c.sdhNaming), c.text) << c.text;
+    }
+
+    struct LopCase {
+        BYTE type;
+        BYTE label;
+        DWORD support;
+        const char* text;
+    };
+    const LopCase lops[] = {
+        {3, 7, 2, "Unassigned (111)"}, {6, 7, 2, "VC-AIS (111)"}, {0, 2, 2, "Async (010)"},
+        {8, 2, 2, "Undefined (010)"},  {3, 2, 1, "n/a"},
+    };
+    for (const LopCase& c : lops) {
+        std::vector<BYTE> lop(uds::kLowOrderPathSize);
+        lop[14] = c.type;
+        lop[15] = c.label;
+        Masks(lop, 95, c.support, 0xFF);
+        EXPECT_EQ(SMLinkedList::FormatLOPSignalLabel(lop.data()), c.text) << c.text;
+    }
+
+    struct PortCase {
+        BYTE signal;
+        BYTE s1;
+        DWORD masks;
+        const char* text;
+    };
+    const PortCase ports[] = {
+        {3, 13, 4, "Stratum 3E (1101)"},
+        {4, 11, 4, "SETS (1011)"},
+        {0, 15, 4, "Do Not Use (1111)"},
+        {10, 15, 4, "Do Not Use (1111)"},
+        {5, 0, 4, "Unknown (0000)"},
+        {12, 0x4F, 4, "Undefined (1111)"},
+        {3, 13, 2, "n/a"},
+    };
+    for (const PortCase& c : ports) {
+        std::vector<BYTE> port(uds::kInterfacePortSize);
+        port[7] = c.signal;
+        port[16] = c.s1;
+        Masks(port, 99, c.masks, c.masks);
+        EXPECT_EQ(SMLinkedList::FormatSSM(port.data()), c.text) << c.text;
+    }
 }
 
 TEST(SMLinkedListTest, PathNamesNumbersAndBits) {

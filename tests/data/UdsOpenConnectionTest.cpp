@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -99,7 +101,37 @@ TEST_F(UdsOpenConnectionTest, OfflineOpeningAnswersOneAndPollsNothing) {
     EXPECT_EQ(uds.AllPushed(), 1);
     EXPECT_FALSE(uds.PollingRunning());
     EXPECT_EQ(uds.GetInventory(), nullptr);
+    EXPECT_EQ(uds.GetObjectManager(), nullptr);
     EXPECT_TRUE(requests.Calls().empty());
+}
+
+TEST_F(UdsOpenConnectionTest, KeptBlocksAndConnectionFactsWithoutAConnection) {
+    CUpdateDataStruct alone;
+    BYTE ack = 9;
+    DWORD retries = 9;
+    DWORD timeout = 9;
+    EXPECT_FALSE(alone.GetConnectionInfo(ack, retries, timeout));
+    EXPECT_EQ(alone.GetConnectionStateWord(), 0u);
+    DWORD outages[3] = {};
+    EXPECT_FALSE(alone.GetPendingRequests(outages, 3));
+
+    std::array<BYTE, CUpdateDataStruct::kVersionWordsSize> words{};
+    words[6] = 2;
+    words[75] = 7;
+    alone.SetCachedVersionWords(words.data());
+    std::array<BYTE, CUpdateDataStruct::kTargetInfoTextSize> texts{};
+    texts[0] = 'A';
+    texts[239] = 'Z';
+    alone.SetCachedTargetInfo(texts.data());
+    std::array<BYTE, CUpdateDataStruct::kVersionWordsSize> wordsBack{};
+    alone.GetCachedVersionWords(wordsBack.data());
+    EXPECT_EQ(wordsBack, words);
+    std::array<BYTE, CUpdateDataStruct::kTargetInfoTextSize> textsBack{};
+    alone.GetCachedTargetInfo(textsBack.data());
+    EXPECT_EQ(textsBack, texts);
+    alone.InitRecordDefaults();
+    alone.GetCachedVersionWords(wordsBack.data());
+    EXPECT_EQ(wordsBack, words) << "no record default touches them";
 }
 
 TEST_F(UdsOpenConnectionTest, LinkFailuresGiveTheirStatus) {

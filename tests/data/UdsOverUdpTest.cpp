@@ -1,22 +1,35 @@
 // The data layer over the real link: UDP on loopback to the target simulator's DS1 family.
 
 #include "platform/base/Clock.h"
+#include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/StandardObjects.h"
+#include "sim/SystemModels.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
+#include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsInventorySource.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
+#include "src/link/UDPBridgeCommand.h"
+#include "src/objects/ObjectClasses.h"
+#include "src/opcodes/CTargetInfoOpcode.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace uds_over_udp_test {
 
@@ -96,7 +109,8 @@ TEST_F(UdsOverUdpTest, APolledRecordIsAskedByThePollingThreadAndArrivesAsAnUpdat
 
 namespace uds_over_udp_test {
 
-// The data layer's own opening and closing against the simulator's default target.
+// The data layer's own opening and closing against the simulator's default target, which also
+// lists its standard objects.
 class UdsOpeningOverUdpTest : public sui::test::TempHomeTest {
 protected:
     UdsOpeningOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
@@ -104,8 +118,22 @@ protected:
     void SetUp() override {
         // The families are registered before the receive thread runs.
         ASSERT_NE(CUDSDispatcher::GetInstance(), nullptr);
+        ASSERT_TRUE(RegisterObjectClasses());
+        sim::AddStandardObjects(objects);
         ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
+    }
+
+    // The target-information kinds the simulator was asked for.
+    std::vector<BYTE> KindsAsked() {
+        std::vector<BYTE> kinds;
+        target.WithModel<sim::TargetInfoModel>(CTargetInfoOpcode::kOpcode,
+                                               [&](auto& model) { kinds = model.kindsSeen; });
+        return kinds;
+    }
+
+    // `powerStep`: a unit behind a shell, powered before the session opens.
+    void Attach(bool powerStep = false) {
+        connection = sui::test::LoopbackConnection(simulator.Port(), powerStep);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetReceiveBuffer(link.get());
     }
@@ -113,24 +141,170 @@ protected:
     void TearDown() override {
         uds.CloseConnection();
         uds.DetachConnection();
+        link.reset();
         connection.reset();
+        UnregisterObjectClasses();
         EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
     }
 
     platform::ScopedClock m_clock;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
     sim::UnitTarget unit{simulator};
     std::unique_ptr<RkConnection> connection;
     std::unique_ptr<uds::ConnectionLink> link;
     CUpdateDataStruct uds;
 };
 
-TEST_F(UdsOpeningOverUdpTest, OpensBindsAndClosesAgainstTheSimulator) {
+TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimulator) {
+    Attach();
     EXPECT_EQ(uds.OpenConnection(), 1);
     EXPECT_TRUE(uds.IsConnected());
     EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 1u);
+    ObjectManagerH* manager = uds.GetObjectManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(uds.RefreshPeriod(), 1000u);
+    ASSERT_TRUE(Eventually([&] { return manager->GetState() != kManagerListing; }));
+    ASSERT_EQ(manager->GetState(), kManagerSynchronized);
+    // The program's own classes stand behind what the target lists.
+    for (WORD instance = 0; instance < 2; ++instance) {
+        EXPECT_NE(manager->FindObject(sim::kStandardSettingsClass, instance), nullptr) << instance;
+        EXPECT_NE(manager->FindObject(sim::kStandardCountersClass, instance), nullptr) << instance;
+    }
+    // A command whose family the host now has reaches the target.
+    EXPECT_EQ(uds.TargetNetManageInfoCmd0bAPI(""), 1);
+    // The connection's session settings, state word and outage list.
+    BYTE ack = 0;
+    DWORD retries = 0;
+    DWORD timeout = 0;
+    ASSERT_TRUE(uds.GetConnectionInfo(ack, retries, timeout));
+    EXPECT_EQ(retries, 2u) << "as the test connection sets it";
+    EXPECT_EQ(uds.GetConnectionStateWord(), 0u) << "up";
+    DWORD outages[30] = {};
+    EXPECT_TRUE(uds.GetPendingRequests(outages, 30));
     EXPECT_TRUE(uds.CloseConnection());
+    EXPECT_EQ(uds.GetObjectManager(), nullptr);
+    EXPECT_FALSE(uds.PollingRunning());
+    EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
+    EXPECT_TRUE(Eventually([&] { return !simulator.HasSession(); }));
+}
+
+TEST_F(UdsOpeningOverUdpTest, TheInventoryNamesTheSimulatorsBoardsAndTellsTheSameTarget) {
+    uds::TargetInventorySource source(uds);
+    uds.SetInventorySource(&source);
+    Attach();
+    ASSERT_EQ(uds.OpenConnection(), 1);
+
+    DWORD count = 0;
+    EXPECT_EQ(uds.GetVersionEntryCount(count, 0), 1);
+    EXPECT_EQ(count, 1u);
+    DWORD index = 0;
+    uds::BoardEntry board;
+    ASSERT_EQ(uds.GetNextVersionEntry(index, board), 1);
+    EXPECT_EQ(board.kind, 0u);
+    EXPECT_STREQ(board.shortName, uds::BoardKinds()[0].shortName);
+    EXPECT_STREQ(board.version, "3.1.0.7b");
+    EXPECT_STREQ(board.serial, "SN004711");
+    EXPECT_EQ(board.fpgaCount, 1u);
+    EXPECT_EQ(uds.GetNextVersionEntry(index, board), 0) << "one board only";
+    index = 0;
+    uds::FpgaEntry fpga;
+    ASSERT_EQ(uds.GetVersionEntry(index, 0, fpga), 1);
+    EXPECT_STREQ(fpga.name, uds::FpgaKinds()[0].shortName);
+    EXPECT_STREQ(fpga.version, "2.2.3") << "version 123";
+    char text[16] = {};
+    ASSERT_EQ(uds.GetBoardVersionEntry(text, sizeof text), 1);
+    EXPECT_STREQ(text, "2.2.3");
+    ASSERT_EQ(uds.GetVersionInfo(text, sizeof text), 1);
+    EXPECT_STREQ(text, "SIM00001");
+    DWORD type = 0;
+    ASSERT_EQ(uds.GetVersionInfoWord(type), 1);
+    EXPECT_EQ(type, 3u) << "the module type the application serves";
+    char versions[48] = {};
+    EXPECT_EQ(uds.GetVersionCount(versions), 0) << "no family carries the package versions";
+
+    // The check after a reconnection compares the tables the opening built, without asking the
+    // target again.
+    const std::vector<BYTE> kindsBefore = KindsAsked();
+    EXPECT_EQ(uds.IsSameTarget(), 1);
+    EXPECT_EQ(KindsAsked(), kindsBefore);
+
+    uds.CloseConnection();
+    EXPECT_EQ(uds.GetVersionEntryCount(count, 0), 0);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(uds.GetVersionInfo(text, sizeof text), 0);
+    uds.SetInventorySource(nullptr);
+}
+
+// The unit's replies are waited for on a clock that moves only while the opening runs, so an
+// unanswered request ends by its time-outs at once.
+class UdsPowerOverUdpTest : public UdsOpeningOverUdpTest {
+protected:
+    // Every thread that reads this clock ends before it goes.
+    void TearDown() override {
+        UdsOpeningOverUdpTest::TearDown();
+        simulator.Stop();
+    }
+
+    BYTE OpenOnClock() {
+        auto opening = std::async(std::launch::async, [&] { return uds.OpenConnection(); });
+        sui::test::AdvanceUntil(
+            *manual,
+            [&] { return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            100);
+        return opening.get();
+    }
+
+    std::shared_ptr<platform::ManualClock> manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock manualScope{manual};
+};
+
+TEST_F(UdsPowerOverUdpTest, APowerManagedUnitOpensOnlyWithPower) {
+    struct Case {
+        const char* name;
+        BYTE grant;
+        bool answer;
+        BYTE result;
+    };
+    const Case cases[] = {
+        {"granted", 1, true, 1},
+        {"refused", 0, true, 15},
+        {"no reply", 1, false, 16},
+    };
+    for (const Case& c : cases) {
+        sim::UnitTarget::Settings settings;
+        settings.grant = c.grant;
+        settings.answerPower = c.answer;
+        unit.Set(settings);
+        Attach(true);
+        const auto closes = [&] {
+            const std::vector<BYTE> commands = unit.Commands();
+            return std::count(commands.begin(), commands.end(), UDPBridgeCommand::kClose);
+        };
+        const auto closedBefore = closes();
+        EXPECT_EQ(OpenOnClock(), c.result) << c.name;
+        EXPECT_EQ(uds.IsConnected(), c.result == 1) << c.name;
+        EXPECT_EQ(uds.GetObjectManager() != nullptr, c.result == 1) << c.name;
+        EXPECT_EQ(closes() - closedBefore, c.result == 1 ? 0 : 1)
+            << c.name << ": a failed power step closes the unit link";
+        uds.CloseConnection();
+        uds.DetachConnection();
+        link.reset();
+        connection.reset();
+    }
+}
+
+TEST_F(UdsPowerOverUdpTest, NothingListeningOpensNothing) {
+    const WORD port = simulator.Port();
+    simulator.Stop();
+    connection = sui::test::LoopbackConnection(port);
+    link = std::make_unique<uds::ConnectionLink>(*connection);
+    uds.SetReceiveBuffer(link.get());
+    const BYTE result = OpenOnClock();
+    EXPECT_TRUE(result == 12 || result == 14) << int{result};
+    EXPECT_FALSE(uds.IsConnected());
+    EXPECT_EQ(uds.GetObjectManager(), nullptr);
     EXPECT_FALSE(uds.PollingRunning());
     EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
 }

@@ -233,20 +233,29 @@ TEST(UdsPmRequestTest, SelectionsShareEntriesAndOfflineAnswerWithTheirMask) {
         CUpdateDataStruct fresh;
         Notifications global;
         fresh.SetUpdateCallback(&Notifications::Callback, &global);
-        ASSERT_TRUE(fresh.SelectPMData(1, 0, 0x20, interval));
+        // The pages' form: the selection words come from the page's signal record.
+        BYTE signal[41] = {};
+        const DWORD selection = 0x20;
+        std::memcpy(signal + 14, &selection, 4);
+        ASSERT_TRUE(fresh.SelectPMData(1, signal, interval));
         BYTE record[169] = {};
         const DWORD test = 1;
-        const DWORD selection = 0x20;
         std::memcpy(record + 6, &test, 4);
         std::memcpy(record + 14, &selection, 4);
         std::memcpy(record + 37, &interval, 4);
         ASSERT_EQ(fresh.RequestPMData(*reinterpret_cast<PM_DATA*>(record), 0), 1);
+        EXPECT_EQ(record[4], 1) << "version";
         DWORD first = 0;
         DWORD second = 0;
-        std::memcpy(&first, record + 41, 4);
-        std::memcpy(&second, record + 45, 4);
+        DWORD counter = 1;
+        std::memcpy(&first, record + 161, 4);
+        std::memcpy(&second, record + 165, 4);
+        std::memcpy(&counter, record + 41, 4);
         EXPECT_EQ(first, mask) << interval;
         EXPECT_EQ(second, mask) << interval;
+        EXPECT_EQ(counter, 0u) << "the counters start at zero";
+        EXPECT_TRUE(fresh.GetPMData(1, signal, interval));
+        EXPECT_EQ(fresh.PMRequestCount(), 0u);
         ASSERT_EQ(global.Count(), 1u);
         EXPECT_EQ(global.Seen()[0].structId, 179u);
     }

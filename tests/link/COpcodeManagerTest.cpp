@@ -8,6 +8,7 @@
 #include "src/link/ProtocolId.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/link/OpcodeWire.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -99,6 +101,19 @@ protected:
             std::memcpy(OpcodePayload(header), payload.data(), payload.size());
         }
         return header;
+    }
+
+    // Runs `work` on another thread on a manual clock that moves on until the work ends: for
+    // requests that nothing answers, so no answer can come too late.
+    template <class Work> auto WhileTimePasses(Work work) {
+        auto clock = std::make_shared<platform::ManualClock>();
+        platform::ScopedClock use(clock);
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *clock,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            100));
+        return result.get();
     }
 
     DWORD Counter(COpcodeManager::Counter c) {
@@ -219,11 +234,13 @@ TEST_F(OpcodeManagerTest, WaitedRequestGetsItsReply) {
 
 // The slices themselves are counted on a stepping clock (OpcodeManagerWaitTest).
 TEST_F(OpcodeManagerTest, TimeOutOf4000MsIsReportedAndALateReplyIsDropped) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
     linktest::ScopedCapture capture;
     target.handler = [](const Message&, DWORD) {};
     const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
-    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(WhileTimePasses([&] {
+                  return manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+              }),
+              nullptr);
     EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
     EXPECT_TRUE(capture.Sink().Contains("TO=4000ms")) << capture.Sink().All();
     EXPECT_TRUE(capture.Sink().Contains(
@@ -242,7 +259,7 @@ TEST_F(OpcodeManagerTest, TimeOutOf4000MsIsReportedAndALateReplyIsDropped) {
 }
 
 TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
+    // Refused sends fail at once: no wait.
     target.accept = false;
     connection.ip = "10.1.2.3";
     EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
@@ -255,7 +272,6 @@ TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
 }
 
 TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(5000.0));
     static DWORD seenBytes = 0;
     manager.SetTimeoutExtension(
         [](void*, DWORD bytes) -> DWORD {
@@ -265,7 +281,10 @@ TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
         nullptr);
     target.handler = [](const Message&, DWORD) {};
     linktest::ScopedCapture capture;
-    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 5, 0), nullptr);
+    EXPECT_EQ(WhileTimePasses([&] {
+                  return manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 5, 0);
+              }),
+              nullptr);
     EXPECT_EQ(seenBytes, 5u + 24u);
     // 4000 ms of the manager and 6000 ms of the connection.
     EXPECT_TRUE(capture.Sink().Contains("TO=10000ms")) << capture.Sink().All();
@@ -323,13 +342,15 @@ TEST_F(OpcodeManagerTest, TenConcurrentWaitersMatchedBySlotAndIdAndAnEleventhIsB
 }
 
 TEST_F(OpcodeManagerTest, ReplyWithAnotherIdIsRefused) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
     target.handler = [this](const Message& m, DWORD) {
         OpcodeHeader h = sim::ReplyHeaderTo(m.header, 1);
         h.id = static_cast<WORD>(h.id + 1);
         EXPECT_EQ(target.Deliver(h, {}), 0);
     };
-    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0), nullptr);
+    EXPECT_EQ(WhileTimePasses([&] {
+                  return manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+              }),
+              nullptr);
     EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u);
 }
 

@@ -2,11 +2,14 @@
 #include "platform/base/UdpSocket.h"
 #include "src/link/LinkWire.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -25,9 +28,22 @@ Bytes Command(const Bytes& frame) {
     return Bytes(frame.begin() + 4, frame.end());
 }
 
+// Clock time moves only while a test waits for a time-out (a responder's replies arrive within
+// the send, before its wait).
 class SessionCommandTest : public ::testing::Test {
 protected:
-    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(10000.0)};
+    // Runs `work` on another thread while clock time passes, and answers what it answered.
+    template <class Work> auto WhileTimePasses(Work work) {
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *m_manual,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            1000));
+        return result.get();
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock m_clock{m_manual};
     ScopedCapture m_capture;
     InProcessStack m_stack;
     DWORD m_free = MessageBufferPool::Global().FreeCount(0);
@@ -139,7 +155,7 @@ TEST_F(SessionCommandTest, ConnectRepliesThatRefuseTheSession) {
 TEST_F(SessionCommandTest, NoReplyAfterAllAttemptsLeavesTheReplyCodeAlone) {
     m_stack.commands.m_timeoutMs = 10000;
     BYTE reply = 0xEE;
-    EXPECT_EQ(Connect("u", "p", &reply), nullptr);
+    EXPECT_EQ(WhileTimePasses([&] { return Connect("u", "p", &reply); }), nullptr);
     EXPECT_EQ(reply, 0xEE);
     const auto sent = m_stack.transport.Sent();
     ASSERT_EQ(sent.size(), 3u);
@@ -267,7 +283,6 @@ TEST_F(SessionCommandTest, CodesThatAreNoRepliesAreTakenAndIgnored) {
 }
 
 TEST_F(SessionCommandTest, CancelEndsAWaitingCommand) {
-    m_stack.commands.m_timeoutMs = 600000000;
     std::thread sender([&] { EXPECT_EQ(Connect(), nullptr); });
     while (!m_stack.commands.IsAckNotificationOpen()) {
         std::this_thread::yield();

@@ -2,6 +2,7 @@
 #include "src/link/LinkWire.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,22 @@ void AckEverything(InProcessStack& stack, BYTE sessionId) {
     };
 }
 
+// Clock time moves only while a test waits for a time-out (the acknowledgements a responder
+// gives arrive within the send, before its wait).
 class SessionLayerTest : public ::testing::Test {
 protected:
-    // Clock time runs 10,000 times faster: a 12-second wait takes 1.2 ms.
-    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(10000.0)};
+    // Runs `work` on another thread while clock time passes, and answers what it answered.
+    template <class Work> auto WhileTimePasses(Work work) {
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *m_manual,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            1000));
+        return result.get();
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock m_clock{m_manual};
     ScopedCapture m_capture;
     InProcessStack m_stack;
     DWORD m_free = MessageBufferPool::Global().FreeCount(0);
@@ -100,7 +113,7 @@ TEST_F(SessionLayerTest, WithoutAcknowledgementTheFrameIsSentOnePlusRetriesTimes
     m_stack.OpenSession(2);
     m_stack.session.m_retries = 2;
     m_stack.session.m_timeoutMs = 12000;
-    EXPECT_FALSE(SendData(m_stack.session, 0x80000008u));
+    EXPECT_FALSE(WhileTimePasses([&] { return SendData(m_stack.session, 0x80000008u); }));
     const auto sent = m_stack.transport.Sent();
     ASSERT_EQ(sent.size(), 3u);
     for (const Bytes& f : sent) {
@@ -125,7 +138,7 @@ TEST_F(SessionLayerTest, AcknowledgementOfAnotherSequenceDoesNotCompleteTheSend)
         const DWORD acked = attempt++ == 0 ? 6 : Sequence(f);
         m_stack.transport.Inject(SessionFrame(2, 2, 0xC0, acked, acked));
     };
-    EXPECT_TRUE(SendData(m_stack.session, 0x80000008u));
+    EXPECT_TRUE(WhileTimePasses([&] { return SendData(m_stack.session, 0x80000008u); }));
     EXPECT_EQ(m_stack.transport.SentCount(), 2u);
     EXPECT_EQ(m_stack.session.GetCounters().acksUnexpected, 1u);
 }
@@ -141,7 +154,8 @@ TEST_F(SessionLayerTest, AcknowledgementSucceedsAfterOneAndThenTwoLostAcknowledg
                 m_stack.transport.Inject(SessionFrame(2, 4, 0xC0, Sequence(f), Sequence(f)));
             }
         };
-        EXPECT_TRUE(SendData(m_stack.session, 0x80000008u)) << lost;
+        EXPECT_TRUE(WhileTimePasses([&] { return SendData(m_stack.session, 0x80000008u); }))
+            << lost;
         EXPECT_EQ(m_stack.transport.SentCount(), static_cast<std::size_t>(lost + 1));
     }
 }
@@ -149,7 +163,6 @@ TEST_F(SessionLayerTest, AcknowledgementSucceedsAfterOneAndThenTwoLostAcknowledg
 TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
     m_stack.OpenSession(1);
     m_stack.session.m_retries = 5;
-    m_stack.session.m_timeoutMs = 600000000; // longer than any test could wait
     std::thread sender([&] { EXPECT_FALSE(SendData(m_stack.session, 0x80000008u)); });
     while (!m_stack.session.IsAckNotificationOpen()) {
         std::this_thread::yield();
@@ -161,7 +174,6 @@ TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
 
 TEST_F(SessionLayerTest, AcknowledgedSendsWaitTogetherEachForItsOwnNumber) {
     m_stack.OpenSession(1);
-    m_stack.session.m_timeoutMs = 600000000; // longer than any test could wait
     auto first =
         std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
     ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 1; }));
@@ -184,7 +196,6 @@ TEST_F(SessionLayerTest, AcknowledgedSendsWaitTogetherEachForItsOwnNumber) {
 TEST_F(SessionLayerTest, CancelEndsEverySenderThatWaits) {
     m_stack.OpenSession(1);
     m_stack.session.m_retries = 5;
-    m_stack.session.m_timeoutMs = 600000000;
     std::vector<std::future<bool>> senders;
     for (int i = 0; i < 3; ++i) {
         senders.push_back(

@@ -2,10 +2,14 @@
 
 #include "platform/base/Clock.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace udp_bridge_command_test {
@@ -15,6 +19,20 @@ using linktest::Bytes;
 // The unit's end of the command link: answers each request as the test says.
 class UnitCommandTest : public testing::Test {
 protected:
+    // Runs `work` on another thread on a manual clock that moves on until the work ends: for
+    // requests that nothing answers in time (answers come within the send), so none can come
+    // too late.
+    template <class Work> auto WhileTimePasses(Work work) {
+        auto clock = std::make_shared<platform::ManualClock>();
+        platform::ScopedClock use(clock);
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *clock,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            100));
+        return result.get();
+    }
+
     UnitCommandTest() {
         linktest::Bind(layer, CCallback::kSendDown, 0, transport, CCallback::kOfferSend, 0);
         transport.responder = [this](const Bytes& frame) {
@@ -96,24 +114,24 @@ TEST_F(UnitCommandTest, PowerRequestGrantRefusalAndResultCodes) {
 }
 
 TEST_F(UnitCommandTest, NoReplyAfterAllTriesAnswersOne) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
     Open();
     transport.ClearSent();
     answer = nullptr;
     BYTE grant = 0;
-    EXPECT_EQ(layer.SendBridgeCommand19(&grant), UDPBridgeCommand::kNoReply);
+    EXPECT_EQ(WhileTimePasses([&] { return layer.SendBridgeCommand19(&grant); }),
+              UDPBridgeCommand::kNoReply);
     EXPECT_EQ(transport.SentCount(), 3u);
 }
 
 TEST_F(UnitCommandTest, AReplyToAnotherRequestDoesNotEndTheWait) {
-    platform::ScopedClock clock(std::make_shared<platform::ScaledClock>(2000.0));
     Open();
     layer.m_retries = 1;
     answer = [](const Bytes& f) -> std::optional<Bytes> {
         return Reply(f, UDPBridgeCommand::kLinkCheckReply, 0, {1});
     };
     BYTE grant = 0;
-    EXPECT_EQ(layer.SendBridgeCommand19(&grant), UDPBridgeCommand::kNoReply);
+    EXPECT_EQ(WhileTimePasses([&] { return layer.SendBridgeCommand19(&grant); }),
+              UDPBridgeCommand::kNoReply);
     // Nothing waits: a reply is refused outright.
     EXPECT_FALSE(Feed(Bytes{7, 9, UDPBridgeCommand::kPowerReply, 0, 0x13, 0x95, 7, 1}));
 }

@@ -8,12 +8,14 @@
 #include "src/link/RkSocketUDP.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,11 +31,55 @@ bool Eventually(const std::function<bool()>& done) {
 
 constexpr DWORD kRoom = ProtocolIdHeader::kSize + SessionHeader::kSize;
 
+// Clock time stands still unless a test moves it, so no answer of the simulator ever comes too
+// late, however slowly a loaded machine runs the threads.
 class UdpLinkTest : public ::testing::Test {
 protected:
-    // Clock time runs 100 times faster than real time: a 12-second acknowledgement wait takes
-    // 120 ms.
-    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(100.0)};
+    static constexpr std::uint64_t kAckTimeoutMs = 12000;
+
+    // Runs `work` on another thread and answers its result. Whenever `sent()` (what the
+    // simulator has seen of the host's sends) reaches a count for which `unanswered` holds, the
+    // host now waits for an answer that will not come: the clock moves on by `stepMs`, once, and
+    // again only when nothing more was sent for `quietMs` of real time (the host had not begun
+    // that wait when the clock moved).
+    template <class Work>
+    auto WhileTimesOut(Work work, const std::function<DWORD()>& sent,
+                       const std::function<bool(DWORD)>& unanswered,
+                       std::uint64_t stepMs = kAckTimeoutMs, int quietMs = 2000) {
+        auto result = std::async(std::launch::async, work);
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        DWORD movedAt = 0;
+        bool moved = false;
+        auto lastMove = std::chrono::steady_clock::now();
+        while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now > bound) {
+                ADD_FAILURE() << "the work did not end";
+                stepMs = kAckTimeoutMs; // end it: move the clock on regardless
+            } else {
+                const DWORD count = sent();
+                if (!unanswered(count) || (moved && count == movedAt &&
+                                           now - lastMove < std::chrono::milliseconds(quietMs))) {
+                    continue;
+                }
+                movedAt = count;
+            }
+            moved = true;
+            lastMove = now;
+            m_manual->Advance(stepMs);
+        }
+        return result.get();
+    }
+
+    // As WhileTimesOut, for a simulator that answers nothing: the clock moves on every
+    // few milliseconds.
+    template <class Work> auto WhileUnanswered(Work work) {
+        return WhileTimesOut(
+            work, [] { return DWORD{0}; }, [](DWORD) { return true; }, kAckTimeoutMs, 5);
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock m_clock{m_manual};
     ScopedCapture m_capture;
     sim::TargetSimulator m_sim;
     RkSocketUDP m_transport;
@@ -47,7 +93,7 @@ protected:
         ASSERT_EQ(m_sim.Start(0), 0);
         BindLayers(m_transport, m_protocolId, m_session, m_commands, m_upper);
         m_session.m_retries = 2;
-        m_session.m_timeoutMs = 12000;
+        m_session.m_timeoutMs = kAckTimeoutMs;
         m_session.m_defaultAckRequest = 1;
         m_transport.SetRemoteAddress(platform::kIpv4Loopback);
         m_transport.SetRemotePort(m_sim.Port());
@@ -133,7 +179,13 @@ TEST_F(UdpLinkTest, RefusedConnect) {
 
 TEST_F(UdpLinkTest, ConnectSurvivesALostCommand) {
     m_sim.DropIncoming(sim::FrameKind::Connect, 1);
-    ASSERT_NE(OpenSession(), nullptr);
+    const auto connect = static_cast<std::size_t>(sim::FrameKind::Connect);
+    // Sent: the dropped first connect, then those counted.
+    const auto sent = [&] {
+        return 1 - m_sim.GetFaults().dropIncoming[connect] + m_sim.Count(sim::FrameKind::Connect);
+    };
+    ASSERT_NE(WhileTimesOut([&] { return OpenSession(); }, sent, [](DWORD n) { return n == 1; }),
+              nullptr);
     const auto commands = m_sim.CommandsReceived();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back()[2], 1); // the retransmission flag
@@ -146,7 +198,18 @@ TEST_F(UdpLinkTest, AcknowledgedSendSucceedsAfterOneAndThenTwoDroppedAcks) {
         f.dropAcks = dropped;
         m_sim.SetFaults(f);
         const DWORD duplicatesBefore = m_sim.DuplicatesSeen();
-        EXPECT_TRUE(SendData(2, {9, 8, 7}, SessionLayer::kAckRequested)) << dropped;
+        const DWORD before = m_sim.Count(sim::FrameKind::Data);
+        // Each frame whose acknowledgement was dropped waits for its time-out.
+        const auto sent = [&] { return m_sim.Count(sim::FrameKind::Data) - before; };
+        const auto unanswered = [&](DWORD n) {
+            return n > 0 && dropped - m_sim.GetFaults().dropAcks == n;
+        };
+        EXPECT_TRUE(WhileTimesOut(
+            [&] {
+                return SendData(2, {9, 8, 7}, SessionLayer::kAckRequested);
+            },
+            sent, unanswered))
+            << dropped;
         EXPECT_GE(m_sim.DuplicatesSeen() - duplicatesBefore, dropped);
     }
     // Each frame reached the simulator's upper side once.
@@ -162,7 +225,9 @@ TEST_F(UdpLinkTest, SendFailsAfterOnePlusRetriesAttempts) {
     sim::Faults f;
     f.dropAcks = 100;
     m_sim.SetFaults(f);
-    EXPECT_FALSE(SendData(4, {1}, SessionLayer::kAckRequested));
+    EXPECT_FALSE(WhileTimesOut([&] { return SendData(4, {1}, SessionLayer::kAckRequested); },
+                               [&] { return m_sim.Count(sim::FrameKind::Data); },
+                               [](DWORD n) { return n > 0; }));
     EXPECT_TRUE(Eventually([&] { return m_sim.Count(sim::FrameKind::Data) == 3; }));
     EXPECT_EQ(m_capture.Sink().Count("SessionLayer Send: Retrying("), 2u);
 }
@@ -270,7 +335,7 @@ TEST_F(UdpLinkTest, EchoRequestIsAnsweredWithTheSame12Bytes) {
 TEST_F(UdpLinkTest, RestartedTargetNoLongerAcknowledges) {
     ASSERT_NE(OpenSession(), nullptr);
     m_sim.Restart();
-    EXPECT_FALSE(SendData(2, {1}, SessionLayer::kAckRequested));
+    EXPECT_FALSE(WhileUnanswered([&] { return SendData(2, {1}, SessionLayer::kAckRequested); }));
     // A new session starts numbering at 0 on both sides.
     m_session.SetSessionHandle(nullptr);
     m_commands.DropSession();
@@ -323,7 +388,24 @@ TEST_F(UdpLinkTest, AcknowledgementDelayedBeyondTheTimeOutCostsARetry) {
     sim::Faults f;
     f.delayMs = 30000; // clock time: longer than two 12-second waits
     m_sim.SetFaults(f);
-    EXPECT_TRUE(SendData(2, {1}, SessionLayer::kAckRequested));
+    // The simulator holds its lock while it delays, so the clock moves on in small steps without
+    // asking it anything: the acknowledgement, late by 6 seconds of clock time, still has the
+    // 42 seconds of the later waits to arrive in.
+    const auto whileDelayed = [&](auto work) {
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            *m_manual,
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            50));
+        return result.get();
+    };
+    EXPECT_TRUE(whileDelayed([&] { return SendData(2, {1}, SessionLayer::kAckRequested); }));
+    // The acknowledgements of the repeats are delayed too: the delay ends once the simulator is
+    // between two of them.
+    whileDelayed([&] {
+        m_sim.SetFaults(sim::Faults{});
+        return true;
+    });
     EXPECT_GE(m_capture.Sink().Count("SessionLayer Send: Retrying("), 1u);
     // The late acknowledgement of the first copy completed the send; the repeat was not
     // passed on twice.
@@ -351,7 +433,7 @@ TEST_F(UdpLinkTest, SilentTargetFailsTheKeepAlive) {
     sim::Faults f;
     f.silent = true;
     m_sim.SetFaults(f);
-    EXPECT_FALSE(m_commands.KeepAlive());
+    EXPECT_FALSE(WhileUnanswered([&] { return m_commands.KeepAlive(); }));
     f.silent = false;
     m_sim.SetFaults(f);
     EXPECT_TRUE(m_commands.KeepAlive());

@@ -231,15 +231,6 @@ TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
     };
     using Counts = std::pair<int, int>;
     EXPECT_EQ(counts(), Counts(2, 2));
-    // The session stays busy while the unit is silent, so the watchdog never checks the link
-    // and the steps below are the test's alone.
-    std::atomic<bool> busy{true};
-    std::thread pusher([&] {
-        while (busy.load()) {
-            target.PushDs1(22, 105);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
 
     connection->Close(RkConnection::kLinkMask, true);
     EXPECT_EQ(counts(), Counts(1, 1));
@@ -248,7 +239,20 @@ TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
     settings.answerOpen = false;
     unit.Set(settings);
     Unit().m_retries = 1;
-    EXPECT_EQ(WhileTimePasses([&] { return connection->Open(RkConnection::kLinkMask); }), 5);
+    // The session stays busy while the unit is silent: each step of clock time follows an event
+    // the host has taken, so the watchdog never finds it idle and the steps below are the
+    // test's alone.
+    auto open =
+        std::async(std::launch::async, [&] { return connection->Open(RkConnection::kLinkMask); });
+    while (open.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const std::size_t before = events.Count();
+        target.PushDs1(22, 105);
+        if (!Eventually([&] { return events.Count() > before; })) {
+            ADD_FAILURE() << "the host took no event";
+        }
+        clock->Advance(100);
+    }
+    EXPECT_EQ(open.get(), 5);
     EXPECT_EQ(counts(), Counts(1, 1));
 
     connection->Close(RkConnection::kLinkMask, false);
@@ -263,8 +267,6 @@ TEST_F(EndToEndTest, CloseFailedLinkOpenCloseKeepsTheSessionsLayers) {
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
     EXPECT_EQ(read.size, 16u);
     EXPECT_TRUE(connection->LinkUp());
-    busy = false;
-    pusher.join();
 
     connection->Close(RkConnection::kSessionMask, true);
     connection->Close(RkConnection::kLinkMask, true);

@@ -185,7 +185,9 @@ protected:
         return {model.Event(line.event, line.structId)};
     }
 
-    platform::ScopedClock m_clock{std::make_shared<platform::ScaledClock>(100.0)};
+    // Clock time stands still: nothing here waits for a time-out, and none can pass while the
+    // simulator answers, however slowly a loaded machine runs the threads.
+    platform::ScopedClock m_clock{std::make_shared<platform::ManualClock>()};
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     Sink sink;

@@ -110,7 +110,7 @@ TEST_F(OpeningTest, RunsInOrderAndAnswersOne) {
 
     // What was read is in host order.
     EXPECT_EQ(result->boardCount, 1);
-    EXPECT_STREQ(result->boards.record.boardName, "Main board");
+    EXPECT_STREQ(result->boards.record.boardName, "MAIN_CTRL");
     EXPECT_EQ(result->boards.record.softwareVersion[4], 'b');
     EXPECT_EQ(result->fpgaCount, 1);
     EXPECT_EQ(result->fpgas.record.fpgaVersion, 123);

@@ -64,7 +64,9 @@ struct FamilyEvents {
 
 class TransportFamiliesEndToEndTest : public sui::test::TempHomeTest {
 protected:
-    TransportFamiliesEndToEndTest() : m_clock(std::make_shared<platform::ScaledClock>(100.0)) {}
+    // Clock time stands still: nothing here waits for a time-out, and none can pass while the
+    // simulator answers, however slowly a loaded machine runs the threads.
+    TransportFamiliesEndToEndTest() : m_clock(std::make_shared<platform::ManualClock>()) {}
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace target_simulator_test {
 
@@ -229,6 +230,53 @@ TEST_F(SimulatorSessionSettingsTest, AFrameAcknowledgedAfterItsResendLetsTheNext
     EXPECT_EQ(next[1], 4);
     EXPECT_EQ(Sequence(next), 1u);
     EXPECT_EQ(m_sim.GivenUp(), 0u);
+}
+
+TEST_F(SimulatorSessionSettingsTest, RepliesAwaitTheirAcknowledgementsTogetherAnEventGoesAlone) {
+    Connect();
+    SendSettings(1, 2, 1000);
+    const BYTE kEvent = 100;
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEvent}));
+    Acknowledge(Receive());
+    const auto count = static_cast<BYTE>(sim::TargetSimulator::kMaxRepliesInFlight + 1);
+    for (BYTE i = 0; i < count; ++i) {
+        ASSERT_TRUE(m_sim.SendSessionData(2, {i}, true));
+    }
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEvent}));
+    // The simulator answers in the order things reach it, so an answer to a keep-alive shows
+    // that nothing else was sent before it.
+    const auto nothingElseSent = [&] {
+        Bytes keepAlive(4 + 12, 0);
+        keepAlive[0] = 4;
+        keepAlive[1] = 1;
+        keepAlive[4] = 12;
+        Send(keepAlive);
+        const Bytes next = Receive();
+        return next.size() > 4 && next[1] == 1 && next[4] == 12;
+    };
+    std::vector<Bytes> replies;
+    for (std::size_t i = 0; i < sim::TargetSimulator::kMaxRepliesInFlight; ++i) {
+        replies.push_back(Receive());
+        ASSERT_EQ(replies.back().size(), 25u);
+        EXPECT_EQ(Sequence(replies.back()), i + 1);
+        EXPECT_EQ(replies.back()[24], i);
+    }
+    EXPECT_TRUE(nothingElseSent()) << "ten replies at most await their acknowledgements";
+    // One acknowledged (not the oldest): the last reply takes its place.
+    Acknowledge(replies[3]);
+    const Bytes last = Receive();
+    ASSERT_EQ(last.size(), 25u);
+    EXPECT_EQ(last[24], count - 1);
+    replies[3] = last;
+    for (std::size_t i = 1; i < replies.size(); ++i) {
+        Acknowledge(replies[i]);
+    }
+    EXPECT_TRUE(nothingElseSent()) << "the event waits for the last reply's acknowledgement";
+    Acknowledge(replies[0]);
+    const Bytes event = Receive();
+    ASSERT_EQ(event.size(), 25u);
+    EXPECT_EQ(event[24], kEvent);
+    EXPECT_EQ(m_sim.Resends(), 0u);
 }
 
 // The random fault mode between a hand-made host and the simulator.

@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace sync_test {
 
@@ -92,6 +95,61 @@ TEST(Event, WaitForAnyAnswersTheLowestSetIndex) {
     stop.Set();
     EXPECT_EQ(WaitForAny({&stop, &data}, 0), 0);
     EXPECT_TRUE(data.IsSet()); // not taken: the stop answered first
+}
+
+TEST(DeferredSets, EventsAreSetInTheOrderNotedThenTheWorkRunsWhenTheBatchEnds) {
+    auto first = std::make_shared<Event>(true, false);
+    auto second = std::make_shared<Event>(true, false);
+    std::vector<std::string> done;
+    {
+        DeferredSets batch;
+        SetSoon(first);
+        RunSoon([&] {
+            // The work sees every event of its batch set already.
+            done.push_back(first->IsSet() && second->IsSet() ? "work after the sets" : "early");
+        });
+        SetSoon(second);
+        EXPECT_FALSE(first->IsSet());
+        EXPECT_FALSE(second->IsSet());
+        EXPECT_TRUE(done.empty());
+        {
+            DeferredSets inner; // joins the outer batch
+            RunSoon([&] { done.push_back("inner"); });
+        }
+        EXPECT_TRUE(done.empty());
+    }
+    EXPECT_TRUE(first->IsSet());
+    EXPECT_TRUE(second->IsSet());
+    EXPECT_EQ(done, (std::vector<std::string>{"work after the sets", "inner"}));
+}
+
+TEST(DeferredSets, WithoutABatchEverythingHappensAtOnceAndAFlushDoesWhatWasNoted) {
+    auto event = std::make_shared<Event>(true, false);
+    int runs = 0;
+    SetSoon(event);
+    RunSoon([&] { ++runs; });
+    EXPECT_TRUE(event->IsSet());
+    EXPECT_EQ(runs, 1);
+
+    event->Reset();
+    DeferredSets batch;
+    SetSoon(event);
+    // Work noted by work runs in the same flush.
+    RunSoon([&] { RunSoon([&] { ++runs; }); });
+    batch.Flush();
+    EXPECT_TRUE(event->IsSet());
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(DeferredSets, AWaiterThatLeftBeforeTheSetIsNoLongerTouched) {
+    // The event outlives its waiter's scope through the batch's share of it.
+    DeferredSets batch;
+    {
+        auto event = std::make_shared<Event>(false, false);
+        SetSoon(event);
+        EXPECT_EQ(event->Wait(0), WaitResult::Timeout);
+    }
+    batch.Flush();
 }
 
 TEST(CriticalSection, IsReentrant) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,72 @@ TEST(UdpSocket, AnOversizedDatagramShowsItsFullLength) {
     ASSERT_EQ(p.b.ReceiveFrom(buffer.data(), 1520, received, from, fromPort), 0);
     EXPECT_EQ(received, 1600u);
     EXPECT_EQ(buffer[1520], '\0') << "wrote past the capacity";
+}
+
+TEST(UdpSocket, ABatchTakesWhatWaitsUpToItsSizeWithLengthsAndSenders) {
+    Pair p;
+    const std::vector<std::size_t> sizes = {3, 1600, 0, 7};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::vector<char> d(sizes[i], static_cast<char>('a' + i));
+        ASSERT_EQ(p.a.SendTo(d.data(), d.size(), kIpv4Loopback, p.b.LocalPort()), 0);
+    }
+    ASSERT_EQ(p.b.WaitReadable(kInfinite), SocketWait::Readable);
+    std::vector<char> room(3 * 1528, '\0');
+    ReceivedDatagram batch[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        batch[i] = ReceivedDatagram{room.data() + i * 1528, 1520};
+    }
+    std::size_t taken = 0;
+    ASSERT_EQ(p.b.ReceiveMany(batch, 3, taken), 0);
+    ASSERT_EQ(taken, 3u) << "three of the four, the batch's size";
+    EXPECT_EQ(batch[0].received, 3u);
+    EXPECT_EQ(std::string(room.data(), 3), "aaa");
+    EXPECT_EQ(batch[1].received, 1600u) << "cut off, with its full length";
+    EXPECT_EQ(room[1528 + 1520], '\0') << "wrote past the capacity";
+    EXPECT_EQ(batch[2].received, 0u);
+    for (const ReceivedDatagram& d : batch) {
+        EXPECT_EQ(d.fromAddress, kIpv4Loopback);
+        EXPECT_EQ(d.fromPort, p.a.LocalPort());
+    }
+    ASSERT_EQ(p.b.ReceiveMany(batch, 3, taken), 0);
+    ASSERT_EQ(taken, 1u);
+    EXPECT_EQ(std::string(room.data(), 7), "ddddddd");
+    // Nothing more is waiting, and the call does not block.
+    const int none = p.b.ReceiveMany(batch, 3, taken);
+    EXPECT_TRUE(none == EAGAIN || none == EWOULDBLOCK);
+    EXPECT_EQ(taken, 0u);
+    EXPECT_EQ(p.b.ReceiveMany(nullptr, 3, taken), EINVAL);
+    EXPECT_EQ(p.b.ReceiveMany(batch, 0, taken), EINVAL);
+}
+
+TEST(UdpSocket, ABatchSentInOneCallArrivesInOrderAtEachAddress) {
+    Pair p;
+    UdpSocket third;
+    ASSERT_EQ(third.Open(0, kIpv4Loopback), 0);
+    const std::string one = "one", two = "second", three = "3";
+    const SentDatagram batch[] = {
+        {one.data(), one.size(), kIpv4Loopback, p.b.LocalPort()},
+        {two.data(), two.size(), kIpv4Loopback, third.LocalPort()},
+        {three.data(), three.size(), kIpv4Loopback, p.b.LocalPort()},
+    };
+    std::size_t sent = 0;
+    ASSERT_EQ(p.a.SendMany(batch, 3, sent), 0);
+    EXPECT_EQ(sent, 3u);
+    const auto next = [](UdpSocket& socket) {
+        char buffer[64] = {};
+        std::size_t received = 0;
+        std::uint32_t from = 0;
+        std::uint16_t fromPort = 0;
+        EXPECT_EQ(socket.WaitReadable(kInfinite), SocketWait::Readable);
+        EXPECT_EQ(socket.ReceiveFrom(buffer, sizeof buffer, received, from, fromPort), 0);
+        return std::string(buffer, received);
+    };
+    EXPECT_EQ(next(p.b), "one");
+    EXPECT_EQ(next(p.b), "3");
+    EXPECT_EQ(next(third), "second");
+    EXPECT_EQ(p.a.SendMany(nullptr, 1, sent), EINVAL);
+    EXPECT_EQ(p.a.SendMany(batch, 0, sent), 0);
+    EXPECT_EQ(sent, 0u);
 }
 
 TEST(UdpSocket, WaitTimesOutOnThePlatformClock) {
