@@ -5,6 +5,7 @@
 #include "src/app/Travik200App.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace main_window_telecom {
 
@@ -48,6 +49,33 @@ public:
     }
     std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
     std::optional<BYTE> RoundTripDelayEnable(int) override { return std::nullopt; }
+    bool DisruptionSetUp(int test) override {
+        const DWORD configId = test == 1 ? 211 : 209;
+        std::vector<BYTE> config(std::max<DWORD>(m_data.RecordSize(configId), 27));
+        std::vector<BYTE> stats(std::max<DWORD>(m_data.RecordSize(configId + 1), 31));
+        m_data.ReadRecord(configId, config.data(), static_cast<DWORD>(config.size()), false);
+        m_data.ReadRecord(configId + 1, stats.data(), static_cast<DWORD>(stats.size()), false);
+        // The configuration has 27 bytes: its control words are those at 15 and 19; nothing is
+        // read past a record.
+        const auto word = [](const std::vector<BYTE>& record, std::size_t at) {
+            DWORD value = 0;
+            if (at + sizeof value <= record.size()) {
+                std::memcpy(&value, record.data() + at, sizeof value);
+            }
+            return value;
+        };
+        return word(stats, 23) != 0 || word(config, 15) != 0 || word(config, 19) != 0;
+    }
+    DWORD FrequencyOffsetTest() override {
+        // FREQ_OFFSET_RESULT, read from the target; a failed read leaves the cached record.
+        constexpr DWORD kFreqOffsetResult = 204;
+        std::vector<BYTE> record(std::max<DWORD>(m_data.RecordSize(kFreqOffsetResult), 18));
+        m_data.ReadRecord(kFreqOffsetResult, record.data(), static_cast<DWORD>(record.size()),
+                          true);
+        DWORD test = 0;
+        std::memcpy(&test, record.data() + 14, sizeof test);
+        return test;
+    }
 
 private:
     CTravik200Dlg& m_window;

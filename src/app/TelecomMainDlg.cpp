@@ -444,6 +444,11 @@ telecom::LayoutChoice CTelecomMainDlg::Choice() {
 }
 
 void CTelecomMainDlg::ApplyTestType(int test, TestTypeCode type, bool on) {
+    // The frequency panel belongs to the test the frequency offset serves.
+    const bool frequencyHere = m_host.FrequencyOffsetTest() == static_cast<DWORD>(test);
+    SetPanel(test == 1 ? 65 : 64, on && frequencyHere, type);
+    // The disruption-time panel only where the target measures disruptions.
+    SetPanel(test == 1 ? 67 : 66, on && m_host.DisruptionSetUp(test), type);
     for (telecom::PanelGroup group : telecom::GroupsOfType(type)) {
         ApplyGroup(group, test, type, on);
     }

@@ -33,6 +33,12 @@ public:
     virtual std::optional<StoredLayout> UserLayout() = 0;
     // The enable byte of a test's ROUND_TRIP_DELAY_CONFIG; empty when the read fails.
     virtual std::optional<BYTE> RoundTripDelayEnable(int test) = 0;
+    // The test index (the word at byte 14) of FREQ_OFFSET_RESULT read from the target: the test
+    // whose generator the frequency offset serves.
+    virtual DWORD FrequencyOffsetTest() = 0;
+    // Whether the target set up a service disruption measurement for a test: any of the control
+    // words of its SDT_CONFIG_STRUCT or the statistics word of its SDT_STATS_STRUCT not 0.
+    virtual bool DisruptionSetUp(int test) = 0;
 };
 
 } // namespace telecom

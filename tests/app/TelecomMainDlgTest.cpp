@@ -47,6 +47,8 @@ public:
         ++roundTripReads;
         return roundTrip[test & 1];
     }
+    DWORD FrequencyOffsetTest() override { return frequencyTest; }
+    bool DisruptionSetUp(int test) override { return disruption[test & 1]; }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -61,6 +63,8 @@ public:
     std::optional<telecom::StoredLayout> userLayout;
     std::optional<BYTE> roundTrip[2];
     int roundTripReads = 0;
+    DWORD frequencyTest = 0xFFFFFFFF; // no test's frequency offset
+    bool disruption[2] = {false, false};
     bool frozen = false;
 };
 
@@ -97,6 +101,40 @@ TEST_F(TelecomMainPage, TestCaseFillsThePagesAndItemsReachEveryPanel) {
                 EXPECT_EQ(placeholder->Events(), (std::vector<DWORD>{72})) << p;
             }
         }
+    }
+}
+
+TEST_F(TelecomMainPage, TheFrequencyPanelGoesToTheTestTheOffsetServes) {
+    struct Case {
+        DWORD frequencyTest;
+        bool test1;
+        bool test2;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{7, false, false}}) {
+        FakeHost host;
+        host.frequencyTest = c.frequencyTest;
+        host.SetTypes(70, 1);
+        CTelecomMainDlg page(&host, host, nullptr);
+        EXPECT_EQ(page.Layout().table[64].available != 0, c.test1) << c.frequencyTest;
+        EXPECT_EQ(page.Layout().table[65].available != 0, c.test2) << c.frequencyTest;
+        EXPECT_EQ(page.Layout().table[64].owner, c.test1 ? 70 : 0);
+    }
+}
+
+TEST_F(TelecomMainPage, TheDisruptionPanelOnlyWhereTheTargetSetItUp) {
+    struct Case {
+        bool test1;
+        bool test2;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        FakeHost host;
+        host.disruption[0] = c.test1;
+        host.disruption[1] = c.test2;
+        host.SetTypes(20, 8);
+        CTelecomMainDlg page(&host, host, nullptr);
+        EXPECT_EQ(page.Layout().table[66].available != 0, c.test1);
+        EXPECT_EQ(page.Layout().table[67].available != 0, c.test2);
+        EXPECT_EQ(page.Layout().table[66].owner, c.test1 ? 20 : 0);
     }
 }
 

@@ -199,14 +199,18 @@ void CzvtPanelBase::SubscribeChannels() {
 }
 
 void CzvtPanelBase::SetSubscriptionsActive(bool active) {
+    for (DWORD channel : m_params.channels) {
+        SetChannelActive(channel, active);
+    }
+}
+
+void CzvtPanelBase::SetChannelActive(DWORD channel, bool active) {
     if (!m_bSubscribed || m_pUDS == nullptr) {
         return;
     }
     const BYTE on = active ? 1 : 0;
-    for (DWORD channel : m_params.channels) {
-        m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
-        m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
-    }
+    m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
+    m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
 }
 
 void CzvtPanelBase::OpenPanelConfig() {

@@ -98,7 +98,11 @@ protected:
 
     // Step 1, last: the subscriptions, inactive until the panel is shown.
     void SubscribeChannels();
-    void SetSubscriptionsActive(bool active);
+    // Callback and polling of the panel's subscriptions; a panel that keeps only some of its
+    // channels on overrides it.
+    virtual void SetSubscriptionsActive(bool active);
+    // Callback and polling of one of the panel's channels.
+    void SetChannelActive(DWORD channel, bool active);
     // Step 15: a set or restore request under the wait cursor; its result is not shown.
     template <class Request> void RunRequest(Request&& request) {
         BeginRequest();
