@@ -6,6 +6,7 @@
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     RegisterSetupPages();
     RegisterSonetPanels();
     RegisterMeasurementPanels();
+    // The data layer makes its one report writer when it writes its host defaults.
+    SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.
     app::BlankSecretArguments(argc - 1, argv + 1);

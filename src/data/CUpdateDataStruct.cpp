@@ -1,5 +1,7 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/ReportWriterHook.h"
+
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
@@ -74,6 +76,11 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
     StopSmartModeTasks();
+    // The writer reads through this object: it goes while everything it reads is still here.
+    {
+        std::lock_guard<std::mutex> guard(m_reportWriterLock);
+        m_reportWriter.reset();
+    }
     DeleteLoggers();
     m_pollingThread.StopAndJoin();
     DeleteObjectManager();
@@ -281,6 +288,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         m_alarmTotal = 0;
         m_ownership.fill(-1);
     }
+    CreateReportWriter();
 }
 
 std::unique_lock<std::mutex> CUpdateDataStruct::LockPlace(uds::Place place) {

@@ -29,9 +29,11 @@
 #include <string>
 #include <vector>
 
+class IReportWriter;
 class Inventory;
 class Logger;
 class ObjectManagerH;
+struct ReportRequest;
 class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
@@ -421,6 +423,10 @@ public:
     // 255 without logger; else the logger's answer (2 with the entry, 1 fetching, 0 none).
     BYTE GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry);
     std::shared_ptr<Logger> GetLogger(DWORD logger) const;
+    // How logger times are shown: 1 the time since the test started, else the event's date and
+    // time. The user settings page sets it.
+    BYTE GetLoggerTimeStampMode() const;
+    void SetLoggerTimeStampMode(BYTE mode);
     void DeleteLoggers();
     // Set while the connection closes: no new logger is made.
     void SetClosing(bool closing) {
@@ -462,6 +468,13 @@ public:
     BYTE GetVersionCount(char* text);
     // The main board's module type.
     BYTE GetVersionInfoWord(DWORD& type);
+
+    // --- Report writer (src/data/ReportWriterHook.h)
+    // The one writer of this data layer (null until the host defaults are first written, or
+    // when no factory is installed).
+    IReportWriter* GetReportWriter() const;
+    // 0 when there is no writer or the report could not be written, else 1.
+    BYTE SaveReport(ReportRequest request);
 
     // --- Naming mode
     // ------------------------------------------------------------------------------ The module's
@@ -666,6 +679,11 @@ private:
     std::atomic<WORD> m_apiMinor{1};
     std::array<Storage, uds::kPlaceCount> m_storage;
     mutable std::mutex m_lock; // the records cached without a channel and the lists
+    // Made with the host defaults; kept across openings.
+    void CreateReportWriter();
+    std::atomic<BYTE> m_loggerTimeStampMode{0};
+    mutable std::mutex m_reportWriterLock;
+    std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
     std::atomic<DWORD> m_clientIdCounter{1};
     std::atomic<BYTE> m_allPushed{1};

@@ -131,7 +131,7 @@ auto CUpdateDataStruct::TargetOfRow(const uds::AccessorRow& row, DWORD slot) -> 
         return TargetOf(static_cast<WORD>(row.id0), uds::ChannelOf(row.id0).slot + slot);
     }
     for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
-        if (std::string_view(uds::Places()[i].record) == row.record) {
+        if (std::string_view(uds::Places()[i].record) == std::string_view(row.record)) {
             return TargetOf(static_cast<uds::Place>(i), slot);
         }
     }
@@ -451,7 +451,7 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
 
 BYTE CUpdateDataStruct::RunAccessor(uds::Accessor accessor, uds::Args& args) {
     const uds::AccessorRow& row = uds::RowOf(accessor);
-    if (std::string_view(row.hook) != "None") {
+    if (std::string_view(row.hook) != std::string_view("None")) {
         return RunHook(accessor, row, args);
     }
     return RunRule(accessor, row, args);

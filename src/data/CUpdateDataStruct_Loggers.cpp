@@ -73,6 +73,14 @@ int CUpdateDataStruct::GetLoggerState(DWORD logger) {
     return own != nullptr ? static_cast<int>(own->Total()) : -1;
 }
 
+BYTE CUpdateDataStruct::GetLoggerTimeStampMode() const {
+    return m_loggerTimeStampMode.load();
+}
+
+void CUpdateDataStruct::SetLoggerTimeStampMode(BYTE mode) {
+    m_loggerTimeStampMode.store(mode);
+}
+
 BYTE CUpdateDataStruct::GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry) {
     const std::shared_ptr<Logger> own = GetLogger(logger);
     if (own == nullptr) {

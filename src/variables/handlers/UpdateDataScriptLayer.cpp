@@ -1,6 +1,7 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/ReportWriterHook.h"
 
 std::int32_t UpdateDataScriptLayer::GetLoggerState(int logger) {
     if (m_data == nullptr || logger < 0 || logger > 1) {
@@ -9,8 +10,22 @@ std::int32_t UpdateDataScriptLayer::GetLoggerState(int logger) {
     return m_data->GetLoggerState(static_cast<DWORD>(logger));
 }
 
-bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest&) {
-    return false;
+bool UpdateDataScriptLayer::HasReportWriter() const {
+    return m_data != nullptr && m_data->GetReportWriter() != nullptr;
+}
+
+bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest& request) {
+    if (m_data == nullptr) {
+        return false;
+    }
+    ReportRequest report;
+    report.test = static_cast<DWORD>(request.connection);
+    report.append = request.append;
+    report.kind = static_cast<ReportKind>(request.kind);
+    report.first = request.firstIndex;
+    report.last = request.lastIndex;
+    report.path = request.path;
+    return m_data->SaveReport(std::move(report)) == 1;
 }
 
 bool UpdateDataScriptLayer::PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {

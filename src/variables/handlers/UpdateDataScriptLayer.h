@@ -1,7 +1,7 @@
 #pragma once
 // The script engine's view of the data layer object: live while it exists, the loggers' entry
-// totals, the record cache for the family handlers. The report writer and the printer come with
-// the report services; until then snapshots are refused.
+// totals, the record cache for the family handlers, and the data layer's report writer. The
+// printer comes with the printing services; until then print statements are refused.
 
 #include "src/variables/core/ScriptDataLayer.h"
 
@@ -13,7 +13,7 @@ public:
 
     bool IsLive() const override { return m_data != nullptr; }
     std::int32_t GetLoggerState(int logger) override;
-    bool HasReportWriter() const override { return false; }
+    bool HasReportWriter() const override;
     bool SaveReport(const ScriptReportRequest& request) override;
     bool HasPrinter() const override { return false; }
     bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t firstIndex,

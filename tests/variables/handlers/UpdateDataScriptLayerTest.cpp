@@ -2,6 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/values/StringToStringDictionary.h"
+#include "src/reports/SaveReportToFile.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,38 @@ TEST_F(UpdateDataScriptLayerTest, ScriptsPlayAgainstTheOfflineDataLayer) {
     player.SetFile(root + "/main.scp", std::string());
     player.Play(&gone, nullptr, variables);
     EXPECT_EQ(sink.Shown().back(), "Pointer to UpdateStructData is NULL or Invalid");
+}
+
+TEST_F(UpdateDataScriptLayerTest, SnapshotsGoThroughTheDataLayersReportWriter) {
+    SetReportWriterFactory(&MakeSaveReportToFile);
+    CUpdateDataStruct offline;
+    offline.InitRecordDefaults();
+    SetReportWriterFactory(nullptr);
+    UpdateDataScriptLayer layer(&offline);
+    ASSERT_TRUE(layer.HasReportWriter());
+    EXPECT_FALSE(UpdateDataScriptLayer(nullptr).HasReportWriter());
+
+    Write("r.txt", "old text\n");
+    Write("main.scp", "advancedfeature.snapshot.sendtofile.newfile.all=r.txt\n");
+    CMacro player(nullptr, script_play_fixture::SharedDictionary(), &sink);
+    player.SetEnvironment(environment);
+    player.SetFile(root + "/main.scp", std::string());
+    player.Play(&layer, nullptr, variables);
+    EXPECT_TRUE(sink.Shown().empty());
+    // The file was emptied, then both tests' logger reports went in one after the other.
+    const std::string report = Read(root + "/r.txt");
+    EXPECT_EQ(report.rfind("\r\n", 0), 0u);
+    EXPECT_EQ(report.find("old text"), std::string::npos);
+    const std::size_t first = report.find("Vurn Logger Report");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(report.find("Vurn Logger Report", first + 1), std::string::npos);
+
+    // A file the writer cannot open is a failed report.
+    ScriptReportRequest request;
+    request.path = root + "/missing folder/r.txt";
+    EXPECT_FALSE(layer.SaveReport(request));
+    request.path = root + "/r.txt";
+    EXPECT_TRUE(layer.SaveReport(request));
 }
 
 } // namespace update_data_script_layer_test

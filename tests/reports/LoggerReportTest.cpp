@@ -1,0 +1,197 @@
+// The logger report against the offline data layer: its header, its entry lines in both time
+// modes, and the closing line of an empty range.
+
+#include "src/core/TimeStampValue.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
+#include "src/data/LoggerItem.h"
+#include "src/reports/SaveReportToFile.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace logger_report_test {
+
+std::string Blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+std::string Centred(const std::string& text, std::size_t width) {
+    const std::size_t spare = text.size() < width ? width - text.size() : 0;
+    return Blanks(spare - spare / 2) + text + Blanks(spare / 2);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+    return lines;
+}
+
+class LoggerReportFileTest : public sui::test::TempHomeTest {
+protected:
+    void SetUp() override {
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        data.InitRecordDefaults();
+        writer = GetSaveReportToFile(data);
+        ASSERT_NE(writer, nullptr);
+        path = m_home.Path() + "/logger.prn";
+    }
+    void TearDown() override {
+        data.DeleteLoggers();
+        SetReportWriterFactory(nullptr);
+    }
+
+    void SendTestCase(DWORD type, ULONGLONG timeMs, const char* name) {
+        std::vector<BYTE> record(98, 0);
+        const DWORD size = 98;
+        std::memcpy(record.data(), &size, 4);
+        std::memcpy(record.data() + 4, &type, 4);
+        std::memcpy(record.data() + 8, &timeMs, 8);
+        std::strncpy(reinterpret_cast<char*>(record.data() + 56), name, 20);
+        CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
+    }
+    // Entries first..last of logger 0, each with the given layer, times and frame bits.
+    void DeliverEntries(DWORD first, DWORD last, DWORD absolute, DWORD relative, DWORD frameBits) {
+        const DWORD count = last - first + 1;
+        std::vector<BYTE> record(22 + 40 * count, 0);
+        const DWORD size = static_cast<DWORD>(record.size());
+        std::memcpy(record.data(), &size, 4);
+        std::memcpy(record.data() + 8, &first, 4);
+        std::memcpy(record.data() + 12, &last, 4);
+        for (DWORD i = 0; i < count; ++i) {
+            BYTE* entry = record.data() + 22 + 40 * i;
+            const WORD number = static_cast<WORD>(first + i);
+            const DWORD value = 3;
+            std::memcpy(entry, &number, 2);
+            std::memcpy(entry + 4, &absolute, 4);
+            std::memcpy(entry + 8, &relative, 4);
+            std::memcpy(entry + 12, &value, 4);
+            std::memcpy(entry + 16, &value, 4);
+            std::memcpy(entry + 36, &frameBits, 4);
+            entries.emplace_back(entry, entry + 40);
+        }
+        CUpdateDataStruct::UpdateCallback(nullptr, &data, 218, record.data(),
+                                          static_cast<DWORD>(record.size()));
+    }
+    std::vector<std::string> Report(std::int32_t first, std::int32_t last) {
+        ReportRequest request;
+        request.test = 1;
+        request.append = 0;
+        request.kind = ReportKind::Logger;
+        request.first = first;
+        request.last = last;
+        request.path = path;
+        EXPECT_EQ(data.SaveReport(request), 1);
+        std::ifstream stream(path, std::ios::binary);
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return Lines(text.str());
+    }
+    std::string Columns(std::size_t i) const {
+        const LoggerItem item(entries[i].data(), 1, false, false);
+        return item.EventName() + item.Seconds() + item.Count() + item.ErrorRate();
+    }
+    std::string Address(std::size_t i) const {
+        return LoggerItem(entries[i].data(), 1, false, false).Address();
+    }
+
+    CUpdateDataStruct data;
+    SaveReportToFile* writer = nullptr;
+    std::string path;
+    std::vector<std::vector<BYTE>> entries;
+};
+
+TEST_F(LoggerReportFileTest, AnEmptyRangeWritesTheHeaderAndTheNoEventsLine) {
+    SendTestCase(1, 3661000, "Span A");
+    const std::vector<std::string> lines = Report(0, -1);
+    const std::string closing = "No Events after   0d 01:01:01  of Test ";
+    const std::vector<std::string> expected = {
+        "",
+        Centred("Vurn Logger Report", 84),
+        Centred("Span A", 84),
+        "",
+        "User Field:" + Blanks(12),
+        "Unit Location:" + Blanks(9),
+        // The offline target clock has not been set by an opening: its default form is a duration.
+        "Test Started at:" + Blanks(7) + "  0d:00:00:00",
+        "Test Setup:" + Blanks(12) + "DS1 -> DS1/DS0 Analyzer",
+        "",
+        " Time (Date) " + Centred("Analyzer", 28) + Centred("Type", 15) + Centred("Err/Secs", 10) +
+            Centred("Count", 10) + Centred("Rate", 8),
+        "-" + std::string(82, '=') + "-",
+        "",
+        "",
+        "",
+        // 39 characters: the larger half of the 45 blanks goes first.
+        Blanks(23) + closing + Blanks(22),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines[9].size(), 84u);
+}
+
+TEST_F(LoggerReportFileTest, TheRelativeTimeModeTitlesTheTimeColumnTime) {
+    data.SetLoggerTimeStampMode(1);
+    SendTestCase(1, 0, "Span A");
+    const std::vector<std::string> lines = Report(0, 0);
+    ASSERT_GT(lines.size(), 9u);
+    EXPECT_EQ(lines[9].substr(0, 13), Centred("Time", 13));
+    EXPECT_EQ(lines.back(), Centred("No Events after   0d 00:00:00  of Test ", 84));
+}
+
+TEST_F(LoggerReportFileTest, EntriesTakeOneOrTwoLinesByTimeModeAndAnalyzerWidth) {
+    SendTestCase(1, 0, "Span A");
+    std::shared_ptr<Logger> logger = data.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(2);
+    // Entry 0 a short analyzer text, entry 1 a long one (the frame bits lengthen it).
+    DeliverEntries(0, 0, 0, 90061, 0);
+    DeliverEntries(1, 1, 0, 90061, 0x00FF00FF);
+    ASSERT_LE(Address(0).size(), 28u);
+    ASSERT_GT(Address(1).size(), 28u);
+
+    data.SetLoggerTimeStampMode(1);
+    std::vector<std::string> lines = Report(0, 2);
+    ASSERT_EQ(lines.size(), 12u + 3u);
+    EXPECT_EQ(lines[12], "  1d:01:01:01" + Centred(Address(0), 28) + Columns(0));
+    EXPECT_EQ(lines[13], "  1d:01:01:01" + Address(1));
+    EXPECT_EQ(lines[14], Blanks(41) + Columns(1));
+
+    data.SetLoggerTimeStampMode(0);
+    lines = Report(0, 2);
+    ASSERT_EQ(lines.size(), 12u + 4u);
+    char stamp[64] = {};
+    data.GetTargetClock()->FormatText(0, stamp);
+    const std::string text(stamp);
+    const std::string dateLine = "   (" + text.substr(0, 8) + ")";
+    EXPECT_EQ(lines[12], text.substr(9) + Blanks(5) + Centred(Address(0), 28) + Columns(0));
+    EXPECT_EQ(lines[13], dateLine);
+    EXPECT_EQ(lines[14], text.substr(9) + Blanks(5) + Address(1));
+    EXPECT_EQ(lines[15], dateLine + Blanks(41 - dateLine.size()) + Columns(1));
+}
+
+TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldAreSkippedWithoutAMark) {
+    SendTestCase(1, 0, "Span A");
+    ASSERT_NE(data.GetLogger(0), nullptr);
+    data.GetLogger(0)->Status(3);
+    DeliverEntries(1, 1, 0, 5, 0);
+    data.SetLoggerTimeStampMode(1);
+    const std::vector<std::string> lines = Report(0, 3);
+    // Entries 0 and 2 are missing: only entry 1, and no closing line since the range was not
+    // empty.
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[12], "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0));
+}
+
+} // namespace logger_report_test
