@@ -173,6 +173,22 @@ void CCustomFlexgrid::SetAllCellsState(int state) {
     Redraw();
 }
 
+bool CCustomFlexgrid::CycleClickedBit(std::uint32_t& mask) {
+    const POINT p = GetLastClickPoint();
+    int number = -1;
+    int state = 0;
+    CycleCellAt(p.x, p.y, number, state);
+    if (number < 0 || number > 31) {
+        return false;
+    }
+    if (state == 0) {
+        mask ^= 1u << number;
+    } else {
+        mask |= 1u << number;
+    }
+    return true;
+}
+
 void CCustomFlexgrid::CycleCellAt(int x, int y, int& number, int& state) {
     number = -1;
     state = 0;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void SetCellState(int cellNumber, int state);
     void SetAllCellsState(int state);
     void CycleCellAt(int x, int y, int& number, int& state);
+    // The loop-through maps' click: cycles the cell at the last click and sets (state 1) or flips
+    // its bit of a 32-bit map; false when no cell of the map was hit.
+    bool CycleClickedBit(std::uint32_t& mask);
     void GetLastClicked(int& number, int& state) const;
     std::string GetCellText(int number) const;
     void Redraw();

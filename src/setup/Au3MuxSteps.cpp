@@ -16,16 +16,8 @@ using L = setup::CzvtAu3MuxStep::Layout;
 using ui::ControlTemplate;
 using ui::Ctl;
 
-constexpr int kCode = 4;
-constexpr int kAuMode = 8;
 constexpr int kAug1 = 9;
 constexpr int kAu3 = 11;
-constexpr int kUnused = 12;
-constexpr int kTcmCapable = 160;
-constexpr int kTcmActive = 166;
-constexpr int kMuxBlock = 7;
-constexpr int kMuxSlot = 7;
-constexpr int kTributarySlot = 9;
 constexpr int kAu3Level = 11;
 constexpr std::int32_t kUnusedIds[] = {0, 2, 3, -1};
 
@@ -82,10 +74,7 @@ constexpr setup::FrameButtonIds ButtonsOf(const L& l) {
     return {1769, 4240, 1330, l.finish, l.defaults};
 }
 
-struct Accessors {
-    uds::Accessor get, set, restore;
-};
-Accessors AccessOf(int variant) {
+setup::CzvtAuMuxStep::Accessors AccessOf(int variant) {
     using A = uds::Accessor;
     switch (variant) {
     case 4:
@@ -107,15 +96,13 @@ namespace setup {
 
 CzvtAu3MuxStep::CzvtAu3MuxStep(const ui::DialogTemplate& dialogTemplate, const StepArgs& args,
                                const Layout& layout)
-    : CSetupStepFrame(dialogTemplate, args, au3_mux_steps::ButtonsOf(layout)), m_layout(layout) {
+    : CzvtAuMuxStep(dialogTemplate, args, au3_mux_steps::ButtonsOf(layout), layout.variant,
+                    au3_mux_steps::AccessOf(layout.variant)),
+      m_layout(layout) {
     MapCommand(layout.aug1, CBN_SELCHANGE, [this] { OnSelChangeAug1(); });
     MapCommand(layout.au3, CBN_SELCHANGE, [this] { OnSelChangeAu3(); });
     MapCommand(layout.unused, CBN_SELCHANGE, [this] { OnSelChangeUnusedContent(); });
     MapClick(IDC_TCM, [this] { OnClickActivateTcm(); });
-}
-
-bool CzvtAu3MuxStep::IsLive() const {
-    return Host() != nullptr && Host()->IsDiagramButtonDown(au3_mux_steps::kMuxSlot) != 0;
 }
 
 void CzvtAu3MuxStep::InitStep() {
@@ -151,9 +138,7 @@ void CzvtAu3MuxStep::InitStep() {
         aug1.AddString(std::to_string(i));
     }
     // STM-1 on the electrical STM-1e line has its own help.
-    if (IsStm1() && Args().page != nullptr &&
-        (Args().page->Button(1859).GetValue() != 0 ||
-         !Args().page->Label(1116).GetCaption().empty())) {
+    if (IsStm1() && IsElectricalStm1Line()) {
         SetWindowContextHelpId(97010);
     }
 }
@@ -168,13 +153,7 @@ void CzvtAu3MuxStep::ApplyStepCaptions() {
 }
 
 void CzvtAu3MuxStep::ApplyFrameCaptions() {
-    // Default and Finish from the step's own table; Close, Back, Next and Cancel the frame's.
-    CSetupStepFrame::ApplyFrameCaptions();
-    const TextTable& t = g_strAu3MuxCaptions;
-    Control<CTvkBttn>(m_layout.defaults).SetCaption(t.Text(5));
-    if (Mode() == 1) {
-        Control<CTvkBttn>(m_layout.finish).SetCaption(t.Text(6));
-    }
+    ApplyOwnFrameCaptions(g_strAu3MuxCaptions, 5, m_layout.defaults, m_layout.finish);
 }
 
 void CzvtAu3MuxStep::UpdateFinishEnable() {
@@ -191,114 +170,40 @@ void CzvtAu3MuxStep::UpdateFinishEnable() {
     if (column == 2 || column == 3) {
         EnableButton(m_layout.finish,
                      host->IsChoiceAllowed(column, column + 2, au3_mux_steps::kAu3Level,
-                                           m_record[au3_mux_steps::kTcmActive]) != 0);
+                                           m_record[kTcmActive]) != 0);
     }
 }
 
 void CzvtAu3MuxStep::ReadRecord() {
-    if (!IsLive()) {
-        ReadStaged(au3_mux_steps::kMuxBlock, m_layout.variant, m_record);
-        return;
-    }
-    if (Data() != nullptr) {
-        uds::Args get;
-        get.record = m_record.data();
-        Data()->RunAccessor(au3_mux_steps::AccessOf(m_layout.variant).get, get);
-    }
+    ReadLiveOrStaged();
 }
 
 void CzvtAu3MuxStep::ShowRecord() {
     using namespace au3_mux_steps;
-    const int auMode = m_record[kAuMode];
-    const BYTE capable = auMode < 6 ? m_record[static_cast<std::size_t>(kTcmCapable + auMode)] : 0;
-    bool enabled = capable != 0;
-    if (IsStm1()) {
-        enabled = capable == 1 && !(Mode() == 0 && Host() != nullptr &&
-                                    Host()->IsDiagramButtonDown(kTributarySlot) != 0);
-    }
-    CTvkBttn& tcm = Control<CTvkBttn>(IDC_TCM);
-    tcm.SetValue(capable != 0 ? m_record[kTcmActive] : 0);
-    tcm.Enable(enabled);
+    UpdateTcmButton(IsStm1());
     Combo(m_layout.aug1).SetCurSel(m_record[kAug1]);
     Combo(m_layout.au3).SetCurSel(m_record[kAu3]);
     Combo(m_layout.unused).SelectByItemData(m_record[kUnused]);
     UpdateData(FALSE);
 }
 
-void CzvtAu3MuxStep::Send() {
-    if (Data() == nullptr) {
-        return;
-    }
-    uds::Args set;
-    set.source = m_record.data();
-    Data()->RunAccessor(au3_mux_steps::AccessOf(m_layout.variant).set, set);
-}
-
-void CzvtAu3MuxStep::SetCode(DWORD code) {
-    // The record's changed-field code is a 32-bit word.
-    std::memcpy(m_record.data() + au3_mux_steps::kCode, &code, 4);
-}
-
-void CzvtAu3MuxStep::ApplyChange(BYTE code) {
-    SetCode(code);
-    Disarm();
-    if (IsLive()) {
-        Send();
-    }
-}
-
 void CzvtAu3MuxStep::OnSelChangeAug1() {
     m_record[au3_mux_steps::kAug1] = static_cast<BYTE>(Combo(m_layout.aug1).GetCurSel());
-    ApplyChange(2);
+    SendChange(2);
 }
 
 void CzvtAu3MuxStep::OnSelChangeAu3() {
     m_record[au3_mux_steps::kAu3] = static_cast<BYTE>(Combo(m_layout.au3).GetCurSel());
-    ApplyChange(4);
+    SendChange(4);
 }
 
 void CzvtAu3MuxStep::OnSelChangeUnusedContent() {
-    m_record[au3_mux_steps::kUnused] =
-        static_cast<BYTE>(Combo(m_layout.unused).GetSelectedItemData());
-    ApplyChange(16);
+    m_record[kUnused] = static_cast<BYTE>(Combo(m_layout.unused).GetSelectedItemData());
+    SendChange(16);
 }
 
 void CzvtAu3MuxStep::OnClickActivateTcm() {
-    using namespace au3_mux_steps;
-    m_record[kTcmActive] = Control<CTvkBttn>(IDC_TCM).GetValue() != 0 ? 1 : 0;
-    if (Mode() == 0) {
-        ui::CWaitCursor wait;
-        SetCode(128);
-        if (IsStm1()) {
-            // STM-1 sends at once, whatever the diagram shows.
-            Send();
-        } else {
-            Disarm();
-            if (IsLive()) {
-                Send();
-            }
-        }
-        return;
-    }
-    if (IsStm1() && Host() != nullptr) {
-        const int column = Host()->GetCurrentColumn();
-        if (column == 2 || column == 3) {
-            UpdateFinishEnable();
-        } else {
-            EnableButton(m_layout.finish, true);
-        }
-    }
-}
-
-void CzvtAu3MuxStep::StoreStaged() {
-    WriteStaged(au3_mux_steps::kMuxBlock, m_layout.variant, m_record);
-}
-
-bool CzvtAu3MuxStep::OpenBackTarget() {
-    if (Host() != nullptr) {
-        Host()->OpenConfigDialog(265, 5, 1);
-    }
-    return true;
+    ActivateTcm(IsStm1(), m_layout.finish, au3_mux_steps::kAu3Level);
 }
 
 bool CzvtAu3MuxStep::OpenNextTarget() {
@@ -306,13 +211,6 @@ bool CzvtAu3MuxStep::OpenNextTarget() {
         Host()->OpenConfigDialog(265, 17, 1);
     }
     return true;
-}
-
-void CzvtAu3MuxStep::RestoreDefault() {
-    if (Data() != nullptr) {
-        uds::Args none;
-        Data()->RunAccessor(au3_mux_steps::AccessOf(m_layout.variant).restore, none);
-    }
 }
 
 CzvtSTM1AU3MuxConfig::CzvtSTM1AU3MuxConfig(const StepArgs& args)

@@ -3,17 +3,12 @@
 // content and tandem connection monitoring. STM-1 (also the electrical STM-1e line), STM-4,
 // STM-16 and STM-64, one class each on one base.
 
-#include "src/setup/SetupStepFrame.h"
-
-#include <array>
+#include "src/setup/AuMuxStep.h"
 
 namespace setup {
 
-class CzvtAu3MuxStep : public CSetupStepFrame {
+class CzvtAu3MuxStep : public CzvtAuMuxStep {
 public:
-    static constexpr int IDC_TCM = 4910;
-    static constexpr int kRecordSize = 167;
-
     struct Layout {
         int dialogId;
         int structId;
@@ -25,7 +20,6 @@ public:
         int templateWidth, templateHeight;
     };
 
-    const std::array<BYTE, kRecordSize>& WorkingRecord() const { return m_record; }
     const Layout& Ids() const { return m_layout; }
 
     void OnSelChangeAug1();
@@ -44,23 +38,12 @@ protected:
     void ShowRecord() override;
     void ApplyStepCaptions() override;
     void ApplyFrameCaptions() override;
-    void StoreStaged() override;
-    bool OpenBackTarget() override;
     bool OpenNextTarget() override;
-    int FinishStepId() const override { return 4; }
-    void RestoreDefault() override;
     void UpdateFinishEnable() override;
-    bool FinishOnEveryShow() const override { return true; }
     bool StoresOnBack() const override { return !IsStm1(); }
 
 private:
-    bool IsLive() const;
-    void Send();
-    void ApplyChange(BYTE code);
-    void SetCode(DWORD code);
-
     const Layout& m_layout;
-    std::array<BYTE, kRecordSize> m_record{};
 };
 
 class CzvtSTM1AU3MuxConfig : public CzvtAu3MuxStep {

@@ -17,16 +17,8 @@ using L = setup::CzvtAu4MuxStep::Layout;
 using ui::ControlTemplate;
 using ui::Ctl;
 
-constexpr int kCode = 4; // 32-bit
-constexpr int kAuMode = 8;
 constexpr int kTimeslot = 9;
 constexpr int kTug3 = 10;
-constexpr int kUnused = 12;
-constexpr int kTcmCapable = 160;
-constexpr int kTcmActive = 166;
-constexpr int kMuxBlock = 7;
-constexpr int kMuxSlot = 7;
-constexpr int kTributarySlot = 9;
 constexpr int kModeAu4 = 1;
 constexpr int kModeC4 = 2;
 constexpr std::int32_t kUnusedIds[] = {0, 2, 3, -1};
@@ -87,10 +79,7 @@ constexpr setup::FrameButtonIds ButtonsOf(const L& l) {
     return {1769, 4240, 1330, l.finish, l.defaults};
 }
 
-struct Accessors {
-    uds::Accessor get, set, restore;
-};
-Accessors AccessOf(int variant) {
+setup::CzvtAuMuxStep::Accessors AccessOf(int variant) {
     using A = uds::Accessor;
     switch (variant) {
     case 5:
@@ -112,7 +101,9 @@ namespace setup {
 
 CzvtAu4MuxStep::CzvtAu4MuxStep(const ui::DialogTemplate& dialogTemplate, const StepArgs& args,
                                const Layout& layout)
-    : CSetupStepFrame(dialogTemplate, args, au4_mux_steps::ButtonsOf(layout)), m_layout(layout) {
+    : CzvtAuMuxStep(dialogTemplate, args, au4_mux_steps::ButtonsOf(layout), layout.variant,
+                    au4_mux_steps::AccessOf(layout.variant)),
+      m_layout(layout) {
     MapCommand(layout.mode, CBN_SELCHANGE, [this] { OnSelChangeMode(); });
     if (!IsStm1()) {
         MapCommand(layout.timeslot, CBN_SELCHANGE, [this] { OnSelChangeTimeslot(); });
@@ -120,14 +111,6 @@ CzvtAu4MuxStep::CzvtAu4MuxStep(const ui::DialogTemplate& dialogTemplate, const S
     }
     MapCommand(layout.tug3, CBN_SELCHANGE, [this] { OnSelChangeTug3(); });
     MapClick(IDC_TCM, [this] { OnClickActivateTcm(); });
-}
-
-bool CzvtAu4MuxStep::IsLive() const {
-    return Host() != nullptr && Host()->IsDiagramButtonDown(au4_mux_steps::kMuxSlot) != 0;
-}
-
-void CzvtAu4MuxStep::SetCode(DWORD code) {
-    std::memcpy(m_record.data() + au4_mux_steps::kCode, &code, 4);
 }
 
 int CzvtAu4MuxStep::TimeslotsOf(int mode) const {
@@ -143,9 +126,7 @@ void CzvtAu4MuxStep::InitStep() {
     using namespace au4_mux_steps;
     ApplyStepCaptions();
     SetWindowContextHelpId(static_cast<DWORD>(m_layout.dialogId));
-    if (IsStm1() && Args().page != nullptr &&
-        (Args().page->Button(1859).GetValue() != 0 ||
-         !Args().page->Label(1116).GetCaption().empty())) {
+    if (IsStm1() && IsElectricalStm1Line()) {
         SetWindowContextHelpId(97011);
     }
     const ui::HelpRow help[] = {
@@ -236,13 +217,7 @@ void CzvtAu4MuxStep::ApplyStepCaptions() {
 }
 
 void CzvtAu4MuxStep::ApplyFrameCaptions() {
-    // Default and Finish from the step's own table; Close, Back, Next and Cancel the frame's.
-    CSetupStepFrame::ApplyFrameCaptions();
-    const TextTable& t = g_strAu4MuxCaptions;
-    Control<CTvkBttn>(m_layout.defaults).SetCaption(t.Text(6));
-    if (Mode() == 1) {
-        Control<CTvkBttn>(m_layout.finish).SetCaption(t.Text(7));
-    }
+    ApplyOwnFrameCaptions(g_strAu4MuxCaptions, 6, m_layout.defaults, m_layout.finish);
 }
 
 void CzvtAu4MuxStep::FinishCheck(int category) {
@@ -250,7 +225,7 @@ void CzvtAu4MuxStep::FinishCheck(int category) {
     if (host == nullptr || Mode() != 1) {
         return;
     }
-    const int mode = m_record[au4_mux_steps::kAuMode];
+    const int mode = m_record[kAuMode];
     if (!IsStm1()) {
         EnableButton(m_layout.finish, host->IsChoiceAllowed(3, m_layout.rateIndex, mode, -1) != 0);
         return;
@@ -263,7 +238,7 @@ void CzvtAu4MuxStep::FinishCheck(int category) {
 }
 
 void CzvtAu4MuxStep::UpdateFinishEnable() {
-    FinishCheck(IsStm1() ? m_record[au4_mux_steps::kTcmActive] : -1);
+    FinishCheck(IsStm1() ? m_record[kTcmActive] : -1);
 }
 
 void CzvtAu4MuxStep::FillTimeslotList(int mode) {
@@ -277,20 +252,6 @@ void CzvtAu4MuxStep::FillTimeslotList(int mode) {
         const int at = slots.AddString(std::to_string(i + 1));
         slots.SetItemData(at, static_cast<std::uintptr_t>(i));
     }
-}
-
-void CzvtAu4MuxStep::UpdateTcmButton() {
-    using namespace au4_mux_steps;
-    const int mode = m_record[kAuMode];
-    const BYTE capable = mode < 6 ? m_record[static_cast<std::size_t>(kTcmCapable + mode)] : 0;
-    bool enabled = capable != 0;
-    if (IsStm1()) {
-        enabled = capable == 1 && !(Mode() == 0 && Host() != nullptr &&
-                                    Host()->IsDiagramButtonDown(kTributarySlot) != 0);
-    }
-    CTvkBttn& tcm = Control<CTvkBttn>(IDC_TCM);
-    tcm.SetValue(capable != 0 ? m_record[kTcmActive] : 0);
-    tcm.Enable(enabled);
 }
 
 void CzvtAu4MuxStep::UpdateTug3AndUnused() {
@@ -315,14 +276,8 @@ void CzvtAu4MuxStep::UpdateTug3AndUnused() {
 
 void CzvtAu4MuxStep::ReadRecord() {
     using namespace au4_mux_steps;
-    if (!IsLive()) {
-        ReadStaged(kMuxBlock, m_layout.variant, m_record);
+    if (!ReadLiveOrStaged()) {
         return;
-    }
-    if (Data() != nullptr) {
-        uds::Args get;
-        get.record = m_record.data();
-        Data()->RunAccessor(AccessOf(m_layout.variant).get, get);
     }
     if (m_layout.prunesWithTcm && m_record[kTcmActive] == 1) {
         CCustomComboBox& modes = Combo(m_layout.mode);
@@ -338,7 +293,7 @@ void CzvtAu4MuxStep::ReadRecord() {
 
 void CzvtAu4MuxStep::ShowRecord() {
     using namespace au4_mux_steps;
-    UpdateTcmButton();
+    UpdateTcmButton(IsStm1());
     CCustomComboBox& modes = Combo(m_layout.mode);
     const bool modeFound = modes.SelectByItemData(m_record[kAuMode]) != 0;
     if (IsStm1() && !modeFound) {
@@ -357,21 +312,8 @@ void CzvtAu4MuxStep::ShowRecord() {
     UpdateData(FALSE);
     if (!modeFound || !slotFound) {
         m_record[kTimeslot] = static_cast<BYTE>(Combo(m_layout.timeslot).GetSelectedItemData());
-        SetCode(3);
-        Disarm();
-        if (IsLive()) {
-            Send();
-        }
+        SendChange(3);
     }
-}
-
-void CzvtAu4MuxStep::Send() {
-    if (Data() == nullptr) {
-        return;
-    }
-    uds::Args set;
-    set.source = m_record.data();
-    Data()->RunAccessor(au4_mux_steps::AccessOf(m_layout.variant).set, set);
 }
 
 void CzvtAu4MuxStep::OnSelChangeMode() {
@@ -385,7 +327,7 @@ void CzvtAu4MuxStep::OnSelChangeMode() {
         } else {
             FinishCheck(-1);
         }
-        UpdateTcmButton();
+        UpdateTcmButton(IsStm1());
         UpdateTug3AndUnused();
         return;
     }
@@ -405,92 +347,36 @@ void CzvtAu4MuxStep::OnSelChangeMode() {
     if (IsLive()) {
         Send();
     }
-    UpdateTcmButton();
+    UpdateTcmButton(IsStm1());
     UpdateTug3AndUnused();
 }
 
 void CzvtAu4MuxStep::OnSelChangeTimeslot() {
     ui::CWaitCursor wait;
     m_record[au4_mux_steps::kTimeslot] = static_cast<BYTE>(Combo(m_layout.timeslot).GetCurSel());
-    SetCode(2);
-    Disarm();
-    if (IsLive()) {
-        Send();
-    }
+    SendChange(2);
 }
 
 void CzvtAu4MuxStep::OnSelChangeTug3() {
     m_record[au4_mux_steps::kTug3] = static_cast<BYTE>(Combo(m_layout.tug3).GetCurSel());
-    SetCode(8);
-    Disarm();
-    if (IsLive()) {
-        Send();
-    }
+    SendChange(8);
 }
 
 void CzvtAu4MuxStep::OnSelChangeUnusedContent() {
     ui::CWaitCursor wait;
-    m_record[au4_mux_steps::kUnused] =
-        static_cast<BYTE>(Combo(m_layout.unused).GetSelectedItemData());
-    SetCode(16);
-    Disarm();
-    if (IsLive()) {
-        Send();
-    }
+    m_record[kUnused] = static_cast<BYTE>(Combo(m_layout.unused).GetSelectedItemData());
+    SendChange(16);
 }
 
 void CzvtAu4MuxStep::OnClickActivateTcm() {
-    using namespace au4_mux_steps;
-    m_record[kTcmActive] = Control<CTvkBttn>(IDC_TCM).GetValue() != 0 ? 1 : 0;
-    if (Mode() == 0) {
-        ui::CWaitCursor wait;
-        SetCode(128);
-        if (IsStm1()) {
-            // STM-1 sends at once, whatever the diagram shows.
-            Send();
-            return;
-        }
-        Disarm();
-        if (IsLive()) {
-            Send();
-        }
-        return;
-    }
-    if (IsStm1() && Host() != nullptr) {
-        const int column = Host()->GetCurrentColumn();
-        if (column == 2 || column == 3) {
-            EnableButton(m_layout.finish,
-                         Host()->IsChoiceAllowed(column, column + 2, 1, m_record[kTcmActive]) != 0);
-        } else {
-            EnableButton(m_layout.finish, true);
-        }
-    }
-}
-
-void CzvtAu4MuxStep::StoreStaged() {
-    WriteStaged(au4_mux_steps::kMuxBlock, m_layout.variant, m_record);
-}
-
-bool CzvtAu4MuxStep::OpenBackTarget() {
-    if (Host() != nullptr) {
-        Host()->OpenConfigDialog(265, 5, 1);
-    }
-    return true;
+    ActivateTcm(IsStm1(), m_layout.finish, au4_mux_steps::kModeAu4);
 }
 
 bool CzvtAu4MuxStep::OpenNextTarget() {
     if (Host() != nullptr) {
-        Host()->OpenConfigDialog(
-            265, m_record[au4_mux_steps::kAuMode] == au4_mux_steps::kModeC4 ? 29 : 17, 1);
+        Host()->OpenConfigDialog(265, m_record[kAuMode] == au4_mux_steps::kModeC4 ? 29 : 17, 1);
     }
     return true;
-}
-
-void CzvtAu4MuxStep::RestoreDefault() {
-    if (Data() != nullptr) {
-        uds::Args none;
-        Data()->RunAccessor(au4_mux_steps::AccessOf(m_layout.variant).restore, none);
-    }
 }
 
 CzvtSTM1AU4MuxConfig::CzvtSTM1AU4MuxConfig(const StepArgs& args)

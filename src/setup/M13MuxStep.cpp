@@ -347,19 +347,9 @@ void CzvtM13MuxConfig::OnClickAll(bool off) {
 }
 
 void CzvtM13MuxConfig::OnGridClick() {
-    CCustomFlexgrid& grid = Grid();
-    const POINT p = grid.GetLastClickPoint();
-    int number = -1;
-    int state = 0;
-    grid.CycleCellAt(p.x, p.y, number, state);
-    if (number < 0 || number > 31) {
-        return;
-    }
     DWORD mask = LoopMask();
-    if (state == 0) {
-        mask ^= 1u << number;
-    } else {
-        mask |= 1u << number;
+    if (!Grid().CycleClickedBit(mask)) {
+        return;
     }
     SetLoopMask(mask);
     m_record[m13_mux_step::kCode] = 8;

@@ -514,21 +514,11 @@ void CzvtLowStsMuxStep::OnClickActivateTcm() {
 }
 
 void CzvtLowStsMuxStep::OnGridClick() {
-    CCustomFlexgrid& grid = Grid();
-    const POINT p = grid.GetLastClickPoint();
     ui::CWaitCursor wait;
-    int number = -1;
-    int state = 0;
-    grid.CycleCellAt(p.x, p.y, number, state);
-    if (number < 0) {
-        return;
-    }
     const int mode = m_record[ocn_mux_steps::kMode];
-    unsigned mask = Mask(mode);
-    if (state == 0) {
-        mask ^= 1u << number;
-    } else {
-        mask |= 1u << number;
+    std::uint32_t mask = Mask(mode);
+    if (!Grid().CycleClickedBit(mask)) {
+        return;
     }
     SetMask(mode, mask);
     m_record[ocn_mux_steps::kCode] = 8;

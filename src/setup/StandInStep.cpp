@@ -2,6 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupStepHost.h"
 
 #include <cstdio>
@@ -45,30 +46,6 @@ StepMove Mux() {
 
 int Value(const setup::StepArgs& args, std::size_t index) {
     return index < args.values.size() ? args.values[index] : 0;
-}
-
-// The optical rate index of an optical connector record id (-1 for another id).
-int RateOfRecord(int recordId) {
-    switch (recordId) {
-    case 28:
-        return 0;
-    case 29:
-        return 1;
-    case 30:
-        return 2;
-    case 31:
-        return 3;
-    case 89:
-        return 5;
-    case 90:
-        return 6;
-    case 91:
-        return 7;
-    case 118:
-        return 8;
-    default:
-        return -1;
-    }
 }
 
 // The choice step's row: its values are (step number, family, current, allowed, last choice).
@@ -166,10 +143,10 @@ setup::StepRoute setup::RouteOf(int registrationId, const StepArgs& args) {
              1};
         break;
     case 112:
-        r = {3, RateOfRecord(Value(args, 0)), Choice(2), Mux(), 4};
+        r = {3, setup::OpticalRateOfRecord(Value(args, 0)), Choice(2), Mux(), 4};
         break;
     case 326:
-        r = {3, RateOfRecord(Value(args, 0)), Choice(2), Choice(5), 4};
+        r = {3, setup::OpticalRateOfRecord(Value(args, 0)), Choice(2), Choice(5), 4};
         break;
     case 110:
         r = {2, Value(args, 0), Choice(25), Choice(15), 10};

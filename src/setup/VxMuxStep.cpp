@@ -368,19 +368,9 @@ void CzvtVxMuxConfig::OnClickAll(bool off) {
 }
 
 void CzvtVxMuxConfig::OnGridClick() {
-    CCustomFlexgrid& grid = Grid();
-    const POINT p = grid.GetLastClickPoint();
-    int number = -1;
-    int state = 0;
-    grid.CycleCellAt(p.x, p.y, number, state);
-    if (number < 0 || number > 31) {
-        return;
-    }
     DWORD mask = LoopMask();
-    if (state == 0) {
-        mask ^= 1u << number;
-    } else {
-        mask |= 1u << number;
+    if (!Grid().CycleClickedBit(mask)) {
+        return;
     }
     SetLoopMask(mask);
     m_record[vx_mux_step::kCode] = 8;

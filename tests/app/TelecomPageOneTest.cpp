@@ -4,6 +4,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/TestSeam.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <QFont>
 
@@ -17,45 +18,11 @@ namespace telecom_page_one_test {
 constexpr ui::DialogTemplate kTelecomTemplate{9004, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
 // The telecom page and the main window's child list as a sub-page sees them.
-class FakeTelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class FakeTelecomPage : public test_support::FakeTelecomPage {
 public:
-    FakeTelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
+    FakeTelecomPage() : test_support::FakeTelecomPage(kTelecomTemplate, false) {
         table[0].available = 1;
         table[46].lowerAllowed = 0;
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& ti) override {
-        t = table;
-        p = pairs;
-        ti = titles;
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles& ti) override {
-        table = t;
-        pairs = p;
-        titles = ti;
-        ++layoutsApplied;
-    }
-    void OpenPageConfigDialog(BYTE half) override { configHalves.push_back(half); }
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        auto it = std::find_if(children.begin(), children.end(),
-                               [&](const auto& c) { return c.second == window; });
-        if (it == children.end())
-            return false;
-        children.erase(it);
-        return true;
     }
     void MakeAvailable(std::initializer_list<int> ids) {
         for (int id : ids)
@@ -68,13 +35,6 @@ public:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    telecom::PageTitles titles;
-    std::vector<std::pair<int, CWnd*>> children;
-    std::vector<BYTE> configHalves;
-    int layoutsApplied = 0;
 };
 
 class TelecomSubPage : public ::testing::Test {

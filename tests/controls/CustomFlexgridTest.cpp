@@ -218,4 +218,21 @@ TEST_F(CustomFlexgridTest, TheOwnerCyclesTheCellUnderARealClick) {
     ui::test::SaveShot(m_dialog.Widget(), "grid");
 }
 
+TEST_F(CustomFlexgridTest, AClickSetsThenFlipsItsCellsBitOfALoopMap) {
+    Build(2, 3, 2);
+    m_grid->DefineState(1, "On", kOn, 0, 1);
+    std::uint32_t mask = 0x10;
+    bool hit = false;
+    m_dialog.MapCommand(kGrid, BN_CLICKED, [&] { hit = m_grid->CycleClickedBit(mask); });
+    m_dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::Click(m_dialog, kGrid));
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(mask, 0x12u); // cell number 1 turned on: its bit set, the others kept
+    ASSERT_TRUE(ui::test::Click(m_dialog, kGrid));
+    EXPECT_EQ(mask, 0x10u); // and off again: its bit flipped back
+    m_grid->Destroy();
+    EXPECT_FALSE(m_grid->CycleClickedBit(mask));
+    EXPECT_EQ(mask, 0x10u);
+}
+
 } // namespace custom_flexgrid_test

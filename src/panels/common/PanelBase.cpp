@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
@@ -211,6 +212,19 @@ void CzvtPanelBase::SetChannelActive(DWORD channel, bool active) {
     const BYTE on = active ? 1 : 0;
     m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
     m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
+}
+
+void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {
+    CWnd* control = GetDlgItem(id);
+    if (control == nullptr) {
+        return;
+    }
+    control->EnableWindow(enable);
+    if (auto* label = dynamic_cast<CTvkStatic*>(control); label != nullptr && labelLook) {
+        label->Enable(enable);
+    } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
+        button->Enable(enable);
+    }
 }
 
 void CzvtPanelBase::OpenPanelConfig() {

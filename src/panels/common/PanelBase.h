@@ -113,6 +113,9 @@ protected:
     }
     // "Panel Config.".
     void OpenPanelConfig();
+    // Enables or disables a control of the template; a TVK button (and, where asked, a TVK label)
+    // also takes its own disabled look.
+    void EnableControl(int id, bool enable, bool labelLook = false);
 
     // Step 16: a page that applies its whole record clears the echo skip just before the setter,
     // so the notice its own set brings back does not overwrite what the user applied.

@@ -356,17 +356,6 @@ void CzvtOHCapture::SetDataControlsEnabled(bool enable) {
     }
 }
 
-void CzvtOHCapture::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
-}
-
 void CzvtOHCapture::Send(std::uint32_t mask) {
     if (!HasTest() || m_pUDS == nullptr) {
         return;

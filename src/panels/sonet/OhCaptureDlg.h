@@ -45,7 +45,6 @@ private:
     void RefreshList();
     void ShowStatus();
     void UpdateTestCase38();
-    void EnableControl(int id, bool enable);
     void Send(std::uint32_t mask);
     bool Started() const;
 

@@ -393,17 +393,6 @@ void CzvtOHGenerator::EnableButton(int id, bool enable) {
     EnableControl(id, enable);
 }
 
-void CzvtOHGenerator::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
-}
-
 void CzvtOHGenerator::Send(std::uint32_t mask) {
     if (!HasTest() || m_pUDS == nullptr) {
         return;

@@ -47,7 +47,6 @@ private:
     void ApplyCachedWithEveryField();
     void ShowStatus();
     void EnableButton(int id, bool enable);
-    void EnableControl(int id, bool enable);
     int SelectedRow();
     int Lines() const;
     bool EditBytes(const std::string& title, BYTE* bytes, int count, int* frames);

@@ -481,17 +481,6 @@ void CzvtSonetInjectDlg::OnLockReleased() {
         .SelectByItemData(m_record.rateErrorType);
 }
 
-void CzvtSonetInjectDlg::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
-}
-
 void CzvtSonetInjectDlg::Send(std::uint32_t changeCode) {
     if (!HasTest() || m_pUDS == nullptr) {
         return;

@@ -59,7 +59,6 @@ private:
     void ShowAlarmSelection(int pressed);
     void ApplyOneAlarmRule();
     void SetGenerationEnabled(bool enable);
-    void EnableControl(int id, bool enable);
     void Send(std::uint32_t changeCode);
 
     void OnAlarmClick(int alarm);

@@ -635,17 +635,6 @@ void CzvtSonetPatternDlg::SetDataControlsEnabled(bool enable) {
     }
 }
 
-void CzvtSonetPatternDlg::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
-}
-
 void CzvtSonetPatternDlg::Send(std::uint32_t mask) {
     if (!HasTest() || m_pUDS == nullptr) {
         return;

@@ -65,7 +65,6 @@ private:
     void ShowUserPatternFields(bool hex, bool binary);
     void UpdateTestCase38();
     void ShowRateText();
-    void EnableControl(int id, bool enable);
     void Send(std::uint32_t mask);
     bool Started() const;
 

@@ -260,11 +260,11 @@ void CzvtSonetReceiveCmdDlg::ApplyFixedStates() {
          {ids::IDC_VT_POSITIVE, ids::IDC_VT_NEGATIVE, ids::IDC_VT_VALUE, ids::IDC_VT_POSITIVE_LABEL,
           ids::IDC_VT_NEGATIVE_LABEL, ids::IDC_VT_VALUE_LABEL, ids::IDC_VT_POSITIVE_H,
           ids::IDC_VT_POSITIVE_C, ids::IDC_VT_NEGATIVE_H, ids::IDC_VT_NEGATIVE_C}) {
-        EnableControl(id, m_bTributary);
+        EnableControl(id, m_bTributary, true);
     }
     if (m_bC2Locked) {
-        EnableControl(ids::IDC_SIGNAL_LABEL, false);
-        EnableControl(ids::IDC_SIGNAL_LABEL_LABEL, false);
+        EnableControl(ids::IDC_SIGNAL_LABEL, false, true);
+        EnableControl(ids::IDC_SIGNAL_LABEL_LABEL, false, true);
     }
 }
 
@@ -383,46 +383,33 @@ void CzvtSonetReceiveCmdDlg::SetIndicator(int id, BYTE value) {
 void CzvtSonetReceiveCmdDlg::SetDataControlsEnabled(bool enable) {
     namespace ids = sonet_rx_cmd;
     for (int id : sonet_receive_cmd_dlg::kValueFields) {
-        EnableControl(id, enable);
+        EnableControl(id, enable, true);
     }
     for (int id : {ids::IDC_SWITCHING_MODE, ids::IDC_RESET, ids::IDC_HISTORY_RESET}) {
-        EnableControl(id, enable);
+        EnableControl(id, enable, true);
     }
 }
 
 void CzvtSonetReceiveCmdDlg::OnLockReleased() {
     if (!m_bTributary) {
         for (int id : sonet_receive_cmd_dlg::kVtValueFields) {
-            EnableControl(id, false);
+            EnableControl(id, false, true);
         }
     }
     if (m_bC2Locked) {
-        EnableControl(sonet_rx_cmd::IDC_SIGNAL_LABEL, false);
-        EnableControl(sonet_rx_cmd::IDC_SIGNAL_LABEL_LABEL, false);
+        EnableControl(sonet_rx_cmd::IDC_SIGNAL_LABEL, false, true);
+        EnableControl(sonet_rx_cmd::IDC_SIGNAL_LABEL_LABEL, false, true);
     }
 }
 
 void CzvtSonetReceiveCmdDlg::OnStartedFlagChanged(std::uint8_t started) {
     namespace ids = sonet_rx_cmd;
     const bool on = started != 0;
-    EnableControl(ids::IDC_STS_POSITIVE_C, on);
-    EnableControl(ids::IDC_STS_NEGATIVE_C, on);
+    EnableControl(ids::IDC_STS_POSITIVE_C, on, true);
+    EnableControl(ids::IDC_STS_NEGATIVE_C, on, true);
     if (m_bTributary) {
-        EnableControl(ids::IDC_VT_POSITIVE_C, on);
-        EnableControl(ids::IDC_VT_NEGATIVE_C, on);
-    }
-}
-
-void CzvtSonetReceiveCmdDlg::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* label = dynamic_cast<CTvkStatic*>(control)) {
-        label->Enable(enable);
-    } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
+        EnableControl(ids::IDC_VT_POSITIVE_C, on, true);
+        EnableControl(ids::IDC_VT_NEGATIVE_C, on, true);
     }
 }
 

@@ -38,7 +38,6 @@ private:
     void ApplyApsLabels();
     void OnSwitchingModeChange();
     void ApplyFixedStates();
-    void EnableControl(int id, bool enable);
     void SetIndicator(int id, BYTE value);
     void SetCount(int id, DWORD value);
     void OnReset();

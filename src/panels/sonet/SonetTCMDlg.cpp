@@ -278,7 +278,7 @@ void CZVTSonetTCMDlg::ApplyActivation() {
     namespace ids = sonet_tcm_tx;
     const bool on = m_tcmActivated != 0;
     for (int id : {ids::IDC_UPDATE, ids::IDC_DEFAULT, ids::IDC_APID_LABEL, ids::IDC_APID}) {
-        EnableControl(id, on);
+        EnableControl(id, on, true);
     }
     if (!on) {
         SetDlgItemText(ids::IDC_APID, "n/a");
@@ -357,7 +357,7 @@ void CZVTSonetTCMDlg::RefreshApId() {
         SetDlgItemText(ids::IDC_APID, "n/a");
     }
     for (int id : {ids::IDC_APID, ids::IDC_APID_LABEL, ids::IDC_UPDATE, ids::IDC_DEFAULT}) {
-        EnableControl(id, offered);
+        EnableControl(id, offered, true);
     }
 }
 
@@ -376,19 +376,19 @@ void CZVTSonetTCMDlg::RefreshAlarms(const Record& previous) {
     namespace ids = sonet_tcm_tx;
     const bool available = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kAlarmsBit);
     if (available != sonet_tcm_dlg::Available(previous, sonet_tcm_dlg::kAlarmsBit)) {
-        EnableControl(ids::IDC_ALARMS_LABEL, available);
+        EnableControl(ids::IDC_ALARMS_LABEL, available, true);
         for (int id : sonet_tcm_dlg::kAlarmLabels) {
-            EnableControl(id, available);
+            EnableControl(id, available, true);
         }
     }
     const DWORD offered = sonet_tcm_dlg::Word(m_record, sonet_tcm_dlg::kAlarmAvailability);
     for (int code = 1; code <= 4; ++code) {
         const int id = sonet_tcm_dlg::kAlarmButtons[code - 1];
         if (!available) {
-            EnableControl(id, false);
+            EnableControl(id, false, true);
             continue;
         }
-        EnableControl(id, (offered >> code & 1U) != 0);
+        EnableControl(id, (offered >> code & 1U) != 0, true);
         const bool on =
             m_record[sonet_tcm_dlg::kAlarmOn] != 0 && m_record[sonet_tcm_dlg::kAlarmType] == code;
         Control<CTvkBttn>(id).SetValue(on ? 1 : 0);
@@ -407,17 +407,17 @@ void CZVTSonetTCMDlg::RefreshManual(const Record& previous) {
     if (offer == sonet_tcm_dlg::kNoTypes) {
         for (int id : {ids::IDC_MANUAL_LABEL, ids::IDC_MANUAL_ERROR_LABEL, ids::IDC_AMOUNT_LABEL,
                        ids::IDC_SEND_ERROR, ids::IDC_MANUAL_ERROR, ids::IDC_AMOUNT}) {
-            EnableControl(id, false);
+            EnableControl(id, false, true);
         }
     } else {
         const bool type = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kManualTypeBit);
         const bool amount = sonet_tcm_dlg::Available(m_record, sonet_tcm_dlg::kManualAmountBit);
-        EnableControl(ids::IDC_MANUAL_LABEL, type || amount);
+        EnableControl(ids::IDC_MANUAL_LABEL, type || amount, true);
         for (int id : {ids::IDC_SEND_ERROR, ids::IDC_MANUAL_ERROR, ids::IDC_MANUAL_ERROR_LABEL}) {
-            EnableControl(id, type);
+            EnableControl(id, type, true);
         }
-        EnableControl(ids::IDC_AMOUNT, amount);
-        EnableControl(ids::IDC_AMOUNT_LABEL, amount);
+        EnableControl(ids::IDC_AMOUNT, amount, true);
+        EnableControl(ids::IDC_AMOUNT_LABEL, amount, true);
     }
     const BYTE selected = m_record[sonet_tcm_dlg::kManualType];
     types.SelectByItemData(selected);
@@ -447,15 +447,15 @@ void CZVTSonetTCMDlg::RefreshGeneration(const Record& previous) {
         for (int id :
              {ids::IDC_GENERATION_LABEL, ids::IDC_GENERATION_ERROR_LABEL, ids::IDC_RATE_LABEL,
               ids::IDC_GENERATION_ON, ids::IDC_RATE, ids::IDC_GENERATION_ERROR}) {
-            EnableControl(id, false);
+            EnableControl(id, false, true);
         }
     } else {
-        EnableControl(ids::IDC_GENERATION_LABEL, type || onOff || rateOffered);
-        EnableControl(ids::IDC_GENERATION_ON, onOff);
-        EnableControl(ids::IDC_RATE, rateOffered);
-        EnableControl(ids::IDC_RATE_LABEL, rateOffered);
-        EnableControl(ids::IDC_GENERATION_ERROR, type);
-        EnableControl(ids::IDC_GENERATION_ERROR_LABEL, type);
+        EnableControl(ids::IDC_GENERATION_LABEL, type || onOff || rateOffered, true);
+        EnableControl(ids::IDC_GENERATION_ON, onOff, true);
+        EnableControl(ids::IDC_RATE, rateOffered, true);
+        EnableControl(ids::IDC_RATE_LABEL, rateOffered, true);
+        EnableControl(ids::IDC_GENERATION_ERROR, type, true);
+        EnableControl(ids::IDC_GENERATION_ERROR_LABEL, type, true);
     }
     Control<CTvkBttn>(ids::IDC_GENERATION_ON)
         .SetValue(m_record[sonet_tcm_dlg::kGenerationOn] != 0 ? 1 : 0);
@@ -515,7 +515,7 @@ void CZVTSonetTCMDlg::OnAlarm(int code) {
         // One alarm at a time.
         for (int other = 1; other <= 4; ++other) {
             if (other != code) {
-                EnableControl(sonet_tcm_dlg::kAlarmButtons[other - 1], !on);
+                EnableControl(sonet_tcm_dlg::kAlarmButtons[other - 1], !on, true);
             }
         }
         return;
@@ -648,7 +648,7 @@ void CZVTSonetTCMDlg::SetDataControlsEnabled(bool enable) {
          {ids::IDC_GENERATION_ON, ids::IDC_TC_RDI, ids::IDC_ODI, ids::IDC_TC_IAIS, ids::IDC_TC_LTC,
           ids::IDC_SEND_ERROR, ids::IDC_UPDATE, ids::IDC_DEFAULT, ids::IDC_APID, ids::IDC_RATE,
           ids::IDC_MANUAL_ERROR, ids::IDC_AMOUNT, ids::IDC_GENERATION_ERROR}) {
-        EnableControl(id, enable);
+        EnableControl(id, enable, true);
     }
 }
 
@@ -687,17 +687,4 @@ void CZVTSonetTCMDlg::OnFocusChange(int controlId, bool gained, const ui::FocusP
         }
     }
     CDialog::OnFocusChange(controlId, gained, other);
-}
-
-void CZVTSonetTCMDlg::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* label = dynamic_cast<CTvkStatic*>(control)) {
-        label->Enable(enable);
-    } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
 }

@@ -60,7 +60,6 @@ private:
     void OnDefault();
     // The selected error type of a list, or -1 when the list has no usable selection.
     int SelectedType(int comboId) const;
-    void EnableControl(int id, bool enable);
 
     Record m_record{};
     int m_tcmActivated = 0;

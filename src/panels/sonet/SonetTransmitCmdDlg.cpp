@@ -217,8 +217,8 @@ BOOL CzvtSonetTransmitCmdDlg::OnInitDialog() {
     ReadTxRecord();
     if (m_bC2Locked) {
         Control<CCustomComboBox>(sonet_tx_cmd::IDC_SIGNAL_LABEL).ResetContent();
-        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL, false);
-        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL_LABEL, false);
+        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL, false, true);
+        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL_LABEL, false, true);
     } else {
         FillCombo(Control<CCustomComboBox>(sonet_tx_cmd::IDC_SIGNAL_LABEL),
                   SignalLabelList(IsSdh()));
@@ -351,23 +351,23 @@ void CzvtSonetTransmitCmdDlg::ApplyFunctionMasks() {
     };
     for (int id : {sonet_tx_cmd::IDC_STS_COUNT, sonet_tx_cmd::IDC_STS_COUNT_LABEL,
                    sonet_tx_cmd::IDC_STS_DIRECTION, sonet_tx_cmd::IDC_STS_DIRECTION_LABEL}) {
-        EnableControl(id, offered(0));
+        EnableControl(id, offered(0), true);
     }
     for (int id : {sonet_tx_cmd::IDC_VT_COUNT, sonet_tx_cmd::IDC_VT_COUNT_LABEL,
                    sonet_tx_cmd::IDC_VT_DIRECTION, sonet_tx_cmd::IDC_VT_DIRECTION_LABEL}) {
-        EnableControl(id, offered(1));
+        EnableControl(id, offered(1), true);
     }
     for (int id :
          {sonet_tx_cmd::IDC_STS_VALUE, sonet_tx_cmd::IDC_STS_VALUE_LABEL,
           sonet_tx_cmd::IDC_STS_NEW_DATA_FLAG, sonet_tx_cmd::IDC_STS_NEW_DATA_FLAG_LABEL}) {
-        EnableControl(id, offered(2));
+        EnableControl(id, offered(2), true);
     }
     for (int id : {sonet_tx_cmd::IDC_VT_VALUE, sonet_tx_cmd::IDC_VT_VALUE_LABEL,
                    sonet_tx_cmd::IDC_VT_NEW_DATA_FLAG, sonet_tx_cmd::IDC_VT_NEW_DATA_FLAG_LABEL}) {
-        EnableControl(id, offered(3));
+        EnableControl(id, offered(3), true);
     }
-    EnableControl(sonet_tx_cmd::IDC_STS_SEND, offered(0) || offered(2));
-    EnableControl(sonet_tx_cmd::IDC_VT_SEND, offered(1) || offered(3));
+    EnableControl(sonet_tx_cmd::IDC_STS_SEND, offered(0) || offered(2), true);
+    EnableControl(sonet_tx_cmd::IDC_VT_SEND, offered(1) || offered(3), true);
 }
 
 void CzvtSonetTransmitCmdDlg::RefreshFromRecord() {
@@ -391,7 +391,8 @@ void CzvtSonetTransmitCmdDlg::RefreshFromRecord() {
     SetSelected(sonet_tx_cmd::IDC_VT_NEW_DATA_FLAG, flag);
     EnableControl(sonet_tx_cmd::IDC_SS_BITS,
                   panels::IsAvailableInBoth(tx.capabilityMask, tx.capabilityMask2,
-                                            sonet_transmit_cmd_dlg::kSsBitsFunction));
+                                            sonet_transmit_cmd_dlg::kSsBitsFunction),
+                  true);
     SetSelected(sonet_tx_cmd::IDC_SS_BITS, tx.ssBits > 3 ? 0 : tx.ssBits);
     const auto pointer = [this](int id, std::int32_t value) {
         auto& combo = Control<CCustomComboBox>(id);
@@ -411,10 +412,10 @@ void CzvtSonetTransmitCmdDlg::RefreshFromRecord() {
 
 void CzvtSonetTransmitCmdDlg::SetDataControlsEnabled(bool enable) {
     for (int id : sonet_transmit_cmd_dlg::kLists) {
-        EnableControl(id, enable);
+        EnableControl(id, enable, true);
     }
     for (int id : sonet_transmit_cmd_dlg::kSendButtons) {
-        EnableControl(id, enable);
+        EnableControl(id, enable, true);
     }
 }
 
@@ -424,18 +425,18 @@ void CzvtSonetTransmitCmdDlg::OnStartedFlagChanged(std::uint8_t started) {
         return m_pointerStates[static_cast<std::size_t>(k)] == 3;
     };
     if (offered(1) || offered(3)) {
-        EnableControl(sonet_tx_cmd::IDC_VT_SEND, on);
+        EnableControl(sonet_tx_cmd::IDC_VT_SEND, on, true);
     }
     if (offered(0) || offered(2)) {
-        EnableControl(sonet_tx_cmd::IDC_STS_SEND, on);
+        EnableControl(sonet_tx_cmd::IDC_STS_SEND, on, true);
     }
-    EnableControl(sonet_tx_cmd::IDC_SEND_APS, on);
+    EnableControl(sonet_tx_cmd::IDC_SEND_APS, on, true);
 }
 
 void CzvtSonetTransmitCmdDlg::OnLockReleased() {
     if (m_bC2Locked) {
-        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL, false);
-        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL_LABEL, false);
+        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL, false, true);
+        EnableControl(sonet_tx_cmd::IDC_SIGNAL_LABEL_LABEL, false, true);
     }
     ReadTxRecord();
     ApplyFunctionMasks();
@@ -447,19 +448,6 @@ void CzvtSonetTransmitCmdDlg::SetSelected(int comboId, std::int32_t value) {
 
 std::int32_t CzvtSonetTransmitCmdDlg::Selected(int comboId) {
     return Control<CCustomComboBox>(comboId).GetSelectedItemData();
-}
-
-void CzvtSonetTransmitCmdDlg::EnableControl(int id, bool enable) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
-        return;
-    }
-    control->EnableWindow(enable);
-    if (auto* label = dynamic_cast<CTvkStatic*>(control)) {
-        label->Enable(enable);
-    } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        button->Enable(enable);
-    }
 }
 
 void CzvtSonetTransmitCmdDlg::Send(DWORD changeCode) {

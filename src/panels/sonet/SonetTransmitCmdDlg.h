@@ -48,7 +48,6 @@ private:
     void OnSwitchingModeChange();
     void SetSelected(int comboId, std::int32_t value);
     std::int32_t Selected(int comboId);
-    void EnableControl(int id, bool enable);
     void Send(DWORD changeCode);
     void OnSyncMessage();
     void OnSignalLabel();

@@ -35,6 +35,7 @@
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -49,30 +50,14 @@ using sui::test::Eventually;
 
 constexpr DWORD kSonetOpcode = 14;
 
-class MeasureLinkTest : public sui::test::TempHomeTest {
+class MeasureLinkTest : public test_support::SimulatorLinkTest {
 protected:
-    MeasureLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
-        dispatcher = CUDSDispatcher::GetInstance();
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
         g_nLanguage = 0;
         // Test 1 on OC-3 with a DS1 in VT1.5, started.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = 8;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(8));
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
@@ -82,19 +67,12 @@ protected:
 
     void TearDown() override {
         uds.StopPolling();
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
 
     // Test 1 becomes `type`, started; waits until it owns resource `slot`.
     void UseTestType(DWORD type, std::size_t slot) {
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(type));
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
@@ -126,15 +104,6 @@ protected:
         return last;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     measure_test_support::SubPage host;
 };
 

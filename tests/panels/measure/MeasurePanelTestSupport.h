@@ -15,6 +15,8 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -42,52 +44,9 @@ public:
 };
 
 // The telecom page and the main window's child list, as a sub-page sees them.
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& child) { return child.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-    bool IsChild(int dialogId, CWnd* window) const {
-        return std::find(children.begin(), children.end(), std::make_pair(dialogId, window)) !=
-               children.end();
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 class MeasureOfflineFixture : public ::testing::Test {
@@ -171,41 +130,6 @@ protected:
     SubPage host;
 };
 
-// Every visible control lies inside the half and overlaps no other.
-inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
-    RECT own{};
-    panel.GetWindowRect(&own);
-    EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
-    EXPECT_EQ(own.bottom - own.top, height) << what;
-    struct Box {
-        int id;
-        RECT rect;
-    };
-    std::vector<Box> boxes;
-    for (const ui::ControlTemplate& control : panel.Template().controls) {
-        CWnd* window = panel.GetDlgItem(control.id);
-        if (window == nullptr || !window->HasVisibleStyle()) {
-            continue;
-        }
-        RECT rect{};
-        window->GetWindowRect(&rect);
-        rect = {rect.left - own.left, rect.top - own.top, rect.right - own.left,
-                rect.bottom - own.top};
-        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= CzvtHalfPageBase::kWidth &&
-                    rect.bottom <= height)
-            << what << ": control " << control.id << " outside the half";
-        boxes.push_back({control.id, rect});
-    }
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const RECT& p = boxes[a].rect;
-            const RECT& q = boxes[b].rect;
-            const bool overlap =
-                p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << what << ": controls " << boxes[a].id << " and " << boxes[b].id
-                                  << " overlap";
-        }
-    }
-}
+using panel_test_support::ExpectTidyLayout;
 
 } // namespace measure_test_support

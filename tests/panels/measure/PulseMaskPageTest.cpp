@@ -16,6 +16,7 @@
 #include "src/panels/measure/PulseMaskResource.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,49 +37,9 @@ using namespace pulse_mask_ids;
 
 constexpr ui::DialogTemplate kTelecomTemplate{9261, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE half) override { configHalves.push_back(half); }
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& child) { return child.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
-    std::vector<BYTE> configHalves;
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 using Capture = std::array<BYTE, CPulseMask::kCaptureSize>;

@@ -20,7 +20,9 @@
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/measure/PulseMaskResource.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeTelecomPage.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -35,56 +37,26 @@ namespace pulse_mask_sim_test {
 constexpr DWORD kDigitizerOpcode = 19;
 constexpr ui::DialogTemplate kTelecomTemplate{9262, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable&, telecom::PagePairs&) override {}
-    void SetPanelTableAndPairs(const telecom::PanelTable&, const telecom::PagePairs&) override {}
-    void GetPageLayout(telecom::PanelTable&, telecom::PagePairs&, telecom::PageTitles&) override {}
-    void ApplyPageLayout(const telecom::PanelTable&, const telecom::PagePairs&, int,
-                         const telecom::PageTitles&) override {}
-    void OpenPageConfigDialog(BYTE) override {}
-    void RegisterChildWindow(int, CWnd*) override {}
-    bool UnregisterChildWindow(CWnd*) override { return true; }
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
-class PulseMaskSimTest : public sui::test::TempHomeTest {
+class PulseMaskSimTest : public test_support::SimulatorLinkTest {
 protected:
-    PulseMaskSimTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
         RegisterMeasurementPanels();
-        dispatcher = CUDSDispatcher::GetInstance();
-        sim::RegisterFamilyModels(target);
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
         // Test 1: an E1 signal measurement.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = 53;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(53));
         sub = std::make_unique<CTelecomPageOneDlg>(&telecomPage, telecomPage, 1, &uds);
         sub->ShowWindow(SW_SHOW);
     }
     void TearDown() override {
         sub.reset();
         uds.UnsubscribeClient(app.m_dwClientId, 223);
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
     CPulseMask& Page() {
         sub->CreateHalfPage(CPulseMask::kPanelId, 1);
@@ -101,15 +73,6 @@ protected:
         return kept;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     TelecomPage telecomPage;
     std::unique_ptr<CTelecomPageOneDlg> sub;
 };

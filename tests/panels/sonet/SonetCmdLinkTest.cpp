@@ -21,6 +21,7 @@
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -36,30 +37,14 @@ using sui::test::Eventually;
 
 constexpr DWORD kSonetOpcode = 14;
 
-class SonetCmdLinkTest : public sui::test::TempHomeTest {
+class SonetCmdLinkTest : public test_support::SimulatorLinkTest {
 protected:
-    SonetCmdLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
-        dispatcher = CUDSDispatcher::GetInstance();
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
         g_nLanguage = 0;
         // Test 1 on OC-3 with VT1.5, started.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = 13;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(13));
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
@@ -69,9 +54,7 @@ protected:
 
     void TearDown() override {
         uds.StopPolling();
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
 
     // The SONET family's last command and head parameter, and the stored transmit record.
@@ -90,15 +73,6 @@ protected:
         return record;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     sonet_cmd_test_support::SubPage host;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "tests/panels/sonet/PathOverheadTestSupport.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,56 +25,9 @@ using TxPanel = CzvtSonetPOHTransmitDlg;
 
 constexpr ui::DialogTemplate kTelecomTemplate{9302, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-// The telecom page and the main window's child list as a sub-page sees them.
-class TelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class TelecomPage : public test_support::FakeTelecomPage {
 public:
-    TelecomPage() : CDialog(kTelecomTemplate) {
-        Create();
-        ShowWindow(SW_SHOW);
-    }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& ti) override {
-        t = table;
-        p = pairs;
-        ti = titles;
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles& ti) override {
-        table = t;
-        pairs = p;
-        titles = ti;
-    }
-    void OpenPageConfigDialog(BYTE half) override { configHalves.push_back(half); }
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        auto it = std::find_if(children.begin(), children.end(),
-                               [&](const auto& c) { return c.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-    bool Listed(int dialogId, CWnd* window) const {
-        return std::find(children.begin(), children.end(), std::make_pair(dialogId, window)) !=
-               children.end();
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    telecom::PageTitles titles;
-    std::vector<std::pair<int, CWnd*>> children;
-    std::vector<BYTE> configHalves;
+    TelecomPage() : FakeTelecomPage(kTelecomTemplate) {}
 };
 
 class SonetPohSubPageTest : public poh_test_support::PohFixture {
@@ -121,8 +75,8 @@ TEST_F(SonetPohSubPageTest, TheFactoryMakesBothPanelsAndListsThem) {
     MakePage();
     EXPECT_EQ(Upper().Half(), 1);
     EXPECT_EQ(Lower().Half(), 2);
-    EXPECT_TRUE(telecomPage.Listed(321, &Upper()));
-    EXPECT_TRUE(telecomPage.Listed(319, &Lower()));
+    EXPECT_TRUE(telecomPage.IsChild(321, &Upper()));
+    EXPECT_TRUE(telecomPage.IsChild(319, &Lower()));
     // The other way round, and the list follows.
     page->CreateHalfPage(RxPanel::kPageId, 1);
     page->CreateHalfPage(TxPanel::kPageId, 2);
@@ -131,8 +85,8 @@ TEST_F(SonetPohSubPageTest, TheFactoryMakesBothPanelsAndListsThem) {
     ASSERT_NE(rx, nullptr);
     ASSERT_NE(tx, nullptr);
     EXPECT_EQ(telecomPage.children.size(), 2U);
-    EXPECT_TRUE(telecomPage.Listed(319, rx));
-    EXPECT_TRUE(telecomPage.Listed(321, tx));
+    EXPECT_TRUE(telecomPage.IsChild(319, rx));
+    EXPECT_TRUE(telecomPage.IsChild(321, tx));
     page->ReshowHalves();
     ui::test::SaveShot(page->Widget(), "poh-sonet-rx-upper-tx-lower");
     ASSERT_TRUE(ui::test::Click(*tx, TxPanel::IDC_CONFIG));

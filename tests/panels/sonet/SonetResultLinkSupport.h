@@ -16,6 +16,7 @@
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -28,30 +29,14 @@ namespace sonet_result_link_support {
 
 inline constexpr DWORD kSonetOpcode = 14;
 
-class ResultPanelLinkFixture : public sui::test::TempHomeTest {
+class ResultPanelLinkFixture : public test_support::SimulatorLinkTest {
 protected:
-    ResultPanelLinkFixture() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
-        dispatcher = CUDSDispatcher::GetInstance();
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
         g_nLanguage = 0;
         // Test 1 of the chosen type, started.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = TestType();
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(TestType()));
         ASSERT_TRUE(sui::test::Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
@@ -61,9 +46,7 @@ protected:
 
     void TearDown() override {
         uds.StopPolling();
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
 
     virtual DWORD TestType() const { return 8; }
@@ -75,15 +58,6 @@ protected:
         return last;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     sonet_cmd_test_support::SubPage host;
 };
 

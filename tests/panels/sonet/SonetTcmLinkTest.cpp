@@ -23,6 +23,7 @@
 #include "tests/panels/sonet/SonetTcmTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -41,30 +42,14 @@ using sui::test::Eventually;
 
 constexpr DWORD kSonetOpcode = 14;
 
-class SonetTcmLinkTest : public sui::test::TempHomeTest {
+class SonetTcmLinkTest : public test_support::SimulatorLinkTest {
 protected:
-    SonetTcmLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
-        dispatcher = CUDSDispatcher::GetInstance();
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
         g_nLanguage = 0;
         // Test 1 on OC-3, started; the generator offers everything.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = 8;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(8));
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
@@ -78,9 +63,7 @@ protected:
 
     void TearDown() override {
         uds.StopPolling();
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
 
     std::pair<int, DWORD> LastCommand() {
@@ -97,15 +80,6 @@ protected:
         return record;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     sonet_cmd_test_support::SubPage host;
 };
 

@@ -17,6 +17,7 @@
 #include "tests/panels/sonet/TransportOverheadTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
 
 #include <cstring>
@@ -31,32 +32,15 @@ using Tx = CzvtSonetTransmitDlg;
 
 constexpr DWORD kSonetOpcode = 14;
 
-class TransportOverheadSimTest : public sui::test::TempHomeTest {
+class TransportOverheadSimTest : public test_support::SimulatorLinkTest {
 protected:
-    TransportOverheadSimTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
-
     void SetUp() override {
         ui::test::EnsureApp();
         RegisterSonetPanels();
         // The families are registered before the receive thread runs.
-        dispatcher = CUDSDispatcher::GetInstance();
-        sim::RegisterFamilyModels(target);
-        ASSERT_EQ(simulator.Start(0), 0);
-        connection = sui::test::LoopbackConnection(simulator.Port());
-        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-        link = std::make_unique<uds::ConnectionLink>(*connection);
-        uds.SetLink(link.get());
-        ASSERT_TRUE(uds.IsConnected());
-        ASSERT_TRUE(dispatcher->BindCallback(&uds, connection->GetSessionHandle()));
-        app.m_dwClientId = uds.GetClientID();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
         // Test 1: STM-1 (SDH), started; the target keeps it as the case in force.
-        std::array<BYTE, 98> testCase{};
-        const DWORD size = 98;
-        const DWORD type = 92;
-        std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &type, 4);
-        testCase[16] = 1;
-        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        ASSERT_TRUE(StartTest(92));
         uds::ResourceOwnership table{};
         uds.GetResourceOwnership(table);
         ASSERT_EQ(table[8], 0);
@@ -67,9 +51,7 @@ protected:
     void TearDown() override {
         sub.reset();
         uds.UnsubscribeClient(app.m_dwClientId, 223);
-        dispatcher->UnbindCallback(&uds);
-        connection.reset();
-        EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
+        CloseLink();
     }
     template <class Page> Page& Place(int panelId) {
         sub->CreateHalfPage(panelId, 1);
@@ -86,15 +68,6 @@ protected:
         return record;
     }
 
-    platform::ScopedClock m_clock;
-    CTravik200App app{""};
-    sim::TargetSimulator simulator;
-    sim::OpcodeTarget target{simulator};
-    sim::UnitTarget unit{simulator};
-    std::unique_ptr<RkConnection> connection;
-    std::unique_ptr<uds::ConnectionLink> link;
-    CUDSDispatcher* dispatcher = nullptr;
-    CUpdateDataStruct uds;
     toh_test_support::FakeTelecomPage telecomPage;
     std::unique_ptr<CTelecomPageOneDlg> sub;
 };

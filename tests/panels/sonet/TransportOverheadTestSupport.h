@@ -16,6 +16,7 @@
 #include "src/panels/sonet/TransportOverheadLayout.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>
 
@@ -34,47 +35,9 @@ namespace toh_test_support {
 
 constexpr ui::DialogTemplate kTelecomTemplate{9301, 520, 360, {}, ui::DlgKind::Popup, 0, ""};
 
-// The telecom page and the main window's child list, as a sub-page sees them.
-class FakeTelecomPage : public CDialog, public telecom::TelecomLayoutOwner {
+class FakeTelecomPage : public test_support::FakeTelecomPage {
 public:
-    FakeTelecomPage() : CDialog(kTelecomTemplate) { Create(); }
-    void GetPanelTableAndPairs(telecom::PanelTable& t, telecom::PagePairs& p) override {
-        t = table;
-        p = pairs;
-    }
-    void SetPanelTableAndPairs(const telecom::PanelTable& t, const telecom::PagePairs& p) override {
-        table = t;
-        pairs = p;
-    }
-    void GetPageLayout(telecom::PanelTable& t, telecom::PagePairs& p,
-                       telecom::PageTitles& titles) override {
-        t = table;
-        p = pairs;
-        titles = {};
-    }
-    void ApplyPageLayout(const telecom::PanelTable& t, const telecom::PagePairs& p, int,
-                         const telecom::PageTitles&) override {
-        table = t;
-        pairs = p;
-    }
-    void OpenPageConfigDialog(BYTE half) override { configHalves.push_back(half); }
-    void RegisterChildWindow(int dialogId, CWnd* window) override {
-        children.push_back({dialogId, window});
-    }
-    bool UnregisterChildWindow(CWnd* window) override {
-        const auto it = std::find_if(children.begin(), children.end(),
-                                     [&](const auto& c) { return c.second == window; });
-        if (it == children.end()) {
-            return false;
-        }
-        children.erase(it);
-        return true;
-    }
-
-    telecom::PanelTable table{};
-    telecom::PagePairs pairs{};
-    std::vector<std::pair<int, CWnd*>> children;
-    std::vector<BYTE> configHalves;
+    FakeTelecomPage() : test_support::FakeTelecomPage(kTelecomTemplate, false) {}
 };
 
 // The data items the data layer reports (offline: after every set).
