@@ -23,10 +23,22 @@ using sui::test::Eventually;
 class SonetOhGeneratorLinkTest : public sonet_result_link_support::ResultPanelLinkFixture {
 protected:
     DWORD TestType() const override { return 10; }
-    SONET_OH_ENGINE_CONFIG_STRUCT CachedRecord() {
+    // Reads the target's record into the host's copy, which the panel draws from.
+    SONET_OH_ENGINE_CONFIG_STRUCT ReadIntoHost() {
         SONET_OH_ENGINE_CONFIG_STRUCT record{};
-        uds.GetOHEngineConfig(record, 0);
+        uds.GetOHEngineConfig(record, 1);
         return record;
+    }
+    // Draws the host's copy and clicks; an older pushed record still on its way can redraw the
+    // buttons between the two, so the pair is repeated until the click is taken.
+    bool ClickOnceDrawn(CzvtOHGenerator& panel, int id, BYTE playing) {
+        return Eventually([&] {
+            if (ReadIntoHost().generatorPlaying != playing) {
+                return false;
+            }
+            panel.OnTargetEvent(152, nullptr);
+            return ui::test::Click(panel, id);
+        });
     }
     SONET_OH_ENGINE_CONFIG_STRUCT TargetRecord() {
         SONET_OH_ENGINE_CONFIG_STRUCT record{};
@@ -61,14 +73,10 @@ TEST_F(SonetOhGeneratorLinkTest, PlayAndNewArriveWithTheirCodes) {
     ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 16; }));
     EXPECT_EQ(TargetRecord().generatorPlaying, 1);
     EXPECT_EQ(TargetRecord().entryCount, 2);
-    // The panel's buttons follow the host's copy, which the target's answer updates later.
-    ASSERT_TRUE(Eventually([&] { return CachedRecord().generatorPlaying == 1; }));
-    panel.OnTargetEvent(152, nullptr);
-    ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_STOP));
+    // The panel's buttons follow the host's copy of the record.
+    ASSERT_TRUE(ClickOnceDrawn(panel, oh_generator::IDC_STOP, 1));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().generatorPlaying == 0; }));
-    ASSERT_TRUE(Eventually([&] { return CachedRecord().generatorPlaying == 0; }));
-    panel.OnTargetEvent(152, nullptr);
-    ASSERT_TRUE(ui::test::Click(panel, oh_generator::IDC_NEW));
+    ASSERT_TRUE(ClickOnceDrawn(panel, oh_generator::IDC_NEW, 0));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().changeWord == 1024; }));
     EXPECT_EQ(TargetRecord().entryCount, 0);
 }
