@@ -1,6 +1,7 @@
 // The data layer over the real link: UDP on loopback to the target simulator's DS1 family.
 
 #include "platform/base/Clock.h"
+#include "platform/base/UdpSocket.h"
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/StandardObjects.h"
@@ -296,9 +297,12 @@ TEST_F(UdsPowerOverUdpTest, APowerManagedUnitOpensOnlyWithPower) {
 }
 
 TEST_F(UdsPowerOverUdpTest, NothingListeningOpensNothing) {
-    const WORD port = simulator.Port();
+    // A socket of our own holds the port and never answers: a stopped simulator's port could be
+    // taken by another test's simulator meanwhile.
+    platform::UdpSocket silent;
+    ASSERT_EQ(silent.Open(0), 0);
     simulator.Stop();
-    connection = sui::test::LoopbackConnection(port);
+    connection = sui::test::LoopbackConnection(silent.LocalPort());
     link = std::make_unique<uds::ConnectionLink>(*connection);
     uds.SetReceiveBuffer(link.get());
     const BYTE result = OpenOnClock();
