@@ -2,12 +2,11 @@
 
 #include "src/app/DataItemMailbox.h"
 
-#include "src/core/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,29 +173,21 @@ TEST_F(DataItemMailboxTest, PmDataIsNeverDroppedWhileNothingDrains) {
     }
 }
 
-class TraceLines : public TraceSink {
-public:
-    void Write(const char* line) override {
-        std::lock_guard lock(mutex);
-        lines.emplace_back(line);
-    }
-    std::mutex mutex;
-    std::vector<std::string> lines;
-};
-
 TEST_F(DataItemMailboxTest, StatusItemsPastTheBoundAreTracedAndCounted) {
-    auto trace = std::make_shared<TraceLines>();
-    auto previous = SetTraceSink(trace);
+    std::vector<std::string> lines;
     auto status = Record(3);
-    for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
-        mailbox.StoreDataItem(165, status.data());
+    {
+        test_support::TraceCapture trace;
+        for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
+            mailbox.StoreDataItem(165, status.data());
+        }
+        lines = trace.Lines();
     }
-    SetTraceSink(previous);
     EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
     EXPECT_EQ(mailbox.DroppedCount(), 3u);
-    ASSERT_EQ(trace->lines.size(), 3u);
-    EXPECT_NE(trace->lines.back().find("item 165 was dropped (3 dropped)"), std::string::npos)
-        << trace->lines.back();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines.back().find("item 165 was dropped (3 dropped)"), std::string::npos)
+        << lines.back();
 }
 
 TEST_F(DataItemMailboxTest, ConnectionStateIsTakenOnce) {

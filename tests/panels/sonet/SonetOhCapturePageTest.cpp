@@ -54,6 +54,14 @@ protected:
         ASSERT_EQ(uds.SetOHEngineConfig(record), 1);
         notifications.Clear();
     }
+    // A capture on a trigger: rule "if equal", value 12h - 00h, mask 00h - FFh.
+    void SetTrigger() {
+        SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) {
+            r.captureRule = 2;
+            r.captureValue[0] = 0x12;
+            r.captureMask[1] = 0xFF;
+        });
+    }
     // Statistics with entries of the given frame counts (entry i: K1 0x40 + i, K2 0x50 + i).
     void PushStats(const std::vector<WORD>& frames, BYTE status = 0, BYTE count = 0xFF,
                    BYTE byteId = 8) {
@@ -115,11 +123,7 @@ TEST_F(SonetOhCapturePageTest, AStatisticsByteIdAbove27LeavesTheValueColumnEmpty
 // for the macro recorder and sends the record with mask 4.
 TEST_F(SonetOhCapturePageTest, OkedEditorsTakeTheValueBackReportItAndSendIt) {
     SetTestCase(0, kOc3Bulk, 1);
-    SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) {
-        r.captureRule = 2;
-        r.captureValue[0] = 0x12;
-        r.captureMask[1] = 0xFF;
-    });
+    SetTrigger();
     std::vector<ui::ControlNotice> notices;
     ui::SetControlObserver([&](const ui::ControlNotice& n) { notices.push_back(n); });
     auto panel = Make();
@@ -220,11 +224,7 @@ TEST_F(SonetOhCapturePageTest, StatusByRunningStateRuleAndTrigger) {
 
 TEST_F(SonetOhCapturePageTest, CancelledEditorsSendTheRecordUnchangedWithMask4) {
     SetTestCase(0, kOc3Bulk, 1);
-    SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) {
-        r.captureRule = 2;
-        r.captureValue[0] = 0x12;
-        r.captureMask[1] = 0xFF;
-    });
+    SetTrigger();
     auto panel = Make();
     EXPECT_EQ(panel->GetDlgItemText(IDC_VALUE), "12h - 00h");
     for (const int id : {IDC_VALUE, IDC_MASK}) {
