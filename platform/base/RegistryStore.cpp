@@ -981,13 +981,17 @@ RegistryStore& CurrentRegistry() {
     if (!slot) {
         // A folder that cannot be made still names the file: the store then tells the user that
         // it cannot be read or saved.
-        const std::string folder = FolderPathNoCreate(Folder::Config);
+        std::string folder = FolderPathNoCreate(Folder::Config);
+        if (!folder.empty() && folder.front() != '/') {
+            folder.clear();
+        }
         slot =
             std::make_shared<RegistryStore>(folder.empty() ? std::string() : folder + "/registry");
         if (folder.empty()) {
             // The registry still works, for this run only.
-            registry_store::TellProblem("No settings folder is known ($SUI_HOME and $HOME are not "
-                                        "set); the settings hold only until the program ends.");
+            registry_store::TellProblem("No settings folder could be found (an absolute $SUI_HOME "
+                                        "or $HOME is needed); the settings hold only until the "
+                                        "program ends.");
         }
     }
     return *slot;

@@ -512,6 +512,21 @@ TEST_F(RegistryFile, AFailedSaveIsToldWhenSavesStartToFail) {
     EXPECT_EQ(told.lines.size(), 3u);
 }
 
+// Without a usable folder the registry works for the run only, and says so.
+TEST_F(RegistryFile, WithoutASettingsFolderTheRegistryHoldsForTheRunAndSaysSo) {
+    ProblemLines told;
+    ::setenv("SUI_HOME", "relative/home", 1);
+    {
+        ScopedRegistry fresh(nullptr);
+        EXPECT_EQ(CurrentRegistry().FilePath(), "");
+        EXPECT_EQ(CurrentRegistry().SetDword(kRegCurrentUser, "Kept", 1), kErrorSuccess);
+    }
+    ::setenv("SUI_HOME", m_home.Path().c_str(), 1);
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              "No settings folder could be found (an absolute $SUI_HOME or $HOME "
+                              "is needed); the settings hold only until the program ends."}));
+}
+
 // Without a sink of the program's, a headless tool tells its user on standard error.
 TEST_F(RegistryFile, ProblemsGoToStandardErrorByDefault) {
     const std::string file = m_home.RegistryFile();
