@@ -4,8 +4,9 @@
 #   ./build.sh build [--asan]  configure and build
 #   ./build.sh test  [--asan]  build and run every test
 #   ./build.sh test  --tsan    ThreadSanitizer build and run of the link, opcodes, data, core and
-#                              load tests (only their targets are built)
-#   ./build.sh test  --asan --link-tests   the same targets only, with AddressSanitizer
+#                              load tests (only their targets are built and registered)
+#   ./build.sh test  --asan --link-tests   the same with AddressSanitizer, and the tests of the
+#                              platform base (the registry reader) and of the simulator
 #   ./build.sh run   [args]    build and start the program
 #   ./build.sh bench           build (release) and run the benchmarks
 #   ./build.sh fuzz            build the fuzz targets with clang and run each for a short time
@@ -36,9 +37,11 @@ ci=0
 
 jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# What the sanitizer builds compile and run: the link and the layers right on it.
+# What the sanitizer builds compile and run: the link and the layers right on it; under
+# AddressSanitizer also the other readers of outside input (the registry file, the simulator).
+# Only these programs are registered with ctest in such a build, so it runs all it lists.
 link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data test_load)
-link_test_labels='^(core|link|opcodes|data|load)$'
+if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim); fi
 if [ "$variant" = tsan ]; then link_tests=1; fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -75,6 +78,16 @@ ci_args() {
   return 0
 }
 
+# The test programs ctest knows of: all, or only those a --link-tests build compiles.
+test_program_args() {
+  if [ $link_tests -eq 1 ]; then
+    local IFS=';'
+    echo "-DSUI_TEST_PROGRAMS=${link_test_targets[*]}"
+  else
+    echo "-DSUI_TEST_PROGRAMS="
+  fi
+}
+
 configure() {
   local dir=$1; shift
   if [ ! -f "$dir/build.ninja" ]; then
@@ -102,7 +115,7 @@ do_build() {
   local dir
   dir=$(build_dir)
   # shellcheck disable=SC2046
-  timed configure configure "$dir" $(variant_args) $(ci_args)
+  timed configure configure "$dir" $(variant_args) $(ci_args) $(test_program_args)
   if [ $link_tests -eq 1 ]; then
     timed build cmake --build "$dir" -j "$jobs" --target "${link_test_targets[@]}"
   else
@@ -130,7 +143,6 @@ case "$cmd" in
     if [ "$variant" = tsan ]; then
       export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     fi
-    if [ $link_tests -eq 1 ]; then rest+=(-L "$link_test_labels"); fi
     status=0
     timed tests ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 900 \
       "${rest[@]}" || status=$?

@@ -51,6 +51,11 @@ function(sui_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE sui_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # A build that compiles only some test programs (SUI_TEST_PROGRAMS) registers only those, so
+  # its ctest runs every test it lists.
+  if(SUI_TEST_PROGRAMS AND NOT name IN_LIST SUI_TEST_PROGRAMS)
+    return()
+  endif()
   if(SUI_WHOLE_TESTS)
     set(env "SUI_TEST=1")
     if(ARG_QT)

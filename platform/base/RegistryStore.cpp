@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -132,6 +134,58 @@ DWORD CopyData(DWORD valueType, const std::vector<BYTE>& source, DWORD* type, vo
         *size = static_cast<DWORD>(source.size());
     }
     return kErrorSuccess;
+}
+
+std::mutex& ProblemSinkLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+RegistryProblemSink& ProblemSinkSlot() {
+    static RegistryProblemSink sink;
+    return sink;
+}
+
+void TellProblem(const std::string& text) {
+    RegistryProblemSink sink;
+    {
+        std::lock_guard guard(ProblemSinkLock());
+        sink = ProblemSinkSlot();
+    }
+    if (sink) {
+        sink(text);
+    } else {
+        std::cerr << text << std::endl;
+    }
+}
+
+// Moves `file` to the first free name of `file + suffix`, then `.2`, `.3`, ...; a kept copy is
+// never replaced. Answers the name used, or empty with `error` set when it could not be moved.
+std::string KeepAside(const std::string& file, const std::string& suffix, int& error) {
+    constexpr int kMaxCopies = 10000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const std::string name = file + suffix + (n == 1 ? "" : "." + std::to_string(n));
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            return name;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the no-replace rename: look before moving.
+            struct stat existing {};
+            if (::lstat(name.c_str(), &existing) == 0) {
+                continue;
+            }
+            if (::rename(file.c_str(), name.c_str()) == 0) {
+                return name;
+            }
+        }
+        error = errno;
+        return {};
+    }
+    error = EEXIST;
+    return {};
 }
 
 DWORD ErrnoToCode(int error) {
@@ -277,6 +331,23 @@ RegistryStore::RegistryStore(std::string filePath)
     m_currentUser->name = registry_store::kCurrentUserName;
     m_localMachine->name = registry_store::kLocalMachineName;
     Load();
+    if (m_keepOldFileAs.empty()) {
+        return;
+    }
+    // Kept at once where possible, so the user learns where the file went.
+    int error = 0;
+    m_keptFilePath = registry_store::KeepAside(m_filePath, m_keepOldFileAs, error);
+    if (!m_keptFilePath.empty()) {
+        m_keepOldFileAs.clear();
+    }
+    const std::string what = m_loadStatus == kErrorBadDatabase
+                                 ? "The settings registry " + m_filePath + " is damaged"
+                                 : "The settings registry " + m_filePath + " cannot be read";
+    const std::string kept = m_keptFilePath.empty() ? "it could not be kept aside (" +
+                                                          std::string(std::strerror(error)) +
+                                                          ") and is not overwritten"
+                                                    : "it was kept as " + m_keptFilePath;
+    registry_store::TellProblem(what + "; " + kept + ". The settings start from their defaults.");
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -289,6 +360,11 @@ DWORD RegistryStore::LoadStatus() const {
 std::string RegistryStore::LoadMessage() const {
     std::lock_guard guard(m_lock);
     return m_loadMessage;
+}
+
+std::string RegistryStore::KeptFilePath() const {
+    std::lock_guard guard(m_lock);
+    return m_keptFilePath;
 }
 
 DWORD RegistryStore::ResolveLocked(RegKey key, DWORD neededAccess, std::shared_ptr<Node>& node) {
@@ -704,6 +780,17 @@ std::string RegistryStore::SerializeLocked() const {
 }
 
 DWORD RegistryStore::SaveLocked() {
+    const DWORD status = WriteFileLocked();
+    if (status != kErrorSuccess && !m_saveFailing) {
+        registry_store::TellProblem("The settings could not be saved to " + m_filePath + " (" +
+                                    ErrorText(status) +
+                                    "); the changes hold only until the program ends.");
+    }
+    m_saveFailing = status != kErrorSuccess;
+    return status;
+}
+
+DWORD RegistryStore::WriteFileLocked() {
     if (m_filePath.empty()) {
         return kErrorSuccess;
     }
@@ -718,9 +805,10 @@ DWORD RegistryStore::SaveLocked() {
     }
     if (!m_keepOldFileAs.empty()) {
         // Keep a file that could not be used for a look rather than overwriting it.
-        const std::string kept = m_filePath + m_keepOldFileAs;
-        if (::rename(m_filePath.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
-            return registry_store::ErrnoToCode(errno);
+        int error = 0;
+        m_keptFilePath = registry_store::KeepAside(m_filePath, m_keepOldFileAs, error);
+        if (m_keptFilePath.empty() && error != ENOENT) {
+            return registry_store::ErrnoToCode(error);
         }
         m_keepOldFileAs.clear();
     }
@@ -891,10 +979,20 @@ RegistryStore& CurrentRegistry() {
     std::lock_guard guard(registry_store::StoreSlotLock());
     std::shared_ptr<RegistryStore>& slot = registry_store::StoreSlot();
     if (!slot) {
-        const std::string folder = FolderPath(Folder::Config);
-        // Without a configuration folder the registry still works, for this run only.
+        // A folder that cannot be made still names the file: the store then tells the user that
+        // it cannot be read or saved.
+        std::string folder = FolderPathNoCreate(Folder::Config);
+        if (!folder.empty() && folder.front() != '/') {
+            folder.clear();
+        }
         slot =
             std::make_shared<RegistryStore>(folder.empty() ? std::string() : folder + "/registry");
+        if (folder.empty()) {
+            // The registry still works, for this run only.
+            registry_store::TellProblem("No settings folder could be found (an absolute $SUI_HOME "
+                                        "or $HOME is needed); the settings hold only until the "
+                                        "program ends.");
+        }
     }
     return *slot;
 }
@@ -908,6 +1006,11 @@ ScopedRegistry::ScopedRegistry(std::shared_ptr<RegistryStore> store) {
 ScopedRegistry::~ScopedRegistry() {
     std::lock_guard guard(registry_store::StoreSlotLock());
     registry_store::StoreSlot() = std::move(m_previous);
+}
+
+RegistryProblemSink SetRegistryProblemSink(RegistryProblemSink sink) {
+    std::lock_guard guard(registry_store::ProblemSinkLock());
+    return std::exchange(registry_store::ProblemSinkSlot(), std::move(sink));
 }
 
 } // namespace platform

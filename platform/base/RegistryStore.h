@@ -12,6 +12,7 @@
 #include "platform/base/Types.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,11 +63,15 @@ public:
 
     // How reading the file went: success (also when there was no file yet), kErrorBadDatabase
     // for a damaged file, kErrorAccessDenied or kErrorReadFault for one that cannot be read.
-    // The store then starts empty, and the old file is kept beside the new one as
-    // "<file>.damaged" or "<file>.unreadable" when the store is first written.
+    // The store then starts empty, and the old file is moved aside at once to the first free
+    // name of "<file>.damaged" (or ".unreadable"), "<file>.damaged.2", ...: a copy kept before
+    // is never replaced. When it cannot be moved now, the first write tries again and leaves
+    // the old file alone when that fails too. The problem is told once, to the problem sink.
     DWORD LoadStatus() const;
     // A line describing a failed load, for the trace; empty after a good load.
     std::string LoadMessage() const;
+    // Where the unusable file was kept; empty when there was none or it is not kept yet.
+    std::string KeptFilePath() const;
     const std::string& FilePath() const { return m_filePath; }
 
     // Creates the key `subKey` below `parent` (with every missing key on the way) or opens it
@@ -132,7 +137,9 @@ private:
 
     DWORD ResolveLocked(RegKey key, DWORD neededAccess, std::shared_ptr<Node>& node);
     RegKey AddHandleLocked(std::shared_ptr<Node> node, DWORD access);
+    // Writes the file; a save that fails after one that did not is told to the problem sink.
     DWORD SaveLocked();
+    DWORD WriteFileLocked();
     DWORD SaveIfPersistentLocked(const Node& changed);
     void Load();
     std::string SerializeLocked() const;
@@ -146,9 +153,22 @@ private:
     RegKey m_nextHandle = 1;
     DWORD m_loadStatus = 0;
     std::string m_loadMessage;
-    // Set when the file could not be used: the first write moves it aside under this suffix.
+    // Set when the file could not be used and not yet moved aside: the first write moves it to
+    // a free name with this suffix.
     std::string m_keepOldFileAs;
+    std::string m_keptFilePath;
+    bool m_saveFailing = false;
 };
+
+// Where a store tells the user of a problem with its file: one that could not be used (kept
+// aside, the settings start from their defaults; told once, when it is read) and a save that
+// failed (told when saves start to fail, not again for each change until one succeeds). The
+// default writes the text as one line on standard error, for the headless tools; the program
+// installs one that shows a message box. It may be called with a store's lock held: a sink never
+// uses the registry itself.
+using RegistryProblemSink = std::function<void(const std::string& text)>;
+// Installs `sink` (null: the default) and answers the previous one (null: it was the default).
+RegistryProblemSink SetRegistryProblemSink(RegistryProblemSink sink);
 
 // The store the program uses: the file "registry" in the configuration folder (see Paths.h),
 // unless a test installed another.

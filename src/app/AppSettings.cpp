@@ -1,8 +1,10 @@
 #include "src/app/AppSettings.h"
 
+#include "platform/base/Errors.h"
 #include "platform/base/RegistryStore.h"
 
 #include <cctype>
+#include <ostream>
 #include <sstream>
 
 namespace app_settings {
@@ -75,10 +77,46 @@ AppSettings LoadAppSettings() {
     settings.remoteProductFolder = ReadText(key, "RemoteProductFolder", "Remote Monitor");
     settings.singleTestProductCodes =
         app_settings::ParseCodes(ReadText(key, "SingleTestProductCodes", ""));
+    std::string naming = ReadText(key, "NamingMode", "SONET");
+    for (auto& c : naming) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    settings.sdhNaming = naming == "SDH";
     if (key != platform::kRegNoKey) {
         platform::CurrentRegistry().CloseKey(key);
     }
     return settings;
+}
+
+bool WriteAppSetting(const std::string& name, const std::string& value, std::string& error) {
+    auto& registry = platform::CurrentRegistry();
+    platform::RegKey key = platform::kRegNoKey;
+    DWORD status =
+        registry.CreateKey(platform::kRegCurrentUser, kSettingsKey,
+                           platform::RegKeyKind::Persistent, platform::kRegAllAccess, &key);
+    if (status == 0) {
+        status = registry.SetString(key, name, value);
+        registry.CloseKey(key);
+    }
+    if (status != 0) {
+        error = platform::ErrorText(status);
+        return false;
+    }
+    return true;
+}
+
+int RunSettingsTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc != 3 || argv[1][0] == '\0' || argv[1][0] == '-') {
+        err << "usage: sui-settings NAME VALUE   (for example: sui-settings NamingMode SDH)\n";
+        return 2;
+    }
+    std::string error;
+    if (!WriteAppSetting(argv[1], argv[2], error)) {
+        err << "sui-settings: " << argv[1] << " was not written: " << error << '\n';
+        return 1;
+    }
+    out << argv[1] << " = " << argv[2] << '\n';
+    return 0;
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 
 #include "platform/base/Types.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,22 @@ struct AppSettings {
     std::string defaultAccount; // user name and password of the default account (secret)
     std::string remoteProductFolder;
     std::vector<DWORD> singleTestProductCodes;
+    // The wording of the unit's texts: "NamingMode" = "SDH" gives SDH wording ("1.5M", "140M"),
+    // anything else SONET wording. The module does not report it, so the program keeps it.
+    bool sdhNaming = false;
 };
 
 // The registry key under HKEY_CURRENT_USER that holds the values below.
 inline constexpr const char* kSettingsKey = "Software\\Rokenta\\SUI\\Settings";
 
 AppSettings LoadAppSettings();
+
+// Writes one setting as text under the settings key; false (with the reason in `error`) when the
+// registry refused it.
+bool WriteAppSetting(const std::string& name, const std::string& value, std::string& error);
+
+// The settings tool: "sui-settings NAME VALUE" writes the setting. Answers the exit status (0 when
+// written, 1 when refused, 2 for a wrong command line).
+int RunSettingsTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -188,6 +188,8 @@ BOOL CTravik200Dlg::OnInitDialog() {
             m_data->DisableSystemManagerOption();
         }
     }
+    // 10
+    m_data->SetNamingMode(app.Settings().sdhNaming ? 1 : 0);
     // 11
     auto read = [this](DWORD id, std::vector<BYTE>& copy) {
         const DWORD size = m_data->RecordSize(id);

@@ -85,6 +85,7 @@ public:
         return m_uds.GetVersionInfoWord(type) == 1 ? type : 0;
     }
     bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
+    void SetNamingMode(int mode) override { m_uds.SetNamingMode(mode); }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
         return m_uds.GetVersionCount(reinterpret_cast<char*>(block.data())) == 1;

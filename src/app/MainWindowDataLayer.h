@@ -33,6 +33,9 @@ public:
     virtual DWORD ModuleKind() = 0;
     // The module's naming mode: SDH wording (true) or SONET wording.
     virtual bool IsSdhNaming() = 0;
+    // Hands the naming mode (1 SDH wording, 0 SONET wording) to the data layer, where the report
+    // writer and the pages read it.
+    virtual void SetNamingMode(int mode) = 0;
     virtual bool GetVersionBlock(VersionBlock& block) = 0;
     virtual std::string FpgaVersion() = 0;
     // The cached 76-byte module identification block.

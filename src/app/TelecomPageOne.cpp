@@ -165,6 +165,12 @@ bool CTelecomPageOneDlg::RebuildHalves() {
     return changed;
 }
 
+void CTelecomPageOneDlg::RememberFocus() {
+    if (m_bShown != 0) {
+        m_focus.Remember();
+    }
+}
+
 void CTelecomPageOneDlg::ShowHalves() {
     if (m_bShown == 0) {
         return;
@@ -174,9 +180,11 @@ void CTelecomPageOneDlg::ShowHalves() {
             panel->ShowWindow(SW_SHOW);
         }
     }
+    m_focus.Restore();
 }
 
 void CTelecomPageOneDlg::ApplyPair() {
+    RememberFocus();
     m_owner.GetPanelTableAndPairs(m_table, m_pairs);
     RebuildHalves();
     m_pairs[static_cast<std::size_t>(m_pageNumber - 1)] = {static_cast<BYTE>(m_upperId),
@@ -186,6 +194,7 @@ void CTelecomPageOneDlg::ApplyPair() {
 }
 
 void CTelecomPageOneDlg::RefreshHalves() {
+    RememberFocus();
     m_owner.GetPageLayout(m_table, m_pairs, m_titles);
     const std::size_t page = static_cast<std::size_t>(m_pageNumber - 1);
     const std::string numbered = "Page " + std::to_string(m_pageNumber);

@@ -3,6 +3,7 @@
 // whole sub-page), made from their panel ids, rebuilt when the page's layout changes, and fed
 // with every data item.
 
+#include "platform/ui/Focus.h"
 #include "src/app/HalfPageBase.h"
 #include "src/app/TelecomLayouts.h"
 
@@ -84,6 +85,9 @@ private:
     void DropPanel(std::unique_ptr<CzvtHalfPageBase>& panel);
     // ApplyPair's step for both halves; answers whether a half was emptied or filled.
     bool RebuildHalves();
+    // While shown, the window that has the focus is remembered before the halves are rebuilt and
+    // given the focus back once they show again.
+    void RememberFocus();
     void ShowHalves();
 
     telecom::TelecomLayoutOwner& m_owner;
@@ -95,6 +99,7 @@ private:
     int m_lowerId = 0;
     std::unique_ptr<CzvtHalfPageBase> m_upper;
     std::unique_ptr<CzvtHalfPageBase> m_lower;
+    ui::FocusMemo m_focus;
     std::vector<BYTE> m_txOverhead, m_rxOverhead;
     std::array<std::vector<BYTE>, telecom::kPanelTableSize> m_ownBuffers;
     telecom::PanelTable m_table{};

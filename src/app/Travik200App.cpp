@@ -4,12 +4,16 @@
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
+#include "src/controls/ScriptMessageSink.h"
+#include "src/core/RotatingFileTraceSink.h"
 #include "src/core/Trace.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
 #include "src/objects/ObjectClasses.h"
+#include "src/variables/handlers/ScriptDictionary.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,6 +43,12 @@ public:
 
 void MacroError(std::int32_t code) {
     MessageBox(nullptr, std::to_string(code), "", MB_OK);
+}
+
+// A settings problem is told in a message box. The registry may call this with its lock held,
+// so the box is posted and opens once the GUI thread runs its loop.
+void ShowSettingsProblem(const std::string& text) {
+    ui::PostToGui([text] { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
 }
 
 } // namespace travik200_app
@@ -98,6 +108,11 @@ BOOL CTravik200App::InitInstance() {
 bool CTravik200App::Prepare() {
     m_exitCode = 1;
     m_nClientPeriod = 1000;
+    if (StartTraceFromEnvironment()) {
+        TraceMsg("SUI %s starting", SUI_VERSION_TEXT);
+    }
+    // Installed before the settings are first read, so a damaged registry is told.
+    platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
     m_settings = app::LoadAppSettings();
     PrepareCommunicationSetup();
     m_pConnection = std::make_unique<RkUDSConnection>();
@@ -105,7 +120,11 @@ bool CTravik200App::Prepare() {
     m_pConnection->m_clientByte = 1;
     m_pConnection->m_clientFlag = 1;
     m_pConnection->SetTransportOption(1);
-    CreateMacroAPI(&m_hMacro, &travik200_app::MacroError, nullptr, nullptr);
+    // The macro object takes the whole script dictionary and shows its messages in the GUI.
+    InstallScriptDictionaryBuilder();
+    m_scriptMessages = std::make_unique<ScriptMessageSink>();
+    SetMacroApiMessageSink(m_scriptMessages.get());
+    CreateMacroAPI(&m_hMacro, &travik200_app::MacroError, nullptr, m_scriptMessages.get());
     CUDSDispatcher::Exists();
     // The factory knows every object class before an opening lists the target's objects.
     static const bool classesRegistered = RegisterObjectClasses();
@@ -152,6 +171,11 @@ int CTravik200App::ExitInstance() {
         DeleteMacroAPI(m_hMacro);
         m_hMacro = nullptr;
     }
+    if (m_scriptMessages) {
+        SetMacroApiMessageSink(nullptr);
+        m_scriptMessages.reset();
+    }
+    platform::SetRegistryProblemSink(nullptr);
     CUDSDispatcher::Release();
     if (m_pConnection) {
         // The link's threads end before any part of the connection goes.

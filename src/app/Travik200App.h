@@ -16,6 +16,7 @@
 #include <string>
 
 class CMacro;
+class ScriptMessageSink;
 class CTravik200Dlg;
 class CWnd;
 class QWidget;
@@ -141,6 +142,7 @@ private:
     app::AppSettings m_settings;
     std::unique_ptr<RkUDSConnection> m_pConnection;
     CMacro* m_hMacro = nullptr;
+    std::unique_ptr<ScriptMessageSink> m_scriptMessages;
     CTravik200Dlg* m_pMainWnd = nullptr;
     std::array<BYTE, app::kModuleBlockSize> m_moduleBlock{};
     ConnectionSettings m_loginSettings;

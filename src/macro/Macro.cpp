@@ -178,11 +178,9 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
             } else {
                 do {
                     const int number = reader.FrontLineNumber() + 1;
-                    LineSelection selection;
-                    const int selected = reader.SelectLineVariable(variables.get(), selection);
+                    const int selected = reader.SelectLineVariable(variables.get());
                     if (selected == 1) {
-                        player->AddLine({selection.line, selection.entry, reader.FrontLineNumber(),
-                                         selection.handler});
+                        player->AddCurrentLine(&reader);
                     } else if (selected == -1) {
                         Show(macro_object::SyntaxError(number, reader.GetLine()) +
                              " , Playing of Macro Is Aborted");
@@ -236,14 +234,13 @@ std::int32_t CMacro::PlayLine(const std::string& line, IScriptDataLayer* dataLay
     player->SetObserver(m_observer);
     player->Context().m_pEnvironment = &m_environment;
     reader.SetLine(line);
-    LineSelection selection;
-    const int selected = reader.SelectLineVariable(nullptr, selection);
+    const int selected = reader.SelectLineVariable(nullptr);
     if (selected == 1) {
         {
             std::lock_guard lock(m_lock);
             m_player = player;
         }
-        player->AddLine({selection.line, selection.entry, 0, selection.handler});
+        player->AddCurrentLine(&reader);
         player->Execute(m_targetFlag, nullptr);
         std::lock_guard lock(m_lock);
         m_player.reset();

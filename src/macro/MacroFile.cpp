@@ -252,6 +252,15 @@ void CMacroFile::PopLineNumber() {
     }
 }
 
+int CMacroFile::SelectLineVariable(CStringToStringDictionary* variables) {
+    m_selection = {};
+    const int selected = SelectLineVariable(variables, m_selection);
+    if (selected != 1) {
+        m_selection = {};
+    }
+    return selected;
+}
+
 int CMacroFile::SelectLineVariable(CStringToStringDictionary* variables, LineSelection& selection) {
     std::string line = m_line;
     ApplyLegacyRenames(line);

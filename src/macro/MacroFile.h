@@ -53,6 +53,11 @@ public:
     // 1 the current line names a variable with a handler (`selection` filled), 0 it names none
     // (or one without a handler, or it is too long), -1 refused.
     int SelectLineVariable(CStringToStringDictionary* variables, LineSelection& selection);
+    // The same, keeping what a 1 found as the reader's current selection (cleared otherwise),
+    // which the player takes with `AddCurrentLine`.
+    int SelectLineVariable(CStringToStringDictionary* variables);
+    // The selection of the last `SelectLineVariable` that answered 1; no handler when none.
+    const LineSelection& CurrentSelection() const { return m_selection; }
 
     // Zero-based source line of the current line (the front of the line numbers), 0 when none.
     int FrontLineNumber() const { return m_lineNumbers.empty() ? 0 : m_lineNumbers.front(); }
@@ -81,6 +86,7 @@ private:
     std::vector<std::string> m_translated;
     std::size_t m_nextTranslated = 0;
     std::deque<int> m_lineNumbers;
+    LineSelection m_selection;
 };
 
 // The renames of old names applied to a line before its variable is looked up.

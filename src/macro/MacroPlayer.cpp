@@ -1,6 +1,7 @@
 #include "src/macro/MacroPlayer.h"
 
 #include "platform/base/Clock.h"
+#include "src/macro/MacroFile.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/macro/values/ScriptVocabulary.h"
@@ -31,6 +32,15 @@ CMacroPlayer::CMacroPlayer(IScriptDataLayer* dataLayer, IScriptWindow* window,
                            const CVariableDictionary& dictionary, IMessageSink* messages)
     : m_window(window), m_dictionary(dictionary), m_messages(messages), m_context(dataLayer, this) {
     m_context.m_pMessages = messages;
+}
+
+bool CMacroPlayer::AddCurrentLine(const CMacroFile* reader) {
+    if (reader == nullptr || reader->CurrentSelection().handler == nullptr) {
+        return false;
+    }
+    const LineSelection& selection = reader->CurrentSelection();
+    AddLine({selection.line, selection.entry, reader->FrontLineNumber(), selection.handler});
+    return true;
 }
 
 void CMacroPlayer::SetStop(bool stop) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CMacroFile;
 class CStringToStringDictionary;
 class IMessageSink;
 class IPlayObserver;
@@ -36,6 +37,9 @@ public:
                  const CVariableDictionary& dictionary, IMessageSink* messages);
 
     void AddLine(MacroLine line) { m_program.push_back(std::move(line)); }
+    // Appends the reader's current line as it selected it, with the front of its line numbers as
+    // the source line (0 when it holds none); false for a null reader or one with no selection.
+    bool AddCurrentLine(const CMacroFile* reader);
     // Checks and runs the program; true when it ran.
     bool Execute(std::uint8_t targetFlag, CStringToStringDictionary* variables);
     // Runs from the current position; see the counted loops.

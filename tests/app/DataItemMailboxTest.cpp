@@ -2,9 +2,12 @@
 
 #include "src/app/DataItemMailbox.h"
 
+#include "tests/support/TraceCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -145,6 +148,46 @@ TEST_F(DataItemMailboxTest, QueuesAreBoundedAndDropTheOldest) {
     EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
     EXPECT_EQ(mailbox.DroppedCount(), 3u);
     EXPECT_EQ(mailbox.PopEvent().data, reinterpret_cast<void*>(4));
+}
+
+// A stalled main window drains nothing: a burst of PM data loses no entry, and the PRM items
+// queued with them still keep the bound.
+TEST_F(DataItemMailboxTest, PmDataIsNeverDroppedWhileNothingDrains) {
+    constexpr DWORD kBurst = 10000;
+    for (DWORD i = 1; i <= kBurst; ++i) {
+        auto record = PmRecord(0, i, 1.0);
+        mailbox.StoreDataItem(179, record.data());
+    }
+    auto prm = Record(5);
+    for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 2; ++i) {
+        mailbox.StoreDataItem(100, prm.data());
+    }
+    EXPECT_EQ(mailbox.DroppedCount(), 2u);
+    ASSERT_EQ(mailbox.TestEventCount(0), kBurst + DataItemMailbox::kQueueLimit);
+    for (DWORD i = 1; i <= kBurst; ++i) {
+        PendingEvent entry = mailbox.PopTestEvent(0);
+        ASSERT_EQ(entry.itemId, 179);
+        DWORD counter = 0;
+        std::memcpy(&counter, static_cast<BYTE*>(entry.data) + 49, 4);
+        ASSERT_EQ(counter, i);
+    }
+}
+
+TEST_F(DataItemMailboxTest, StatusItemsPastTheBoundAreTracedAndCounted) {
+    std::vector<std::string> lines;
+    auto status = Record(3);
+    {
+        test_support::TraceCapture trace;
+        for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
+            mailbox.StoreDataItem(165, status.data());
+        }
+        lines = trace.Lines();
+    }
+    EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
+    EXPECT_EQ(mailbox.DroppedCount(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines.back().find("item 165 was dropped (3 dropped)"), std::string::npos)
+        << lines.back();
 }
 
 TEST_F(DataItemMailboxTest, ConnectionStateIsTakenOnce) {

@@ -36,6 +36,7 @@ public:
     BYTE IsValid() override { return valid; }
     DWORD ModuleKind() override { return moduleKind; }
     bool IsSdhNaming() override { return sdhNaming; }
+    void SetNamingMode(int mode) override { sdhNaming = mode == 1; }
     bool GetVersionBlock(app::VersionBlock& out) override {
         out = {};
         std::memcpy(out.data() + app::kFirmwareVersionOffset, firmware.c_str(),

@@ -289,8 +289,8 @@ TEST_F(MainWindowPagesTest, TelecomLayoutPassesThroughTheMainWindow) {
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
-    // The titles follow the data layer's naming mode.
-    sdhNaming = true;
+    // The titles follow the naming mode the program's setting gives.
+    SetSetting("NamingMode", "SDH");
     Run(kLive, [&](CTravik200Dlg& window) {
         std::array<std::string, telecom::kPageCount> titles;
         telecom::PagePairs pairs{};
@@ -299,7 +299,7 @@ TEST_F(MainWindowPagesTest, TelecomLayoutPassesThroughTheMainWindow) {
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
-    sdhNaming = false;
+    SetSetting("NamingMode", "SONET");
     // Without a telecom page: six empty titles and zero pairs; a restore does nothing.
     modelByte = 2;
     Run(kLive, [&](CTravik200Dlg& window) {

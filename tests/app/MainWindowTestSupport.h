@@ -3,6 +3,8 @@
 // the main window's modal run.
 
 #include "platform/base/Clock.h"
+#include "platform/base/RegistryStore.h"
+#include "src/app/AppSettings.h"
 #include "src/app/MainWindow.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/FakeDataLayer.h"
@@ -48,7 +50,6 @@ protected:
         data->records = records;
         data->openResult = openResult;
         data->moduleKind = moduleKind;
-        data->sdhNaming = sdhNaming;
         data->firmware = firmware;
         data->fpga = fpga;
         data->rebootSink = &reboots;
@@ -59,6 +60,18 @@ protected:
         fake = nullptr;
         ui::test::ClearModalAnswers();
         return app->ExitCode();
+    }
+
+    // Writes one program setting, read by the next Run's start-up.
+    void SetSetting(const char* name, const char* value) {
+        auto& registry = platform::CurrentRegistry();
+        platform::RegKey key = platform::kRegNoKey;
+        ASSERT_EQ(registry.CreateKey(platform::kRegCurrentUser, app::kSettingsKey,
+                                     platform::RegKeyKind::Persistent, platform::kRegAllAccess,
+                                     &key),
+                  0u);
+        registry.SetString(key, name, value);
+        registry.CloseKey(key);
     }
 
     // Ends the window as the test's body wants it to end.
@@ -86,7 +99,6 @@ protected:
     std::map<DWORD, std::vector<BYTE>> records;
     BYTE openResult = 1;
     DWORD moduleKind = 3;
-    bool sdhNaming = false;
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
 };

@@ -17,19 +17,7 @@ namespace opening_test {
 constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9";
 constexpr const char* kShell = "TLV-200 /TELVANO:5 /URL:1.2.3.4";
 
-class OpeningTest : public app_test::MainWindowFixture {
-protected:
-    void SetSetting(const char* name, const char* value) {
-        auto& registry = platform::CurrentRegistry();
-        platform::RegKey key = platform::kRegNoKey;
-        ASSERT_EQ(registry.CreateKey(platform::kRegCurrentUser, app::kSettingsKey,
-                                     platform::RegKeyKind::Persistent, platform::kRegAllAccess,
-                                     &key),
-                  0u);
-        registry.SetString(key, name, value);
-        registry.CloseKey(key);
-    }
-};
+class OpeningTest : public app_test::MainWindowFixture {};
 
 TEST_F(OpeningTest, EachResultShowsItsMessageAndEndsOrGoesOn) {
     const std::string api =

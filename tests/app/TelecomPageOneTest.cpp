@@ -6,7 +6,9 @@
 #include "platform/ui/TestSeam.h"
 #include "tests/support/FakeTelecomPage.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ constexpr ui::DialogTemplate kTelecomTemplate{9004, 520, 360, {}, ui::DlgKind::P
 // The telecom page and the main window's child list as a sub-page sees them.
 class FakeTelecomPage : public test_support::FakeTelecomPage {
 public:
-    FakeTelecomPage() : test_support::FakeTelecomPage(kTelecomTemplate, false) {
+    explicit FakeTelecomPage(bool show = false)
+        : test_support::FakeTelecomPage(kTelecomTemplate, show) {
         table[0].available = 1;
         table[46].lowerAllowed = 0;
     }
@@ -156,6 +159,39 @@ TEST_F(TelecomSubPage, RefreshFillsAnEmptiedHalfWithTheFirstFreePanel) {
     page.RefreshHalves();
     EXPECT_EQ(telecomPage.pairs[3], (telecom::PanelPair{0, 0}));
     EXPECT_EQ(telecomPage.titles[3], "");
+}
+
+// A control of the upper half that has the focus keeps it while the halves are rebuilt around it.
+TEST_F(TelecomSubPage, TheUpperHalfKeepsTheFocusAcrossARebuild) {
+    FakeTelecomPage telecomPage(true);
+    telecomPage.MakeAvailable({7, 8, 16});
+    CTelecomPageOneDlg page(&telecomPage, telecomPage, 1, nullptr);
+    page.ShowWindow(SW_SHOW);
+    telecomPage.pairs[0] = {7, 8};
+    page.ApplyPair();
+    CzvtHalfPageBase* upper = page.UpperPanel();
+    // An edit control of the upper panel, with the focus as a click would give it.
+    auto* edit = new QLineEdit(upper->Widget());
+    edit->show();
+    edit->window()->activateWindow();
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus(Qt::MouseFocusReason);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(edit->hasFocus());
+
+    // A pair change that keeps the upper panel and empties the lower half: the empty panel
+    // takes the focus when it shows, and the sub-page gives it back.
+    telecomPage.pairs[0] = {7, 0};
+    page.ApplyPair();
+    ASSERT_EQ(page.UpperPanel(), upper);
+    ASSERT_EQ(PlaceholderId(page.LowerPanel()), 0);
+    EXPECT_TRUE(edit->hasFocus());
+
+    // A refresh that fills the empty lower half with the first free panel.
+    page.RefreshHalves();
+    ASSERT_EQ(page.UpperPanel(), upper);
+    EXPECT_EQ(PlaceholderId(page.LowerPanel()), 8);
+    EXPECT_TRUE(edit->hasFocus());
 }
 
 } // namespace telecom_page_one_test

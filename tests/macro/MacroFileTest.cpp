@@ -1,5 +1,7 @@
 #include "src/macro/MacroFile.h"
 
+#include "src/macro/MacroPlayer.h"
+
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/M13MuxTexts.h"
@@ -169,6 +171,39 @@ TEST(MacroFileTest, SelectLineVariable) {
     file.SetLine("x.y=" + std::string(996, 'a'));
     LineSelection selection;
     EXPECT_EQ(file.SelectLineVariable(nullptr, selection), 0);
+}
+
+TEST(MacroFileTest, ThePlayerTakesTheReadersCurrentLineWithItsSourceLine) {
+    CStringToStringDictionary store;
+    CMacroFile file(Dictionary(), nullptr);
+    file.OpenText("\nTelecom.DS1.Generator.Framing = ESF\nunknown.name=1\n");
+    file.Translate(&store);
+    CMacroPlayer player(nullptr, nullptr, Dictionary(), nullptr);
+    EXPECT_FALSE(player.AddCurrentLine(nullptr));
+
+    ASSERT_TRUE(file.ReadLine());
+    ASSERT_EQ(file.SelectLineVariable(&store), 1);
+    EXPECT_TRUE(player.AddCurrentLine(&file));
+    file.PopLineNumber();
+    // A line that names no variable leaves nothing to take.
+    ASSERT_TRUE(file.ReadLine());
+    ASSERT_EQ(file.SelectLineVariable(&store), 0);
+    EXPECT_FALSE(player.AddCurrentLine(&file));
+
+    ASSERT_EQ(player.Program().size(), 1u);
+    const MacroLine& line = player.Program().front();
+    EXPECT_EQ(line.text, "telecom.ds1.generator.framing=esf");
+    EXPECT_EQ(line.entry.GetSlot(), 6002);
+    EXPECT_EQ(line.sourceLine, 1);
+    EXPECT_EQ(line.handler, &RecordLine);
+
+    // A single line played on its own has no source line.
+    CMacroFile single(Dictionary(), nullptr);
+    single.SetLine("connection1.telecom.clear=on");
+    ASSERT_EQ(single.SelectLineVariable(nullptr), 1);
+    EXPECT_TRUE(player.AddCurrentLine(&single));
+    EXPECT_EQ(player.Program().back().sourceLine, 0);
+    EXPECT_EQ(player.Program().back().entry.GetSlot(), 6000);
 }
 
 TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {

@@ -58,7 +58,7 @@ template <auto Function> BYTE Call(SessionHandle* session) {
     return CallWith(Function, session);
 }
 
-// One request as the family's Part states it: the command byte and the payload length.
+// One request as the family defines it on the wire: the command byte and the payload length.
 struct RequestCase {
     const char* name;
     BYTE (*call)(SessionHandle*);

@@ -778,6 +778,83 @@ TEST_F(PresetFileTest, HandMadeFileInTheOlderUnitsBytesLoadsAsWritten) {
     EXPECT_EQ(version, 7);
 }
 
+// A file with E-carrier sections written line by line from their tables, every value distinct:
+// each lands in its own byte (a swapped pair of lines would show), and each section written
+// back reads as the file.
+TEST_F(PresetFileTest, ECarrierSectionsPutEveryLineInItsOwnByte) {
+    const std::string fixture = std::string(SUI_SETTINGS_FIXTURES) + "/e_carrier_sections.set";
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    FakeServices services;
+    PresetFile preset(&data, &services);
+    preset.LoadE3GeneratorConfig(fixture);
+    preset.LoadE0GeneratorConfig(fixture);
+    preset.LoadE0TxSignaling(fixture);
+    EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{});
+    const auto read = [&data](const char* name) {
+        const SectionDesc* section = FindSection(name);
+        std::vector<BYTE> record(section->record->size);
+        section->get(data, record.data(), {});
+        return record;
+    };
+    const auto u32 = [](const std::vector<BYTE>& r, std::size_t at) {
+        DWORD v = 0;
+        std::memcpy(&v, r.data() + at, 4);
+        return v;
+    };
+
+    const std::vector<BYTE> e3 = read("[E3_GENERATOR_CONFIG]");
+    EXPECT_EQ(e3[4], 1);
+    EXPECT_EQ(e3[5], 2);
+    for (std::size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(u32(e3, 6 + 4 * k), 1000001u + k) << k;
+    }
+    const std::pair<std::size_t, int> bytes[] = {{46, 7}, {47, 1}, {48, 0}, {49, 3}, {54, 1},
+                                                 {55, 4}, {76, 1}, {77, 6}, {78, 1}};
+    for (const auto& [at, value] : bytes) {
+        EXPECT_EQ(e3[at], value) << at;
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(u32(e3, 50)), -5);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(u32(e3, 56 + 4 * k), 2001u + k) << k;
+    }
+    // Lines 28 and 29: bytes 85 and 86, after the version word.
+    EXPECT_EQ(e3[85], 11);
+    EXPECT_EQ(e3[86], 22);
+    EXPECT_EQ(u32(e3, 79), 0xFFFFu); // the load code
+
+    const std::vector<BYTE> e0 = read("[E0_GENERATOR_CONFIG]");
+    EXPECT_EQ(e0[40], 1);
+    EXPECT_EQ(e0[73], 42);
+    EXPECT_EQ(e0[74], 3);
+    // Line 4 is timeslot 0 of the first table, line 5 timeslot 0 of the second, and so on.
+    for (std::size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ(e0[8 + i], 100 + i) << i;
+        EXPECT_EQ(e0[41 + i], 200 + i) << i;
+    }
+    EXPECT_EQ(u32(e0, 4), 0x1Fu);
+
+    const std::vector<BYTE> signalling = read("[E0_TX_SIGNALING]");
+    for (std::size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ(signalling[4 + i], 16 + i) << i;
+        EXPECT_EQ(signalling[36 + i], 128 + i) << i;
+    }
+
+    const std::string file = Slurp(fixture);
+    const auto sectionOf = [&file](const std::string& name) {
+        const std::size_t begin = file.find(name);
+        const std::size_t end = file.find('[', begin + 1);
+        return file.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    };
+    PresetFile writer(&data, &services);
+    writer.SaveE3GeneratorConfig(PathOf("e3.set"));
+    writer.SaveE0GeneratorConfig(PathOf("e0.set"));
+    writer.SaveE0TxSignaling(PathOf("e0sig.set"));
+    EXPECT_EQ(Slurp(PathOf("e3.set")), sectionOf("[E3_GENERATOR_CONFIG]"));
+    EXPECT_EQ(Slurp(PathOf("e0.set")), sectionOf("[E0_GENERATOR_CONFIG]"));
+    EXPECT_EQ(Slurp(PathOf("e0sig.set")), sectionOf("[E0_TX_SIGNALING]"));
+}
+
 // Without "[SECOND CONNECTION]" the search for the connection sections runs to the end of the
 // file: the titles keep their content, the panel ids load, Test 2's fields, size and version are 0.
 TEST_F(PresetFileTest, AFileWithoutTheSecondConnectionLoadsTestOneAlone) {

@@ -3,6 +3,8 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
+#include "tests/setup/ConnectPageTestSupport.h"
+
 #include "src/controls/CustomFlexgrid.h"
 #include "src/setup/M13MuxStep.h"
 
@@ -29,10 +31,38 @@ protected:
         std::memcpy(&w, r.data() + at, 4);
         return w;
     }
+    // A press and release at the middle of the grid cell numbered `number` (column by column).
+    static void ClickCell(CzvtM13MuxConfig& step, int number) {
+        const auto& cells = step.Grid().Cells();
+        const auto cell = std::find_if(cells.begin(), cells.end(),
+                                       [number](const auto& c) { return c.number == number; });
+        ASSERT_NE(cell, cells.end());
+        const POINT p{(cell->rect.left + cell->rect.right) / 2,
+                      (cell->rect.top + cell->rect.bottom) / 2};
+        for (const auto kind : {ui::MouseKind::Down, ui::MouseKind::Up}) {
+            EXPECT_TRUE(ui::test::MouseAt(step, step.Grid().GetDlgCtrlID(), kind,
+                                          ui::MouseButton::Left, p));
+        }
+    }
+    // The Connection page on this data layer: the steps take its choices and wording.
+    CConnectDlg& MakePage() {
+        page = std::make_unique<CConnectDlg>(&main, main, &uds);
+        main.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        return *page;
+    }
     static std::string Shown(CzvtM13MuxConfig& step, int combo) {
         auto& box = step.Control<CCustomComboBox>(combo);
         return box.GetCurSel() < 0 ? "" : box.GetLBText(box.GetCurSel());
     }
+    void TearDown() override {
+        host.owned.reset();
+        page.reset();
+        SetupStepFixture::TearDown();
+    }
+
+    connect_page_test_support::FakeMainWindow main;
+    std::unique_ptr<CConnectDlg> page;
 };
 
 TEST_F(M13MuxStepTest, Timeslot10IsGroup3Tributary2) {
@@ -104,6 +134,67 @@ TEST_F(M13MuxStepTest, TheWizardSendsNothingAndStagesOnLeaving) {
     auto& open = Open<CzvtM13MuxConfig>(121, 1, {2, 21});
     open.SendMessage(WM_CLOSE);
     EXPECT_TRUE(host.Take().empty());
+}
+
+// A unit with SDH wording: the page takes it, and the step's labels follow.
+TEST_F(M13MuxStepTest, SdhWordingLabelsTheGroupsAndTributaries) {
+    uds.SetNamingMode(1);
+    CConnectDlg& p = MakePage();
+    struct Case {
+        int kind;
+        const char* group;
+        const char* tributary;
+    };
+    const Case cases[] = {{0, "6.3M #", "1.5M #"}, {2, "6.3M #", "2M #"}};
+    for (const Case& c : cases) {
+        auto& step = Open<CzvtM13MuxConfig>(121, 0, {c.kind, 14}, true, &p);
+        for (int id : {C::IDC_GROUP_LABEL, C::IDC_COLUMN_HEADING}) {
+            EXPECT_EQ(step.Control<CTvkStatic>(id).GetCaption(), c.group) << c.kind << " " << id;
+        }
+        for (int id : {C::IDC_TRIBUTARY_LABEL, C::IDC_ROW_HEADING}) {
+            EXPECT_EQ(step.Control<CTvkStatic>(id).GetCaption(), c.tributary)
+                << c.kind << " " << id;
+        }
+    }
+}
+
+// A click on a cell moves it to its next state: "Off" sets the cell's bit, "On" again inverts it.
+TEST_F(M13MuxStepTest, AGridClickSetsAndThenInvertsTheCellsBit) {
+    auto& step = Open<CzvtM13MuxConfig>(121, 0, {0, 14});
+    Click(step, C::IDC_ALL_ON);
+    ClickCell(step, 9);
+    auto sent = Record(A::GetM13MuxConfig);
+    EXPECT_EQ(Word(sent, 12), 1u << 9);
+    EXPECT_EQ(sent[4], 8);
+    ClickCell(step, 9);
+    ClickCell(step, 27);
+    sent = Record(A::GetM13MuxConfig);
+    EXPECT_EQ(Word(sent, 12), 1u << 27);
+    EXPECT_EQ(sent[4], 8);
+    // With every cell "Off", "On" on one cell inverts only its bit.
+    Click(step, C::IDC_ALL_OFF);
+    ClickCell(step, 0);
+    EXPECT_EQ(Word(Record(A::GetM13MuxConfig), 12), 0xFFFFFFFEu);
+}
+
+// Back goes to the choice step given, except from an STM-1e test on the electrical column.
+TEST_F(M13MuxStepTest, BackFromAnStm1eTestGoesToChoiceStep17) {
+    CConnectDlg& p = MakePage();
+    struct Case {
+        int column;
+        int electrical;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {2, 4, "open 265 17 1"}, {2, 2, "open 265 15 1"}, {3, 4, "open 265 15 1"}};
+    for (const Case& c : cases) {
+        host.column = c.column;
+        p.MutableChoices().electrical = c.electrical;
+        auto& step = Open<CzvtM13MuxConfig>(121, 1, {0, 15}, true, &p);
+        Click(step, 1769);
+        EXPECT_EQ(host.Take(), (Strings{"stage 8 0", c.opened, "close"}))
+            << c.column << " " << c.electrical;
+    }
 }
 
 } // namespace m13_mux_step_test

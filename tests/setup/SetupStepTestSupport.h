@@ -146,8 +146,12 @@ protected:
     }
 
     // Makes a step through the factory, owned by the host, and shows it.
-    template <class Step> Step& Open(int id, int mode, std::vector<int> values, bool show = true) {
+    // `page`: the Connection page the step reads its choices and wording from (none: null).
+    template <class Step>
+    Step& Open(int id, int mode, std::vector<int> values, bool show = true,
+               CConnectDlg* page = nullptr) {
         setup::StepArgs args;
+        args.page = page;
         args.host = &host;
         args.data = &uds;
         args.mode = mode;

@@ -33,8 +33,8 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     return v;
 }
 
-// The path table as the test-path Part writes it (codes; path slots; must not be in use).
-const std::vector<ExpectedPath>& PartTable() {
+// The path table as the setup rules give it (codes; path slots; must not be in use).
+const std::vector<ExpectedPath>& SetupRulesPathTable() {
     static const std::vector<ExpectedPath> table = {
         {{1, 70}, {0, 11}, {11}},
         {{2, 71}, {1, 12}, {12}},
@@ -103,7 +103,7 @@ const std::vector<ExpectedPath>& PartTable() {
 
 TEST(TestPathTableTest, EveryCodeMarksExactlyItsRow) {
     std::map<int, const ExpectedPath*> byCode;
-    for (const ExpectedPath& row : PartTable())
+    for (const ExpectedPath& row : SetupRulesPathTable())
         for (int code : row.codes)
             byCode[code] = &row;
     for (int code = -1; code <= 230; ++code) {

@@ -11,7 +11,7 @@ namespace test_types_test {
 
 using namespace diagram;
 
-// Codes as the test-type Part writes its tables: single codes and inclusive ranges.
+// Codes as the test-type tables of the setup rules list them: single codes and inclusive ranges.
 std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges) {
     std::set<int> codes;
     for (auto [first, last] : ranges)

@@ -286,14 +286,12 @@ void CzvtSonetTransmitCmdDlg::OnSwitchingModeChange() {
 }
 
 void CzvtSonetTransmitCmdDlg::ApplyApsLabels() {
+    // Shown with or without a test, as on every panel: only the data controls wait for one.
     const ApsSwitchingMode mode = SwitchingMode();
-    const bool show = HasTest();
-    Control<CTvkStatic>(sonet_tx_cmd::IDC_CHANNEL_LABEL)
-        .SetCaption(show ? ApsK2Caption(mode, 0) : "");
+    Control<CTvkStatic>(sonet_tx_cmd::IDC_CHANNEL_LABEL).SetCaption(ApsK2Caption(mode, 0));
     Control<CTvkStatic>(sonet_tx_cmd::IDC_PROTECTED_CHANNEL_LABEL)
-        .SetCaption(show ? ApsK2Caption(mode, 1) : "");
-    Control<CTvkStatic>(sonet_tx_cmd::IDC_ARCHITECTURE_LABEL)
-        .SetCaption(show ? ApsK2Caption(mode, 2) : "");
+        .SetCaption(ApsK2Caption(mode, 1));
+    Control<CTvkStatic>(sonet_tx_cmd::IDC_ARCHITECTURE_LABEL).SetCaption(ApsK2Caption(mode, 2));
 }
 
 void CzvtSonetTransmitCmdDlg::ApplyCaptions() {

@@ -319,7 +319,10 @@ TEST_F(SonetCmdTransmitPageTest, WithoutATestCaptionsShowAndNothingIsSent) {
     EXPECT_FALSE(panel->HasTest());
     EXPECT_EQ(Caption(*panel, ids::IDC_TITLE), "OH Commands TX");
     EXPECT_EQ(Caption(*panel, ids::IDC_SYNC_MESSAGE_LABEL), "Sync. Messaging");
-    EXPECT_EQ(Caption(*panel, ids::IDC_CHANNEL_LABEL), "");
+    // The K1/K2 captions too: a page without a test shows every caption.
+    EXPECT_EQ(Caption(*panel, ids::IDC_CHANNEL_LABEL), "Channel");
+    EXPECT_EQ(Caption(*panel, ids::IDC_PROTECTED_CHANNEL_LABEL), "Protected Channel");
+    EXPECT_EQ(Caption(*panel, ids::IDC_ARCHITECTURE_LABEL), "Architecture");
     for (int id :
          {ids::IDC_SYNC_MESSAGE, ids::IDC_SIGNAL_LABEL, ids::IDC_SS_BITS, ids::IDC_REQUEST,
           ids::IDC_SWITCHING_MODE, ids::IDC_SEND_APS, ids::IDC_STS_SEND, ids::IDC_VT_SEND}) {

@@ -7,11 +7,13 @@
 
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "platform/ui/Views.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/HexEdit.h"
 #include "src/panels/sonet/OhCaptureResource.h"
 #include "src/panels/sonet/SonetPanels.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
@@ -52,11 +54,20 @@ protected:
         ASSERT_EQ(uds.SetOHEngineConfig(record), 1);
         notifications.Clear();
     }
+    // A capture on a trigger: rule "if equal", value 12h - 00h, mask 00h - FFh.
+    void SetTrigger() {
+        SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) {
+            r.captureRule = 2;
+            r.captureValue[0] = 0x12;
+            r.captureMask[1] = 0xFF;
+        });
+    }
     // Statistics with entries of the given frame counts (entry i: K1 0x40 + i, K2 0x50 + i).
-    void PushStats(const std::vector<WORD>& frames, BYTE status = 0, BYTE count = 0xFF) {
+    void PushStats(const std::vector<WORD>& frames, BYTE status = 0, BYTE count = 0xFF,
+                   BYTE byteId = 8) {
         OH_ENGINE_STATS record{};
         record.size = sizeof record;
-        record.byteId = 8;
+        record.byteId = byteId;
         record.entryCount = count == 0xFF ? static_cast<BYTE>(frames.size()) : count;
         for (std::size_t i = 0; i < frames.size() && i < 16; ++i) {
             record.entryValues[10 * i] = static_cast<BYTE>(0x40 + i);
@@ -94,6 +105,63 @@ TEST_F(SonetOhCapturePageTest, EntriesShowDurationsAndRunningTotals) {
     PushStats(std::vector<WORD>(16, 1), 0, 40);
     panel->OnTargetEvent(153, nullptr);
     EXPECT_EQ(Rows(*panel).size(), 16u);
+}
+
+// Statistics of a byte id above 27 have no byte count: new rows leave the value column empty.
+TEST_F(SonetOhCapturePageTest, AStatisticsByteIdAbove27LeavesTheValueColumnEmpty) {
+    SetTestCase(0, kOc3Bulk, 1);
+    SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) { r.captureRunning = 1; });
+    auto panel = Make();
+    PushStats({8}, 0, 0xFF, 27);
+    panel->OnTargetEvent(153, nullptr);
+    PushStats({8, 16}, 0, 0xFF, 28);
+    panel->OnTargetEvent(153, nullptr);
+    EXPECT_EQ(Rows(*panel), (std::vector<std::string>{"40h | 8 | 1.0 | 1.0", " | 16 | 2.0 | 3.0"}));
+}
+
+// OK in the byte editor takes the typed bytes back, shows them, reports them through the echo
+// for the macro recorder and sends the record with mask 4.
+TEST_F(SonetOhCapturePageTest, OkedEditorsTakeTheValueBackReportItAndSendIt) {
+    SetTestCase(0, kOc3Bulk, 1);
+    SetTrigger();
+    std::vector<ui::ControlNotice> notices;
+    ui::SetControlObserver([&](const ui::ControlNotice& n) { notices.push_back(n); });
+    auto panel = Make();
+    struct Case {
+        int id;
+        int echo;
+        const char* shown;
+    };
+    const Case cases[] = {{IDC_VALUE, IDC_VALUE_ECHO, "41h - 00h"},
+                          {IDC_MASK, IDC_MASK_ECHO, "41h - FFh"}};
+    for (const Case& c : cases) {
+        notifications.Clear();
+        ui::test::OnNextModal([](CDialog& dialog) {
+            auto& editor = dynamic_cast<CBytesEdit&>(dialog);
+            CHexEdit& hex = *editor.HexEditor();
+            hex.OnSetFocus();
+            hex.OnChar('4');
+            hex.OnChar('1');
+            ASSERT_TRUE(ui::test::Click(dialog, CBytesEdit::IDC_OK));
+        });
+        ASSERT_TRUE(ui::test::Click(*panel, c.id)) << c.id;
+        const SONET_OH_ENGINE_CONFIG_STRUCT sent = Cached();
+        EXPECT_EQ(sent.changeWord, 4u) << c.id;
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back().controlId, c.echo);
+        EXPECT_EQ(notices.back().action, ui::ControlAction::Click);
+        EXPECT_EQ(notices.back().text, c.shown);
+        EXPECT_EQ(panel->GetDlgItemText(c.echo), c.shown);
+        // The record coming back shows the value.
+        panel->OnTargetEvent(152, nullptr);
+        EXPECT_EQ(panel->GetDlgItemText(c.id), c.shown);
+    }
+    const SONET_OH_ENGINE_CONFIG_STRUCT sent = Cached();
+    EXPECT_EQ(sent.captureValue[0], 0x41);
+    EXPECT_EQ(sent.captureValue[1], 0x00);
+    EXPECT_EQ(sent.captureMask[0], 0x41);
+    EXPECT_EQ(sent.captureMask[1], 0xFF);
+    ui::SetControlObserver(nullptr);
 }
 
 TEST_F(SonetOhCapturePageTest, StartSkipsTwoRefreshesAndARunningCaptureEmptiesTheOldRows) {
@@ -156,11 +224,7 @@ TEST_F(SonetOhCapturePageTest, StatusByRunningStateRuleAndTrigger) {
 
 TEST_F(SonetOhCapturePageTest, CancelledEditorsSendTheRecordUnchangedWithMask4) {
     SetTestCase(0, kOc3Bulk, 1);
-    SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) {
-        r.captureRule = 2;
-        r.captureValue[0] = 0x12;
-        r.captureMask[1] = 0xFF;
-    });
+    SetTrigger();
     auto panel = Make();
     EXPECT_EQ(panel->GetDlgItemText(IDC_VALUE), "12h - 00h");
     for (const int id : {IDC_VALUE, IDC_MASK}) {

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace registry_store_test {
 
@@ -27,6 +29,21 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+// Collects what the stores tell the user while it lives.
+class ProblemLines {
+public:
+    ProblemLines()
+        : m_previous(
+              SetRegistryProblemSink([this](const std::string& text) { lines.push_back(text); })) {}
+    ~ProblemLines() { SetRegistryProblemSink(m_previous); }
+    ProblemLines(const ProblemLines&) = delete;
+    ProblemLines& operator=(const ProblemLines&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    RegistryProblemSink m_previous;
+};
 
 // Fills a store with one key of each kind of value.
 void FillSetup(RegistryStore& store) {
@@ -183,23 +200,37 @@ TEST_F(RegistryFile, DamagedFilesAreReportedAndKept) {
         {"unknown root", "SUIREG 1\nK 4\nHKXX\nEND 1 00000000\n"},
         {"data after the end", good + "more"},
     };
+    ProblemLines told;
     for (const Case& c : cases) {
         WriteAll(file, c.bytes);
         RegistryStore store(file);
         EXPECT_EQ(store.LoadStatus(), kErrorBadDatabase) << c.what;
         EXPECT_NE(store.LoadMessage().find("damaged"), std::string::npos) << c.what;
     }
-    // The next write keeps the damaged file aside and writes a good one.
+    // Each damaged load kept its file at once, under a name of its own: none replaced another.
+    ASSERT_EQ(told.lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string kept = file + ".damaged" + (i == 0 ? "" : "." + std::to_string(i + 1));
+        EXPECT_EQ(ReadAll(kept), cases[i].bytes) << cases[i].what;
+        EXPECT_EQ(told.lines[i], "The settings registry " + file + " is damaged; it was kept as " +
+                                     kept + ". The settings start from their defaults.");
+    }
+    // The next write leaves the kept copies alone and writes a good file.
     WriteAll(file, flipped);
     {
         RegistryStore store(file);
+        EXPECT_EQ(store.KeptFilePath(), file + ".damaged.9");
         EXPECT_EQ(store.SetDword(kRegCurrentUser, "Fresh", 1), kErrorSuccess);
     }
-    EXPECT_EQ(ReadAll(file + ".damaged"), flipped);
+    EXPECT_EQ(ReadAll(file + ".damaged"), cases[0].bytes);
+    EXPECT_EQ(ReadAll(file + ".damaged.9"), flipped);
     RegistryStore again(file);
     EXPECT_EQ(again.LoadStatus(), kErrorSuccess);
+    EXPECT_EQ(again.KeptFilePath(), "");
     DWORD fresh = 0;
     EXPECT_EQ(again.GetDword(kRegCurrentUser, "Fresh", fresh), kErrorSuccess);
+    // Told once per damaged load, nothing for the good one.
+    EXPECT_EQ(told.lines.size(), std::size(cases) + 1);
 }
 
 TEST(RegistryStore, BufferTooSmallAnswersMoreData) {
@@ -417,6 +448,7 @@ TEST_F(RegistryFile, AnUnreadableFileIsReportedAndKept) {
     // A folder in the file's place cannot be read, whoever runs the test.
     const std::string file = m_home.RegistryFile();
     std::filesystem::create_directories(file);
+    ProblemLines told;
     {
         RegistryStore store(file);
         EXPECT_EQ(store.LoadStatus(), kErrorReadFault);
@@ -424,6 +456,9 @@ TEST_F(RegistryFile, AnUnreadableFileIsReportedAndKept) {
         EXPECT_EQ(store.SetDword(kRegCurrentUser, "Fresh", 1), kErrorSuccess);
     }
     EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable"));
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              "The settings registry " + file + " cannot be read; it was kept as " +
+                              file + ".unreadable. The settings start from their defaults."}));
     RegistryStore again(file);
     EXPECT_EQ(again.LoadStatus(), kErrorSuccess);
 }
@@ -446,6 +481,62 @@ TEST_F(RegistryFile, ACreateWhoseFileCannotBeWrittenHandsOutNoHandle) {
     EXPECT_EQ(store.CreateKey(kRegCurrentUser, "Software", RegKeyKind::Persistent, 0, &key),
               kErrorInvalidParameter);
     EXPECT_EQ(key, kRegNoKey);
+}
+
+TEST_F(RegistryFile, AFailedSaveIsToldWhenSavesStartToFail) {
+    const std::string blocker = m_home.Path() + "/blocker";
+    WriteAll(blocker, "x");
+    ProblemLines told;
+    RegistryStore store(blocker + "/registry");
+    // The file cannot be read either: told once, with nothing to keep aside.
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_EQ(told.lines[0], "The settings registry " + blocker +
+                                 "/registry cannot be read; it could not be kept aside (Not a "
+                                 "directory) and is not overwritten. The settings start from "
+                                 "their defaults.");
+    EXPECT_NE(store.SetDword(kRegCurrentUser, "One", 1), kErrorSuccess);
+    EXPECT_NE(store.SetDword(kRegCurrentUser, "Two", 2), kErrorSuccess);
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(
+        told.lines[1].rfind("The settings could not be saved to " + blocker + "/registry (", 0), 0u)
+        << told.lines[1];
+    EXPECT_NE(told.lines[1].find("the changes hold only until the program ends."),
+              std::string::npos);
+    // Saving again works: nothing to tell; a later failure is told again.
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(store.SetDword(kRegCurrentUser, "Three", 3), kErrorSuccess);
+    EXPECT_EQ(told.lines.size(), 2u);
+    std::filesystem::remove_all(blocker);
+    WriteAll(blocker, "x");
+    EXPECT_NE(store.SetDword(kRegCurrentUser, "Four", 4), kErrorSuccess);
+    EXPECT_EQ(told.lines.size(), 3u);
+}
+
+// Without a usable folder the registry works for the run only, and says so.
+TEST_F(RegistryFile, WithoutASettingsFolderTheRegistryHoldsForTheRunAndSaysSo) {
+    ProblemLines told;
+    ::setenv("SUI_HOME", "relative/home", 1);
+    {
+        ScopedRegistry fresh(nullptr);
+        EXPECT_EQ(CurrentRegistry().FilePath(), "");
+        EXPECT_EQ(CurrentRegistry().SetDword(kRegCurrentUser, "Kept", 1), kErrorSuccess);
+    }
+    ::setenv("SUI_HOME", m_home.Path().c_str(), 1);
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              "No settings folder could be found (an absolute $SUI_HOME or $HOME "
+                              "is needed); the settings hold only until the program ends."}));
+}
+
+// Without a sink of the program's, a headless tool tells its user on standard error.
+TEST_F(RegistryFile, ProblemsGoToStandardErrorByDefault) {
+    const std::string file = m_home.RegistryFile();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    WriteAll(file, "garbage");
+    testing::internal::CaptureStderr();
+    { RegistryStore store(file); }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "The settings registry " + file + " is damaged; it was kept as " + file +
+                       ".damaged. The settings start from their defaults.\n");
 }
 
 } // namespace registry_store_test
