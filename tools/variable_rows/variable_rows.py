@@ -45,6 +45,7 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TABLES = os.path.join(ROOT, "src", "variables", "tables")
+HANDLER_IDS = os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h")
 
 
 def fail(message):
@@ -156,8 +157,7 @@ class Vocabulary:
 
 
 def handler_ids():
-    path = os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h")
-    return set(re.findall(r"HandlerId (k\w+) =", open(path, encoding="utf-8").read()))
+    return set(re.findall(r"HandlerId (k\w+) =", open(HANDLER_IDS, encoding="utf-8").read()))
 
 
 def handler_id(routine, known):
@@ -384,26 +384,575 @@ def write_call_list(recipe, listing):
         m = re.fullmatch(r"\s*(\d+) (\w+)( \(again\))?\s*", item)
         if not m:
             fail("cannot read call " + repr(item))
-        calls.append((int(m.group(1)), m.group(2)))
-    if [p for p, _ in calls] != list(range(1, len(calls) + 1)):
+        calls.append((int(m.group(1)), m.group(2), m.group(3) is not None))
+    if [p for p, _, _ in calls] != list(range(1, len(calls) + 1)):
         fail("call positions are not 1 to %d" % len(calls))
     functions = registered_functions()
-    headers = sorted({functions[n] for _, n in calls if n in functions})
+    headers = sorted({functions[n] for _, n, _ in calls if n in functions})
     out = ['#include "src/variables/tables/RegistrationOrder.h"', ""]
     out += ['#include "src/variables/tables/%s"' % h for h in headers]
     out += ["", "// Written by tools/variable_rows from a variable table listing: change the listing and",
             "// run the tool again rather than editing the list.", "",
             "namespace registration_order {", "",
             "// Every call at its position; a call whose registration has not landed yet has no",
-            "// function: the dictionary lists it as waiting.",
+            "// function: the dictionary lists it as waiting. A repeated call carries its mark.",
             "constexpr RegistrationStep kSteps[] = {"]
-    for position, name in calls:
+    for position, name, again in calls:
         call = name if name in functions else "nullptr"
-        out.append('    {%d, "%s", %s},' % (position, name, call))
+        mark = ", true" if again else ""
+        out.append('    {%d, "%s", %s%s},' % (position, name, call, mark))
     out += ["};", "", "} // namespace registration_order", "",
             "std::span<const RegistrationStep> DictionaryRegistrationSteps() {",
             "    return registration_order::kSteps;", "}"]
     write(os.path.join(TABLES, "RegistrationOrder.cpp"), out)
+
+
+
+# --- Recipes with a "functions" list: any table mapped to rows by column role. ---
+
+MARKERS = ("keyboard8bit", "keyboard32bit", "keyboard", "textkeyboard", "[variable]",
+           "errorrategenerationvalue", "byteselector", "bitselector")
+
+
+class Values:
+    """Allowed values as the dictionary builds them: table items by position and the code list."""
+
+    def __init__(self, words, codes):
+        if len(words) != len(codes):
+            fail("values %s and codes %s differ in length" % (words, codes))
+        self.words = list(words)
+        self.codes = list(codes)
+
+    def pairs(self):
+        return [(w, c) for w, c in zip(self.words, self.codes) if c != -1]
+
+    def __eq__(self, other):
+        return isinstance(other, Values) and (self.words, self.codes) == (other.words, other.codes)
+
+    def __repr__(self):
+        return "Values(%r, %r)" % (self.words, self.codes)
+
+
+def number_run(first, last):
+    return Values([str(n) for n in range(first, last + 1)], list(range(first, last + 1)))
+
+
+def parse_value_cell(text, named=None):
+    """A value cell in any of the forms the listings use; None for "none" (no values).
+
+    Forms: '"on" = 0', 'Internal = 0, Loop Timed = 1', '"on": 0', '"MS-AIS" 12', '("on", 0)',
+    '"1" = 1 ... "20" = 20', '"1" ... "50"', "1 to 50", a marker word alone ("keyboard8bit",
+    "[variable]"), or a label of `named` (a value list the listing or the recipe names)."""
+    text = text.strip().rstrip(".")
+    named = named or {}
+    if text in named:
+        return named[text]
+    bare = text.strip('"')
+    if text in ("none", "", "-") or text.startswith("none "):
+        return None
+    m = re.fullmatch(r'"?(-?\d+)"?(?: = -?\d+)? \.\.\. "?(-?\d+)"?(?: = -?\d+)?', text)
+    if m:
+        return number_run(int(m.group(1)), int(m.group(2)))
+    m = re.fullmatch(r"(-?\d+) to (-?\d+)", text)
+    if m:
+        return number_run(int(m.group(1)), int(m.group(2)))
+    if bare.lower() in MARKERS and '"' not in bare:
+        return Values([bare], [0])
+    for pattern in (r'\(\s*"([^"]*)"\s*,\s*(-?\d+)\s*\)',   # ("on", 0)
+                    r'"([^"]*)"\s*(?:=|:)?\s*(-?\d+)'):      # "on" = 0, "on": 0, "MS-AIS" 12
+        found = re.findall(pattern, text)
+        if found and len(found) == len(re.findall(r'"', text)) // 2:
+            return Values([w for w, _ in found], [int(c) for _, c in found])
+    if '"' not in text:
+        found = re.findall(r"([^,=]+?)\s*=\s*(-?\d+)", text)
+        if found:
+            return Values([w.strip() for w, _ in found], [int(c) for _, c in found])
+    fail("cannot read values %r: name them in the recipe's \"values\"" % text)
+
+
+def parse_id(text, slot):
+    """An id cell: a number, '2549, "Default" button', "its own slot" or "none"."""
+    text = text.strip()
+    if "own slot" in text or text in ("slot", "= slot"):
+        return slot
+    if text in ("none", "", "-"):
+        return 0
+    m = re.match(r"(-?\d+)", text)
+    if not m:
+        fail("cannot read id %r" % text)
+    return int(m.group(1))
+
+
+def parse_slot_cell(text):
+    """A slot cell: a number, or a cell that also holds the name and gives the slot in brackets."""
+    text = text.strip()
+    if re.fullmatch(r"\d+", text):
+        return int(text)
+    m = re.search(r"\((?:slot )?(\d+)\)", text)
+    if m:
+        return int(m.group(1))
+    return None
+
+
+def find_table(tables, spec):
+    """The table a recipe entry names: by its header cells (prefixes), the n-th of those that fit."""
+    wanted = spec["match"] if isinstance(spec["match"], list) else [spec["match"]]
+    fitting = [t for t in tables if all(column(t[0], w) is not None for w in wanted)]
+    nth = spec.get("nth")
+    if nth is None:
+        if len(fitting) != 1:
+            fail("%d tables fit %s: give \"nth\"" % (len(fitting), wanted))
+        return fitting[0]
+    if nth >= len(fitting):
+        fail("no table %d with %s" % (nth, wanted))
+    return fitting[nth]
+
+
+def cell(header, cells_, role_header):
+    col = column(header, role_header)
+    if col is None:
+        fail("no column %r in %s" % (role_header, header))
+    return cells_[col]
+
+
+class Func:
+    def __init__(self, name):
+        self.name = name
+        self.rows = []
+        self.blocks = []
+
+
+def resolve_handler(routine, recipe):
+    return recipe.get("aliases", {}).get(routine, routine)
+
+
+def table_rows(section_tables, spec, fn, recipe, named):
+    """Rows of one table as a recipe entry maps its columns."""
+    header, body = find_table(section_tables, spec)
+    only = set(parse_slots(spec["only"])) if "only" in spec else None
+    rows = []
+    for cells_ in body:
+        slot = parse_slot_cell(cell(header, cells_, spec["slot"]))
+        if slot is None:
+            continue  # a twin table's row that this side does not have
+        if only is not None and slot not in only:
+            continue
+        raw = cell(header, cells_, spec["name"]) if "name" in spec else ""
+        names = quoted(raw)
+        literal = names[0] if names else raw.split("(")[0].strip().strip("`")
+        french = re.search(r'\(French: "([^"]*)"\)', raw)
+        row = {
+            "slot": slot,
+            "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
+            "french": (spec.get("prefix", "") + french.group(1)) if french else None,
+            "id": parse_id(cell(header, cells_, spec["id"]), slot) if "id" in spec else slot,
+        }
+        if "values" in spec and str(slot) not in fn.get("slot_values", {}):
+            row["values"] = parse_value_cell(cell(header, cells_, spec["values"]), named)
+        if "handler" in spec:
+            h = parse_handler(cell(header, cells_, spec["handler"]))
+            if h:
+                row["handler"] = h
+        if "page" in spec:
+            page = cell(header, cells_, spec["page"]).strip()
+            if page in ("none", "no", "-"):
+                row["page"] = 0
+            elif re.fullmatch(r"\d+", page):
+                row["page"] = int(page)
+        rows.append(row)
+    if not rows:
+        fail("%s: the table %s gives no rows" % (fn["name"], spec["match"]))
+    return rows
+
+
+def expand_series(spec):
+    """A numbered series: the literal followed by 1 to count, at base + 1 onwards."""
+    rows = []
+    for k in range(1, spec["count"] + 1):
+        slot = spec["base"] + k
+        row = {"slot": slot, "name": spec["literal"] + str(k), "id": spec.get("id", slot)}
+        if spec.get("slot_field") == "previous":
+            row["slot_field"] = slot - 1
+        if "id_step" in spec:
+            row["id"] = spec["id"] + (k - 1) * spec["id_step"]
+        for key in ("handler", "page", "values", "second"):
+            if key in spec:
+                row[key] = spec[key]
+        rows.append(row)
+    if "base_second" in spec:
+        rows.insert(0, {"slot": spec["base"], "name": "", "second": spec["base_second"],
+                        "base": True})
+    return rows
+
+
+def product_rows(spec):
+    """Names built as prefix + item + kind (a status table's item x kind LED products)."""
+    rows = []
+    slot = spec["first"]
+    for item in spec["items"]:
+        for kind in spec["kinds"]:
+            rows.append({"slot": slot, "name": spec["prefix"] + item + kind})
+            slot += 1
+    return rows
+
+
+def collect(recipe, section, named):
+    """Every function of the recipe with its rows in registration order."""
+    tables = tables_of(section)
+    functions = []
+    for fn in recipe["functions"]:
+        func = Func(fn["name"])
+        rows = []
+        for spec in fn.get("tables", []):
+            rows += table_rows(tables, spec, fn, recipe, named)
+        for spec in fn.get("series", []):
+            rows += expand_series(spec)
+        for spec in fn.get("products", []):
+            rows += product_rows(spec)
+        for extra in fn.get("rows", []):
+            row = dict(extra)
+            if "values" in row and not isinstance(row["values"], Values):
+                row["values"] = parse_value_cell(row["values"], named) if row["values"] else None
+            rows.append(row)
+        if fn.get("order") == "slot":
+            rows.sort(key=lambda r: r["slot"])
+        elif "order" in fn:
+            place = {s: i for i, s in enumerate(parse_slots(fn["order"]))}
+            rows.sort(key=lambda r: place.get(r["slot"], len(place)))
+        for row in rows:
+            row.setdefault("id", row["slot"])
+            if not row.get("base"):
+                if "values" not in row:
+                    v = fn.get("values")
+                    row["values"] = parse_value_cell(v, named) if v else None
+                slot_key = str(row["slot"])
+                if slot_key in fn.get("slot_values", {}):
+                    row["values"] = fn["slot_values"][slot_key]
+                if isinstance(row.get("values"), str):
+                    row["values"] = parse_value_cell(row["values"], named)
+                row["handler"] = fn.get("handlers", {}).get(slot_key, row.get("handler",
+                                                                                fn.get("handler")))
+                row.setdefault("page", fn.get("pages", {}).get(slot_key, fn.get("page", 0)))
+                row.setdefault("second", fn.get("second", "same"))
+                if slot_key in fn.get("ids", {}):
+                    row["id"] = fn["ids"][slot_key]
+                if slot_key in fn.get("slot_fields", {}):
+                    row["slot_field"] = fn["slot_fields"][slot_key]
+                if slot_key in fn.get("seconds", {}):
+                    row["second"] = fn["seconds"][slot_key]
+        for slot in fn.get("handler_only", []):
+            rows.append({"slot": slot, "name": "", "handler": fn.get("handler"), "id": slot,
+                         "handler_only": True, "page": 0, "second": "none", "values": None})
+        func.rows = rows
+        func.language_reset = fn.get("language_reset", False)
+        for block in fn.get("pm_blocks", []):
+            func.blocks.append(block)
+        functions.append(func)
+    return functions
+
+
+def named_lists(section, recipe):
+    """Value lists a listing names in a table ("value list" | "texts = codes"), and the recipe's."""
+    named = {}
+    for header, body in tables_of(section):
+        label_col = column(header, "value list") if header else None
+        text_col = column(header, "texts = codes")
+        if label_col is not None and text_col is not None:
+            for cells_ in body:
+                if cells_[label_col] not in recipe.get("values", {}):
+                    named[cells_[label_col]] = parse_value_cell(cells_[text_col], {})
+    for label, spec in recipe.get("values", {}).items():
+        if isinstance(spec, dict):
+            named[label] = Values(spec["words"], spec["codes"])
+        elif isinstance(spec, list):
+            named[label] = Values([w for w, _ in spec], [c for _, c in spec])
+        else:
+            named[label] = parse_value_cell(spec, {})
+    return named
+
+
+def handler_slots(listings, routine):
+    """The slots a handler listing gives a routine: numbers on the lines that define it."""
+    slots = set()
+    for text in listings:
+        lines = text.splitlines()
+        for i, line in enumerate(lines):
+            if line.startswith("`%s`," % routine) or line.startswith("`%s`:" % routine):
+                # A paragraph that names the routine, then a table of its slots.
+                j = i + 1
+                while j < len(lines) and not lines[j].startswith("|"):
+                    j += 1
+                while j < len(lines) and lines[j].startswith("|"):
+                    slots.update(int(c) for c in cells(lines[j]) if re.fullmatch(r"\d{3,5}", c))
+                    j += 1
+            if line.startswith("- `%s`" % routine) or line.startswith("| `%s`" % routine):
+                for a, b in re.findall(r"(\d{3,5})(?:\s*(?:-|to)\s*(\d{3,5}))?", line):
+                    slots.update(range(int(a), int(b or a) + 1))
+    return slots
+
+
+def check_aliases(recipe, functions, listings):
+    """A routine a row names must be one the listings define; an alias names the routine of the
+    handler listing, and that listing must give it the slot."""
+    aliases = recipe.get("aliases", {})
+    for func in functions:
+        for row in func.rows:
+            name = row.get("handler")
+            if name is None:
+                continue
+            routine = aliases.get(name, name)
+            if not routine.endswith("Handler") or not any("`%s`" % routine in t for t in listings):
+                fail("%s: unknown handler %s for slot %d" % (func.name, routine, row["slot"]))
+            if name in aliases:
+                served = handler_slots(listings, aliases[name])
+                if row["slot"] not in served:
+                    fail("alias %s -> %s: the handler listing does not give it slot %d"
+                         % (name, aliases[name], row["slot"]))
+
+
+def summary_line(listings, name):
+    for text in listings:
+        for line in text.splitlines():
+            if line.startswith("- `%s`:" % name):
+                return line
+    return None
+
+
+def check_summary(recipe, func, listings):
+    """The function's rows against its summary line: count, slots, page keys, values, names."""
+    line = summary_line(listings, func.name)
+    if line is None:
+        fail("no summary line for " + func.name)
+    differences = recipe.get("summary_differences", {}).get(func.name, {})
+    named = [r for r in func.rows if r.get("name") and not r.get("base")]
+    pm = []
+    for block in func.blocks:
+        pm += pm_slots(block)
+    problems = []
+    m = re.search(r"registers (\d+) variables?", line)
+    count = len(named) + len(pm)
+    if m and int(m.group(1)) != count and "count" not in differences:
+        problems.append("count %d, summary %s" % (count, m.group(1)))
+    m = re.search(r"at slots? ([\d, -]+?);", line)
+    if m:
+        listed = set(parse_slots(m.group(1).replace("-", " to ").replace(" to  ", " to ")))
+        ours = {r["slot"] for r in named} | {s for s, _ in pm}
+        if listed != ours and "slots" not in differences:
+            problems.append("slots %s, summary %s" % (sorted(ours ^ listed), m.group(1)))
+    m = re.search(r"page-map keys? ([\d, ]+)", line)
+    keys = {r["page"] for r in func.rows if r.get("page")} | {b.get("page", 0) for b in func.blocks}
+    keys.discard(0)
+    if m:
+        listed = {int(k) for k in re.findall(r"\d+", m.group(1))}
+        if listed != keys and "pages" not in differences:
+            problems.append("page keys %s, summary %s" % (sorted(keys), sorted(listed)))
+    elif "no page-map pairs" in line and keys and "pages" not in differences:
+        problems.append("page keys %s, summary none" % sorted(keys))
+    m = re.search(r"(\d+) without values", line)
+    without = sum(1 for r in named if r.get("values") is None)
+    if (int(m.group(1)) if m else 0) != without and "values" not in differences:
+        problems.append("%d without values, summary %s" % (without, m.group(1) if m else 0))
+    m = re.search(r"(\d+) second names other than the name", line)
+    others = sum(1 for r in named if r.get("second") not in ("same", "none"))
+    if m and int(m.group(1)) != others and "seconds" not in differences:
+        problems.append("%d second names, summary %s" % (others, m.group(1)))
+    if problems:
+        fail("%s differs from its summary: %s" % (func.name, "; ".join(problems)))
+
+
+PM_SETS = {"G821": "G821", "G826": "G826", "G829": "G826", "G828": "G828", "M2100": "M2100",
+           "M2101": "M2101"}
+PM_OFFSETS = [  # metric, offsets in G821, G826, G828, M2100, M2101 (-1: not in the set)
+    ("EFS", (0, 0, 0, -1, -1)), ("EC", (1, 1, 1, -1, -1)), ("ES", (2, 2, 2, 0, 0)),
+    ("SES", (3, 3, 3, 1, 1)), ("DegMin", (4, -1, -1, -1, -1)), ("BBE", (-1, 4, 4, -1, 2)),
+    ("SEP", (-1, -1, 5, -1, -1)), ("UAS", (5, 5, 6, 2, 3)), ("ESR", (6, 6, 7, 3, 4)),
+    ("SESR", (7, 7, 8, 4, 5)), ("BBER", (-1, 8, 9, -1, 6)), ("SEPI", (-1, -1, 10, -1, -1)),
+    ("FE_EFS", (8, 9, 11, -1, -1)), ("FE_UAS", (9, 10, 12, 7, 10)), ("FE_ES", (10, 11, 13, 5, 7)),
+    ("FE_SES", (11, 12, 14, 6, 8)), ("FE_BBE", (-1, 13, 15, -1, 9)),
+    ("FE_ESR", (12, 14, 16, 8, 11)), ("FE_SESR", (13, 15, 17, 9, 12)),
+    ("FE_BBER", (-1, 16, 18, -1, 13)),
+]
+PM_SET_INDEX = {"G821": 0, "G826": 1, "G828": 2, "M2100": 3, "M2101": 4}
+
+
+def pm_slots(block):
+    """(slot, name) of every variable a performance block registers."""
+    index = PM_SET_INDEX[block["set"]]
+    return [(block["first"] + offsets[index], block["prefix"] + "." + metric)
+            for metric, offsets in PM_OFFSETS if offsets[index] >= 0]
+
+
+class Emitter:
+    """C++ text of the rows, with the value tables and code lists they need."""
+
+    def __init__(self, recipe, vocabulary, known_ids):
+        self.recipe = recipe
+        self.vocabulary = vocabulary
+        self.known_ids = known_ids
+        self.code_lists = {}
+        self.local_tables = []  # [words, name]; rows name them by index until the end
+        self.new_ids = []
+
+    def handler(self, routine):
+        routine = resolve_handler(routine, self.recipe)
+        constant = "k" + routine[: -len("Handler")]
+        if constant not in self.known_ids and constant not in self.new_ids:
+            self.new_ids.append(constant)
+        return constant
+
+    def table(self, words):
+        found = self.vocabulary.find([w.replace(" ", "").lower() for w in words])
+        if found:
+            return found
+        key = tuple(words)
+        names = self.recipe.get("table_names", {})
+        # Items are taken by position: a table whose first items are these words serves them.
+        for index, entry in enumerate(self.local_tables):
+            known = entry[0]
+            if known[: len(key)] == key:
+                return "k@%d@Words" % index
+            if key[: len(known)] == known:
+                entry[0] = key
+                entry[1] = names.get(",".join(words), entry[1])
+                return "k@%d@Words" % index
+        name = names.get(",".join(words))
+        if name is None and all(re.fullmatch(r"-?\d+", w) for w in words):
+            name = "Numbers"
+        elif name is None and len(words) == 1:
+            name = "".join(p.capitalize() for p in re.findall(r"[A-Za-z0-9]+", words[0]))
+        if name is None or name in [e[1] for e in self.local_tables]:
+            name = "Values%d" % (len(self.local_tables) + 1)
+        self.local_tables.append([key, name])
+        return "k@%d@Words" % (len(self.local_tables) - 1)
+
+    def codes(self, codes):
+        name = "kCodes" + "_".join(str(c).replace("-", "m") for c in codes)
+        if len(codes) > 12:
+            name = "kCodes%sTo%s_%d" % (str(codes[0]).replace("-", "m"),
+                                        str(codes[-1]).replace("-", "m"), len(codes))
+        self.code_lists[name] = tuple(codes)
+        return name
+
+    def row(self, row):
+        fields = [".slot = %d" % row["slot"]]
+        if row.get("name"):
+            fields.append(".name = " + cpp_string(row["name"]))
+            if row.get("french") and row["french"] != row["name"]:
+                fields.append(".nameFrench = " + cpp_string(row["french"]))
+        if row.get("id", row["slot"]) != row["slot"]:
+            fields.append(".id = %d" % row["id"])
+        if "slot_field" in row and row["slot_field"] != row["slot"]:
+            fields.append(".slotField = %d" % row["slot_field"])
+        second = row.get("second", "none")
+        if second == "same":
+            fields.append(".second = SecondName::SameAsName")
+        elif second not in ("none", None):
+            fields += [".second = SecondName::Own", ".secondName = " + cpp_string(second)]
+        values = row.get("values")
+        if values is not None:
+            fields.append(".table = &" + self.table(values.words))
+            if values.codes == [0]:
+                fields += [".codes = ValueCodes::Shared", ".codeList = kSingleZeroList"]
+            else:
+                fields += [".codes = ValueCodes::Own", ".ownCodes = " + self.codes(values.codes)]
+        if row.get("handler"):
+            fields.append(".handler = " + self.handler(row["handler"]))
+        if row.get("page"):
+            fields.append(".pageKey = %d" % row["page"])
+        return "    {" + ",\n     ".join(fields) + "},"
+
+
+def add_handler_ids(constants):
+    """Ids the rows name that HandlerIds.h lacks, added unbound before kCount."""
+    if not constants:
+        return
+    path = HANDLER_IDS
+    text = open(path, encoding="utf-8").read()
+    count = int(re.search(r"HandlerId kCount = (\d+);", text).group(1))
+    lines = ["inline constexpr HandlerId %s = %d;" % (c, count + i) for i, c in enumerate(constants)]
+    anchor = "\n// One past the highest id;"
+    if "// Family handlers" not in text:
+        lines.insert(0, "// Family handlers, added as their rows land; bound when their routines do.")
+    text = text.replace(anchor, "\n".join([""] + lines) + "\n" + anchor, 1)
+    text = re.sub(r"HandlerId kCount = \d+;", "HandlerId kCount = %d;" % (count + len(constants)),
+                  text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace("\n\n\n", "\n\n"))
+    print("added %s to %s" % (", ".join(constants), os.path.relpath(path, ROOT)))
+
+
+def write_functions(recipe, listings):
+    texts = [open(l, encoding="utf-8").read() for l in listings]
+    section = None
+    for text in texts:
+        if any(line.startswith("# ") and line.rstrip().endswith(recipe["section"])
+               for line in text.splitlines()):
+            section = section_lines(text.splitlines(), recipe["section"])
+            break
+    if section is None:
+        fail("no section " + repr(recipe["section"]))
+    named = named_lists(section, recipe)
+    functions = collect(recipe, section, named)
+    check_aliases(recipe, functions, texts)
+    for func in functions:
+        check_summary(recipe, func, texts)
+    emit_functions(recipe, functions)
+
+
+def emit_functions(recipe, functions):
+    emitter = Emitter(recipe, Vocabulary(), handler_ids())
+    base = recipe["output"]
+    namespace = snake(base)
+    blocks = []
+    for func in functions:
+        short = func.name[len("Register"):]
+        body = []
+        if func.rows:
+            lines = [emitter.row(r) for r in func.rows]
+            blocks.append("constexpr PlainRow k%sRows[] = {\n%s\n};" % (short, "\n".join(lines)))
+            body.append("    context.RegisterRows(%s::k%sRows);" % (namespace, short))
+        for b in func.blocks:
+            body.append('    context.RegisterPmBlock({"%s", %d, PmMetricSet::%s, handler_ids::%s, %d});'
+                        % (b["prefix"], b["first"], b["set"], emitter.handler(b["handler"]),
+                           b.get("page", 0)))
+        if func.language_reset:
+            body.insert(0, "    // Its names are taken in English whatever the program's language.")
+            body.insert(1, "    context.SetLanguage(0);")
+        func.body = body
+    add_handler_ids(emitter.new_ids)
+
+    out = ['#include "src/variables/tables/%s.h"' % base, ""]
+    out += ['#include "src/macro/values/ScriptVocabulary.h"',
+            '#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
+    out.append("// Written by tools/variable_rows from a variable table listing: change the listing or")
+    out.append("// the recipe and run the tool again rather than editing these rows.")
+    out += ["", "namespace %s {" % namespace, "", "using namespace script_vocabulary;",
+            "using namespace handler_ids;", ""]
+    for list_name, codes in sorted(emitter.code_lists.items()):
+        out.append("constexpr std::int32_t %s[] = {%s};" % (list_name, ", ".join(map(str, codes))))
+    if emitter.code_lists:
+        out.append("")
+    for words, name in emitter.local_tables:
+        out.append("// Values: %s." % ", ".join(words[:6] + (("...",) if len(words) > 6 else ())))
+        items = ", ".join(cpp_string(w) + ", " + cpp_string(w) for w in words)
+        out.append("constexpr const char* k%s[] = {%s};" % (name, items))
+        out.append('constinit const TextTable k%sWords{"%sWords", k%s, TextLayout::ScriptName};'
+                   % (name, name, name))
+        out.append("")
+    out += ["// The dictionary's shared code list that holds the single code 0.",
+            "constexpr std::int32_t kSingleZeroList = 11;", ""]
+    for index, (_, name) in enumerate(emitter.local_tables):
+        blocks = [b.replace("k@%d@Words" % index, "k%sWords" % name) for b in blocks]
+    out += blocks
+    out += ["", "} // namespace %s" % namespace]
+    for func in functions:
+        out += ["", "void %s(RegistrationContext& context) {" % func.name] + func.body + ["}"]
+    write(os.path.join(TABLES, base + ".cpp"), out)
+
+    header = ["#pragma once"] + ["// " + line for line in recipe["header_comment"]] + [""]
+    header += ["class RegistrationContext;", ""]
+    header += ["void %s(RegistrationContext& context);" % func.name for func in functions]
+    write(os.path.join(TABLES, base + ".h"), header)
 
 
 def write(path, lines):
@@ -413,10 +962,12 @@ def write(path, lines):
 
 
 def main():
-    if len(sys.argv) != 3:
-        fail("usage: variable_rows.py RECIPE LISTING.md")
+    if len(sys.argv) < 3:
+        fail("usage: variable_rows.py RECIPE LISTING.md [MORE.md ...]")
     recipe = json.load(open(sys.argv[1], encoding="utf-8"))
-    if recipe.get("call_list"):
+    if "functions" in recipe:
+        write_functions(recipe, sys.argv[2:])
+    elif recipe.get("call_list"):
         write_call_list(recipe, sys.argv[2])
     else:
         write_rows(recipe, sys.argv[2])

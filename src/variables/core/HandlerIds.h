@@ -29,7 +29,39 @@ inline constexpr HandlerId kRunTaskStatement = 15;
 inline constexpr HandlerId kSonetStatusValue = 16;
 inline constexpr HandlerId kSonetStatusLed = 17;
 
+// Family handlers, added as their rows land; bound when their routines do.
+inline constexpr HandlerId kSonetTransmitVariable = 18;
+inline constexpr HandlerId kSonetTransmitSectionVariable = 19;
+inline constexpr HandlerId kSonetTransmitLineVariable = 20;
+inline constexpr HandlerId kSonetTransmitPathVariable = 21;
+inline constexpr HandlerId kSDHTransmitVariable = 22;
+inline constexpr HandlerId kSdhTransmitSectionVariable = 23;
+inline constexpr HandlerId kSdhTransmitLineVariable = 24;
+inline constexpr HandlerId kSdhTransmitPathVariable = 25;
+
+inline constexpr HandlerId kSonetPatternErrorVariable = 26;
+inline constexpr HandlerId kPatternErrorVariable = 27;
+inline constexpr HandlerId kSonetPatternUserPatternValueVariable = 28;
+inline constexpr HandlerId kSonetPatternVariable = 29;
+inline constexpr HandlerId kStartStopClearVariable = 30;
+inline constexpr HandlerId kSdhPatternVariable = 31;
+
+inline constexpr HandlerId kSonetSdhInjectAlarmTCMHOPVariable = 32;
+inline constexpr HandlerId kSonetSdhTransmitTCMAPIDVariable = 33;
+inline constexpr HandlerId kSonetSdhVariable = 34;
+inline constexpr HandlerId kSonetStatusVariable = 35;
+
+inline constexpr HandlerId kSonetInjectAlarmSectionVariable = 36;
+inline constexpr HandlerId kSonetInjectAlarmLineVariable = 37;
+inline constexpr HandlerId kSonetInjectAlarmPathVariable = 38;
+inline constexpr HandlerId kSonetInjectAlarmVT15Variable = 39;
+inline constexpr HandlerId kInjectErrorVariable = 40;
+inline constexpr HandlerId kSdhInjectAlarmRegeneratorSectionVariable = 41;
+inline constexpr HandlerId kSdhInjectAlarmMultiplexSectionVariable = 42;
+inline constexpr HandlerId kSdhInjectAlarmHighOrderPathVariable = 43;
+inline constexpr HandlerId kSdhInjectAlarmLowOrderPathVariable = 44;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 18;
+inline constexpr HandlerId kCount = 45;
 
 } // namespace handler_ids

@@ -7,6 +7,7 @@
 #include "src/variables/core/VariableDictionary.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -102,6 +103,11 @@ public:
     // A slot that a later row may write again without it being reported.
     void AllowRewrite(std::int32_t slot) { m_rewritable.insert(slot); }
 
+    // The dictionary brackets every call of the list: a repeated call may write the slots its
+    // first call wrote, and any content it changes there is reported when the call ends.
+    void BeginStep(const RegistrationStep& step);
+    void EndStep();
+
     void Report(std::string problem);
 
 private:
@@ -109,9 +115,18 @@ private:
     void MarkWritten(std::int32_t slot);
     void CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes);
 
+    // A slot as a repeated call found it.
+    struct Written {
+        CVariableEntry entry;
+        HandlerId handler;
+    };
+
     CVariableDictionary& m_dictionary;
     int m_language;
     CVariableEntry m_scratch;
-    std::vector<std::uint8_t> m_written;
+    // The call that first wrote each slot (null: not written).
+    std::vector<const char*> m_writers;
     std::set<std::int32_t> m_rewritable;
+    const RegistrationStep* m_step = nullptr;
+    std::map<std::int32_t, Written> m_repeated;
 };

@@ -1,7 +1,11 @@
 #include "src/variables/tables/RegistrationOrder.h"
 
+#include "src/variables/tables/InjectionRows.h"
+#include "src/variables/tables/PatternRows.h"
 #include "src/variables/tables/SonetStatusRows.h"
 #include "src/variables/tables/StatementRows.h"
+#include "src/variables/tables/TcmRows.h"
+#include "src/variables/tables/TransmitOverheadRows.h"
 
 // Written by tools/variable_rows from a variable table listing: change the listing and
 // run the tool again rather than editing the list.
@@ -9,7 +13,7 @@
 namespace registration_order {
 
 // Every call at its position; a call whose registration has not landed yet has no
-// function: the dictionary lists it as waiting.
+// function: the dictionary lists it as waiting. A repeated call carries its mark.
 constexpr RegistrationStep kSteps[] = {
     {1, "RegisterLoggerVariables", nullptr},
     {2, "RegisterCommentVariables", RegisterCommentVariables},
@@ -152,11 +156,11 @@ constexpr RegistrationStep kSteps[] = {
     {139, "RegisterSdhPmStm0eVt15G828OosmVariables", nullptr},
     {140, "RegisterSdhPmStm0eVt15M2101IsmVariables", nullptr},
     {141, "RegisterSdhPmStm0eVt15M2101OosmVariables", nullptr},
-    {142, "RegisterSdhPmStm0eVt15Ds1G821Variables", nullptr},
-    {143, "RegisterSdhPmStm0eVt15Ds1G826IsmVariables", nullptr},
-    {144, "RegisterSdhPmStm0eVt15Ds1G826OosmVariables", nullptr},
-    {145, "RegisterSdhPmStm0eVt15Ds1M2100IsmVariables", nullptr},
-    {146, "RegisterSdhPmStm0eVt15Ds1M2100OosmVariables", nullptr},
+    {142, "RegisterSdhPmStm0eVt15Ds1G821Variables", nullptr, true},
+    {143, "RegisterSdhPmStm0eVt15Ds1G826IsmVariables", nullptr, true},
+    {144, "RegisterSdhPmStm0eVt15Ds1G826OosmVariables", nullptr, true},
+    {145, "RegisterSdhPmStm0eVt15Ds1M2100IsmVariables", nullptr, true},
+    {146, "RegisterSdhPmStm0eVt15Ds1M2100OosmVariables", nullptr, true},
     {147, "RegisterOC3DisruptionTimeVariables", nullptr},
     {148, "RegisterSonetStatusDisruptionTimeOC3Variables", nullptr},
     {149, "RegisterOC3InterfaceConfigurationVariables", nullptr},
@@ -190,18 +194,19 @@ constexpr RegistrationStep kSteps[] = {
     {177, "RegisterSonetPmOc3Sts3cG828OosmVariables", nullptr},
     {178, "RegisterSonetPmOc3Sts3cM2101IsmVariables", nullptr},
     {179, "RegisterSonetPmOc3Sts3cM2101OosmVariables", nullptr},
-    {180, "RegisterSonetInjectAlarmSectionVariables", nullptr},
-    {181, "RegisterSonetInjectAlarmLineVariables", nullptr},
-    {182, "RegisterSonetInjectAlarmPathVariables", nullptr},
-    {183, "RegisterSonetInjectAlarmVT15Variables", nullptr},
-    {184, "RegisterSonetTransmitVariables", nullptr},
-    {185, "RegisterSonetTransmitSectionVariables", nullptr},
-    {186, "RegisterSonetTransmitLineVariables", nullptr},
-    {187, "RegisterSonetTransmitPathVariables", nullptr},
-    {188, "RegisterSonetVariables", nullptr},
-    {189, "RegisterSonetPatternErrorGenerationVariables", nullptr},
-    {190, "RegisterSonetPatternUserPatternVariables", nullptr},
-    {191, "RegisterSonetPatternVariables", nullptr},
+    {180, "RegisterSonetInjectAlarmSectionVariables", RegisterSonetInjectAlarmSectionVariables},
+    {181, "RegisterSonetInjectAlarmLineVariables", RegisterSonetInjectAlarmLineVariables},
+    {182, "RegisterSonetInjectAlarmPathVariables", RegisterSonetInjectAlarmPathVariables},
+    {183, "RegisterSonetInjectAlarmVT15Variables", RegisterSonetInjectAlarmVT15Variables},
+    {184, "RegisterSonetTransmitVariables", RegisterSonetTransmitVariables},
+    {185, "RegisterSonetTransmitSectionVariables", RegisterSonetTransmitSectionVariables},
+    {186, "RegisterSonetTransmitLineVariables", RegisterSonetTransmitLineVariables},
+    {187, "RegisterSonetTransmitPathVariables", RegisterSonetTransmitPathVariables},
+    {188, "RegisterSonetVariables", RegisterSonetVariables},
+    {189, "RegisterSonetPatternErrorGenerationVariables",
+     RegisterSonetPatternErrorGenerationVariables},
+    {190, "RegisterSonetPatternUserPatternVariables", RegisterSonetPatternUserPatternVariables},
+    {191, "RegisterSonetPatternVariables", RegisterSonetPatternVariables},
     {192, "RegisterSonetCommandAPSVariables", nullptr},
     {193, "RegisterSonetCommandSynchMessagingVariables", nullptr},
     {194, "RegisterSonetCommandVariables", nullptr},
@@ -728,17 +733,21 @@ constexpr RegistrationStep kSteps[] = {
     {708, "RegisterSdhCommandAPSVariables", nullptr},
     {709, "RegisterSdhCommandSynchMessagingVariables", nullptr},
     {710, "RegisterSdhCommandVariables", nullptr},
-    {711, "RegisterSdhInjectAlarmRegeneratorSectionVariables", nullptr},
-    {712, "RegisterSdhInjectAlarmMultiplexSectionVariables", nullptr},
-    {713, "RegisterSdhInjectAlarmHighOrderPathVariables", nullptr},
-    {714, "RegisterSdhInjectAlarmLowOrderPathVariables", nullptr},
-    {715, "RegisterSdhVariables", nullptr},
-    {716, "RegisterSdhPatternErrorGenerationVariables", nullptr},
-    {717, "RegisterSdhPatternVariables", nullptr},
-    {718, "RegisterSDHTransmitVariables", nullptr},
-    {719, "RegisterSdhTransmitSectionVariables", nullptr},
-    {720, "RegisterSdhTransmitLineVariables", nullptr},
-    {721, "RegisterSdhTransmitPathVariables", nullptr},
+    {711, "RegisterSdhInjectAlarmRegeneratorSectionVariables",
+     RegisterSdhInjectAlarmRegeneratorSectionVariables},
+    {712, "RegisterSdhInjectAlarmMultiplexSectionVariables",
+     RegisterSdhInjectAlarmMultiplexSectionVariables},
+    {713, "RegisterSdhInjectAlarmHighOrderPathVariables",
+     RegisterSdhInjectAlarmHighOrderPathVariables},
+    {714, "RegisterSdhInjectAlarmLowOrderPathVariables",
+     RegisterSdhInjectAlarmLowOrderPathVariables},
+    {715, "RegisterSdhVariables", RegisterSdhVariables},
+    {716, "RegisterSdhPatternErrorGenerationVariables", RegisterSdhPatternErrorGenerationVariables},
+    {717, "RegisterSdhPatternVariables", RegisterSdhPatternVariables},
+    {718, "RegisterSDHTransmitVariables", RegisterSDHTransmitVariables},
+    {719, "RegisterSdhTransmitSectionVariables", RegisterSdhTransmitSectionVariables},
+    {720, "RegisterSdhTransmitLineVariables", RegisterSdhTransmitLineVariables},
+    {721, "RegisterSdhTransmitPathVariables", RegisterSdhTransmitPathVariables},
     {722, "RegisterSDHStatusVariables", nullptr},
     {723, "RegisterDs1FrequencyOffsetVariables", nullptr},
     {724, "RegisterDs3FrequencyOffsetVariables", nullptr},
@@ -755,10 +764,10 @@ constexpr RegistrationStep kSteps[] = {
     {735, "RegisterSTM1FrequencyOffsetVariables", nullptr},
     {736, "RegisterSTM4FrequencyOffsetVariables", nullptr},
     {737, "RegisterSTM16FrequencyOffsetVariables", nullptr},
-    {738, "RegisterSonetSdhInjectAlarmTCMHOPVariables", nullptr},
-    {739, "RegisterSonetSdhTransmitTCMAPIDVariables", nullptr},
-    {740, "RegisterSonetSdhVariables", nullptr},
-    {741, "RegisterSonetSdhStatusVariables", nullptr},
+    {738, "RegisterSonetSdhInjectAlarmTCMHOPVariables", RegisterSonetSdhInjectAlarmTCMHOPVariables},
+    {739, "RegisterSonetSdhTransmitTCMAPIDVariables", RegisterSonetSdhTransmitTCMAPIDVariables},
+    {740, "RegisterSonetSdhVariables", RegisterSonetSdhVariables},
+    {741, "RegisterSonetSdhStatusVariables", RegisterSonetSdhStatusVariables},
 };
 
 } // namespace registration_order
