@@ -417,11 +417,13 @@ MARKERS = ("keyboard8bit", "keyboard32bit", "keyboard", "textkeyboard", "[variab
 class Values:
     """Allowed values as the dictionary builds them: table items by position and the code list."""
 
-    def __init__(self, words, codes):
+    def __init__(self, words, codes, french=None):
         if len(words) != len(codes):
             fail("values %s and codes %s differ in length" % (words, codes))
         self.words = list(words)
         self.codes = list(codes)
+        # Position to the French text where it differs.
+        self.french = dict(french or {})
 
     def pairs(self):
         return [(w, c) for w, c in zip(self.words, self.codes) if c != -1]
@@ -448,7 +450,7 @@ def parse_value_cell(text, named=None):
     if text in named:
         return named[text]
     bare = text.strip('"')
-    if text in ("none", "", "-") or text.startswith("none "):
+    if text in ("none", "", "-") or text.startswith("none ") or "stays empty" in text:
         return None
     m = re.fullmatch(r'"?(-?\d+)"?(?: = -?\d+)? \.\.\. "?(-?\d+)"?(?: = -?\d+)?', text)
     if m:
@@ -458,16 +460,58 @@ def parse_value_cell(text, named=None):
         return number_run(int(m.group(1)), int(m.group(2)))
     if bare.lower() in MARKERS and '"' not in bare:
         return Values([bare], [0])
+    m = re.fullmatch(r"as (.+?), but (.*)", text)
+    if m and m.group(1) in named:
+        # Another list with some of its texts replaced, by code.
+        base = named[m.group(1)]
+        changed = parse_value_cell(m.group(2), {})
+        words = list(base.words)
+        for word, code in changed.pairs():
+            words[base.codes.index(code)] = word
+        return Values(words, base.codes)
+    french = {}
+    m = re.search(r'\(French: ((?:"[^"]*"(?:, )?)+)\)', text)
+    if m:
+        # French texts follow the English ones they replace: one, or one for every pair before.
+        before = text[: m.start()]
+        count = len(re.findall(r'"([^"]*)"\s*=\s*-?\d+', before))
+        texts = re.findall(r'"([^"]*)"', m.group(1))
+        first = count - len(texts)
+        if first < 0:
+            fail("more French texts than values in %r" % text)
+        french = {first + i: t for i, t in enumerate(texts)}
+        text = before + text[m.end():]
+    # A note after the list ('...: a local table of ...') is not part of it.
+    text = re.sub(r'(?<=[^"]): [^"]*(?:"[^"]*"[^"]*)*$', "", text)
+    text = re.sub(r'(-?\d+) to (")', r"\1, ... \2", text)
     for pattern in (r'\(\s*"([^"]*)"\s*,\s*(-?\d+)\s*\)',   # ("on", 0)
                     r'"([^"]*)"\s*(?:=|:)?\s*(-?\d+)'):      # "on" = 0, "on": 0, "MS-AIS" 12
         found = re.findall(pattern, text)
         if found and len(found) == len(re.findall(r'"', text)) // 2:
-            return Values([w for w, _ in found], [int(c) for _, c in found])
+            pairs = [(w, int(c)) for w, c in found]
+            if "..." in text:
+                pairs = fill_ellipsis(text, pattern, pairs)
+            return Values([w for w, _ in pairs], [c for _, c in pairs], french)
     if '"' not in text:
         found = re.findall(r"([^,=]+?)\s*=\s*(-?\d+)", text)
         if found:
             return Values([w.strip() for w, _ in found], [int(c) for _, c in found])
     fail("cannot read values %r: name them in the recipe's \"values\"" % text)
+
+
+def fill_ellipsis(text, pattern, pairs):
+    """'"1" = 1, ... "14" = 14' or '"1" = 0 to "10" = 9': numbered texts fill the gap, text and
+    code each rising by one."""
+    head = text[: text.index("...")]
+    before = len(re.findall(pattern, head))
+    if before == 0 or before >= len(pairs):
+        fail("cannot fill %r" % text)
+    (word, first), (last_word, last) = pairs[before - 1], pairs[before]
+    if not (re.fullmatch(r"-?\d+", word) and re.fullmatch(r"-?\d+", last_word)) or \
+            int(last_word) - int(word) != last - first:
+        fail("cannot fill %r: the texts around the gap are no numbers in step" % text)
+    gap = [(str(int(word) + c - first), c) for c in range(first + 1, last)]
+    return pairs[:before] + gap + pairs[before:]
 
 
 def parse_id(text, slot):
@@ -532,11 +576,77 @@ def table_rows(section_tables, spec, fn, recipe, named):
     only = set(parse_slots(spec["only"])) if "only" in spec else None
     rows = []
     for cells_ in body:
-        slot = parse_slot_cell(cell(header, cells_, spec["slot"]))
+        slot_text = cell(header, cells_, spec["slot"]).strip()
+        listed = re.fullmatch(r"(\d+)(?:, (\d+))+", slot_text)
+        if listed and "slot_prefixes" in spec:
+            # One row for several slots, each with its own prefix (Test 1, Test 2).
+            for numbered, prefix in zip(re.findall(r"\d+", slot_text), spec["slot_prefixes"]):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = numbered
+                rows += table_rows([(header, [one])],
+                                   dict(spec, match=header[:1], nth=None, quiet=True,
+                                        prefix=spec.get("prefix", "") + prefix), fn, recipe, named)
+            continue
+        run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text)
+        name_text = cell(header, cells_, spec["name"]) if "name" in spec else ""
+        family = re.fullmatch(r'"([^"]*)" \+ n(?:, second name "([^"]*)")?', name_text)
+        if run and family:
+            # A channel family: the literal followed by n, slots and (where the id cell gives a
+            # run) ids rising by one; a second name the cell gives, or the numbered name.
+            start, end = int(run.group(1)), int(run.group(2))
+            id_text = cell(header, cells_, spec["id"]) if "id" in spec else ""
+            id_run = re.match(r"(\d+)-\d+", id_text)
+            for k, numbered in enumerate(range(start, end + 1)):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = '"%s%d"' % (family.group(1), k + 1)
+                if id_run:
+                    one[column(header, spec["id"])] = str(int(id_run.group(1)) + k)
+                made = table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                  fn, recipe, named)
+                if family.group(2):
+                    for row in made:
+                        row["second"] = family.group(2)
+                rows += made
+            continue
+        name_list = name_text.split(", ") if run else []
+        if run and '"' not in name_list[0] and len(name_list) > 1:
+            # A numbered row whose names are listed one per slot.
+            start, end = int(run.group(1)), int(run.group(2))
+            if len(name_list) != end - start + 1:
+                fail("row %r names %d slots" % (slot_text, len(name_list)))
+            for numbered, name in zip(range(start, end + 1), name_list):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = name
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
+            continue
+        if run:
+            # A numbered row: slots A to B, names "StemN" to "StemM", one slot per number.
+            literals = quoted(cell(header, cells_, spec["name"]))
+            first = re.fullmatch(r"(.*?)(\d+)", literals[0])
+            if len(literals) != 2 or first is None:
+                fail("cannot number the row %r" % slot_text)
+            start, end = int(run.group(1)), int(run.group(2))
+            for k, numbered in enumerate(range(start, end + 1)):
+                name = first.group(1) + str(int(first.group(2)) + k)
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = '"%s"' % name
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
+            continue
+        slot = parse_slot_cell(slot_text)
         if slot is None:
             continue  # a twin table's row that this side does not have
         if only is not None and slot not in only:
             continue
+        def side(text):
+            # A twin table's cell "SDH / SONET" gives each side its part.
+            parts = text.split(" / ")
+            return parts[spec["side"]].strip() if "side" in spec and len(parts) == 2 else text
+
         raw = cell(header, cells_, spec["name"]) if "name" in spec else ""
         names = quoted(raw)
         literal = names[0] if names else raw.split("(")[0].strip().strip("`")
@@ -545,10 +655,10 @@ def table_rows(section_tables, spec, fn, recipe, named):
             "slot": slot,
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
             "french": (spec.get("prefix", "") + french.group(1)) if french else None,
-            "id": parse_id(cell(header, cells_, spec["id"]), slot) if "id" in spec else slot,
+            "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
         if "values" in spec and str(slot) not in fn.get("slot_values", {}):
-            row["values"] = parse_value_cell(cell(header, cells_, spec["values"]), named)
+            row["values"] = parse_value_cell(side(cell(header, cells_, spec["values"])), named)
         if "handler" in spec:
             h = parse_handler(cell(header, cells_, spec["handler"]))
             if h:
@@ -560,8 +670,56 @@ def table_rows(section_tables, spec, fn, recipe, named):
             elif re.fullmatch(r"\d+", page):
                 row["page"] = int(page)
         rows.append(row)
-    if not rows:
+    if not rows and not spec.get("quiet"):
         fail("%s: the table %s gives no rows" % (fn["name"], spec["match"]))
+    return rows
+
+
+def status_group_rows(section, spec):
+    """Item x kind tables ("item | kind | current LED | history LED | count | seconds") whose
+    group word the paragraph above gives: LEDs, counts and seconds named from group, kind and item.
+    A recipe copy ("copies": group, from, offset) gives a group the slots of another plus an offset."""
+    rows = []
+    by_group = {}
+    i = 0
+    while i < len(section):
+        line = section[i]
+        if line.startswith("|") and i + 1 < len(section) and section[i + 1].startswith("|---"):
+            header = cells(line)
+            if header[:3] == ["item", "kind", "current LED"]:
+                text = next(l for l in reversed(section[:i]) if l.strip())
+                words = re.findall(r'group word "([^"]+)"', text)
+                if not words:
+                    fail("no group word above the table at %r" % line)
+                group = words[0]
+                body = []
+                j = i + 2
+                while j < len(section) and section[j].startswith("|"):
+                    body.append(cells(section[j]))
+                    j += 1
+                group_rows = []
+                for c in body:
+                    item, kind = c[0], c[1]
+                    forms = [("Led." + group + kind + "." + item + ".Current", c[2]),
+                             ("Led." + group + kind + "." + item + ".History", c[3]),
+                             (group + kind + "." + item + ".Count", c[4]),
+                             (group + kind + "." + item + ".Second", c[5])]
+                    for name, slot_cell in forms:
+                        slot = re.match(r"(\d+)", slot_cell)
+                        if slot:
+                            group_rows.append((int(slot.group(1)), item, kind, name[len(""):]))
+                by_group[group] = group_rows
+                rows += [{"slot": slot, "name": spec["prefix"] + name} for slot, _, _, name in group_rows]
+                i = j
+                continue
+        i += 1
+    for copy in spec.get("copies", []):
+        source = copy["from"]
+        for slot, item, kind, name in by_group[source]:
+            rows.append({"slot": slot + copy["offset"],
+                         "name": spec["prefix"] + name.replace(source + kind, copy["group"] + kind, 1)})
+    if not rows:
+        fail("no item x kind tables")
     return rows
 
 
@@ -596,15 +754,52 @@ def product_rows(spec):
     return rows
 
 
+def member_functions(spec, tables, named):
+    """A member x template table pair: one function per member row, each registering the
+    template's rows at the member's first slot + the row's offset, under the member's page key."""
+    header, body = find_table(tables, spec["members"])
+    t_header, t_body = find_table(tables, spec["template"])
+    functions = []
+    for member in body:
+        word = quoted(cell(header, member, spec["word"]))[0]
+        name = re.findall(r"`(\w+)`", cell(header, member, spec["function"]))[0]
+        first = parse_slots(cell(header, member, spec["slots"]).replace("-", " to "))[0]
+        rows = []
+        for t in t_body:
+            offset = re.fullmatch(r"first(?: \+ (\d+))?", cell(t_header, t, spec["slot"]))
+            if offset is None:
+                fail("cannot read the template slot %r" % cell(t_header, t, spec["slot"]))
+            slot = first + int(offset.group(1) or 0)
+            item = quoted(cell(t_header, t, spec["item"]))[0]
+            rows.append({"slot": slot, "name": spec["prefix"].replace("{word}", word) + item,
+                         "id": parse_id(cell(t_header, t, spec["id"]), slot),
+                         "values": parse_value_cell(cell(t_header, t, spec["values"]), named)})
+        fn = {k: v for k, v in spec.items() if k not in ("members", "template")}
+        fn.update({"name": name, "rows": rows,
+                   "page": int(cell(header, member, spec["page"]))})
+        functions.append(fn)
+    return functions
+
+
 def collect(recipe, section, named):
     """Every function of the recipe with its rows in registration order."""
     tables = tables_of(section)
     functions = []
+    specs = []
     for fn in recipe["functions"]:
+        specs += member_functions(fn, tables, named) if "members" in fn else [fn]
+    for fn in specs:
         func = Func(fn["name"])
         rows = []
         for spec in fn.get("tables", []):
-            rows += table_rows(tables, spec, fn, recipe, named)
+            if spec.get("all"):
+                wanted = spec["match"]
+                for table in [t for t in tables if all(column(t[0], w) is not None for w in wanted)]:
+                    rows += table_rows([table], dict(spec, nth=None), fn, recipe, named)
+            else:
+                rows += table_rows(tables, spec, fn, recipe, named)
+        for spec in fn.get("status_groups", []):
+            rows += status_group_rows(section, spec)
         for spec in fn.get("series", []):
             rows += expand_series(spec)
         for spec in fn.get("products", []):
@@ -638,8 +833,13 @@ def collect(recipe, section, named):
                     row["id"] = fn["ids"][slot_key]
                 if slot_key in fn.get("slot_fields", {}):
                     row["slot_field"] = fn["slot_fields"][slot_key]
+                if slot_key in fn.get("french", {}):
+                    row["french"] = fn["french"][slot_key]
                 if slot_key in fn.get("seconds", {}):
                     row["second"] = fn["seconds"][slot_key]
+                for old_part, new_part in fn.get("second_from_name", []):
+                    if old_part in row.get("name", ""):
+                        row["second"] = row["name"].replace(old_part, new_part)
         for slot in fn.get("handler_only", []):
             rows.append({"slot": slot, "name": "", "handler": fn.get("handler"), "id": slot,
                          "handler_only": True, "page": 0, "second": "none", "values": None})
@@ -656,11 +856,13 @@ def named_lists(section, recipe):
     named = {}
     for header, body in tables_of(section):
         label_col = column(header, "value list") if header else None
+        if label_col is None and header and header[0] == "list":
+            label_col = 0
         text_col = column(header, "texts = codes")
         if label_col is not None and text_col is not None:
             for cells_ in body:
                 if cells_[label_col] not in recipe.get("values", {}):
-                    named[cells_[label_col]] = parse_value_cell(cells_[text_col], {})
+                    named[cells_[label_col]] = parse_value_cell(cells_[text_col], named)
     for label, spec in recipe.get("values", {}).items():
         if isinstance(spec, dict):
             named[label] = Values(spec["words"], spec["codes"])
@@ -686,6 +888,8 @@ def handler_slots(listings, routine):
                     slots.update(int(c) for c in cells(lines[j]) if re.fullmatch(r"\d{3,5}", c))
                     j += 1
             if line.startswith("- `%s`" % routine) or line.startswith("| `%s`" % routine):
+                for a, b in re.findall(r"between (\d+) and (\d+)", line):
+                    slots.update(range(int(a), int(b) + 1))
                 for a, b in re.findall(r"(\d{3,5})(?:\s*(?:-|to)\s*(\d{3,5}))?", line):
                     slots.update(range(int(a), int(b or a) + 1))
     return slots
@@ -791,6 +995,7 @@ class Emitter:
         self.known_ids = known_ids
         self.code_lists = {}
         self.local_tables = []  # [words, name]; rows name them by index until the end
+        self.french = {}
         self.new_ids = []
 
     def handler(self, routine):
@@ -800,8 +1005,8 @@ class Emitter:
             self.new_ids.append(constant)
         return constant
 
-    def table(self, words):
-        found = self.vocabulary.find([w.replace(" ", "").lower() for w in words])
+    def table(self, words, local=False):
+        found = None if local else self.vocabulary.find([w.replace(" ", "").lower() for w in words])
         if found:
             return found
         key = tuple(words)
@@ -850,7 +1055,11 @@ class Emitter:
             fields += [".second = SecondName::Own", ".secondName = " + cpp_string(second)]
         values = row.get("values")
         if values is not None:
-            fields.append(".table = &" + self.table(values.words))
+            if values.french:
+                self.french[tuple(values.words)] = values.french
+                fields.append(".table = &" + self.table(values.words, local=True))
+            else:
+                fields.append(".table = &" + self.table(values.words))
             if values.codes == [0]:
                 fields += [".codes = ValueCodes::Shared", ".codeList = kSingleZeroList"]
             else:
@@ -933,8 +1142,13 @@ def emit_functions(recipe, functions):
     if emitter.code_lists:
         out.append("")
     for words, name in emitter.local_tables:
-        out.append("// Values: %s." % ", ".join(words[:6] + (("...",) if len(words) > 6 else ())))
-        items = ", ".join(cpp_string(w) + ", " + cpp_string(w) for w in words)
+        comment = "// Values: %s." % ", ".join(words)
+        if len(comment) > 96:
+            comment = comment[:comment.rindex(", ", 0, 92)] + ", ..."
+        out.append(comment)
+        french = emitter.french.get(tuple(words), {})
+        items = ", ".join(cpp_string(w) + ", " + cpp_string(french.get(i, w))
+                          for i, w in enumerate(words))
         out.append("constexpr const char* k%s[] = {%s};" % (name, items))
         out.append('constinit const TextTable k%sWords{"%sWords", k%s, TextLayout::ScriptName};'
                    % (name, name, name))

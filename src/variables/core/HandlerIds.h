@@ -61,7 +61,29 @@ inline constexpr HandlerId kSdhInjectAlarmMultiplexSectionVariable = 42;
 inline constexpr HandlerId kSdhInjectAlarmHighOrderPathVariable = 43;
 inline constexpr HandlerId kSdhInjectAlarmLowOrderPathVariable = 44;
 
+inline constexpr HandlerId kSonetCommandAPSVariable = 45;
+inline constexpr HandlerId kSonetCommandSynchMessagingVariable = 46;
+inline constexpr HandlerId kSonetCommandVariable = 47;
+inline constexpr HandlerId kSdhCommandAPSVariable = 48;
+inline constexpr HandlerId kSdhCommandSynchMessagingVariable = 49;
+inline constexpr HandlerId kSdhCommandVariable = 50;
+
+inline constexpr HandlerId kSonetCaptureVariable = 51;
+inline constexpr HandlerId kSonetSequencerVariable = 52;
+
+inline constexpr HandlerId kSDHStatusVariable = 53;
+
+inline constexpr HandlerId kFrequencyOffsetVariable = 54;
+
+inline constexpr HandlerId kDs0TransmitSignalingVariable = 55;
+inline constexpr HandlerId kDs0GeneratorVariable = 56;
+inline constexpr HandlerId kDs1GeneratorErrorGenerationVariable = 57;
+inline constexpr HandlerId kDs0AnalyzerVariable = 58;
+inline constexpr HandlerId kDs0GeneratorFractionalT1Variable = 59;
+inline constexpr HandlerId kDs0GeneratorSupressedZeroVariable = 60;
+inline constexpr HandlerId kDs0AnalyzerTestpatternanalyzerVariable = 61;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 45;
+inline constexpr HandlerId kCount = 62;
 
 } // namespace handler_ids

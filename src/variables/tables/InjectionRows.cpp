@@ -20,7 +20,7 @@ constexpr std::int32_t kCodes1To20_20[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 constexpr std::int32_t kCodes1_0[] = {1, 0};
 constexpr std::int32_t kCodes1_0_2_2_3_4_5_6_7[] = {1, 0, 2, 2, 3, 4, 5, 6, 7};
 
-// Values: Section B1 (Bip), BPV, Line B2 (Bip), Line REI-L, Path B3 (Bip), Path REI-P, ....
+// Values: Section B1 (Bip), BPV, Line B2 (Bip), Line REI-L, Path B3 (Bip), Path REI-P, ...
 constexpr const char* kSonetErrorTypes[] = {
     "Section B1 (Bip)", "Section B1 (Bip)", "BPV",        "BPV",
     "Line B2 (Bip)",    "Line B2 (Bip)",    "Line REI-L", "Line REI-L",
@@ -29,7 +29,7 @@ constexpr const char* kSonetErrorTypes[] = {
 constinit const TextTable kSonetErrorTypesWords{"SonetErrorTypesWords", kSonetErrorTypes,
                                                 TextLayout::ScriptName};
 
-// Values: 1, 2, 3, 4, 5, 6, ....
+// Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.
 constexpr const char* kNumbers[] = {"1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",
                                     "6",  "6",  "7",  "7",  "8",  "8",  "9",  "9",  "10", "10",
                                     "11", "11", "12", "12", "13", "13", "14", "14", "15", "15",
@@ -42,7 +42,7 @@ constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
 
-// Values: BPV, RS B1 (Bip), MS B2 (Bip), RS BIP-24 (B2), MS REI, HP B3 (Bip), ....
+// Values: BPV, RS B1 (Bip), MS B2 (Bip), RS BIP-24 (B2), MS REI, HP B3 (Bip), HP REI, ...
 constexpr const char* kSdhErrorTypes[] = {
     "BPV",         "BPV",         "RS B1 (Bip)",    "RS B1 (Bip)",
     "MS B2 (Bip)", "MS B2 (Bip)", "RS BIP-24 (B2)", "RS BIP-24 (B2)",

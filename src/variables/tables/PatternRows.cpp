@@ -23,7 +23,7 @@ constexpr std::int32_t kCodes1To50_50[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 constexpr std::int32_t kCodes1_0[] = {1, 0};
 constexpr std::int32_t kCodes1_2_3_4_5_6_7_8_9_10[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-// Values: 1, 2, 3, 4, 5, 6, ....
+// Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, ...
 constexpr const char* kNumbers[] = {
     "1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",  "6",  "6",  "7",  "7",  "8",
     "8",  "9",  "9",  "10", "10", "11", "11", "12", "12", "13", "13", "14", "14", "15", "15",
@@ -40,7 +40,7 @@ constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
 
-// Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, 1100, 1010, 1111, ....
+// Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, 1100, 1010, 1111, 0000, QRSS, 1in8, ...
 constexpr const char* kTestPatterns[] = {
     "PRBS 2E23-1",  "PRBS 2E23-1", "PRBS 2E20-1", "PRBS 2E20-1", "PRBS 2E15-1",  "PRBS 2E15-1",
     "1100",         "1100",        "1010",        "1010",        "1111",         "1111",

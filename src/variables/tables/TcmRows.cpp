@@ -25,7 +25,7 @@ constexpr const char* kTcmErrorTypes[] = {"n/a",    "n/a",    "TC-IEC",  "TC-IEC
 constinit const TextTable kTcmErrorTypesWords{"TcmErrorTypesWords", kTcmErrorTypes,
                                               TextLayout::ScriptName};
 
-// Values: 1, 2, 3, 4, 5, 6, ....
+// Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.
 constexpr const char* kNumbers[] = {"1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",
                                     "6",  "6",  "7",  "7",  "8",  "8",  "9",  "9",  "10", "10",
                                     "11", "11", "12", "12", "13", "13", "14", "14", "15", "15",

@@ -1,8 +1,4 @@
-#include "src/variables/tables/InjectionRows.h"
-#include "src/variables/tables/PatternRows.h"
 #include "src/variables/tables/RegistrationOrder.h"
-#include "src/variables/tables/TcmRows.h"
-#include "src/variables/tables/TransmitOverheadRows.h"
 
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/VariableDictionary.h"
@@ -10,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,43 +15,78 @@ namespace overhead_rows_test {
 // Registrations as the call list names them, with the number of variables each registers.
 struct Figure {
     const char* name;
-    void (*call)(RegistrationContext& context);
     int variables;
 };
 
-constexpr Figure kFigures[] = {
-    {"RegisterSonetTransmitVariables", RegisterSonetTransmitVariables, 6},
-    {"RegisterSonetTransmitSectionVariables", RegisterSonetTransmitSectionVariables, 8},
-    {"RegisterSonetTransmitLineVariables", RegisterSonetTransmitLineVariables, 12},
-    {"RegisterSonetTransmitPathVariables", RegisterSonetTransmitPathVariables, 8},
-    {"RegisterSDHTransmitVariables", RegisterSDHTransmitVariables, 8},
-    {"RegisterSdhTransmitSectionVariables", RegisterSdhTransmitSectionVariables, 6},
-    {"RegisterSdhTransmitLineVariables", RegisterSdhTransmitLineVariables, 12},
-    {"RegisterSdhTransmitPathVariables", RegisterSdhTransmitPathVariables, 8},
-    {"RegisterSonetPatternErrorGenerationVariables", RegisterSonetPatternErrorGenerationVariables,
-     4},
-    {"RegisterSonetPatternUserPatternVariables", RegisterSonetPatternUserPatternVariables, 2},
-    {"RegisterSonetPatternVariables", RegisterSonetPatternVariables, 9},
-    {"RegisterSdhPatternErrorGenerationVariables", RegisterSdhPatternErrorGenerationVariables, 4},
-    {"RegisterSdhPatternVariables", RegisterSdhPatternVariables, 9},
-    {"RegisterSonetSdhInjectAlarmTCMHOPVariables", RegisterSonetSdhInjectAlarmTCMHOPVariables, 4},
-    {"RegisterSonetSdhTransmitTCMAPIDVariables", RegisterSonetSdhTransmitTCMAPIDVariables, 2},
-    {"RegisterSonetSdhVariables", RegisterSonetSdhVariables, 8},
-    {"RegisterSonetSdhStatusVariables", RegisterSonetSdhStatusVariables, 30},
-    {"RegisterSonetInjectAlarmSectionVariables", RegisterSonetInjectAlarmSectionVariables, 3},
-    {"RegisterSonetInjectAlarmLineVariables", RegisterSonetInjectAlarmLineVariables, 2},
-    {"RegisterSonetInjectAlarmPathVariables", RegisterSonetInjectAlarmPathVariables, 7},
-    {"RegisterSonetInjectAlarmVT15Variables", RegisterSonetInjectAlarmVT15Variables, 4},
-    {"RegisterSonetVariables", RegisterSonetVariables, 9},
-    {"RegisterSdhInjectAlarmRegeneratorSectionVariables",
-     RegisterSdhInjectAlarmRegeneratorSectionVariables, 3},
-    {"RegisterSdhInjectAlarmMultiplexSectionVariables",
-     RegisterSdhInjectAlarmMultiplexSectionVariables, 2},
-    {"RegisterSdhInjectAlarmHighOrderPathVariables", RegisterSdhInjectAlarmHighOrderPathVariables,
-     7},
-    {"RegisterSdhInjectAlarmLowOrderPathVariables", RegisterSdhInjectAlarmLowOrderPathVariables, 4},
-    {"RegisterSdhVariables", RegisterSdhVariables, 9},
+constexpr Figure kSubsystem22[] = {
+    {"RegisterSonetInjectAlarmSectionVariables", 3},
+    {"RegisterSonetInjectAlarmLineVariables", 2},
+    {"RegisterSonetInjectAlarmPathVariables", 7},
+    {"RegisterSonetInjectAlarmVT15Variables", 4},
+    {"RegisterSonetTransmitVariables", 6},
+    {"RegisterSonetTransmitSectionVariables", 8},
+    {"RegisterSonetTransmitLineVariables", 12},
+    {"RegisterSonetTransmitPathVariables", 8},
+    {"RegisterSonetVariables", 9},
+    {"RegisterSonetPatternErrorGenerationVariables", 4},
+    {"RegisterSonetPatternUserPatternVariables", 2},
+    {"RegisterSonetPatternVariables", 9},
+    {"RegisterSonetCommandAPSVariables", 11},
+    {"RegisterSonetCommandSynchMessagingVariables", 4},
+    {"RegisterSonetCommandVariables", 12},
+    {"RegisterSonetCaptureVariables", 7},
+    {"RegisterSonetSequencerVariables", 33},
+    {"RegisterDs0TransmitSignalingVariables", 51},
+    {"RegisterDs0GeneratorVariables", 15},
+    {"RegisterDs0Variables", 2},
+    {"RegisterDs0AnalyzerVariables", 8},
+    {"RegisterDs0GeneratorFractionalT1Variables", 25},
+    {"RegisterDs0GeneratorSupressedZeroVariables", 2},
+    {"RegisterDs0AnalyzerTestpatternanalyzerVariables", 28},
+    {"RegisterSdhCommandAPSVariables", 11},
+    {"RegisterSdhCommandSynchMessagingVariables", 4},
+    {"RegisterSdhCommandVariables", 12},
+    {"RegisterSdhInjectAlarmRegeneratorSectionVariables", 3},
+    {"RegisterSdhInjectAlarmMultiplexSectionVariables", 2},
+    {"RegisterSdhInjectAlarmHighOrderPathVariables", 7},
+    {"RegisterSdhInjectAlarmLowOrderPathVariables", 4},
+    {"RegisterSdhVariables", 9},
+    {"RegisterSdhPatternErrorGenerationVariables", 4},
+    {"RegisterSdhPatternVariables", 9},
+    {"RegisterSDHTransmitVariables", 8},
+    {"RegisterSdhTransmitSectionVariables", 6},
+    {"RegisterSdhTransmitLineVariables", 12},
+    {"RegisterSdhTransmitPathVariables", 8},
+    {"RegisterSDHStatusVariables", 321},
+    {"RegisterDs1FrequencyOffsetVariables", 5},
+    {"RegisterDs3FrequencyOffsetVariables", 5},
+    {"RegisterSTS1FrequencyOffsetVariables", 5},
+    {"RegisterStm0eFrequencyOffsetVariables", 5},
+    {"RegisterOC3FrequencyOffsetVariables", 5},
+    {"RegisterOC12FrequencyOffsetVariables", 5},
+    {"RegisterOC48FrequencyOffsetVariables", 5},
+    {"RegisterOC192FrequencyOffsetVariables", 5},
+    {"RegisterE1FrequencyOffsetVariables", 5},
+    {"RegisterE3FrequencyOffsetVariables", 5},
+    {"RegisterE4FrequencyOffsetVariables", 5},
+    {"RegisterSTM1EFrequencyOffsetVariables", 5},
+    {"RegisterSTM1FrequencyOffsetVariables", 5},
+    {"RegisterSTM4FrequencyOffsetVariables", 5},
+    {"RegisterSTM16FrequencyOffsetVariables", 5},
+    {"RegisterSonetSdhInjectAlarmTCMHOPVariables", 4},
+    {"RegisterSonetSdhTransmitTCMAPIDVariables", 2},
+    {"RegisterSonetSdhVariables", 8},
+    {"RegisterSonetSdhStatusVariables", 30},
 };
+
+const RegistrationStep* FindStep(const char* name) {
+    for (const auto& step : DictionaryRegistrationSteps()) {
+        if (std::strcmp(step.name, name) == 0) {
+            return &step;
+        }
+    }
+    return nullptr;
+}
 
 int NamedWithHandler(const CVariableDictionary& dictionary) {
     int count = 0;
@@ -67,29 +99,35 @@ int NamedWithHandler(const CVariableDictionary& dictionary) {
     return count;
 }
 
-TEST(OverheadRowsTest, EveryRegistrationRegistersItsNumberOfVariables) {
-    for (const auto& figure : kFigures) {
-        const RegistrationStep steps[] = {{1, figure.name, figure.call}};
+// Each registration alone: its named slots with a handler, and no problem; the subsystem's sum.
+void ExpectFigures(std::span<const Figure> figures, int calls, int variables) {
+    int total = 0;
+    for (const auto& figure : figures) {
+        const RegistrationStep* step = FindStep(figure.name);
+        ASSERT_NE(step, nullptr) << figure.name;
+        ASSERT_NE(step->call, nullptr) << figure.name << " is not wired";
+        const RegistrationStep steps[] = {{1, figure.name, step->call}};
         const CVariableDictionary dictionary(0, steps, {});
         EXPECT_EQ(NamedWithHandler(dictionary), figure.variables) << figure.name;
         EXPECT_TRUE(dictionary.RegistrationProblems().empty()) << figure.name;
+        total += figure.variables;
     }
+    EXPECT_EQ(static_cast<int>(figures.size()), calls);
+    EXPECT_EQ(total, variables);
 }
 
-TEST(OverheadRowsTest, TheCallListCallsThemAtTheirPositions) {
-    const auto steps = DictionaryRegistrationSteps();
-    for (const auto& figure : kFigures) {
-        int calls = 0;
-        for (const auto& step : steps) {
-            if (std::strcmp(step.name, figure.name) == 0) {
-                EXPECT_EQ(step.call, figure.call) << figure.name;
-                ++calls;
-            }
-        }
-        EXPECT_EQ(calls, 1) << figure.name;
-    }
-    const CVariableDictionary dictionary(0, steps, {});
+TEST(OverheadRowsTest, SubsystemOverheadAlarmCommandRegistersItsVariables) {
+    ExpectFigures(kSubsystem22, 58, 811);
+}
+
+TEST(OverheadRowsTest, TheWholeListBuildsWithoutProblems) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
     EXPECT_TRUE(dictionary.RegistrationProblems().empty());
+    for (const auto& step : dictionary.WaitingRegistrations()) {
+        for (const auto& figure : kSubsystem22) {
+            EXPECT_STRNE(step.name, figure.name);
+        }
+    }
 }
 
 std::vector<std::int32_t> PageSlots(const CVariableDictionary& dictionary, int key) {
@@ -137,6 +175,55 @@ TEST(OverheadRowsTest, SpotChecksAsTheListingsGiveThem) {
     // The analyzer's history reset is filed under the analyzer page of its side.
     EXPECT_EQ(PageSlots(dictionary, 99998), (std::vector<std::int32_t>{10747, 10748, 10749}));
     EXPECT_EQ(PageSlots(dictionary, 153), (std::vector<std::int32_t>{4596, 4597, 4598}));
+
+    EXPECT_EQ(dictionary.GetEntry(10806)->GetName(),
+              "advancedfeature.sdhstatus.led.e0alarm.patternloss.current");
+    EXPECT_TRUE(dictionary.GetEntry(10806)->GetSecondName().empty());
+    // The frequency offset of DS1, value to default, under its page key.
+    const char* ds1[] = {"value", "enabledisable", "reset", "resethistory", "default"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(dictionary.GetEntry(413 + k)->GetName(),
+                  std::string("zuduvevarov.telecom.ds1.frequencyoffset.") + ds1[k]);
+    }
+    EXPECT_EQ(PageSlots(dictionary, 97014), (std::vector<std::int32_t>{413, 414, 415, 416, 417}));
+    EXPECT_EQ(dictionary.GetEntry(414)->GetId(), 414);
+    // No frequency offset for E3-in-E4.
+    for (int slot = 6056; slot <= 6060; ++slot) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+    }
+    EXPECT_EQ(dictionary.PageEntries().count(97034), 0u);
+    // Page key 274 holds control 1767 first for the ring request, then for the linear one.
+    std::vector<std::int32_t> request;
+    const auto [from, to] = dictionary.PageEntries().equal_range(274);
+    for (auto it = from; it != to; ++it) {
+        if (it->second.entry.GetId() == 1767) {
+            request.push_back(it->second.entry.GetSlot());
+        }
+    }
+    EXPECT_EQ(request, (std::vector<std::int32_t>{4623, 4628}));
+    EXPECT_EQ(dictionary.GetEntry(4628)->GetSecondName(),
+              "zuduvevarov.telecom.sonet.command.aps.switchingmode.request");
+    // The pointer adjustments that carry no values, and the SDH ones filed under no key.
+    for (int slot : {4646, 4647, 4649, 4650, 4651, 4652, 4653, 10711, 10720}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetValueList()->IsEmpty()) << slot;
+    }
+    EXPECT_EQ(PageSlots(dictionary, 99994).back(), 10722);
+    // DS0 channel families: numbered names, a family second name, ids rising by one.
+    EXPECT_EQ(dictionary.GetEntry(332)->GetName(),
+              "zuduvevarov.telecom.ds0.generator.fractionalt1.channel24");
+    EXPECT_EQ(dictionary.GetEntry(332)->GetSecondName(),
+              "zuduvevarov.telecom.ds0.generator.fractionalt1.channel");
+    EXPECT_EQ(dictionary.GetEntry(332)->GetId(), 2373);
+    EXPECT_EQ(dictionary.GetEntry(277)->GetSecondName(), dictionary.GetEntry(277)->GetName());
+    EXPECT_EQ(dictionary.GetEntry(385)->GetValueList()->FindCode("prbs2e11-1"), 15);
+    EXPECT_EQ(dictionary.GetEntry(385)->GetValueList()->FindCode("livetraffic"), -1);
+    EXPECT_EQ(dictionary.GetEntry(350)->GetValueList()->FindCode("all"), 24);
+    EXPECT_EQ(dictionary.GetEntry(346)->GetValueList()->FindCode("10"), 9);
+    EXPECT_EQ(dictionary.GetEntry(348)->GetValueList()->FindCode("1013.8hz"), 3);
+    // The overhead engine: numbered line editing rows, rule texts by position.
+    EXPECT_EQ(dictionary.GetEntry(4545)->GetName(),
+              "zuduvevarov.telecom.sonet.sequencer.lineediting.delete.line8");
+    EXPECT_EQ(dictionary.GetEntry(4547)->GetValueList()->FindCode("ifdifferent"), 4);
 }
 
 } // namespace overhead_rows_test
