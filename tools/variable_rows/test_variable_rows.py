@@ -241,7 +241,7 @@ class CallListTest(unittest.TestCase):
             saved = vr.TABLES
             vr.TABLES = folder
             try:
-                vr.write_call_list({"section": "Registration order"}, path)
+                vr.write_call_list({"section": "Registration order"}, [path])
             finally:
                 vr.TABLES = saved
             out = open(os.path.join(folder, "RegistrationOrder.cpp"), encoding="utf-8").read()

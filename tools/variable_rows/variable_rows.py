@@ -44,8 +44,10 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-TABLES = os.path.join(ROOT, "src", "variables", "tables")
-HANDLER_IDS = os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h")
+# Where the tables and the handler ids are written; a check run points them at a scratch folder.
+TABLES = os.environ.get("VARIABLE_ROWS_TABLES", os.path.join(ROOT, "src", "variables", "tables"))
+HANDLER_IDS = os.environ.get("VARIABLE_ROWS_HANDLER_IDS",
+                             os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h"))
 
 
 def fail(message):
@@ -268,8 +270,18 @@ def cpp_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def write_rows(recipe, listing):
-    section = section_lines(open(listing, encoding="utf-8").read().splitlines(), recipe["section"])
+def listing_section(listings, heading):
+    """The section of the first listing that has it."""
+    for listing in listings:
+        with open(listing, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        if any(line.startswith("# ") and line.rstrip().endswith(heading) for line in lines):
+            return section_lines(lines, heading)
+    fail("no section " + repr(heading))
+
+
+def write_rows(recipe, listings):
+    section = listing_section(listings, recipe["section"])
     rows = read_rows(section, recipe, "\n".join(section))
     operations = read_operations(section)
     vocabulary = Vocabulary()
@@ -369,13 +381,13 @@ def registered_functions():
     for file in sorted(os.listdir(TABLES)):
         if file.endswith(".h") and file != "RegistrationOrder.h":
             text = open(os.path.join(TABLES, file), encoding="utf-8").read()
-            for name in re.findall(r"void (\w+)\(RegistrationContext& context\);", text):
+            for name in re.findall(r"void (\w+)\(\s*RegistrationContext& context\);", text):
                 found[name] = file
     return found
 
 
-def write_call_list(recipe, listing):
-    section = section_lines(open(listing, encoding="utf-8").read().splitlines(), recipe["section"])
+def write_call_list(recipe, listings):
+    section = listing_section(listings, recipe["section"])
     paragraph = next((l for l in section if re.match(r"1 \w+;", l)), None)
     if paragraph is None:
         fail("no call list")
@@ -469,6 +481,7 @@ def parse_value_cell(text, named=None):
         for word, code in changed.pairs():
             words[base.codes.index(code)] = word
         return Values(words, base.codes)
+    text = strip_notes(text)
     french = {}
     m = re.search(r'\(French: ((?:"[^"]*"(?:, )?)+)\)', text)
     if m:
@@ -481,6 +494,8 @@ def parse_value_cell(text, named=None):
             fail("more French texts than values in %r" % text)
         french = {first + i: t for i, t in enumerate(texts)}
         text = before + text[m.end():]
+    # A lead-in before the list ('one value: "..." = 0') is not part of it.
+    text = re.sub(r'^[^"]*?: (?=")', "", text)
     # A note after the list ('...: a local table of ...') is not part of it.
     text = re.sub(r'(?<=[^"]): [^"]*(?:"[^"]*"[^"]*)*$', "", text)
     text = re.sub(r'(-?\d+) to (")', r"\1, ... \2", text)
@@ -497,6 +512,39 @@ def parse_value_cell(text, named=None):
         if found:
             return Values([w.strip() for w, _ in found], [int(c) for _, c in found])
     fail("cannot read values %r: name them in the recipe's \"values\"" % text)
+
+
+def strip_notes(text):
+    """Bracketed notes outside the quoted texts that name a table or a code list."""
+    out = []
+    i = 0
+    while i < len(text):
+        if text[i] == '"':
+            j = text.index('"', i + 1) + 1 if '"' in text[i + 1:] else len(text)
+            out.append(text[i:j])
+            i = j
+        elif text[i] == "(" and not text.startswith("(French:", i):
+            depth, j = 0, i
+            while j < len(text):
+                if text[j] == '"':
+                    j = text.index('"', j + 1) if '"' in text[j + 1:] else len(text)
+                elif text[j] == "(":
+                    depth += 1
+                elif text[j] == ")":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j += 1
+            note = text[i:j + 1]
+            if re.search(r"`|code list|table|not offered|item", note):
+                i = j + 1
+                continue
+            out.append(text[i])
+            i += 1
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out).strip()
 
 
 def fill_ellipsis(text, pattern, pairs):
@@ -519,7 +567,7 @@ def parse_id(text, slot):
     text = text.strip()
     if "own slot" in text or text in ("slot", "= slot"):
         return slot
-    if text in ("none", "", "-"):
+    if text in ("none", "", "-") or text.startswith("not set"):
         return 0
     m = re.match(r"(-?\d+)", text)
     if not m:
@@ -651,8 +699,10 @@ def table_rows(section_tables, spec, fn, recipe, named):
         names = quoted(raw)
         literal = names[0] if names else raw.split("(")[0].strip().strip("`")
         french = re.search(r'\(French: "([^"]*)"\)', raw)
+        for old_part, new_part in spec.get("name_replace", []):
+            literal = literal.replace(old_part, new_part)
         row = {
-            "slot": slot,
+            "slot": slot + spec.get("slot_offset", 0),
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
             "french": (spec.get("prefix", "") + french.group(1)) if french else None,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
@@ -738,8 +788,9 @@ def expand_series(spec):
                 row[key] = spec[key]
         rows.append(row)
     if "base_second" in spec:
+        # The entry before the family holds only the family's second name: id and slot stay 0.
         rows.insert(0, {"slot": spec["base"], "name": "", "second": spec["base_second"],
-                        "base": True})
+                        "id": 0, "slot_field": 0, "base": True})
     return rows
 
 
@@ -752,6 +803,18 @@ def product_rows(spec):
             rows.append({"slot": slot, "name": spec["prefix"] + item + kind})
             slot += 1
     return rows
+
+
+def operation_handler(tables, name):
+    """The handler an operation table ("Order", "Operation", "Registration function") gives."""
+    for header, body in tables:
+        handler_col = column(header, "Handler")
+        if handler_col is None:
+            continue
+        for cells_ in body:
+            if any("`%s`" % name in c for c in cells_):
+                return parse_handler(cells_[handler_col])
+    return None
 
 
 def member_functions(spec, tables, named):
@@ -789,6 +852,10 @@ def collect(recipe, section, named):
     for fn in recipe["functions"]:
         specs += member_functions(fn, tables, named) if "members" in fn else [fn]
     for fn in specs:
+        if "handler" not in fn:
+            handler = operation_handler(tables, fn.get("part_name", fn["name"]))
+            if handler:
+                fn = dict(fn, handler=handler)
         func = Func(fn["name"])
         rows = []
         for spec in fn.get("tables", []):
@@ -845,8 +912,9 @@ def collect(recipe, section, named):
                          "handler_only": True, "page": 0, "second": "none", "values": None})
         func.rows = rows
         func.language_reset = fn.get("language_reset", False)
-        for block in fn.get("pm_blocks", []):
-            func.blocks.append(block)
+        if "pm_block" in fn:
+            func.blocks.append(pm_block(section, fn.get("part_name", fn["name"]), fn["pm_block"],
+                                        fn.get("handler")))
         functions.append(func)
     return functions
 
@@ -865,7 +933,8 @@ def named_lists(section, recipe):
                     named[cells_[label_col]] = parse_value_cell(cells_[text_col], named)
     for label, spec in recipe.get("values", {}).items():
         if isinstance(spec, dict):
-            named[label] = Values(spec["words"], spec["codes"])
+            named[label] = Values(spec["words"], spec["codes"],
+                                  {int(k): v for k, v in spec.get("french", {}).items()})
         elif isinstance(spec, list):
             named[label] = Values([w for w, _ in spec], [c for _, c in spec])
         else:
@@ -912,6 +981,21 @@ def check_aliases(recipe, functions, listings):
                 if row["slot"] not in served:
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
                          % (name, aliases[name], row["slot"]))
+
+
+def check_tables(recipe, functions, section):
+    """A table the rows are derived from elsewhere (twins) must agree with them: slot, name, id."""
+    rows = {r["slot"]: r for f in functions for r in f.rows}
+    for spec in recipe.get("check_tables", []):
+        header, body = find_table(tables_of(section), spec)
+        for c in body:
+            slot = int(cell(header, c, spec["slot"]))
+            name = quoted(cell(header, c, spec["name"]))[0]
+            ident = parse_id(cell(header, c, spec["id"]), slot)
+            row = rows.get(slot)
+            if row is None or row["name"] != name or row["id"] != ident:
+                fail("slot %d: the table gives %s, id %d; the rows %s" % (
+                    slot, name, ident, (row["name"], row["id"]) if row else "nothing"))
 
 
 def summary_line(listings, name):
@@ -977,6 +1061,43 @@ PM_OFFSETS = [  # metric, offsets in G821, G826, G828, M2100, M2101 (-1: not in 
     ("FE_BBER", (-1, 16, 18, -1, 13)),
 ]
 PM_SET_INDEX = {"G821": 0, "G826": 1, "G828": 2, "M2100": 3, "M2101": 4}
+
+
+PM_STANDARDS = {"G821": "G821", "G826ISM": "G826", "G826OOSM": "G826", "G828ISM": "G828",
+                "G828OOSM": "G828", "M2100ISM": "M2100", "M2100OOSM": "M2100",
+                "M2101ISM": "M2101", "M2101OOSM": "M2101"}
+
+
+def pm_block(section, name, spec, handler):
+    """A performance block from the per-metric table that follows the line "`Name`: slots ...":
+    prefix, first slot and metric set, checked metric by metric against that table."""
+    start = next((i for i, l in enumerate(section)
+                  if l.startswith("`") and "`%s`" % name in l), None)
+    if start is None:
+        fail("no metric table for " + name)
+    tables = tables_of(section[start + 1:])
+    if not tables:
+        fail("no metric table for " + name)
+    header, body = tables[0]
+
+    def col(wanted):
+        for w in (spec.get(wanted), wanted, wanted.capitalize()):
+            if w and column(header, w) is not None:
+                return column(header, w)
+        fail("%s: no %s column in %s" % (name, wanted, header))
+
+    listed = [(int(c[col("slot")]), quoted(c[col("name")])[0]) for c in body]
+    prefix, _ = listed[0][1].rsplit(".", 1)
+    standard = prefix.rsplit(".", 1)[1]
+    if standard.upper() not in PM_STANDARDS:
+        fail("%s: no metric set for %s" % (name, standard))
+    block = {"prefix": prefix, "first": min(s for s, _ in listed),
+             "set": PM_STANDARDS[standard.upper()], "handler": spec.get("handler", handler),
+             "page": spec.get("page", 0)}
+    if sorted(pm_slots(block)) != sorted(listed):
+        fail("%s: the block's metrics differ from its table: %s" % (
+            name, sorted(set(pm_slots(block)) ^ set(listed))))
+    return block
 
 
 def pm_slots(block):
@@ -1091,18 +1212,27 @@ def add_handler_ids(constants):
 
 
 def write_functions(recipe, listings):
-    texts = [open(l, encoding="utf-8").read() for l in listings]
-    section = None
-    for text in texts:
-        if any(line.startswith("# ") and line.rstrip().endswith(recipe["section"])
-               for line in text.splitlines()):
-            section = section_lines(text.splitlines(), recipe["section"])
-            break
-    if section is None:
-        fail("no section " + repr(recipe["section"]))
+    texts = []
+    for listing in listings:
+        with open(listing, encoding="utf-8") as f:
+            texts.append(f.read())
+    # A recipe may read several sections (a family and the family its twins copy).
+    headings = recipe["section"] if isinstance(recipe["section"], list) else [recipe["section"]]
+    section = []
+    for heading in headings:
+        found = None
+        for text in texts:
+            if any(line.startswith("# ") and line.rstrip().endswith(heading)
+                   for line in text.splitlines()):
+                found = section_lines(text.splitlines(), heading)
+                break
+        if found is None:
+            fail("no section " + repr(heading))
+        section += found
     named = named_lists(section, recipe)
     functions = collect(recipe, section, named)
     check_aliases(recipe, functions, texts)
+    check_tables(recipe, functions, section)
     for func in functions:
         check_summary(recipe, func, texts)
     emit_functions(recipe, functions)
@@ -1182,9 +1312,9 @@ def main():
     if "functions" in recipe:
         write_functions(recipe, sys.argv[2:])
     elif recipe.get("call_list"):
-        write_call_list(recipe, sys.argv[2])
+        write_call_list(recipe, sys.argv[2:])
     else:
-        write_rows(recipe, sys.argv[2])
+        write_rows(recipe, sys.argv[2:])
 
 
 if __name__ == "__main__":

@@ -355,7 +355,7 @@ constexpr const char* kValues15[] = {"Quality Unknown (0000)",
                                      "Reserved (1110)",
                                      "Reserved (1110)",
                                      "Do not Use for Synchronization (1111)",
-                                     "Do not Use for Synchronization (1111)"};
+                                     "DON'T USE for Synchronization (1111)"};
 constinit const TextTable kValues15Words{"Values15Words", kValues15, TextLayout::ScriptName};
 
 // Values: Unequipped, Equipped - Non-specific , TUG-Structure, Locked TU-n, ...

@@ -79,6 +79,80 @@ constexpr Figure kSubsystem22[] = {
     {"RegisterSonetSdhStatusVariables", 30},
 };
 
+constexpr Figure kSubsystem23[] = {
+    {"RegisterE3DisruptionTimeVariables", 2},
+    {"RegisterSdhStatusDisruptionTimeE3Variables", 4},
+    {"RegisterE0TransmitSignalingVariables", 65},
+    {"RegisterE0GeneratorVariables", 15},
+    {"RegisterE0AnalyzerVariables", 8},
+    {"RegisterE0GeneratorFractionalE1Variables", 32},
+    {"RegisterE0GeneratorSupressedZeroVariables", 2},
+    {"RegisterE0AnalyzerTestpatternanalyzerVariables", 35},
+    {"RegisterE1InterfaceConfigurationVariables", 5},
+    {"RegisterE1GeneratorFramingVariables", 1},
+    {"RegisterE1GeneratorTestPatternVariables", 1},
+    {"RegisterE1GeneratorUserPatternVariables", 3},
+    {"RegisterE1GeneratorLineCodingVariables", 1},
+    {"RegisterE1Variables", 5},
+    {"RegisterE1GeneratorErrorGenerationVariables", 8},
+    {"RegisterE1PowerVariables", 3},
+    {"RegisterE1AnalyzerAutoDetectVariables", 3},
+    {"RegisterE1StartStopVariables", 5},
+    {"RegisterE1AnalyzerClockSlipsEnableVariables", 1},
+    {"RegisterSdhStatusE1StatusSlipVariables", 29},
+    {"RegisterSdhPmE1G821Variables", 14},
+    {"RegisterSdhPmE1G826IsmVariables", 17},
+    {"RegisterSdhPmE1G826OosmVariables", 17},
+    {"RegisterSdhPmE1M2100IsmVariables", 10},
+    {"RegisterSdhPmE1M2100OosmVariables", 10},
+    {"RegisterE3InterfaceConfigurationVariables", 5},
+    {"RegisterE3GeneratorFramingVariables", 1},
+    {"RegisterE3GeneratorTestPatternVariables", 1},
+    {"RegisterE3GeneratorVariables", 3},
+    {"RegisterE3Variables", 3},
+    {"RegisterE3GeneratorErrorGenerationVariables", 8},
+    {"RegisterE3PowerVariables", 3},
+    {"RegisterE3AnalyzerAutoDetectVariables", 3},
+    {"RegisterE3StartStopVariables", 5},
+    {"RegisterSpareBitsVariables", 14},
+    {"RegisterE34MuxInterfaceConfigurationVariables", 5},
+    {"RegisterE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 4},
+    {"RegisterE34GeneratorFramingVariables", 1},
+    {"RegisterE34GeneratorTestPatternVariables", 1},
+    {"RegisterE34GeneratorVariables", 3},
+    {"RegisterE34Variables", 3},
+    {"RegisterE34GeneratorErrorGenerationVariables", 8},
+    {"RegisterE34StartStopVariables", 5},
+    {"RegisterE3AnalyzerClockSlipsEnableVariables", 1},
+    {"RegisterSdhStatusE3StatusSlipVariables", 29},
+    {"RegisterSdhPmE3G821Variables", 14},
+    {"RegisterSdhPmE3G826IsmVariables", 17},
+    {"RegisterSdhPmE3G826OosmVariables", 17},
+    {"RegisterSdhPmE3M2100IsmVariables", 10},
+    {"RegisterSdhPmE3M2100OosmVariables", 10},
+    {"RegisterSdhPmE3E1G821Variables", 14},
+    {"RegisterSdhPmE3E1G826IsmVariables", 17},
+    {"RegisterSdhPmE3E1G826OosmVariables", 17},
+    {"RegisterSdhPmE3E1M2100OosmVariables", 10},
+    {"RegisterSdhPmE3E1M2100IsmVariables", 10},
+    {"RegisterE13MuxInterfaceConfigurationVariables", 9},
+    {"RegisterE13MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 16},
+    {"RegisterE13GeneratorVariables", 8},
+    {"RegisterE13StartStopVariables", 5},
+    {"RegisterE4InterfaceConfigurationVariables", 5},
+    {"RegisterE4GeneratorFramingVariables", 1},
+    {"RegisterE4GeneratorTestPatternVariables", 1},
+    {"RegisterE4GeneratorVariables", 3},
+    {"RegisterE4Variables", 3},
+    {"RegisterE4GeneratorErrorGenerationVariables", 8},
+    {"RegisterE4StartStopVariables", 5},
+    {"RegisterE4AnalyzerAutoDetectVariables", 3},
+    {"RegisterVC11MuxInterfaceConfigurationVariables", 9},
+    {"RegisterVC11MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 28},
+    {"RegisterVC12MuxInterfaceConfigurationVariables", 9},
+    {"RegisterVC12MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 21},
+};
+
 const RegistrationStep* FindStep(const char* name) {
     for (const auto& step : DictionaryRegistrationSteps()) {
         if (std::strcmp(step.name, name) == 0) {
@@ -120,6 +194,10 @@ TEST(OverheadRowsTest, SubsystemOverheadAlarmCommandRegistersItsVariables) {
     ExpectFigures(kSubsystem22, 58, 811);
 }
 
+TEST(OverheadRowsTest, SubsystemECarrierRegistersItsVariables) {
+    ExpectFigures(kSubsystem23, 71, 672);
+}
+
 TEST(OverheadRowsTest, TheWholeListBuildsWithoutProblems) {
     const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
     EXPECT_TRUE(dictionary.RegistrationProblems().empty());
@@ -127,7 +205,89 @@ TEST(OverheadRowsTest, TheWholeListBuildsWithoutProblems) {
         for (const auto& figure : kSubsystem22) {
             EXPECT_STRNE(step.name, figure.name);
         }
+        for (const auto& figure : kSubsystem23) {
+            EXPECT_STRNE(step.name, figure.name);
+        }
     }
+}
+
+// The E-carrier control registrations build in English whatever the program's language, so the
+// rows after them keep their English names in a French build; the French literals they carry are
+// never taken.
+TEST(OverheadRowsTest, AFrenchBuildFindsTheEnglishNames) {
+    const CVariableDictionary french(1, DictionaryRegistrationSteps(), {});
+    EXPECT_EQ(french.Language(), 1);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SDHStatus.Led.Frequency.Current.E1"), 11093);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SDHStatus.Led.Frequency.History.E1"), 11097);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SDHStatus.Led.Frequency.E1"), -1);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SdhStatus.Led.E1StatusSlip.Seconds"), -1);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SdhStatus.E1StatusSlip.Seconds"), 5649);
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SdhStatus.E3StatusSlip.Count"), 5832);
+    EXPECT_EQ(french.GetEntry(5764)->GetValueList()->FindCode("ext.clock"), 2);
+    EXPECT_TRUE(french.RegistrationProblems().empty());
+}
+
+TEST(OverheadRowsTest, ECarrierSpotChecks) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    EXPECT_EQ(dictionary.GetEntry(5680)->GetName(), "advancedfeature.sdhstatus.pm.e1.g821.es");
+    EXPECT_EQ(dictionary.FindSlot("AdvancedFeature.SDHStatus.PM.E3.E1.M2100ISM.FE_UAS"), 5981);
+    // The Sa bits offer their 18 pairs in order: two single bits, then the sixteen patterns.
+    const auto& sa4 = dictionary.GetEntry(5751)->GetValueList()->Pairs();
+    ASSERT_EQ(sa4.size(), 18u);
+    EXPECT_EQ(sa4[0].GetText(), "0");
+    EXPECT_EQ(sa4[1].GetText(), "1");
+    EXPECT_EQ(sa4[2].GetText(), "0000");
+    EXPECT_EQ(sa4[2].GetCode(), 0);
+    EXPECT_EQ(sa4[17].GetText(), "1111");
+    EXPECT_EQ(sa4[17].GetCode(), 15);
+    // The families' own StartStop entries: the lookup reaches the lowest slot of the name (the
+    // common one at 5404 once it lands, until then the E1 family's), never the others.
+    const int startStop = dictionary.FindSlot("zuduvevarov.telecom.startstop");
+    EXPECT_LE(startStop, 5621);
+    for (int slot : {5621, 5626, 5803, 5808, 6145, 6150}) {
+        EXPECT_EQ(dictionary.GetEntry(slot)->GetName(), "zuduvevarov.telecom.startstop") << slot;
+        EXPECT_EQ(dictionary.GetEntry(slot)->GetValueList()->FindCode("start"), 1);
+        if (slot != 5621) {
+            EXPECT_LT(startStop, slot);
+        }
+    }
+    // Slot 5631 has the automatic detection handler and no name.
+    EXPECT_TRUE(dictionary.GetEntry(5631)->GetName().empty());
+    EXPECT_EQ(dictionary.GetHandlerId(5631), dictionary.GetHandlerId(5630));
+    EXPECT_NE(dictionary.GetHandlerId(5631), handler_ids::kNone);
+    // The E4 and E3-in-E4 test pattern ends with Live Traffic at code 13.
+    for (int slot : {6122, 6065}) {
+        const auto& patterns = dictionary.GetEntry(slot)->GetValueList()->Pairs();
+        ASSERT_EQ(patterns.size(), 8u) << slot;
+        EXPECT_EQ(patterns.back().GetText(), "livetraffic");
+        EXPECT_EQ(patterns.back().GetCode(), 13);
+    }
+    // Two names on one slot pair: the lookup finds 5605, the page pair leads to 5606.
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.e1.generator.fractionnale1"), 5605);
+    // Loop-through families: a base entry with only the second name, channels pointing back.
+    const CVariableEntry& base = *dictionary.GetEntry(10644);
+    EXPECT_TRUE(base.GetName().empty());
+    EXPECT_EQ(base.GetSecondName(),
+              "zuduvevarov.telecom.vc12.muxinterfaceconfiguration.individuallevelloopthrough");
+    EXPECT_EQ(base.GetId(), 0);
+    EXPECT_EQ(dictionary.GetEntry(10645)->GetSlot(), 10644);
+    EXPECT_EQ(dictionary.GetEntry(10630)->GetSlot(), 10629);
+    EXPECT_TRUE(dictionary.GetEntry(6021)->GetSecondName().empty());
+    EXPECT_EQ(dictionary.GetEntry(6048)->GetSlot(), 6047);
+    EXPECT_EQ(dictionary.GetEntry(6048)->GetId(), 5);
+    // Selected timeslot pairs: group g, tributary t at 21 + 7(t - 1) + (g - 1).
+    EXPECT_EQ(dictionary.GetEntry(10639)->GetValueList()->FindCode("7-3"), 41);
+    EXPECT_EQ(dictionary.GetEntry(10597)->GetValueList()->FindCode("7-1"), 34);
+    EXPECT_EQ(dictionary.GetEntry(5997)->GetValueList()->FindCode("2-1"), 20);
+    EXPECT_EQ(dictionary.GetEntry(10640)->GetValueList()->FindCode("timeslot#22"), -1);
+    EXPECT_EQ(dictionary.GetEntry(10640)->GetValueList()->FindCode("[variable]"), 28);
+    // The E1 send error offers on with code 1.
+    EXPECT_EQ(dictionary.GetEntry(5615)->GetValueList()->FindCode("on"), 1);
+    // E0: channel entries on one grid control, the first of them found by the recorder.
+    EXPECT_EQ(dictionary.GetEntry(5470)->GetId(), 2698);
+    EXPECT_EQ(dictionary.GetEntry(5471)->GetId(), 2698);
+    EXPECT_EQ(dictionary.GetEntry(5502)->GetId(), 2948);
+    EXPECT_EQ(dictionary.GetEntry(5437)->GetValueList()->FindCode("all"), 32);
 }
 
 std::vector<std::int32_t> PageSlots(const CVariableDictionary& dictionary, int key) {
