@@ -125,10 +125,38 @@ class ValueCellTest(unittest.TestCase):
             ('"[variable]"', Values(["[variable]"], [0])),
             ("on/off", named["on/off"]),
             ("none", None),
+            ('"1" = 0, "2" = 1, ... "10" = 9 (code list 0 to 9, `OneToTenTexts`)',
+             Values([str(n) for n in range(1, 11)], list(range(10)))),
+            ('"1" = 0 to "24" = 23, "all" = 24',
+             Values([str(n) for n in range(1, 25)] + ["all"], list(range(25)))),
+            ('"Null Channel" = 0, "1" = 1, ... "3" = 3, "Extra" = 4',
+             Values(["Null Channel", "1", "2", "3", "Extra"], [0, 1, 2, 3, 4])),
+            ('"Internal" = 0, "Ext. Clock" = 2 (table `T`; its item "[variable]" is not offered)',
+             Values(["Internal", "Ext. Clock"], [0, 2])),
+            ('"on" = 1 (shared code list [1], `OnTexts`: the text of position 0 with code 1)',
+             Values(["on"], [1])),
+            ('one value: "errorrategenerationvalue" = 0 (item 0 of `ErrorRateValueTexts`)',
+             Values(["errorrategenerationvalue"], [0])),
+            ('"0" = 0, "1" = 1: a local table of the numbers written with "%d"',
+             Values(["0", "1"], [0, 1])),
+            ('"RS B1 (Bip)" = 0, "BPV" = 1', Values(["RS B1 (Bip)", "BPV"], [0, 1])),
+            ('as on/off, but "no" = 0', Values(["no", "on"], [0, 1])),
+            ("the list stays empty", None),
         ]
         for text, expect in cases:
             with self.subTest(text=text):
                 self.assertEqual(vr.parse_value_cell(text, named), expect)
+
+    def test_french_texts_follow_the_english_ones(self):
+        one = vr.parse_value_cell('"Quality" = 0, "Do not Use" = 1 (French: "DON\'T USE")')
+        self.assertEqual(one.words, ["Quality", "Do not Use"])
+        self.assertEqual(one.french, {1: "DON'T USE"})
+        every = vr.parse_value_cell('"Don\'t use" = 1, "If equal" = 2 (French: "Aucun", "Si egale")')
+        self.assertEqual(every.french, {0: "Aucun", 1: "Si egale"})
+
+    def test_a_gap_between_texts_out_of_step_is_refused(self):
+        self.assertIn("no numbers in step",
+                      refusal(self, lambda: vr.parse_value_cell('"000" = 0 ... "111" = 7')))
 
     def test_a_word_without_code_or_name_is_refused(self):
         self.assertIn("cannot read values", refusal(self, lambda: vr.parse_value_cell('"off", "on"')))
@@ -141,7 +169,8 @@ class ValueCellTest(unittest.TestCase):
 class CellTest(unittest.TestCase):
     def test_id_cells(self):
         for text, expect in [("2549", 2549), ('2549, "Default" button', 2549),
-                             ("its own slot", 77), ("none", 0)]:
+                             ("its own slot", 77), ("none", 0), ("4613: \"Clock\" combo", 4613),
+                             ("not set: keeps the constructor's 0", 0)]:
             with self.subTest(text=text):
                 self.assertEqual(vr.parse_id(text, 77), expect)
 
@@ -229,6 +258,133 @@ class ConverterTest(unittest.TestCase):
             out = listing.run([alias], aliases={"TransmitVariableHandler": "FixTransmitVariableHandler"})
             self.assertIn(".handler = kFixTransmitVariable", out)
             self.assertNotIn("kTransmitVariable", listing.handler_ids())
+
+
+SHAPES = textwrap.dedent('''\
+    # Part 1: Fixture shapes
+
+    | slot | name | control id | value list |
+    |---|---|---|---|
+    | 4521 | "Seq.Add" | 1225 | bytes |
+    | 4522 to 4524 | "Seq.Edit.Line1" to "Seq.Edit.Line3" | 1226 | bytes |
+
+    | slot | name | control id | values | effect |
+    |---|---|---|---|---|
+    | 309-311 | "Gen.Channel" + n, second name "Zuduvevarov.Gen.Channel" | 2350-2352 (2349 + n) | on | x |
+    | 356-357 | "Ana.Channel" + n | 3158 for all 2 | on | x |
+
+    | slot | name (after "P.") | field |
+    |---|---|---|
+    | 11104 to 11105 | Led.stm1.In, Led.stm4.In | byte 7 |
+
+    | slots (Test 1, Test 2) | item | field |
+    |---|---|---|
+    | 11115, 11121 | DelayLast.Msecs | x |
+
+    E1, group word "E1", record `R`:
+
+    | item | kind | current LED | history LED | count | seconds |
+    |---|---|---|---|---|---|
+    | LOS | Alarm | 10813 / 4 | 10815 / 20 | - | 10818 / 60 |
+    | CV | Error | 10814 / 15 | 10816 / 31 | 10817 / 40 | 10819 / 104 |
+
+    | slot | item | entry control id | value list (text = code) |
+    |---|---|---|---|
+    | first | "Value" | 4849 | "keyboard" = 0 |
+    | first + 1 | "EnableDisable" | its own slot | "on" = 0, "off" = 1 |
+
+    | interface | interface word | registration | slots | page key |
+    |---|---|---|---|---|
+    | DS1 | "Ds1" | `RegisterFixDs1Variables` | 413-414 | 97014 |
+    | DS3 | "Ds3" | `RegisterFixDs3Variables` | 772-773 | 97015 |
+
+    `RegisterFixPmVariables`: slots 5926-5935 (10 variables)
+
+    | Slot | Name |
+    |---|---|
+    | 5926 | "P.M2100ISM.ES" |
+    | 5927 | "P.M2100ISM.SES" |
+    | 5928 | "P.M2100ISM.UAS" |
+    | 5929 | "P.M2100ISM.ESR" |
+    | 5930 | "P.M2100ISM.SESR" |
+    | 5931 | "P.M2100ISM.FE_ES" |
+    | 5932 | "P.M2100ISM.FE_SES" |
+    | 5933 | "P.M2100ISM.FE_UAS" |
+    | 5934 | "P.M2100ISM.FE_ESR" |
+    | 5935 | "P.M2100ISM.FE_SESR" |
+
+    `RegisterFixBadPmVariables`: slots 6000-6001
+
+    | Slot | Name |
+    |---|---|
+    | 6000 | "Q.M2100ISM.ES" |
+    | 6002 | "Q.M2100ISM.SES" |
+    ''')
+
+
+class ShapesTest(unittest.TestCase):
+    def rows(self, fn):
+        named = {"bytes": Values(["byteselector"], [0]), "on": Values(["on"], [0])}
+        section = SHAPES.splitlines()
+        funcs = vr.collect({"functions": [dict({"name": "RegisterFix"}, **fn)]}, section, named)
+        return funcs
+
+    def test_numbered_rows_give_one_row_per_slot(self):
+        rows = self.rows({"tables": [{"match": ["slot", "name", "control id", "value list"],
+                                      "slot": "slot", "name": "name", "id": "control id",
+                                      "values": "value list"}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"], r["id"]) for r in rows],
+                         [(4521, "Seq.Add", 1225), (4522, "Seq.Edit.Line1", 1226),
+                          (4523, "Seq.Edit.Line2", 1226), (4524, "Seq.Edit.Line3", 1226)])
+
+    def test_channel_families_number_names_and_ids(self):
+        rows = self.rows({"tables": [{"match": ["slot", "name", "control id", "values", "effect"],
+                                      "slot": "slot", "name": "name", "id": "control id",
+                                      "values": "values"}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"], r["id"], r["second"]) for r in rows],
+                         [(309, "Gen.Channel1", 2350, "Zuduvevarov.Gen.Channel"),
+                          (310, "Gen.Channel2", 2351, "Zuduvevarov.Gen.Channel"),
+                          (311, "Gen.Channel3", 2352, "Zuduvevarov.Gen.Channel"),
+                          (356, "Ana.Channel1", 3158, "same"), (357, "Ana.Channel2", 3158, "same")])
+
+    def test_listed_names_and_prefixed_slots(self):
+        rows = self.rows({"tables": [
+            {"match": ["slot", "name (after"], "slot": "slot", "name": "name (after", "prefix": "P."},
+            {"match": ["slots (Test 1, Test 2)"], "slot": "slots (Test 1, Test 2)", "name": "item",
+             "prefix": "P.", "slot_prefixes": ["T1.", "T2."]}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"]) for r in rows],
+                         [(11104, "P.Led.stm1.In"), (11105, "P.Led.stm4.In"),
+                          (11115, "P.T1.DelayLast.Msecs"), (11121, "P.T2.DelayLast.Msecs")])
+
+    def test_status_groups_name_leds_counts_and_seconds(self):
+        rows = self.rows({"status_groups": [{"prefix": "S.", "copies": [
+            {"group": "E9", "from": "E1", "offset": 100}]}], "order": "slot"})[0].rows
+        names = {r["slot"]: r["name"] for r in rows}
+        self.assertEqual(names[10813], "S.Led.E1Alarm.LOS.Current")
+        self.assertEqual(names[10816], "S.Led.E1Error.CV.History")
+        self.assertEqual(names[10817], "S.E1Error.CV.Count")
+        self.assertEqual(names[10818], "S.E1Alarm.LOS.Second")
+        self.assertEqual(names[10917], "S.E9Error.CV.Count")
+        self.assertEqual(len(rows), 14)
+
+    def test_member_times_template(self):
+        funcs = self.rows({"members": {"match": ["interface", "interface word"]},
+                           "template": {"match": ["slot", "item", "entry control id"]},
+                           "word": "interface word", "function": "registration",
+                           "slots": "slots", "page": "page key", "slot": "slot", "item": "item",
+                           "id": "entry control id", "values": "value list (text = code)",
+                           "prefix": "Z.{word}.FrequencyOffset.", "handler": "FixVariableHandler"})
+        self.assertEqual([f.name for f in funcs], ["RegisterFixDs1Variables", "RegisterFixDs3Variables"])
+        self.assertEqual([(r["slot"], r["name"], r["id"], r["page"]) for r in funcs[1].rows],
+                         [(772, "Z.Ds3.FrequencyOffset.Value", 4849, 97015),
+                          (773, "Z.Ds3.FrequencyOffset.EnableDisable", 773, 97015)])
+
+    def test_pm_blocks_are_checked_against_their_metric_tables(self):
+        section = SHAPES.splitlines()
+        block = vr.pm_block(section, "RegisterFixPmVariables", {"page": 295}, "FixVariableHandler")
+        self.assertEqual((block["prefix"], block["first"], block["set"]), ("P.M2100ISM", 5926, "M2100"))
+        self.assertIn("differ from its table",
+                      refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
 
 
 class CallListTest(unittest.TestCase):

@@ -464,7 +464,8 @@ def parse_value_cell(text, named=None):
     bare = text.strip('"')
     if text in ("none", "", "-") or text.startswith("none ") or "stays empty" in text:
         return None
-    m = re.fullmatch(r'"?(-?\d+)"?(?: = -?\d+)? \.\.\. "?(-?\d+)"?(?: = -?\d+)?', text)
+    # A run without codes ('"1" ... "50"'); with codes it is read as pairs and its gap filled.
+    m = re.fullmatch(r'"?(-?\d+)"? \.\.\. "?(-?\d+)"?', text)
     if m:
         return number_run(int(m.group(1)), int(m.group(2)))
     m = re.fullmatch(r"(-?\d+) to (-?\d+)", text)
