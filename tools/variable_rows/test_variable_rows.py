@@ -387,6 +387,29 @@ class ShapesTest(unittest.TestCase):
                       refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
 
 
+class TextTablesTest(unittest.TestCase):
+    def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
+        texts = vr.TextTables()
+        words = ["1-byte", "16-bytes", "64-bytes"]
+        self.assertIn("fit several text tables", refusal(self, lambda: texts.find(words)))
+        self.assertEqual(texts.find(words, "g_strTraceLengths"), "g_strTraceLengths")
+        self.assertTrue(texts.headers["g_strTraceLengths"].startswith("src/text/"))
+        self.assertIsNone(texts.find(["no", "such", "words"]))
+
+
+class ChunksTest(unittest.TestCase):
+    def test_numbered_runs_leave_the_plain_rows_around_them_in_order(self):
+        def row(slot, name, ident, **kw):
+            return dict({"slot": slot, "name": name, "id": ident, "second": "same", "page": 5}, **kw)
+        rows = [row(10, "A.Default", 1)] + [row(10 + k, "A.Line%d" % k, 7) for k in range(1, 4)] + \
+            [row(20, "B.Ch1", 30), row(21, "B.Ch2", 31)] + \
+            [row(30 + k, "C.Ch%d" % k, 40 + k, second="C.Ch") for k in range(1, 4)] + \
+            [row(34, "C.Ch4", 44, second="other")]
+        kinds = [(kind, [r["slot"] for r in part]) for kind, part in vr.chunks(rows)]
+        self.assertEqual(kinds, [("plain", [10]), ("numbered", [11, 12, 13]), ("plain", [20, 21]),
+                                 ("numbered", [31, 32, 33]), ("plain", [34])])
+
+
 class CallListTest(unittest.TestCase):
     def test_again_mark_is_kept(self):
         folder = tempfile.mkdtemp()

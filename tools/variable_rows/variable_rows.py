@@ -158,6 +158,41 @@ class Vocabulary:
         return names[0] if names else None
 
 
+class TextTables:
+    """The constant tables of src/text by their English words, with the header that declares each."""
+
+    def __init__(self):
+        folder = os.path.join(ROOT, "src", "text")
+        self.tables = {}
+        self.headers = {}
+        for file in sorted(os.listdir(folder)):
+            if not file.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file), encoding="utf-8") as f:
+                source = f.read()
+            arrays = {}
+            for m in re.finditer(r"constexpr const char\* (k\w+)\[\] = \{(.*?)\};", source, re.S):
+                arrays[m.group(1)] = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(2))
+            pattern = r"TextTable (g_str\w+)\{\s*\"[^\"]*\",\s*\w+::(k\w+),\s*TextLayout::(\w+)\}"
+            for m in re.finditer(pattern, source):
+                items = arrays.get(m.group(2))
+                if items is None or m.group(3) == "NamingRows":
+                    continue
+                english = items[0::2] if m.group(3) in ("Bilingual", "ScriptName") else items
+                words = tuple(w.replace(" ", "").lower() for w in english)
+                self.tables.setdefault(words, []).append(m.group(1))
+                self.headers[m.group(1)] = "src/text/" + file[:-len(".cpp")] + ".h"
+
+    def find(self, words, chosen=None):
+        names = self.tables.get(tuple(words), [])
+        if chosen in names:
+            return chosen
+        if len(names) > 1:
+            fail("value words %s fit several text tables: %s; choose one in \"text_tables\""
+                 % (list(words), names))
+        return names[0] if names else None
+
+
 def handler_ids():
     return set(re.findall(r"HandlerId (k\w+) =", open(HANDLER_IDS, encoding="utf-8").read()))
 
@@ -1116,6 +1151,8 @@ class Emitter:
         self.vocabulary = vocabulary
         self.known_ids = known_ids
         self.code_lists = {}
+        self.texts = TextTables()
+        self.includes = set()
         self.local_tables = []  # [words, name]; rows name them by index until the end
         self.french = {}
         self.new_ids = []
@@ -1127,9 +1164,17 @@ class Emitter:
             self.new_ids.append(constant)
         return constant
 
-    def table(self, words, local=False):
-        found = None if local else self.vocabulary.find([w.replace(" ", "").lower() for w in words])
+    def table(self, words, local=False, slot=None):
+        normal = [w.replace(" ", "").lower() for w in words]
+        found = None if local else self.vocabulary.find(normal)
         if found:
+            return found
+        # Where several text tables hold the words, the recipe names the one a slot or the words take.
+        choices = self.recipe.get("text_tables", {})
+        chosen = choices.get(str(slot), choices.get(",".join(normal)))
+        found = None if local else self.texts.find(normal, chosen)
+        if found:
+            self.includes.add(self.texts.headers[found])
             return found
         key = tuple(words)
         names = self.recipe.get("table_names", {})
@@ -1170,6 +1215,25 @@ class Emitter:
             fields.append(".id = %d" % row["id"])
         if "slot_field" in row and row["slot_field"] != row["slot"]:
             fields.append(".slotField = %d" % row["slot_field"])
+        fields += self.shared_fields(row)
+        return "    {" + ",\n     ".join(fields) + "},"
+
+    def numbered(self, run):
+        """A NumberedRow for a run of rows that differ only by their number."""
+        first = run[0]
+        step = run[1]["id"] - first["id"]
+        fields = [".literal = " + cpp_string(first["name"][:-1]), ".firstSlot = %d" % first["slot"],
+                  ".count = %d" % len(run), ".id = %d" % first["id"]]
+        if step:
+            fields.append(".idStep = %d" % step)
+        offset = first.get("slot_field", first["slot"]) - first["slot"]
+        if offset:
+            fields.append(".slotFieldOffset = %d" % offset)
+        fields += self.shared_fields(first)
+        return "    {" + ",\n     ".join(fields) + "},"
+
+    def shared_fields(self, row):
+        fields = []
         second = row.get("second", "none")
         if second == "same":
             fields.append(".second = SecondName::SameAsName")
@@ -1181,7 +1245,7 @@ class Emitter:
                 self.french[tuple(values.words)] = values.french
                 fields.append(".table = &" + self.table(values.words, local=True))
             else:
-                fields.append(".table = &" + self.table(values.words))
+                fields.append(".table = &" + self.table(values.words, slot=row["slot"]))
             if values.codes == [0]:
                 fields += [".codes = ValueCodes::Shared", ".codeList = kSingleZeroList"]
             else:
@@ -1190,7 +1254,52 @@ class Emitter:
             fields.append(".handler = " + self.handler(row["handler"]))
         if row.get("page"):
             fields.append(".pageKey = %d" % row["page"])
-        return "    {" + ",\n     ".join(fields) + "},"
+        return fields
+
+
+def same_but_number(a, b):
+    keys = ("second", "values", "handler", "page", "french")
+    return all(a.get(k) == b.get(k) for k in keys) and \
+        a.get("slot_field", a["slot"]) - a["slot"] == b.get("slot_field", b["slot"]) - b["slot"]
+
+
+def chunks(rows):
+    """Rows in order, runs of three or more numbered rows (the literal followed by 1, 2, ...,
+    slots and ids in step, every other field equal) apart from the plain rows around them."""
+    out = []
+    plain = []
+    i = 0
+    while i < len(rows):
+        first = rows[i]
+        run = [first]
+        if first.get("name", "").endswith("1") and not first.get("base"):
+            literal = first["name"][:-1]
+            step = None
+            j = i + 1
+            while j < len(rows):
+                row, k = rows[j], len(run) + 1
+                if row.get("name") != literal + str(k) or row["slot"] != first["slot"] + k - 1 \
+                        or not same_but_number(first, row):
+                    break
+                delta = row["id"] - run[-1]["id"]
+                if step is None and delta in (0, 1):
+                    step = delta
+                if delta != step:
+                    break
+                run.append(row)
+                j += 1
+        if len(run) >= 3:
+            if plain:
+                out.append(("plain", plain))
+                plain = []
+            out.append(("numbered", run))
+            i += len(run)
+        else:
+            plain.append(first)
+            i += 1
+    if plain:
+        out.append(("plain", plain))
+    return out
 
 
 def add_handler_ids(constants):
@@ -1247,10 +1356,22 @@ def emit_functions(recipe, functions):
     for func in functions:
         short = func.name[len("Register"):]
         body = []
-        if func.rows:
-            lines = [emitter.row(r) for r in func.rows]
-            blocks.append("constexpr PlainRow k%sRows[] = {\n%s\n};" % (short, "\n".join(lines)))
-            body.append("    context.RegisterRows(%s::k%sRows);" % (namespace, short))
+        plain_arrays = 0
+        numbered = []
+        for kind, rows in chunks(func.rows):
+            if kind == "numbered":
+                body.append("    context.RegisterNumbered(%s::k%sNumbered[%d]);"
+                            % (namespace, short, len(numbered)))
+                numbered.append(emitter.numbered(rows))
+                continue
+            plain_arrays += 1
+            array = "k%sRows%s" % (short, "" if plain_arrays == 1 else plain_arrays)
+            lines = [emitter.row(r) for r in rows]
+            blocks.append("constexpr PlainRow %s[] = {\n%s\n};" % (array, "\n".join(lines)))
+            body.append("    context.RegisterRows(%s::%s);" % (namespace, array))
+        if numbered:
+            blocks.append("constexpr NumberedRow k%sNumbered[] = {\n%s\n};"
+                          % (short, "\n".join(numbered)))
         for b in func.blocks:
             body.append('    context.RegisterPmBlock({"%s", %d, PmMetricSet::%s, handler_ids::%s, %d});'
                         % (b["prefix"], b["first"], b["set"], emitter.handler(b["handler"]),
@@ -1262,8 +1383,9 @@ def emit_functions(recipe, functions):
     add_handler_ids(emitter.new_ids)
 
     out = ['#include "src/variables/tables/%s.h"' % base, ""]
-    out += ['#include "src/macro/values/ScriptVocabulary.h"',
-            '#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
+    out += ['#include "src/macro/values/ScriptVocabulary.h"']
+    out += ['#include "%s"' % h for h in sorted(emitter.includes)]
+    out += ['#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
     out.append("// Written by tools/variable_rows from a variable table listing: change the listing or")
     out.append("// the recipe and run the tool again rather than editing these rows.")
     out += ["", "namespace %s {" % namespace, "", "using namespace script_vocabulary;",

@@ -243,3 +243,23 @@ void RegistrationContext::RegisterSeries(const SeriesRow& series) {
         }
     }
 }
+
+void RegistrationContext::RegisterNumbered(const NumberedRow& family) {
+    for (std::int32_t k = 1; k <= family.count; ++k) {
+        const std::string name = std::string(family.literal) + std::to_string(k);
+        PlainRow row;
+        row.slot = family.firstSlot + k - 1;
+        row.name = name.c_str();
+        row.id = family.id + (k - 1) * family.idStep;
+        row.slotField = row.slot + family.slotFieldOffset;
+        row.second = family.second;
+        row.secondName = family.secondName;
+        row.table = family.table;
+        row.codes = family.codes;
+        row.codeList = family.codeList;
+        row.ownCodes = family.ownCodes;
+        row.handler = family.handler;
+        row.pageKey = family.pageKey;
+        RegisterRow(row);
+    }
+}

@@ -76,6 +76,26 @@ struct SeriesRow {
     std::int32_t pageKey = 0;
 };
 
+// A numbered family written out as rows: number k (1 to count) lives at firstSlot + k - 1, is named
+// the literal followed by k, carries the id id + (k - 1) * idStep and the slot field of its slot
+// plus slotFieldOffset; every other field is the same for all its numbers, as in a PlainRow.
+struct NumberedRow {
+    const char* literal = "";
+    std::int32_t firstSlot = 0;
+    std::int32_t count = 0;
+    std::int32_t id = 0;
+    std::int32_t idStep = 0;
+    std::int32_t slotFieldOffset = 0;
+    SecondName second = SecondName::None;
+    const char* secondName = nullptr;
+    const TextTable* table = nullptr;
+    ValueCodes codes = ValueCodes::None;
+    std::int32_t codeList = 0;
+    std::span<const std::int32_t> ownCodes = {};
+    HandlerId handler = handler_ids::kNone;
+    std::int32_t pageKey = 0;
+};
+
 // Write access to a dictionary while it is built, and the checks of what is written.
 class RegistrationContext {
 public:
@@ -100,6 +120,8 @@ public:
     // one value "[variable]", a page-map pair and the handler.
     void RegisterPmBlock(const PmBlockRow& block);
     void RegisterSeries(const SeriesRow& series);
+    // Registers every number of the family in order, each as its own row.
+    void RegisterNumbered(const NumberedRow& family);
     // A slot that a later row may write again without it being reported.
     void AllowRewrite(std::int32_t slot) { m_rewritable.insert(slot); }
 

@@ -1,6 +1,7 @@
 #include "src/variables/tables/E13GeneratorRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E13MuxTexts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -23,10 +24,6 @@ constexpr std::int32_t kCodes1To50_50[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  1
                                            40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
 constexpr std::int32_t kCodes1_0[] = {1, 0};
 
-// Values: CV, FAS (E3), FAS (E2).
-constexpr const char* kValues1[] = {"CV", "CV", "FAS (E3)", "FAS (E3)", "FAS (E2)", "FAS (E2)"};
-constinit const TextTable kValues1Words{"Values1Words", kValues1, TextLayout::ScriptName};
-
 // Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, ...
 constexpr const char* kNumbers[] = {
     "1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",  "6",  "6",  "7",  "7",  "8",
@@ -45,10 +42,10 @@ constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
 
 // Values: AIS (E3), LOF (E3), RAI (E3), LOS, LOF (E2), RAI (E2), AIS (E2).
-constexpr const char* kValues4[] = {"AIS (E3)", "AIS (E3)", "LOF (E3)", "LOF (E3)", "RAI (E3)",
+constexpr const char* kValues3[] = {"AIS (E3)", "AIS (E3)", "LOF (E3)", "LOF (E3)", "RAI (E3)",
                                     "RAI (E3)", "LOS",      "LOS",      "LOF (E2)", "LOF (E2)",
                                     "RAI (E2)", "RAI (E2)", "AIS (E2)", "AIS (E2)"};
-constinit const TextTable kValues4Words{"Values4Words", kValues4, TextLayout::ScriptName};
+constinit const TextTable kValues3Words{"Values3Words", kValues3, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -58,7 +55,7 @@ constexpr PlainRow kE13GeneratorVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.e13.Generator.ManualErrorGeneration.ErrorType",
      .id = 2619,
      .second = SecondName::SameAsName,
-     .table = &kValues1Words,
+     .table = &g_strE13ManualErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE13GeneratorVariable,
@@ -76,7 +73,7 @@ constexpr PlainRow kE13GeneratorVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.e13.Generator.ErrorGeneration.ErrorRateGenerationType",
      .id = 3027,
      .second = SecondName::SameAsName,
-     .table = &kValues1Words,
+     .table = &g_strE13ErrorRateTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE13GeneratorVariable,
@@ -94,7 +91,7 @@ constexpr PlainRow kE13GeneratorVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.e13.Generator.ErrorGeneration.AlarmGenerationType",
      .id = 2624,
      .second = SecondName::SameAsName,
-     .table = &kValues4Words,
+     .table = &kValues3Words,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4_5_6,
      .handler = kE13GeneratorVariable,

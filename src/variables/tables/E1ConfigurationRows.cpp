@@ -1,6 +1,7 @@
 #include "src/variables/tables/E1ConfigurationRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E1Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -32,29 +33,15 @@ constexpr const char* kE1ClockModes[] = {"Internal",   "Internal",   "Loop Timed
 constinit const TextTable kE1ClockModesWords{"E1ClockModesWords", kE1ClockModes,
                                              TextLayout::ScriptName};
 
-// Values: Bridge, Term, Monitor.
-constexpr const char* kValues2[] = {"Bridge", "Bridge", "Term", "Term", "Monitor", "Monitor"};
-constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
-
-// Values: NORMAL, HIGH.
-constexpr const char* kValues3[] = {"NORMAL", "NORMAL", "HIGH", "HIGH"};
-constinit const TextTable kValues3Words{"Values3Words", kValues3, TextLayout::ScriptName};
-
-// Values: Unframed, PCM30, PCM31, PCM30 CRC-4, PCM31 CRC-4.
-constexpr const char* kValues4[] = {"Unframed",    "Unframed",   "PCM30",       "PCM30",
-                                    "PCM31",       "PCM31",      "PCM30 CRC-4", "PCM30 CRC-4",
-                                    "PCM31 CRC-4", "PCM31 CRC-4"};
-constinit const TextTable kValues4Words{"Values4Words", kValues4, TextLayout::ScriptName};
-
 // Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, PRBS 2E11-1, PRBS 2E9-1, PRBS 2E7-1, ...
-constexpr const char* kValues5[] = {
+constexpr const char* kValues2[] = {
     "PRBS 2E23-1",  "PRBS 2E23-1",  "PRBS 2E20-1",  "PRBS 2E20-1", "PRBS 2E15-1", "PRBS 2E15-1",
     "PRBS 2E11-1",  "PRBS 2E11-1",  "PRBS 2E9-1",   "PRBS 2E9-1",  "PRBS 2E7-1",  "PRBS 2E7-1",
     "PRBS 2E6-1",   "PRBS 2E6-1",   "1100",         "1100",        "1010",        "1010",
     "1111",         "1111",         "0000",         "0000",        "QRSS",        "QRSS",
     "1in8",         "1in8",         "1in16",        "1in16",       "3in24",       "3in24",
     "User Pattern", "User Pattern", "Live Traffic", "Live Traffic"};
-constinit const TextTable kValues5Words{"Values5Words", kValues5, TextLayout::ScriptName};
+constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
 
 // Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, ...
 constexpr const char* kNumbers[] = {
@@ -67,21 +54,6 @@ constexpr const char* kNumbers[] = {
     "46", "46", "47", "47", "48", "48", "49", "49", "50", "50"};
 constinit const TextTable kNumbersWords{"NumbersWords", kNumbers, TextLayout::ScriptName};
 
-// Values: AMI, HDB3.
-constexpr const char* kValues7[] = {"AMI", "AMI", "HDB3", "HDB3"};
-constinit const TextTable kValues7Words{"Values7Words", kValues7, TextLayout::ScriptName};
-
-// Values: Bit Error, FAS, CV, Bit Error + CV, CRC-4, E-bit.
-constexpr const char* kValues8[] = {
-    "Bit Error",      "Bit Error",      "FAS",   "FAS",   "CV",    "CV",
-    "Bit Error + CV", "Bit Error + CV", "CRC-4", "CRC-4", "E-bit", "E-bit"};
-constinit const TextTable kValues8Words{"Values8Words", kValues8, TextLayout::ScriptName};
-
-// Values: Bit Error, CV, FAS, CRC-4, E-bit.
-constexpr const char* kValues9[] = {"Bit Error", "Bit Error", "CV",    "CV",    "FAS",
-                                    "FAS",       "CRC-4",     "CRC-4", "E-bit", "E-bit"};
-constinit const TextTable kValues9Words{"Values9Words", kValues9, TextLayout::ScriptName};
-
 // Values: errorrategenerationvalue.
 constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
                                                      "errorrategenerationvalue"};
@@ -89,8 +61,8 @@ constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
 
 // Values: LOF, AIS, RAI.
-constexpr const char* kValues11[] = {"LOF", "LOF", "AIS", "AIS", "RAI", "RAI"};
-constinit const TextTable kValues11Words{"Values11Words", kValues11, TextLayout::ScriptName};
+constexpr const char* kValues5[] = {"LOF", "LOF", "AIS", "AIS", "RAI", "RAI"};
+constinit const TextTable kValues5Words{"Values5Words", kValues5, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -109,7 +81,7 @@ constexpr PlainRow kE1InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.InterfaceConfiguration.RxTermination",
      .id = 2557,
      .second = SecondName::SameAsName,
-     .table = &kValues2Words,
+     .table = &g_strE1RxTermination,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE1InterfaceConfigurationVariable,
@@ -118,7 +90,7 @@ constexpr PlainRow kE1InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.InterfaceConfiguration.LBO",
      .id = 2559,
      .second = SecondName::SameAsName,
-     .table = &kValues3Words,
+     .table = &g_strE1Lbo,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE1InterfaceConfigurationVariable,
@@ -147,7 +119,7 @@ constexpr PlainRow kE1GeneratorFramingVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.Framing",
      .id = 2521,
      .second = SecondName::SameAsName,
-     .table = &kValues4Words,
+     .table = &g_strE1Framing,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4,
      .handler = kE1GeneratorFramingVariable,
@@ -158,7 +130,7 @@ constexpr PlainRow kE1GeneratorTestPatternVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.TestPattern",
      .id = 2522,
      .second = SecondName::SameAsName,
-     .table = &kValues5Words,
+     .table = &kValues2Words,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0To16_17,
      .handler = kE1GeneratorTestPatternVariable,
@@ -198,7 +170,7 @@ constexpr PlainRow kE1GeneratorLineCodingVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.LineCoding",
      .id = 2524,
      .second = SecondName::SameAsName,
-     .table = &kValues7Words,
+     .table = &g_strE1LineCoding,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE1GeneratorLineCodingVariable,
@@ -256,7 +228,7 @@ constexpr PlainRow kE1GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.ManualErrorGeneration.ErrorType",
      .id = 2537,
      .second = SecondName::SameAsName,
-     .table = &kValues8Words,
+     .table = &g_strE1ErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4_5,
      .handler = kE1GeneratorErrorVariable,
@@ -274,7 +246,7 @@ constexpr PlainRow kE1GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.ErrorGeneration.ErrorRateGenerationType",
      .id = 2543,
      .second = SecondName::SameAsName,
-     .table = &kValues9Words,
+     .table = &g_strE1RateErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4,
      .handler = kE1GeneratorErrorVariable,
@@ -292,7 +264,7 @@ constexpr PlainRow kE1GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E1.Generator.ErrorGeneration.AlarmGenerationType",
      .id = 2545,
      .second = SecondName::SameAsName,
-     .table = &kValues11Words,
+     .table = &kValues5Words,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE1GeneratorErrorVariable,

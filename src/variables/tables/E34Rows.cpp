@@ -1,6 +1,8 @@
 #include "src/variables/tables/E34Rows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E13MuxTexts.h"
+#include "src/text/E4E0Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -37,16 +39,6 @@ constexpr const char* kNumbers[] = {
     "46", "46", "47", "47", "48", "48", "49", "49", "50", "50"};
 constinit const TextTable kNumbersWords{"NumbersWords", kNumbers, TextLayout::ScriptName};
 
-// Values: All Ones Unframed (AIS), All Zeros Unframed, Duplicate of Used Timeslot.
-constexpr const char* kValues2[] = {"All Ones Unframed (AIS)",    "All Ones Unframed (AIS)",
-                                    "All Zeros Unframed",         "All Zeros Unframed",
-                                    "Duplicate of Used Timeslot", "Duplicate of Used Timeslot"};
-constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
-
-// Values: Unframed, Framed.
-constexpr const char* kValues3[] = {"Unframed", "Unframed", "Framed", "Framed"};
-constinit const TextTable kValues3Words{"Values3Words", kValues3, TextLayout::ScriptName};
-
 // Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, PRBS 2E11-1, PRBS 2E9-1, 1100, 1010, ...
 constexpr const char* kE4TestPatterns[] = {
     "PRBS 2E23-1",  "PRBS 2E23-1",  "PRBS 2E20-1",  "PRBS 2E20-1", "PRBS 2E15-1", "PRBS 2E15-1",
@@ -57,21 +49,11 @@ constexpr const char* kE4TestPatterns[] = {
 constinit const TextTable kE4TestPatternsWords{"E4TestPatternsWords", kE4TestPatterns,
                                                TextLayout::ScriptName};
 
-// Values: Bit Error, CV, FAS, 4 x FAS.
-constexpr const char* kValues5[] = {"Bit Error", "Bit Error", "CV",      "CV",
-                                    "FAS",       "FAS",       "4 x FAS", "4 x FAS"};
-constinit const TextTable kValues5Words{"Values5Words", kValues5, TextLayout::ScriptName};
-
 // Values: errorrategenerationvalue.
 constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
                                                      "errorrategenerationvalue"};
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
-
-// Values: AIS, LOF, RAI, LOS, LOC.
-constexpr const char* kValues7[] = {"AIS", "AIS", "LOF", "LOF", "RAI",
-                                    "RAI", "LOS", "LOS", "LOC", "LOC"};
-constinit const TextTable kValues7Words{"Values7Words", kValues7, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -90,7 +72,7 @@ constexpr PlainRow kE34MuxInterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.OtherE34Timeslot",
      .id = 4660,
      .second = SecondName::SameAsName,
-     .table = &kValues2Words,
+     .table = &g_strE13UnusedContent,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE34MuxInterfaceConfigurationVariable,
@@ -123,38 +105,12 @@ constexpr PlainRow kE34MuxInterfaceConfigurationVariablesRows[] = {
      .handler = kE34MuxInterfaceConfigurationVariable,
      .pageKey = 406},
 };
-constexpr PlainRow kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariablesRows[] = {
-    {.slot = 6045,
-     .name = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.IndividualLevelLoopThrough1",
+constexpr NumberedRow kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariablesNumbered[] = {
+    {.literal = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.IndividualLevelLoopThrough",
+     .firstSlot = 6045,
+     .count = 4,
      .id = 5,
-     .slotField = 6044,
-     .table = &g_strOnOff,
-     .codes = ValueCodes::Own,
-     .ownCodes = kCodes0_1,
-     .handler = kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariable,
-     .pageKey = 406},
-    {.slot = 6046,
-     .name = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.IndividualLevelLoopThrough2",
-     .id = 5,
-     .slotField = 6045,
-     .table = &g_strOnOff,
-     .codes = ValueCodes::Own,
-     .ownCodes = kCodes0_1,
-     .handler = kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariable,
-     .pageKey = 406},
-    {.slot = 6047,
-     .name = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.IndividualLevelLoopThrough3",
-     .id = 5,
-     .slotField = 6046,
-     .table = &g_strOnOff,
-     .codes = ValueCodes::Own,
-     .ownCodes = kCodes0_1,
-     .handler = kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariable,
-     .pageKey = 406},
-    {.slot = 6048,
-     .name = "Zuduvevarov.Telecom.E34.MuxInterfaceConfiguration.IndividualLevelLoopThrough4",
-     .id = 5,
-     .slotField = 6047,
+     .slotFieldOffset = -1,
      .table = &g_strOnOff,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
@@ -166,7 +122,7 @@ constexpr PlainRow kE34GeneratorFramingVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E34.Generator.Framing",
      .id = 4681,
      .second = SecondName::SameAsName,
-     .table = &kValues3Words,
+     .table = &g_strE4Framing,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE4GeneratorFramingVariable,
@@ -246,7 +202,7 @@ constexpr PlainRow kE34GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E34.Generator.ErrorGeneration.ManualErrorType",
      .id = 4707,
      .second = SecondName::SameAsName,
-     .table = &kValues5Words,
+     .table = &g_strE4GeneratorErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3,
      .handler = kE4GeneratorErrorGenerationVariable,
@@ -264,7 +220,7 @@ constexpr PlainRow kE34GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E34.Generator.ErrorGeneration.ErrorRateGenerationType",
      .id = 4243,
      .second = SecondName::SameAsName,
-     .table = &kValues5Words,
+     .table = &g_strE4GeneratorRateErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE4GeneratorErrorGenerationVariable,
@@ -282,7 +238,7 @@ constexpr PlainRow kE34GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E34.Generator.ErrorGeneration.AlarmGenerationType",
      .id = 4709,
      .second = SecondName::SameAsName,
-     .table = &kValues7Words,
+     .table = &g_strE4GeneratorAlarms,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4,
      .handler = kE4GeneratorErrorGenerationVariable,
@@ -371,8 +327,8 @@ void RegisterE34MuxInterfaceConfigurationVariables(RegistrationContext& context)
 
 void RegisterE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariables(
     RegistrationContext& context) {
-    context.RegisterRows(
-        e34_rows::kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariablesRows);
+    context.RegisterNumbered(
+        e34_rows::kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariablesNumbered[0]);
 }
 
 void RegisterE34GeneratorFramingVariables(RegistrationContext& context) {

@@ -1,6 +1,9 @@
 #include "src/variables/tables/E3ConfigurationRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E1Texts.h"
+#include "src/text/E3Texts.h"
+#include "src/text/E4E0Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -30,27 +33,6 @@ constexpr const char* kE3ClockModes[] = {"Internal",   "Internal",   "Loop Timed
 constinit const TextTable kE3ClockModesWords{"E3ClockModesWords", kE3ClockModes,
                                              TextLayout::ScriptName};
 
-// Values: Term, Monitor.
-constexpr const char* kValues2[] = {"Term", "Term", "Monitor", "Monitor"};
-constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
-
-// Values: HIGH, NORMAL, LOW.
-constexpr const char* kValues3[] = {"HIGH", "HIGH", "NORMAL", "NORMAL", "LOW", "LOW"};
-constinit const TextTable kValues3Words{"Values3Words", kValues3, TextLayout::ScriptName};
-
-// Values: Unframed, Framed.
-constexpr const char* kValues4[] = {"Unframed", "Unframed", "Framed", "Framed"};
-constinit const TextTable kValues4Words{"Values4Words", kValues4, TextLayout::ScriptName};
-
-// Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, 1100, 1010, 1111, 0000, 1in8, 1in16, ...
-constexpr const char* kValues5[] = {
-    "PRBS 2E23-1", "PRBS 2E23-1", "PRBS 2E20-1",  "PRBS 2E20-1",  "PRBS 2E15-1",  "PRBS 2E15-1",
-    "1100",        "1100",        "1010",         "1010",         "1111",         "1111",
-    "0000",        "0000",        "1in8",         "1in8",         "1in16",        "1in16",
-    "3in24",       "3in24",       "User Pattern", "User Pattern", "Live Traffic", "Live Traffic",
-    "[variable]",  "[variable]"};
-constinit const TextTable kValues5Words{"Values5Words", kValues5, TextLayout::ScriptName};
-
 // Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, ...
 constexpr const char* kNumbers[] = {
     "1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",  "6",  "6",  "7",  "7",  "8",
@@ -62,24 +44,11 @@ constexpr const char* kNumbers[] = {
     "46", "46", "47", "47", "48", "48", "49", "49", "50", "50"};
 constinit const TextTable kNumbersWords{"NumbersWords", kNumbers, TextLayout::ScriptName};
 
-// Values: Bit Error, CV, Bit Error + CV, FAS.
-constexpr const char* kValues7[] = {"Bit Error",      "Bit Error",      "CV",  "CV",
-                                    "Bit Error + CV", "Bit Error + CV", "FAS", "FAS"};
-constinit const TextTable kValues7Words{"Values7Words", kValues7, TextLayout::ScriptName};
-
-// Values: Bit Error, CV, FAS.
-constexpr const char* kValues8[] = {"Bit Error", "Bit Error", "CV", "CV", "FAS", "FAS"};
-constinit const TextTable kValues8Words{"Values8Words", kValues8, TextLayout::ScriptName};
-
 // Values: errorrategenerationvalue.
 constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
                                                      "errorrategenerationvalue"};
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
-
-// Values: AIS, LOF, RAI, LOS.
-constexpr const char* kValues10[] = {"AIS", "AIS", "LOF", "LOF", "RAI", "RAI", "LOS", "LOS"};
-constinit const TextTable kValues10Words{"Values10Words", kValues10, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -98,7 +67,7 @@ constexpr PlainRow kE3InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.InterfaceConfiguration.RxTermination",
      .id = 2436,
      .second = SecondName::SameAsName,
-     .table = &kValues2Words,
+     .table = &g_strE1TermMonitor,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE3InterfaceConfigurationVariable,
@@ -107,7 +76,7 @@ constexpr PlainRow kE3InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.InterfaceConfiguration.LBO",
      .id = 2439,
      .second = SecondName::SameAsName,
-     .table = &kValues3Words,
+     .table = &g_strE3Lbo,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE3InterfaceConfigurationVariable,
@@ -136,7 +105,7 @@ constexpr PlainRow kE3GeneratorFramingVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Generator.Framing",
      .id = 2447,
      .second = SecondName::SameAsName,
-     .table = &kValues4Words,
+     .table = &g_strE3Framing,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE3GeneratorFramingVariable,
@@ -147,7 +116,7 @@ constexpr PlainRow kE3GeneratorTestPatternVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Generator.TestPattern",
      .id = 2449,
      .second = SecondName::SameAsName,
-     .table = &kValues5Words,
+     .table = &g_strE3TestPatterns,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0To12_13,
      .handler = kE3GeneratorTestPatternVariable,
@@ -216,7 +185,7 @@ constexpr PlainRow kE3GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Generator.ErrorGeneration.ManualErrorType",
      .id = 2461,
      .second = SecondName::SameAsName,
-     .table = &kValues7Words,
+     .table = &g_strE3ErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3,
      .handler = kE3GeneratorErrorGenerationVariable,
@@ -234,7 +203,7 @@ constexpr PlainRow kE3GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Generator.ErrorGeneration.ErrorRateGenerationType",
      .id = 2467,
      .second = SecondName::SameAsName,
-     .table = &kValues8Words,
+     .table = &g_strE4GeneratorRateErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE3GeneratorErrorGenerationVariable,
@@ -252,7 +221,7 @@ constexpr PlainRow kE3GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Generator.ErrorGeneration.AlarmGenerationType",
      .id = 2471,
      .second = SecondName::SameAsName,
-     .table = &kValues10Words,
+     .table = &g_strE3Alarms,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3,
      .handler = kE3GeneratorErrorGenerationVariable,

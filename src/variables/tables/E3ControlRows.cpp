@@ -1,6 +1,8 @@
 #include "src/variables/tables/E3ControlRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/BitsTexts.h"
+#include "src/text/E1Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -16,15 +18,6 @@ using namespace handler_ids;
 constexpr std::int32_t kCodes0_1[] = {0, 1};
 constexpr std::int32_t kCodes1_0[] = {1, 0};
 
-// Values: Term, Monitor.
-constexpr const char* kValues1[] = {"Term", "Term", "Monitor", "Monitor"};
-constinit const TextTable kValues1Words{"Values1Words", kValues1, TextLayout::ScriptName};
-
-// Values: Pulse Mask 1010, Power 1111.
-constexpr const char* kValues2[] = {"Pulse Mask 1010", "Pulse Mask 1010", "Power 1111",
-                                    "Power 1111"};
-constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
-
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
 
@@ -33,7 +26,7 @@ constexpr PlainRow kE3PowerVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Power.Mode",
      .id = 3947,
      .second = SecondName::SameAsName,
-     .table = &kValues1Words,
+     .table = &g_strE1TermMonitor,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE3PowerVariable,
@@ -51,7 +44,7 @@ constexpr PlainRow kE3PowerVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E3.Power.TxPattern",
      .id = 4135,
      .second = SecondName::SameAsName,
-     .table = &kValues2Words,
+     .table = &g_strPowerScreenPatterns,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kPowerVariable,

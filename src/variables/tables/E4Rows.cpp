@@ -1,6 +1,8 @@
 #include "src/variables/tables/E4Rows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E1Texts.h"
+#include "src/text/E4E0Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -31,18 +33,6 @@ constexpr const char* kValues1[] = {"Internal",   "Internal",   "Loop Timed",
                                     "Loop Timed", "Ext. Clock", "Ext. Clock"};
 constinit const TextTable kValues1Words{"Values1Words", kValues1, TextLayout::ScriptName};
 
-// Values: Term, Monitor.
-constexpr const char* kValues2[] = {"Term", "Term", "Monitor", "Monitor"};
-constinit const TextTable kValues2Words{"Values2Words", kValues2, TextLayout::ScriptName};
-
-// Values: HIGH, NORMAL, LOW.
-constexpr const char* kValues3[] = {"HIGH", "HIGH", "NORMAL", "NORMAL", "LOW", "LOW"};
-constinit const TextTable kValues3Words{"Values3Words", kValues3, TextLayout::ScriptName};
-
-// Values: Unframed, Framed.
-constexpr const char* kValues4[] = {"Unframed", "Unframed", "Framed", "Framed"};
-constinit const TextTable kValues4Words{"Values4Words", kValues4, TextLayout::ScriptName};
-
 // Values: PRBS 2E23-1, PRBS 2E20-1, PRBS 2E15-1, PRBS 2E11-1, PRBS 2E9-1, 1100, 1010, ...
 constexpr const char* kE4TestPatterns[] = {
     "PRBS 2E23-1",  "PRBS 2E23-1",  "PRBS 2E20-1",  "PRBS 2E20-1", "PRBS 2E15-1", "PRBS 2E15-1",
@@ -64,21 +54,11 @@ constexpr const char* kNumbers[] = {
     "46", "46", "47", "47", "48", "48", "49", "49", "50", "50"};
 constinit const TextTable kNumbersWords{"NumbersWords", kNumbers, TextLayout::ScriptName};
 
-// Values: Bit Error, CV, FAS, 4 x FAS.
-constexpr const char* kValues7[] = {"Bit Error", "Bit Error", "CV",      "CV",
-                                    "FAS",       "FAS",       "4 x FAS", "4 x FAS"};
-constinit const TextTable kValues7Words{"Values7Words", kValues7, TextLayout::ScriptName};
-
 // Values: errorrategenerationvalue.
 constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
                                                      "errorrategenerationvalue"};
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
-
-// Values: AIS, LOF, RAI, LOS, LOC.
-constexpr const char* kValues9[] = {"AIS", "AIS", "LOF", "LOF", "RAI",
-                                    "RAI", "LOS", "LOS", "LOC", "LOC"};
-constinit const TextTable kValues9Words{"Values9Words", kValues9, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -97,7 +77,7 @@ constexpr PlainRow kE4InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.InterfaceConfiguration.RxTermination",
      .id = 4610,
      .second = SecondName::SameAsName,
-     .table = &kValues2Words,
+     .table = &g_strE1TermMonitor,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE4InterfaceConfigurationVariable},
@@ -105,7 +85,7 @@ constexpr PlainRow kE4InterfaceConfigurationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.InterfaceConfiguration.LBO",
      .id = 4612,
      .second = SecondName::SameAsName,
-     .table = &kValues3Words,
+     .table = &g_strE4LineBuildOut,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE4InterfaceConfigurationVariable},
@@ -133,7 +113,7 @@ constexpr PlainRow kE4GeneratorFramingVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.Generator.Framing",
      .id = 4681,
      .second = SecondName::SameAsName,
-     .table = &kValues4Words,
+     .table = &g_strE4Framing,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kE4GeneratorFramingVariable,
@@ -213,7 +193,7 @@ constexpr PlainRow kE4GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.Generator.ErrorGeneration.ManualErrorType",
      .id = 4707,
      .second = SecondName::SameAsName,
-     .table = &kValues7Words,
+     .table = &g_strE4GeneratorErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3,
      .handler = kE4GeneratorErrorGenerationVariable,
@@ -231,7 +211,7 @@ constexpr PlainRow kE4GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.Generator.ErrorGeneration.ErrorRateGenerationType",
      .id = 4243,
      .second = SecondName::SameAsName,
-     .table = &kValues7Words,
+     .table = &g_strE4GeneratorRateErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kE4GeneratorErrorGenerationVariable,
@@ -249,7 +229,7 @@ constexpr PlainRow kE4GeneratorErrorGenerationVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.E4.Generator.ErrorGeneration.AlarmGenerationType",
      .id = 4709,
      .second = SecondName::SameAsName,
-     .table = &kValues9Words,
+     .table = &g_strE4GeneratorAlarms,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4,
      .handler = kE4GeneratorErrorGenerationVariable,

@@ -1,6 +1,7 @@
 #include "src/variables/tables/InjectionRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/SonetSdhAlarmTexts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -20,15 +21,6 @@ constexpr std::int32_t kCodes1To20_20[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 constexpr std::int32_t kCodes1_0[] = {1, 0};
 constexpr std::int32_t kCodes1_0_2_2_3_4_5_6_7[] = {1, 0, 2, 2, 3, 4, 5, 6, 7};
 
-// Values: Section B1 (Bip), BPV, Line B2 (Bip), Line REI-L, Path B3 (Bip), Path REI-P, ...
-constexpr const char* kSonetErrorTypes[] = {
-    "Section B1 (Bip)", "Section B1 (Bip)", "BPV",        "BPV",
-    "Line B2 (Bip)",    "Line B2 (Bip)",    "Line REI-L", "Line REI-L",
-    "Path B3 (Bip)",    "Path B3 (Bip)",    "Path REI-P", "Path REI-P",
-    "VT BIP-2",         "VT BIP-2",         "VT REI-V",   "VT REI-V"};
-constinit const TextTable kSonetErrorTypesWords{"SonetErrorTypesWords", kSonetErrorTypes,
-                                                TextLayout::ScriptName};
-
 // Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.
 constexpr const char* kNumbers[] = {"1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",
                                     "6",  "6",  "7",  "7",  "8",  "8",  "9",  "9",  "10", "10",
@@ -41,16 +33,6 @@ constexpr const char* kErrorrategenerationvalue[] = {"errorrategenerationvalue",
                                                      "errorrategenerationvalue"};
 constinit const TextTable kErrorrategenerationvalueWords{
     "ErrorrategenerationvalueWords", kErrorrategenerationvalue, TextLayout::ScriptName};
-
-// Values: BPV, RS B1 (Bip), MS B2 (Bip), RS BIP-24 (B2), MS REI, HP B3 (Bip), HP REI, ...
-constexpr const char* kSdhErrorTypes[] = {
-    "BPV",         "BPV",         "RS B1 (Bip)",    "RS B1 (Bip)",
-    "MS B2 (Bip)", "MS B2 (Bip)", "RS BIP-24 (B2)", "RS BIP-24 (B2)",
-    "MS REI",      "MS REI",      "HP B3 (Bip)",    "HP B3 (Bip)",
-    "HP REI",      "HP REI",      "LP BIP-2",       "LP BIP-2",
-    "LP REI",      "LP REI"};
-constinit const TextTable kSdhErrorTypesWords{"SdhErrorTypesWords", kSdhErrorTypes,
-                                              TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -212,7 +194,7 @@ constexpr PlainRow kSonetVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.Sonet.Inject.Error.Type",
      .id = 1643,
      .second = SecondName::SameAsName,
-     .table = &kSonetErrorTypesWords,
+     .table = &g_strSonetErrorValues,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4_5_6_7,
      .handler = kInjectErrorVariable,
@@ -239,7 +221,7 @@ constexpr PlainRow kSonetVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.Sonet.Inject.Error.Continuous.Type",
      .id = 1647,
      .second = SecondName::SameAsName,
-     .table = &kSonetErrorTypesWords,
+     .table = &g_strSonetErrorValues,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4_5_6_7,
      .handler = kInjectErrorVariable,
@@ -447,7 +429,7 @@ constexpr PlainRow kSdhVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.Sdh.Inject.Error.Type",
      .id = 1643,
      .second = SecondName::SameAsName,
-     .table = &kSdhErrorTypesWords,
+     .table = &g_strSdhErrorValues,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes1_0_2_2_3_4_5_6_7,
      .handler = kInjectErrorVariable,
@@ -474,7 +456,7 @@ constexpr PlainRow kSdhVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.Sdh.Inject.Error.Continuous.Type",
      .id = 1647,
      .second = SecondName::SameAsName,
-     .table = &kSdhErrorTypesWords,
+     .table = &g_strSdhErrorValues,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes1_0_2_2_3_4_5_6_7,
      .handler = kInjectErrorVariable,

@@ -407,30 +407,8 @@ constexpr PlainRow kSDHStatusVariablesRows[] = {
      .codes = ValueCodes::Shared,
      .codeList = kSingleZeroList,
      .handler = kSDHStatusVariable},
-    {.slot = 10871,
-     .name = "AdvancedFeature.SDHStatus.SpareBits.8M_G742Bit12.TS1",
-     .table = &g_strVariablePlaceholder,
-     .codes = ValueCodes::Shared,
-     .codeList = kSingleZeroList,
-     .handler = kSDHStatusVariable},
-    {.slot = 10872,
-     .name = "AdvancedFeature.SDHStatus.SpareBits.8M_G742Bit12.TS2",
-     .table = &g_strVariablePlaceholder,
-     .codes = ValueCodes::Shared,
-     .codeList = kSingleZeroList,
-     .handler = kSDHStatusVariable},
-    {.slot = 10873,
-     .name = "AdvancedFeature.SDHStatus.SpareBits.8M_G742Bit12.TS3",
-     .table = &g_strVariablePlaceholder,
-     .codes = ValueCodes::Shared,
-     .codeList = kSingleZeroList,
-     .handler = kSDHStatusVariable},
-    {.slot = 10874,
-     .name = "AdvancedFeature.SDHStatus.SpareBits.8M_G742Bit12.TS4",
-     .table = &g_strVariablePlaceholder,
-     .codes = ValueCodes::Shared,
-     .codeList = kSingleZeroList,
-     .handler = kSDHStatusVariable},
+};
+constexpr PlainRow kSDHStatusVariablesRows2[] = {
     {.slot = 10875,
      .name = "AdvancedFeature.SDHStatus.SpareBits.34M_G751Bit12",
      .table = &g_strVariablePlaceholder,
@@ -1952,9 +1930,22 @@ constexpr PlainRow kSDHStatusVariablesRows[] = {
      .codeList = kSingleZeroList,
      .handler = kSDHStatusVariable},
 };
+constexpr NumberedRow kSDHStatusVariablesNumbered[] = {
+    {.literal = "AdvancedFeature.SDHStatus.SpareBits.8M_G742Bit12.TS",
+     .firstSlot = 10871,
+     .count = 4,
+     .id = 10871,
+     .idStep = 1,
+     .table = &g_strVariablePlaceholder,
+     .codes = ValueCodes::Shared,
+     .codeList = kSingleZeroList,
+     .handler = kSDHStatusVariable},
+};
 
 } // namespace sdh_status_rows
 
 void RegisterSDHStatusVariables(RegistrationContext& context) {
     context.RegisterRows(sdh_status_rows::kSDHStatusVariablesRows);
+    context.RegisterNumbered(sdh_status_rows::kSDHStatusVariablesNumbered[0]);
+    context.RegisterRows(sdh_status_rows::kSDHStatusVariablesRows2);
 }

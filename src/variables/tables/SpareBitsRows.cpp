@@ -1,6 +1,7 @@
 #include "src/variables/tables/SpareBitsRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/E1Texts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -26,12 +27,6 @@ constexpr const char* kSaBitValues[] = {
 constinit const TextTable kSaBitValuesWords{"SaBitValuesWords", kSaBitValues,
                                             TextLayout::ScriptName};
 
-// Values: 000, 001, 010, 011, 100, 101, 110, 111.
-constexpr const char* kTs16Frame0Bits[] = {"000", "000", "001", "001", "010", "010", "011", "011",
-                                           "100", "100", "101", "101", "110", "110", "111", "111"};
-constinit const TextTable kTs16Frame0BitsWords{"Ts16Frame0BitsWords", kTs16Frame0Bits,
-                                               TextLayout::ScriptName};
-
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
 
@@ -40,7 +35,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.2MAdditionnalBit.Si0",
      .id = 4062,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -76,7 +71,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.2MAdditionnalBit.Si1",
      .id = 4063,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -103,7 +98,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.2MAdditionnalBit.TS16Frame0",
      .id = 4095,
      .second = SecondName::SameAsName,
-     .table = &kTs16Frame0BitsWords,
+     .table = &g_strThreeBitCodes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3_4_5_6_7,
      .handler = kSpareBitsVariable,
@@ -112,7 +107,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.8M_G742Bit12.TS1",
      .id = 4097,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -121,7 +116,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.8M_G742Bit12.TS2",
      .id = 4099,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -130,7 +125,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.8M_G742Bit12.TS3",
      .id = 4101,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -139,7 +134,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.8M_G742Bit12.TS4",
      .id = 4103,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,
@@ -148,7 +143,7 @@ constexpr PlainRow kSpareBitsVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SpareBits.34M_G751Bit12",
      .id = 4104,
      .second = SecondName::SameAsName,
-     .table = &kSaBitValuesWords,
+     .table = &g_strOneBitCodesScript,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
      .handler = kSpareBitsVariable,

@@ -1,6 +1,7 @@
 #include "src/variables/tables/TcmRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/SonetSdhAlarmTexts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -17,13 +18,6 @@ constexpr std::int32_t kCodes0_1[] = {0, 1};
 constexpr std::int32_t kCodes1To20_20[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                            11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 constexpr std::int32_t kCodesm1_1_2_3_4_5[] = {-1, 1, 2, 3, 4, 5};
-
-// Values: n/a, TC-IEC, TC-BIP, TC-REI, OEI, TC-VIOL.
-constexpr const char* kTcmErrorTypes[] = {"n/a",    "n/a",    "TC-IEC",  "TC-IEC",
-                                          "TC-BIP", "TC-BIP", "TC-REI",  "TC-REI",
-                                          "OEI",    "OEI",    "TC-VIOL", "TC-VIOL"};
-constinit const TextTable kTcmErrorTypesWords{"TcmErrorTypesWords", kTcmErrorTypes,
-                                              TextLayout::ScriptName};
 
 // Values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.
 constexpr const char* kNumbers[] = {"1",  "1",  "2",  "2",  "3",  "3",  "4",  "4",  "5",  "5",
@@ -104,7 +98,7 @@ constexpr PlainRow kSonetSdhVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SonetSdh.Inject.Error.TCM.Type",
      .id = 4899,
      .second = SecondName::SameAsName,
-     .table = &kTcmErrorTypesWords,
+     .table = &g_strTcmErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodesm1_1_2_3_4_5,
      .handler = kSonetSdhVariable,
@@ -131,7 +125,7 @@ constexpr PlainRow kSonetSdhVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SonetSdh.Inject.Error.TCM.Continuous.Type",
      .id = 4901,
      .second = SecondName::SameAsName,
-     .table = &kTcmErrorTypesWords,
+     .table = &g_strTcmErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodesm1_1_2_3_4_5,
      .handler = kSonetSdhVariable,

@@ -1,6 +1,7 @@
 #include "src/variables/tables/TransmitOverheadRows.h"
 
 #include "src/macro/values/ScriptVocabulary.h"
+#include "src/text/SonetPatternTexts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
@@ -14,11 +15,6 @@ using namespace script_vocabulary;
 using namespace handler_ids;
 
 constexpr std::int32_t kCodes0_1_2[] = {0, 1, 2};
-
-// Values: 1-byte, 16-bytes, 64-bytes.
-constexpr const char* kJ0Format[] = {"1-byte",   "1-byte",   "16-bytes",
-                                     "16-bytes", "64-bytes", "64-bytes"};
-constinit const TextTable kJ0FormatWords{"J0FormatWords", kJ0Format, TextLayout::ScriptName};
 
 // The dictionary's shared code list that holds the single code 0.
 constexpr std::int32_t kSingleZeroList = 11;
@@ -133,7 +129,7 @@ constexpr PlainRow kSonetTransmitSectionVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.Sonet.Transmit.Section.J0Format",
      .id = 3156,
      .second = SecondName::SameAsName,
-     .table = &kJ0FormatWords,
+     .table = &g_strTraceLengths,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kSonetTransmitSectionVariable,
@@ -377,7 +373,7 @@ constexpr PlainRow kSDHTransmitVariablesRows[] = {
      .name = "Zuduvevarov.Telecom.SDH.Transmit.Section.J0Format",
      .id = 3156,
      .second = SecondName::SameAsName,
-     .table = &kJ0FormatWords,
+     .table = &g_strTraceLengths,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2,
      .handler = kSonetTransmitSectionVariable,
