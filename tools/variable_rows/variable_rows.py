@@ -44,7 +44,10 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-TABLES = os.path.join(ROOT, "src", "variables", "tables")
+# Where the tables and the handler ids are written; a check run points them at a scratch folder.
+TABLES = os.environ.get("VARIABLE_ROWS_TABLES", os.path.join(ROOT, "src", "variables", "tables"))
+HANDLER_IDS = os.environ.get("VARIABLE_ROWS_HANDLER_IDS",
+                             os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h"))
 
 
 def fail(message):
@@ -155,9 +158,43 @@ class Vocabulary:
         return names[0] if names else None
 
 
+class TextTables:
+    """The constant tables of src/text by their English words, with the header that declares each."""
+
+    def __init__(self):
+        folder = os.path.join(ROOT, "src", "text")
+        self.tables = {}
+        self.headers = {}
+        for file in sorted(os.listdir(folder)):
+            if not file.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file), encoding="utf-8") as f:
+                source = f.read()
+            arrays = {}
+            for m in re.finditer(r"constexpr const char\* (k\w+)\[\] = \{(.*?)\};", source, re.S):
+                arrays[m.group(1)] = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(2))
+            pattern = r"TextTable (g_str\w+)\{\s*\"[^\"]*\",\s*\w+::(k\w+),\s*TextLayout::(\w+)\}"
+            for m in re.finditer(pattern, source):
+                items = arrays.get(m.group(2))
+                if items is None or m.group(3) == "NamingRows":
+                    continue
+                english = items[0::2] if m.group(3) in ("Bilingual", "ScriptName") else items
+                words = tuple(w.replace(" ", "").lower() for w in english)
+                self.tables.setdefault(words, []).append(m.group(1))
+                self.headers[m.group(1)] = "src/text/" + file[:-len(".cpp")] + ".h"
+
+    def find(self, words, chosen=None):
+        names = self.tables.get(tuple(words), [])
+        if chosen in names:
+            return chosen
+        if len(names) > 1:
+            fail("value words %s fit several text tables: %s; choose one in \"text_tables\""
+                 % (list(words), names))
+        return names[0] if names else None
+
+
 def handler_ids():
-    path = os.path.join(ROOT, "src", "variables", "core", "HandlerIds.h")
-    return set(re.findall(r"HandlerId (k\w+) =", open(path, encoding="utf-8").read()))
+    return set(re.findall(r"HandlerId (k\w+) =", open(HANDLER_IDS, encoding="utf-8").read()))
 
 
 def handler_id(routine, known):
@@ -268,8 +305,18 @@ def cpp_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def write_rows(recipe, listing):
-    section = section_lines(open(listing, encoding="utf-8").read().splitlines(), recipe["section"])
+def listing_section(listings, heading):
+    """The section of the first listing that has it."""
+    for listing in listings:
+        with open(listing, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        if any(line.startswith("# ") and line.rstrip().endswith(heading) for line in lines):
+            return section_lines(lines, heading)
+    fail("no section " + repr(heading))
+
+
+def write_rows(recipe, listings):
+    section = listing_section(listings, recipe["section"])
     rows = read_rows(section, recipe, "\n".join(section))
     operations = read_operations(section)
     vocabulary = Vocabulary()
@@ -369,13 +416,13 @@ def registered_functions():
     for file in sorted(os.listdir(TABLES)):
         if file.endswith(".h") and file != "RegistrationOrder.h":
             text = open(os.path.join(TABLES, file), encoding="utf-8").read()
-            for name in re.findall(r"void (\w+)\(RegistrationContext& context\);", text):
+            for name in re.findall(r"void (\w+)\(\s*RegistrationContext& context\);", text):
                 found[name] = file
     return found
 
 
-def write_call_list(recipe, listing):
-    section = section_lines(open(listing, encoding="utf-8").read().splitlines(), recipe["section"])
+def write_call_list(recipe, listings):
+    section = listing_section(listings, recipe["section"])
     paragraph = next((l for l in section if re.match(r"1 \w+;", l)), None)
     if paragraph is None:
         fail("no call list")
@@ -384,26 +431,995 @@ def write_call_list(recipe, listing):
         m = re.fullmatch(r"\s*(\d+) (\w+)( \(again\))?\s*", item)
         if not m:
             fail("cannot read call " + repr(item))
-        calls.append((int(m.group(1)), m.group(2)))
-    if [p for p, _ in calls] != list(range(1, len(calls) + 1)):
+        calls.append((int(m.group(1)), m.group(2), m.group(3) is not None))
+    if [p for p, _, _ in calls] != list(range(1, len(calls) + 1)):
         fail("call positions are not 1 to %d" % len(calls))
     functions = registered_functions()
-    headers = sorted({functions[n] for _, n in calls if n in functions})
+    headers = sorted({functions[n] for _, n, _ in calls if n in functions})
     out = ['#include "src/variables/tables/RegistrationOrder.h"', ""]
     out += ['#include "src/variables/tables/%s"' % h for h in headers]
     out += ["", "// Written by tools/variable_rows from a variable table listing: change the listing and",
             "// run the tool again rather than editing the list.", "",
             "namespace registration_order {", "",
             "// Every call at its position; a call whose registration has not landed yet has no",
-            "// function: the dictionary lists it as waiting.",
+            "// function: the dictionary lists it as waiting. A repeated call carries its mark.",
             "constexpr RegistrationStep kSteps[] = {"]
-    for position, name in calls:
+    for position, name, again in calls:
         call = name if name in functions else "nullptr"
-        out.append('    {%d, "%s", %s},' % (position, name, call))
+        mark = ", true" if again else ""
+        out.append('    {%d, "%s", %s%s},' % (position, name, call, mark))
     out += ["};", "", "} // namespace registration_order", "",
             "std::span<const RegistrationStep> DictionaryRegistrationSteps() {",
             "    return registration_order::kSteps;", "}"]
     write(os.path.join(TABLES, "RegistrationOrder.cpp"), out)
+
+
+
+# --- Recipes with a "functions" list: any table mapped to rows by column role. ---
+
+MARKERS = ("keyboard8bit", "keyboard32bit", "keyboard", "textkeyboard", "[variable]",
+           "errorrategenerationvalue", "byteselector", "bitselector")
+
+
+class Values:
+    """Allowed values as the dictionary builds them: table items by position and the code list."""
+
+    def __init__(self, words, codes, french=None):
+        if len(words) != len(codes):
+            fail("values %s and codes %s differ in length" % (words, codes))
+        self.words = list(words)
+        self.codes = list(codes)
+        # Position to the French text where it differs.
+        self.french = dict(french or {})
+
+    def pairs(self):
+        return [(w, c) for w, c in zip(self.words, self.codes) if c != -1]
+
+    def __eq__(self, other):
+        return isinstance(other, Values) and (self.words, self.codes) == (other.words, other.codes)
+
+    def __repr__(self):
+        return "Values(%r, %r)" % (self.words, self.codes)
+
+
+def number_run(first, last):
+    return Values([str(n) for n in range(first, last + 1)], list(range(first, last + 1)))
+
+
+def parse_value_cell(text, named=None):
+    """A value cell in any of the forms the listings use; None for "none" (no values).
+
+    Forms: '"on" = 0', 'Internal = 0, Loop Timed = 1', '"on": 0', '"MS-AIS" 12', '("on", 0)',
+    '"1" = 1 ... "20" = 20', '"1" ... "50"', "1 to 50", a marker word alone ("keyboard8bit",
+    "[variable]"), or a label of `named` (a value list the listing or the recipe names)."""
+    text = text.strip().rstrip(".")
+    named = named or {}
+    if text in named:
+        return named[text]
+    bare = text.strip('"')
+    if text in ("none", "", "-") or text.startswith("none ") or "stays empty" in text:
+        return None
+    # A run without codes ('"1" ... "50"'); with codes it is read as pairs and its gap filled.
+    m = re.fullmatch(r'"?(-?\d+)"? \.\.\. "?(-?\d+)"?', text)
+    if m:
+        return number_run(int(m.group(1)), int(m.group(2)))
+    m = re.fullmatch(r"(-?\d+) to (-?\d+)", text)
+    if m:
+        return number_run(int(m.group(1)), int(m.group(2)))
+    if bare.lower() in MARKERS and '"' not in bare:
+        return Values([bare], [0])
+    m = re.fullmatch(r"as (.+?), but (.*)", text)
+    if m and m.group(1) in named:
+        # Another list with some of its texts replaced, by code.
+        base = named[m.group(1)]
+        changed = parse_value_cell(m.group(2), {})
+        words = list(base.words)
+        for word, code in changed.pairs():
+            words[base.codes.index(code)] = word
+        return Values(words, base.codes)
+    text = strip_notes(text)
+    french = {}
+    m = re.search(r'\(French: ((?:"[^"]*"(?:, )?)+)\)', text)
+    if m:
+        # French texts follow the English ones they replace: one, or one for every pair before.
+        before = text[: m.start()]
+        count = len(re.findall(r'"([^"]*)"\s*=\s*-?\d+', before))
+        texts = re.findall(r'"([^"]*)"', m.group(1))
+        first = count - len(texts)
+        if first < 0:
+            fail("more French texts than values in %r" % text)
+        french = {first + i: t for i, t in enumerate(texts)}
+        text = before + text[m.end():]
+    # A lead-in before the list ('one value: "..." = 0') is not part of it.
+    text = re.sub(r'^[^"]*?: (?=")', "", text)
+    # A note after the list ('...: a local table of ...') is not part of it.
+    text = re.sub(r'(?<=[^"]): [^"]*(?:"[^"]*"[^"]*)*$', "", text)
+    text = re.sub(r'(-?\d+) to (")', r"\1, ... \2", text)
+    for pattern in (r'\(\s*"([^"]*)"\s*,\s*(-?\d+)\s*\)',   # ("on", 0)
+                    r'"([^"]*)"\s*(?:=|:)?\s*(-?\d+)'):      # "on" = 0, "on": 0, "MS-AIS" 12
+        found = re.findall(pattern, text)
+        if found and len(found) == len(re.findall(r'"', text)) // 2:
+            pairs = [(w, int(c)) for w, c in found]
+            if "..." in text:
+                pairs = fill_ellipsis(text, pattern, pairs)
+            return Values([w for w, _ in pairs], [c for _, c in pairs], french)
+    if '"' not in text:
+        found = re.findall(r"([^,=]+?)\s*=\s*(-?\d+)", text)
+        if found:
+            return Values([w.strip() for w, _ in found], [int(c) for _, c in found])
+    fail("cannot read values %r: name them in the recipe's \"values\"" % text)
+
+
+def strip_notes(text):
+    """Bracketed notes outside the quoted texts that name a table or a code list."""
+    out = []
+    i = 0
+    while i < len(text):
+        if text[i] == '"':
+            j = text.index('"', i + 1) + 1 if '"' in text[i + 1:] else len(text)
+            out.append(text[i:j])
+            i = j
+        elif text[i] == "(" and not text.startswith("(French:", i):
+            depth, j = 0, i
+            while j < len(text):
+                if text[j] == '"':
+                    j = text.index('"', j + 1) if '"' in text[j + 1:] else len(text)
+                elif text[j] == "(":
+                    depth += 1
+                elif text[j] == ")":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j += 1
+            note = text[i:j + 1]
+            if re.search(r"`|code list|table|not offered|item", note):
+                i = j + 1
+                continue
+            out.append(text[i])
+            i += 1
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out).strip()
+
+
+def fill_ellipsis(text, pattern, pairs):
+    """'"1" = 1, ... "14" = 14' or '"1" = 0 to "10" = 9': numbered texts fill the gap, text and
+    code each rising by one."""
+    head = text[: text.index("...")]
+    before = len(re.findall(pattern, head))
+    if before == 0 or before >= len(pairs):
+        fail("cannot fill %r" % text)
+    (word, first), (last_word, last) = pairs[before - 1], pairs[before]
+    if not (re.fullmatch(r"-?\d+", word) and re.fullmatch(r"-?\d+", last_word)) or \
+            int(last_word) - int(word) != last - first:
+        fail("cannot fill %r: the texts around the gap are no numbers in step" % text)
+    gap = [(str(int(word) + c - first), c) for c in range(first + 1, last)]
+    return pairs[:before] + gap + pairs[before:]
+
+
+def parse_id(text, slot):
+    """An id cell: a number, '2549, "Default" button', "its own slot" or "none"."""
+    text = text.strip()
+    if "own slot" in text or text in ("slot", "= slot"):
+        return slot
+    if text in ("none", "", "-") or text.startswith("not set"):
+        return 0
+    m = re.match(r"(-?\d+)", text)
+    if not m:
+        fail("cannot read id %r" % text)
+    return int(m.group(1))
+
+
+def parse_slot_cell(text):
+    """A slot cell: a number, or a cell that also holds the name and gives the slot in brackets."""
+    text = text.strip()
+    if re.fullmatch(r"\d+", text):
+        return int(text)
+    m = re.search(r"\((?:slot )?(\d+)\)", text)
+    if m:
+        return int(m.group(1))
+    return None
+
+
+def find_table(tables, spec):
+    """The table a recipe entry names: by its header cells (prefixes), the n-th of those that fit."""
+    wanted = spec["match"] if isinstance(spec["match"], list) else [spec["match"]]
+    fitting = [t for t in tables if all(column(t[0], w) is not None for w in wanted)]
+    nth = spec.get("nth")
+    if nth is None:
+        if len(fitting) != 1:
+            fail("%d tables fit %s: give \"nth\"" % (len(fitting), wanted))
+        return fitting[0]
+    if nth >= len(fitting):
+        fail("no table %d with %s" % (nth, wanted))
+    return fitting[nth]
+
+
+def cell(header, cells_, role_header):
+    col = column(header, role_header)
+    if col is None:
+        fail("no column %r in %s" % (role_header, header))
+    return cells_[col]
+
+
+class Func:
+    def __init__(self, name):
+        self.name = name
+        self.rows = []
+        self.blocks = []
+
+
+def resolve_handler(routine, recipe):
+    return recipe.get("aliases", {}).get(routine, routine)
+
+
+def table_rows(section_tables, spec, fn, recipe, named):
+    """Rows of one table as a recipe entry maps its columns."""
+    header, body = find_table(section_tables, spec)
+    only = set(parse_slots(spec["only"])) if "only" in spec else None
+    rows = []
+    for cells_ in body:
+        slot_text = cell(header, cells_, spec["slot"]).strip()
+        listed = re.fullmatch(r"(\d+)(?:, (\d+))+", slot_text)
+        if listed and "slot_prefixes" in spec:
+            # One row for several slots, each with its own prefix (Test 1, Test 2).
+            for numbered, prefix in zip(re.findall(r"\d+", slot_text), spec["slot_prefixes"]):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = numbered
+                rows += table_rows([(header, [one])],
+                                   dict(spec, match=header[:1], nth=None, quiet=True,
+                                        prefix=spec.get("prefix", "") + prefix), fn, recipe, named)
+            continue
+        run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text)
+        name_text = cell(header, cells_, spec["name"]) if "name" in spec else ""
+        family = re.fullmatch(r'"([^"]*)" \+ n(?:, second name "([^"]*)")?', name_text)
+        if run and family:
+            # A channel family: the literal followed by n, slots and (where the id cell gives a
+            # run) ids rising by one; a second name the cell gives, or the numbered name.
+            start, end = int(run.group(1)), int(run.group(2))
+            id_text = cell(header, cells_, spec["id"]) if "id" in spec else ""
+            id_run = re.match(r"(\d+)-\d+", id_text)
+            for k, numbered in enumerate(range(start, end + 1)):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = '"%s%d"' % (family.group(1), k + 1)
+                if id_run:
+                    one[column(header, spec["id"])] = str(int(id_run.group(1)) + k)
+                made = table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                  fn, recipe, named)
+                if family.group(2):
+                    for row in made:
+                        row["second"] = family.group(2)
+                rows += made
+            continue
+        name_list = name_text.split(", ") if run else []
+        if run and '"' not in name_list[0] and len(name_list) > 1:
+            # A numbered row whose names are listed one per slot.
+            start, end = int(run.group(1)), int(run.group(2))
+            if len(name_list) != end - start + 1:
+                fail("row %r names %d slots" % (slot_text, len(name_list)))
+            for numbered, name in zip(range(start, end + 1), name_list):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = name
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
+            continue
+        if run:
+            # A numbered row: slots A to B, names "StemN" to "StemM", one slot per number.
+            literals = quoted(cell(header, cells_, spec["name"]))
+            first = re.fullmatch(r"(.*?)(\d+)", literals[0])
+            if len(literals) != 2 or first is None:
+                fail("cannot number the row %r" % slot_text)
+            start, end = int(run.group(1)), int(run.group(2))
+            for k, numbered in enumerate(range(start, end + 1)):
+                name = first.group(1) + str(int(first.group(2)) + k)
+                one = list(cells_)
+                one[column(header, spec["slot"])] = str(numbered)
+                one[column(header, spec["name"])] = '"%s"' % name
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
+            continue
+        slot = parse_slot_cell(slot_text)
+        if slot is None:
+            continue  # a twin table's row that this side does not have
+        if only is not None and slot not in only:
+            continue
+        def side(text):
+            # A twin table's cell "SDH / SONET" gives each side its part.
+            parts = text.split(" / ")
+            return parts[spec["side"]].strip() if "side" in spec and len(parts) == 2 else text
+
+        raw = cell(header, cells_, spec["name"]) if "name" in spec else ""
+        names = quoted(raw)
+        literal = names[0] if names else raw.split("(")[0].strip().strip("`")
+        french = re.search(r'\(French: "([^"]*)"\)', raw)
+        for old_part, new_part in spec.get("name_replace", []):
+            literal = literal.replace(old_part, new_part)
+        row = {
+            "slot": slot + spec.get("slot_offset", 0),
+            "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
+            "french": (spec.get("prefix", "") + french.group(1)) if french else None,
+            "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
+        }
+        if "values" in spec and str(slot) not in fn.get("slot_values", {}):
+            row["values"] = parse_value_cell(side(cell(header, cells_, spec["values"])), named)
+        if "handler" in spec:
+            h = parse_handler(cell(header, cells_, spec["handler"]))
+            if h:
+                row["handler"] = h
+        if "page" in spec:
+            page = cell(header, cells_, spec["page"]).strip()
+            if page in ("none", "no", "-"):
+                row["page"] = 0
+            elif re.fullmatch(r"\d+", page):
+                row["page"] = int(page)
+        rows.append(row)
+    if not rows and not spec.get("quiet"):
+        fail("%s: the table %s gives no rows" % (fn["name"], spec["match"]))
+    return rows
+
+
+def status_group_rows(section, spec):
+    """Item x kind tables ("item | kind | current LED | history LED | count | seconds") whose
+    group word the paragraph above gives: LEDs, counts and seconds named from group, kind and item.
+    A recipe copy ("copies": group, from, offset) gives a group the slots of another plus an offset."""
+    rows = []
+    by_group = {}
+    i = 0
+    while i < len(section):
+        line = section[i]
+        if line.startswith("|") and i + 1 < len(section) and section[i + 1].startswith("|---"):
+            header = cells(line)
+            if header[:3] == ["item", "kind", "current LED"]:
+                text = next(l for l in reversed(section[:i]) if l.strip())
+                words = re.findall(r'group word "([^"]+)"', text)
+                if not words:
+                    fail("no group word above the table at %r" % line)
+                group = words[0]
+                body = []
+                j = i + 2
+                while j < len(section) and section[j].startswith("|"):
+                    body.append(cells(section[j]))
+                    j += 1
+                group_rows = []
+                for c in body:
+                    item, kind = c[0], c[1]
+                    forms = [("Led." + group + kind + "." + item + ".Current", c[2]),
+                             ("Led." + group + kind + "." + item + ".History", c[3]),
+                             (group + kind + "." + item + ".Count", c[4]),
+                             (group + kind + "." + item + ".Second", c[5])]
+                    for name, slot_cell in forms:
+                        slot = re.match(r"(\d+)", slot_cell)
+                        if slot:
+                            group_rows.append((int(slot.group(1)), item, kind, name[len(""):]))
+                by_group[group] = group_rows
+                rows += [{"slot": slot, "name": spec["prefix"] + name} for slot, _, _, name in group_rows]
+                i = j
+                continue
+        i += 1
+    for copy in spec.get("copies", []):
+        source = copy["from"]
+        for slot, item, kind, name in by_group[source]:
+            rows.append({"slot": slot + copy["offset"],
+                         "name": spec["prefix"] + name.replace(source + kind, copy["group"] + kind, 1)})
+    if not rows:
+        fail("no item x kind tables")
+    return rows
+
+
+def expand_series(spec):
+    """A numbered series: the literal followed by 1 to count, at base + 1 onwards."""
+    rows = []
+    for k in range(1, spec["count"] + 1):
+        slot = spec["base"] + k
+        row = {"slot": slot, "name": spec["literal"] + str(k), "id": spec.get("id", slot)}
+        if spec.get("slot_field") == "previous":
+            row["slot_field"] = slot - 1
+        if "id_step" in spec:
+            row["id"] = spec["id"] + (k - 1) * spec["id_step"]
+        for key in ("handler", "page", "values", "second"):
+            if key in spec:
+                row[key] = spec[key]
+        rows.append(row)
+    if "base_second" in spec:
+        # The entry before the family holds only the family's second name: id and slot stay 0.
+        rows.insert(0, {"slot": spec["base"], "name": "", "second": spec["base_second"],
+                        "id": 0, "slot_field": 0, "base": True})
+    return rows
+
+
+def product_rows(spec):
+    """Names built as prefix + item + kind (a status table's item x kind LED products)."""
+    rows = []
+    slot = spec["first"]
+    for item in spec["items"]:
+        for kind in spec["kinds"]:
+            rows.append({"slot": slot, "name": spec["prefix"] + item + kind})
+            slot += 1
+    return rows
+
+
+def operation_handler(tables, name):
+    """The handler an operation table ("Order", "Operation", "Registration function") gives."""
+    for header, body in tables:
+        handler_col = column(header, "Handler")
+        if handler_col is None:
+            continue
+        for cells_ in body:
+            if any("`%s`" % name in c for c in cells_):
+                return parse_handler(cells_[handler_col])
+    return None
+
+
+def member_functions(spec, tables, named):
+    """A member x template table pair: one function per member row, each registering the
+    template's rows at the member's first slot + the row's offset, under the member's page key."""
+    header, body = find_table(tables, spec["members"])
+    t_header, t_body = find_table(tables, spec["template"])
+    functions = []
+    for member in body:
+        word = quoted(cell(header, member, spec["word"]))[0]
+        name = re.findall(r"`(\w+)`", cell(header, member, spec["function"]))[0]
+        first = parse_slots(cell(header, member, spec["slots"]).replace("-", " to "))[0]
+        rows = []
+        for t in t_body:
+            offset = re.fullmatch(r"first(?: \+ (\d+))?", cell(t_header, t, spec["slot"]))
+            if offset is None:
+                fail("cannot read the template slot %r" % cell(t_header, t, spec["slot"]))
+            slot = first + int(offset.group(1) or 0)
+            item = quoted(cell(t_header, t, spec["item"]))[0]
+            rows.append({"slot": slot, "name": spec["prefix"].replace("{word}", word) + item,
+                         "id": parse_id(cell(t_header, t, spec["id"]), slot),
+                         "values": parse_value_cell(cell(t_header, t, spec["values"]), named)})
+        fn = {k: v for k, v in spec.items() if k not in ("members", "template")}
+        fn.update({"name": name, "rows": rows,
+                   "page": int(cell(header, member, spec["page"]))})
+        functions.append(fn)
+    return functions
+
+
+def collect(recipe, section, named):
+    """Every function of the recipe with its rows in registration order."""
+    tables = tables_of(section)
+    functions = []
+    specs = []
+    for fn in recipe["functions"]:
+        specs += member_functions(fn, tables, named) if "members" in fn else [fn]
+    for fn in specs:
+        if "handler" not in fn:
+            handler = operation_handler(tables, fn.get("part_name", fn["name"]))
+            if handler:
+                fn = dict(fn, handler=handler)
+        func = Func(fn["name"])
+        rows = []
+        for spec in fn.get("tables", []):
+            if spec.get("all"):
+                wanted = spec["match"]
+                for table in [t for t in tables if all(column(t[0], w) is not None for w in wanted)]:
+                    rows += table_rows([table], dict(spec, nth=None), fn, recipe, named)
+            else:
+                rows += table_rows(tables, spec, fn, recipe, named)
+        for spec in fn.get("status_groups", []):
+            rows += status_group_rows(section, spec)
+        for spec in fn.get("series", []):
+            rows += expand_series(spec)
+        for spec in fn.get("products", []):
+            rows += product_rows(spec)
+        for extra in fn.get("rows", []):
+            row = dict(extra)
+            if "values" in row and not isinstance(row["values"], Values):
+                row["values"] = parse_value_cell(row["values"], named) if row["values"] else None
+            rows.append(row)
+        if fn.get("order") == "slot":
+            rows.sort(key=lambda r: r["slot"])
+        elif "order" in fn:
+            place = {s: i for i, s in enumerate(parse_slots(fn["order"]))}
+            rows.sort(key=lambda r: place.get(r["slot"], len(place)))
+        for row in rows:
+            row.setdefault("id", row["slot"])
+            if not row.get("base"):
+                if "values" not in row:
+                    v = fn.get("values")
+                    row["values"] = parse_value_cell(v, named) if v else None
+                slot_key = str(row["slot"])
+                if slot_key in fn.get("slot_values", {}):
+                    row["values"] = fn["slot_values"][slot_key]
+                if isinstance(row.get("values"), str):
+                    row["values"] = parse_value_cell(row["values"], named)
+                row["handler"] = fn.get("handlers", {}).get(slot_key, row.get("handler",
+                                                                                fn.get("handler")))
+                row.setdefault("page", fn.get("pages", {}).get(slot_key, fn.get("page", 0)))
+                row.setdefault("second", fn.get("second", "same"))
+                if slot_key in fn.get("ids", {}):
+                    row["id"] = fn["ids"][slot_key]
+                if slot_key in fn.get("slot_fields", {}):
+                    row["slot_field"] = fn["slot_fields"][slot_key]
+                if slot_key in fn.get("french", {}):
+                    row["french"] = fn["french"][slot_key]
+                if slot_key in fn.get("seconds", {}):
+                    row["second"] = fn["seconds"][slot_key]
+                for old_part, new_part in fn.get("second_from_name", []):
+                    if old_part in row.get("name", ""):
+                        row["second"] = row["name"].replace(old_part, new_part)
+        for slot in fn.get("handler_only", []):
+            rows.append({"slot": slot, "name": "", "handler": fn.get("handler"), "id": slot,
+                         "handler_only": True, "page": 0, "second": "none", "values": None})
+        func.rows = rows
+        func.language_reset = fn.get("language_reset", False)
+        if "pm_block" in fn:
+            func.blocks.append(pm_block(section, fn.get("part_name", fn["name"]), fn["pm_block"],
+                                        fn.get("handler")))
+        functions.append(func)
+    return functions
+
+
+def named_lists(section, recipe):
+    """Value lists a listing names in a table ("value list" | "texts = codes"), and the recipe's."""
+    named = {}
+    for header, body in tables_of(section):
+        label_col = column(header, "value list") if header else None
+        if label_col is None and header and header[0] == "list":
+            label_col = 0
+        text_col = column(header, "texts = codes")
+        if label_col is not None and text_col is not None:
+            for cells_ in body:
+                if cells_[label_col] not in recipe.get("values", {}):
+                    named[cells_[label_col]] = parse_value_cell(cells_[text_col], named)
+    for label, spec in recipe.get("values", {}).items():
+        if isinstance(spec, dict):
+            named[label] = Values(spec["words"], spec["codes"],
+                                  {int(k): v for k, v in spec.get("french", {}).items()})
+        elif isinstance(spec, list):
+            named[label] = Values([w for w, _ in spec], [c for _, c in spec])
+        else:
+            named[label] = parse_value_cell(spec, {})
+    return named
+
+
+def handler_slots(listings, routine):
+    """The slots a handler listing gives a routine: numbers on the lines that define it."""
+    slots = set()
+    for text in listings:
+        lines = text.splitlines()
+        for i, line in enumerate(lines):
+            if line.startswith("`%s`," % routine) or line.startswith("`%s`:" % routine):
+                # A paragraph that names the routine, then a table of its slots.
+                j = i + 1
+                while j < len(lines) and not lines[j].startswith("|"):
+                    j += 1
+                while j < len(lines) and lines[j].startswith("|"):
+                    slots.update(int(c) for c in cells(lines[j]) if re.fullmatch(r"\d{3,5}", c))
+                    j += 1
+            if line.startswith("- `%s`" % routine) or line.startswith("| `%s`" % routine):
+                for a, b in re.findall(r"between (\d+) and (\d+)", line):
+                    slots.update(range(int(a), int(b) + 1))
+                for a, b in re.findall(r"(\d{3,5})(?:\s*(?:-|to)\s*(\d{3,5}))?", line):
+                    slots.update(range(int(a), int(b or a) + 1))
+    return slots
+
+
+def check_aliases(recipe, functions, listings):
+    """A routine a row names must be one the listings define; an alias names the routine of the
+    handler listing, and that listing must give it the slot."""
+    aliases = recipe.get("aliases", {})
+    for func in functions:
+        for row in func.rows:
+            name = row.get("handler")
+            if name is None:
+                continue
+            routine = aliases.get(name, name)
+            if not routine.endswith("Handler") or not any("`%s`" % routine in t for t in listings):
+                fail("%s: unknown handler %s for slot %d" % (func.name, routine, row["slot"]))
+            if name in aliases:
+                served = handler_slots(listings, aliases[name])
+                if row["slot"] not in served:
+                    fail("alias %s -> %s: the handler listing does not give it slot %d"
+                         % (name, aliases[name], row["slot"]))
+
+
+def check_tables(recipe, functions, section):
+    """A table the rows are derived from elsewhere (twins) must agree with them: slot, name, id."""
+    rows = {r["slot"]: r for f in functions for r in f.rows}
+    for spec in recipe.get("check_tables", []):
+        header, body = find_table(tables_of(section), spec)
+        for c in body:
+            slot = int(cell(header, c, spec["slot"]))
+            name = quoted(cell(header, c, spec["name"]))[0]
+            ident = parse_id(cell(header, c, spec["id"]), slot)
+            row = rows.get(slot)
+            if row is None or row["name"] != name or row["id"] != ident:
+                fail("slot %d: the table gives %s, id %d; the rows %s" % (
+                    slot, name, ident, (row["name"], row["id"]) if row else "nothing"))
+
+
+def summary_line(listings, name):
+    for text in listings:
+        for line in text.splitlines():
+            if line.startswith("- `%s`:" % name):
+                return line
+    return None
+
+
+def check_summary(recipe, func, listings):
+    """The function's rows against its summary line: count, slots, page keys, values, names."""
+    line = summary_line(listings, func.name)
+    if line is None:
+        fail("no summary line for " + func.name)
+    differences = recipe.get("summary_differences", {}).get(func.name, {})
+    named = [r for r in func.rows if r.get("name") and not r.get("base")]
+    pm = []
+    for block in func.blocks:
+        pm += pm_slots(block)
+    problems = []
+    m = re.search(r"registers (\d+) variables?", line)
+    count = len(named) + len(pm)
+    if m and int(m.group(1)) != count and "count" not in differences:
+        problems.append("count %d, summary %s" % (count, m.group(1)))
+    m = re.search(r"at slots? ([\d, -]+?);", line)
+    if m:
+        listed = set(parse_slots(m.group(1).replace("-", " to ").replace(" to  ", " to ")))
+        ours = {r["slot"] for r in named} | {s for s, _ in pm}
+        if listed != ours and "slots" not in differences:
+            problems.append("slots %s, summary %s" % (sorted(ours ^ listed), m.group(1)))
+    m = re.search(r"page-map keys? ([\d, ]+)", line)
+    keys = {r["page"] for r in func.rows if r.get("page")} | {b.get("page", 0) for b in func.blocks}
+    keys.discard(0)
+    if m:
+        listed = {int(k) for k in re.findall(r"\d+", m.group(1))}
+        if listed != keys and "pages" not in differences:
+            problems.append("page keys %s, summary %s" % (sorted(keys), sorted(listed)))
+    elif "no page-map pairs" in line and keys and "pages" not in differences:
+        problems.append("page keys %s, summary none" % sorted(keys))
+    m = re.search(r"(\d+) without values", line)
+    without = sum(1 for r in named if r.get("values") is None)
+    if (int(m.group(1)) if m else 0) != without and "values" not in differences:
+        problems.append("%d without values, summary %s" % (without, m.group(1) if m else 0))
+    m = re.search(r"(\d+) second names other than the name", line)
+    others = sum(1 for r in named if r.get("second") not in ("same", "none"))
+    if m and int(m.group(1)) != others and "seconds" not in differences:
+        problems.append("%d second names, summary %s" % (others, m.group(1)))
+    if problems:
+        fail("%s differs from its summary: %s" % (func.name, "; ".join(problems)))
+
+
+PM_SETS = {"G821": "G821", "G826": "G826", "G829": "G826", "G828": "G828", "M2100": "M2100",
+           "M2101": "M2101"}
+PM_OFFSETS = [  # metric, offsets in G821, G826, G828, M2100, M2101 (-1: not in the set)
+    ("EFS", (0, 0, 0, -1, -1)), ("EC", (1, 1, 1, -1, -1)), ("ES", (2, 2, 2, 0, 0)),
+    ("SES", (3, 3, 3, 1, 1)), ("DegMin", (4, -1, -1, -1, -1)), ("BBE", (-1, 4, 4, -1, 2)),
+    ("SEP", (-1, -1, 5, -1, -1)), ("UAS", (5, 5, 6, 2, 3)), ("ESR", (6, 6, 7, 3, 4)),
+    ("SESR", (7, 7, 8, 4, 5)), ("BBER", (-1, 8, 9, -1, 6)), ("SEPI", (-1, -1, 10, -1, -1)),
+    ("FE_EFS", (8, 9, 11, -1, -1)), ("FE_UAS", (9, 10, 12, 7, 10)), ("FE_ES", (10, 11, 13, 5, 7)),
+    ("FE_SES", (11, 12, 14, 6, 8)), ("FE_BBE", (-1, 13, 15, -1, 9)),
+    ("FE_ESR", (12, 14, 16, 8, 11)), ("FE_SESR", (13, 15, 17, 9, 12)),
+    ("FE_BBER", (-1, 16, 18, -1, 13)),
+]
+PM_SET_INDEX = {"G821": 0, "G826": 1, "G828": 2, "M2100": 3, "M2101": 4}
+
+
+PM_STANDARDS = {"G821": "G821", "G826ISM": "G826", "G826OOSM": "G826", "G828ISM": "G828",
+                "G828OOSM": "G828", "M2100ISM": "M2100", "M2100OOSM": "M2100",
+                "M2101ISM": "M2101", "M2101OOSM": "M2101"}
+
+
+def pm_block(section, name, spec, handler):
+    """A performance block from the per-metric table that follows the line "`Name`: slots ...":
+    prefix, first slot and metric set, checked metric by metric against that table."""
+    start = next((i for i, l in enumerate(section)
+                  if l.startswith("`") and "`%s`" % name in l), None)
+    if start is None:
+        fail("no metric table for " + name)
+    tables = tables_of(section[start + 1:])
+    if not tables:
+        fail("no metric table for " + name)
+    header, body = tables[0]
+
+    def col(wanted):
+        for w in (spec.get(wanted), wanted, wanted.capitalize()):
+            if w and column(header, w) is not None:
+                return column(header, w)
+        fail("%s: no %s column in %s" % (name, wanted, header))
+
+    listed = [(int(c[col("slot")]), quoted(c[col("name")])[0]) for c in body]
+    prefix, _ = listed[0][1].rsplit(".", 1)
+    standard = prefix.rsplit(".", 1)[1]
+    if standard.upper() not in PM_STANDARDS:
+        fail("%s: no metric set for %s" % (name, standard))
+    block = {"prefix": prefix, "first": min(s for s, _ in listed),
+             "set": PM_STANDARDS[standard.upper()], "handler": spec.get("handler", handler),
+             "page": spec.get("page", 0)}
+    if sorted(pm_slots(block)) != sorted(listed):
+        fail("%s: the block's metrics differ from its table: %s" % (
+            name, sorted(set(pm_slots(block)) ^ set(listed))))
+    return block
+
+
+def pm_slots(block):
+    """(slot, name) of every variable a performance block registers."""
+    index = PM_SET_INDEX[block["set"]]
+    return [(block["first"] + offsets[index], block["prefix"] + "." + metric)
+            for metric, offsets in PM_OFFSETS if offsets[index] >= 0]
+
+
+class Emitter:
+    """C++ text of the rows, with the value tables and code lists they need."""
+
+    def __init__(self, recipe, vocabulary, known_ids):
+        self.recipe = recipe
+        self.vocabulary = vocabulary
+        self.known_ids = known_ids
+        self.code_lists = {}
+        self.texts = TextTables()
+        self.includes = set()
+        self.local_tables = []  # [words, name]; rows name them by index until the end
+        self.french = {}
+        self.new_ids = []
+
+    def handler(self, routine):
+        routine = resolve_handler(routine, self.recipe)
+        constant = "k" + routine[: -len("Handler")]
+        if constant not in self.known_ids and constant not in self.new_ids:
+            self.new_ids.append(constant)
+        return constant
+
+    def table(self, words, local=False, slot=None):
+        normal = [w.replace(" ", "").lower() for w in words]
+        found = None if local else self.vocabulary.find(normal)
+        if found:
+            return found
+        # Where several text tables hold the words, the recipe names the one a slot or the words take.
+        choices = self.recipe.get("text_tables", {})
+        chosen = choices.get(str(slot), choices.get(",".join(normal)))
+        found = None if local else self.texts.find(normal, chosen)
+        if found:
+            self.includes.add(self.texts.headers[found])
+            return found
+        key = tuple(words)
+        names = self.recipe.get("table_names", {})
+        # Items are taken by position: a table whose first items are these words serves them.
+        for index, entry in enumerate(self.local_tables):
+            known = entry[0]
+            if known[: len(key)] == key:
+                return "k@%d@Words" % index
+            if key[: len(known)] == known:
+                entry[0] = key
+                entry[1] = names.get(",".join(words), entry[1])
+                return "k@%d@Words" % index
+        name = names.get(",".join(words))
+        if name is None and all(re.fullmatch(r"-?\d+", w) for w in words):
+            name = "Numbers"
+        elif name is None and len(words) == 1:
+            name = "".join(p.capitalize() for p in re.findall(r"[A-Za-z0-9]+", words[0]))
+        if name is None or name in [e[1] for e in self.local_tables]:
+            name = "Values%d" % (len(self.local_tables) + 1)
+        self.local_tables.append([key, name])
+        return "k@%d@Words" % (len(self.local_tables) - 1)
+
+    def codes(self, codes):
+        name = "kCodes" + "_".join(str(c).replace("-", "m") for c in codes)
+        if len(codes) > 12:
+            name = "kCodes%sTo%s_%d" % (str(codes[0]).replace("-", "m"),
+                                        str(codes[-1]).replace("-", "m"), len(codes))
+        self.code_lists[name] = tuple(codes)
+        return name
+
+    def row(self, row):
+        fields = [".slot = %d" % row["slot"]]
+        if row.get("name"):
+            fields.append(".name = " + cpp_string(row["name"]))
+            if row.get("french") and row["french"] != row["name"]:
+                fields.append(".nameFrench = " + cpp_string(row["french"]))
+        if row.get("id", row["slot"]) != row["slot"]:
+            fields.append(".id = %d" % row["id"])
+        if "slot_field" in row and row["slot_field"] != row["slot"]:
+            fields.append(".slotField = %d" % row["slot_field"])
+        fields += self.shared_fields(row)
+        return "    {" + ",\n     ".join(fields) + "},"
+
+    def numbered(self, run):
+        """A NumberedRow for a run of rows that differ only by their number."""
+        first = run[0]
+        step = run[1]["id"] - first["id"]
+        fields = [".literal = " + cpp_string(first["name"][:-1]), ".firstSlot = %d" % first["slot"],
+                  ".count = %d" % len(run), ".id = %d" % first["id"]]
+        if step:
+            fields.append(".idStep = %d" % step)
+        offset = first.get("slot_field", first["slot"]) - first["slot"]
+        if offset:
+            fields.append(".slotFieldOffset = %d" % offset)
+        fields += self.shared_fields(first)
+        return "    {" + ",\n     ".join(fields) + "},"
+
+    def shared_fields(self, row):
+        fields = []
+        second = row.get("second", "none")
+        if second == "same":
+            fields.append(".second = SecondName::SameAsName")
+        elif second not in ("none", None):
+            fields += [".second = SecondName::Own", ".secondName = " + cpp_string(second)]
+        values = row.get("values")
+        if values is not None:
+            if values.french:
+                self.french[tuple(values.words)] = values.french
+                fields.append(".table = &" + self.table(values.words, local=True))
+            else:
+                fields.append(".table = &" + self.table(values.words, slot=row["slot"]))
+            if values.codes == [0]:
+                fields += [".codes = ValueCodes::Shared", ".codeList = kSingleZeroList"]
+            else:
+                fields += [".codes = ValueCodes::Own", ".ownCodes = " + self.codes(values.codes)]
+        if row.get("handler"):
+            fields.append(".handler = " + self.handler(row["handler"]))
+        if row.get("page"):
+            fields.append(".pageKey = %d" % row["page"])
+        return fields
+
+
+def same_but_number(a, b):
+    keys = ("second", "values", "handler", "page", "french")
+    return all(a.get(k) == b.get(k) for k in keys) and \
+        a.get("slot_field", a["slot"]) - a["slot"] == b.get("slot_field", b["slot"]) - b["slot"]
+
+
+def chunks(rows):
+    """Rows in order, runs of three or more numbered rows (the literal followed by 1, 2, ...,
+    slots and ids in step, every other field equal) apart from the plain rows around them."""
+    out = []
+    plain = []
+    i = 0
+    while i < len(rows):
+        first = rows[i]
+        run = [first]
+        if first.get("name", "").endswith("1") and not first.get("base"):
+            literal = first["name"][:-1]
+            step = None
+            j = i + 1
+            while j < len(rows):
+                row, k = rows[j], len(run) + 1
+                if row.get("name") != literal + str(k) or row["slot"] != first["slot"] + k - 1 \
+                        or not same_but_number(first, row):
+                    break
+                delta = row["id"] - run[-1]["id"]
+                if step is None and delta in (0, 1):
+                    step = delta
+                if delta != step:
+                    break
+                run.append(row)
+                j += 1
+        if len(run) >= 3:
+            if plain:
+                out.append(("plain", plain))
+                plain = []
+            out.append(("numbered", run))
+            i += len(run)
+        else:
+            plain.append(first)
+            i += 1
+    if plain:
+        out.append(("plain", plain))
+    return out
+
+
+def add_handler_ids(constants):
+    """Ids the rows name that HandlerIds.h lacks, added unbound before kCount."""
+    if not constants:
+        return
+    path = HANDLER_IDS
+    text = open(path, encoding="utf-8").read()
+    count = int(re.search(r"HandlerId kCount = (\d+);", text).group(1))
+    lines = ["inline constexpr HandlerId %s = %d;" % (c, count + i) for i, c in enumerate(constants)]
+    anchor = "\n// One past the highest id;"
+    if "// Family handlers" not in text:
+        lines.insert(0, "// Family handlers, added as their rows land; bound when their routines do.")
+    text = text.replace(anchor, "\n".join([""] + lines) + "\n" + anchor, 1)
+    text = re.sub(r"HandlerId kCount = \d+;", "HandlerId kCount = %d;" % (count + len(constants)),
+                  text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace("\n\n\n", "\n\n"))
+    print("added %s to %s" % (", ".join(constants), os.path.relpath(path, ROOT)))
+
+
+def write_functions(recipe, listings):
+    texts = []
+    for listing in listings:
+        with open(listing, encoding="utf-8") as f:
+            texts.append(f.read())
+    # A recipe may read several sections (a family and the family its twins copy).
+    headings = recipe["section"] if isinstance(recipe["section"], list) else [recipe["section"]]
+    section = []
+    for heading in headings:
+        found = None
+        for text in texts:
+            if any(line.startswith("# ") and line.rstrip().endswith(heading)
+                   for line in text.splitlines()):
+                found = section_lines(text.splitlines(), heading)
+                break
+        if found is None:
+            fail("no section " + repr(heading))
+        section += found
+    named = named_lists(section, recipe)
+    functions = collect(recipe, section, named)
+    check_aliases(recipe, functions, texts)
+    check_tables(recipe, functions, section)
+    for func in functions:
+        check_summary(recipe, func, texts)
+    emit_functions(recipe, functions)
+
+
+def emit_functions(recipe, functions):
+    emitter = Emitter(recipe, Vocabulary(), handler_ids())
+    base = recipe["output"]
+    namespace = snake(base)
+    blocks = []
+    for func in functions:
+        short = func.name[len("Register"):]
+        body = []
+        plain_arrays = 0
+        numbered = []
+        for kind, rows in chunks(func.rows):
+            if kind == "numbered":
+                body.append("    context.RegisterNumbered(%s::k%sNumbered[%d]);"
+                            % (namespace, short, len(numbered)))
+                numbered.append(emitter.numbered(rows))
+                continue
+            plain_arrays += 1
+            array = "k%sRows%s" % (short, "" if plain_arrays == 1 else plain_arrays)
+            lines = [emitter.row(r) for r in rows]
+            blocks.append("constexpr PlainRow %s[] = {\n%s\n};" % (array, "\n".join(lines)))
+            body.append("    context.RegisterRows(%s::%s);" % (namespace, array))
+        if numbered:
+            blocks.append("constexpr NumberedRow k%sNumbered[] = {\n%s\n};"
+                          % (short, "\n".join(numbered)))
+        for b in func.blocks:
+            body.append('    context.RegisterPmBlock({"%s", %d, PmMetricSet::%s, handler_ids::%s, %d});'
+                        % (b["prefix"], b["first"], b["set"], emitter.handler(b["handler"]),
+                           b.get("page", 0)))
+        if func.language_reset:
+            body.insert(0, "    // Its names are taken in English whatever the program's language.")
+            body.insert(1, "    context.SetLanguage(0);")
+        func.body = body
+    add_handler_ids(emitter.new_ids)
+
+    out = ['#include "src/variables/tables/%s.h"' % base, ""]
+    out += ['#include "src/macro/values/ScriptVocabulary.h"']
+    out += ['#include "%s"' % h for h in sorted(emitter.includes)]
+    out += ['#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
+    out.append("// Written by tools/variable_rows from a variable table listing: change the listing or")
+    out.append("// the recipe and run the tool again rather than editing these rows.")
+    out += ["", "namespace %s {" % namespace, "", "using namespace script_vocabulary;",
+            "using namespace handler_ids;", ""]
+    for list_name, codes in sorted(emitter.code_lists.items()):
+        out.append("constexpr std::int32_t %s[] = {%s};" % (list_name, ", ".join(map(str, codes))))
+    if emitter.code_lists:
+        out.append("")
+    for words, name in emitter.local_tables:
+        comment = "// Values: %s." % ", ".join(words)
+        if len(comment) > 96:
+            comment = comment[:comment.rindex(", ", 0, 92)] + ", ..."
+        out.append(comment)
+        french = emitter.french.get(tuple(words), {})
+        items = ", ".join(cpp_string(w) + ", " + cpp_string(french.get(i, w))
+                          for i, w in enumerate(words))
+        out.append("constexpr const char* k%s[] = {%s};" % (name, items))
+        out.append('constinit const TextTable k%sWords{"%sWords", k%s, TextLayout::ScriptName};'
+                   % (name, name, name))
+        out.append("")
+    out += ["// The dictionary's shared code list that holds the single code 0.",
+            "constexpr std::int32_t kSingleZeroList = 11;", ""]
+    for index, (_, name) in enumerate(emitter.local_tables):
+        blocks = [b.replace("k@%d@Words" % index, "k%sWords" % name) for b in blocks]
+    out += blocks
+    out += ["", "} // namespace %s" % namespace]
+    for func in functions:
+        out += ["", "void %s(RegistrationContext& context) {" % func.name] + func.body + ["}"]
+    write(os.path.join(TABLES, base + ".cpp"), out)
+
+    header = ["#pragma once"] + ["// " + line for line in recipe["header_comment"]] + [""]
+    header += ["class RegistrationContext;", ""]
+    header += ["void %s(RegistrationContext& context);" % func.name for func in functions]
+    write(os.path.join(TABLES, base + ".h"), header)
 
 
 def write(path, lines):
@@ -413,13 +1429,15 @@ def write(path, lines):
 
 
 def main():
-    if len(sys.argv) != 3:
-        fail("usage: variable_rows.py RECIPE LISTING.md")
+    if len(sys.argv) < 3:
+        fail("usage: variable_rows.py RECIPE LISTING.md [MORE.md ...]")
     recipe = json.load(open(sys.argv[1], encoding="utf-8"))
-    if recipe.get("call_list"):
-        write_call_list(recipe, sys.argv[2])
+    if "functions" in recipe:
+        write_functions(recipe, sys.argv[2:])
+    elif recipe.get("call_list"):
+        write_call_list(recipe, sys.argv[2:])
     else:
-        write_rows(recipe, sys.argv[2])
+        write_rows(recipe, sys.argv[2:])
 
 
 if __name__ == "__main__":

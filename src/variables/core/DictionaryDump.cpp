@@ -8,8 +8,11 @@ void DumpDictionary(const CVariableDictionary& dictionary, std::ostream& out) {
     for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
         const CVariableEntry& entry = *dictionary.GetEntry(slot);
         const HandlerId handler = dictionary.GetHandlerId(slot);
+        // A nameless entry that a registration gave an id or a slot (a page pair's control
+        // without a variable) is listed too; only untouched slots are left out.
         if (entry.GetName().empty() && entry.GetSecondName().empty() &&
-            handler == handler_ids::kNone) {
+            handler == handler_ids::kNone && entry.GetId() == 0 && entry.GetSlot() == 0 &&
+            entry.GetValueList()->IsEmpty()) {
             continue;
         }
         out << slot << '|' << entry.GetId() << '|' << entry.GetSlot() << '|' << entry.GetName()

@@ -29,7 +29,123 @@ inline constexpr HandlerId kRunTaskStatement = 15;
 inline constexpr HandlerId kSonetStatusValue = 16;
 inline constexpr HandlerId kSonetStatusLed = 17;
 
+// Family handlers, added as their rows land; bound when their routines do.
+inline constexpr HandlerId kSonetTransmitVariable = 18;
+inline constexpr HandlerId kSonetTransmitSectionVariable = 19;
+inline constexpr HandlerId kSonetTransmitLineVariable = 20;
+inline constexpr HandlerId kSonetTransmitPathVariable = 21;
+inline constexpr HandlerId kSDHTransmitVariable = 22;
+inline constexpr HandlerId kSdhTransmitSectionVariable = 23;
+inline constexpr HandlerId kSdhTransmitLineVariable = 24;
+inline constexpr HandlerId kSdhTransmitPathVariable = 25;
+
+inline constexpr HandlerId kSonetPatternErrorVariable = 26;
+inline constexpr HandlerId kPatternErrorVariable = 27;
+inline constexpr HandlerId kSonetPatternUserPatternValueVariable = 28;
+inline constexpr HandlerId kSonetPatternVariable = 29;
+inline constexpr HandlerId kStartStopClearVariable = 30;
+inline constexpr HandlerId kSdhPatternVariable = 31;
+
+inline constexpr HandlerId kSonetSdhInjectAlarmTCMHOPVariable = 32;
+inline constexpr HandlerId kSonetSdhTransmitTCMAPIDVariable = 33;
+inline constexpr HandlerId kSonetSdhVariable = 34;
+inline constexpr HandlerId kSonetStatusVariable = 35;
+
+inline constexpr HandlerId kSonetInjectAlarmSectionVariable = 36;
+inline constexpr HandlerId kSonetInjectAlarmLineVariable = 37;
+inline constexpr HandlerId kSonetInjectAlarmPathVariable = 38;
+inline constexpr HandlerId kSonetInjectAlarmVT15Variable = 39;
+inline constexpr HandlerId kInjectErrorVariable = 40;
+inline constexpr HandlerId kSdhInjectAlarmRegeneratorSectionVariable = 41;
+inline constexpr HandlerId kSdhInjectAlarmMultiplexSectionVariable = 42;
+inline constexpr HandlerId kSdhInjectAlarmHighOrderPathVariable = 43;
+inline constexpr HandlerId kSdhInjectAlarmLowOrderPathVariable = 44;
+
+inline constexpr HandlerId kSonetCommandAPSVariable = 45;
+inline constexpr HandlerId kSonetCommandSynchMessagingVariable = 46;
+inline constexpr HandlerId kSonetCommandVariable = 47;
+inline constexpr HandlerId kSdhCommandAPSVariable = 48;
+inline constexpr HandlerId kSdhCommandSynchMessagingVariable = 49;
+inline constexpr HandlerId kSdhCommandVariable = 50;
+
+inline constexpr HandlerId kSonetCaptureVariable = 51;
+inline constexpr HandlerId kSonetSequencerVariable = 52;
+
+inline constexpr HandlerId kSDHStatusVariable = 53;
+
+inline constexpr HandlerId kFrequencyOffsetVariable = 54;
+
+inline constexpr HandlerId kDs0TransmitSignalingVariable = 55;
+inline constexpr HandlerId kDs0GeneratorVariable = 56;
+inline constexpr HandlerId kDs1GeneratorErrorGenerationVariable = 57;
+inline constexpr HandlerId kDs0AnalyzerVariable = 58;
+inline constexpr HandlerId kDs0GeneratorFractionalT1Variable = 59;
+inline constexpr HandlerId kDs0GeneratorSupressedZeroVariable = 60;
+inline constexpr HandlerId kDs0AnalyzerTestpatternanalyzerVariable = 61;
+
+inline constexpr HandlerId kE1InterfaceConfigurationVariable = 62;
+inline constexpr HandlerId kE1GeneratorFramingVariable = 63;
+inline constexpr HandlerId kE1GeneratorTestPatternVariable = 64;
+inline constexpr HandlerId kE1GeneratorUserPatternVariable = 65;
+inline constexpr HandlerId kE1GeneratorLineCodingVariable = 66;
+inline constexpr HandlerId kE1Variable = 67;
+inline constexpr HandlerId kE1GeneratorErrorVariable = 68;
+
+inline constexpr HandlerId kE1PowerVariable = 69;
+inline constexpr HandlerId kPowerVariable = 70;
+inline constexpr HandlerId kE1AnalyzerAutoDetectVariable = 71;
+inline constexpr HandlerId kE1CommandVariable = 72;
+inline constexpr HandlerId kE1AnalyzerClockSlipsEnableVariable = 73;
+
+inline constexpr HandlerId kE3InterfaceConfigurationVariable = 74;
+inline constexpr HandlerId kE3GeneratorFramingVariable = 75;
+inline constexpr HandlerId kE3GeneratorTestPatternVariable = 76;
+inline constexpr HandlerId kE3GeneratorVariable = 77;
+inline constexpr HandlerId kE3Variable = 78;
+inline constexpr HandlerId kE3GeneratorErrorGenerationVariable = 79;
+
+inline constexpr HandlerId kSpareBitsVariable = 80;
+
+inline constexpr HandlerId kE3PowerVariable = 81;
+inline constexpr HandlerId kE3AnalyzerAutoDetectVariable = 82;
+inline constexpr HandlerId kE3CommandVariable = 83;
+inline constexpr HandlerId kE3AnalyzerClockSlipsEnableVariable = 84;
+
+inline constexpr HandlerId kE3DisruptionTimeVariable = 85;
+
+inline constexpr HandlerId kE4InterfaceConfigurationVariable = 86;
+inline constexpr HandlerId kE4GeneratorFramingVariable = 87;
+inline constexpr HandlerId kE4GeneratorTestPatternVariable = 88;
+inline constexpr HandlerId kE4GeneratorVariable = 89;
+inline constexpr HandlerId kE4Variable = 90;
+inline constexpr HandlerId kE4GeneratorErrorGenerationVariable = 91;
+inline constexpr HandlerId kE4CommandVariable = 92;
+inline constexpr HandlerId kE4AnalyzerAutoDetectVariable = 93;
+
+inline constexpr HandlerId kE34MuxInterfaceConfigurationVariable = 94;
+inline constexpr HandlerId kE34MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 95;
+
+inline constexpr HandlerId kE13MuxInterfaceConfigurationVariable = 96;
+inline constexpr HandlerId kE13MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 97;
+inline constexpr HandlerId kVC11MuxInterfaceConfigurationVariable = 98;
+inline constexpr HandlerId kVC11MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 99;
+inline constexpr HandlerId kVC12MuxInterfaceConfigurationVariable = 100;
+inline constexpr HandlerId kVC12MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 101;
+
+inline constexpr HandlerId kE13GeneratorVariable = 102;
+inline constexpr HandlerId kE13CommandVariable = 103;
+
+inline constexpr HandlerId kE0GeneratorVariable = 104;
+inline constexpr HandlerId kE0GeneratorFractionalE1Variable = 105;
+inline constexpr HandlerId kE0GeneratorSupressedZeroVariable = 106;
+
+inline constexpr HandlerId kE0AnalyzerVariable = 107;
+
+inline constexpr HandlerId kE0AnalyzerTestpatternanalyzerVariable = 108;
+
+inline constexpr HandlerId kE0TransmitSignalingVariable = 109;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 18;
+inline constexpr HandlerId kCount = 110;
 
 } // namespace handler_ids

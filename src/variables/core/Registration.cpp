@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace registration {
 
@@ -32,11 +33,40 @@ constexpr int kSingleZeroList = 11;
 // The shared code list {0, 1} of the on/off series.
 constexpr int kOnOffList = 10;
 
+bool SameEntry(const CVariableEntry& a, const CVariableEntry& b) {
+    const auto& left = a.GetValueList()->Pairs();
+    const auto& right = b.GetValueList()->Pairs();
+    return a.GetId() == b.GetId() && a.GetSlot() == b.GetSlot() && a.GetName() == b.GetName() &&
+           a.GetSecondName() == b.GetSecondName() &&
+           std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [](const VariableValuePair& x, const VariableValuePair& y) {
+                          return x.GetText() == y.GetText() && x.GetCode() == y.GetCode();
+                      });
+}
+
 } // namespace registration
 
 RegistrationContext::RegistrationContext(CVariableDictionary& dictionary, int language)
     : m_dictionary(dictionary), m_language(language),
-      m_written(CVariableDictionary::kSlotCount, 0) {}
+      m_writers(CVariableDictionary::kSlotCount, nullptr) {}
+
+void RegistrationContext::BeginStep(const RegistrationStep& step) {
+    m_step = &step;
+    m_repeated.clear();
+}
+
+void RegistrationContext::EndStep() {
+    for (const auto& [slot, before] : m_repeated) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (!registration::SameEntry(before.entry, m_dictionary.m_entries[index]) ||
+            before.handler != m_dictionary.m_handlerIds[index]) {
+            Report("slot " + std::to_string(slot) + " written again by " + m_step->name +
+                   " with other contents");
+        }
+    }
+    m_repeated.clear();
+    m_step = nullptr;
+}
 
 CVariableEntry& RegistrationContext::Entry(std::int32_t slot) {
     if (slot < 0 || slot >= CVariableDictionary::kSlotCount) {
@@ -107,12 +137,20 @@ void RegistrationContext::CheckCodes(const PlainRow& row, const std::vector<std:
 }
 
 void RegistrationContext::MarkWritten(std::int32_t slot) {
-    if (slot >= 0 && slot < CVariableDictionary::kSlotCount) {
-        auto& written = m_written[static_cast<std::size_t>(slot)];
-        if (written != 0 && !m_rewritable.contains(slot)) {
-            Report("slot " + std::to_string(slot) + " written twice");
-        }
-        written = 1;
+    if (slot < 0 || slot >= CVariableDictionary::kSlotCount) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slot);
+    const char*& writer = m_writers[index];
+    const char* name = m_step != nullptr ? m_step->name : "";
+    if (writer == nullptr) {
+        writer = name;
+    } else if (m_step != nullptr && m_step->again && std::strcmp(writer, name) == 0) {
+        // The slot as the first call left it, before the repeated call writes it again.
+        m_repeated.try_emplace(
+            slot, Written{m_dictionary.m_entries[index], m_dictionary.m_handlerIds[index]});
+    } else if (!m_rewritable.contains(slot)) {
+        Report("slot " + std::to_string(slot) + " written twice");
     }
 }
 
@@ -203,5 +241,25 @@ void RegistrationContext::RegisterSeries(const SeriesRow& series) {
         if (series.pageKey != 0) {
             AddPagePair(series.pageKey, slot);
         }
+    }
+}
+
+void RegistrationContext::RegisterNumbered(const NumberedRow& family) {
+    for (std::int32_t k = 1; k <= family.count; ++k) {
+        const std::string name = std::string(family.literal) + std::to_string(k);
+        PlainRow row;
+        row.slot = family.firstSlot + k - 1;
+        row.name = name.c_str();
+        row.id = family.id + (k - 1) * family.idStep;
+        row.slotField = row.slot + family.slotFieldOffset;
+        row.second = family.second;
+        row.secondName = family.secondName;
+        row.table = family.table;
+        row.codes = family.codes;
+        row.codeList = family.codeList;
+        row.ownCodes = family.ownCodes;
+        row.handler = family.handler;
+        row.pageKey = family.pageKey;
+        RegisterRow(row);
     }
 }

@@ -7,6 +7,7 @@
 #include "src/variables/core/VariableDictionary.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -75,6 +76,26 @@ struct SeriesRow {
     std::int32_t pageKey = 0;
 };
 
+// A numbered family written out as rows: number k (1 to count) lives at firstSlot + k - 1, is named
+// the literal followed by k, carries the id id + (k - 1) * idStep and the slot field of its slot
+// plus slotFieldOffset; every other field is the same for all its numbers, as in a PlainRow.
+struct NumberedRow {
+    const char* literal = "";
+    std::int32_t firstSlot = 0;
+    std::int32_t count = 0;
+    std::int32_t id = 0;
+    std::int32_t idStep = 0;
+    std::int32_t slotFieldOffset = 0;
+    SecondName second = SecondName::None;
+    const char* secondName = nullptr;
+    const TextTable* table = nullptr;
+    ValueCodes codes = ValueCodes::None;
+    std::int32_t codeList = 0;
+    std::span<const std::int32_t> ownCodes = {};
+    HandlerId handler = handler_ids::kNone;
+    std::int32_t pageKey = 0;
+};
+
 // Write access to a dictionary while it is built, and the checks of what is written.
 class RegistrationContext {
 public:
@@ -99,8 +120,15 @@ public:
     // one value "[variable]", a page-map pair and the handler.
     void RegisterPmBlock(const PmBlockRow& block);
     void RegisterSeries(const SeriesRow& series);
+    // Registers every number of the family in order, each as its own row.
+    void RegisterNumbered(const NumberedRow& family);
     // A slot that a later row may write again without it being reported.
     void AllowRewrite(std::int32_t slot) { m_rewritable.insert(slot); }
+
+    // The dictionary brackets every call of the list: a repeated call may write the slots its
+    // first call wrote, and any content it changes there is reported when the call ends.
+    void BeginStep(const RegistrationStep& step);
+    void EndStep();
 
     void Report(std::string problem);
 
@@ -109,9 +137,18 @@ private:
     void MarkWritten(std::int32_t slot);
     void CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes);
 
+    // A slot as a repeated call found it.
+    struct Written {
+        CVariableEntry entry;
+        HandlerId handler;
+    };
+
     CVariableDictionary& m_dictionary;
     int m_language;
     CVariableEntry m_scratch;
-    std::vector<std::uint8_t> m_written;
+    // The call that first wrote each slot (null: not written).
+    std::vector<const char*> m_writers;
     std::set<std::int32_t> m_rewritable;
+    const RegistrationStep* m_step = nullptr;
+    std::map<std::int32_t, Written> m_repeated;
 };

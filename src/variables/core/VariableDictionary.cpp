@@ -143,7 +143,9 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
     RegistrationContext context(*this, language);
     for (const auto& step : steps) {
         if (step.call != nullptr) {
+            context.BeginStep(step);
             step.call(context);
+            context.EndStep();
         } else {
             m_waitingRegistrations.push_back(step);
         }

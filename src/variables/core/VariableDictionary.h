@@ -30,11 +30,13 @@ struct HandlerBinding {
 };
 
 // One registration function at its position in the call list; `call` is null while the
-// registration has not landed.
+// registration has not landed. A repeated call (`again`) writes its own slots once more, with the
+// same contents, and files its page pairs a second time.
 struct RegistrationStep {
     int position;
     const char* name;
     void (*call)(RegistrationContext& context);
+    bool again = false;
 };
 
 class CVariableDictionary {
@@ -72,7 +74,7 @@ public:
     // The language the names and values were built in.
     int Language() const { return m_language; }
     // Problems the registrations left: a code outside its table, an unknown handler id, a slot
-    // written twice.
+    // written twice, a repeated call that writes other contents.
     const std::vector<std::string>& RegistrationProblems() const { return m_problems; }
     // Handler ids named by rows whose routine is not bound yet, ascending, each once.
     const std::vector<HandlerId>& WaitingHandlers() const { return m_waitingHandlers; }

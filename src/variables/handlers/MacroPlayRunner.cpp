@@ -1,17 +1,23 @@
 #include "src/variables/handlers/MacroPlayRunner.h"
 
 #include "platform/base/Paths.h"
+#include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsConnectionLink.h"
+#include "src/link/RkConnection.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroPlayer.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/macro/values/StringToStringDictionary.h"
+#include "src/objects/ObjectClasses.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -52,7 +58,26 @@ struct Options {
     std::vector<std::string> allowedTasks;
     std::string dumpFile;
     std::string script;
+    // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
+    std::string ipAddress;
+    long udpPort = 0;
 };
+
+// A dotted IPv4 address of four numbers 0 to 255.
+bool IsAddress(const std::string& text) {
+    std::size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        const std::size_t end = text.find('.', at);
+        const std::string number = text.substr(at, end == std::string::npos ? end : end - at);
+        if (number.empty() || number.size() > 3 ||
+            number.find_first_not_of("0123456789") != std::string::npos ||
+            std::atoi(number.c_str()) > 255 || (part < 3) == (end == std::string::npos)) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
+}
 
 bool ParseOptions(int argc, const char* const* argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -64,13 +89,46 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.allowedTasks.emplace_back(argv[++i]);
         } else if (arg == "--dump-dictionary" && hasValue) {
             options.dumpFile = argv[++i];
+        } else if (arg == "--ip" && hasValue) {
+            options.ipAddress = argv[++i];
+        } else if (arg == "--udp-port" && hasValue) {
+            char* end = nullptr;
+            options.udpPort = std::strtol(argv[++i], &end, 10);
+            if (end == nullptr || *end != '\0' || options.udpPort < 1 || options.udpPort > 65535) {
+                return false;
+            }
         } else if (!arg.empty() && arg[0] != '-' && options.script.empty()) {
             options.script = arg;
         } else {
             return false;
         }
     }
+    // A live unit needs both its address and its port.
+    if (options.ipAddress.empty() != (options.udpPort == 0) ||
+        (!options.ipAddress.empty() && !IsAddress(options.ipAddress))) {
+        return false;
+    }
     return !options.script.empty();
+}
+
+// The session the program opens for -IP and -UDPPORT: Ethernet, the program's client identity;
+// the account comes from the environment (SUI_MACROPLAY_USER, SUI_MACROPLAY_PASSWORD), never from
+// the command line, and is empty by default as the program's default account is.
+std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
+    auto connection = std::make_unique<RkUDSConnection>();
+    connection->m_type = RkConnection::kTypeEthernet;
+    connection->m_ipAddress = options.ipAddress;
+    connection->m_udpPort = static_cast<DWORD>(options.udpPort);
+    connection->m_clientName = "HXQ";
+    connection->m_clientByte = 1;
+    connection->m_clientFlag = 1;
+    const char* user = std::getenv("SUI_MACROPLAY_USER");
+    const char* password = std::getenv("SUI_MACROPLAY_PASSWORD");
+    connection->m_userName = user != nullptr ? user : "";
+    connection->m_password = password != nullptr ? password : "";
+    connection->m_silent = 1;
+    connection->SetTransportOption(1);
+    return connection;
 }
 
 } // namespace macro_play_runner
@@ -79,7 +137,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] script.scp\n";
+               "[--dump-dictionary FILE] [--ip ADDRESS --udp-port PORT] script.scp\n";
         return 2;
     }
     if (options.dataRoot.empty()) {
@@ -88,9 +146,32 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     InstallScriptDictionaryBuilder();
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);
-    // The data layer offline: no target, records at their defaults.
+    // Offline the data layer has no target and its records at their defaults; with a unit it
+    // opens a session the way the program does and closes it after the play.
     CUpdateDataStruct data;
-    data.InitRecordDefaults();
+    std::unique_ptr<RkUDSConnection> connection;
+    std::unique_ptr<uds::ConnectionLink> link;
+    BYTE liveUnit = 1;
+    if (options.ipAddress.empty()) {
+        data.InitRecordDefaults();
+    } else {
+        // The factory knows every object class before an opening lists the target's objects.
+        CUDSDispatcher::Exists();
+        static const bool classesRegistered = RegisterObjectClasses();
+        if (!classesRegistered) {
+            out << "not every object class could be registered\n";
+        }
+        connection = macro_play_runner::LiveConnection(options);
+        link = std::make_unique<uds::ConnectionLink>(*connection, &liveUnit);
+        data.SetReceiveBuffer(link.get());
+        if (data.OpenConnection() != 1) {
+            data.DetachConnection();
+            out << "cannot open a session with " << options.ipAddress << ':' << options.udpPort
+                << '\n';
+            return 1;
+        }
+        out << "session open with " << options.ipAddress << ':' << options.udpPort << '\n';
+    }
     UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, nullptr, &sink);
     if (!options.dumpFile.empty()) {
@@ -110,5 +191,9 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             << value.Format() << '\n';
     }
     out << "result " << result << '\n';
+    if (connection != nullptr) {
+        data.CloseConnection();
+        data.DetachConnection();
+    }
     return macro.GetPlayResult() == 1 ? 0 : 1;
 }

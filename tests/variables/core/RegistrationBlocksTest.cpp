@@ -104,4 +104,49 @@ TEST(RegistrationBlocksTest, SeriesNumberTheirChannelsAndPointBack) {
     EXPECT_TRUE(dictionary.RegistrationProblems().empty());
 }
 
+// Numbered families as the converter writes them: ids rising or fixed, slot fields one below.
+constexpr std::int32_t kOffOn[] = {0, 1};
+void RegisterNumberedFamilies(RegistrationContext& context) {
+    context.RegisterNumbered({.literal = "Fix.StatesValue",
+                              .firstSlot = 5472,
+                              .count = 31,
+                              .id = 2918,
+                              .idStep = 1,
+                              .second = SecondName::SameAsName,
+                              .handler = handler_ids::kCommentStatement,
+                              .pageKey = 311});
+    context.RegisterNumbered({.literal = "Fix.LoopThrough",
+                              .firstSlot = 10645,
+                              .count = 21,
+                              .id = 3061,
+                              .slotFieldOffset = -1,
+                              .table = &script_vocabulary::g_strOffOn,
+                              .codes = ValueCodes::Own,
+                              .ownCodes = kOffOn,
+                              .handler = handler_ids::kCommentStatement});
+}
+
+TEST(RegistrationBlocksTest, NumberedFamiliesNameSlotAndIdEveryNumber) {
+    constexpr RegistrationStep steps[] = {
+        {1, "RegisterNumberedFamilies", RegisterNumberedFamilies}};
+    const CVariableDictionary dictionary(0, steps, {});
+    const CVariableEntry& first = *dictionary.GetEntry(5472);
+    EXPECT_EQ(first.GetName(), "fix.statesvalue1");
+    EXPECT_EQ(first.GetSecondName(), "fix.statesvalue1");
+    EXPECT_EQ(first.GetId(), 2918);
+    EXPECT_EQ(dictionary.GetEntry(5502)->GetName(), "fix.statesvalue31");
+    EXPECT_EQ(dictionary.GetEntry(5502)->GetId(), 2948);
+    EXPECT_EQ(dictionary.GetEntry(5502)->GetSlot(), 5502);
+    EXPECT_TRUE(dictionary.GetEntry(5503)->GetName().empty());
+    EXPECT_EQ(dictionary.PageEntries().count(311), 31u);
+    const CVariableEntry& last = *dictionary.GetEntry(10665);
+    EXPECT_EQ(last.GetName(), "fix.loopthrough21");
+    EXPECT_TRUE(last.GetSecondName().empty());
+    EXPECT_EQ(last.GetSlot(), 10664);
+    EXPECT_EQ(last.GetId(), 3061);
+    EXPECT_EQ(last.GetValueList()->FindCode("on"), 1);
+    EXPECT_EQ(dictionary.GetHandlerId(10665), handler_ids::kCommentStatement);
+    EXPECT_TRUE(dictionary.RegistrationProblems().empty());
+}
+
 } // namespace registration_blocks_test

@@ -210,7 +210,7 @@ TEST(VariableDictionaryTest, CheckerReportsWhatRowsGetWrong) {
     const std::vector<std::string> expect = {
         "slot 200: code list does not fit g_strOnOff",
         "slot 200 written twice",
-        "slot 201: unknown handler id 18",
+        "slot 201: unknown handler id " + std::to_string(handler_ids::kCount),
         "slot 11336 outside the table",
         "slot 202: no code list 16",
     };
@@ -237,6 +237,113 @@ TEST(VariableDictionaryTest, DumpListsSlotsPairsMapsAndLists) {
          }) {
         EXPECT_NE(dump.find(line), std::string::npos) << line;
     }
+}
+
+// A repeated call: the first call and its "(again)" twin, and a twin that differs in one field.
+constexpr PlainRow kRepeatedRows[] = {
+    {.slot = 400, .name = "Block.A", .id = 1700, .handler = 1, .pageKey = 500},
+    {.slot = 401,
+     .name = "Block.B",
+     .second = SecondName::SameAsName,
+     .handler = 1,
+     .pageKey = 500},
+};
+constexpr PlainRow kChangedRows[] = {
+    {.slot = 400, .name = "Block.A", .id = 1701, .handler = 1, .pageKey = 500},
+    {.slot = 401,
+     .name = "Block.B",
+     .second = SecondName::SameAsName,
+     .handler = 1,
+     .pageKey = 500},
+};
+
+void RegisterBlock(RegistrationContext& context) {
+    context.RegisterRows(kRepeatedRows);
+}
+
+void RegisterChangedBlock(RegistrationContext& context) {
+    context.RegisterRows(kChangedRows);
+}
+
+TEST(VariableDictionaryTest, RepeatedCallWithEqualRowsFilesItsPagePairsAgain) {
+    constexpr RegistrationStep steps[] = {{10, "RegisterBlock", RegisterBlock},
+                                          {11, "RegisterBlock", RegisterBlock, true}};
+    const CVariableDictionary dictionary(0, steps, kBindings);
+    EXPECT_TRUE(dictionary.RegistrationProblems().empty());
+    EXPECT_EQ(dictionary.PageEntries().count(500), 4u);
+    EXPECT_EQ(dictionary.GetEntry(400)->GetId(), 1700);
+}
+
+TEST(VariableDictionaryTest, RepeatedCallThatChangesAFieldOrAnUnmarkedRepeatIsReported) {
+    // The twin carries the first call's name, as the call list gives it.
+    constexpr RegistrationStep changed[] = {{10, "RegisterBlock", RegisterBlock},
+                                            {11, "RegisterBlock", RegisterChangedBlock, true}};
+    const CVariableDictionary differing(0, changed, kBindings);
+    EXPECT_EQ(
+        differing.RegistrationProblems(),
+        std::vector<std::string>{"slot 400 written again by RegisterBlock with other contents"});
+
+    constexpr RegistrationStep unmarked[] = {{10, "RegisterBlock", RegisterBlock},
+                                             {11, "RegisterBlock", RegisterBlock}};
+    const CVariableDictionary twice(0, unmarked, kBindings);
+    EXPECT_EQ(twice.RegistrationProblems(),
+              (std::vector<std::string>{"slot 400 written twice", "slot 401 written twice"}));
+
+    // A repeated call may not write another call's slots.
+    constexpr RegistrationStep foreign[] = {{10, "RegisterFixture", RegisterFixture},
+                                            {11, "RegisterBlock", RegisterBlock},
+                                            {12, "RegisterFixture", RegisterBlock, true}};
+    const CVariableDictionary other(0, foreign, kBindings);
+    EXPECT_EQ(other.RegistrationProblems(),
+              (std::vector<std::string>{"slot 400 written twice", "slot 401 written twice"}));
+}
+
+// A registration that builds its names in English whatever the program's language.
+constexpr PlainRow kFrenchRows[] = {
+    {.slot = 600, .name = "Lang.English", .nameFrench = "Lang.Francais"}};
+
+void RegisterInFrench(RegistrationContext& context) {
+    context.RegisterRows(kFrenchRows);
+}
+
+void RegisterResettingLanguage(RegistrationContext& context) {
+    context.SetLanguage(0);
+}
+
+TEST(VariableDictionaryTest, LanguageResetMakesLaterRowsEnglishInAFrenchBuild) {
+    constexpr RegistrationStep steps[] = {
+        {1, "RegisterInFrench", RegisterInFrench},
+        {2, "RegisterResettingLanguage", RegisterResettingLanguage},
+        {3, "RegisterFixture", RegisterFixture}};
+    const CVariableDictionary dictionary(1, steps, kBindings);
+    EXPECT_EQ(dictionary.GetEntry(600)->GetName(), "lang.francais");
+    EXPECT_EQ(dictionary.FindSlot("fixture.twice"), 101);
+    EXPECT_EQ(dictionary.FindSlot("fixture.deux"), -1);
+    // The dictionary keeps the language it was asked for.
+    EXPECT_EQ(dictionary.Language(), 1);
+}
+
+// Nameless rows: a slot with only a handler, and a control that only a page pair carries.
+constexpr PlainRow kNamelessRows[] = {
+    {.slot = 700, .handler = 1},
+    {.slot = 701, .id = 2400, .pageKey = 510},
+};
+
+void RegisterNameless(RegistrationContext& context) {
+    context.RegisterRows(kNamelessRows);
+}
+
+TEST(VariableDictionaryTest, DumpShowsHandlerOnlyAndNamelessEntries) {
+    constexpr RegistrationStep steps[] = {{1, "RegisterNameless", RegisterNameless}};
+    const CVariableDictionary dictionary(0, steps, kBindings);
+    std::ostringstream out;
+    DumpDictionary(dictionary, out);
+    const std::string dump = out.str();
+    for (const char* line :
+         {"700|700|700||||AppliedHandler\n", "701|2400|701||||\n", "page|510|2400|701\n"}) {
+        EXPECT_NE(dump.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(dump.find("\n702|"), std::string::npos);
 }
 
 } // namespace variable_dictionary_test

@@ -1,5 +1,11 @@
 #include "src/variables/handlers/MacroPlayRunner.h"
 
+#include "sim/ObjectTarget.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/StandardObjects.h"
+#include "sim/TargetSimulator.h"
+#include "sim/UnitTarget.h"
+#include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +105,50 @@ TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
     EXPECT_NE(text.find("5104|5094|5104|advancedfeature.[variable].decrement||keyboard:0|"
                         "VariableStepStatementHandler\n"),
               std::string::npos);
+}
+
+// A live unit: the session opens against the simulator on loopback, the script plays, the
+// session closes.
+TEST_F(MacroPlayRunnerTest, PlaysAgainstALiveUnitAndClosesTheSession) {
+    sui::test::TempHome home;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
+    sim::UnitTarget unit{simulator};
+    sim::AddStandardObjects(objects);
+    ASSERT_EQ(simulator.Start(0), 0);
+    Write("live.scp", "advancedfeature.variabledefine=n\n");
+    const std::string script = root + "/live.scp";
+    const std::string port = std::to_string(simulator.Port());
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
+                          "127.0.0.1",     "--udp-port",  port.c_str(), script.c_str()};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(8, argv, out), 0);
+    EXPECT_EQ(out.str(), "session open with 127.0.0.1:" + port +
+                             "\n"
+                             "line 1: advancedfeature.variabledefine.local=n (slot 5107) -> 1\n"
+                             "variable [n] INT64 0\n"
+                             "result 0\n");
+    EXPECT_FALSE(simulator.HasSession());
+}
+
+TEST_F(MacroPlayRunnerTest, AUnitNeedsAValidAddressAndPort) {
+    Write("s.scp", "advancedfeature.variabledefine=n\n");
+    const std::string script = root + "/s.scp";
+    const char* cases[][4] = {
+        {"--ip", "127.0.0.1", script.c_str(), ""},     // no port
+        {"--udp-port", "5001", script.c_str(), ""},    // no address
+        {"--ip", "127.0.0.256", "--udp-port", "5001"}, // a part above 255
+        {"--ip", "127.0.0", "--udp-port", "5001"},     // three parts
+        {"--ip", "127.0.0.1", "--udp-port", "65536"},  // port out of range
+    };
+    for (const auto& args : cases) {
+        const char* argv[] = {"sui-macroplay", args[0], args[1], args[2], args[3], script.c_str()};
+        const int argc = *args[3] == '\0' ? 4 : 6;
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(argc, argv, out), 2) << args[0] << ' ' << args[1];
+        EXPECT_EQ(out.str().rfind("usage: sui-macroplay", 0), 0u);
+    }
 }
 
 } // namespace macro_play_runner_test

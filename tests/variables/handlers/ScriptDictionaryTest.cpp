@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -20,9 +21,14 @@ TEST(ScriptDictionaryTest, DumpEqualsTheReviewedGolden) {
     expect << golden.rdbuf();
     EXPECT_EQ(dump.str(), expect.str());
     EXPECT_TRUE(dictionary->RegistrationProblems().empty());
-    // Rows whose routine has not landed keep their handler id and are listed.
-    EXPECT_EQ(dictionary->WaitingHandlers(),
-              std::vector<HandlerId>{handler_ids::kSonetStatusValue});
+    // Rows whose routine has not landed keep their handler id and are listed; the statements'
+    // routines are bound.
+    const auto& waiting = dictionary->WaitingHandlers();
+    EXPECT_EQ(waiting.front(), handler_ids::kSonetStatusValue);
+    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kSonetStatusVariable) !=
+                waiting.end());
+    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kCommentStatement) ==
+                waiting.end());
 }
 
 TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -197,8 +199,19 @@ TEST(StatementRowsTest, CallListKeepsItsPositions) {
     }
     // Five performance blocks are called twice.
     EXPECT_EQ(names.size(), 736u);
-    EXPECT_EQ(wired, (std::set<int>{2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  19,
-                                    20, 21, 22, 23, 24, 25, 26, 27, 197, 346, 348}));
+    // The statement and SONET status calls are wired; the families wire theirs as they land.
+    for (int position :
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 24, 25, 26, 27, 197, 346, 348}) {
+        EXPECT_TRUE(wired.contains(position)) << position;
+    }
+    // Only the second calls of the five blocks carry the repeat mark.
+    std::set<int> again;
+    for (const auto& step : steps) {
+        if (step.again) {
+            again.insert(step.position);
+        }
+    }
+    EXPECT_EQ(again, (std::set<int>{142, 143, 144, 145, 146}));
     const struct {
         int position;
         const char* name;
@@ -220,9 +233,11 @@ TEST(StatementRowsTest, CallListKeepsItsPositions) {
 TEST(StatementRowsTest, CallsNotLandedAreListedAsWaiting) {
     const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
     const auto& waiting = dictionary.WaitingRegistrations();
-    ASSERT_EQ(waiting.size(), 741u - 22u);
+    const auto steps = DictionaryRegistrationSteps();
+    const auto wired = std::count_if(steps.begin(), steps.end(),
+                                     [](const RegistrationStep& s) { return s.call != nullptr; });
+    ASSERT_EQ(waiting.size(), steps.size() - static_cast<std::size_t>(wired));
     EXPECT_STREQ(waiting.front().name, "RegisterLoggerVariables");
-    EXPECT_EQ(waiting.back().position, 741);
     for (const auto& step : waiting) {
         EXPECT_EQ(step.call, nullptr) << step.name;
     }

@@ -1,0 +1,434 @@
+#!/usr/bin/env python3
+"""Fixture tests of the row converter's readers and refusals (no listing of the product needed)."""
+
+import os
+import shutil
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import variable_rows as vr  # noqa: E402
+
+Values = vr.Values
+
+LISTING = textwrap.dedent('''\
+    # Part 1: Fixture block variables
+
+    | value list | texts = codes | built from |
+    |---|---|---|
+    | on/off | "off" = 0, "on" = 1 | shared list |
+    | status | "[variable]" = 0 | shared list |
+
+    | SONET slot | SONET name | SDH slot | SDH name | control id | values | page |
+    |---|---|---|---|---|---|---|
+    | 4588 | "Sonet.Transmit.Binary" | 10765 | "Sdh.Transmit.Binary" | 1431 | none | none |
+    | 4593 | "Sonet.Transmit.UpdateTx" | 10769 | "Sdh.Transmit.UpdateTx" | 1219 | "on" = 0 | yes |
+    | 4592 | "Sonet.Transmit.Default" | 10770 | "Sdh.Transmit.Default" | 2549, "Default" button | "on" = 0 | yes |
+    | | | 10771 | "SDH.Transmit.J0Trace" | 3000 | "textkeyboard" | yes |
+
+    | slot | name | control id | value list | handler |
+    |---|---|---|---|---|
+    | 458 | "Fix.Alarm.TCRDI" | 4895 | on/off | `FixAlarmVariableHandler` |
+    | 459 | "Fix.Alarm.ODI" | its own slot | status | `FixAlarmVariableHandler` |
+
+    | byte | SDH variable (slot) | SONET variable (slot) | control id |
+    |---|---|---|---|
+    | 8 | "Sdh.Alarm.OOF" (10725) | "Sonet.Alarm.OOF" (4488) | 1681 |
+
+    | slot | name | control id | value list | handler |
+    |---|---|---|---|---|
+    | 900 | "Other.Table" | 1 | on/off | `FixAlarmVariableHandler` |
+
+    # Part 2: Handlers
+
+    - `FixAlarmVariableHandler`: slots 458-461.
+    - `FixTransmitVariableHandler`: slots 4588-4593, 10765-10771.
+    - `FixStatusVariableHandler`: slots 474-505.
+
+    # Part 3: Summaries
+
+    - `RegisterFixTransmitVariables`: registers 3 variables whose names begin "Zuduvevarov.Telecom.Sonet.Transmit."; at slots 4588, 4592-4593; page-map key 152; 1 without values.
+    - `RegisterFixSdhTransmitVariables`: registers 4 variables whose names begin "Zuduvevarov.Telecom."; at slots 10765, 10769-10771; page-map key 99993; 1 without values.
+    - `RegisterFixAlarmVariables`: registers 2 variables whose names begin "Fix.Alarm."; at slots 458-459; page-map key 417.
+    ''')
+
+TRANSMIT = {
+    "name": "RegisterFixTransmitVariables", "handler": "FixTransmitVariableHandler", "page": 152,
+    "tables": [{"match": ["SONET slot", "SONET name"], "slot": "SONET slot", "name": "SONET name",
+                "prefix": "Zuduvevarov.Telecom.", "id": "control id", "values": "values",
+                "page": "page"}]}
+SDH_TRANSMIT = {
+    "name": "RegisterFixSdhTransmitVariables", "handler": "FixTransmitVariableHandler",
+    "page": 99993,
+    "tables": [{"match": ["SONET slot", "SONET name"], "slot": "SDH slot", "name": "SDH name",
+                "prefix": "Zuduvevarov.Telecom.", "id": "control id", "values": "values",
+                "page": "page"}]}
+ALARM = {
+    "name": "RegisterFixAlarmVariables", "page": 417,
+    "tables": [{"match": ["slot", "name", "value list"], "nth": 0, "slot": "slot", "name": "name",
+                "id": "control id", "values": "value list", "handler": "handler"}]}
+
+
+class Listing:
+    """The fixture listing in a scratch folder, with a scratch tables folder and handler ids."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "listing.md")
+        with open(self.path, "w", encoding="utf-8") as f:
+            f.write(LISTING)
+        self.saved = (vr.TABLES, vr.HANDLER_IDS)
+        vr.TABLES = self.folder
+        vr.HANDLER_IDS = os.path.join(self.folder, "HandlerIds.h")
+        with open(vr.HANDLER_IDS, "w", encoding="utf-8") as f:
+            f.write("inline constexpr HandlerId kNone = 0;\n\n"
+                    "// One past the highest id;\ninline constexpr HandlerId kCount = 1;\n")
+        return self
+
+    def __exit__(self, *args):
+        vr.TABLES, vr.HANDLER_IDS = self.saved
+        shutil.rmtree(self.folder)
+
+    def run(self, functions, **recipe):
+        recipe = dict({"section": "Fixture block variables", "output": "FixRows",
+                       "header_comment": ["Fixture."], "functions": functions}, **recipe)
+        vr.write_functions(recipe, [self.path])
+        return open(os.path.join(self.folder, "FixRows.cpp"), encoding="utf-8").read()
+
+    def handler_ids(self):
+        return open(vr.HANDLER_IDS, encoding="utf-8").read()
+
+
+def refusal(test, call):
+    with test.assertRaises(SystemExit) as caught:
+        call()
+    return str(caught.exception.code)
+
+
+class ValueCellTest(unittest.TestCase):
+    def test_every_form_of_these_listings(self):
+        named = {"on/off": Values(["off", "on"], [0, 1])}
+        cases = [
+            ('"on" = 0', Values(["on"], [0])),
+            ('Internal = 0, Loop Timed = 1', Values(["Internal", "Loop Timed"], [0, 1])),
+            ('"on": 0', Values(["on"], [0])),
+            ('"MS-AIS" 12', Values(["MS-AIS"], [12])),
+            ('("on", 0), ("off", 1)', Values(["on", "off"], [0, 1])),
+            ('"start" = 1, "stop" = 0', Values(["start", "stop"], [1, 0])),
+            ('"1" = 1 ... "20" = 20', vr.number_run(1, 20)),
+            ('"1" ... "50"', vr.number_run(1, 50)),
+            ("1 to 10", vr.number_run(1, 10)),
+            ('"keyboard8bit"', Values(["keyboard8bit"], [0])),
+            ("textkeyboard", Values(["textkeyboard"], [0])),
+            ('"[variable]"', Values(["[variable]"], [0])),
+            ("on/off", named["on/off"]),
+            ("none", None),
+            ('"1" = 0, "2" = 1, ... "10" = 9 (code list 0 to 9, `OneToTenTexts`)',
+             Values([str(n) for n in range(1, 11)], list(range(10)))),
+            ('"1" = 0 to "24" = 23, "all" = 24',
+             Values([str(n) for n in range(1, 25)] + ["all"], list(range(25)))),
+            ('"Null Channel" = 0, "1" = 1, ... "3" = 3, "Extra" = 4',
+             Values(["Null Channel", "1", "2", "3", "Extra"], [0, 1, 2, 3, 4])),
+            ('"Internal" = 0, "Ext. Clock" = 2 (table `T`; its item "[variable]" is not offered)',
+             Values(["Internal", "Ext. Clock"], [0, 2])),
+            ('"on" = 1 (shared code list [1], `OnTexts`: the text of position 0 with code 1)',
+             Values(["on"], [1])),
+            ('one value: "errorrategenerationvalue" = 0 (item 0 of `ErrorRateValueTexts`)',
+             Values(["errorrategenerationvalue"], [0])),
+            ('"0" = 0, "1" = 1: a local table of the numbers written with "%d"',
+             Values(["0", "1"], [0, 1])),
+            ('"RS B1 (Bip)" = 0, "BPV" = 1', Values(["RS B1 (Bip)", "BPV"], [0, 1])),
+            ('as on/off, but "no" = 0', Values(["no", "on"], [0, 1])),
+            ("the list stays empty", None),
+        ]
+        for text, expect in cases:
+            with self.subTest(text=text):
+                self.assertEqual(vr.parse_value_cell(text, named), expect)
+
+    def test_french_texts_follow_the_english_ones(self):
+        one = vr.parse_value_cell('"Quality" = 0, "Do not Use" = 1 (French: "DON\'T USE")')
+        self.assertEqual(one.words, ["Quality", "Do not Use"])
+        self.assertEqual(one.french, {1: "DON'T USE"})
+        every = vr.parse_value_cell('"Don\'t use" = 1, "If equal" = 2 (French: "Aucun", "Si egale")')
+        self.assertEqual(every.french, {0: "Aucun", 1: "Si egale"})
+
+    def test_a_gap_between_texts_out_of_step_is_refused(self):
+        self.assertIn("no numbers in step",
+                      refusal(self, lambda: vr.parse_value_cell('"000" = 0 ... "111" = 7')))
+
+    def test_a_word_without_code_or_name_is_refused(self):
+        self.assertIn("cannot read values", refusal(self, lambda: vr.parse_value_cell('"off", "on"')))
+
+    def test_skipped_codes_keep_their_position(self):
+        values = Values(["PRBS 2E23-1", "PRBS 2E20-1", "PRBS 2E15-1"], [0, -1, 2])
+        self.assertEqual(values.pairs(), [("PRBS 2E23-1", 0), ("PRBS 2E15-1", 2)])
+
+
+class CellTest(unittest.TestCase):
+    def test_id_cells(self):
+        for text, expect in [("2549", 2549), ('2549, "Default" button', 2549),
+                             ("its own slot", 77), ("none", 0), ("4613: \"Clock\" combo", 4613),
+                             ("not set: keeps the constructor's 0", 0)]:
+            with self.subTest(text=text):
+                self.assertEqual(vr.parse_id(text, 77), expect)
+
+    def test_slot_cells(self):
+        for text, expect in [("4588", 4588), ('"Sdh.Alarm.OOF" (10725)', 10725), ("", None)]:
+            with self.subTest(text=text):
+                self.assertEqual(vr.parse_slot_cell(text), expect)
+
+    def test_slot_lists(self):
+        self.assertEqual(vr.parse_slots("474 to 478, 480; without 476"), [474, 475, 477, 478, 480])
+
+    def test_series_and_products(self):
+        rows = vr.expand_series({"literal": "Fix.Channel", "base": 100, "count": 3, "id": 7,
+                                 "slot_field": "previous", "base_second": "Fix.Channel"})
+        self.assertEqual([(r["slot"], r["name"]) for r in rows],
+                         [(100, ""), (101, "Fix.Channel1"), (102, "Fix.Channel2"),
+                          (103, "Fix.Channel3")])
+        self.assertEqual(rows[0]["second"], "Fix.Channel")
+        self.assertEqual(rows[2]["slot_field"], 101)
+        leds = vr.product_rows({"prefix": "Led.", "first": 10, "items": ["LOS", "LOF"],
+                                "kinds": [".Current", ".History"]})
+        self.assertEqual([(r["slot"], r["name"]) for r in leds],
+                         [(10, "Led.LOS.Current"), (11, "Led.LOS.History"),
+                          (12, "Led.LOF.Current"), (13, "Led.LOF.History")])
+
+    def test_pm_block_slots_follow_the_metric_set(self):
+        slots = vr.pm_slots({"prefix": "P", "first": 5680, "set": "M2100"})
+        self.assertEqual(slots[0], (5680, "P.ES"))
+        self.assertEqual(len(slots), 10)
+        self.assertEqual(len(vr.pm_slots({"prefix": "P", "first": 0, "set": "G826"})), 17)
+
+
+class ConverterTest(unittest.TestCase):
+    def test_twin_table_gives_each_side_its_slots_names_and_pages(self):
+        with Listing() as listing:
+            out = listing.run([TRANSMIT, SDH_TRANSMIT])
+            sonet = out[out.index("kFixTransmitVariablesRows"):out.index("kFixSdhTransmit")]
+            # Table order holds: UpdateTx (4593) before Default (4592).
+            self.assertLess(sonet.index(".slot = 4593"), sonet.index(".slot = 4592"))
+            self.assertIn('.name = "Zuduvevarov.Telecom.Sdh.Transmit.Binary"', out)
+            self.assertIn(".id = 2549", out)
+            # No page for the row whose page cell says none.
+            binary = sonet[sonet.index(".slot = 4588"):sonet.index(".slot = 4593")]
+            self.assertNotIn("pageKey", binary)
+            self.assertIn(".pageKey = 99993", out)
+            self.assertIn(".table = &g_strTextKeyboard", out)
+            self.assertIn("kFixTransmitVariable = 1;", listing.handler_ids())
+            self.assertIn("kCount = 2;", listing.handler_ids())
+
+    def test_named_lists_ids_and_language_reset(self):
+        with Listing() as listing:
+            out = listing.run([dict(ALARM, language_reset=True)])
+            self.assertIn(".table = &g_strOffOn", out)
+            self.assertIn(".table = &g_strVariablePlaceholder", out)
+            self.assertIn(".id = 4895", out)
+            self.assertNotIn(".id = 459", out)  # its own slot: the default
+            self.assertIn("context.SetLanguage(0);", out)
+
+    def test_refusals(self):
+        with Listing() as listing:
+            ambiguous = dict(ALARM)
+            ambiguous["tables"] = [dict(ALARM["tables"][0])]
+            del ambiguous["tables"][0]["nth"]
+            self.assertIn("2 tables fit", refusal(self, lambda: listing.run([ambiguous])))
+
+            unknown = dict(ALARM, handlers={"458": "NoSuchVariableHandler"})
+            self.assertIn("unknown handler NoSuchVariableHandler",
+                          refusal(self, lambda: listing.run([unknown])))
+
+            alias = dict(TRANSMIT, handler="OtherTransmitVariableHandler")
+            aliases = {"OtherTransmitVariableHandler": "FixStatusVariableHandler"}
+            self.assertIn("does not give it slot 4588",
+                          refusal(self, lambda: listing.run([alias], aliases=aliases)))
+
+            short = dict(TRANSMIT, tables=[dict(TRANSMIT["tables"][0], only="4592 to 4593")])
+            self.assertIn("differs from its summary: count 2, summary 3",
+                          refusal(self, lambda: listing.run([short])))
+            # A difference the recipe records with the Part that holds is let through.
+            listing.run([short], summary_differences={
+                "RegisterFixTransmitVariables": {"count": "", "slots": "", "values": ""}})
+
+    def test_alias_to_a_routine_that_lists_the_slot(self):
+        with Listing() as listing:
+            alias = dict(TRANSMIT, handler="TransmitVariableHandler")
+            out = listing.run([alias], aliases={"TransmitVariableHandler": "FixTransmitVariableHandler"})
+            self.assertIn(".handler = kFixTransmitVariable", out)
+            self.assertNotIn("kTransmitVariable", listing.handler_ids())
+
+
+SHAPES = textwrap.dedent('''\
+    # Part 1: Fixture shapes
+
+    | slot | name | control id | value list |
+    |---|---|---|---|
+    | 4521 | "Seq.Add" | 1225 | bytes |
+    | 4522 to 4524 | "Seq.Edit.Line1" to "Seq.Edit.Line3" | 1226 | bytes |
+
+    | slot | name | control id | values | effect |
+    |---|---|---|---|---|
+    | 309-311 | "Gen.Channel" + n, second name "Zuduvevarov.Gen.Channel" | 2350-2352 (2349 + n) | on | x |
+    | 356-357 | "Ana.Channel" + n | 3158 for all 2 | on | x |
+
+    | slot | name (after "P.") | field |
+    |---|---|---|
+    | 11104 to 11105 | Led.stm1.In, Led.stm4.In | byte 7 |
+
+    | slots (Test 1, Test 2) | item | field |
+    |---|---|---|
+    | 11115, 11121 | DelayLast.Msecs | x |
+
+    E1, group word "E1", record `R`:
+
+    | item | kind | current LED | history LED | count | seconds |
+    |---|---|---|---|---|---|
+    | LOS | Alarm | 10813 / 4 | 10815 / 20 | - | 10818 / 60 |
+    | CV | Error | 10814 / 15 | 10816 / 31 | 10817 / 40 | 10819 / 104 |
+
+    | slot | item | entry control id | value list (text = code) |
+    |---|---|---|---|
+    | first | "Value" | 4849 | "keyboard" = 0 |
+    | first + 1 | "EnableDisable" | its own slot | "on" = 0, "off" = 1 |
+
+    | interface | interface word | registration | slots | page key |
+    |---|---|---|---|---|
+    | DS1 | "Ds1" | `RegisterFixDs1Variables` | 413-414 | 97014 |
+    | DS3 | "Ds3" | `RegisterFixDs3Variables` | 772-773 | 97015 |
+
+    `RegisterFixPmVariables`: slots 5926-5935 (10 variables)
+
+    | Slot | Name |
+    |---|---|
+    | 5926 | "P.M2100ISM.ES" |
+    | 5927 | "P.M2100ISM.SES" |
+    | 5928 | "P.M2100ISM.UAS" |
+    | 5929 | "P.M2100ISM.ESR" |
+    | 5930 | "P.M2100ISM.SESR" |
+    | 5931 | "P.M2100ISM.FE_ES" |
+    | 5932 | "P.M2100ISM.FE_SES" |
+    | 5933 | "P.M2100ISM.FE_UAS" |
+    | 5934 | "P.M2100ISM.FE_ESR" |
+    | 5935 | "P.M2100ISM.FE_SESR" |
+
+    `RegisterFixBadPmVariables`: slots 6000-6001
+
+    | Slot | Name |
+    |---|---|
+    | 6000 | "Q.M2100ISM.ES" |
+    | 6002 | "Q.M2100ISM.SES" |
+    ''')
+
+
+class ShapesTest(unittest.TestCase):
+    def rows(self, fn):
+        named = {"bytes": Values(["byteselector"], [0]), "on": Values(["on"], [0])}
+        section = SHAPES.splitlines()
+        funcs = vr.collect({"functions": [dict({"name": "RegisterFix"}, **fn)]}, section, named)
+        return funcs
+
+    def test_numbered_rows_give_one_row_per_slot(self):
+        rows = self.rows({"tables": [{"match": ["slot", "name", "control id", "value list"],
+                                      "slot": "slot", "name": "name", "id": "control id",
+                                      "values": "value list"}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"], r["id"]) for r in rows],
+                         [(4521, "Seq.Add", 1225), (4522, "Seq.Edit.Line1", 1226),
+                          (4523, "Seq.Edit.Line2", 1226), (4524, "Seq.Edit.Line3", 1226)])
+
+    def test_channel_families_number_names_and_ids(self):
+        rows = self.rows({"tables": [{"match": ["slot", "name", "control id", "values", "effect"],
+                                      "slot": "slot", "name": "name", "id": "control id",
+                                      "values": "values"}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"], r["id"], r["second"]) for r in rows],
+                         [(309, "Gen.Channel1", 2350, "Zuduvevarov.Gen.Channel"),
+                          (310, "Gen.Channel2", 2351, "Zuduvevarov.Gen.Channel"),
+                          (311, "Gen.Channel3", 2352, "Zuduvevarov.Gen.Channel"),
+                          (356, "Ana.Channel1", 3158, "same"), (357, "Ana.Channel2", 3158, "same")])
+
+    def test_listed_names_and_prefixed_slots(self):
+        rows = self.rows({"tables": [
+            {"match": ["slot", "name (after"], "slot": "slot", "name": "name (after", "prefix": "P."},
+            {"match": ["slots (Test 1, Test 2)"], "slot": "slots (Test 1, Test 2)", "name": "item",
+             "prefix": "P.", "slot_prefixes": ["T1.", "T2."]}]})[0].rows
+        self.assertEqual([(r["slot"], r["name"]) for r in rows],
+                         [(11104, "P.Led.stm1.In"), (11105, "P.Led.stm4.In"),
+                          (11115, "P.T1.DelayLast.Msecs"), (11121, "P.T2.DelayLast.Msecs")])
+
+    def test_status_groups_name_leds_counts_and_seconds(self):
+        rows = self.rows({"status_groups": [{"prefix": "S.", "copies": [
+            {"group": "E9", "from": "E1", "offset": 100}]}], "order": "slot"})[0].rows
+        names = {r["slot"]: r["name"] for r in rows}
+        self.assertEqual(names[10813], "S.Led.E1Alarm.LOS.Current")
+        self.assertEqual(names[10816], "S.Led.E1Error.CV.History")
+        self.assertEqual(names[10817], "S.E1Error.CV.Count")
+        self.assertEqual(names[10818], "S.E1Alarm.LOS.Second")
+        self.assertEqual(names[10917], "S.E9Error.CV.Count")
+        self.assertEqual(len(rows), 14)
+
+    def test_member_times_template(self):
+        funcs = self.rows({"members": {"match": ["interface", "interface word"]},
+                           "template": {"match": ["slot", "item", "entry control id"]},
+                           "word": "interface word", "function": "registration",
+                           "slots": "slots", "page": "page key", "slot": "slot", "item": "item",
+                           "id": "entry control id", "values": "value list (text = code)",
+                           "prefix": "Z.{word}.FrequencyOffset.", "handler": "FixVariableHandler"})
+        self.assertEqual([f.name for f in funcs], ["RegisterFixDs1Variables", "RegisterFixDs3Variables"])
+        self.assertEqual([(r["slot"], r["name"], r["id"], r["page"]) for r in funcs[1].rows],
+                         [(772, "Z.Ds3.FrequencyOffset.Value", 4849, 97015),
+                          (773, "Z.Ds3.FrequencyOffset.EnableDisable", 773, 97015)])
+
+    def test_pm_blocks_are_checked_against_their_metric_tables(self):
+        section = SHAPES.splitlines()
+        block = vr.pm_block(section, "RegisterFixPmVariables", {"page": 295}, "FixVariableHandler")
+        self.assertEqual((block["prefix"], block["first"], block["set"]), ("P.M2100ISM", 5926, "M2100"))
+        self.assertIn("differ from its table",
+                      refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
+
+
+class TextTablesTest(unittest.TestCase):
+    def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
+        texts = vr.TextTables()
+        words = ["1-byte", "16-bytes", "64-bytes"]
+        self.assertIn("fit several text tables", refusal(self, lambda: texts.find(words)))
+        self.assertEqual(texts.find(words, "g_strTraceLengths"), "g_strTraceLengths")
+        self.assertTrue(texts.headers["g_strTraceLengths"].startswith("src/text/"))
+        self.assertIsNone(texts.find(["no", "such", "words"]))
+
+
+class ChunksTest(unittest.TestCase):
+    def test_numbered_runs_leave_the_plain_rows_around_them_in_order(self):
+        def row(slot, name, ident, **kw):
+            return dict({"slot": slot, "name": name, "id": ident, "second": "same", "page": 5}, **kw)
+        rows = [row(10, "A.Default", 1)] + [row(10 + k, "A.Line%d" % k, 7) for k in range(1, 4)] + \
+            [row(20, "B.Ch1", 30), row(21, "B.Ch2", 31)] + \
+            [row(30 + k, "C.Ch%d" % k, 40 + k, second="C.Ch") for k in range(1, 4)] + \
+            [row(34, "C.Ch4", 44, second="other")]
+        kinds = [(kind, [r["slot"] for r in part]) for kind, part in vr.chunks(rows)]
+        self.assertEqual(kinds, [("plain", [10]), ("numbered", [11, 12, 13]), ("plain", [20, 21]),
+                                 ("numbered", [31, 32, 33]), ("plain", [34])])
+
+
+class CallListTest(unittest.TestCase):
+    def test_again_mark_is_kept(self):
+        folder = tempfile.mkdtemp()
+        try:
+            path = os.path.join(folder, "order.md")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# Part 9: Registration order\n\n1 RegisterA; 2 RegisterB; 3 RegisterA (again).\n")
+            saved = vr.TABLES
+            vr.TABLES = folder
+            try:
+                vr.write_call_list({"section": "Registration order"}, [path])
+            finally:
+                vr.TABLES = saved
+            out = open(os.path.join(folder, "RegistrationOrder.cpp"), encoding="utf-8").read()
+            self.assertIn('{1, "RegisterA", nullptr},', out)
+            self.assertIn('{3, "RegisterA", nullptr, true},', out)
+        finally:
+            shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    unittest.main()
