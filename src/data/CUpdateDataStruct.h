@@ -16,6 +16,7 @@
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
+#include "src/data/UdsWriteJournal.h"
 
 #include <array>
 #include <atomic>
@@ -209,6 +210,8 @@ public:
     // --- Accessors -------------------------------------------------------------------------------
     // Runs the accessor of a row with packed arguments (the generated members call this).
     BYTE RunAccessor(uds::Accessor accessor, uds::Args& args);
+    // The one observer of every stored or sent record and command (empty: none).
+    void SetWriteObserver(uds::WriteObserver observer);
 
 #define SUI_UDS_DECL_GetF(name, T) BYTE name(T& record, BYTE force = 0);
 #define SUI_UDS_DECL_Get(name, T) BYTE name(T& record);
@@ -551,6 +554,7 @@ public:
     }
 
 private:
+    void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
     struct PmEntry;
     struct Storage {
         std::vector<BYTE> bytes;
@@ -679,6 +683,7 @@ private:
     std::atomic<WORD> m_apiMinor{1};
     std::array<Storage, uds::kPlaceCount> m_storage;
     mutable std::mutex m_lock; // the records cached without a channel and the lists
+    uds::WriteJournal m_writeJournal;
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
     std::atomic<BYTE> m_loggerTimeStampMode{0};

@@ -138,6 +138,8 @@ bool CUpdateDataStruct::RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record) {
 }
 
 BYTE CUpdateDataStruct::SetSelfDiagnostic(const SDS_CONFIG& record) {
+    const uds::JournalScope journal(m_writeJournal, "SetSelfDiagnostic", 173, &record,
+                                    m_sdsConfig.size());
     {
         std::lock_guard<std::mutex> guard(m_lock);
         std::memcpy(m_sdsConfig.data(), &record, m_sdsConfig.size());
@@ -167,6 +169,8 @@ WORD CUpdateDataStruct::ScanParameter() const {
 BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     namespace sm = update_data_struct_smart_mode;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetScanConfig", sm::kScanConfig, bytes,
+                                    uds::kScanConfigSize);
     const Target config = TargetOf(sm::kScanConfig, 0);
     if (!config || config.size < uds::kScanConfigSize) {
         return opstatus::kNotRegistered;
@@ -209,6 +213,8 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
 BYTE CUpdateDataStruct::SetPathSelectionConfig(const PATH_SELECTION_CONFIG& record) {
     namespace sm = update_data_struct_smart_mode;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetPathSelectionConfig", sm::kPathSelection,
+                                    bytes, uds::kPathSelectionSize);
     if (IsConnected()) {
         uds::Call call;
         call.record = const_cast<BYTE*>(bytes);

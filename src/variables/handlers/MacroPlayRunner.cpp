@@ -20,7 +20,9 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace macro_play_runner {
@@ -57,6 +59,7 @@ struct Options {
     std::string dataRoot;
     std::vector<std::string> allowedTasks;
     std::string dumpFile;
+    std::string journalFile;
     std::string script;
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
@@ -89,6 +92,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.allowedTasks.emplace_back(argv[++i]);
         } else if (arg == "--dump-dictionary" && hasValue) {
             options.dumpFile = argv[++i];
+        } else if (arg == "--journal" && hasValue) {
+            options.journalFile = argv[++i];
         } else if (arg == "--ip" && hasValue) {
             options.ipAddress = argv[++i];
         } else if (arg == "--udp-port" && hasValue) {
@@ -131,13 +136,31 @@ std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
     return connection;
 }
 
+// One journal line: write|MEMBER|STRUCT|HEX (lower-case hexadecimal, two digits a byte).
+void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
+                      std::span<const BYTE> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string line = "write|";
+    line.append(member);
+    line += '|';
+    line += std::to_string(structId);
+    line += '|';
+    for (const BYTE b : bytes) {
+        line += kDigits[b >> 4];
+        line += kDigits[b & 15];
+    }
+    line += '\n';
+    out << line;
+}
+
 } // namespace macro_play_runner
 
 int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] [--ip ADDRESS --udp-port PORT] script.scp\n";
+               "[--dump-dictionary FILE] [--journal FILE] [--ip ADDRESS --udp-port PORT] "
+               "script.scp\n";
         return 2;
     }
     if (options.dataRoot.empty()) {
@@ -149,6 +172,14 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     // Offline the data layer has no target and its records at their defaults; with a unit it
     // opens a session the way the program does and closes it after the play.
     CUpdateDataStruct data;
+    std::ofstream journal;
+    if (!options.journalFile.empty()) {
+        journal.open(options.journalFile);
+        if (!journal) {
+            out << "cannot write the journal " << options.journalFile << '\n';
+            return 2;
+        }
+    }
     std::unique_ptr<RkUDSConnection> connection;
     std::unique_ptr<uds::ConnectionLink> link;
     BYTE liveUnit = 1;
@@ -172,6 +203,13 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
         }
         out << "session open with " << options.ipAddress << ':' << options.udpPort << '\n';
     }
+    // Set after the opening and the defaults, so the journal holds the play's writes only.
+    if (journal.is_open()) {
+        data.SetWriteObserver(
+            [&journal](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+                macro_play_runner::WriteJournalLine(journal, member, structId, bytes);
+            });
+    }
     UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, nullptr, &sink);
     if (!options.dumpFile.empty()) {
@@ -191,6 +229,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             << value.Format() << '\n';
     }
     out << "result " << result << '\n';
+    data.SetWriteObserver({});
     if (connection != nullptr) {
         data.CloseConnection();
         data.DetachConnection();

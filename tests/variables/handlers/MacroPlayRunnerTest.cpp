@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace macro_play_runner_test {
@@ -105,6 +106,24 @@ TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
     EXPECT_NE(text.find("5104|5094|5104|advancedfeature.[variable].decrement||keyboard:0|"
                         "VariableStepStatementHandler\n"),
               std::string::npos);
+}
+
+TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
+    Write("s.scp", "advancedfeature.variabledefine=n\n");
+    const std::string script = root + "/s.scp";
+    const std::string journal = root + "/journal.txt";
+    const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
+                          "--data-root",   root.c_str(), script.c_str()};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(6, argv, out), 0);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    EXPECT_EQ(Read(journal), ""); // the defaults written before the play are not the play's
+
+    const std::string nowhere = root + "/no/such/folder/journal.txt";
+    const char* bad[] = {"sui-macroplay", "--journal", nowhere.c_str(), script.c_str()};
+    std::ostringstream badOut;
+    EXPECT_EQ(RunMacroPlay(4, bad, badOut), 2);
+    EXPECT_EQ(badOut.str(), "cannot write the journal " + nowhere + "\n");
 }
 
 // A live unit: the session opens against the simulator on loopback, the script plays, the
