@@ -118,6 +118,15 @@ struct Args {
 
 } // namespace uds
 
+// The facade the pages, script handlers and reports read. The services behind it own their state
+// and lock. Lock order, outermost first; a lock is only taken after those above it:
+//   the dialog lock (held while the dialog callback runs), the object-poll lock (held while the
+//   object manager polls), the report-writer lock (held while the writer is made);
+//   a channel's lock (one per storage place; never two at once, never held while a request is
+//   sent or a page is called), the lock of the records without a channel, the PM list lock;
+//   the inventory service's version lock, then its inventory lock;
+//   the leaves: the logger, firmware, listener, object-model, network-log and Smart Mode task
+//   locks and the result queue's lock, under which nothing else is taken.
 class CUpdateDataStruct {
 public:
     explicit CUpdateDataStruct(DWORD constructionWord = 0);
