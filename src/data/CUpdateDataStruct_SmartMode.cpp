@@ -594,7 +594,7 @@ void CUpdateDataStruct::HopTask(platform::Thread& thread) {
             m_hopContinue.store(0);
             break;
         }
-        ReportPath(sm::kHighOrderPath, m_resultQueue.AddHop(hop, sizeof hop));
+        ReportPath(sm::kHighOrderPath, m_resultQueue.AddHop(hop, sizeof hop).get());
         position += size;
     }
     BYTE selection[uds::kPathSelectionSize] = {};
@@ -615,7 +615,7 @@ void CUpdateDataStruct::LopTask(platform::Thread& thread) {
     const WORD position = uds::Word16(selection, 6);
     const auto going = [&] { return m_lopContinue.load() != 0 && !thread.StopRequested(); };
     const auto found = [&](BYTE* lop) {
-        ReportPath(sm::kLowOrderPath, m_resultQueue.AddLop(lop, uds::kLowOrderPathSize));
+        ReportPath(sm::kLowOrderPath, m_resultQueue.AddLop(lop, uds::kLowOrderPathSize).get());
     };
     BYTE hop[uds::kHighOrderPathSize];
     if (ReadHop(position, hop) == 1 && hop[uds::hop::kStructured] == 1) {
