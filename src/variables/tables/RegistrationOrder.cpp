@@ -25,6 +25,7 @@
 #include "src/variables/tables/PatternRows.h"
 #include "src/variables/tables/SdhStatusRows.h"
 #include "src/variables/tables/SequencerRows.h"
+#include "src/variables/tables/SonetStatusLedRows.h"
 #include "src/variables/tables/SonetStatusRows.h"
 #include "src/variables/tables/SpareBitsRows.h"
 #include "src/variables/tables/StatementRows.h"
@@ -395,7 +396,7 @@ constexpr RegistrationStep kSteps[] = {
     {344, "RegisterSonetPmOc192Sts192cM2101IsmVariables", nullptr},
     {345, "RegisterSonetPmOc192Sts192cM2101OosmVariables", nullptr},
     {346, "RegisterSonetStatusFrequencyVariables", RegisterSonetStatusFrequencyVariables},
-    {347, "RegisterSonetStatusLedVariables", nullptr},
+    {347, "RegisterSonetStatusLedVariables", RegisterSonetStatusLedVariables},
     {348, "RegisterRunTaskVariables", RegisterRunTaskVariables},
     {349, "RegisterFDLVariables", nullptr},
     {350, "RegisterE0TransmitSignalingVariables", RegisterE0TransmitSignalingVariables},

@@ -24,18 +24,19 @@ TEST(ScriptDictionaryTest, DumpEqualsTheReviewedGolden) {
     // Rows whose routine has not landed keep their handler id and are listed; the statements'
     // routines are bound.
     const auto& waiting = dictionary->WaitingHandlers();
-    EXPECT_EQ(waiting.front(), handler_ids::kSonetStatusValue);
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kSonetStatusVariable) !=
-                waiting.end());
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kCommentStatement) ==
-                waiting.end());
+    for (const HandlerId bound : {handler_ids::kCommentStatement, handler_ids::kSonetStatusValue,
+                                  handler_ids::kSonetStatusLed, handler_ids::kSonetStatusVariable,
+                                  handler_ids::kSDHStatusVariable}) {
+        EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), bound) == waiting.end()) << bound;
+    }
 }
 
 TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {
     const auto dictionary = BuildScriptDictionary(0);
     int statements = 0;
     for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
-        if (dictionary->GetHandler(slot) != nullptr) {
+        if (dictionary->GetHandler(slot) != nullptr &&
+            dictionary->GetHandlerId(slot) < handler_ids::kSonetStatusValue) {
             ++statements;
             EXPECT_FALSE(dictionary->GetEntry(slot)->GetName().empty()) << slot;
         }
