@@ -5,6 +5,7 @@
 #include "src/macro/values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/getters/StatusValueGetter.h"
+#include "src/variables/handlers/GeneralHandlers.h"
 #include "src/variables/handlers/StatementHandlers.h"
 #include "src/variables/handlers/StatusHandlers.h"
 #include "src/variables/tables/RegistrationOrder.h"
@@ -35,6 +36,16 @@ constexpr HandlerBinding kBindings[] = {
     {kSonetStatusLed, SonetStatusLedVariableHandler, "SonetStatusLedVariableHandler"},
     {kSonetStatusVariable, SonetStatusVariableHandler, "SonetStatusVariableHandler"},
     {kSDHStatusVariable, SdhStatusVariableHandler, "SdhStatusVariableHandler"},
+    {kStartStopClearVariable, StartStopClearVariableHandler, "StartStopClearVariableHandler"},
+    {kFdlVariable, FdlVariableHandler, "FdlVariableHandler"},
+    {kStartStopVariable, StartStopVariableHandler, "StartStopVariableHandler"},
+    {kTestCaseVariable, TestCaseVariableHandler, "TestCaseVariableHandler"},
+    {kTestNameVariable, TestNameVariableHandler, "TestNameVariableHandler"},
+    {kTestTimerVariable, TestTimerVariableHandler, "TestTimerVariableHandler"},
+    {kLoggerVariable, LoggerVariableHandler, "LoggerVariableHandler"},
+    {kInternalTimingVariable, InternalTimingVariableHandler, "InternalTimingVariableHandler"},
+    {kOptionVariable, OptionVariableHandler, "OptionVariableHandler"},
+    {kRoundTripDelayVariable, RoundTripDelayVariableHandler, "RoundTripDelayVariableHandler"},
 };
 
 // A status read outside a play: a bare context, read again when the first read left no value.

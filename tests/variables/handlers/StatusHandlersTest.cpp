@@ -6,7 +6,7 @@
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
-#include "tests/variables/handlers/ScriptPlayFixture.h"
+#include "tests/variables/handlers/OfflineDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,40 +15,7 @@
 
 namespace status_handlers_test {
 
-class StatusHandlersTest : public script_play_fixture::ScriptPlayFixture {
-protected:
-    void SetUp() override {
-        ScriptPlayFixture::SetUp();
-        offline.InitRecordDefaults();
-    }
-
-    template <typename T> void Put(WORD id, std::size_t offset, T value) {
-        std::vector<BYTE> record(4096);
-        const DWORD length = offline.ReadCache(id, 0, record.data(), 4096);
-        ASSERT_GE(length, offset + sizeof value);
-        record.resize(length);
-        std::memcpy(record.data(), &length, 4);
-        std::memcpy(record.data() + offset, &value, sizeof value);
-        CUpdateDataStruct::UpdateCallback(nullptr, &offline, id, record.data(), length);
-    }
-
-    void PlayLines(const std::string& text) {
-        Write("main.scp", "advancedfeature.variabledefine=r\n" + text);
-        CMacro player(nullptr, script_play_fixture::SharedDictionary(), &sink);
-        player.SetEnvironment(environment);
-        player.SetFile(root + "/main.scp", std::string());
-        player.Play(&layer, nullptr, variables);
-    }
-
-    CMacroValue Variable(const std::string& name) {
-        CMacroValue value;
-        EXPECT_TRUE(variables->Get(name, value)) << name;
-        return value;
-    }
-
-    CUpdateDataStruct offline;
-    UpdateDataScriptLayer layer{&offline};
-};
+class StatusHandlersTest : public offline_data_fixture::OfflineDataFixture {};
 
 TEST_F(StatusHandlersTest, StatusLinesStoreTheFieldInTheNamedVariable) {
     Put<DWORD>(2, 36, 777);    // DS1 bit errors
