@@ -44,4 +44,35 @@ TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {
     EXPECT_EQ(statements, 73);
 }
 
+TEST(ScriptDictionaryTest, LinkedLinesChooseATestType) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const struct {
+        std::int32_t type;
+        std::int32_t test;
+        const char* lines;
+    } cases[] = {
+        {14, 1,
+         "connection2.telecom.oc12.interface=on\nconnection2.telecom.oc12.trafficgenerator=m13-"
+         "ds1"},
+        {136, 1,
+         "connection2.telecom.stm16.interface=on\n"
+         "connection2.telecom.stm16.trafficgenerator=sdh-au4-stm16"},
+        {1, 0,
+         "connection1.telecom.ds1.interface=on\nconnection1.telecom.ds1.trafficgenerator=ds1"},
+        {203, 0,
+         "connection1.telecom.e4.interface=on\nconnection1.telecom.e4.trafficgenerator=e34-e3"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        EXPECT_TRUE(dictionary->BuildLinkedVariableLines(text, c.type, c.test)) << c.type;
+        EXPECT_EQ(text, c.lines);
+    }
+    for (const std::int32_t none : {0, 33, 39, 79, 88, 226}) {
+        std::string text = "kept";
+        EXPECT_FALSE(dictionary->BuildLinkedVariableLines(text, none, 0)) << none;
+        EXPECT_EQ(text, "kept");
+    }
+    EXPECT_EQ(dictionary->LinkedSlots().size(), 16u);
+}
+
 } // namespace script_dictionary_test
