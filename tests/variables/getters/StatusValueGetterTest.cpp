@@ -221,7 +221,7 @@ TEST_F(StatusValueGetterTest, SdhFieldsReplacementsAndMarks) {
 }
 
 TEST_F(StatusValueGetterTest, UnmappedIdsAndMissingDataLayer) {
-    EXPECT_EQ(Sonet(656, false).GetInt64(), -1);
+    EXPECT_EQ(Sonet(613, false).GetInt64(), -1); // inside the DS1 range, no PM variable
     EXPECT_EQ(Sdh(5000, false).GetInt64(), 12345);
     CMacroValue value;
     EXPECT_FALSE(GetSdhStatusValue(context, 10810, nullptr, value));

@@ -94,7 +94,7 @@ TEST_F(StatusHandlersTest, ReadStatusValueAnswersThroughTheGetter) {
     EXPECT_EQ(ReadStatusValue(4707, &layer), 4242);
     EXPECT_EQ(ReadStatusValue(-1, &layer), -1);
     EXPECT_EQ(ReadStatusValue(4707, nullptr), -1);
-    EXPECT_EQ(ReadStatusValue(656, &layer), -1); // no getter maps it
+    EXPECT_EQ(ReadStatusValue(613, &layer), -1); // no getter maps it
 }
 
 } // namespace status_handlers_test
