@@ -9,6 +9,7 @@
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/StatusValueGetter.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/variables/getters/GetterTestLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -128,22 +129,7 @@ struct FakeTarget {
     std::vector<std::vector<BYTE>> requests;
 };
 
-class Layer final : public IScriptDataLayer {
-public:
-    explicit Layer(CUpdateDataStruct* data) : m_data(data) {}
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-    CUpdateDataStruct* UpdateData() override { return m_data; }
-
-private:
-    CUpdateDataStruct* m_data;
-};
+using getter_test_layer::Layer;
 
 class PmReadTest : public ::testing::Test {
 protected:
