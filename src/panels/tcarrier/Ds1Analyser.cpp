@@ -4,6 +4,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
+#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -15,24 +16,9 @@
 namespace ds1_analyser_page {
 
 using namespace ds1_analyser;
+using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
-
-constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) {
-    return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, 10}};
-}
-constexpr ControlTemplate Button(int id, const char* text, int x, int y, int cx, UINT style = 0) {
-    return {id, Ctl::TvkButton, text, style, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Combo(int id, int x, int y, int cx) {
-    return {id, Ctl::Combo, "", 0, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Led(int id, int x, int y) {
-    return {id, Ctl::TvkButton, "", 0, false, {x, y, 10, 10}};
-}
-constexpr ControlTemplate Value(int id, int x, int y, int cx) {
-    return {id, Ctl::Edit, "", ui::style::kEditReadOnly, false, {x, y, cx, 10}};
-}
 
 constexpr UINT kToggle = ui::style::kTvkToggle;
 constexpr int kA = 136; // alarms
@@ -176,25 +162,21 @@ panels::PanelParams Params() {
 
 using A = Applies;
 constexpr IndicatorRow kRows[] = {
-    {{1095, 1357, 1224, 1257, -1, -1}, A::Line, 4, 84, -1, -1},
-    {{1096, 1358, 1225, 1258, -1, -1}, A::Line, 17, 100, -1, -1},
-    {{2007, 1235, 1249, 1259, -1, -1}, A::Framed, 5, 88, -1, -1},
-    {{1965, 1317, 1349, 1255, -1, -1}, A::Framed, 9, 80, -1, -1},
-    {{1142, 1333, 1355, 1261, -1, -1}, A::Always, 12, 92, -1, -1},
-    {{1099, 1287, 1309, 1263, -1, -1}, A::PatternMode, 6, 96, -1, -1},
-    {{2002, 1324, 1353, 1278, 1238, 1270}, A::PatternMode, 11, 56, 36, 112},
-    {{2003, 1329, 1371, 1275, 1237, 1268}, A::Line, 13, 52, 32, 104},
-    {{2004, 1336, 1375, 1290, 1246, 1273}, A::Framed, 14, 60, 40, 128},
-    {{2005, 1343, 1378, 1281, 1241, 1272}, A::Esf, 15, 64, 44, 120},
-    {{2006, 1345, 1383, 1284, 1244, -1}, A::Framed, 16, 68, 48, -1},
-    {{1183, 1359, 1226, -1, -1, -1}, A::Line, -1, -1, -1, -1},
+    {{1095, 1357, 1224, 1257, -1, -1}, A::Line, {4, 84, -1, -1}},
+    {{1096, 1358, 1225, 1258, -1, -1}, A::Line, {17, 100, -1, -1}},
+    {{2007, 1235, 1249, 1259, -1, -1}, A::Framed, {5, 88, -1, -1}},
+    {{1965, 1317, 1349, 1255, -1, -1}, A::Framed, {9, 80, -1, -1}},
+    {{1142, 1333, 1355, 1261, -1, -1}, A::Always, {12, 92, -1, -1}},
+    {{1099, 1287, 1309, 1263, -1, -1}, A::PatternMode, {6, 96, -1, -1}},
+    {{2002, 1324, 1353, 1278, 1238, 1270}, A::PatternMode, {11, 56, 36, 112}},
+    {{2003, 1329, 1371, 1275, 1237, 1268}, A::Line, {13, 52, 32, 104}},
+    {{2004, 1336, 1375, 1290, 1246, 1273}, A::Framed, {14, 60, 40, 128}},
+    {{2005, 1343, 1378, 1281, 1241, 1272}, A::Esf, {15, 64, 44, 120}},
+    {{2006, 1345, 1383, 1284, 1244, -1}, A::Framed, {16, 68, 48, -1}},
+    {{1183, 1359, 1226, -1, -1, -1}, A::Line, {-1, -1, -1, -1}},
 };
 constexpr int kHistoryDistance = 14;
-constexpr int kFrequencyValue = 144;
-constexpr int kFrequencyCurrent = 148;
-constexpr int kFrequencyHistory = 149;
-constexpr int kOffsetMax = 150;
-constexpr int kOffsetMin = 154;
+constexpr pdh_controls::FrequencyOffsets kFrequency{144, 148, 149, 150, 154, 4};
 constexpr int kLineLabels[] = {1186, 1191, 2067, 2068, 2069, 2070, 2071};
 constexpr int kValueFields[] = {1257, 1258, 1259, 1255, 1261, 1263, 1278, 1238,
                                 1270, 1275, 1237, 1268, 1290, 1246, 1273, 1281,
@@ -202,18 +184,6 @@ constexpr int kValueFields[] = {1257, 1258, 1259, 1255, 1261, 1263, 1278, 1238,
 constexpr int kCombos[] = {IDC_FRAMING, IDC_LINE_CODING, IDC_PATTERN};
 constexpr int kButtons[] = {IDC_AUTO_DETECTION, IDC_HISTORY_RESET, IDC_RESET,
                             IDC_FRACTIONAL,     IDC_RECEIVE_LIVE,  IDC_INVERT_RX};
-
-std::uint32_t Word(const BYTE* record, int offset) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, record + offset, sizeof value);
-    return value;
-}
-
-double Double(const BYTE* record, int offset) {
-    double value = 0;
-    std::memcpy(&value, record + offset, sizeof value);
-    return value;
-}
 
 } // namespace ds1_analyser_page
 
@@ -282,11 +252,7 @@ BOOL CzvtDS1Analyser::OnInitDialog() {
         m_run = panels::StartedFlag(TestCaseCopy(), TestIndex());
     }
     ApplyPageFont(kCombos);
-    for (int id : kCombos) {
-        auto& combo = Control<CCustomComboBox>(id);
-        combo.SetItemHeight(-1, 16);
-        combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
-    }
+    pdh_controls::StyleCombos(*this, kCombos);
     UpdateCaptions();
     auto& framing = Control<CCustomComboBox>(IDC_FRAMING);
     for (std::size_t code = 0; code < 3; ++code) {
@@ -375,35 +341,11 @@ void CzvtDS1Analyser::ShowValues() {
         if (!RowApplies(ind.applies, m_line, framing, pattern)) {
             continue;
         }
-        if (ind.current >= 0) {
-            panels::ShowLedRowState(*this, ind.leds, r[ind.current + kHistoryDistance],
-                                    r[ind.current]);
-        }
-        std::string seconds;
-        std::string count;
-        std::string rate;
-        if (ind.seconds >= 0) {
-            FormatCount(static_cast<std::int32_t>(Word(r, ind.seconds)), seconds);
-        }
-        if (ind.count >= 0) {
-            FormatCount(static_cast<std::int32_t>(Word(r, ind.count)), count);
-        }
-        if (ind.rate >= 0) {
-            FormatRate(Double(r, ind.rate), rate);
-        }
-        panels::ShowLedRowValues(*this, ind.leds, seconds, count, rate);
+        pdh_controls::ShowRowFromRecord(*this, ind.leds, ind.at, kHistoryDistance, r);
     }
     if (m_line) {
-        panels::ShowLedRowState(*this, RowOf(kFrequencyRow).leds, r[kFrequencyHistory],
-                                r[kFrequencyCurrent]);
-        const bool los = r[RowOf(kLos).current] != 0;
-        SetDlgItemText(IDC_FREQUENCY,
-                       los ? std::string("n/a")
-                           : std::to_string(static_cast<std::int32_t>(Word(r, kFrequencyValue))));
-        SetDlgItemText(IDC_OFFSET_MIN,
-                       std::to_string(static_cast<std::int32_t>(Word(r, kOffsetMin))));
-        SetDlgItemText(IDC_OFFSET_MAX,
-                       std::to_string(static_cast<std::int32_t>(Word(r, kOffsetMax))));
+        pdh_controls::ShowFrequency(*this, RowOf(kFrequencyRow).leds, kFrequency,
+                                    {IDC_FREQUENCY, IDC_OFFSET_MIN, IDC_OFFSET_MAX}, r);
     }
 }
 

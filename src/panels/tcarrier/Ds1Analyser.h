@@ -5,6 +5,7 @@
 
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/panels/common/PanelBase.h"
+#include "src/panels/tcarrier/PdhControls.h"
 
 #include <cstdint>
 
@@ -50,10 +51,7 @@ enum class Applies : std::uint8_t { Always, Line, Framed, Esf, PatternMode };
 struct IndicatorRow {
     panels::LedRow leds;
     Applies applies;
-    int current; // record byte of the current state (history: + 14); -1: none
-    int seconds; // 32-bit seconds; -1: none
-    int count;   // 32-bit count; -1: none
-    int rate;    // double rate; -1: none
+    pdh_controls::RowOffsets at;
 };
 const IndicatorRow& RowOf(int row);
 bool RowApplies(Applies applies, bool line, int framing, bool patternMode);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/BitsTexts.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -9,50 +10,41 @@
 namespace ds1_power_screen {
 
 using C = CzvtDS1PowerScreen;
+using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
 namespace style = ui::style;
 
-constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) {
-    return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Led(int id, int x, int y) {
-    return {id, Ctl::TvkButton, "", 0, false, {x, y, 14, 12}};
-}
-constexpr ControlTemplate Value(int id, int x, int y, int cx, UINT align = style::kAlignRight) {
-    return {id, Ctl::Static, "", align | style::kSunken, false, {x, y, cx, 12}};
-}
-
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "DS1 Power", 0, false, {6, 2, 200, 12}},
-    Label(1185, "H", 80, 22, 14),
-    Label(1190, "C", 98, 22, 14),
-    Label(C::IDC_LOS_LABEL, "LOS", 8, 38, 66),
-    Led(C::IDC_LOS_HISTORY, 80, 38),
-    Led(C::IDC_LOS_CURRENT, 98, 38),
-    Label(2010, "Level", 8, 58, 66),
-    Led(C::IDC_LEVEL_HISTORY, 80, 58),
-    Led(C::IDC_LEVEL_CURRENT, 98, 58),
-    Value(C::IDC_DSX, 118, 58, 56),
-    Label(2021, "dB", 176, 58, 14),
-    Label(1095, "DSX", 192, 58, 22),
-    Value(C::IDC_DBM, 118, 74, 56),
-    Label(2026, "dBm", 176, 74, 22),
-    Label(2015, "Amplitude", 8, 94, 66),
-    Led(C::IDC_AMPLITUDE_HISTORY, 80, 94),
-    Led(C::IDC_AMPLITUDE_CURRENT, 98, 94),
-    Value(C::IDC_AMPLITUDE, 118, 94, 56),
-    Label(2022, "Vpp", 176, 94, 22),
-    Label(2017, "Result", 222, 38, 56),
-    Value(C::IDC_LEVEL_VERDICT, 222, 58, 56, style::kAlignCenter),
-    Value(C::IDC_AMPLITUDE_VERDICT, 222, 94, 56, style::kAlignCenter),
+    Label(1185, "H", 80, 22, 14, false, 12),
+    Label(1190, "C", 98, 22, 14, false, 12),
+    Label(C::IDC_LOS_LABEL, "LOS", 8, 38, 66, false, 12),
+    Led(C::IDC_LOS_HISTORY, 80, 38, false, 14, 12),
+    Led(C::IDC_LOS_CURRENT, 98, 38, false, 14, 12),
+    Label(2010, "Level", 8, 58, 66, false, 12),
+    Led(C::IDC_LEVEL_HISTORY, 80, 58, false, 14, 12),
+    Led(C::IDC_LEVEL_CURRENT, 98, 58, false, 14, 12),
+    Reading(C::IDC_DSX, 118, 58, 56),
+    Label(2021, "dB", 176, 58, 14, false, 12),
+    Label(1095, "DSX", 192, 58, 22, false, 12),
+    Reading(C::IDC_DBM, 118, 74, 56),
+    Label(2026, "dBm", 176, 74, 22, false, 12),
+    Label(2015, "Amplitude", 8, 94, 66, false, 12),
+    Led(C::IDC_AMPLITUDE_HISTORY, 80, 94, false, 14, 12),
+    Led(C::IDC_AMPLITUDE_CURRENT, 98, 94, false, 14, 12),
+    Reading(C::IDC_AMPLITUDE, 118, 94, 56),
+    Label(2022, "Vpp", 176, 94, 22, false, 12),
+    Label(2017, "Result", 222, 38, 56, false, 12),
+    Reading(C::IDC_LEVEL_VERDICT, 222, 58, 56, style::kAlignCenter),
+    Reading(C::IDC_AMPLITUDE_VERDICT, 222, 94, 56, style::kAlignCenter),
     {2012, Ctl::TvkLabel, "Rate", 0, true, {8, 114, 40, 12}},
     {2013, Ctl::Static, "", 0, true, {50, 114, 40, 12}},
     {2016, Ctl::Static, "", 0, true, {92, 114, 40, 12}},
     {2020, Ctl::TvkLabel, "bps", 0, true, {134, 114, 20, 12}},
-    Label(2053, "Mode", 310, 38, 60),
+    Label(2053, "Mode", 310, 38, 60, false, 12),
     {C::IDC_MODE, Ctl::Combo, "", 0, false, {372, 38, 100, 12}},
-    Label(2207, "TX Pattern", 310, 58, 60),
+    Label(2207, "TX Pattern", 310, 58, 60, false, 12),
     {C::IDC_PATTERN, Ctl::Combo, "", 0, false, {372, 58, 100, 12}},
     {C::IDC_RESET, Ctl::TvkButton, "Reset", 0, false, {310, 120, 84, 18}},
     {C::IDC_PANEL_CONFIG, Ctl::TvkButton, "Panel Config.", 0, false, {404, 120, 96, 18}},

@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/Ds3Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -13,25 +14,9 @@
 namespace ds3_analyser_page {
 
 using namespace ds3_analyser;
+using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
-
-constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx,
-                                bool hidden = false) {
-    return {id, Ctl::TvkLabel, text, 0, hidden, {x, y, cx, 10}};
-}
-constexpr ControlTemplate Button(int id, const char* text, int x, int y, int cx, UINT style = 0) {
-    return {id, Ctl::TvkButton, text, style, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Combo(int id, int x, int y, int cx) {
-    return {id, Ctl::Combo, "", 0, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Led(int id, int x, int y, bool hidden = false) {
-    return {id, Ctl::TvkButton, "", 0, hidden, {x, y, 10, 10}};
-}
-constexpr ControlTemplate Value(int id, int x, int y, int cx, bool hidden = false) {
-    return {id, Ctl::Edit, "", ui::style::kEditReadOnly, hidden, {x, y, cx, 10}};
-}
 
 constexpr UINT kToggle = ui::style::kTvkToggle;
 constexpr int kA = 136;
@@ -183,43 +168,27 @@ panels::PanelParams Params() {
 
 using A = Applies;
 constexpr IndicatorRow kRows[] = {
-    {{1816, 1357, 1224, 1257, -1, -1}, A::Line, 4, 96, -1, -1},
-    {{1825, 1358, 1225, 1258, -1, -1}, A::Line, 17, 116, -1, -1},
-    {{1817, 1235, 1249, 1259, -1, -1}, A::Framed, 5, 100, -1, -1},
-    {{1818, 1317, 1349, 1255, -1, -1}, A::Framed, 7, 88, -1, -1},
-    {{1820, 1333, 1355, 1261, -1, -1}, A::Framed, 10, 104, -1, -1},
-    {{1821, 1287, 1309, 1263, -1, -1}, A::NotLive, 6, 112, -1, -1},
-    {{1822, 1359, 1361, 1264, -1, -1}, A::Framed, 9, 92, -1, -1},
-    {{1824, 1324, 1353, 1247, 1238, 1270}, A::NotLive, 12, 64, 36, 128},
-    {{1631, 1329, 1371, 1242, 1237, 1268}, A::Line, 13, 60, 32, 120},
-    {{1811, 1337, 1376, 1302, 1279, 1304}, A::CbitParity, 14, 72, 48, 136},
-    {{1812, 1339, 1379, 1306, 1282, 1311}, A::Framed, 15, 76, 52, 144},
-    {{1813, 1341, 1384, 1313, 1285, 1321}, A::Framed, 16, 80, 56, 152},
-    {{1823, 1367, 1369, 1295, 1276, -1}, A::CbitParity, 11, 68, 40, -1},
-    {{2074, 1424, 1226, -1, -1, -1}, A::Line, -1, -1, -1, -1},
+    {{1816, 1357, 1224, 1257, -1, -1}, A::Line, {4, 96, -1, -1}},
+    {{1825, 1358, 1225, 1258, -1, -1}, A::Line, {17, 116, -1, -1}},
+    {{1817, 1235, 1249, 1259, -1, -1}, A::Framed, {5, 100, -1, -1}},
+    {{1818, 1317, 1349, 1255, -1, -1}, A::Framed, {7, 88, -1, -1}},
+    {{1820, 1333, 1355, 1261, -1, -1}, A::Framed, {10, 104, -1, -1}},
+    {{1821, 1287, 1309, 1263, -1, -1}, A::NotLive, {6, 112, -1, -1}},
+    {{1822, 1359, 1361, 1264, -1, -1}, A::Framed, {9, 92, -1, -1}},
+    {{1824, 1324, 1353, 1247, 1238, 1270}, A::NotLive, {12, 64, 36, 128}},
+    {{1631, 1329, 1371, 1242, 1237, 1268}, A::Line, {13, 60, 32, 120}},
+    {{1811, 1337, 1376, 1302, 1279, 1304}, A::CbitParity, {14, 72, 48, 136}},
+    {{1812, 1339, 1379, 1306, 1282, 1311}, A::Framed, {15, 76, 52, 144}},
+    {{1813, 1341, 1384, 1313, 1285, 1321}, A::Framed, {16, 80, 56, 152}},
+    {{1823, 1367, 1369, 1295, 1276, -1}, A::CbitParity, {11, 68, 40, -1}},
+    {{2074, 1424, 1226, -1, -1, -1}, A::Line, {-1, -1, -1, -1}},
 };
 constexpr int kHistoryDistance = 14;
 constexpr int kBlueCurrent = 8;
-constexpr int kFrequencyValue = 164;
-constexpr int kFrequencyCurrent = 168;
-constexpr int kFrequencyHistory = 169;
-constexpr int kOffsetMax = 170;
-constexpr int kOffsetMin = 174;
+constexpr pdh_controls::FrequencyOffsets kFrequency{164, 168, 169, 170, 174, 4};
 constexpr int kFrequencyLabels[] = {1208, 1210, 2073, 2075, 2076, 2071, 2072};
 constexpr int kHiddenFramingLabels[] = {1819, 1815, 1814};
 constexpr int kHiddenFields[] = {1244, 1291, 1298};
-
-std::int32_t Word(const BYTE* record, int offset) {
-    std::int32_t value = 0;
-    std::memcpy(&value, record + offset, sizeof value);
-    return value;
-}
-
-double Double(const BYTE* record, int offset) {
-    double value = 0;
-    std::memcpy(&value, record + offset, sizeof value);
-    return value;
-}
 
 } // namespace ds3_analyser_page
 
@@ -276,11 +245,7 @@ BOOL CzvtDS3Analyser::OnInitDialog() {
     m_run = 255;
     const int combos[] = {IDC_FRAMING, IDC_PATTERN};
     ApplyPageFont(combos);
-    for (int id : combos) {
-        auto& combo = Control<CCustomComboBox>(id);
-        combo.SetItemHeight(-1, 16);
-        combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
-    }
+    pdh_controls::StyleCombos(*this, combos);
     // Decided once: a DS3 inside another signal keeps its line rows out for the page's life.
     m_line = HasTest() && panels::TestTypeCodeOf(TestCaseCopy(), TestIndex()) == 2;
     auto& framing = Control<CCustomComboBox>(IDC_FRAMING);
@@ -395,23 +360,7 @@ void CzvtDS3Analyser::ShowRow(int row) {
     using namespace ds3_analyser_page;
     const auto* r = reinterpret_cast<const BYTE*>(&m_results);
     const IndicatorRow& ind = RowOf(row);
-    if (ind.current < 0) {
-        return;
-    }
-    panels::ShowLedRowState(*this, ind.leds, r[ind.current + kHistoryDistance], r[ind.current]);
-    std::string seconds;
-    std::string count;
-    std::string rate;
-    if (ind.seconds >= 0) {
-        FormatCount(Word(r, ind.seconds), seconds);
-    }
-    if (ind.count >= 0) {
-        FormatCount(Word(r, ind.count), count);
-    }
-    if (ind.rate >= 0) {
-        FormatRate(Double(r, ind.rate), rate);
-    }
-    panels::ShowLedRowValues(*this, ind.leds, seconds, count, rate);
+    pdh_controls::ShowRowFromRecord(*this, ind.leds, ind.at, kHistoryDistance, r);
 }
 
 void CzvtDS3Analyser::RefreshResults() {
@@ -432,13 +381,8 @@ void CzvtDS3Analyser::RefreshResults() {
     Control<CTvkBttn>(IDC_BLUE_H).SetValue(r[kBlueCurrent + kHistoryDistance] != 0 ? 1 : 0);
     Control<CTvkBttn>(IDC_BLUE_C).SetValue(r[kBlueCurrent] != 0 ? 1 : 0);
     if (m_line) {
-        panels::ShowLedRowState(*this, RowOf(kFrequencyRow).leds, r[kFrequencyHistory],
-                                r[kFrequencyCurrent]);
-        const bool los = r[RowOf(kLos).current] != 0;
-        SetDlgItemText(IDC_FREQUENCY,
-                       los ? std::string("n/a") : std::to_string(Word(r, kFrequencyValue)));
-        SetDlgItemText(IDC_OFFSET_MIN, std::to_string(Word(r, kOffsetMin)));
-        SetDlgItemText(IDC_OFFSET_MAX, std::to_string(Word(r, kOffsetMax)));
+        pdh_controls::ShowFrequency(*this, RowOf(kFrequencyRow).leds, kFrequency,
+                                    {IDC_FREQUENCY, IDC_OFFSET_MIN, IDC_OFFSET_MAX}, r);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/panels/common/PanelBase.h"
+#include "src/panels/tcarrier/PdhControls.h"
 
 #include <cstdint>
 
@@ -49,10 +50,7 @@ enum class Applies : std::uint8_t { Line, Framed, CbitParity, NotLive };
 struct IndicatorRow {
     panels::LedRow leds;
     Applies applies;
-    int current; // record byte of the current state (history: + 14)
-    int seconds;
-    int count;
-    int rate;
+    pdh_controls::RowOffsets at;
 };
 const IndicatorRow& RowOf(int row);
 bool RowApplies(Applies applies, bool line, int framing, bool receiveLive);

@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/Ds3Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -15,46 +16,37 @@
 namespace ds3_generator_page {
 
 using namespace ds3_generator;
+using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
-
-constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) {
-    return {id, Ctl::TvkLabel, text, 0, false, {x, y + 1, cx, 10}};
-}
-constexpr ControlTemplate Button(int id, const char* text, int x, int y, int cx, UINT style = 0) {
-    return {id, Ctl::TvkButton, text, style, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Combo(int id, int x, int y, int cx) {
-    return {id, Ctl::Combo, "", 0, false, {x, y, cx, 12}};
-}
 
 constexpr int kR = 262;
 constexpr UINT kToggle = ui::style::kTvkToggle;
 constexpr ControlTemplate kControls[] = {
     {IDC_TITLE, Ctl::TvkLabel, "DS3 Generator", 0, false, {2, 1, 200, 10}},
     Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70),
-    Label(IDC_FRAMING_LABEL, "Framing", 2, 16, 56),
+    FieldLabel(IDC_FRAMING_LABEL, "Framing", 2, 16, 56),
     Combo(IDC_FRAMING, 60, 16, 80),
-    Label(IDC_PATTERN_LABEL, "Test Pattern", 2, 32, 56),
+    FieldLabel(IDC_PATTERN_LABEL, "Test Pattern", 2, 32, 56),
     Combo(IDC_PATTERN, 60, 32, 80),
     Button(IDC_INVERT, "Invert TX", 146, 32, 56, kToggle),
-    Label(IDC_USER_PATTERN_HEAD, "User Pattern", 2, 50, 150),
-    Label(IDC_NUMBER_LABEL, "Pattern", 2, 64, 36),
+    FieldLabel(IDC_USER_PATTERN_HEAD, "User Pattern", 2, 50, 150),
+    FieldLabel(IDC_NUMBER_LABEL, "Pattern", 2, 64, 36),
     Combo(IDC_NUMBER, 40, 64, 34),
-    Label(IDC_HEX_LABEL, "Hex Display", 80, 64, 60),
+    FieldLabel(IDC_HEX_LABEL, "Hex Display", 80, 64, 60),
     {IDC_HEX, Ctl::Edit, "", 0, false, {142, 64, 50, 12}},
-    Label(IDC_BINARY_LABEL, "Binary Display", 2, 80, 66),
+    FieldLabel(IDC_BINARY_LABEL, "Binary Display", 2, 80, 66),
     {IDC_BINARY, Ctl::Edit, "", 0, false, {70, 80, 150, 12}},
     Button(IDC_DEFAULT, "Default", 2, 100, 56),
-    Label(IDC_MANUAL_HEAD, "Manual Error Generation", kR, 16, 180),
-    Label(IDC_ERROR_TYPE_LABEL, "Error Type ", kR, 30, 70),
+    FieldLabel(IDC_MANUAL_HEAD, "Manual Error Generation", kR, 16, 180),
+    FieldLabel(IDC_ERROR_TYPE_LABEL, "Error Type ", kR, 30, 70),
     Combo(IDC_ERROR_TYPE, kR + 74, 30, 84),
-    Label(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 46, 70),
+    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 46, 70),
     Combo(IDC_AMOUNT, kR + 74, 46, 34),
     Button(IDC_SEND_ERROR, "Send Error", kR + 114, 46, 56),
-    Label(IDC_RATE_KIND_LABEL, "Error Generation", kR, 64, 70),
+    FieldLabel(IDC_RATE_KIND_LABEL, "Error Generation", kR, 64, 70),
     Combo(IDC_RATE_KIND, kR + 74, 64, 84),
-    Label(IDC_RATE_LABEL, "Rate", kR, 80, 70),
+    FieldLabel(IDC_RATE_LABEL, "Rate", kR, 80, 70),
     {IDC_RATE,
      Ctl::Static,
      "",
@@ -62,7 +54,7 @@ constexpr ControlTemplate kControls[] = {
      false,
      {kR + 74, 80, 70, 12}},
     Button(IDC_RATE_ON, "On/Off", kR + 150, 80, 40, kToggle),
-    Label(IDC_ALARM_HEAD, "Alarm Generation", kR, 100, 70),
+    FieldLabel(IDC_ALARM_HEAD, "Alarm Generation", kR, 100, 70),
     Combo(IDC_ALARM, kR + 74, 100, 70),
     Button(IDC_ALARM_ON, "On/Off", kR + 150, 100, 40, kToggle),
     {IDC_RATE_RECORD, Ctl::Edit, "", 0, true, {kR, 120, 60, 12}},
@@ -112,12 +104,6 @@ constexpr panels::RateLimits kLimits[] = {
 constexpr int kCombos[] = {IDC_FRAMING, IDC_PATTERN,   IDC_NUMBER, IDC_ERROR_TYPE,
                            IDC_AMOUNT,  IDC_RATE_KIND, IDC_ALARM};
 constexpr std::uint32_t kTypeBits = 0x40 | 0x2000 | 0x40000;
-
-std::vector<std::int32_t> Terminated(std::span<const int> codes) {
-    std::vector<std::int32_t> ids(codes.begin(), codes.end());
-    ids.push_back(-1);
-    return ids;
-}
 
 } // namespace ds3_generator_page
 
@@ -194,11 +180,7 @@ BOOL CzvtDS3Generator::OnInitDialog() {
     ApplyPageFont(kCombos);
     const int rate[] = {IDC_RATE};
     ApplyPageFont(rate);
-    for (int id : kCombos) {
-        auto& combo = Control<CCustomComboBox>(id);
-        combo.SetItemHeight(-1, 16);
-        combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
-    }
+    pdh_controls::StyleCombos(*this, kCombos);
     m_pattern.Setup();
     // The working copy starts from the cache: the sub-page's buffer is never filled.
     if (m_pUDS != nullptr) {
@@ -284,7 +266,7 @@ bool CzvtDS3Generator::LineTest() const {
 }
 
 void CzvtDS3Generator::FillLists(int framing) {
-    using ds3_generator_page::Terminated;
+    using pdh_controls::Terminated;
     Control<CCustomComboBox>(IDC_RATE_KIND)
         .FillFromTextIds(Terminated(RateTypesOf(m_line)).data(), g_strDs3ErrorRateTypes);
     Control<CCustomComboBox>(IDC_ERROR_TYPE)

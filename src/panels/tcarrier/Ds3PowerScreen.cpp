@@ -2,6 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/BitsTexts.h"
 #include "src/text/Ds3Texts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -9,47 +10,38 @@
 namespace ds3_power_screen {
 
 using C = CzvtDS3PowerScreen;
+using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
 namespace style = ui::style;
 
-constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) {
-    return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, 12}};
-}
-constexpr ControlTemplate Led(int id, int x, int y) {
-    return {id, Ctl::TvkButton, "", 0, false, {x, y, 14, 12}};
-}
-constexpr ControlTemplate Value(int id, int x, int y, int cx, UINT align = style::kAlignRight) {
-    return {id, Ctl::Static, "", align | style::kSunken, false, {x, y, cx, 12}};
-}
-
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "DS3 Power", 0, false, {6, 2, 200, 12}},
-    Label(1185, "H", 80, 22, 14),
-    Label(1190, "C", 98, 22, 14),
-    Label(C::IDC_LOS_LABEL, "LOS", 8, 38, 66),
-    Led(C::IDC_LOS_HISTORY, 80, 38),
-    Led(C::IDC_LOS_CURRENT, 98, 38),
-    Label(2030, "Level", 8, 58, 66),
-    Led(C::IDC_LEVEL_HISTORY, 80, 58),
-    Led(C::IDC_LEVEL_CURRENT, 98, 58),
-    Value(C::IDC_LEVEL, 118, 58, 56),
-    Label(2036, "dBm", 176, 58, 22),
-    Label(2031, "Amplitude", 8, 78, 66),
-    Led(C::IDC_AMPLITUDE_HISTORY, 80, 78),
-    Led(C::IDC_AMPLITUDE_CURRENT, 98, 78),
-    Value(C::IDC_AMPLITUDE, 118, 78, 56),
-    Label(2037, "Vpp", 176, 78, 22),
-    Label(2028, "Result", 206, 38, 56),
-    Value(C::IDC_LEVEL_VERDICT, 206, 58, 56, style::kAlignCenter),
-    Value(C::IDC_AMPLITUDE_VERDICT, 206, 78, 56, style::kAlignCenter),
+    Label(1185, "H", 80, 22, 14, false, 12),
+    Label(1190, "C", 98, 22, 14, false, 12),
+    Label(C::IDC_LOS_LABEL, "LOS", 8, 38, 66, false, 12),
+    Led(C::IDC_LOS_HISTORY, 80, 38, false, 14, 12),
+    Led(C::IDC_LOS_CURRENT, 98, 38, false, 14, 12),
+    Label(2030, "Level", 8, 58, 66, false, 12),
+    Led(C::IDC_LEVEL_HISTORY, 80, 58, false, 14, 12),
+    Led(C::IDC_LEVEL_CURRENT, 98, 58, false, 14, 12),
+    Reading(C::IDC_LEVEL, 118, 58, 56),
+    Label(2036, "dBm", 176, 58, 22, false, 12),
+    Label(2031, "Amplitude", 8, 78, 66, false, 12),
+    Led(C::IDC_AMPLITUDE_HISTORY, 80, 78, false, 14, 12),
+    Led(C::IDC_AMPLITUDE_CURRENT, 98, 78, false, 14, 12),
+    Reading(C::IDC_AMPLITUDE, 118, 78, 56),
+    Label(2037, "Vpp", 176, 78, 22, false, 12),
+    Label(2028, "Result", 206, 38, 56, false, 12),
+    Reading(C::IDC_LEVEL_VERDICT, 206, 58, 56, style::kAlignCenter),
+    Reading(C::IDC_AMPLITUDE_VERDICT, 206, 78, 56, style::kAlignCenter),
     {2029, Ctl::TvkLabel, "Rate", 0, true, {8, 100, 40, 12}},
     {2032, Ctl::Static, "", 0, true, {50, 100, 40, 12}},
     {2035, Ctl::TvkLabel, "Hz", 0, true, {92, 100, 20, 12}},
     {2038, Ctl::Static, "", 0, true, {114, 100, 40, 12}},
-    Label(2208, "TX Pattern", 300, 38, 60),
+    Label(2208, "TX Pattern", 300, 38, 60, false, 12),
     {C::IDC_PATTERN, Ctl::Combo, "", 0, false, {362, 38, 110, 12}},
-    Label(2056, "Mode", 300, 58, 60),
+    Label(2056, "Mode", 300, 58, 60, false, 12),
     {C::IDC_MODE, Ctl::Combo, "", 0, false, {362, 58, 110, 12}},
     {C::IDC_RESET, Ctl::TvkButton, "Reset", 0, false, {300, 120, 84, 18}},
     {C::IDC_PANEL_CONFIG, Ctl::TvkButton, "Panel Config.", 0, false, {394, 120, 96, 18}},

@@ -47,18 +47,6 @@ protected:
         notifications.Clear();
     }
     std::size_t Sets() const { return SetsOf(1); }
-    static std::vector<std::string> Items(CzvtDS1Generator& panel, int id) {
-        auto& combo = panel.Control<CCustomComboBox>(id);
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            items.push_back(combo.GetLBText(i));
-        }
-        return items;
-    }
-    static std::string Selected(CzvtDS1Generator& panel, int id) {
-        auto& combo = panel.Control<CCustomComboBox>(id);
-        return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
-    }
     static bool Enabled(CzvtDS1Generator& panel, int id) {
         return panel.GetDlgItem(id)->IsWindowEnabled() != 0;
     }
@@ -212,12 +200,13 @@ TEST_F(Ds1GeneratorTest, AStoredChoiceTheRowDoesNotOfferIsCorrectedAndSentBack) 
     EXPECT_EQ(sent.alarm, 1); // RAI is offered with SF
     EXPECT_EQ(sent.manualInjection, 0);
     // Without the line flag: no line coding, no BPV.
-    EXPECT_EQ(Selected(*panel, IDC_LINE_CODING), "");
+    EXPECT_EQ(panel_test_support::ComboSelection(*panel, IDC_LINE_CODING), "");
     EXPECT_FALSE(Enabled(*panel, IDC_LINE_CODING));
-    EXPECT_EQ(Items(*panel, IDC_ERROR_TYPE),
+    EXPECT_EQ(panel_test_support::ComboItems(*panel, IDC_ERROR_TYPE),
               (std::vector<std::string>{"Bit Error", "Framing Bit", "OOF"}));
-    EXPECT_EQ(Items(*panel, IDC_RATE_KIND), (std::vector<std::string>{"Bit Error", "Framing Bit"}));
-    EXPECT_EQ(Items(*panel, IDC_PATTERN).size(), 16u);
+    EXPECT_EQ(panel_test_support::ComboItems(*panel, IDC_RATE_KIND),
+              (std::vector<std::string>{"Bit Error", "Framing Bit"}));
+    EXPECT_EQ(panel_test_support::ComboItems(*panel, IDC_PATTERN).size(), 16u);
 }
 
 TEST_F(Ds1GeneratorTest, FractionalModeLimitsBitErrorBurstsAndTakesThePatternAway) {
@@ -238,15 +227,15 @@ TEST_F(Ds1GeneratorTest, FractionalModeLimitsBitErrorBurstsAndTakesThePatternAwa
     ASSERT_TRUE(ClickAtPoint(*panel, IDC_SEND_ERROR));
     EXPECT_EQ(Cached().manualErrorAmount, 5);
     EXPECT_EQ(Cached().manualInjection, 1);
-    EXPECT_EQ(Selected(*panel, IDC_AMOUNT), "5");
+    EXPECT_EQ(panel_test_support::ComboSelection(*panel, IDC_AMOUNT), "5");
     // The next send carries no burst.
     ASSERT_TRUE(ClickAtPoint(*panel, IDC_ALARM_ON));
     EXPECT_EQ(Cached().manualInjection, 0);
     EXPECT_EQ(Cached().changedMask, 0x6000u);
     // OOF forces one error and locks the amount.
     ASSERT_TRUE(ui::test::SelectByUser(*panel, IDC_ERROR_TYPE, 4)); // row 11: 0 4 2 1 3
-    EXPECT_EQ(Selected(*panel, IDC_ERROR_TYPE), "OOF");
-    EXPECT_EQ(Selected(*panel, IDC_AMOUNT), "1");
+    EXPECT_EQ(panel_test_support::ComboSelection(*panel, IDC_ERROR_TYPE), "OOF");
+    EXPECT_EQ(panel_test_support::ComboSelection(*panel, IDC_AMOUNT), "1");
     EXPECT_FALSE(Enabled(*panel, IDC_AMOUNT));
     ASSERT_TRUE(ClickAtPoint(*panel, IDC_SEND_ERROR));
     EXPECT_EQ(Cached().manualErrorType, 3);

@@ -52,14 +52,6 @@ protected:
         change(record.data());
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, 4, record.data(), 319);
     }
-    static std::vector<std::string> Items(CDialog& page, int id) {
-        auto& combo = page.Control<CCustomComboBox>(id);
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            items.push_back(combo.GetLBText(i));
-        }
-        return items;
-    }
 };
 
 TEST(Ds3ListsTest, ListsByLineFlagAndFraming) {
@@ -100,7 +92,8 @@ TEST_F(Ds3PagesTest, GeneratorCorrectionsAndWords) {
     auto page = Make<CzvtDS3Generator>();
     auto& amount = page->Control<CCustomComboBox>(IDC_AMOUNT);
     EXPECT_EQ(amount.GetLBText(amount.GetCurSel()), "1");
-    EXPECT_EQ(Items(*page, IDC_RATE_KIND), std::vector<std::string>{"Bit Error"});
+    EXPECT_EQ(panel_test_support::ComboItems(*page, IDC_RATE_KIND),
+              std::vector<std::string>{"Bit Error"});
     // C-Bit Parity to M13: C-Bit is not offered, Bit Error goes with the framing.
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 1));
     EXPECT_EQ(Cached().changedMask, 0x42041u);
@@ -143,7 +136,8 @@ TEST_F(Ds3PagesTest, GeneratorBpvRateLimitOnADs3Line) {
         g.errorRates[1] = 0x01000005;
     });
     auto page = Make<CzvtDS3Generator>();
-    EXPECT_EQ(Items(*page, IDC_RATE_KIND), (std::vector<std::string>{"Bit Error", "BPV"}));
+    EXPECT_EQ(panel_test_support::ComboItems(*page, IDC_RATE_KIND),
+              (std::vector<std::string>{"Bit Error", "BPV"}));
     EXPECT_EQ(page->GetDlgItemText(IDC_RATE), "1.0x10E-5");
     std::string highest;
     ui::test::OnNextModal([&](CDialog& picker) {

@@ -1,11 +1,12 @@
 #pragma once
 // What the DS1 and DS3 panel tests share: the offline panel fixture with the page's interface
 // owned by a test, a click by real mouse events at a control's point of the top-level window (the
-// widget found there takes it, so a covered control does not), and a recording keyboard.
+// widget found there takes it, so a covered control does not).
 
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UiServices.h"
 #include "src/data/UdsOwnership.h"
+#include "tests/panels/common/PanelTestHelpers.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
 #include <QApplication>
@@ -41,31 +42,7 @@ inline bool ClickAtPoint(CDialog& dialog, int controlId) {
     return true;
 }
 
-// The keyboard service as a page sees it: what was created where, what was destroyed.
-class RecordingKeyboard : public ui::KeyboardBackend {
-public:
-    struct Created {
-        int kind;
-        int x;
-        int y;
-        bool operator==(const Created&) const = default;
-    };
-    int Create(int kind, int x, int y, int, int, int) override {
-        created.push_back({kind, x, y});
-        displayed = kind;
-        return 1;
-    }
-    int Destroy(int kind) override {
-        destroyed.push_back(kind);
-        displayed = 0;
-        return 1;
-    }
-    int Displayed() override { return displayed; }
-    bool IsKeyboard(const QWidget*) override { return false; }
-    int displayed = 0;
-    std::vector<Created> created;
-    std::vector<int> destroyed;
-};
+using RecordingKeyboard = panel_test_support::RecordingKeyboard;
 
 class PdhPanelFixture : public sonet_cmd_test_support::OfflinePanelFixture {
 protected:
