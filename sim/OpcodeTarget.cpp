@@ -1,5 +1,7 @@
 #include "sim/OpcodeTarget.h"
 
+#include "sim/TransportFamilyModels.h"
+
 #include "sim/FamilyModels.h"
 
 #include <cstring>
@@ -50,6 +52,20 @@ bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
 
 OpcodeTarget::OpcodeTarget(TargetSimulator& simulator) : m_sim(simulator) {
     RegisterFamilyModels(*this);
+    // The detection finds what the scanned interface's generator sends (host-order records).
+    static_cast<AutoDetectionModel&>(*m_models.at(65)).generatorCodes =
+        [this](DWORD word) -> std::array<BYTE, 3> {
+        if (word == 0x4000) {
+            const std::vector<BYTE>& ds1 = m_ds1.state[1];
+            return {ds1[5], ds1[4], ds1[6]};
+        }
+        if (word == 0x400) {
+            const std::vector<BYTE>& ds3 =
+                static_cast<RecordFamilyModel&>(*m_models.at(4)).Record(3);
+            return {ds3[4], 0, ds3[8]};
+        }
+        return {0, 0, 0};
+    };
     m_sim.SetProtocolHandler(2,
                              [this](TargetSimulator&, const ReceivedData& data) { OnData(data); });
 }

@@ -6,6 +6,7 @@
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     RegisterSetupPages();
     RegisterSonetPanels();
     RegisterMeasurementPanels();
+    RegisterTcarrierPanels();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);
