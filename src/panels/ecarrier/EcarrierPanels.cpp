@@ -3,6 +3,8 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/ecarrier/E1Analyser.h"
 #include "src/panels/ecarrier/E1Generator.h"
+#include "src/panels/ecarrier/E1PowerScreen.h"
+#include "src/panels/ecarrier/E3PowerScreen.h"
 
 #include <memory>
 
@@ -19,4 +21,6 @@ template <class Panel> void Register() {
 void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE1Generator>();
     ecarrier_panels::Register<CzvtE1Analyser>();
+    ecarrier_panels::Register<CzvtE1PowerScreen>();
+    ecarrier_panels::Register<CzvtE3PowerScreen>();
 }
