@@ -130,49 +130,6 @@ BYTE CUpdateDataStruct::ClearDialogCallback() {
     return 0;
 }
 
-void CUpdateDataStruct::SetVersionReader(VersionReader reader) {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    m_versionReader = std::move(reader);
-}
-
-void CUpdateDataStruct::StoreInstalledVersions() {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    m_storedIdentity.clear();
-    m_installedVersions.clear();
-    if (m_versionReader) {
-        m_versionReader(m_storedIdentity, m_installedVersions);
-    } else {
-        ReadInventoryVersions(m_storedIdentity, m_installedVersions);
-    }
-}
-
-BYTE CUpdateDataStruct::IsSameTarget() {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    std::string identity;
-    std::vector<InstalledVersion> versions;
-    if (m_versionReader) {
-        m_versionReader(identity, versions);
-    } else {
-        ReadInventoryVersions(identity, versions);
-    }
-    if (identity != m_storedIdentity) {
-        return 0;
-    }
-    // Two boards of one kind share a code: an entry matches a stored one with the same code and
-    // the same text, not merely the first of its code.
-    for (const InstalledVersion& current : versions) {
-        const auto stored =
-            std::find_if(m_installedVersions.begin(), m_installedVersions.end(),
-                         [&current](const InstalledVersion& entry) {
-                             return entry.code == current.code && entry.name == current.name;
-                         });
-        if (stored == m_installedVersions.end()) {
-            return 0;
-        }
-    }
-    return 1;
-}
-
 int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     auto* self = static_cast<CUpdateDataStruct*>(context);
     if (self == nullptr) {

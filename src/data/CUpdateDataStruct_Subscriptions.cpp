@@ -389,7 +389,7 @@ void CUpdateDataStruct::PollPass() {
                     client->elapsed += channel.period;
                 }
             }
-            channel.pollAccumulator = static_cast<WORD>(channel.pollAccumulator + refresh);
+            channel.pollAccumulator += refresh;
             if (channel.pollAccumulator >= channel.period) {
                 channel.pollAccumulator = 0;
             }
