@@ -34,12 +34,7 @@ protected:
         CUDSDispatcher::GetInstance();
         sim::AddStandardObjects(objects);
         ASSERT_EQ(simulator.Start(0), 0);
-        realDataLayer = true;
-        beforeRun = [](CTravik200App& application) {
-            // Loopback needs no echo check (it may need privileges this host lacks).
-            application.Connection()->SetEchoCheck(
-                [](const std::string&) { return RkConnection::kEchoOk; });
-        };
+        LiveOnLoopback();
     }
     void TearDown() override {
         // The connection's threads read the clock: they end before it goes.

@@ -4,8 +4,6 @@
 // fast, so the link check's 15 s of silence and the reopening delays pass quickly.
 
 #include "platform/base/Clock.h"
-#include "platform/base/Errors.h"
-#include "platform/base/Process.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
@@ -13,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 namespace live_restart_test {
@@ -28,11 +25,7 @@ protected:
         port = sui::test::FreePort();
         ASSERT_NE(port, 0);
         StartProgram();
-        realDataLayer = true;
-        beforeRun = [](CTravik200App& application) {
-            application.Connection()->SetEchoCheck(
-                [](const std::string&) { return RkConnection::kEchoOk; });
-        };
+        LiveOnLoopback();
     }
     void TearDown() override {
         app.reset();
@@ -40,18 +33,8 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    void StartProgram() {
-        ASSERT_EQ(program.Start(SUI_SIM_EXE, {"--port", std::to_string(port), "--quiet"}), 0u);
-        ASSERT_TRUE(ui::test::PumpUntil([&] { return sui::test::SimulatorAnswers(port); }, 30000));
-    }
-    void StopProgram() {
-        if (program.IsStarted()) {
-            ::kill(program.Pid(), SIGTERM);
-            int exitCode = -1;
-            EXPECT_EQ(program.Wait(platform::kInfinite, exitCode), 0u);
-            program = platform::Process();
-        }
-    }
+    void StartProgram() { ASSERT_TRUE(program.Start(SUI_SIM_EXE, port)); }
+    void StopProgram() { EXPECT_TRUE(program.Stop()); }
 
     // Within ten seconds of real time: the window is back to work and a page hears from the
     // target again.
@@ -74,7 +57,7 @@ protected:
     std::string Line() const { return "-IP 127.0.0.1 -UDPPORT " + std::to_string(port); }
 
     platform::ScopedClock m_scaled;
-    platform::Process program;
+    sui::test::SimulatorProgram program;
     WORD port = 0;
 };
 
