@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
+#include "src/data/SmartMode.h"
 #include "src/link/RkConnection.h"
 
 #include <cstdio>
@@ -59,6 +60,15 @@ bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE
     return record.size() > offset && record[offset] >= low && record[offset] <= high;
 }
 
+// A found path is an entry of the data layer's result queue: the mailbox holds a share of it
+// until the GUI thread has taken the event, whatever the queue does with it meanwhile.
+std::shared_ptr<const void> HoldEntry(DWORD itemId, const void* data) {
+    if (itemId == 167 || itemId == 168) {
+        return uds::HoldPathEntry(data);
+    }
+    return {};
+}
+
 } // namespace main_window_mailbox
 
 int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) {
@@ -66,7 +76,8 @@ int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) 
     if (window == nullptr) {
         return 0;
     }
-    const auto start = window->m_mailbox.StoreDataItem(itemId, record);
+    const auto start = window->m_mailbox.StoreDataItem(
+        itemId, record, main_window_mailbox::HoldEntry(itemId, record));
     if (start != DataItemMailbox::TimerStart::None) {
         // Timers belong to the GUI thread: the start is posted there.
         window->PostMessage(main_window_mailbox::kStartTimerMessage,
@@ -92,7 +103,8 @@ int CTravik200Dlg::EventCallback(void* userData, DWORD itemId, void* data) {
     if (window == nullptr) {
         return 0;
     }
-    window->m_mailbox.StoreSmartModeEvent(itemId, data);
+    window->m_mailbox.StoreSmartModeEvent(itemId, data,
+                                          main_window_mailbox::HoldEntry(itemId, data));
     return 1;
 }
 
