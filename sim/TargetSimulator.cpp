@@ -517,6 +517,13 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         reply(static_cast<BYTE>(code + 1), m_textAnswer, 0, 12);
         return;
     case 12:
+        // A unit answers for the session it holds; a host still holding one the unit lost (it
+        // was restarted, or the session was closed) hears nothing and opens a new one.
+        if (!m_session || size < 12 || cmd[11] != m_sessionId) {
+            Log("keep-alive for session " + std::to_string(size > 11 ? cmd[11] : 0) +
+                " not answered: no such session");
+            return;
+        }
         Log("keep-alive");
         reply(12, m_sessionId, 0, 12);
         return;

@@ -208,7 +208,9 @@ public:
     bool StartPolling();
     bool StopPolling();
     bool PollingRunning() const { return m_pollingRunning.load() != 0; }
-    void RequestRecord(DWORD structId);
+    // Asks the target for the record without waiting: the request's status (1 also when the
+    // record has no request of its own or is not asked now), 12 while not connected.
+    BYTE RequestRecord(DWORD structId);
     // One pass of the polling thread over every channel.
     void PollPass();
 
@@ -325,12 +327,14 @@ public:
     void GetCachedVersionWords(BYTE* block) const;
     void SetCachedTargetInfo(const BYTE* block);
     void GetCachedTargetInfo(BYTE* block) const;
-    // The connection's status callback (watchdog thread).
+    // The connection's status callback (the connection's notifier thread).
     static int OnConnectionState(void* context, BYTE up);
     // The target identity and installed versions at opening, and whether the target that came
     // back is the same one.
     void StoreInstalledVersions();
     BYTE IsSameTarget();
+    // After the link came back (also after every new session): binds again and reads again what
+    // the cache holds; the first request that fails ends the reading.
     bool ReestablishAfterReconnect();
     using InstalledVersion = uds::InstalledVersion;
     // Where the identity and versions come from; without a reader, the inventory's tables as the

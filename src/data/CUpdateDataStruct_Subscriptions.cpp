@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsPmRequests.h"
+#include "src/link/OpcodeHeader.h"
 
 #include <chrono>
 #include <cstring>
@@ -359,25 +360,28 @@ void CUpdateDataStruct::PollPass() {
     }
 }
 
-void CUpdateDataStruct::RequestRecord(DWORD structId) {
-    if (structId >= uds::kChannelCount || !IsConnected()) {
-        return;
+BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
+    if (structId >= uds::kChannelCount) {
+        return opstatus::kSuccess;
+    }
+    if (!IsConnected()) {
+        return opstatus::kNotConnected;
     }
     const auto id = static_cast<WORD>(structId);
     const uds::ChannelRow& row = uds::ChannelOf(id);
     if (row.poll == uds::Request::None) {
         TraceMsg("%s", row.trace);
-        return;
+        return opstatus::kSuccess;
     }
     if (id == 179) {
         m_pmRequests->Poll();
-        return;
+        return opstatus::kSuccess;
     }
     if (id == 198) {
         BYTE detection[15] = {};
         ReadCache(203, 0, detection, sizeof detection);
         if (detection[14] != 1) {
-            return;
+            return opstatus::kSuccess;
         }
     }
     // The request only sends (no wait); it reads a copy of the record, never the live cache.
@@ -389,7 +393,7 @@ void CUpdateDataStruct::RequestRecord(DWORD structId) {
     call.size = static_cast<DWORD>(scratch.size());
     call.index = row.pollIndex;
     call.wait = 0;
-    Ask(row.poll, call);
+    return Ask(row.poll, call);
 }
 
 bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selection1,

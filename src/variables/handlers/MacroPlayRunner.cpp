@@ -12,6 +12,7 @@
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/objects/ObjectClasses.h"
 #include "src/variables/core/DictionaryDump.h"
+#include "src/variables/core/ScriptEnvironment.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
@@ -60,6 +61,7 @@ struct Options {
     std::vector<std::string> allowedTasks;
     std::string dumpFile;
     std::string journalFile;
+    std::string testCaseBase;
     std::string script;
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
@@ -94,6 +96,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.dumpFile = argv[++i];
         } else if (arg == "--journal" && hasValue) {
             options.journalFile = argv[++i];
+        } else if (arg == "--write-testcase-macro" && hasValue) {
+            options.testCaseBase = argv[++i];
         } else if (arg == "--ip" && hasValue) {
             options.ipAddress = argv[++i];
         } else if (arg == "--udp-port" && hasValue) {
@@ -107,6 +111,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
         } else {
             return false;
         }
+    }
+    // The test-case macro needs no script.
+    if (options.script.empty() && !options.testCaseBase.empty()) {
+        return options.ipAddress.empty() && options.udpPort == 0;
     }
     // A live unit needs both its address and its port.
     if (options.ipAddress.empty() != (options.udpPort == 0) ||
@@ -159,14 +167,27 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] [--journal FILE] [--ip ADDRESS --udp-port PORT] "
-               "script.scp\n";
+               "[--dump-dictionary FILE] [--journal FILE] [--write-testcase-macro BASE] "
+               "[--ip ADDRESS --udp-port PORT] script.scp\n";
         return 2;
     }
     if (options.dataRoot.empty()) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);
     }
     InstallScriptDictionaryBuilder();
+    if (!options.testCaseBase.empty()) {
+        // The two files go inside the data root, like every file a script names.
+        const auto base = MapIntoDataRoot(options.dataRoot, options.testCaseBase);
+        const int written = base ? BuildScriptDictionary(0)->WriteTestCaseMacro(*base) : -1;
+        if (written < 0) {
+            out << "cannot write the test-case macro " << options.testCaseBase << '\n';
+            return 1;
+        }
+        out << "test-case macro: " << written << " test types\n";
+        if (options.script.empty()) {
+            return 0;
+        }
+    }
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);
     // Offline the data layer has no target and its records at their defaults; with a unit it

@@ -126,6 +126,51 @@ TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
     EXPECT_EQ(badOut.str(), "cannot write the journal " + nowhere + "\n");
 }
 
+TEST_F(MacroPlayRunnerTest, JournalShowsTheTestTypeALineSets) {
+    Write("t.scp", "connection1.telecom.ds3.trafficgenerator=m13-ds1\n");
+    const std::string script = root + "/t.scp";
+    const std::string journal = root + "/journal.txt";
+    const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
+                          "--data-root",   root.c_str(), script.c_str()};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(6, argv, out), 0) << out.str();
+    const std::string text = Read(journal);
+    const std::string prefix = "write|SetTestCaseConfig|38|";
+    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+    // Byte 4, Test 1's type: the fifth pair of hexadecimal digits.
+    EXPECT_EQ(text.substr(prefix.size() + 8, 8), "03000000");
+}
+
+TEST_F(MacroPlayRunnerTest, WritesTheTestCaseMacroInsideTheDataRoot) {
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--write-testcase-macro",
+                          "cases."};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(5, argv, out), 0);
+    EXPECT_EQ(out.str(), "test-case macro: 149 test types\n");
+    const std::string script = Read(root + "/cases.scp");
+    std::size_t blocks = 0;
+    for (std::size_t at = script.find("connection1.telecom.clear=on\n"); at != std::string::npos;
+         at = script.find("connection1.telecom.clear=on\n", at + 1)) {
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 149u);
+    EXPECT_EQ(script.rfind("connection1.telecom.clear=on\n"
+                           "; *** Connecting Testcase Numero:  1  ***\n"
+                           "connection1.telecom.ds1.interface=on\n"
+                           "connection1.telecom.ds1.trafficgenerator=ds1\n\n",
+                           0),
+              0u);
+    const std::string table = Read(root + "/cases.xls");
+    EXPECT_EQ(table.substr(0, 46), ";connection1.telecom.ds1.trafficgenerator=ds1 ");
+    EXPECT_NE(table.find("\t      1\n"), std::string::npos);
+
+    const char* outside[] = {"sui-macroplay", "--data-root", root.c_str(), "--write-testcase-macro",
+                             "../cases."};
+    std::ostringstream refused;
+    EXPECT_EQ(RunMacroPlay(5, outside, refused), 1);
+    EXPECT_FALSE(std::filesystem::exists(Outside() + "/cases.scp"));
+}
+
 // A live unit: the session opens against the simulator on loopback, the script plays, the
 // session closes.
 TEST_F(MacroPlayRunnerTest, PlaysAgainstALiveUnitAndClosesTheSession) {

@@ -24,23 +24,55 @@ TEST(ScriptDictionaryTest, DumpEqualsTheReviewedGolden) {
     // Rows whose routine has not landed keep their handler id and are listed; the statements'
     // routines are bound.
     const auto& waiting = dictionary->WaitingHandlers();
-    EXPECT_EQ(waiting.front(), handler_ids::kSonetStatusValue);
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kSonetStatusVariable) !=
-                waiting.end());
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kCommentStatement) ==
-                waiting.end());
+    for (const HandlerId bound : {handler_ids::kCommentStatement, handler_ids::kSonetStatusValue,
+                                  handler_ids::kSonetStatusLed, handler_ids::kSonetStatusVariable,
+                                  handler_ids::kSDHStatusVariable}) {
+        EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), bound) == waiting.end()) << bound;
+    }
 }
 
 TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {
     const auto dictionary = BuildScriptDictionary(0);
     int statements = 0;
     for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
-        if (dictionary->GetHandler(slot) != nullptr) {
+        if (dictionary->GetHandler(slot) != nullptr &&
+            dictionary->GetHandlerId(slot) < handler_ids::kSonetStatusValue) {
             ++statements;
             EXPECT_FALSE(dictionary->GetEntry(slot)->GetName().empty()) << slot;
         }
     }
     EXPECT_EQ(statements, 73);
+}
+
+TEST(ScriptDictionaryTest, LinkedLinesChooseATestType) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const struct {
+        std::int32_t type;
+        std::int32_t test;
+        const char* lines;
+    } cases[] = {
+        {14, 1,
+         "connection2.telecom.oc12.interface=on\nconnection2.telecom.oc12.trafficgenerator=m13-"
+         "ds1"},
+        {136, 1,
+         "connection2.telecom.stm16.interface=on\n"
+         "connection2.telecom.stm16.trafficgenerator=sdh-au4-stm16"},
+        {1, 0,
+         "connection1.telecom.ds1.interface=on\nconnection1.telecom.ds1.trafficgenerator=ds1"},
+        {203, 0,
+         "connection1.telecom.e4.interface=on\nconnection1.telecom.e4.trafficgenerator=e34-e3"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        EXPECT_TRUE(dictionary->BuildLinkedVariableLines(text, c.type, c.test)) << c.type;
+        EXPECT_EQ(text, c.lines);
+    }
+    for (const std::int32_t none : {0, 33, 39, 79, 88, 226}) {
+        std::string text = "kept";
+        EXPECT_FALSE(dictionary->BuildLinkedVariableLines(text, none, 0)) << none;
+        EXPECT_EQ(text, "kept");
+    }
+    EXPECT_EQ(dictionary->LinkedSlots().size(), 16u);
 }
 
 } // namespace script_dictionary_test

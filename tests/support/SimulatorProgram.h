@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the tests that start sui-target-sim as a program of its own.
+
+#include "platform/base/UdpSocket.h"
+
+#include <vector>
+
+namespace sui::test {
+
+// A UDP port nobody uses at the moment.
+inline WORD FreePort() {
+    platform::UdpSocket probe;
+    if (probe.Open(0, platform::kIpv4Loopback) != 0) {
+        return 0;
+    }
+    return probe.LocalPort();
+}
+
+// Answers whether a text command to `port` is answered, as a sign that the program is up (a
+// keep-alive is answered only for a session the program holds).
+inline bool SimulatorAnswers(WORD port) {
+    platform::UdpSocket host;
+    if (host.Open(0, platform::kIpv4Loopback) != 0) {
+        return false;
+    }
+    std::vector<BYTE> text(4 + 13, 0);
+    text[0] = 4;
+    text[1] = 1;
+    text[4] = 9;
+    if (host.SendTo(text.data(), text.size(), platform::kIpv4Loopback, port) != 0) {
+        return false;
+    }
+    if (host.WaitReadable(200) != platform::SocketWait::Readable) {
+        return false;
+    }
+    BYTE reply[64];
+    std::size_t n = 0;
+    std::uint32_t from = 0;
+    std::uint16_t fromPort = 0;
+    return host.ReceiveFrom(reply, sizeof reply, n, from, fromPort) == 0 && n >= 5 &&
+           reply[4] == 10;
+}
+
+} // namespace sui::test
