@@ -1,20 +1,20 @@
 #include "src/data/UdsPmRequests.h"
 
 #include "src/core/Trace.h"
+#include "src/data/SmartMode.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace uds_pm_requests {
 
+// The record's 32-bit words, as the Smart Mode records read theirs.
 DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
+    return uds::Word32(at, 0);
 }
 
 void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
+    uds::PutWord32(at, 0, value);
 }
 
 // A PM selection is valid for test 0 or 1, a non-empty selection and an interval.
