@@ -20,7 +20,6 @@ using macro_fakes::RecordLine;
 
 // Fixture rows standing in for test variables of the families.
 constexpr PlainRow kTestRows[] = {
-    {.slot = 6000, .name = "Zuduvevarov.Telecom.Clear", .handler = 1},
     {.slot = 6001, .name = "Zuduvevarov.X.Rate", .handler = 1},
     {.slot = 6002, .name = "Telecom.DS1.Generator.Framing", .handler = 1},
     {.slot = 6003, .name = "Telecom.OC3.1310LaserCheck", .handler = 1},
@@ -147,8 +146,9 @@ struct SelectCase {
 
 TEST(MacroFileTest, SelectLineVariable) {
     const SelectCase cases[] = {
-        {"connection1.telecom.clear=on", 1, "connection1.telecom.clear=on", 6000},
-        {"connection2.telecom.clear=on", 1, "connection2.telecom.clear=on", 6000},
+        // The clear variable of the connection page, registered by hand at 5115.
+        {"connection1.telecom.clear=on", 1, "connection1.telecom.clear=on", 5115},
+        {"connection2.telecom.clear=on", 1, "connection2.telecom.clear=on", 5115},
         {"connectionx", 0, "", 0},
         {";word", 0, "", 0},
         {"=x", 0, "", 0},
@@ -203,7 +203,7 @@ TEST(MacroFileTest, ThePlayerTakesTheReadersCurrentLineWithItsSourceLine) {
     ASSERT_EQ(single.SelectLineVariable(nullptr), 1);
     EXPECT_TRUE(player.AddCurrentLine(&single));
     EXPECT_EQ(player.Program().back().sourceLine, 0);
-    EXPECT_EQ(player.Program().back().entry.GetSlot(), 6000);
+    EXPECT_EQ(player.Program().back().entry.GetSlot(), 5115);
 }
 
 TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {

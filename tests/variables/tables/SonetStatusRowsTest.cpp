@@ -118,7 +118,7 @@ TEST(SonetStatusRowsTest, NamesAndTheConditionalEnd) {
     EXPECT_EQ(end.GetId(), 5079);
     EXPECT_EQ(dictionary.GetHandlerId(5079), kConditionalStatement);
 
-    std::vector<int> empty = {4708, 4766, 5003, 5047, 5059, 5080};
+    std::vector<int> empty = {4708, 4766, 5003, 5047, 5059};
     for (int slot = 5135; slot <= 5247; ++slot) {
         empty.push_back(slot);
     }
