@@ -8,6 +8,7 @@
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
+#include "src/system/SystemPages.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
+    RegisterSystemPages();
     RegisterSonetPanels();
     RegisterMeasurementPanels();
     // The data layer makes its one report writer when it writes its host defaults.

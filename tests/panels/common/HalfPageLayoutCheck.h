@@ -1,14 +1,13 @@
 #pragma once
-// The layout check of the half-page tests: every visible control of a panel lies inside its half
-// and overlaps no other.
+// The layout check of the half-page tests: a panel has the size of its half, and the dialog
+// check of tests/support holds inside it.
 
 #include "src/app/HalfPageBase.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace panel_test_support {
 
@@ -18,31 +17,7 @@ inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::str
     panel.GetWindowRect(&own);
     EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
     EXPECT_EQ(own.bottom - own.top, height) << what;
-    std::vector<std::pair<int, RECT>> boxes;
-    for (const ui::ControlTemplate& control : panel.Template().controls) {
-        CWnd* window = control.id < 0 ? nullptr : panel.GetDlgItem(control.id);
-        if (window == nullptr || !window->HasVisibleStyle()) {
-            continue;
-        }
-        RECT rect{};
-        window->GetWindowRect(&rect);
-        rect = {rect.left - own.left, rect.top - own.top, rect.right - own.left,
-                rect.bottom - own.top};
-        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= CzvtHalfPageBase::kWidth &&
-                    rect.bottom <= height)
-            << what << ": control " << control.id << " outside the half";
-        boxes.emplace_back(control.id, rect);
-    }
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const RECT& p = boxes[a].second;
-            const RECT& q = boxes[b].second;
-            const bool overlap =
-                p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << what << ": controls " << boxes[a].first << " and "
-                                  << boxes[b].first << " overlap";
-        }
-    }
+    test_support::ExpectTidyLayout(panel, what, CzvtHalfPageBase::kWidth, height);
 }
 
 } // namespace panel_test_support
