@@ -14,17 +14,18 @@
 
 namespace test_support {
 
-inline bool IsDecoration(const ui::ControlTemplate& control, CWnd* window) {
-    if (control.kind == ui::Ctl::Frame) {
+inline bool IsDecoration(const ui::ControlTemplate& control, CWnd* window, bool framesEnclose) {
+    if (framesEnclose && control.kind == ui::Ctl::Frame) {
         return true;
     }
     const QWidget* widget = window->Widget();
     return widget != nullptr && widget->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-// `width` and `height`: the dialog's size in pixels (0: the window's own size).
+// `width` and `height`: the dialog's size in pixels (0: the window's own size);
+// `framesEnclose`: frames are borders drawn around other controls and take no part.
 inline void ExpectTidyLayout(CDialog& dialog, const std::string& what, int width = 0,
-                             int height = 0) {
+                             int height = 0, bool framesEnclose = true) {
     RECT own{};
     dialog.GetWindowRect(&own);
     if (width == 0) {
@@ -36,7 +37,8 @@ inline void ExpectTidyLayout(CDialog& dialog, const std::string& what, int width
     std::vector<std::pair<int, RECT>> boxes;
     for (const ui::ControlTemplate& control : dialog.Template().controls) {
         CWnd* window = control.id < 0 ? nullptr : dialog.GetDlgItem(control.id);
-        if (window == nullptr || !window->HasVisibleStyle() || IsDecoration(control, window)) {
+        if (window == nullptr || !window->HasVisibleStyle() ||
+            IsDecoration(control, window, framesEnclose)) {
             continue;
         }
         RECT rect{};

@@ -1,6 +1,6 @@
 #pragma once
-// The layout check of the half-page tests: a panel has the size of its half, and the dialog
-// check of tests/support holds inside it.
+// The layout check of the half-page and dialog tests: every visible control of a panel or dialog
+// lies inside it and overlaps no other (the check itself is tests/support's).
 
 #include "src/app/HalfPageBase.h"
 #include "tests/support/DialogLayoutCheck.h"
@@ -11,13 +11,25 @@
 
 namespace panel_test_support {
 
+// Every visible control lies inside `width` x `height` from the dialog's corner and overlaps no
+// other; `framesEnclose`: frames are borders drawn around other controls and take no part.
+inline void ExpectTidyControls(CDialog& dialog, int width, int height, const std::string& what,
+                               bool framesEnclose = false) {
+    test_support::ExpectTidyLayout(dialog, what, width, height, framesEnclose);
+}
+
 // Every visible control lies inside the half (774 wide, `height` high) and overlaps no other.
 inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
     RECT own{};
     panel.GetWindowRect(&own);
     EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
     EXPECT_EQ(own.bottom - own.top, height) << what;
-    test_support::ExpectTidyLayout(panel, what, CzvtHalfPageBase::kWidth, height);
+    ExpectTidyControls(panel, CzvtHalfPageBase::kWidth, height, what);
+}
+
+// A dialog of any size: its visible controls inside it, none over another.
+inline void ExpectTidyDialog(CDialog& dialog, const std::string& what) {
+    ExpectTidyControls(dialog, 0, 0, what, true);
 }
 
 } // namespace panel_test_support
