@@ -117,6 +117,11 @@ void TargetSimulator::SetSettingsAnswer(BYTE byte11) {
     m_settingsAnswer = byte11;
 }
 
+void TargetSimulator::SetAccount(const std::string& user, const std::string& password) {
+    std::lock_guard guard(m_lock);
+    m_account.emplace(user, password);
+}
+
 void TargetSimulator::SetTextAnswer(BYTE byte11) {
     std::lock_guard guard(m_lock);
     m_textAnswer = byte11;
@@ -512,12 +517,18 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         reply(6, m_settingsAnswer, 0, 12);
         return;
     case 7:
-    case 9:
-        Log("text command " + std::to_string(code) + ": '" +
-            target_simulator::AsText(target_simulator::TextAt(cmd, size, 3)) + "' '" +
-            target_simulator::AsText(target_simulator::TextAt(cmd, size, 7)) + "'");
-        reply(static_cast<BYTE>(code + 1), m_textAnswer, 0, 12);
+    case 9: {
+        // The second text is the password: it is checked, never logged.
+        const std::string user = target_simulator::AsText(target_simulator::TextAt(cmd, size, 3));
+        std::string password = target_simulator::AsText(target_simulator::TextAt(cmd, size, 7));
+        const bool refused =
+            m_account && (m_account->first != user || m_account->second != password);
+        std::fill(password.begin(), password.end(), '\0');
+        Log("text command " + std::to_string(code) + ": '" + user + "' '***'" +
+            (refused ? ": refused" : ""));
+        reply(static_cast<BYTE>(code + 1), refused ? 0 : m_textAnswer, 0, 12);
         return;
+    }
     case 12:
         // A unit answers for the session it holds; a host still holding one the unit lost (it
         // was restarted, or the session was closed) hears nothing and opens a new one.

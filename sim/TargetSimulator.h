@@ -173,6 +173,10 @@ public:
     void SetConnectResult(BYTE result, BYTE sessionId);
     void SetSettingsAnswer(BYTE byte11);
     void SetTextAnswer(BYTE byte11);
+    // The account the text commands (7 lock, 9 unlock) are checked against: a command naming
+    // another user or password is refused (answer 0). None set: every command gets the text
+    // answer.
+    void SetAccount(const std::string& user, const std::string& password);
 
     Faults GetFaults();
     void SetFaults(const Faults& faults);
@@ -310,6 +314,7 @@ private:
     int m_connectSessionId = -1; // -1: the next session id
     BYTE m_settingsAnswer = 1;
     BYTE m_textAnswer = 1;
+    std::optional<std::pair<std::string, std::string>> m_account; // secret: never logged
     DWORD m_nextSend = 0;
     DWORD m_nextExpected = 0;
     // Host frames numbered below m_nextExpected that have not come yet (a later one came first).

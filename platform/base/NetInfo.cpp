@@ -65,6 +65,21 @@ DWORD GetIpv4Interfaces(std::vector<Ipv4Interface>& interfaces) {
     return kErrorSuccess;
 }
 
+bool FirstLanInterface(Ipv4Interface& out) {
+    out = {};
+    std::vector<Ipv4Interface> interfaces;
+    if (GetIpv4Interfaces(interfaces) != kErrorSuccess) {
+        return false;
+    }
+    for (const Ipv4Interface& item : interfaces) {
+        if (item.up && !item.loopback) {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string FormatMac(const std::array<std::uint8_t, 6>& mac) {
     char text[18];
     std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2],

@@ -28,6 +28,10 @@ std::string HostName();
 // kErrorSuccess, or kErrorNotAvailable when the system cannot list its interfaces.
 DWORD GetIpv4Interfaces(std::vector<Ipv4Interface>& interfaces);
 
+// The host's LAN port as the program shows it: the first interface that is up and not the
+// loopback; false (and `out` all zeros) when there is none.
+bool FirstLanInterface(Ipv4Interface& out);
+
 // "00:1A:2B:3C:4D:5E".
 std::string FormatMac(const std::array<std::uint8_t, 6>& mac);
 

@@ -1,8 +1,10 @@
 #include "platform/base/Unavailable.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/HostControl.h"
 
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 namespace platform {
@@ -46,6 +48,37 @@ public:
     }
 };
 
+// The program may not power the host off or restart it.
+class UnavailableHostPower final : public HostPower {
+public:
+    bool Available() override { return false; }
+    DWORD PowerOff() override { return kErrorNotAvailable; }
+    DWORD Restart() override { return kErrorNotAvailable; }
+};
+
+// The clock is read from the system; setting it is the system administrator's business.
+class UnavailableHostClock final : public HostClock {
+public:
+    DWORD GetUtc(HostTime& time) override {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        if (gmtime_r(&now, &utc) == nullptr) {
+            time = {};
+            return kErrorNotAvailable;
+        }
+        time.year = static_cast<WORD>(utc.tm_year + 1900);
+        time.month = static_cast<WORD>(utc.tm_mon + 1);
+        time.dayOfWeek = static_cast<WORD>(utc.tm_wday);
+        time.day = static_cast<WORD>(utc.tm_mday);
+        time.hour = static_cast<WORD>(utc.tm_hour);
+        time.minute = static_cast<WORD>(utc.tm_min);
+        time.second = static_cast<WORD>(utc.tm_sec);
+        time.milliseconds = 0;
+        return kErrorSuccess;
+    }
+    DWORD SetUtc(const HostTime&) override { return kErrorNotAvailable; }
+};
+
 std::mutex& FactoryLock() {
     static std::mutex lock;
     return lock;
@@ -85,6 +118,8 @@ ScopedDeviceFactory<Interface>::Exchange(DeviceFactory<Interface> factory) {
 template class ScopedDeviceFactory<DialUpLibrary>;
 template class ScopedDeviceFactory<ParallelLinkDriver>;
 template class ScopedDeviceFactory<ZelkDeviceManager>;
+template class ScopedDeviceFactory<HostPower>;
+template class ScopedDeviceFactory<HostClock>;
 
 DWORD ZelkDeviceAddress(BYTE unit, BYTE slot) {
     const BYTE bytes[4] = {0, 0, unit, slot};
@@ -103,6 +138,14 @@ DWORD OpenParallelLinkDriver(std::unique_ptr<ParallelLinkDriver>& out) {
 
 DWORD CreateZelkDeviceManager(std::unique_ptr<ZelkDeviceManager>& out) {
     return unavailable::Make<ZelkDeviceManager, unavailable::UnavailableZelkDeviceManager>(out);
+}
+
+DWORD OpenHostPower(std::unique_ptr<HostPower>& out) {
+    return unavailable::Make<HostPower, unavailable::UnavailableHostPower>(out);
+}
+
+DWORD OpenHostClock(std::unique_ptr<HostClock>& out) {
+    return unavailable::Make<HostClock, unavailable::UnavailableHostClock>(out);
 }
 
 } // namespace platform

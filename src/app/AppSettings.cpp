@@ -77,6 +77,11 @@ AppSettings LoadAppSettings() {
     settings.remoteProductFolder = ReadText(key, "RemoteProductFolder", "Remote Monitor");
     settings.singleTestProductCodes =
         app_settings::ParseCodes(ReadText(key, "SingleTestProductCodes", ""));
+    settings.pointerProgram = ReadText(key, "PointerProgram", "");
+    std::stringstream arguments(ReadText(key, "PointerArguments", ""));
+    for (std::string argument; arguments >> argument;) {
+        settings.pointerArguments.push_back(argument);
+    }
     std::string naming = ReadText(key, "NamingMode", "SONET");
     for (auto& c : naming) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -29,6 +29,11 @@ struct AppSettings {
     // The wording of the unit's texts: "NamingMode" = "SDH" gives SDH wording ("1.5M", "140M"),
     // anything else SONET wording. The module does not report it, so the program keeps it.
     bool sdhNaming = false;
+    // The pointer and touch-screen settings program of the options tab: its absolute path
+    // ("PointerProgram") and its arguments ("PointerArguments", separated by blanks). Empty by
+    // default: the tab then offers no "Configuration" button.
+    std::string pointerProgram;
+    std::vector<std::string> pointerArguments;
 };
 
 // The registry key under HKEY_CURRENT_USER that holds the values below.

@@ -8,13 +8,17 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/FirmwareUpdate.h"
 #include "src/app/ShellLink.h"
+#include "src/app/ShutsDownWindows.h"
 #include "src/app/TelecomMainDlg.h"
+#include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/UserIdentification.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
+#include "src/text/DialogTexts.h"
 #include "src/text/TextTable.h"
 
 #include <QCoreApplication>
@@ -249,6 +253,9 @@ BOOL CTravik200Dlg::OnInitDialog() {
         }
     }
     // 20-21
+    if (app::ToolsPageHooks* hooks = ToolsHooks()) {
+        hooks->RefreshLockState();
+    }
     m_bShown = true;
     SendToShell("Application Ready");
     // 22
@@ -302,6 +309,11 @@ void CTravik200Dlg::StartPage() {
         return;
     }
     ShowPage(wanted);
+    if (freeze && wanted == slotOf(kTools)) {
+        if (app::ToolsPageHooks* hooks = ToolsHooks()) {
+            hooks->EnableTabSwitching(FALSE);
+        }
+    }
     if (freeze) {
         m_nSavedPageSwitching = m_nPageSwitching;
         m_nPageSwitching = 0;
@@ -523,7 +535,6 @@ int CTravik200Dlg::CompareVersions(const std::string& a, const std::string& b) {
 
 int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
                                  const std::string& firmwareFolder) {
-    (void)firmwareFolder;
     // Versions are checked for the shell's module types only; others never get the check.
     const BYTE moduleType = App().ModuleType();
     if (moduleType != 1 && moduleType != 2) {
@@ -595,13 +606,24 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
             CancelWindow();
             return 1;
         }
-        // The firmware update dialog is not built yet: the upgrade does not complete. The
-        // shell's quit request waits meanwhile.
+        // The shell's quit request waits while the upgrade runs.
         m_bBusy = true;
-        RokentaMessageBox(this, "\n\r The SUI will be closed. Please restart again", "",
-                          MB_OK | MB_ICONINFORMATION);
-        m_data->RebootTarget();
+        CzvtFirmwareUpdate update(nullptr);
+        update.SetDetailText(g_strFirmwareUpdateCaptions.Text(1));
+        update.SetPercentText(g_strFirmwareUpdateCaptions.Text(2));
+        update.SetStateText(g_strFirmwareUpdateCaptions.Text(0));
+        update.m_nMinRange = 0;
+        update.m_nMaxRange = 100;
+        update.SetFirmwareFile(firmwareFolder);
+        update.SetDownloadType(older ? 2 : 1);
+        update.SetUpdateDataStruct(m_data.get());
+        const INT_PTR result = update.DoModal();
         m_bBusy = false;
+        if (result != CzvtFirmwareUpdate::kFailed) {
+            RokentaMessageBox(this, "\n\r The SUI will be closed. Please restart again", "",
+                              MB_OK | MB_ICONINFORMATION);
+            m_data->RebootTarget();
+        }
         CancelWindow();
         return 1;
     }

@@ -20,10 +20,12 @@
 
 class CMacro;
 class CTelecomMainDlg;
+class CzvtShutsDownWindows;
 class CTravik200App;
 namespace app {
 class AutoDetectionDialog;
-}
+class ToolsPageHooks;
+} // namespace app
 namespace telecom {
 class TelecomPageHost;
 struct TestCaseTypes;
@@ -162,6 +164,12 @@ public:
     void UpdatePageButtonCaptions();
     void ShowLoggerPage();
     void ShowToolsPage();
+    // The tools page's own operations, or null while it is a placeholder.
+    app::ToolsPageHooks* ToolsHooks() const;
+    // Hands the user name and password the connection was opened with to `use` for the length of
+    // the call; nobody keeps them.
+    void
+    UseCredentials(const std::function<void(const char* user, const char* password)>& use) const;
     void SetPagesEnabled(BOOL enable);
     void CloseAllChildDialogs();
     void RegisterChildWindow(int dialogId, CWnd* window);
@@ -213,6 +221,7 @@ public:
     BYTE Offline() const { return m_bOffline; }
     bool Cancelled() const { return m_bCancelled; }
     CConnectionMessageDlg* ProgressDialog() const { return m_pConnectionMessage.get(); }
+    CzvtShutsDownWindows* ShutDownDialog() const { return m_pShutDown.get(); }
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
     int StatusRebuilds() const { return m_statusRebuilds; }
@@ -286,6 +295,7 @@ private:
     bool m_bBusy = false;
     bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
+    std::unique_ptr<CzvtShutsDownWindows> m_pShutDown;
     std::function<BYTE()> m_reconnectStep;
     app::AutoDetectionDialog* m_pAutoDetection = nullptr;
     std::function<void()> m_endProgram;

@@ -117,6 +117,10 @@ public:
         return place == uds::Place::None ? 0 : uds::PlaceOf(place).SlotSize();
     }
     BYTE RebootTarget() override { return m_uds.RebootTarget(); }
+    WORD UpdateTargetFirmware(const std::string& folder, WORD kind, uds::FirmwareProgress progress,
+                              void* context) override {
+        return m_uds.UpdateTargetFirmware(folder, kind, progress, context);
+    }
     BYTE ShutdownTarget() override { return m_uds.ShutdownTarget(); }
     BYTE SetTargetTime(DWORD seconds, int zone, BYTE dst) override {
         return m_uds.SetTargetTime(seconds, zone, dst);

@@ -46,6 +46,10 @@ public:
     virtual BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) = 0;
     virtual DWORD RecordSize(DWORD structId) = 0;
     virtual BYTE RebootTarget() = 0;
+    // Downloads the module's images from `folder` (kind 2 application and FPGA, 1 FPGA only),
+    // reporting progress to `progress` on the calling thread; 1 on success.
+    virtual WORD UpdateTargetFirmware(const std::string& folder, WORD kind,
+                                      uds::FirmwareProgress progress, void* context) = 0;
     virtual BYTE ShutdownTarget() = 0;
     virtual BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) = 0;
     virtual BYTE SetSystemManagerTimeout(DWORD ms) = 0;

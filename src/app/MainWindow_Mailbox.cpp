@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
+#include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/data/SmartMode.h"
 #include "src/link/RkConnection.h"
@@ -352,6 +353,9 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
                     if (m_slots[slot] == kTools + 1) {
                         ShowPage(slot + 1);
                     }
+                }
+                if (app::ToolsPageHooks* hooks = ToolsHooks()) {
+                    hooks->EnableTabSwitching(FALSE);
                 }
                 m_nSavedPageSwitching = m_nPageSwitching;
                 m_nPageSwitching = 0;

@@ -1,5 +1,6 @@
 // Pages, child windows, the progress dialog of a lost link, and the ends of the program.
 
+#include "platform/base/HostControl.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
@@ -8,6 +9,8 @@
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/app/ShellLink.h"
+#include "src/app/ShutsDownWindows.h"
+#include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "src/link/RkConnection.h"
@@ -337,10 +340,23 @@ void CTravik200Dlg::ShowToolsPage() {
         if (CTravikPageBase* tools = m_pages[kTools].get()) {
             tools->Invalidate();
         }
-        // The unit lock holds the operator on the tools page.
+        // The unit lock holds the operator on the options tab of the tools page.
+        if (app::ToolsPageHooks* hooks = ToolsHooks()) {
+            hooks->ShowOptionsTab();
+            hooks->EnableTabSwitching(FALSE);
+        }
         SetPagesEnabled(FALSE);
         return;
     }
+}
+
+app::ToolsPageHooks* CTravik200Dlg::ToolsHooks() const {
+    return dynamic_cast<app::ToolsPageHooks*>(m_pages[kTools].get());
+}
+
+void CTravik200Dlg::UseCredentials(
+    const std::function<void(const char* user, const char* password)>& use) const {
+    use(m_userName.c_str(), m_password.c_str());
 }
 
 void CTravik200Dlg::SetPagesEnabled(BOOL enable) {
@@ -434,13 +450,25 @@ void CTravik200Dlg::Quit(int ask) {
         }
         return;
     }
-    // A local live unit: the test set's own shut-down dialog does not exist on this host. Its
-    // stand-in asks and ends the program; nothing powers off or restarts the host.
-    ui::CWaitCursor wait;
-    if (ShowMessage("\n \n Are you sure you want to quit?", 0x22) != IDYES) {
+    // A local live unit: the shut-down dialog ends the program and powers the host off or
+    // restarts it. A host that allows neither keeps the quit question: the dialog could not do
+    // its one job there.
+    std::unique_ptr<platform::HostPower> power;
+    platform::OpenHostPower(power);
+    if (!power->Available()) {
+        if (ShowMessage("\n \n Are you sure you want to quit?", 0x22) != IDYES) {
+            return;
+        }
+        EndDialog(IDOK);
         return;
     }
-    EndDialog(IDOK);
+    power.reset();
+    ui::BeginWaitCursor();
+    m_pShutDown =
+        std::make_unique<CzvtShutsDownWindows>(this, [this] { CloseConnectionAndExit(); });
+    ui::EndWaitCursor();
+    m_pShutDown->DoModal();
+    m_pShutDown.reset();
 }
 
 LRESULT CTravik200Dlg::OnQuitRequest() {

@@ -10,6 +10,7 @@
 #include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
+#include "src/system/SystemPages.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
+    RegisterSystemPages();
     RegisterSonetPanels();
     RegisterEcarrierPanels();
     RegisterMeasurementPanels();

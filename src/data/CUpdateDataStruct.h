@@ -536,7 +536,7 @@ public:
                                    const char* password);
     BYTE IsLockSourceValid();
     BYTE MatchLockSource(const char* text);
-    // The host name cut to 15 characters, and the process's login name.
+    // The host name cut to 15 characters, and the host's LAN address ("0.0.0.0" without one).
     BYTE GetComputerName(std::string& text);
     BYTE GetUserName(std::string& text);
     BYTE TargetNetManageInfoCmd0API(const char* first, const char* second);

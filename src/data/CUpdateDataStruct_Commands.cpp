@@ -3,6 +3,7 @@
 
 #include "platform/base/NetInfo.h"
 #include "platform/base/Process.h"
+#include "platform/base/UdpSocket.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/OpcodeHeader.h"
@@ -511,7 +512,7 @@ BYTE CUpdateDataStruct::Lock(const BYTE* record, const char* user, const char* p
                                                  password != nullptr ? password : "") == 0) {
         return 14;
     }
-    // The target shows who holds the lock: this host's name and the user's login name.
+    // The target shows who holds the lock: this host's name and its IP address.
     std::string computer;
     std::string login;
     GetComputerName(computer);
@@ -569,7 +570,10 @@ BYTE CUpdateDataStruct::GetComputerName(std::string& text) {
 }
 
 BYTE CUpdateDataStruct::GetUserName(std::string& text) {
-    text = platform::LoginName();
+    // The lock shows it as the holder's IP address: the host's LAN address, zeros without one.
+    platform::Ipv4Interface lan;
+    platform::FirstLanInterface(lan);
+    text = platform::FormatIpv4(lan.address);
     return 1;
 }
 

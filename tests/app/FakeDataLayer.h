@@ -6,6 +6,7 @@
 #include "src/link/RkConnection.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,18 @@ public:
         }
         return 1;
     }
+    WORD UpdateTargetFirmware(const std::string& folder, WORD kind, uds::FirmwareProgress progress,
+                              void* context) override {
+        firmwareFolder = folder;
+        firmwareKind = kind;
+        if (firmwareHook) {
+            return firmwareHook(progress, context);
+        }
+        for (BYTE percent : firmwareReports) {
+            progress(context, percent, "Downloading", "image");
+        }
+        return firmwareResult;
+    }
     BYTE ShutdownTarget() override {
         ++shutdowns;
         return 1;
@@ -112,6 +125,11 @@ public:
     std::string openedPassword;
     int opens = 0, closes = 0, defaults = 0, forcedReads = 0, reboots = 0, shutdowns = 0;
     int clockSets = 0, managerTimeouts = 0, managerDisables = 0, detectionRequests = 0;
+    std::vector<BYTE> firmwareReports{0, 50, 100};
+    std::function<WORD(uds::FirmwareProgress, void*)> firmwareHook;
+    WORD firmwareResult = 1;
+    std::string firmwareFolder;
+    WORD firmwareKind = 0;
     DWORD seconds = 0;
     int zoneOffset = 0;
     BYTE daylight = 0;

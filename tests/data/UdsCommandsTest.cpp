@@ -1,6 +1,8 @@
 // The commands without a cached record: forwarding, the offline answers, and the imitations of
 // detection, round-trip delay, frequency offset, SDT configuration and the lock.
 
+#include "platform/base/NetInfo.h"
+#include "platform/base/UdpSocket.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
@@ -277,6 +279,10 @@ TEST_F(UdsCommandsTest, LockTakesAndReleasesTheTestSet) {
     std::string user;
     uds.GetUserName(user);
     EXPECT_STREQ(reinterpret_cast<const char*>(cached.data() + 246), user.c_str());
+    // The IP address field holds the host's LAN address, never a login name.
+    platform::Ipv4Interface lan;
+    platform::FirstLanInterface(lan);
+    EXPECT_EQ(user, platform::FormatIpv4(lan.address));
     EXPECT_EQ(requests.Count(Request::SendToTargetLockSourceInfoAPI), 1u);
 
     EXPECT_EQ(uds.SetLockSourceInfoFromUser(lock, "alice", "secret"), 1);

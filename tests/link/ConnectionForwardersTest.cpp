@@ -67,10 +67,33 @@ TEST_F(ConnectionForwardersTest, TextCommandsSevenAndNineReachTheTarget) {
     EXPECT_TRUE(connection->SendCommand("third", "fourth"));
     simulator.SetTextAnswer(0);
     EXPECT_FALSE(connection->SendCommand("refused", "x"));
+    // Checked against an account: only its user with its password is taken.
+    simulator.SetTextAnswer(1);
+    simulator.SetAccount("alice", "s3cret");
+    struct Case {
+        bool lock;
+        const char* user;
+        const char* password;
+        bool taken;
+    };
+    const Case cases[] = {{true, "alice", "s3cret", true},
+                          {true, "alice", "wrong", false},
+                          {false, "bob", "s3cret", false},
+                          {false, "alice", "s3cret", true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.lock ? connection->SendCommand7(c.user, c.password)
+                         : connection->SendCommand(c.user, c.password),
+                  c.taken)
+            << c.user << " " << c.password;
+    }
     const std::string log = SimLog();
-    EXPECT_NE(log.find("text command 7: 'first' 'second'"), std::string::npos) << log;
-    EXPECT_NE(log.find("text command 9: 'third' 'fourth'"), std::string::npos) << log;
-    EXPECT_NE(log.find("text command 9: 'refused' 'x'"), std::string::npos) << log;
+    EXPECT_NE(log.find("text command 7: 'first' '***'"), std::string::npos) << log;
+    EXPECT_NE(log.find("text command 9: 'third' '***'"), std::string::npos) << log;
+    EXPECT_NE(log.find("text command 7: 'alice' '***': refused"), std::string::npos) << log;
+    // No password reaches the log.
+    for (const char* secret : {"second", "fourth", "s3cret", "wrong"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // The layout check of the half-page and dialog tests: every visible control of a panel or dialog
-// lies inside it and overlaps no other.
+// lies inside it and overlaps no other (the check itself is tests/support's).
 
 #include "src/app/HalfPageBase.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace panel_test_support {
 
@@ -16,35 +15,7 @@ namespace panel_test_support {
 // other; `framesEnclose`: frames are borders drawn around other controls and take no part.
 inline void ExpectTidyControls(CDialog& dialog, int width, int height, const std::string& what,
                                bool framesEnclose = false) {
-    RECT own{};
-    dialog.GetWindowRect(&own);
-    std::vector<std::pair<int, RECT>> boxes;
-    for (const ui::ControlTemplate& control : dialog.Template().controls) {
-        CWnd* window = control.id < 0 ? nullptr : dialog.GetDlgItem(control.id);
-        if (window == nullptr || !window->HasVisibleStyle()) {
-            continue;
-        }
-        if (framesEnclose && control.kind == ui::Ctl::Frame) {
-            continue;
-        }
-        RECT rect{};
-        window->GetWindowRect(&rect);
-        rect = {rect.left - own.left, rect.top - own.top, rect.right - own.left,
-                rect.bottom - own.top};
-        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= width && rect.bottom <= height)
-            << what << ": control " << control.id << " outside";
-        boxes.emplace_back(control.id, rect);
-    }
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const RECT& p = boxes[a].second;
-            const RECT& q = boxes[b].second;
-            const bool overlap =
-                p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << what << ": controls " << boxes[a].first << " and "
-                                  << boxes[b].first << " overlap";
-        }
-    }
+    test_support::ExpectTidyLayout(dialog, what, width, height, framesEnclose);
 }
 
 // Every visible control lies inside the half (774 wide, `height` high) and overlaps no other.
@@ -58,9 +29,7 @@ inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::str
 
 // A dialog of any size: its visible controls inside it, none over another.
 inline void ExpectTidyDialog(CDialog& dialog, const std::string& what) {
-    RECT own{};
-    dialog.GetWindowRect(&own);
-    ExpectTidyControls(dialog, own.right - own.left, own.bottom - own.top, what, true);
+    ExpectTidyControls(dialog, 0, 0, what, true);
 }
 
 } // namespace panel_test_support

@@ -32,6 +32,17 @@ TEST(NetInfo, ListsTheLoopbackInterface) {
     }
 }
 
+TEST(NetInfo, TheLanPortIsAnInterfaceUpAndNotTheLoopback) {
+    Ipv4Interface lan;
+    if (!FirstLanInterface(lan)) {
+        EXPECT_EQ(lan.address, 0u);
+        GTEST_SKIP() << "this host has no LAN interface";
+    }
+    EXPECT_TRUE(lan.up);
+    EXPECT_FALSE(lan.loopback);
+    EXPECT_NE(lan.address, kIpv4Loopback);
+}
+
 TEST(NetInfo, FormatsMacAddresses) {
     EXPECT_EQ(FormatMac({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), "00:1A:2B:3C:4D:5E");
 }

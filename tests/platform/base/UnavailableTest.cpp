@@ -1,6 +1,7 @@
 #include "platform/base/Unavailable.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/HostControl.h"
 #include "platform/base/Sync.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,43 @@ TEST(Unavailable, TestsCanInstallAFake) {
     }
     std::unique_ptr<DialUpLibrary> library;
     EXPECT_EQ(LoadDialUpLibrary(library), kErrorNotAvailable);
+}
+
+TEST(Unavailable, TheHostCannotBePoweredOffRestartedOrReclockedButItsClockReads) {
+    std::unique_ptr<HostPower> power;
+    EXPECT_EQ(OpenHostPower(power), kErrorNotAvailable);
+    ASSERT_NE(power, nullptr);
+    EXPECT_FALSE(power->Available());
+    EXPECT_EQ(power->PowerOff(), kErrorNotAvailable);
+    EXPECT_EQ(power->Restart(), kErrorNotAvailable);
+    std::unique_ptr<HostClock> clock;
+    EXPECT_EQ(OpenHostClock(clock), kErrorNotAvailable);
+    ASSERT_NE(clock, nullptr);
+    HostTime now;
+    EXPECT_EQ(clock->GetUtc(now), kErrorSuccess);
+    EXPECT_GE(now.year, 2024);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12);
+    EXPECT_EQ(clock->SetUtc(now), kErrorNotAvailable);
+}
+
+TEST(Unavailable, TestsCanInstallHostFakes) {
+    struct FakePower : HostPower {
+        bool Available() override { return true; }
+        DWORD PowerOff() override { return kErrorSuccess; }
+        DWORD Restart() override { return kErrorSuccess; }
+    };
+    {
+        ScopedDeviceFactory<HostPower> guard([](std::unique_ptr<HostPower>& out) {
+            out = std::make_unique<FakePower>();
+            return kErrorSuccess;
+        });
+        std::unique_ptr<HostPower> power;
+        EXPECT_EQ(OpenHostPower(power), kErrorSuccess);
+        EXPECT_TRUE(power->Available());
+    }
+    std::unique_ptr<HostPower> power;
+    EXPECT_EQ(OpenHostPower(power), kErrorNotAvailable);
+    EXPECT_FALSE(power->Available());
 }
 
 TEST(Unavailable, ZelkAddressBytes) {

@@ -1,0 +1,278 @@
+// The unit and screen lock of the options tab, on a data layer whose link accepts or refuses the
+// credentials: the four states and their banners, confinement, the screen lock's table, and the
+// unlock loop with its refusals, lockout and answers.
+
+#include "platform/base/Clock.h"
+#include "platform/ui/TvkControls.h"
+#include "src/controls/LockSourceInfoDlg.h"
+#include "src/controls/PopupMessageErrorDlg.h"
+#include "src/controls/UserIdentification.h"
+#include "src/system/TabOptions.h"
+#include "tests/data/UdsTestSupport.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/system/ToolsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tab_options_lock_test {
+
+using T = CTabOptions;
+
+class LockTest : public tools_test_support::ToolsPageTest {
+protected:
+    LockTest() : m_clock(clock) {}
+    void SetUp() override {
+        ToolsPageTest::SetUp();
+        uds.SetRequestTable(requests.Table());
+        uds.SetLink(&link);
+        system_pages::RegisterToolsTab(T::IDD, [](CTabTools& p, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabOptions>(p, p.Host(), data);
+        });
+        MakePage();
+        EXPECT_TRUE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[1]));
+        options = page->OptionsTab();
+        ASSERT_NE(options, nullptr);
+    }
+    void TearDown() override {
+        ToolsPageTest::TearDown();
+        system_pages::RegisterToolsTab(T::IDD, nullptr);
+        uds.SetLink(nullptr);
+    }
+    // The target's record: locked or free, held by `holder`.
+    void PushLock(bool locked, const char* holder) {
+        LockSourceBlock block;
+        block.size = sizeof block;
+        std::strcpy(block.texts[LockSourceBlock::Contact], "Carol");
+        std::strcpy(block.texts[LockSourceBlock::HostName], "bench-7");
+        std::strcpy(block.texts[LockSourceBlock::UserName], holder);
+        block.last = locked ? 1 : 0;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 157, &block, sizeof block);
+        page->OnTargetEvent(157, nullptr);
+    }
+    std::string Banner() { return options->Control<CTvkStatic>(T::IDC_LOCK_TITLE).GetCaption(); }
+    std::string LockCaption() { return options->Control<CTvkBttn>(T::IDC_LOCK).GetCaption(); }
+    void AnswerLockDialog(bool screen) {
+        ui::test::OnNextModal([screen](CDialog& dialog) {
+            dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_CONTACT, "Dana");
+            if (screen) {
+                ui::test::Click(dialog, CLockSourceInfoDlg::IDC_LOCK_SCREEN);
+            }
+            ui::test::Click(dialog, CLockSourceInfoDlg::IDC_OK);
+        });
+    }
+    void AnswerIdentification(const std::string& user, const std::string& password) {
+        ui::test::OnNextModal([this, user, password](CDialog& dialog) {
+            log.push_back("identification");
+            dialog.SetDlgItemText(CUserIdentification::IDC_USER, user);
+            dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, password);
+            ui::test::Click(dialog, CUserIdentification::IDC_OK);
+        });
+    }
+    void CancelIdentification() {
+        ui::test::OnNextModal([this](CDialog& dialog) {
+            log.push_back("identification");
+            ui::test::Click(dialog, CUserIdentification::IDC_CANCEL);
+        });
+    }
+    void AnswerMessage() {
+        ui::test::OnNextModal([this](CDialog& dialog) {
+            auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
+            log.push_back(message != nullptr ? message->Text() : "?");
+            dialog.EndDialog(IDOK);
+        });
+    }
+    void ClickLock() { EXPECT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK)); }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000);
+    platform::ScopedClock m_clock;
+    uds_test::FakeLink link;
+    uds_test::RecordingRequests requests;
+    CTabOptions* options = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(LockTest, TheRecordDecidesTheState) {
+    struct Case {
+        const char* what;
+        bool locked;
+        const char* holder;
+        const char* banner;
+        const char* caption;
+        bool confined;
+    };
+    const Case cases[] = {
+        {"held by this user", true, "alice", "*** UNIT LOCKED ***", "Unlock", false},
+        {"held by another user", true, "bob", "*** USER LOCKED ***", "Unlock", true},
+        {"free", false, "", nullptr, "Lock", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.toolsShown = 0;
+        window.closeAll = 0;
+        window.pageSwitching = 1;
+        page->EnableTabSwitching(TRUE);
+        // The operator was on the first tab.
+        test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[0]);
+        PushLock(c.locked, c.holder);
+        EXPECT_EQ(LockCaption(), c.caption);
+        EXPECT_EQ(options->GetDlgItem(T::IDC_LOCK_TITLE)->HasVisibleStyle() != 0, c.locked);
+        if (c.banner != nullptr) {
+            EXPECT_EQ(Banner(), c.banner);
+            EXPECT_EQ(options->GetDlgItemText(T::IDC_LOCK_CONTACT), "Carol");
+            EXPECT_EQ(options->GetDlgItemText(T::IDC_LOCK_HOST), "bench-7");
+        }
+        for (int id : {T::IDC_INFO_UPDATE, T::IDC_MGMT_UPDATE, T::IDC_MGMT_DHCP}) {
+            EXPECT_EQ(options->Control<CTvkBttn>(id).IsEnabledLook(), !c.locked) << id;
+        }
+        EXPECT_EQ(window.toolsShown, c.confined ? 1 : 0);
+        EXPECT_EQ(window.closeAll, c.confined ? 1 : 0);
+        if (c.confined) {
+            EXPECT_EQ(page->CurrentTab(), 2);
+            EXPECT_EQ(page->TabSwitching(), 0);
+            EXPECT_EQ(window.pageSwitching, 0);
+        } else {
+            EXPECT_EQ(page->CurrentTab(), 1);
+        }
+        if (!c.locked) {
+            EXPECT_EQ(page->TabSwitching(), 1);
+            EXPECT_EQ(window.pageSwitching, 1);
+        }
+        test_support::ExpectTidyLayout(*options, c.what);
+    }
+    // A locked unit's target-side buttons do nothing.
+    PushLock(true, "alice");
+    const auto before = options->NetworkCopy();
+    test_support::ClickOnScreen(*options, T::IDC_MGMT_UPDATE);
+    EXPECT_EQ(options->NetworkCopy(), before);
+}
+
+TEST_F(LockTest, TheScreenLockDisablesTheTableUntilTheUnlock) {
+    // The LAN fields are disabled on this host before the lock: they stay so afterwards.
+    ASSERT_FALSE(options->GetDlgItem(T::IDC_LAN_ADDRESS)->IsWindowEnabled());
+    ASSERT_TRUE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    AnswerLockDialog(true);
+    ClickLock();
+    EXPECT_EQ(options->ScreenLockFlag(), 1);
+    EXPECT_EQ(Banner(), "* UNIT AND SCREEN LOCKED *");
+    ASSERT_EQ(link.lockCommands.size(), 1u);
+    EXPECT_TRUE(link.lockCommands[0].first);
+    EXPECT_EQ(link.lockCommands[0].second, "alice");
+    // The holder's name is the connection's user; the record went to the target.
+    BYTE cached[427] = {};
+    uds.ReadCache(157, 0, cached, sizeof cached);
+    EXPECT_STREQ(reinterpret_cast<const char*>(cached + 366), "alice");
+    EXPECT_STREQ(reinterpret_cast<const char*>(cached + 6), "Dana");
+    EXPECT_EQ(requests.Count(uds::Request::SendToTargetLockSourceInfoAPI), 1u);
+    for (int id : {T::IDC_CONTACT, T::IDC_MGMT_ADDRESS, T::IDC_SET_TIME, T::IDC_LAN_ADDRESS}) {
+        EXPECT_FALSE(options->GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    EXPECT_EQ(page->TabSwitching(), 0);
+    EXPECT_EQ(window.pageSwitching, 0);
+    EXPECT_FALSE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[0]) &&
+                 page->CurrentTab() == 1);
+    // "Unlock" is the one control that works.
+    AnswerIdentification("alice", "secret");
+    ClickLock();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"identification"}));
+    EXPECT_FALSE(link.lockCommands.back().first);
+    EXPECT_EQ(options->FailedUnlocks(), 0);
+    EXPECT_TRUE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    EXPECT_TRUE(options->GetDlgItem(T::IDC_SET_TIME)->IsWindowEnabled());
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_LAN_ADDRESS)->IsWindowEnabled());
+    EXPECT_EQ(page->TabSwitching(), 1);
+    EXPECT_EQ(window.pageSwitching, 1);
+}
+
+TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
+    PushLock(true, "alice");
+    link.lockAnswer = 0; // the unit refuses the credentials
+    for (int i = 0; i < 5; ++i) {
+        AnswerIdentification("alice", "wrong");
+        AnswerMessage();
+    }
+    // The sixth try: the lockout message comes before any dialog.
+    AnswerMessage();
+    ClickLock();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back("identification");
+        expected.push_back("\n\n Invalid UserName or Password");
+    }
+    expected.push_back("\n\n Max Login Attemped");
+    EXPECT_EQ(Take(), expected);
+    // Nothing is offered before five minutes of the clock have passed.
+    clock->Advance(299999);
+    ClickLock();
+    EXPECT_EQ(Take(), std::vector<std::string>{});
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    clock->Advance(1);
+    link.lockAnswer = 1;
+    AnswerIdentification("alice", "right");
+    ClickLock();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"identification"}));
+    EXPECT_EQ(options->FailedUnlocks(), 0);
+}
+
+TEST_F(LockTest, CancelKeepsTheCountAndAnUnansweredUnlockKeepsTheScreenLocked) {
+    // The identification dialog offers Cancel to a program that runs on a PC.
+    window.login.settings.remote = 1;
+    AnswerLockDialog(true);
+    ClickLock();
+    link.lockAnswer = 0;
+    for (int i = 0; i < 3; ++i) {
+        AnswerIdentification("alice", "wrong");
+        AnswerMessage();
+    }
+    CancelIdentification();
+    ClickLock();
+    EXPECT_EQ(options->FailedUnlocks(), 4);
+    Take();
+    // One more refusal, then the lockout: a Cancel did not start the count again.
+    AnswerIdentification("alice", "wrong");
+    AnswerMessage();
+    AnswerMessage();
+    ClickLock();
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"identification", "\n\n Invalid UserName or Password",
+                                        "\n\n Max Login Attemped"}));
+    clock->Advance(T::kLockoutMs);
+    // The unit takes the credentials but its record's answer never comes: the screen stays
+    // locked.
+    link.lockAnswer = 1;
+    requests.Script(uds::Request::SendToTargetLockSourceInfoAPI, 2);
+    AnswerIdentification("alice", "right");
+    ClickLock();
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    EXPECT_EQ(window.pageSwitching, 0);
+    // Item 157 then says the unit is free: the screen follows.
+    PushLock(false, "");
+    EXPECT_TRUE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    EXPECT_EQ(window.pageSwitching, 1);
+}
+
+} // namespace tab_options_lock_test
+
+namespace tab_options_lock_test {
+
+// Pictures of the tools page on the "Comm." tab in its lock states (with SUI_SHOTS set).
+TEST_F(LockTest, ShotsOfTheLockStates) {
+    ui::test::SaveShot(window.Widget(), "tools-comm-free");
+    PushLock(true, "alice");
+    ui::test::SaveShot(window.Widget(), "tools-comm-unit-locked");
+    PushLock(true, "bob");
+    EXPECT_EQ(Banner(), "*** USER LOCKED ***");
+    ui::test::SaveShot(window.Widget(), "tools-comm-user-locked");
+    PushLock(false, "");
+    AnswerLockDialog(true);
+    ClickLock();
+    EXPECT_EQ(Banner(), "* UNIT AND SCREEN LOCKED *");
+    ui::test::SaveShot(window.Widget(), "tools-comm-screen-locked");
+}
+
+} // namespace tab_options_lock_test

@@ -1,0 +1,167 @@
+// The options tab against the simulator over UDP: what it sends arrives in the target's records,
+// the lock is checked against the unit's account, a record pushed by the target confines the
+// page, and no password reaches the simulator's log.
+
+#include "platform/base/NetInfo.h"
+#include "platform/base/UdpSocket.h"
+#include "platform/ui/TvkControls.h"
+#include "sim/SystemModels.h"
+#include "src/controls/LockSourceInfoDlg.h"
+#include "src/controls/PopupMessageErrorDlg.h"
+#include "src/controls/UserIdentification.h"
+#include "src/system/TabOptions.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
+#include "tests/system/ToolsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tools_live_test {
+
+using sui::test::Eventually;
+using T = CTabOptions;
+constexpr DWORD kTargetInfo = 31;
+constexpr DWORD kNetManage = 39;
+
+class ToolsLiveTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        simulator.SetLogger([this](const std::string& line) {
+            std::lock_guard guard(logLock);
+            simLog += line + "\n";
+        });
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&tools_test_support::Items::Callback, &items);
+        simulator.SetAccount("alice", "s3cret");
+        window.user = "alice";
+        window.password = "s3cret";
+        system_pages::RegisterToolsTab(T::IDD, [](CTabTools& p, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabOptions>(p, p.Host(), data);
+        });
+        page = std::make_unique<CTabTools>(&window, window, &uds, nullptr);
+        window.page = page.get();
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[1]));
+        options = page->OptionsTab();
+    }
+    void TearDown() override {
+        page.reset();
+        system_pages::RegisterToolsTab(T::IDD, nullptr);
+        ui::test::ClearModalAnswers();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+        simulator.SetLogger(nullptr);
+    }
+    std::string SimLog() {
+        std::lock_guard guard(logLock);
+        return simLog;
+    }
+    void AnswerMessage(std::vector<std::string>& texts) {
+        ui::test::OnNextModal([&texts](CDialog& dialog) {
+            if (auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog)) {
+                texts.push_back(message->Text());
+            }
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    tools_test_support::FakeMainWindow window;
+    tools_test_support::Items items;
+    std::unique_ptr<CTabTools> page;
+    CTabOptions* options = nullptr;
+    std::mutex logLock;
+    std::string simLog;
+};
+
+TEST_F(ToolsLiveTest, TheTargetHoldsTheProfileAndManagementPortSent) {
+    options->SetDlgItemText(T::IDC_CONTACT, "Erin");
+    options->SetDlgItemText(T::IDC_USER_FIELD, "bay 4");
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_INFO_UPDATE));
+    options->SetDlgItemText(T::IDC_MGMT_ADDRESS, "192 . 168 . 001 . 010");
+    options->SetDlgItemText(T::IDC_MGMT_MASK, "255 . 255 . 255 . 000");
+    options->SetDlgItemText(T::IDC_MGMT_GATEWAY, "192 . 168 . 001 . 001");
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_MGMT_UPDATE));
+    EXPECT_TRUE(Eventually([&] {
+        bool done = false;
+        target.WithModel<sim::TargetInfoModel>(kTargetInfo, [&](sim::TargetInfoModel& model) {
+            done = std::strcmp(model.profile.profileText1, "Erin") == 0 &&
+                   std::strcmp(model.profile.profileText6, "bay 4") == 0 &&
+                   model.network.address == 0xC0A8010Au &&
+                   model.network.subnetMask == 0xFFFFFF00u &&
+                   model.network.gateway == 0xC0A80101u && model.network.changeMask == 0x27u &&
+                   model.network.byte30 == 0;
+        });
+        return done;
+    }));
+}
+
+TEST_F(ToolsLiveTest, TheLockIsCheckedAgainstTheUnitsAccount) {
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_CONTACT, "Fay");
+        ui::test::Click(dialog, CLockSourceInfoDlg::IDC_OK);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    std::string host;
+    uds.GetComputerName(host);
+    platform::Ipv4Interface lan;
+    platform::FirstLanInterface(lan);
+    EXPECT_TRUE(Eventually([&] {
+        bool done = false;
+        target.WithModel<sim::NetManageInfoModel>(kNetManage, [&](sim::NetManageInfoModel& m) {
+            const char* texts = m.lockSource.lockTexts;
+            done = m.lockSource.byte426 == 1 && std::strcmp(texts, "Fay") == 0 &&
+                   host == texts + 180 && platform::FormatIpv4(lan.address) == texts + 240 &&
+                   std::strcmp(texts + 360, "alice") == 0;
+        });
+        return done;
+    }));
+    EXPECT_EQ(options->Control<CTvkBttn>(T::IDC_LOCK).GetCaption(), "Unlock");
+    // A wrong password is refused: the unit stays locked.
+    std::vector<std::string> messages;
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CUserIdentification::IDC_USER, "alice");
+        dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, "guess");
+        ui::test::Click(dialog, CUserIdentification::IDC_OK);
+    });
+    AnswerMessage(messages);
+    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    EXPECT_EQ(messages, std::vector<std::string>{"\n\n Invalid UserName or Password"});
+    EXPECT_EQ(uds.IsLockSourceValid(), 1);
+    // No password is in the simulator's log.
+    const std::string log = SimLog();
+    EXPECT_NE(log.find("text command 7: 'alice' '***'"), std::string::npos) << log;
+    EXPECT_NE(log.find("text command 9: 'alice' '***': refused"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+    EXPECT_EQ(log.find("guess"), std::string::npos);
+}
+
+TEST_F(ToolsLiveTest, ARecordPushedByTheTargetNamingAnotherHolderConfinesThePage) {
+    test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[0]);
+    ASSERT_EQ(page->CurrentTab(), 1);
+    ASSERT_TRUE(
+        target.SendFrom<sim::NetManageInfoModel>(kNetManage, [](sim::NetManageInfoModel& m) {
+            std::memset(&m.lockSource, 0, sizeof m.lockSource);
+            std::strcpy(m.lockSource.lockTexts, "Gus");
+            std::strcpy(m.lockSource.lockTexts + 360, "bob");
+            m.lockSource.byte426 = 1;
+            return std::vector<sim::ModelOut>{m.LockSourceEvent()};
+        }));
+    ASSERT_TRUE(Eventually([&] { return uds.IsLockSourceValid() == 1; }));
+    page->OnTargetEvent(157, nullptr);
+    EXPECT_EQ(options->Control<CTvkStatic>(T::IDC_LOCK_TITLE).GetCaption(), "*** USER LOCKED ***");
+    EXPECT_EQ(options->GetDlgItemText(T::IDC_LOCK_CONTACT), "Gus");
+    EXPECT_EQ(page->CurrentTab(), 2);
+    EXPECT_EQ(page->TabSwitching(), 0);
+    EXPECT_EQ(window.toolsShown, 1);
+}
+
+} // namespace tools_live_test
