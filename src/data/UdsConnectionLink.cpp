@@ -11,7 +11,9 @@ SessionHandle* ConnectionLink::Session() const {
 }
 
 bool ConnectionLink::Online() const {
-    return m_connection.GetSessionHandle() != nullptr && m_connection.LinkUp();
+    // While the link is down the unit is still the one asked: its requests fail at once (the
+    // link refuses them), rather than being answered from the cache as offline.
+    return m_connection.GetSessionHandle() != nullptr;
 }
 
 BYTE ConnectionLink::SendLockCommand(bool take, const char* user, const char* password) {

@@ -1,6 +1,7 @@
 #pragma once
 // The data layer's view of the application's connection: the session every request takes,
-// online while a session is open on a link that is up, and the opening and closing steps.
+// online while a session is open (also while its link is down), and the opening and closing
+// steps.
 
 #include "src/data/UdsObjectConnection.h"
 #include "src/data/UdsTypes.h"

@@ -140,7 +140,12 @@ TEST_F(TargetRestartTest, ASlowRestartIsFoundAndTheDataComesBack) {
     DWORD before[COpcodeManager::kCounterCount] = {};
     COpcodeManager::Instance().GetStatistics(before);
     DS1_GENERATOR_CONFIG read{};
-    uds.GetDS1GeneratorConfig(read, 1);
+    EXPECT_EQ(uds.GetDS1GeneratorConfig(read, 1), 2) << "no response";
+    DS1_GENERATOR_CONFIG cached{};
+    uds.ReadCache(1, 0, &cached, sizeof cached);
+    DS1_GENERATOR_CONFIG changed = cached;
+    changed.framing = static_cast<BYTE>(cached.framing + 1);
+    EXPECT_EQ(uds.SetDS1GeneratorConfig(changed), 2) << "a change fails, as the unit missed it";
     EXPECT_LT(platform::CurrentClock().NowMs() - downAt, 12000u);
     DWORD after[COpcodeManager::kCounterCount] = {};
     COpcodeManager::Instance().GetStatistics(after);

@@ -106,6 +106,34 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
 }
 
+// A keep-alive is answered only for the session the simulator holds; the simulator answers in
+// the order things reach it, so the reply to a text command sent behind an unanswered keep-alive
+// comes first.
+TEST_F(TargetSimulatorTest, AKeepAliveIsAnsweredOnlyForTheSessionHeld) {
+    auto keepAliveThenText = [&](BYTE session) {
+        Bytes keepAlive(4 + 12, 0);
+        keepAlive[0] = 4;
+        keepAlive[1] = 1;
+        keepAlive[4] = 12;
+        keepAlive[4 + 11] = session;
+        Send(keepAlive);
+        Bytes text(4 + 13, 0);
+        text[0] = 4;
+        text[1] = 1;
+        text[4] = 9;
+        Send(text);
+        const Bytes first = Receive();
+        return first.size() > 4 ? first[4] : BYTE{0};
+    };
+    Connect();
+    const BYTE id = m_sim.SessionId();
+    EXPECT_EQ(keepAliveThenText(id), 12) << "its own session";
+    EXPECT_EQ(Receive()[4], 10);
+    EXPECT_EQ(keepAliveThenText(static_cast<BYTE>(id + 1)), 10) << "another session";
+    m_sim.Restart();
+    EXPECT_EQ(keepAliveThenText(id), 10) << "a session it forgot at its restart";
+}
+
 using sim::FaultCounts;
 using sim::FaultRates;
 using sim::HostSessionSettings;
@@ -256,6 +284,7 @@ TEST_F(SimulatorSessionSettingsTest, RepliesGoWhateverTheEventsDoEventsOfOneStre
         keepAlive[0] = 4;
         keepAlive[1] = 1;
         keepAlive[4] = 12;
+        keepAlive[4 + 11] = m_sim.SessionId(); // answered only for the session it holds
         Send(keepAlive);
         const Bytes next = Receive();
         return next.size() > 4 && next[1] == 1 && next[4] == 12;
