@@ -256,6 +256,7 @@ TEST_F(SimulatorSessionSettingsTest, RepliesGoWhateverTheEventsDoEventsOfOneStre
         keepAlive[0] = 4;
         keepAlive[1] = 1;
         keepAlive[4] = 12;
+        keepAlive[4 + 11] = m_sim.SessionId();
         Send(keepAlive);
         const Bytes next = Receive();
         return next.size() > 4 && next[1] == 1 && next[4] == 12;
