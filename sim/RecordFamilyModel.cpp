@@ -143,10 +143,19 @@ void RecordFamilyModel::HandleEntry(const OpcodeMessage& request,
         }
         return;
     case RecordFamilySpec::Kind::Set:
-        Store(structId, index, lastBody);
-        break;
     case RecordFamilySpec::Kind::Restore:
-        ResetRecord(structId, index);
+        // A refused change is not made, so nothing is pushed either.
+        if (fault.status.value_or(replyStatus) != opstatus::kSuccess) {
+            if (waits) {
+                out.push_back(Reply(request, fault.status.value_or(replyStatus)));
+            }
+            return;
+        }
+        if (entry.kind == RecordFamilySpec::Kind::Set) {
+            Store(structId, index, lastBody);
+        } else {
+            ResetRecord(structId, index);
+        }
         break;
     case RecordFamilySpec::Kind::Command:
         break;

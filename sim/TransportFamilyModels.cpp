@@ -189,9 +189,12 @@ bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector
     const WORD structId = static_cast<WORD>(first + (selector == 1 ? 2 : 0));
     const bool waits = request.header.hostWaiting == 1;
     if (command == CSonetOpcode::kSetTcmInject) {
-        Store(structId, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
-        out.push_back(Event(CSonetOpcode::kSetTcmInject, structId));
+        // A refused set is not made, so nothing is pushed either.
+        if (replyStatus == opstatus::kSuccess) {
+            Store(structId, 0, lastBody);
+            out.push_back(Event(CSonetOpcode::kSetTcmInject, structId));
+        }
     } else if (waits) {
         out.push_back(Reply(request, replyStatus, RecordPayload(command, structId)));
     } else {

@@ -1,6 +1,6 @@
 // The generic record-holding target model, driven here by a table of the DS1 family, against the
 // DS1 family itself: state from the declared defaults, waited and pushed Gets, Sets stored and
-// pushed back, restores, and each fault it can inject.
+// pushed back, restores, refused changes not made, and each fault it can inject.
 
 #include "sim/RecordFamilyModel.h"
 
@@ -66,6 +66,28 @@ TEST_F(RecordFamilyModelTest, GetWithoutWaitingIsAnsweredByAPush) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].structId, 2u);
     EXPECT_EQ(delivered[0].record, family_harness::Bytes(stored));
+}
+
+// A target that refuses a change does not make it: the record stays and nothing is pushed, so
+// the host's record is the one it had, whenever it looks.
+TEST_F(RecordFamilyModelTest, ARefusedSetOrRestoreIsNotMadeAndNothingIsPushed) {
+    DS1_GENERATOR_CONFIG record{};
+    record.framing = 2;
+    ASSERT_EQ(SendToTargetDS1GeneratorConfigAPI(&session, &record), 1);
+    delivered.clear();
+    for (const BYTE refusal : {BYTE{8}, BYTE{3}}) {
+        model.replyStatus = refusal;
+        record.framing = 1;
+        EXPECT_EQ(SendToTargetDS1GeneratorConfigAPI(&session, &record), refusal);
+        EXPECT_EQ(RestoreDefaultDS1GeneratorConfigAPI(&session), refusal);
+        EXPECT_EQ(model.Read<DS1_GENERATOR_CONFIG>(1).framing, 2) << int{refusal};
+        EXPECT_TRUE(delivered.empty()) << int{refusal};
+    }
+    model.replyStatus = 1;
+    model.faults[1] = {.status = 3};
+    EXPECT_EQ(SendToTargetDS1GeneratorConfigAPI(&session, &record), 3);
+    EXPECT_EQ(model.Read<DS1_GENERATOR_CONFIG>(1).framing, 2);
+    EXPECT_TRUE(delivered.empty());
 }
 
 TEST_F(RecordFamilyModelTest, InjectedFaults) {

@@ -98,7 +98,8 @@ TEST_F(SonetTcmLinkTest, AnAlarmArrivesAsTheGeneratorRecordWithCode6) {
     EXPECT_FALSE(panel.GetDlgItem(sonet_tcm_tx::IDC_TC_RDI)->IsWindowEnabled());
 }
 
-// A refused alarm set: the data layer keeps its previous record, and the button shows it.
+// A refused alarm set: the data layer keeps its previous record, and the button shows it. The
+// target makes no change it refuses and pushes nothing, so no push can race the page's read.
 TEST_F(SonetTcmLinkTest, ARefusedAlarmSetRestoresTheButtonFromTheRecord) {
     CZVTSonetTCMDlg panel(&host, &uds);
     panel.ShowWindow(SW_SHOW);
