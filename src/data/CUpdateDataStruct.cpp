@@ -1,5 +1,7 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/OfflineTestClock.h"
+
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
@@ -63,7 +65,10 @@ void Put(BYTE* at, const uds::HostDefault& value) {
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
     : m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
-      m_targetClock(std::make_unique<TimeStampValue>(nullptr)),
+      // Offline the target clock reads in the connected form (date and time, no zone), so that
+      // the offline imitation's start times show as a unit's do.
+      m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
+      m_testClock(std::make_unique<OfflineTestClock>([this] { TickOfflineTestClock(); })),
       m_lockOwner(update_data_struct::LockOwners()) {
     for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
         const uds::PlaceRow& row = uds::Places()[i];
@@ -75,6 +80,8 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
+    // Its tick reads the cache.
+    m_testClock.reset();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
     {
