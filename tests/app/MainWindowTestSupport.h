@@ -9,6 +9,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/FakeDataLayer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,14 @@ protected:
                   0u);
         registry.SetString(key, name, value);
         registry.CloseKey(key);
+    }
+
+    // Runs the clock by `ms` in steps the timers (and waits on the clock) see.
+    void Tick(std::uint64_t ms) {
+        for (std::uint64_t done = 0; done < ms; done += 50) {
+            clock->Advance(50);
+            ui::test::PumpEvents(5);
+        }
     }
 
     // Ends the window as the test's body wants it to end.

@@ -1,8 +1,9 @@
 #pragma once
 // The layout check of the half-page tests: every visible control of a panel lies inside its half
-// and overlaps no other.
+// and overlaps no other, and a click at the centre of each control that takes clicks reaches it.
 
 #include "src/app/HalfPageBase.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 
 namespace panel_test_support {
 
-// Every visible control lies inside the half (774 wide, `height` high) and overlaps no other.
+// Every visible control lies inside the half (774 wide, `height` high) and overlaps no other; the
+// panel is shown and nothing covers a control that takes clicks.
 inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
     RECT own{};
     panel.GetWindowRect(&own);
@@ -43,6 +45,7 @@ inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::str
                                   << boxes[b].first << " overlap";
         }
     }
+    EXPECT_TRUE(sui::test::NothingCovers(panel)) << what;
 }
 
 } // namespace panel_test_support
