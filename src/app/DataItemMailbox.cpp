@@ -16,7 +16,7 @@ bool IsSmartMode(DWORD id) {
     return id == 165 || id == 166 || id == 167 || id == 168 || id == 170 || id == 171;
 }
 
-// Found paths come as entries of the Smart Mode result queue, which owns them.
+// Found paths come as entries of the Smart Mode result queue, shared with it.
 bool IsQueueEntry(DWORD id) {
     return id == 167 || id == 168;
 }
@@ -72,7 +72,8 @@ void DataItemMailbox::Append(std::deque<PendingEvent>& queue, PendingEvent entry
     queue.push_back(std::move(entry));
 }
 
-DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const void* record) {
+DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const void* record,
+                                                           std::shared_ptr<const void> keep) {
     using namespace data_item_mailbox;
     if (itemId >= kSlotCount && !IsSmartMode(itemId)) {
         return TimerStart::None;
@@ -91,6 +92,7 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
         entry.valid = 1;
         if (IsQueueEntry(itemId)) {
             entry.data = const_cast<void*>(record);
+            entry.keep = std::move(keep);
         } else {
             entry.keep = Copy(itemId, record);
             entry.data = DataOf(entry.keep);
@@ -99,7 +101,7 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
         Append(m_events, std::move(entry));
         return TimerStart::None;
     }
-    auto keep = Copy(itemId, record);
+    keep = Copy(itemId, record);
     void* copy = DataOf(keep);
     if (itemId == kPrmInfo) {
         QueueTestEvent({copy, static_cast<int>(itemId), 1, keep}, 0);
@@ -135,8 +137,9 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreConnectionState(DWORD state) {
     return first ? TimerStart::Timer200 : TimerStart::None;
 }
 
-void DataItemMailbox::StoreSmartModeEvent(DWORD itemId, void* data) {
-    PushEvent(data, static_cast<int>(itemId), 1);
+void DataItemMailbox::StoreSmartModeEvent(DWORD itemId, void* data,
+                                          std::shared_ptr<const void> keep) {
+    PushEvent(data, static_cast<int>(itemId), 1, std::move(keep));
 }
 
 void DataItemMailbox::PushEvent(void* data, int id, BYTE valid, std::shared_ptr<const void> keep) {

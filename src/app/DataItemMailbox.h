@@ -1,8 +1,8 @@
 #pragma once
 // The main window's mailbox: worker threads store data items into it under one lock, the GUI
 // thread drains it on its timers. Records are copied on arrival (at most their record size), so
-// the GUI thread never reads a buffer a worker may reuse; Smart Mode result entries stay owned
-// by their result queue and pass as they are.
+// the GUI thread never reads a buffer a worker may reuse; Smart Mode result entries pass as they
+// are, each held by the mailbox until its event is taken.
 
 #include "platform/base/Types.h"
 
@@ -32,12 +32,15 @@ public:
 
     // What a stored item asks of the GUI thread.
     enum class TimerStart { None, Timer200, Timer400 };
-    // The data-item callback's rules; answers the timer to start (each at most once).
-    TimerStart StoreDataItem(DWORD itemId, const void* record);
+    // The data-item callback's rules; answers the timer to start (each at most once). A Smart
+    // Mode result entry is passed as it is, with the caller's share of it in `keep`.
+    TimerStart StoreDataItem(DWORD itemId, const void* record,
+                             std::shared_ptr<const void> keep = {});
     // A connection change is drained by timer 200 too: it asks for that timer when no item has.
     TimerStart StoreConnectionState(DWORD state);
-    // A Smart Mode result from the data layer: the entry is kept, not copied.
-    void StoreSmartModeEvent(DWORD itemId, void* data);
+    // A Smart Mode result from the data layer: the entry is not copied; `keep` holds it until the
+    // event is taken and released.
+    void StoreSmartModeEvent(DWORD itemId, void* data, std::shared_ptr<const void> keep = {});
 
     void PushEvent(void* data, int id, BYTE valid, std::shared_ptr<const void> keep = {});
     PendingEvent PopEvent();

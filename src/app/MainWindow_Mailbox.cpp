@@ -2,7 +2,9 @@
 
 #include "platform/ui/MessageBox.h"
 #include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
 #include "src/app/Travik200App.h"
+#include "src/data/SmartMode.h"
 #include "src/link/RkConnection.h"
 
 #include <cstdio>
@@ -59,6 +61,15 @@ bool InRange(const std::vector<BYTE>& record, std::size_t offset, BYTE low, BYTE
     return record.size() > offset && record[offset] >= low && record[offset] <= high;
 }
 
+// A found path is an entry of the data layer's result queue: the mailbox holds a share of it
+// until the GUI thread has taken the event, whatever the queue does with it meanwhile.
+std::shared_ptr<const void> HoldEntry(DWORD itemId, const void* data) {
+    if (itemId == 167 || itemId == 168) {
+        return uds::HoldPathEntry(data);
+    }
+    return {};
+}
+
 } // namespace main_window_mailbox
 
 int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) {
@@ -66,7 +77,8 @@ int CTravik200Dlg::DataItemCallback(void* userData, DWORD itemId, void* record) 
     if (window == nullptr) {
         return 0;
     }
-    const auto start = window->m_mailbox.StoreDataItem(itemId, record);
+    const auto start = window->m_mailbox.StoreDataItem(
+        itemId, record, main_window_mailbox::HoldEntry(itemId, record));
     if (start != DataItemMailbox::TimerStart::None) {
         // Timers belong to the GUI thread: the start is posted there.
         window->PostMessage(main_window_mailbox::kStartTimerMessage,
@@ -92,7 +104,8 @@ int CTravik200Dlg::EventCallback(void* userData, DWORD itemId, void* data) {
     if (window == nullptr) {
         return 0;
     }
-    window->m_mailbox.StoreSmartModeEvent(itemId, data);
+    window->m_mailbox.StoreSmartModeEvent(itemId, data,
+                                          main_window_mailbox::HoldEntry(itemId, data));
     return 1;
 }
 
@@ -141,9 +154,7 @@ void CTravik200Dlg::DrainSlots() {
         } else if (id == 203 && !IsIconicWindow()) {
             void* record = m_mailbox.TakeSlot(id, keep);
             DispatchDataItem(203, record);
-            if (m_autoDetectionOpen) {
-                ++m_autoDetectionRefreshes;
-            }
+            RefreshAutoDetection();
         } else {
             void* record = m_mailbox.TakeSlot(id, keep);
             DispatchDataItem(static_cast<DWORD>(id), record);
@@ -374,9 +385,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         EndProgram();
         return;
     case 198:
-        if (m_autoDetectionOpen) {
-            ++m_autoDetectionRefreshes;
-        }
+        RefreshAutoDetection();
         return;
     case 201:
     case 202:
@@ -387,23 +396,23 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         std::vector<BYTE> result(std::max<DWORD>(m_data->RecordSize(203), 16));
         m_data->ReadRecord(203, result.data(), m_data->RecordSize(203), false);
         if (result[14] == 1) {
-            if (!m_autoDetectionOpen) {
-                DWORD a = 0;
-                DWORD b = 0;
-                std::memcpy(&a, result.data() + 6, 4);
-                std::memcpy(&b, result.data() + 10, 4);
-                m_autoDetectionOpen = true;
-                ++m_autoDetectionRuns;
-                if (m_autoDetectionRunner) {
-                    m_autoDetectionRunner(a, b);
-                }
-                m_autoDetectionOpen = false;
-            }
             if (auto* telecom = Page(kTelecom)) {
                 telecom->OnTargetEvent(203, record);
             }
-        } else if ((result[14] == 2 || result[14] == 3) && m_autoDetectionOpen) {
-            m_autoDetectionOpen = false;
+            if (!m_autoDetectionOpen) {
+                DWORD word = 0;
+                DWORD test = 0;
+                std::memcpy(&word, result.data() + 6, 4);
+                std::memcpy(&test, result.data() + 10, 4);
+                RunAutoDetection(word, test);
+            }
+        } else if (result[14] == 2 || result[14] == 3) {
+            if (auto* telecom = Page(kTelecom)) {
+                telecom->OnTargetEvent(203, record);
+            }
+            if (m_pAutoDetection != nullptr) {
+                m_pAutoDetection->CloseDetection();
+            }
         }
         return;
     }
@@ -411,6 +420,34 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         ForwardEventToPages(itemId, record);
         return;
     }
+}
+
+// Runs the detection dialog modally for the detection the target reports; the reports that
+// arrive meanwhile refresh it and the end of the detection closes it.
+void CTravik200Dlg::RunAutoDetection(DWORD interfaceWord, DWORD test) {
+    const app::AutoDetectionMaker* maker = app::AutoDetectionDialogClass();
+    if (maker == nullptr) {
+        return;
+    }
+    std::unique_ptr<app::AutoDetectionDialog> dialog =
+        (*maker)(this, interfaceWord, test, m_uds.get());
+    if (!dialog) {
+        return;
+    }
+    m_autoDetectionOpen = true;
+    ++m_autoDetectionRuns;
+    m_pAutoDetection = dialog.get();
+    dialog->RunModal();
+    m_pAutoDetection = nullptr;
+    m_autoDetectionOpen = false;
+}
+
+void CTravik200Dlg::RefreshAutoDetection() {
+    if (m_pAutoDetection == nullptr) {
+        return;
+    }
+    ++m_autoDetectionRefreshes;
+    m_pAutoDetection->RefreshDetectionStatus();
 }
 
 void CTravik200Dlg::NetworkInfoMessages(const BYTE* record) {

@@ -4,8 +4,10 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
+#include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
 
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
     RegisterSonetPanels();
+    RegisterEcarrierPanels();
     RegisterMeasurementPanels();
+    RegisterTcarrierPanels();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);

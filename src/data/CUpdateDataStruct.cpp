@@ -8,6 +8,10 @@
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsFirmwareService.h"
+#include "src/data/UdsInventoryService.h"
+#include "src/data/UdsLoggerService.h"
+#include "src/data/UdsPmRequests.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -69,7 +73,26 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       // the offline imitation's start times show as a unit's do.
       m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
       m_testClock(std::make_unique<OfflineTestClock>([this] { TickOfflineTestClock(); })),
-      m_lockOwner(update_data_struct::LockOwners()) {
+      m_lockOwner(update_data_struct::LockOwners()),
+      m_inventoryService(std::make_unique<uds::InventoryService>()),
+      m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
+          [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+          [this](DWORD code) { return m_inventoryService->HasVersionCode(code); },
+          [this](const char* text, uds::MessageStyle style) { return ShowMessage(text, style); }})),
+      m_pmRequests(std::make_unique<uds::PmRequests>(uds::PmRequests::Needs{
+          [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+          [this] { return IsConnected(); },
+          [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+          [this](BYTE* record) {
+              CopyIn(TargetOf(179, 0), record);
+              UpdateCallback(nullptr, this, 179, record, uds::PmRequests::kRecordSize);
+          },
+          [this](BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size) {
+              return CompareAndStore(cache, full, record, length, size);
+          }})),
+      m_loggerService(std::make_unique<uds::LoggerService>(
+          [this](int test) { return std::make_shared<Logger>(*this, test); },
+          [this] { return m_closing.load(); })) {
     for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
         const uds::PlaceRow& row = uds::Places()[i];
         m_storage[i].slotSize = row.SlotSize();
@@ -103,7 +126,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
             delete client;
         }
     }
-    ClearPmList();
+    m_pmRequests->Clear();
 }
 
 void CUpdateDataStruct::SetLink(uds::Link* link) {

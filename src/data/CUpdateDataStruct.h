@@ -16,6 +16,7 @@
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
+#include "src/data/UdsWriteJournal.h"
 
 #include <array>
 #include <atomic>
@@ -39,6 +40,14 @@ class OfflineTestClock;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
+class FirmwareService;
+class InventoryService;
+class LoggerService;
+class PmRequests;
+struct FirmwareFiles;
+struct InstalledVersion;
+using VersionReader =
+    std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
 
 enum class Rule : BYTE { C, E, A, K, S, H, O, V, D, Dc, Da, F, X };
 
@@ -111,6 +120,15 @@ struct Args {
 
 } // namespace uds
 
+// The facade the pages, script handlers and reports read. The services behind it own their state
+// and lock. Lock order, outermost first; a lock is only taken after those above it:
+//   the dialog lock (held while the dialog callback runs), the object-poll lock (held while the
+//   object manager polls), the report-writer lock (held while the writer is made);
+//   a channel's lock (one per storage place; never two at once, never held while a request is
+//   sent or a page is called), the lock of the records without a channel, the PM list lock;
+//   the inventory service's version lock, then its inventory lock;
+//   the leaves: the logger, firmware, listener, object-model, network-log and Smart Mode task
+//   locks and the result queue's lock, under which nothing else is taken.
 class CUpdateDataStruct {
 public:
     explicit CUpdateDataStruct(DWORD constructionWord = 0);
@@ -191,7 +209,9 @@ public:
     bool StartPolling();
     bool StopPolling();
     bool PollingRunning() const { return m_pollingRunning.load() != 0; }
-    void RequestRecord(DWORD structId);
+    // Asks the target for the record without waiting: the request's status (1 also when the
+    // record has no request of its own or is not asked now), 12 while not connected.
+    BYTE RequestRecord(DWORD structId);
     // One pass of the polling thread over every channel.
     void PollPass();
 
@@ -210,6 +230,8 @@ public:
     // --- Accessors -------------------------------------------------------------------------------
     // Runs the accessor of a row with packed arguments (the generated members call this).
     BYTE RunAccessor(uds::Accessor accessor, uds::Args& args);
+    // The one observer of every stored or sent record and command (empty: none).
+    void SetWriteObserver(uds::WriteObserver observer);
 
 #define SUI_UDS_DECL_GetF(name, T) BYTE name(T& record, BYTE force = 0);
 #define SUI_UDS_DECL_Get(name, T) BYTE name(T& record);
@@ -306,22 +328,20 @@ public:
     void GetCachedVersionWords(BYTE* block) const;
     void SetCachedTargetInfo(const BYTE* block);
     void GetCachedTargetInfo(BYTE* block) const;
-    // The connection's status callback (watchdog thread).
+    // The connection's status callback (the connection's notifier thread).
     static int OnConnectionState(void* context, BYTE up);
     // The target identity and installed versions at opening, and whether the target that came
     // back is the same one.
     void StoreInstalledVersions();
     BYTE IsSameTarget();
+    // After the link came back (also after every new session): binds again and reads again what
+    // the cache holds; the first request that fails ends the reading.
     bool ReestablishAfterReconnect();
-    struct InstalledVersion {
-        std::string name; // at most 63 characters
-        DWORD code = 0;
-    };
+    using InstalledVersion = uds::InstalledVersion;
     // Where the identity and versions come from; without a reader, the inventory's tables as the
     // opening built them (the main board's manufacturing text and module type, and one entry
     // per board), so that the check after a reconnection sends nothing over the link.
-    using VersionReader =
-        std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
+    using VersionReader = uds::VersionReader;
     void SetVersionReader(VersionReader reader);
     // The link-result slots (null for no slot).
     BYTE* GetLinkMsgEntry(DWORD packed);
@@ -340,19 +360,7 @@ public:
     // --- Firmware update
     // -------------------------------------------------------------------------- The image file
     // names by model and hardware release (plain file names; "NO FILE" names none).
-    struct FirmwareFiles {
-        // Applications of the final assembly codes 3, 4, 5, 6, of the Ethernet model and of the
-        // older family.
-        std::array<std::string, 4> application;
-        std::string ethernetApplication;
-        std::string olderApplication;
-        // FPGA images: codes 3, 4, 6 by (LX, TX) as [LX - 1][TX - 1]; code 5 and the Ethernet
-        // model by LX; the older family's load file.
-        std::array<std::array<std::array<std::string, 2>, 2>, 3> fpgaByRelease;
-        std::array<std::string, 2> fpgaCode5;
-        std::array<std::string, 2> fpgaEthernet;
-        std::string olderFpga;
-    };
+    using FirmwareFiles = uds::FirmwareFiles;
     static FirmwareFiles DefaultFirmwareFiles();
     void SetFirmwareFiles(const FirmwareFiles& files);
     void SetFirmwareFlash(uds::FirmwareFlash* flash);
@@ -445,9 +453,7 @@ public:
     void CreateInventory();
     void DeleteInventory();
     bool ReadInventoryVersions(std::string& identity, std::vector<InstalledVersion>& versions);
-    Inventory* GetInventory() const {
-        return m_inventory.get();
-    }
+    Inventory* GetInventory() const;
     // The inventory's version information; each answers 0 (a count 0) without an inventory.
     // The boards (a reload builds them again) and the next board, whose index 0 rebuilds the
     // FPGA tables.
@@ -552,7 +558,7 @@ public:
     }
 
 private:
-    struct PmEntry;
+    void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
     struct Storage {
         std::vector<BYTE> bytes;
         DWORD slotSize = 0;
@@ -565,7 +571,6 @@ private:
     DWORD SlotSizeOf(WORD structId) const;
     UDSChannel& LockOwner(WORD structId);
     std::unique_lock<std::mutex> LockPlace(uds::Place place);
-    void ClearPmList();
     SessionHandle* Session() const;
     BYTE Ask(uds::Request request, uds::Call& call) const;
     void Notify(DWORD structId, void* record) const;
@@ -659,7 +664,6 @@ private:
     void RestartElapsed(UDSClient& client) const;
     void PollingThread(platform::Thread& thread);
     bool PmStore(const BYTE* record, DWORD length, bool& isLast);
-    void PmPoll();
 
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
@@ -680,9 +684,9 @@ private:
     std::atomic<WORD> m_apiMinor{1};
     std::array<Storage, uds::kPlaceCount> m_storage;
     mutable std::mutex m_lock; // the records cached without a channel and the lists
+    uds::WriteJournal m_writeJournal;
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
-    std::atomic<BYTE> m_loggerTimeStampMode{0};
     mutable std::mutex m_reportWriterLock;
     std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
@@ -707,21 +711,9 @@ private:
     std::atomic<uds::Messages*> m_messages{nullptr};
     std::atomic<BYTE> m_smartModeScan{0};
     std::atomic<BYTE> m_systemManagerOption{0};
-    std::atomic<uds::InventorySource*> m_inventorySource{nullptr};
     std::atomic<uds::Connection*> m_connection{nullptr};
     std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
-    std::mutex m_versionLock;
-    VersionReader m_versionReader;
-    std::string m_storedIdentity;
-    std::vector<InstalledVersion> m_installedVersions;
-    std::mutex m_firmwareLock;
-    std::unique_ptr<FirmwareFiles> m_firmwareFiles;
-    std::atomic<uds::FirmwareFlash*> m_firmwareFlash{nullptr};
-    std::mutex m_inventoryLock; // the inventory pointer, read by the reconnection check
-    std::unique_ptr<Inventory> m_inventory;
     std::atomic<int> m_namingMode{0};
-    mutable std::mutex m_loggerLock;
-    std::array<std::shared_ptr<Logger>, 2> m_loggers;
     std::atomic<bool> m_closing{false};
     uds::SmartModeResultQueue m_resultQueue;
     std::mutex m_taskQueueLock;
@@ -747,11 +739,14 @@ private:
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
     std::array<DWORD, 16> m_atmRxWords{};
-    // The PM request list.
-    mutable std::mutex m_pmLock;
-    PmEntry* m_pmHead = nullptr;
     std::mutex m_networkLogLock;
     std::string m_networkLogPath;
     std::function<std::time_t()> m_wallClock;
     std::atomic<DWORD> m_malformed{0};
+
+    // The services behind the facade, each owning its state and its lock.
+    std::unique_ptr<uds::InventoryService> m_inventoryService;
+    std::unique_ptr<uds::FirmwareService> m_firmwareService;
+    std::unique_ptr<uds::PmRequests> m_pmRequests;
+    std::unique_ptr<uds::LoggerService> m_loggerService;
 };

@@ -451,10 +451,11 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
 
 BYTE CUpdateDataStruct::RunAccessor(uds::Accessor accessor, uds::Args& args) {
     const uds::AccessorRow& row = uds::RowOf(accessor);
-    if (std::string_view(row.hook) != std::string_view("None")) {
-        return RunHook(accessor, row, args);
-    }
-    return RunRule(accessor, row, args);
+    const BYTE status = std::string_view(row.hook) != std::string_view("None")
+                            ? RunHook(accessor, row, args)
+                            : RunRule(accessor, row, args);
+    JournalAccessor(row, args);
+    return status;
 }
 
 // The members, one per row: pack the arguments and run the row.

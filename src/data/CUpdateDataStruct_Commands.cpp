@@ -77,6 +77,7 @@ BYTE CUpdateDataStruct::Forward(uds::Request request, uds::Call& call) {
 
 BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
     const uds::CommandRow& row = uds::RowOf(command);
+    const uds::JournalScope journal(m_writeJournal, row.name, 0);
     uds::Call call;
     call.index = row.word;
     if (row.offline == uds::Offline::Own) {
@@ -87,6 +88,7 @@ BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
 }
 
 BYTE CUpdateDataStruct::SendTCMCommand(BYTE kind) {
+    const uds::JournalScope journal(m_writeJournal, "SendTCMCommand", 0, &kind, 1);
     if (kind > 1) {
         return 0;
     }
@@ -197,6 +199,8 @@ BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
 }
 
 BYTE CUpdateDataStruct::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record) {
+    const uds::JournalScope journal(m_writeJournal, "SetSDTConfig", index == 1 ? 211 : 209, &record,
+                                    SlotSizeOf(209));
     if (IsConnected()) {
         uds::Call call;
         call.index = index;
@@ -208,6 +212,7 @@ BYTE CUpdateDataStruct::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& recor
 }
 
 BYTE CUpdateDataStruct::RemoveOHCapture() {
+    const uds::JournalScope journal(m_writeJournal, "RemoveOHCapture", 0);
     if (IsConnected()) {
         uds::Call call;
         return Forward(uds::Request::RemoveOHCaptureAPI, call);
@@ -224,6 +229,7 @@ BYTE CUpdateDataStruct::RemoveOHCapture() {
 }
 
 BYTE CUpdateDataStruct::ClearOHCapture() {
+    const uds::JournalScope journal(m_writeJournal, "ClearOHCapture", 0);
     if (IsConnected()) {
         uds::Call call;
         return Forward(uds::Request::ClearOHCaptureAPI, call);
@@ -332,6 +338,12 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
     if (result && result.size >= 15) {
         std::lock_guard<std::mutex> guard(*result.lock);
         result.cache[14] = state;
+        // A started detection names its interface and test, as the target's result does.
+        if (request == uds::Request::StartAutoDetectionAPI) {
+            const DWORD testWord = test;
+            std::memcpy(result.cache + 6, &interfaceCode, sizeof interfaceCode);
+            std::memcpy(result.cache + 10, &testWord, sizeof testWord);
+        }
     }
     Notify(cmd::kDetectionResult, nullptr);
     return 1;
@@ -356,6 +368,8 @@ BYTE CUpdateDataStruct::SynchronizeGenerator(DWORD interfaceCode, DWORD option, 
 BYTE CUpdateDataStruct::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& record) {
     namespace cmd = update_data_struct_commands;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetRoundTripDelayConfig",
+                                    cmd::kRoundTripConfig, bytes, 30);
     if (IsConnected()) {
         uds::Call call;
         call.record = const_cast<BYTE*>(bytes);

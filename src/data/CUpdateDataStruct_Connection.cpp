@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace update_data_struct_connection {
 
@@ -129,49 +130,6 @@ BYTE CUpdateDataStruct::ClearDialogCallback() {
     return 0;
 }
 
-void CUpdateDataStruct::SetVersionReader(VersionReader reader) {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    m_versionReader = std::move(reader);
-}
-
-void CUpdateDataStruct::StoreInstalledVersions() {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    m_storedIdentity.clear();
-    m_installedVersions.clear();
-    if (m_versionReader) {
-        m_versionReader(m_storedIdentity, m_installedVersions);
-    } else {
-        ReadInventoryVersions(m_storedIdentity, m_installedVersions);
-    }
-}
-
-BYTE CUpdateDataStruct::IsSameTarget() {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    std::string identity;
-    std::vector<InstalledVersion> versions;
-    if (m_versionReader) {
-        m_versionReader(identity, versions);
-    } else {
-        ReadInventoryVersions(identity, versions);
-    }
-    if (identity != m_storedIdentity) {
-        return 0;
-    }
-    // Two boards of one kind share a code: an entry matches a stored one with the same code and
-    // the same text, not merely the first of its code.
-    for (const InstalledVersion& current : versions) {
-        const auto stored =
-            std::find_if(m_installedVersions.begin(), m_installedVersions.end(),
-                         [&current](const InstalledVersion& entry) {
-                             return entry.code == current.code && entry.name == current.name;
-                         });
-        if (stored == m_installedVersions.end()) {
-            return 0;
-        }
-    }
-    return 1;
-}
-
 int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     auto* self = static_cast<CUpdateDataStruct*>(context);
     if (self == nullptr) {
@@ -192,6 +150,15 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
 }
 
 bool CUpdateDataStruct::ReestablishAfterReconnect() {
+    // What the cache holds is read again below: events the target had queued for the host may
+    // have gone with the old session, so a held record may be stale.
+    std::vector<WORD> held;
+    for (WORD id = 0; id < uds::kChannelCount; ++id) {
+        std::lock_guard<std::mutex> guard(m_channels[id].lock);
+        if (m_channels[id].valid != 0) {
+            held.push_back(id);
+        }
+    }
     InvalidateAllRecords();
     // Only a data layer that an opening bound is bound again; asking for the dispatcher would
     // create one.
@@ -202,10 +169,22 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
             dispatcher->BindCallback(this, Session());
         }
     }
-    if (m_systemManagerOption.load() == 0 && IsConnected()) {
+    // The first request the target does not answer ends the requests of this pass: the link is
+    // gone again, and its next return starts a new pass. Each would otherwise wait out its whole
+    // time-out.
+    bool answering = IsConnected();
+    const auto answered = [](BYTE status) {
+        return status != opstatus::kNoResponse && status != opstatus::kNotConnected;
+    };
+    if (m_systemManagerOption.load() == 0 && answering) {
         uds::Call call;
         call.index = 0;
-        Ask(uds::Request::SetRemoteControlAPI, call);
+        answering = answered(Ask(uds::Request::SetRemoteControlAPI, call));
+    }
+    // What the pages show first; the answers arrive as updates and reach the pages as any update
+    // does.
+    for (auto id = held.begin(); answering && id != held.end(); ++id) {
+        answering = answered(RequestRecord(*id));
     }
     for (DWORD test = 0; test < 2; ++test) {
         if (const std::shared_ptr<Logger> logger = GetLogger(test)) {
@@ -231,7 +210,10 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     std::array<std::array<BYTE, 30>, 2> delays{};
     for (DWORD analyzer = 0; analyzer < 2; ++analyzer) {
         std::memcpy(delays[analyzer].data() + 18, &analyzer, 4);
-        GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delays[analyzer]), 1);
+        if (answering) {
+            answering = answered(GetRoundTripDelayConfig(
+                reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delays[analyzer]), 1));
+        }
     }
     if (m_updateCallback.load() == nullptr) {
         return false;
@@ -239,12 +221,14 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     for (auto& delay : delays) {
         Notify(202, delay.data());
     }
-    BYTE detection[15] = {};
-    uds::Call call;
-    call.record = detection;
-    call.size = sizeof detection;
-    call.wait = 0;
-    Ask(uds::Request::GetFromTargetAutoDetectionResultAPI, call);
+    if (answering) {
+        BYTE detection[15] = {};
+        uds::Call call;
+        call.record = detection;
+        call.size = sizeof detection;
+        call.wait = 0;
+        Ask(uds::Request::GetFromTargetAutoDetectionResultAPI, call);
+    }
     Notify(38, nullptr);
     return true;
 }

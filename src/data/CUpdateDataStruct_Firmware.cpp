@@ -1,277 +1,30 @@
-// Writing new firmware into the target: which image files, which flash requests, in which order.
+// The facade's firmware members: each forwards to the firmware service.
 
-#include "platform/base/Paths.h"
-#include "platform/base/RegistryStore.h"
 #include "src/data/CUpdateDataStruct.h"
-
-#include <cstring>
-#include <fstream>
-#include <sys/stat.h>
-
-namespace update_data_struct_firmware {
-
-inline constexpr DWORD kApplicationArea = 0x2C40000;
-inline constexpr DWORD kFpgaArea = 0x2F00000;
-inline constexpr DWORD kRecordBytes = 128;
-inline constexpr const char* kInvalidCode =
-    "Firmware Update aborted:\nInvalid Final Assembly Code parameter.\nPlease make sure "
-    "manufacturing information is set correctly.";
-inline constexpr const char* kInvalidRelease =
-    "Invalid Hardware Release parameter. Please make sure the manufacturing information is set "
-    "correctly.";
-inline constexpr const char* kProductsKey =
-    "SOFTWARE\\Vurn\\Platform\\1.0\\Installed Products\\Products\\";
-
-// A file name of the image table: a name only, never a path.
-bool PlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-}
-
-bool WritableByOthers(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWOTH) != 0;
-}
-
-// The image opens for reading, and neither it nor its folder can be changed by other users.
-bool Openable(const std::string& folder, const std::string& name) {
-    if (!PlainName(name) || WritableByOthers(folder) || WritableByOthers(folder + name)) {
-        return false;
-    }
-    struct stat info {};
-    if (::stat((folder + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    std::ifstream file(folder + name, std::ios::binary);
-    return file.good();
-}
-
-std::string WithSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') {
-        folder += '/';
-    }
-    return folder;
-}
-
-} // namespace update_data_struct_firmware
+#include "src/data/UdsFirmwareService.h"
 
 CUpdateDataStruct::FirmwareFiles CUpdateDataStruct::DefaultFirmwareFiles() {
-    FirmwareFiles files;
-    files.application = {"sonet_a.out", "sonet_b.out", "sonet_c.out", "sonet_d.out"};
-    files.ethernetApplication = "ethernet.out";
-    files.olderApplication = "legacy.out";
-    const char* const models[] = {"a", "b", "d"};
-    for (std::size_t m = 0; m < 3; ++m) {
-        for (int lx = 1; lx <= 2; ++lx) {
-            for (int tx = 1; tx <= 2; ++tx) {
-                files.fpgaByRelease[m][lx - 1][tx - 1] = std::string("fpga_") + models[m] + "_lx" +
-                                                         std::to_string(lx) + "_tx" +
-                                                         std::to_string(tx) + ".out";
-            }
-        }
-        // The second LX release never came with the first TX release.
-        files.fpgaByRelease[m][1][0] = "NO FILE";
-    }
-    files.fpgaCode5 = {"fpga_c_lx1.out", "fpga_c_lx2.out"};
-    files.fpgaEthernet = {"fpga_eth_lx1.out", "fpga_eth_lx2.out"};
-    files.olderFpga = "legacy_fpga.out";
-    return files;
+    return uds::DefaultFirmwareFiles();
 }
 
 void CUpdateDataStruct::SetFirmwareFiles(const FirmwareFiles& files) {
-    std::lock_guard<std::mutex> guard(m_firmwareLock);
-    m_firmwareFiles = std::make_unique<FirmwareFiles>(files);
+    m_firmwareService->SetFiles(files);
 }
 
 void CUpdateDataStruct::SetFirmwareFlash(uds::FirmwareFlash* flash) {
-    m_firmwareFlash.store(flash);
+    m_firmwareService->SetFlash(flash);
 }
 
 std::string CUpdateDataStruct::DefaultFirmwareFolder() {
-    const std::string data = platform::FolderPath(platform::Folder::Data);
-    return data.empty() ? std::string() : data + "/firmware/";
-}
-
-BYTE CUpdateDataStruct::HasVersionCode(DWORD code) {
-    std::lock_guard<std::mutex> guard(m_versionLock);
-    std::string identity;
-    std::vector<InstalledVersion> versions;
-    if (m_versionReader) {
-        m_versionReader(identity, versions);
-    } else {
-        ReadInventoryVersions(identity, versions);
-    }
-    for (const InstalledVersion& version : versions) {
-        if (version.code == code) {
-            return 1;
-        }
-    }
-    return 0;
+    return uds::DefaultFirmwareFolder();
 }
 
 WORD CUpdateDataStruct::UpdateTargetFirmware(const std::string& folder, WORD kind,
                                              uds::FirmwareProgress progress, void* context) {
-    namespace fw = update_data_struct_firmware;
-    const auto report = [&](const char* title, const std::string& text) {
-        if (progress != nullptr) {
-            progress(context, 0, title, text.c_str());
-        }
-    };
-    const auto read = [this](uds::Request request, std::vector<BYTE>& record) {
-        record.assign(fw::kRecordBytes, 0);
-        uds::Call call;
-        call.record = record.data();
-        call.size = fw::kRecordBytes;
-        return Ask(request, call);
-    };
-    const auto validRelease = [](BYTE release) { return release == 1 || release == 2; };
-
-    FirmwareFiles files;
-    {
-        std::lock_guard<std::mutex> guard(m_firmwareLock);
-        files = m_firmwareFiles ? *m_firmwareFiles : DefaultFirmwareFiles();
-    }
-    const std::string base = fw::WithSeparator(folder.empty() ? DefaultFirmwareFolder() : folder);
-    std::string application;
-    std::string fpga;
-    bool current = true; // the SONET/SDH and Ethernet models report through the callback
-    std::vector<BYTE> record;
-    if (HasVersionCode(8) == 1) {
-        read(uds::Request::GetFromTargetFaskXManufacturingInfoAPI, record);
-        WORD code = 0;
-        std::memcpy(&code, record.data() + 6, 2);
-        if (code < 3 || code > 6) {
-            ShowMessage(fw::kInvalidCode, uds::MessageStyle::Exclamation);
-            return 0;
-        }
-        const BYTE lx = record[31];
-        application = files.application[code - 3];
-        if (code == 5) {
-            if (!validRelease(lx)) {
-                report("Firmware Update aborted", fw::kInvalidRelease);
-                return 0;
-            }
-            fpga = files.fpgaCode5[lx - 1];
-        } else {
-            std::vector<BYTE> zuvel;
-            read(uds::Request::GetFromTargetZuvelManufacturingInfoAPI, zuvel);
-            const BYTE tx = zuvel[29];
-            if (!validRelease(lx) || !validRelease(tx)) {
-                report("Firmware Update aborted", fw::kInvalidRelease);
-                return 0;
-            }
-            fpga = files.fpgaByRelease[code == 6 ? 2 : code - 3][lx - 1][tx - 1];
-        }
-    } else if (HasVersionCode(7) == 1) {
-        application = files.ethernetApplication;
-        read(uds::Request::GetFromTargetOdrenXManufacturingInfoAPI, record);
-        const BYTE lx = record[31];
-        if (!validRelease(lx)) {
-            report("Firmware Update aborted", fw::kInvalidRelease);
-            return 0;
-        }
-        fpga = files.fpgaEthernet[lx - 1];
-    } else {
-        current = false;
-        application = files.olderApplication;
-        fpga = files.olderFpga;
-    }
-    if (!fw::Openable(base, application)) {
-        if (current) {
-            report("Open Application file", "Cannot open File:" + base + application);
-        } else {
-            ShowMessage(("Cannot open Application File:\n" + base + application).c_str(),
-                        uds::MessageStyle::Stop);
-        }
-        return 0;
-    }
-    if (!fw::Openable(base, fpga)) {
-        if (current) {
-            report("Open FPGA file", "Cannot open File:" + base + fpga);
-        } else {
-            ShowMessage(("Cannot open FPGA File:\n" + base + fpga).c_str(),
-                        uds::MessageStyle::Stop);
-        }
-        return 0;
-    }
-    uds::FirmwareFlash* flash = m_firmwareFlash.load();
-    if (flash == nullptr) {
-        report("Firmware Update aborted", "The flash operations are not available.");
-        return 0;
-    }
-    flash->RegisterFamilies();
-    flash->SetProgress(progress, context);
-    const std::string applicationPath = base + application;
-    const std::string fpgaPath = base + fpga;
-    const auto fpgaOnly = [&]() -> WORD {
-        const BYTE copied = flash->Copy(fw::kFpgaArea, 4, 9);
-        if (copied != 1) {
-            return copied;
-        }
-        flash->ReadFlashInfo();
-        const BYTE downloaded = flash->Download(fpgaPath);
-        if (downloaded == 1) {
-            flash->ReadFlashInfo();
-        }
-        return downloaded;
-    };
-    if (kind == 1) {
-        return fpgaOnly();
-    }
-    if (kind != 2) {
-        return 0;
-    }
-    BYTE applicationStatus = 0;
-    if (flash->SendAppInfoTable(1) == 1) {
-        applicationStatus = flash->Copy(fw::kApplicationArea, 1, 2);
-        if (applicationStatus == 1) {
-            flash->ReadFlashInfo();
-            applicationStatus = flash->Download(applicationPath);
-            if (applicationStatus == 1) {
-                flash->ReadFlashInfo();
-            }
-        }
-    } else {
-        applicationStatus = flash->Download(applicationPath);
-        if (applicationStatus == 1) {
-            flash->ReadFlashInfo();
-            flash->Copy(fw::kApplicationArea, 1, 2);
-            flash->ReadFlashInfo();
-        }
-    }
-    WORD result = 0;
-    if (flash->SendAppInfoTable(4) != 1) {
-        result = flash->Download(fpgaPath);
-        if (result == 1) {
-            flash->ReadFlashInfo();
-            flash->Copy(fw::kFpgaArea, 4, 9);
-            flash->ReadFlashInfo();
-        }
-    } else {
-        result = fpgaOnly();
-    }
-    // The FPGA step runs in any case, but a failed application is what the update answers.
-    return applicationStatus != 1 ? applicationStatus : result;
+    return m_firmwareService->Update(folder, kind, progress, context);
 }
 
 std::string CUpdateDataStruct::GetInstalledProductPath(const std::string& product,
                                                        bool useShellFolder) {
-    namespace fw = update_data_struct_firmware;
-    if (!fw::PlainName(product)) {
-        return {};
-    }
-    if (useShellFolder) {
-        const std::string data = platform::FolderPath(platform::Folder::Data);
-        return data.empty() ? std::string() : fw::WithSeparator(data + "/products/" + product);
-    }
-    platform::RegistryStore& store = platform::CurrentRegistry();
-    platform::RegKey key = platform::kRegNoKey;
-    if (store.OpenKey(platform::kRegLocalMachine, std::string(fw::kProductsKey) + product,
-                      platform::kRegRead, &key) != 0) {
-        return {};
-    }
-    std::string path;
-    const DWORD status = store.GetString(key, "LocalPath", path);
-    store.CloseKey(key);
-    return status == 0 ? fw::WithSeparator(path) : std::string();
+    return uds::InstalledProductPath(product, useShellFolder);
 }

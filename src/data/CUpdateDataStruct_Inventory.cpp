@@ -1,131 +1,77 @@
-// The inventory the data layer keeps while a connection is open.
+// The facade's inventory and version members: each forwards to the inventory service.
 
 #include "src/data/CUpdateDataStruct.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string>
-#include <vector>
+#include "src/data/UdsInventoryService.h"
 
 void CUpdateDataStruct::SetInventorySource(uds::InventorySource* source) {
-    m_inventorySource.store(source);
+    m_inventoryService->SetSource(source);
 }
 
 void CUpdateDataStruct::CreateInventory() {
-    uds::InventorySource* source = m_inventorySource.load();
-    auto inventory = source != nullptr ? std::make_unique<Inventory>(*source) : nullptr;
-    std::lock_guard<std::mutex> guard(m_inventoryLock);
-    m_inventory = std::move(inventory);
+    m_inventoryService->Create();
 }
 
 void CUpdateDataStruct::DeleteInventory() {
-    std::unique_ptr<Inventory> inventory;
-    {
-        std::lock_guard<std::mutex> guard(m_inventoryLock);
-        inventory = std::move(m_inventory);
-    }
+    m_inventoryService->Delete();
+}
+
+Inventory* CUpdateDataStruct::GetInventory() const {
+    return m_inventoryService->Get();
 }
 
 bool CUpdateDataStruct::ReadInventoryVersions(std::string& identity,
                                               std::vector<InstalledVersion>& versions) {
-    std::lock_guard<std::mutex> guard(m_inventoryLock);
-    if (!m_inventory) {
-        return false;
-    }
-    // Built once (at the opening); later calls read the tables as they are.
-    m_inventory->GetBoardCount(0);
-    char text[16] = {};
-    DWORD type = 0;
-    if (m_inventory->GetManufacturingText(text, 0) == 1 && m_inventory->GetBoardType(type) == 1) {
-        identity = std::string(text) + "/" + std::to_string(type);
-    }
-    for (const uds::BoardEntry& board : m_inventory->Boards()) {
-        InstalledVersion entry;
-        entry.name = std::string(board.shortName) + " " + board.version + " " + board.serial;
-        // The board kind is the version code (HasVersionCode asks for the model's board).
-        entry.code = board.kind;
-        versions.push_back(entry);
-    }
-    return true;
+    return m_inventoryService->ReadVersions(identity, versions);
 }
 
 BYTE CUpdateDataStruct::GetVersionInfo(char* text, DWORD size, BYTE reload) {
-    if (text == nullptr || size == 0) {
-        return 0;
-    }
-    text[0] = '\0';
-    char serial[16] = {};
-    if (!m_inventory || m_inventory->GetManufacturingText(serial, reload) == 0) {
-        return 0;
-    }
-    const std::size_t n = std::min<std::size_t>(strnlen(serial, 8), size - 1);
-    std::memcpy(text, serial, n);
-    text[n] = '\0';
-    return 1;
+    return m_inventoryService->VersionInfo(text, size, reload);
 }
 
 BYTE CUpdateDataStruct::GetVersionEntryCount(DWORD& count, BYTE reload) {
-    count = 0;
-    if (!m_inventory) {
-        return 0;
-    }
-    count = m_inventory->GetBoardCount(reload);
-    return m_inventory->BoardsLoaded() ? 1 : 0;
+    return m_inventoryService->VersionEntryCount(count, reload);
 }
 
 BYTE CUpdateDataStruct::GetNextVersionEntry(DWORD& index, uds::BoardEntry& entry) {
-    return m_inventory ? m_inventory->GetNextBoard(index, entry) : 0;
+    return m_inventoryService->NextVersionEntry(index, entry);
 }
 
 BYTE CUpdateDataStruct::GetVersionEntry(DWORD& index, DWORD boardKind, uds::FpgaEntry& entry) {
-    return m_inventory ? m_inventory->GetNextFpga(index, boardKind, entry) : 0;
+    return m_inventoryService->VersionEntry(index, boardKind, entry);
 }
 
 BYTE CUpdateDataStruct::FindVersionEntry(DWORD boardKind, uds::BoardEntry& entry) {
-    DWORD index = 0;
-    uds::BoardEntry board;
-    while (GetNextVersionEntry(index, board) == 1) {
-        if (board.kind == boardKind) {
-            entry = board;
-            return 1;
-        }
-    }
-    return 0;
+    return m_inventoryService->FindVersionEntry(boardKind, entry);
 }
 
 BYTE CUpdateDataStruct::GetBoardVersionEntry(char* text, DWORD size) {
-    if (text == nullptr || size == 0) {
-        return 0;
-    }
-    text[0] = '\0';
-    uds::BoardEntry main;
-    for (DWORD kind : {0u, 7u, 8u}) {
-        if (FindVersionEntry(kind, main) == 0) {
-            continue;
-        }
-        DWORD index = 0;
-        uds::FpgaEntry fpga;
-        if (GetVersionEntry(index, kind, fpga) == 0) {
-            return 0;
-        }
-        const std::size_t n =
-            std::min<std::size_t>(strnlen(fpga.version, sizeof fpga.version), size - 1);
-        std::memcpy(text, fpga.version, n);
-        text[n] = '\0';
-        return 1;
-    }
-    return 0;
+    return m_inventoryService->BoardVersionEntry(text, size);
 }
 
 BYTE CUpdateDataStruct::GetPackageVersion(DWORD& index, uds::PackageEntry& entry) {
-    return m_inventory ? m_inventory->GetNextPackage(index, entry) : 0;
+    return m_inventoryService->PackageVersion(index, entry);
 }
 
 BYTE CUpdateDataStruct::GetVersionCount(char* text) {
-    return m_inventory && text != nullptr ? m_inventory->GetFirstVersionTexts(text, text + 24) : 0;
+    return m_inventoryService->VersionCount(text);
 }
 
 BYTE CUpdateDataStruct::GetVersionInfoWord(DWORD& type) {
-    type = 0;
-    return m_inventory ? m_inventory->GetBoardType(type) : 0;
+    return m_inventoryService->VersionInfoWord(type);
+}
+
+void CUpdateDataStruct::SetVersionReader(VersionReader reader) {
+    m_inventoryService->SetVersionReader(std::move(reader));
+}
+
+void CUpdateDataStruct::StoreInstalledVersions() {
+    m_inventoryService->StoreInstalledVersions();
+}
+
+BYTE CUpdateDataStruct::IsSameTarget() {
+    return m_inventoryService->IsSameTarget();
+}
+
+BYTE CUpdateDataStruct::HasVersionCode(DWORD code) {
+    return m_inventoryService->HasVersionCode(code);
 }

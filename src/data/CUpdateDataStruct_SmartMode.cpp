@@ -138,6 +138,8 @@ bool CUpdateDataStruct::RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record) {
 }
 
 BYTE CUpdateDataStruct::SetSelfDiagnostic(const SDS_CONFIG& record) {
+    const uds::JournalScope journal(m_writeJournal, "SetSelfDiagnostic", 173, &record,
+                                    m_sdsConfig.size());
     {
         std::lock_guard<std::mutex> guard(m_lock);
         std::memcpy(m_sdsConfig.data(), &record, m_sdsConfig.size());
@@ -167,6 +169,8 @@ WORD CUpdateDataStruct::ScanParameter() const {
 BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     namespace sm = update_data_struct_smart_mode;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetScanConfig", sm::kScanConfig, bytes,
+                                    uds::kScanConfigSize);
     const Target config = TargetOf(sm::kScanConfig, 0);
     if (!config || config.size < uds::kScanConfigSize) {
         return opstatus::kNotRegistered;
@@ -209,6 +213,8 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
 BYTE CUpdateDataStruct::SetPathSelectionConfig(const PATH_SELECTION_CONFIG& record) {
     namespace sm = update_data_struct_smart_mode;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetPathSelectionConfig", sm::kPathSelection,
+                                    bytes, uds::kPathSelectionSize);
     if (IsConnected()) {
         uds::Call call;
         call.record = const_cast<BYTE*>(bytes);
@@ -588,7 +594,7 @@ void CUpdateDataStruct::HopTask(platform::Thread& thread) {
             m_hopContinue.store(0);
             break;
         }
-        ReportPath(sm::kHighOrderPath, m_resultQueue.AddHop(hop, sizeof hop));
+        ReportPath(sm::kHighOrderPath, m_resultQueue.AddHop(hop, sizeof hop).get());
         position += size;
     }
     BYTE selection[uds::kPathSelectionSize] = {};
@@ -609,7 +615,7 @@ void CUpdateDataStruct::LopTask(platform::Thread& thread) {
     const WORD position = uds::Word16(selection, 6);
     const auto going = [&] { return m_lopContinue.load() != 0 && !thread.StopRequested(); };
     const auto found = [&](BYTE* lop) {
-        ReportPath(sm::kLowOrderPath, m_resultQueue.AddLop(lop, uds::kLowOrderPathSize));
+        ReportPath(sm::kLowOrderPath, m_resultQueue.AddLop(lop, uds::kLowOrderPathSize).get());
     };
     BYTE hop[uds::kHighOrderPathSize];
     if (ReadHop(position, hop) == 1 && hop[uds::hop::kStructured] == 1) {

@@ -174,6 +174,8 @@ BYTE CUpdateDataStruct::SendTestCase(const BYTE* record, bool claiming) {
 BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
     namespace tc = update_data_struct_test_case;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "SetTestCaseConfig", tc::kTestCaseId, bytes,
+                                    tc::kTestCaseSize);
     if (IsConnected()) {
         // The target's new test case comes back through the update callback.
         return SendTestCase(bytes, true);
@@ -218,6 +220,8 @@ BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
 BYTE CUpdateDataStruct::ClearTestCaseConfig(TEST_CASE_CONFIG& record) {
     namespace tc = update_data_struct_test_case;
     auto* bytes = reinterpret_cast<BYTE*>(&record);
+    const uds::JournalScope journal(m_writeJournal, "ClearTestCaseConfig", tc::kTestCaseId, bytes,
+                                    tc::kTestCaseSize);
     if (IsConnected()) {
         return SendTestCase(bytes, false);
     }

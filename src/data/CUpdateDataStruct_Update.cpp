@@ -324,9 +324,11 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         const UDSCallback callback =
             id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
         if (callback != nullptr) {
-            void* entry = id == 167 ? m_resultQueue.AddHop(record, length)
-                                    : m_resultQueue.AddLop(record, length);
-            callback(m_smartModeUserData.load(), id, entry);
+            // Held across the call: a consumer that keeps the entry takes its own share.
+            const std::shared_ptr<uds::PathEntry> entry =
+                id == 167 ? m_resultQueue.AddHop(record, length)
+                          : m_resultQueue.AddLop(record, length);
+            callback(m_smartModeUserData.load(), id, entry.get());
         }
         return;
     }

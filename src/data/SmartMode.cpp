@@ -25,22 +25,29 @@ void PutWord32(BYTE* record, DWORD at, DWORD value) {
     std::memcpy(record + at, &value, 4);
 }
 
-PathEntry* SmartModeResultQueue::AddHop(const BYTE* record, DWORD length) {
-    auto entry = std::make_unique<PathEntry>();
+std::shared_ptr<const PathEntry> HoldPathEntry(const void* delivered) {
+    if (delivered == nullptr) {
+        return {};
+    }
+    return static_cast<const PathEntry*>(delivered)->shared_from_this();
+}
+
+std::shared_ptr<PathEntry> SmartModeResultQueue::AddHop(const BYTE* record, DWORD length) {
+    auto entry = std::make_shared<PathEntry>();
     entry->record.assign(kHighOrderPathSize, 0);
     std::memcpy(entry->record.data(), record, std::min(length, kHighOrderPathSize));
     std::lock_guard<std::mutex> guard(m_lock);
-    m_hops.push_back(std::move(entry));
-    return m_hops.back().get();
+    m_hops.push_back(entry);
+    return entry;
 }
 
-PathEntry* SmartModeResultQueue::AddLop(const BYTE* record, DWORD length) {
-    auto entry = std::make_unique<PathEntry>();
+std::shared_ptr<PathEntry> SmartModeResultQueue::AddLop(const BYTE* record, DWORD length) {
+    auto entry = std::make_shared<PathEntry>();
     entry->record.assign(kLowOrderPathSize, 0);
     std::memcpy(entry->record.data(), record, std::min(length, kLowOrderPathSize));
     std::lock_guard<std::mutex> guard(m_lock);
-    m_lops.push_back(std::move(entry));
-    return m_lops.back().get();
+    m_lops.push_back(entry);
+    return entry;
 }
 
 bool SmartModeResultQueue::RemoveHop(const BYTE* record) {

@@ -45,16 +45,21 @@ void PutWord16(BYTE* record, DWORD at, WORD value);
 DWORD Word32(const BYTE* record, DWORD at);
 void PutWord32(BYTE* record, DWORD at, DWORD value);
 
-// A found path as queued: a copy of its record.
-struct PathEntry {
+// A found path as queued: a copy of its record. The queue and every consumer that still has to
+// deliver it share it, so removing it from the queue never frees an entry a consumer holds.
+struct PathEntry : std::enable_shared_from_this<PathEntry> {
     std::vector<BYTE> record;
 };
 
+// A share of an entry the data layer hands to a callback (null for null). Taken inside the
+// callback, while the data layer keeps the entry; the consumer releases it when it is done.
+std::shared_ptr<const PathEntry> HoldPathEntry(const void* delivered);
+
 class SmartModeResultQueue {
 public:
-    // Appends a copy and answers the entry (stable until it is removed).
-    PathEntry* AddHop(const BYTE* record, DWORD length);
-    PathEntry* AddLop(const BYTE* record, DWORD length);
+    // Appends a copy and answers the entry, shared with the queue.
+    std::shared_ptr<PathEntry> AddHop(const BYTE* record, DWORD length);
+    std::shared_ptr<PathEntry> AddLop(const BYTE* record, DWORD length);
     // The first entry with the same HOP position (HOP) or the same three numbers (LOP).
     bool RemoveHop(const BYTE* record);
     bool RemoveLop(const BYTE* record);
@@ -64,8 +69,8 @@ public:
 
 private:
     mutable std::mutex m_lock;
-    std::vector<std::unique_ptr<PathEntry>> m_hops;
-    std::vector<std::unique_ptr<PathEntry>> m_lops;
+    std::vector<std::shared_ptr<PathEntry>> m_hops;
+    std::vector<std::shared_ptr<PathEntry>> m_lops;
 };
 
 } // namespace uds

@@ -40,7 +40,8 @@ struct UDSChannel {
     BYTE pollingClients = 0;
     BYTE callbackClients = 0;
     BYTE targetPushed = 1;
-    WORD pollAccumulator = 0;
+    // ms polled since the channel was last due: wide enough for every period a caller can set.
+    DWORD pollAccumulator = 0;
     BYTE clientCount = 0;
     DWORD requestCounter = 0;
     DWORD updateCounter = 0;

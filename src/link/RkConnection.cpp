@@ -124,6 +124,8 @@ RkConnection::RkConnection() : m_manager(COpcodeManager::Instance()) {
     Create(kSessionNode | kSessionCommands | kUnitCommands);
     m_sessionLayer->m_retries = CBaseNetStack::kNotSet;
     m_sessionLayer->m_timeoutMs = CBaseNetStack::kNotSet;
+    m_notifier.Start([this](platform::Thread& thread) { NotifyLoop(thread); },
+                     "connection notifier");
     m_watchdog.Start([this](platform::Thread& thread) { WatchdogLoop(thread); },
                      "connection watchdog");
 }
@@ -139,11 +141,9 @@ RkUDSConnection::~RkUDSConnection() {
     Shutdown();
 }
 
-void RkConnection::Shutdown() {
-    m_watchdog.RequestStop();
-    // A reopen under way may be waiting for a target that does not answer: end its waits until
-    // the watchdog has left.
-    while (!m_watchdog.Join(100)) {
+void RkConnection::JoinCancelling(platform::Thread& thread) {
+    thread.RequestStop();
+    while (!thread.Join(100)) {
         for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
                                      static_cast<CBaseNetStack*>(m_commands.get()),
                                      static_cast<CBaseNetStack*>(m_unit.get())}) {
@@ -152,6 +152,13 @@ void RkConnection::Shutdown() {
             }
         }
     }
+}
+
+void RkConnection::Shutdown() {
+    // A reopen under way may be waiting for a target that does not answer, and a status
+    // callback for the answer to a request: end their waits until both threads have left.
+    JoinCancelling(m_watchdog);
+    JoinCancelling(m_notifier);
     // Giving back the transport joins its receive thread.
     Close(kLinkMask, true);
     Close(kSessionMask, true);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -138,7 +139,10 @@ public:
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }
 
-    // Watchdog.
+    // Watchdog. The status callback is called on the connection's notifier thread, one change
+    // after the other in the order they happened, so that what it does (the data layer re-reads
+    // the target) never holds up the link checks. Once ClearStatusCallback has returned no call
+    // of the callback runs (unless it is called from within one).
     using StatusCallback = void (*)(void* context, BYTE linkUp);
     void SetStatusCallback(StatusCallback callback, void* context);
     void ClearStatusCallback();
@@ -154,6 +158,9 @@ public:
     int CheckTransport();
     int CheckUnit();
     int CheckLink(DWORD kind);
+    // The session's keep-alive with one try and a one-second time-out: true when the target
+    // answered for the session the host holds.
+    bool SessionAnswers();
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system
@@ -209,7 +216,13 @@ private:
     std::unique_ptr<RkSocket> MakeTransport();
     void WatchdogLoop(platform::Thread& thread);
     void ReopenUntil(DWORD mask, platform::Thread& thread);
+    // Waits the session's share of the reopening delay, opens a new session and records it;
+    // false when the watchdog was asked to stop meanwhile.
+    bool ReopenSession(BYTE sessionId, platform::Thread& thread);
     bool Stopping() const;
+    void NotifyLoop(platform::Thread& thread);
+    // Ends the layers' waits until `thread` has left.
+    void JoinCancelling(platform::Thread& thread);
 
     // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
     // at a time.
@@ -252,6 +265,12 @@ private:
     };
     std::vector<Outage> m_outages;
     EchoCheck m_echoCheck;
+    // Link-up changes waiting for the notifier, oldest first.
+    std::mutex m_statusQueueLock;
+    std::deque<BYTE> m_statusQueue;
+    platform::Event m_statusWake;
+    std::mutex m_deliveryLock; // held while the status callback runs
+    platform::Thread m_notifier;
     platform::Thread m_watchdog;
 };
 

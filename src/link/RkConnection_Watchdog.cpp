@@ -53,6 +53,43 @@ void RkConnection::SetStatusCallback(StatusCallback callback, void* context) {
 
 void RkConnection::ClearStatusCallback() {
     SetStatusCallback(nullptr, nullptr);
+    if (!m_notifier.IsCurrent()) {
+        // A call that took the callback before it was cleared ends first.
+        std::lock_guard<std::mutex> delivery(m_deliveryLock);
+    }
+}
+
+void RkConnection::NotifyLoop(platform::Thread& thread) {
+    for (;;) {
+        if (platform::WaitForAny({&m_statusWake, &thread.StopEvent()}, platform::kInfinite) != 0) {
+            return;
+        }
+        for (;;) {
+            BYTE up = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_statusQueueLock);
+                if (m_statusQueue.empty()) {
+                    break;
+                }
+                up = m_statusQueue.front();
+                m_statusQueue.pop_front();
+            }
+            std::lock_guard<std::mutex> delivery(m_deliveryLock);
+            StatusCallback callback = nullptr;
+            void* context = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(m_watchLock);
+                callback = m_statusCallback;
+                context = m_statusContext;
+            }
+            if (callback != nullptr) {
+                callback(context, up);
+            }
+            if (thread.StopRequested()) {
+                return;
+            }
+        }
+    }
 }
 
 void RkConnection::SetEchoCheck(EchoCheck check) {
@@ -126,16 +163,11 @@ void RkConnection::SetLinkState(BYTE state) {
     }
     const BYTE after = m_linkUp.load();
     if (after != before) {
-        StatusCallback callback = nullptr;
-        void* context = nullptr;
         {
-            std::lock_guard<std::mutex> lock(m_watchLock);
-            callback = m_statusCallback;
-            context = m_statusContext;
+            std::lock_guard<std::mutex> lock(m_statusQueueLock);
+            m_statusQueue.push_back(after);
         }
-        if (callback != nullptr) {
-            callback(context, after);
-        }
+        m_statusWake.Set();
     }
 }
 
@@ -309,9 +341,38 @@ bool RkConnection::Stopping() const {
     return m_watchdog.StopRequested();
 }
 
+bool RkConnection::SessionAnswers() {
+    if (!m_commands) {
+        return false;
+    }
+    const DWORD retries = m_commands->m_retries.load();
+    const DWORD timeout = m_commands->m_timeoutMs.load();
+    m_commands->m_retries = 1;
+    m_commands->m_timeoutMs = 1000;
+    const bool alive = m_commands->KeepAlive();
+    m_commands->m_retries = retries;
+    m_commands->m_timeoutMs = timeout;
+    return alive;
+}
+
+bool RkConnection::ReopenSession(BYTE sessionId, platform::Thread& thread) {
+    if (thread.StopEvent().Wait(sessionId * rk_connection_watchdog::kReopenDelayPerSessionMs) ==
+        platform::WaitResult::Signaled) {
+        return false;
+    }
+    ReopenUntil(kSessionMask, thread);
+    RecordOutage(2);
+    return true;
+}
+
 void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
     for (;;) {
-        while (CheckTransport() != 0) {
+        // The unit link is opened again once the link check passes: a unit that is still away
+        // would hold the opening for the whole of its long time-out and retries, so that a unit
+        // back meanwhile would wait for the next retry. While the unit layer is closed (after a
+        // failed opening) only the transport can be checked.
+        const bool unitGate = (mask & kLinkMask) == kLinkMask && m_unit && m_unit->IsOpen();
+        while (CheckTransport() != 0 || (unitGate && CheckUnit() != 0)) {
             if (thread.StopEvent().Wait(rk_connection_watchdog::kCheckPauseMs) ==
                 platform::WaitResult::Signaled) {
                 return;
@@ -352,8 +413,17 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
         case 0: {
             const int transport = CheckTransport();
             const int unit = CheckUnit();
-            if (transport == 0 && unit == 0) {
+            if (transport == 0 && unit == 0 && SessionAnswers()) {
                 SetLinkState(0);
+            } else if (transport == 0 && unit == 0) {
+                // The target is there but has lost the session (it was restarted): the link is
+                // down until a new session answers.
+                TraceMsg("Connection watchdog: the session does not answer");
+                SetLinkState(2);
+                RecordOutage(0);
+                if (!ReopenSession(sessionId, thread)) {
+                    return;
+                }
             } else {
                 TraceMsg("Connection watchdog: link down (transport %d, unit %d)", transport, unit);
                 SetLinkState(1);
@@ -380,27 +450,11 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             break;
         }
         case 2: {
-            bool alive = false;
-            if (m_commands) {
-                const DWORD retries = m_commands->m_retries.load();
-                const DWORD timeout = m_commands->m_timeoutMs.load();
-                m_commands->m_retries = 1;
-                m_commands->m_timeoutMs = 1000;
-                alive = m_commands->KeepAlive();
-                m_commands->m_retries = retries;
-                m_commands->m_timeoutMs = timeout;
-            }
-            if (alive) {
+            if (SessionAnswers()) {
                 SetLinkState(0);
                 RecordOutage(1);
-            } else if (m_session.load() != nullptr) {
-                if (thread.StopEvent().Wait(sessionId *
-                                            rk_connection_watchdog::kReopenDelayPerSessionMs) ==
-                    platform::WaitResult::Signaled) {
-                    return;
-                }
-                ReopenUntil(kSessionMask, thread);
-                RecordOutage(2);
+            } else if (m_session.load() != nullptr && !ReopenSession(sessionId, thread)) {
+                return;
             }
             break;
         }

@@ -31,7 +31,7 @@ bool PauseMacroAPI(MacroHandle handle, std::uint8_t flag);
 bool ContinueMacroAPI(MacroHandle handle, std::uint8_t flag);
 bool SetMacroFileAPI(MacroHandle handle, const std::string& name, const std::string& folder);
 bool SetMacroVariableAPI(MacroHandle handle, const std::string& name, const std::string& value);
-// A status value by variable id; -1 until the status getter is in place.
+// A status value by variable id (ReadStatusValue's answer); 0 for a null handle.
 std::int32_t GetMacroStatusValueAPI(MacroHandle handle, std::int32_t id,
                                     IScriptDataLayer* dataLayer);
 bool IsMacroPlayingAPI(MacroHandle handle);
@@ -41,6 +41,9 @@ bool SetMacroLineDelayAPI(MacroHandle handle, std::int32_t ms);
 std::int32_t GetMacroLineDelayAPI(MacroHandle handle);
 std::int32_t GetMacroPlayResultAPI(MacroHandle handle);
 
-// The status value of a variable id read through the data layer; -1 for a negative id, without a
-// data layer, and until the status getter is in place.
+// The status value of a variable id read through the data layer (the low 32 bits of the value the
+// installed reader gives); -1 for a negative id, without a data layer or without a reader.
 std::int32_t ReadStatusValue(std::int32_t id, IScriptDataLayer* dataLayer);
+// The dictionary's status getter, installed with the dictionary builder.
+using StatusValueReader = std::int32_t (*)(std::int32_t id, IScriptDataLayer* dataLayer);
+void SetStatusValueReader(StatusValueReader reader);

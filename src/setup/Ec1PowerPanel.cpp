@@ -18,26 +18,6 @@ using ui::ControlTemplate;
 using ui::Ctl;
 namespace style = ui::style;
 
-// Analyzer record bytes.
-constexpr int kLevel = 4;
-constexpr int kAmplitude = 20;
-constexpr int kMode = 28;
-constexpr int kLosNow = 29;
-constexpr int kLevelNow = 30;
-constexpr int kAmplitudeNow = 31;
-constexpr int kLosSeen = 32;
-constexpr int kLevelSeen = 33;
-constexpr int kAmplitudeSeen = 34;
-constexpr int kLevelOverRange = 35;
-constexpr int kAmplitudeOverRange = 36;
-// The digitizer's transmit test pattern (32-bit).
-constexpr int kPattern = 16;
-// Resource-ownership entry of the signal measurement.
-constexpr std::size_t kOwnerEntry = 8;
-// Levels outside this range are no reading.
-constexpr double kLowestLevel = -999999999.9;
-constexpr double kHighestLevel = 9999999999.9;
-
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "STS-1 Power", 0, false, {6, 4, 200, 12}},
     {2127, Ctl::Frame, "", 0, false, {4, 18, 300, 130}},
@@ -99,303 +79,73 @@ constexpr ui::HelpRow kHelp[] = {
     {4135, 0x4900D, 0x6901D},
 };
 
-constexpr std::int32_t kTwo[] = {0, 1, -1};
+constexpr DWORD kChannels[] = {59, 208};
+constexpr DWORD kSts1Items[] = {59};
+constexpr DWORD kStm0eItems[] = {208};
 
-DWORD ClientId() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? app->m_dwClientId : 0;
-}
-DWORD ClientPeriod() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : 1000;
-}
-
-double DoubleAt(const BYTE* bytes) {
-    double value = 0;
-    std::memcpy(&value, bytes, sizeof(value));
-    return value;
-}
-
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
+panels::PowerScreenProfile Profile(int variant) {
+    panels::PowerScreenProfile profile;
+    const bool stm0e = variant == 1;
+    profile.pageId = stm0e ? C::kPanelStm0e : C::kPanelSts1;
+    profile.ownershipSlot = 8;
+    profile.ownerEachRefresh = true;
+    profile.channels = kChannels;
+    profile.resultItems = kChannels;
+    profile.switchedItem = stm0e ? kStm0eItems[0] : kSts1Items[0];
+    profile.getResults = stm0e ? uds::Accessor::GetSTM0SignalAnalyserConfig
+                               : uds::Accessor::GetSTS1SignalAnalyserConfig;
+    profile.setResults = stm0e ? uds::Accessor::SetSTM0SignalAnalyserConfig
+                               : uds::Accessor::SetSTS1SignalAnalyserConfig;
+    profile.reset = stm0e ? uds::Command::ResetSonetSignalAnalyserResults2
+                          : uds::Command::ResetSonetSignalAnalyserResults;
+    profile.windowHelpId = 282;
+    profile.help = kHelp;
+    profile.helpDefault = kHelp[0].helpId;
+    profile.helpDefaultAlt = kHelp[0].altHelpId;
+    profile.ids = {C::IDC_TITLE,
+                   C::IDC_LOS_LABEL,
+                   C::IDC_LOS_HISTORY,
+                   C::IDC_LOS_CURRENT,
+                   C::IDC_LEVEL_HISTORY,
+                   C::IDC_LEVEL_CURRENT,
+                   C::IDC_LEVEL_VALUE,
+                   -1,
+                   C::IDC_AMPLITUDE_HISTORY,
+                   C::IDC_AMPLITUDE_CURRENT,
+                   C::IDC_AMPLITUDE_VALUE,
+                   C::IDC_LEVEL_VERDICT,
+                   C::IDC_AMPLITUDE_VERDICT,
+                   C::IDC_PATTERN,
+                   C::IDC_MODE,
+                   C::IDC_RESET,
+                   C::IDC_PANEL};
+    profile.patterns = &g_strPowerScreenPatterns;
+    profile.modes = stm0e ? &g_strEc1PowerModes : &g_strSts1PowerModes;
+    return profile;
 }
 
 } // namespace ec1_power_panel
 
 CzvtEC1PowerScreen::CzvtEC1PowerScreen(CWnd* telecomPage, CUpdateDataStruct* data, int variant)
-    : CzvtHalfPageBase(ec1_power_panel::kTemplate, telecomPage, data), m_variant(variant) {
-    MapCommand(IDC_MODE, CBN_SELCHANGE, [this] { OnModeSelected(); });
-    MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPatternSelected(); });
-    MapClick(IDC_RESET, [this] { OnReset(); });
-    MapClick(IDC_PANEL, [this] { OnPanelSelection(); });
+    : CzvtPowerScreenBase(ec1_power_panel::kTemplate, telecomPage, data,
+                          ec1_power_panel::Profile(variant)),
+      m_variant(variant) {
     Create(telecomPage);
 }
 
 CzvtEC1PowerScreen::~CzvtEC1PowerScreen() {
-    if (m_subscribed && m_pUDS != nullptr) {
-        for (DWORD item : {59u, 208u}) {
-            m_pUDS->UnsubscribePage(ec1_power_panel::ClientId(), item, this);
-        }
-    }
     DestroyWindow();
 }
 
 BOOL CzvtEC1PowerScreen::OnInitDialog() {
-    using namespace ec1_power_panel;
-    CDialog::OnInitDialog();
-    m_receiveMode = 0;
-    m_losLabelState = 1;
-    if (g_nLanguage != m_nLastLanguage) {
-        ApplyCaptions();
-    }
-    if (m_pUDS != nullptr) {
-        uds::Args get;
-        get.record = m_testCase.data();
-        m_pUDS->RunAccessor(uds::Accessor::GetTestCaseConfig, get);
-    }
-    ReadOwner();
-    if (OwnerKnown()) {
-        ApplyLightEnables(RunByte(m_testCase) != 0);
-    }
-    SetWindowContextHelpId(282);
-    ui::HelpLookup lookup;
-    lookup.altWording = m_variant == 1;
-    SetHelpTable(kHelp, kHelp[0].helpId, kHelp[0].altHelpId, lookup);
-    m_analyzer.fill(0);
-    m_lastModeShown = 255;
-    Control<CCustomComboBox>(IDC_PATTERN).FillFromTextIds(kTwo, g_strPowerScreenPatterns);
-    Control<CCustomComboBox>(IDC_MODE).FillFromTextIds(kTwo, m_variant == 1 ? g_strEc1PowerModes
-                                                                            : g_strSts1PowerModes);
-    if (m_pUDS != nullptr) {
-        for (DWORD item : {59u, 208u}) {
-            m_pUDS->Subscribe(ClientId(), item, this, CTravik200App::GetDataItemCallback(),
-                              ClientPeriod(), 0, 0, 0);
-        }
-        m_subscribed = true;
-    }
-    return TRUE;
+    // The STM-0e rows of the help table are its second column.
+    SetAltWording(m_variant == 1);
+    return CzvtPowerScreenBase::OnInitDialog();
 }
 
 void CzvtEC1PowerScreen::ApplyCaptions() {
-    m_nLastLanguage = static_cast<BYTE>(g_nLanguage);
     Control<CTvkBttn>(IDC_PANEL).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
     Control<CTvkStatic>(IDC_TITLE).SetCaption(
         g_strPanelTitles.Text(m_variant == 1 ? kPanelStm0e : kPanelSts1));
     UpdateData(FALSE);
-}
-
-void CzvtEC1PowerScreen::ReadOwner() {
-    m_owner = -1;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    uds::ResourceOwnership table{};
-    table.fill(-1);
-    m_pUDS->GetResourceOwnership(table);
-    m_owner = table[ec1_power_panel::kOwnerEntry];
-}
-
-BYTE CzvtEC1PowerScreen::RunByte(const std::array<BYTE, kTestCaseSize>& testCase) const {
-    return testCase[m_owner == 1 ? 33 : 16];
-}
-
-void CzvtEC1PowerScreen::ApplyLightEnables(bool run) {
-    Control<CTvkBttn>(IDC_LEVEL_CURRENT).Enable(run);
-    Control<CTvkBttn>(IDC_AMPLITUDE_CURRENT).Enable(run);
-    Control<CTvkBttn>(IDC_LOS_CURRENT).Enable(run && m_receiveMode == 0);
-}
-
-void CzvtEC1PowerScreen::ApplyLosEnables(bool run) {
-    const bool history = m_receiveMode == 0;
-    Control<CTvkBttn>(IDC_LOS_HISTORY).Enable(history);
-    Control<CTvkBttn>(IDC_LOS_CURRENT).Enable(history && run);
-    if ((history ? 1 : 0) != m_losLabelState) {
-        m_losLabelState = history ? 1 : 0;
-        Control<CTvkStatic>(IDC_LOS_LABEL).Enable(history);
-    }
-}
-
-void CzvtEC1PowerScreen::OnShowWindow(BOOL show) {
-    if (m_pUDS != nullptr && m_subscribed) {
-        const BYTE on = show ? 1 : 0;
-        m_pUDS->EnableSubscriptionCallback(ec1_power_panel::ClientId(), AnalyzerItem(), on, this);
-        m_pUDS->EnableSubscriptionPolling(ec1_power_panel::ClientId(), AnalyzerItem(), on, this);
-    }
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        return;
-    }
-    SetFocus();
-    RefreshMeasurement();
-    if (g_nLanguage != m_nLastLanguage) {
-        ApplyCaptions();
-    }
-    RefreshPattern();
-    UpdateTestCase();
-    UpdateData(FALSE);
-}
-
-void CzvtEC1PowerScreen::OnTargetEvent(DWORD itemId, void*) {
-    switch (itemId) {
-    case 38:
-        UpdateTestCase();
-        break;
-    case 59:
-    case 208:
-        RefreshMeasurement();
-        break;
-    case 60:
-        if (m_bShown) {
-            RefreshPattern();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void CzvtEC1PowerScreen::UpdateTestCase() {
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    std::array<BYTE, kTestCaseSize> fresh{};
-    uds::Args get;
-    get.record = fresh.data();
-    m_pUDS->RunAccessor(uds::Accessor::GetTestCaseConfig, get);
-    ReadOwner();
-    if (!m_bShown || !OwnerKnown()) {
-        return;
-    }
-    const bool changed = RunByte(fresh) != RunByte(m_testCase);
-    m_testCase = fresh;
-    if (changed) {
-        ApplyLightEnables(RunByte(m_testCase) != 0);
-    }
-}
-
-void CzvtEC1PowerScreen::RefreshMeasurement() {
-    using namespace ec1_power_panel;
-    ReadOwner();
-    if (!m_bShown || !OwnerKnown() || m_pUDS == nullptr) {
-        return;
-    }
-    uds::Args get;
-    get.record = m_analyzer.data();
-    m_pUDS->RunAccessor(m_variant == 1 ? uds::Accessor::GetSTM0SignalAnalyserConfig
-                                       : uds::Accessor::GetSTS1SignalAnalyserConfig,
-                        get);
-    const BYTE* r = m_analyzer.data();
-    if (r[kMode] != m_lastModeShown) {
-        m_lastModeShown = r[kMode];
-        CCustomComboBox& mode = Control<CCustomComboBox>(IDC_MODE);
-        mode.SelectByItemData(r[kMode]);
-        m_receiveMode = mode.GetSelectedItemData();
-    }
-    Control<CTvkBttn>(IDC_LEVEL_HISTORY).SetValue(r[kLevelSeen]);
-    Control<CTvkBttn>(IDC_LEVEL_CURRENT).SetValue(r[kLevelNow]);
-    Control<CTvkBttn>(IDC_AMPLITUDE_HISTORY).SetValue(r[kAmplitudeSeen]);
-    Control<CTvkBttn>(IDC_AMPLITUDE_CURRENT).SetValue(r[kAmplitudeNow]);
-    const bool run = RunByte(m_testCase) != 0;
-    ApplyLosEnables(run);
-    if (r[kMode] == 0) {
-        Control<CTvkBttn>(IDC_LOS_HISTORY).SetValue(r[kLosSeen]);
-        Control<CTvkBttn>(IDC_LOS_CURRENT).SetValue(r[kLosNow]);
-    }
-    const double level = DoubleAt(r + kLevel);
-    const double amplitude = DoubleAt(r + kAmplitude);
-    const bool levelOutside = level < kLowestLevel || level > kHighestLevel;
-    const bool los = r[kLosNow] != 0;
-    if (los) {
-        SetDlgItemText(IDC_LEVEL_VALUE, "n/a");
-        SetDlgItemText(IDC_AMPLITUDE_VALUE, "n/a");
-    } else {
-        SetDlgItemText(IDC_LEVEL_VALUE, r[kLevelOverRange] != 0 ? "o/r"
-                                        : levelOutside          ? "n/a"
-                                                                : Format("%.1f", level));
-        SetDlgItemText(IDC_AMPLITUDE_VALUE,
-                       r[kAmplitudeOverRange] != 0 ? "o/r" : Format("%.3f", amplitude));
-    }
-    if (!los && run) {
-        SetDlgItemText(IDC_LEVEL_VERDICT, levelOutside        ? "n/a"
-                                          : r[kLevelNow] != 0 ? "FAIL"
-                                                              : "PASS");
-        SetDlgItemText(IDC_AMPLITUDE_VERDICT, r[kAmplitudeNow] != 0 ? "FAIL" : "PASS");
-    } else {
-        SetDlgItemText(IDC_LEVEL_VERDICT, "n/a");
-        SetDlgItemText(IDC_AMPLITUDE_VERDICT, "n/a");
-    }
-    UpdateData(FALSE);
-}
-
-void CzvtEC1PowerScreen::RefreshPattern() {
-    using namespace ec1_power_panel;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    uds::Args get;
-    get.record = m_digitizer.data();
-    m_pUDS->RunAccessor(uds::Accessor::GetDigitizerConfig, get);
-    DWORD pattern = 0;
-    std::memcpy(&pattern, m_digitizer.data() + kPattern, 4);
-    CCustomComboBox& box = Control<CCustomComboBox>(IDC_PATTERN);
-    if (box.SelectByItemData(static_cast<std::int32_t>(pattern)) == 0) {
-        const DWORD shown = static_cast<DWORD>(box.GetSelectedItemData());
-        std::memcpy(m_digitizer.data() + kPattern, &shown, 4);
-        SendDigitizer();
-    }
-}
-
-void CzvtEC1PowerScreen::SendAnalyzer() {
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    uds::Args set;
-    set.source = m_analyzer.data();
-    m_pUDS->RunAccessor(m_variant == 1 ? uds::Accessor::SetSTM0SignalAnalyserConfig
-                                       : uds::Accessor::SetSTS1SignalAnalyserConfig,
-                        set);
-}
-
-void CzvtEC1PowerScreen::SendDigitizer() {
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    uds::Args set;
-    set.source = m_digitizer.data();
-    m_pUDS->RunAccessor(uds::Accessor::SetDigitizerConfig, set);
-}
-
-void CzvtEC1PowerScreen::OnModeSelected() {
-    m_receiveMode = Control<CCustomComboBox>(IDC_MODE).GetSelectedItemData();
-    m_analyzer[ec1_power_panel::kMode] = static_cast<BYTE>(m_receiveMode);
-    SendAnalyzer();
-    if (OwnerKnown()) {
-        ApplyLosEnables(RunByte(m_testCase) != 0);
-    }
-}
-
-void CzvtEC1PowerScreen::OnPatternSelected() {
-    const DWORD code =
-        static_cast<DWORD>(Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData());
-    std::memcpy(m_digitizer.data() + ec1_power_panel::kPattern, &code, 4);
-    SendDigitizer();
-}
-
-void CzvtEC1PowerScreen::OnReset() {
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    if (m_variant == 1) {
-        m_pUDS->ResetSonetSignalAnalyserResults2();
-    } else {
-        m_pUDS->ResetSonetSignalAnalyserResults();
-    }
-}
-
-void CzvtEC1PowerScreen::OnPanelSelection() {
-    if (auto* host = dynamic_cast<HalfPageHost*>(m_pHost); host != nullptr) {
-        host->OpenPageConfig(m_variant == 1 ? kPanelStm0e : kPanelSts1, m_nHalf);
-    }
 }

@@ -1,6 +1,7 @@
 // The mailbox on its own: slots, queues, copies, bounds and the timers it asks for.
 
 #include "src/app/DataItemMailbox.h"
+#include "src/data/SmartMode.h"
 
 #include "tests/support/TraceCapture.h"
 
@@ -139,6 +140,30 @@ TEST_F(DataItemMailboxTest, SmartModeResultsQueueInArrivalOrder) {
     }
     EXPECT_EQ(mailbox.PopEvent().valid, 0);
     EXPECT_FALSE(mailbox.IsPending(165));
+}
+
+TEST_F(DataItemMailboxTest, AQueuedResultEntryLivesUntilItsEventIsTaken) {
+    uds::SmartModeResultQueue queue;
+    std::vector<BYTE> hop(uds::kHighOrderPathSize);
+    InitHighOrderPathInfo(hop.data());
+    hop[uds::hop::kTrace] = 'H';
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[20] = 'L';
+    {
+        const auto hopEntry = queue.AddHop(hop.data(), static_cast<DWORD>(hop.size()));
+        mailbox.StoreDataItem(167, hopEntry.get(), uds::HoldPathEntry(hopEntry.get()));
+        const auto lopEntry = queue.AddLop(lop.data(), static_cast<DWORD>(lop.size()));
+        mailbox.StoreSmartModeEvent(168, lopEntry.get(), uds::HoldPathEntry(lopEntry.get()));
+    }
+    // Removed from the queue (a page asking by its key) while both events wait.
+    ASSERT_TRUE(queue.RemoveHop(hop.data()));
+    ASSERT_TRUE(queue.RemoveLop(lop.data()));
+    for (const auto& expected : {hop, lop}) {
+        PendingEvent entry = mailbox.PopEvent();
+        ASSERT_EQ(entry.valid, 1);
+        EXPECT_EQ(static_cast<const uds::PathEntry*>(entry.data)->record, expected);
+    }
 }
 
 TEST_F(DataItemMailboxTest, QueuesAreBoundedAndDropTheOldest) {

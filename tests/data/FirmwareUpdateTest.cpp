@@ -3,6 +3,8 @@
 
 #include "platform/base/RegistryStore.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFirmwareService.h"
+#include "src/data/UdsInventoryService.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/TempHome.h"
 

@@ -2,6 +2,7 @@
 
 #include "src/data/Inventory.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsInventoryService.h"
 
 #include <gtest/gtest.h>
 

@@ -363,6 +363,66 @@ TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     EXPECT_EQ(HasAlarmSet(lop.data() + 82, 6), 1);
 }
 
+// A consumer that delivers later, as the main window's mailbox does: it keeps what the callback
+// hands it and its share of the entry until it takes the delivery.
+class PendingDeliveries {
+public:
+    static int Callback(void* self, DWORD id, void* data) {
+        auto* pending = static_cast<PendingDeliveries*>(self);
+        std::lock_guard<std::mutex> guard(pending->m_lock);
+        pending->m_entries.push_back({id, data, uds::HoldPathEntry(data)});
+        return 1;
+    }
+    struct Delivery {
+        DWORD id;
+        void* data;
+        std::shared_ptr<const void> keep;
+    };
+    std::vector<Delivery> Take() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return std::move(m_entries);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<Delivery> m_entries;
+};
+
+TEST_F(SmartModeTest, AnEntryRemovedWhileItsDeliveryIsPendingStaysReadable) {
+    PendingDeliveries pending;
+    uds.SetUpdateCallback(&PendingDeliveries::Callback, &pending);
+    uds.SetSmartModeCallback(&PendingDeliveries::Callback, &pending);
+    auto hop = Hop(5, 1, 4, 0);
+    hop[uds::hop::kTrace] = 'H';
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    uds::PutWord16(lop.data(), uds::lop::kNumber, 1);
+    lop[20] = 'L';
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 167, hop.data(),
+                                      static_cast<DWORD>(hop.size()));
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 168, lop.data(),
+                                      static_cast<DWORD>(lop.size()));
+    ASSERT_EQ(uds.ResultQueue().HopCount(), 1u);
+    ASSERT_EQ(uds.ResultQueue().LopCount(), 1u);
+    // The page removes both by their keys before the deliveries reach it.
+    EXPECT_TRUE(uds.RemoveHOPEntry(reinterpret_cast<const HIGH_ORDER_PATH_INFO&>(*hop.data())));
+    EXPECT_TRUE(uds.RemoveLOPEntry(reinterpret_cast<const LOW_ORDER_PATH_INFO&>(*lop.data())));
+    EXPECT_EQ(uds.ResultQueue().HopCount(), 0u);
+    EXPECT_EQ(uds.ResultQueue().LopCount(), 0u);
+    uds.SetUpdateCallback(nullptr, nullptr);
+    auto deliveries = pending.Take();
+    ASSERT_EQ(deliveries.size(), 2u);
+    for (const auto& delivery : deliveries) {
+        ASSERT_NE(delivery.keep, nullptr) << delivery.id;
+        const auto* entry = static_cast<const uds::PathEntry*>(delivery.data);
+        const std::vector<BYTE>& expected = delivery.id == 167 ? hop : lop;
+        EXPECT_EQ(entry->record, expected) << delivery.id;
+    }
+    // Released by the consumer, the entries go; a null delivery holds nothing.
+    deliveries.clear();
+    EXPECT_EQ(uds::HoldPathEntry(nullptr), nullptr);
+}
+
 } // namespace smart_mode_test
 
 namespace smart_mode_test {

@@ -18,6 +18,7 @@
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
+#include "tests/support/SimulatorProgram.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 namespace target_sim_process_test {
 
 using sui::test::Eventually;
+using sui::test::FreePort;
 
 // The host's view of the standard objects: a port's settings and its counters.
 class StandardSettings : public RkObjectH {
@@ -79,39 +81,6 @@ std::unique_ptr<RkObjectH> CreateCounters() {
     return std::make_unique<StandardCounters>();
 }
 
-// A UDP port nobody uses at the moment.
-WORD FreePort() {
-    platform::UdpSocket probe;
-    if (probe.Open(0, platform::kIpv4Loopback) != 0) {
-        return 0;
-    }
-    return probe.LocalPort();
-}
-
-// Answers whether a keep-alive to `port` is answered, as a sign that the program is up.
-bool Answers(WORD port) {
-    platform::UdpSocket host;
-    if (host.Open(0, platform::kIpv4Loopback) != 0) {
-        return false;
-    }
-    std::vector<BYTE> keepAlive(4 + 12, 0);
-    keepAlive[0] = 4;
-    keepAlive[1] = 1;
-    keepAlive[4] = 12;
-    if (host.SendTo(keepAlive.data(), keepAlive.size(), platform::kIpv4Loopback, port) != 0) {
-        return false;
-    }
-    if (host.WaitReadable(200) != platform::SocketWait::Readable) {
-        return false;
-    }
-    BYTE reply[64];
-    std::size_t n = 0;
-    std::uint32_t from = 0;
-    std::uint16_t fromPort = 0;
-    return host.ReceiveFrom(reply, sizeof reply, n, from, fromPort) == 0 && n >= 5 &&
-           reply[4] == 12;
-}
-
 class TargetSimProcessTest : public sui::test::TempHomeTest {
 protected:
     // Clock time of the host runs faster, so that a command the program never answers is
@@ -154,7 +123,7 @@ protected:
             }
             int exitCode = 0;
             if (Eventually([&] {
-                    return Answers(port) ||
+                    return sui::test::SimulatorAnswers(port) ||
                            program.Wait(0, exitCode) != platform::kErrorWaitTimeout;
                 }) &&
                 program.Wait(0, exitCode) == platform::kErrorWaitTimeout) {

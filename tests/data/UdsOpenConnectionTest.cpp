@@ -4,6 +4,7 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsInventoryService.h"
 #include "tests/data/UdsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -136,6 +136,56 @@ TEST_F(UdsPollingTest, AChannelIsRequestedOnceEveryPeriodOfPasses) {
     }
 }
 
+// Periods of two minutes and more: the polling thread runs on a clock the test steps a second at
+// a time, and a channel is requested on the first pass and then once per rounded period.
+TEST_F(UdsPollingTest, LongPeriodsAreReachedOnTheClock) {
+    struct Case {
+        DWORD period;
+        int everyPasses; // the rounded period in passes of one second
+    };
+    const Case cases[] = {{127000, 64}, {128000, 128}, {600000, 512}};
+    for (const Case& c : cases) {
+        auto clock = std::make_shared<platform::ManualClock>();
+        platform::ScopedClock scoped(clock);
+        requests.Clear();
+        // Written by the polling thread after each pass, read once it is joined.
+        std::atomic<int> passes{0};
+        std::vector<int> requested;
+        std::size_t seen = 0;
+        CUpdateDataStruct fresh;
+        fresh.SetLink(&link);
+        fresh.SetRequestTable(requests.Table());
+        fresh.AttachObjectManager(
+            [&] {
+                const int pass = passes.load() + 1;
+                const std::size_t now = requests.Count(uds::Request::GetDS1GeneratorConfigAPI);
+                if (now > seen) {
+                    requested.push_back(pass);
+                    seen = now;
+                }
+                passes.store(pass);
+            },
+            1000);
+        fresh.SetTargetPolled(1);
+        const DWORD client = fresh.GetClientID();
+        ASSERT_TRUE(fresh.Subscribe(client, 1, &page, &Notifications::Callback, c.period, 1, 1, 0));
+        ASSERT_TRUE(fresh.StartPolling());
+        const int last = 2 * c.everyPasses + 1;
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            if (passes.load() < last) {
+                clock->Advance(1000);
+            }
+            return passes.load() >= last;
+        })) << c.period;
+        ASSERT_TRUE(fresh.UnsubscribeClient(client, 1));
+        ASSERT_TRUE(fresh.StopPolling());
+        ASSERT_GE(requested.size(), 3u) << c.period;
+        const std::vector<int> firstThree(requested.begin(), requested.begin() + 3);
+        const std::vector<int> expected = {1, 1 + c.everyPasses, 1 + 2 * c.everyPasses};
+        EXPECT_EQ(firstThree, expected) << c.period;
+    }
+}
+
 TEST_F(UdsPollingTest, PollsWithoutARequestTraceAndOfflineNothingIsSent) {
     uds.SetTargetPolled(54);
     ASSERT_TRUE(

@@ -3,9 +3,14 @@
 #include "platform/base/RegistryStore.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/link/SessionLayer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace rk_connection_test {
 
@@ -157,17 +162,34 @@ TEST_F(ConnectionTest, OutagesAndPendingList) {
     EXPECT_EQ(words[5], 0x0100u) << "ongoing";
 }
 
+// The callback runs on the connection's notifier thread, in the order of the changes.
 TEST_F(ConnectionTest, LinkStateCallsTheStatusCallbackOnChange) {
+    static std::mutex lock;
     static std::vector<BYTE> seen;
+    static std::thread::id on;
     seen.clear();
-    connection.SetStatusCallback([](void*, BYTE up) { seen.push_back(up); }, nullptr);
+    connection.SetStatusCallback(
+        [](void*, BYTE up) {
+            std::lock_guard<std::mutex> guard(lock);
+            seen.push_back(up);
+            on = std::this_thread::get_id();
+        },
+        nullptr);
     connection.SetLinkState(1);
     connection.SetLinkState(2);
     connection.SetLinkState(0);
     connection.SetLinkState(7);
-    EXPECT_EQ(seen, (std::vector<BYTE>{0, 1}));
     EXPECT_TRUE(connection.LinkUp());
+    ASSERT_TRUE(sui::test::Eventually([] {
+        std::lock_guard<std::mutex> guard(lock);
+        return seen.size() >= 2;
+    }));
+    // Cleared, no call runs any more: what was seen stays.
     connection.ClearStatusCallback();
+    connection.SetLinkState(1);
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(seen, (std::vector<BYTE>{0, 1}));
+    EXPECT_NE(on, std::this_thread::get_id());
 }
 
 TEST(IcmpEcho, LoopbackAnswers) {

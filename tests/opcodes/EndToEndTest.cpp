@@ -464,8 +464,9 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     connection->ClearStatusCallback();
 }
 
-// The watchdog's own reopen of the unit link, failing again and again while the unit is silent:
-// each failed open gives back only what it took, so the session keeps its layers throughout.
+// The watchdog's own reopen of the unit link, failing again and again while the unit answers
+// the link check but refuses the open: each failed open gives back only what it took, so the
+// session keeps its layers throughout.
 TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
     OpenWithPower();
     auto settings = unit.Get();
@@ -476,8 +477,17 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
         const auto commands = unit.Commands();
         return std::count(commands.begin(), commands.end(), BYTE{0});
     };
+    // While the unit does not answer at all the watchdog waits for it to answer the link check
+    // before it opens the link again.
+    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
+    int steps = 0;
+    AdvanceUntil([&] { return ++steps > 300; }, 100);
+    const auto silentOpens = opens();
+    settings.answerPower = true;
+    unit.Set(settings);
     // The first open is the test's own; three more are the watchdog's failed reopens.
-    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= 4; }, 100));
+    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= silentOpens + 3; }, 100));
+    EXPECT_EQ(silentOpens, 1) << "no open while the unit was silent";
     EXPECT_FALSE(connection->LinkUp());
 
     settings.answerPower = true;

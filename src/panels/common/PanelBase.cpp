@@ -8,6 +8,7 @@
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/text/TextTable.h"
 
 #include <QFont>
@@ -107,12 +108,21 @@ void CzvtPanelBase::ReadTestAndWording() {
     if (m_pUDS != nullptr) {
         m_pUDS->GetResourceOwnership(table);
     }
-    const PanelTestAndWording found = SonetTestAndWording(table);
+    const PanelTestAndWording found =
+        m_params.ownershipSlot >= 0
+            ? OwnerTestAndWording(table, m_params.ownershipSlot,
+                                  m_pUDS != nullptr ? m_pUDS->GetNamingMode() : 0)
+            : SonetTestAndWording(table);
     m_nTestIndex = found.test;
     m_bSdh = found.sdh;
     m_interfaceKind = found.interfaceKind;
     const bool sdhId = m_bSdh && HasTest() && m_params.windowHelpIdSdh != 0;
     SetWindowContextHelpId(sdhId ? m_params.windowHelpIdSdh : m_params.windowHelpId);
+    InstallHelp();
+}
+
+void CzvtPanelBase::SetAltWording(bool alt) {
+    m_bSdh = alt;
     InstallHelp();
 }
 
@@ -212,6 +222,19 @@ void CzvtPanelBase::SetChannelActive(DWORD channel, bool active) {
     const BYTE on = active ? 1 : 0;
     m_pUDS->EnableSubscriptionCallback(panel_base::ClientId(), channel, on, this);
     m_pUDS->EnableSubscriptionPolling(panel_base::ClientId(), channel, on, this);
+}
+
+DetectionPause CzvtPanelBase::ApplyDetectionPause(DWORD pageWord, DWORD channel) {
+    if (m_pUDS == nullptr) {
+        return DetectionPause::Unchanged;
+    }
+    AUTOMATIC_DETECTION_RESULT result{};
+    m_pUDS->GetAutoDetectionResult(result, 0);
+    const DetectionPause decision = DetectionPauseOf(result.result, result.mode, pageWord);
+    if (decision != DetectionPause::Unchanged) {
+        SetChannelActive(channel, decision == DetectionPause::Resumed);
+    }
+    return decision;
 }
 
 void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {

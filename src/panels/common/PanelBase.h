@@ -6,6 +6,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/panels/common/ByteFields.h"
+#include "src/panels/common/LedRows.h"
 #include "src/panels/common/PanelRules.h"
 
 #include <array>
@@ -20,7 +21,10 @@ namespace panels {
 enum class ColourScheme : std::uint8_t { Full, Reduced };
 
 struct PanelParams {
-    int pageId = 0;                     // what "Panel Config." passes
+    int pageId = 0; // what "Panel Config." passes
+    // The resource-ownership slot whose owner is the panel's test (panels::kSlotDs1Owner, ...);
+    // its wording then follows the naming mode. -1: the SONET/SDH line's owner and standard.
+    int ownershipSlot = -1;
     std::span<const DWORD> channels;    // struct ids the panel subscribes to
     std::span<const DWORD> recordItems; // items that refresh the panel from its record
     TestCaseRule rule = TestCaseRule::StartedFlagChange;
@@ -49,6 +53,10 @@ public:
     // Step 5: own records refresh, 38 updates the test case, 202 applies the lock.
     void OnTargetEvent(DWORD itemId, void* data) override;
 
+    // Step 17: reports a value chosen in a pop-up to the macro recorder: the text goes into the
+    // page's hidden edit, and the control observer hears of a click on that edit with its text.
+    void ReportValue(int hiddenEditId, const std::string& text);
+
     bool HasTest() const { return m_nTestIndex < 2; }
     bool IsSdh() const { return m_bSdh; }
     bool IsPanelEnabled() const { return m_bEnabled; }
@@ -68,8 +76,12 @@ protected:
     // The lock was lifted: redo what the lock froze (enable rules, labels).
     virtual void OnLockReleased() {}
 
-    // Step 2: test and wording from the resource-ownership table; the window help id follows.
+    // Step 2: test and wording from the resource-ownership table (the panel's slot and the
+    // naming mode, or the SONET/SDH owner and standard); the window help id follows.
     void ReadTestAndWording();
+    // Help and captions in the other wording without a test of that wording (a page that keys
+    // its alternative help column on something else than the naming).
+    void SetAltWording(bool alt);
     // Reads the test case into the panel's copy (no forced read).
     void ReadTestCaseCopy();
     // Sets the copy's started flag of the panel's test (1 at initialisation: a stopped test is
@@ -105,6 +117,10 @@ protected:
     virtual void SetSubscriptionsActive(bool active);
     // Callback and polling of one of the panel's channels.
     void SetChannelActive(DWORD channel, bool active);
+    // Reads AUTOMATIC_DETECTION_RESULT (no forced read): a running detection of the page's
+    // interface pauses `channel`, a stopped or ended one resumes it (DetectionPauseOf). The page
+    // shows its results once when paused.
+    DetectionPause ApplyDetectionPause(DWORD pageWord, DWORD channel);
     // Step 15: a set or restore request under the wait cursor; its result is not shown.
     template <class Request> void RunRequest(Request&& request) {
         BeginRequest();
@@ -124,10 +140,6 @@ protected:
     // the echo of the page's own set. Every refresh sets the echo skip again.
     bool PassEchoSkip();
     bool EchoSkipArmed() const { return m_bEchoSkip; }
-
-    // Step 17: reports a value chosen in a pop-up to the macro recorder: the text goes into the
-    // page's hidden edit, and the control observer hears of a click on that edit with its text.
-    void ReportValue(int hiddenEditId, const std::string& text);
 
     // Step 4 and step 11.
     void OnShowWindow(BOOL show) override;

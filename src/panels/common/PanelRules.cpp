@@ -33,6 +33,21 @@ PanelTestAndWording SonetTestAndWording(const uds::ResourceOwnership& table) {
     return result;
 }
 
+PanelTestAndWording OwnerTestAndWording(const uds::ResourceOwnership& table, int slot,
+                                        int namingMode) {
+    PanelTestAndWording result;
+    result.sdh = namingMode == 1;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= table.size()) {
+        return result;
+    }
+    const int owner = table[static_cast<std::size_t>(slot)];
+    result.test = owner == 0 || owner == 1 ? static_cast<std::uint8_t>(owner) : kNoTest;
+    if (result.test != kNoTest) {
+        result.interfaceKind = table[static_cast<std::size_t>(uds::kSlotKind) + result.test];
+    }
+    return result;
+}
+
 std::uint8_t StartedFlag(std::span<const std::uint8_t> testCase, std::uint8_t test) {
     const std::size_t offset = panel_rules::kStartedOffset + panel_rules::kTestEntry * test;
     return test < 2 && offset < testCase.size() ? testCase[offset] : 0;

@@ -3,21 +3,16 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
-#include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomComboBox.h"
-#include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/panels/sonet/SonetPatternResource.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/SonetPatternTexts.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,8 +151,8 @@ constexpr int kOne[] = {0};
 constexpr int kThree[] = {12, 0, 2};
 constexpr int kFour[] = {12, 0, 2, 11};
 constexpr int kUserPatternCode = 11;
-constexpr int kKeypadBinary = 1;
-constexpr int kKeypadHex = 2;
+constexpr panels::RateLimits kRateLimits{CzvtSonetPatternDlg::kHighestRate,
+                                         CzvtSonetPatternDlg::kLowestRate};
 
 bool IsFixedListType(std::uint32_t type) {
     for (std::uint32_t fixed :
@@ -216,15 +211,15 @@ PatternList PatternListOf(std::uint32_t type, int mode, bool boardType3) {
 }
 
 std::string BinaryPatternText(std::uint32_t value) {
-    char text[36] = "00000000 00000000 00000000 00000000";
-    CzvtHalfPageBase::FormatBinaryDigits(value, text, sizeof text, 32);
-    return text;
+    return panels::BinaryPatternText(value);
 }
 
 } // namespace sonet_pattern
 
 CzvtSonetPatternDlg::CzvtSonetPatternDlg(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(sonet_pattern_dlg::kTemplate, host, data, sonet_pattern_dlg::Params()) {
+    : CzvtPanelBase(sonet_pattern_dlg::kTemplate, host, data, sonet_pattern_dlg::Params()),
+      m_pattern(*this, sonet_pattern::IDC_HEX, sonet_pattern::IDC_BINARY),
+      m_rate(*this, sonet_pattern::IDC_RATE) {
     using namespace sonet_pattern;
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPatternChange(); });
     MapCommand(IDC_INDEX, CBN_SELCHANGE, [this] { OnIndexChange(); });
@@ -252,7 +247,7 @@ BOOL CzvtSonetPatternDlg::OnInitDialog() {
     using namespace sonet_pattern;
     CDialog::OnInitDialog();
     ApplyColourScheme();
-    m_pRateDialog = nullptr;
+    m_rate.Close();
     ReadTestCaseCopy();
     ReadTestAndWording();
     if (m_pUDS != nullptr) {
@@ -266,11 +261,7 @@ BOOL CzvtSonetPatternDlg::OnInitDialog() {
         combo.SetItemHeight(-1, 16);
         combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
     }
-    const int fields[] = {IDC_HEX, IDC_BINARY};
-    ApplyEditFont(fields);
-    Control<CMaskEdit>(IDC_BINARY)
-        .SetMask("######## ######## ######## ########", '0', CMaskEdit::kBinary, "");
-    Control<CMaskEdit>(IDC_HEX).SetMask("&&&&&&&&", '0', CMaskEdit::kHex, "");
+    m_pattern.Setup();
     // The template's list: the names of codes 0 to 11, every item data 0.
     auto& pattern = Control<CCustomComboBox>(IDC_PATTERN);
     for (std::size_t code = 0; code <= 11; ++code) {
@@ -370,7 +361,7 @@ void CzvtSonetPatternDlg::ApplyMultiplexRule(DWORD itemId) {
             GetDlgItem(id)->ShowWindow(show);
         }
         if (!list.rateHidden) {
-            ShowRateText();
+            m_rate.ShowText();
         }
     }
     SelectPatternOrCorrect(pattern.SelectByItemData(m_generator.testPattern) == 1);
@@ -462,10 +453,7 @@ void CzvtSonetPatternDlg::OnShowWindow(BOOL show) {
 }
 
 void CzvtSonetPatternDlg::CloseChildDialog() {
-    if (m_pRateDialog != nullptr) {
-        m_pRateDialog->EndDialog(IDCANCEL);
-        m_pRateDialog = nullptr;
-    }
+    m_rate.Close();
 }
 
 void CzvtSonetPatternDlg::OnDestroy() {
@@ -509,27 +497,6 @@ void CzvtSonetPatternDlg::ApplyCaptions() {
     button(IDC_PANEL_CONFIG, analyzer.Text(20));
 }
 
-void CzvtSonetPatternDlg::ShowUserPatternFields(bool hex, bool binary) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08X", m_userPattern);
-    m_bSettingText = true;
-    if (hex) {
-        Control<CMaskEdit>(sonet_pattern::IDC_HEX).SetDisplayText(text);
-        SetDlgItemText(sonet_pattern::IDC_HEX, text);
-    }
-    if (binary) {
-        const std::string bits = sonet_pattern::BinaryPatternText(m_userPattern);
-        Control<CMaskEdit>(sonet_pattern::IDC_BINARY).SetDisplayText(bits);
-        SetDlgItemText(sonet_pattern::IDC_BINARY, bits);
-    }
-    m_bSettingText = false;
-}
-
-void CzvtSonetPatternDlg::ShowRateText() {
-    m_rateText = rate::TextOf(m_digit, m_tenths, m_exponent);
-    SetDlgItemText(sonet_pattern::IDC_RATE, m_rateText);
-}
-
 void CzvtSonetPatternDlg::RefreshFromRecord() {
     RefreshGenerator();
     RefreshAnalyzer();
@@ -548,18 +515,14 @@ void CzvtSonetPatternDlg::RefreshGenerator() {
     const std::uint32_t index = m_generator.userPatternIndex;
     Control<CCustomComboBox>(IDC_INDEX).SetCurSel(index <= 9 ? static_cast<int>(index) : -1);
     if (index <= 9) {
-        m_userPattern = m_generator.userPatterns[index];
-        ShowUserPatternFields(true, true);
+        m_pattern.Show(m_generator.userPatterns[index]);
     }
     EnableUserPattern(m_generator.testPattern == sonet_pattern_dlg::kUserPatternCode);
     Control<CTvkBttn>(IDC_INVERT_TX).SetValue(m_generator.invertGenerator != 0 ? 1 : 0);
     const int errors = m_generator.manualErrorAmount;
     Control<CCustomComboBox>(IDC_ERRORS).SetCurSel(errors == 0 ? 0 : errors - 1);
     Control<CTvkBttn>(IDC_RATE_ON).SetValue(m_generator.rateGeneration != 0 ? 1 : 0);
-    m_digit = (m_generator.errorRate >> 24) & 0xFF;
-    m_tenths = (m_generator.errorRate >> 16) & 0xFF;
-    m_exponent = m_generator.errorRate & 0xFFFF;
-    ShowRateText();
+    m_rate.Set(m_generator.errorRate);
     Control<CTvkBttn>(IDC_RECEIVE_LIVE).SetValue(m_generator.receiveLive != 0 ? 1 : 0);
     ApplyReceiveLiveLook();
     Control<CTvkBttn>(IDC_INVERT_RX).SetValue(m_generator.invertAnalyser != 0 ? 1 : 0);
@@ -659,29 +622,21 @@ void CzvtSonetPatternDlg::OnIndexChange() {
         return;
     }
     m_generator.userPatternIndex = static_cast<DWORD>(index);
-    m_userPattern = m_generator.userPatterns[static_cast<std::size_t>(index)];
-    ShowUserPatternFields(true, true);
+    m_pattern.Show(m_generator.userPatterns[static_cast<std::size_t>(index)]);
     Send(4);
 }
 
 // Typing changes the copy only; the value goes out when the field loses the focus.
 void CzvtSonetPatternDlg::OnFieldChange(int id) {
-    if (m_bSettingText) {
+    const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
+    if (!typed) {
         return;
     }
-    std::string text = GetDlgItemText(id);
-    const bool binary = id == sonet_pattern::IDC_BINARY;
-    if (binary) {
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    }
-    m_userPattern =
-        static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, binary ? 2 : 16));
     const int index = Control<CCustomComboBox>(sonet_pattern::IDC_INDEX).GetCurSel();
     if (index >= 0 && index <= 9) {
-        m_generator.userPatterns[static_cast<std::size_t>(index)] = m_userPattern;
+        m_generator.userPatterns[static_cast<std::size_t>(index)] = *typed;
         m_generator.changeWord = 2;
     }
-    ShowUserPatternFields(binary, !binary);
 }
 
 void CzvtSonetPatternDlg::CommitUserPattern() {
@@ -702,38 +657,8 @@ void CzvtSonetPatternDlg::CommitUserPattern() {
 }
 
 void CzvtSonetPatternDlg::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
-    using namespace sonet_pattern;
-    const bool field = controlId == IDC_HEX || controlId == IDC_BINARY;
-    CTravik200App* app = sonet_pattern_dlg::App();
-    if (field && app != nullptr) {
-        const int displayed = app->GetDisplayedKeyboard();
-        if (gained) {
-            const bool binary = controlId == IDC_BINARY;
-            const int kind =
-                binary ? sonet_pattern_dlg::kKeypadBinary : sonet_pattern_dlg::kKeypadHex;
-            if ((displayed & kind) == 0) {
-                if (displayed != 0) {
-                    app->DestroyKeyboard(displayed);
-                }
-                RECT main{};
-                if (CTravik200Dlg* window = app->MainWindow()) {
-                    window->GetWindowRect(&main);
-                }
-                const bool upper = Half() != 2;
-                const int x = main.left + (binary ? 200 : 100);
-                const int y = main.top + (binary ? (upper ? 50 : 300) : (upper ? 0 : 250));
-                app->CreateKeyboard(kind, x, y, 1);
-            }
-        } else {
-            const bool toField =
-                other.sameDialog && (other.controlId == IDC_HEX || other.controlId == IDC_BINARY);
-            if (!toField && other.sameThread && !other.none) {
-                const bool destroyed = displayed != 0 && app->DestroyKeyboard(displayed) == 1;
-                if (destroyed || !other.keyboard) {
-                    CommitUserPattern();
-                }
-            }
-        }
+    if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
+        CommitUserPattern();
     }
     CzvtPanelBase::OnFocusChange(controlId, gained, other);
 }
@@ -759,39 +684,20 @@ void CzvtSonetPatternDlg::OnSendError() {
 void CzvtSonetPatternDlg::OnRateOn() {
     m_generator.rateGeneration =
         Control<CTvkBttn>(sonet_pattern::IDC_RATE_ON).GetValue() != 0 ? 1 : 0;
-    m_generator.errorRate = rate::Pack(m_digit, m_tenths, m_exponent);
+    m_generator.errorRate = m_rate.Code();
     Send(192);
 }
 
 void CzvtSonetPatternDlg::OnRateClick() {
-    if (!HasTest()) {
+    if (!HasTest() || !m_rate.Edit(&sonet_pattern_dlg::kRateLimits)) {
         return;
     }
-    unsigned digit = m_digit;
-    unsigned tenths = m_tenths;
-    unsigned exponent = m_exponent;
-    CChangeRateDlg dialog(this, &digit, &tenths, &exponent);
-    dialog.SetMaxRate(kHighestRate);
-    dialog.SetMinRate(kLowestRate);
-    m_pRateDialog = &dialog;
-    const int result = dialog.DoModal();
-    m_pRateDialog = nullptr;
-    if (result != IDOK) {
-        return;
-    }
-    m_digit = digit;
-    m_tenths = tenths;
-    m_exponent = exponent;
-    ShowRateText();
     if (m_generator.rateGeneration != 0) {
-        m_generator.errorRate = rate::Pack(m_digit, m_tenths, m_exponent);
+        m_generator.errorRate = m_rate.Code();
         Send(128);
     }
     if (sonet_pattern_dlg::App() != nullptr) {
-        std::string recorded = m_rateText;
-        std::transform(recorded.begin(), recorded.end(), recorded.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        ReportValue(sonet_pattern::IDC_RATE_RECORD, recorded);
+        ReportValue(sonet_pattern::IDC_RATE_RECORD, m_rate.RecordedText());
     }
 }
 

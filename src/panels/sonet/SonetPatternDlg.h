@@ -5,12 +5,12 @@
 
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/common/PanelBase.h"
+#include "src/panels/common/RateField.h"
+#include "src/panels/common/UserPatternFields.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
-
-class CChangeRateDlg;
 
 namespace sonet_pattern {
 
@@ -42,7 +42,7 @@ public:
     void CloseChildDialog() override;
 
     const SONET_PATTERN_GENERATOR_CONFIG& Generator() const { return m_generator; }
-    std::uint32_t CurrentUserPattern() const { return m_userPattern; }
+    std::uint32_t CurrentUserPattern() const { return m_pattern.Value(); }
     int ModeSeen() const { return m_modeSeen; }
 
 protected:
@@ -62,9 +62,7 @@ private:
     void RefreshAnalyzer();
     void ShowResults();
     void ApplyReceiveLiveLook();
-    void ShowUserPatternFields(bool hex, bool binary);
     void UpdateTestCase38();
-    void ShowRateText();
     void Send(std::uint32_t mask);
     bool Started() const;
 
@@ -85,13 +83,8 @@ private:
 
     SONET_PATTERN_GENERATOR_CONFIG m_generator{};
     PATTERN_ANALYSER m_analyser{};
-    std::uint32_t m_userPattern = 0;
-    unsigned m_digit = 0;
-    unsigned m_tenths = 0;
-    unsigned m_exponent = 0;
-    std::string m_rateText;
+    panels::UserPatternFields m_pattern;
+    panels::RateField m_rate;
     int m_modeSeen = 255;
     std::uint8_t m_started = 0;
-    bool m_bSettingText = false;
-    CChangeRateDlg* m_pRateDialog = nullptr;
 };

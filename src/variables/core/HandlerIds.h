@@ -145,7 +145,18 @@ inline constexpr HandlerId kE0AnalyzerTestpatternanalyzerVariable = 108;
 
 inline constexpr HandlerId kE0TransmitSignalingVariable = 109;
 
+// The general handlers of the hand-written registrations and of the interface selection.
+inline constexpr HandlerId kFdlVariable = 110;
+inline constexpr HandlerId kStartStopVariable = 111;
+inline constexpr HandlerId kTestCaseVariable = 112;
+inline constexpr HandlerId kTestNameVariable = 113;
+inline constexpr HandlerId kTestTimerVariable = 114;
+inline constexpr HandlerId kLoggerVariable = 115;
+inline constexpr HandlerId kInternalTimingVariable = 116;
+inline constexpr HandlerId kOptionVariable = 117;
+inline constexpr HandlerId kRoundTripDelayVariable = 118;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 110;
+inline constexpr HandlerId kCount = 119;
 
 } // namespace handler_ids

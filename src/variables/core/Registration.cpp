@@ -128,7 +128,9 @@ void RegistrationContext::CheckCodes(const PlainRow& row, const std::vector<std:
             continue;
         }
         const auto item = row.byCode ? static_cast<std::size_t>(codes[position]) : position;
-        if (codes[position] < -1 || item >= items) {
+        // By position a code may be any number (-2 stands for a choice of its own); by code it
+        // is an item.
+        if ((row.byCode && codes[position] < 0) || item >= items) {
             Report("slot " + std::to_string(row.slot) + ": code list does not fit " +
                    row.table->Name());
             return;

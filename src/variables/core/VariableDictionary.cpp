@@ -4,7 +4,11 @@
 #include "src/variables/core/Registration.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace variable_dictionary {
 
@@ -254,4 +258,81 @@ const char* CVariableDictionary::HandlerName(HandlerId id) const {
         }
     }
     return "";
+}
+
+namespace variable_dictionary_links {
+
+// A registered name's first word stands for the test; a script line writes "connection" and the
+// test's digit in its place.
+constexpr std::string_view kTestWord = "zuduvevarov";
+
+std::string ForTest(std::string line, std::int32_t testIndex) {
+    if (line.rfind(kTestWord, 0) == 0) {
+        line.replace(0, kTestWord.size(), testIndex == 1 ? "connection2" : "connection1");
+    }
+    return line;
+}
+
+} // namespace variable_dictionary_links
+
+bool CVariableDictionary::BuildLinkedVariableLines(std::string& text, std::int32_t testType,
+                                                   std::int32_t testIndex) const {
+    namespace links = variable_dictionary_links;
+    bool built = false;
+    for (const auto& [interfaceSlot, generatorSlot] : m_linkedSlots) {
+        const CVariableEntry* generator = GetEntry(generatorSlot);
+        const CVariableEntry* interfaceEntry = GetEntry(interfaceSlot);
+        if (generator == nullptr || interfaceEntry == nullptr) {
+            continue;
+        }
+        const CVariableValueList& values = *generator->GetValueList();
+        for (std::size_t i = 0; i < values.GetCount(); ++i) {
+            if (values.Pairs()[i].GetCode() == testType) {
+                text = links::ForTest(interfaceEntry->GetName() + "=on", testIndex) + "\n" +
+                       links::ForTest(generator->GetName() + "=" + values.Pairs()[i].GetText(),
+                                      testIndex);
+                built = true;
+                break;
+            }
+        }
+    }
+    return built;
+}
+
+int CVariableDictionary::WriteTestCaseMacro(const std::string& base) const {
+    // Every offered test type, ascending.
+    std::map<std::int32_t, std::string> lines;
+    for (const auto& [interfaceSlot, generatorSlot] : m_linkedSlots) {
+        const CVariableEntry* generator = GetEntry(generatorSlot);
+        if (generator == nullptr) {
+            continue;
+        }
+        const CVariableValueList& values = *generator->GetValueList();
+        for (std::size_t i = 0; i < values.GetCount(); ++i) {
+            std::string text;
+            if (BuildLinkedVariableLines(text, values.Pairs()[i].GetCode(), 0)) {
+                lines.emplace(values.Pairs()[i].GetCode(), text);
+            }
+        }
+    }
+    std::remove((base + "scp").c_str());
+    std::remove((base + "xls").c_str());
+    std::ofstream script(base + "scp", std::ios::binary);
+    std::ofstream table(base + "xls", std::ios::binary);
+    if (!script || !table) {
+        return -1;
+    }
+    for (const auto& [type, text] : lines) {
+        const std::string generatorLine = text.substr(text.find('\n') + 1);
+        char header[64];
+        std::snprintf(header, sizeof header, "; *** Connecting Testcase Numero:  %d  ***\n",
+                      static_cast<int>(type));
+        script << "connection1.telecom.clear=on\n" << header << text << "\n\n";
+        std::string row(512, '\0');
+        const int n = std::snprintf(row.data(), row.size(), ";%-100s\t    %3d\n",
+                                    generatorLine.c_str(), static_cast<int>(type));
+        row.resize(static_cast<std::size_t>(std::max(n, 0)));
+        table << row;
+    }
+    return script && table ? static_cast<int>(lines.size()) : -1;
 }

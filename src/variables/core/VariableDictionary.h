@@ -85,6 +85,16 @@ public:
     // The name of a bound handler id ("" when unknown).
     const char* HandlerName(HandlerId id) const;
 
+    // The two lines that choose a test type for Test 1 (index 0) or Test 2 (index 1): the
+    // interface line, a line feed, the traffic-generator line. False, `text` unchanged, when no
+    // traffic generator offers the type.
+    bool BuildLinkedVariableLines(std::string& text, std::int32_t testType,
+                                  std::int32_t testIndex) const;
+    // Writes `base` + "scp" (a block choosing each test type for Test 1, ascending) and `base` +
+    // "xls" (each traffic-generator line with its type); the number of test types written, -1 when
+    // a file cannot be written.
+    int WriteTestCaseMacro(const std::string& base) const;
+
 private:
     friend class RegistrationContext;
 

@@ -12,6 +12,8 @@
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/objects/ObjectClasses.h"
 #include "src/variables/core/DictionaryDump.h"
+#include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/getters/GetterDump.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
@@ -20,7 +22,9 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace macro_play_runner {
@@ -57,6 +61,9 @@ struct Options {
     std::string dataRoot;
     std::vector<std::string> allowedTasks;
     std::string dumpFile;
+    std::string journalFile;
+    std::string testCaseBase;
+    std::string gettersFile;
     std::string script;
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
@@ -89,6 +96,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.allowedTasks.emplace_back(argv[++i]);
         } else if (arg == "--dump-dictionary" && hasValue) {
             options.dumpFile = argv[++i];
+        } else if (arg == "--journal" && hasValue) {
+            options.journalFile = argv[++i];
+        } else if (arg == "--dump-getters" && hasValue) {
+            options.gettersFile = argv[++i];
+        } else if (arg == "--write-testcase-macro" && hasValue) {
+            options.testCaseBase = argv[++i];
         } else if (arg == "--ip" && hasValue) {
             options.ipAddress = argv[++i];
         } else if (arg == "--udp-port" && hasValue) {
@@ -102,6 +115,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
         } else {
             return false;
         }
+    }
+    // The test-case macro and the getters' dump need no script.
+    if (options.script.empty() && (!options.testCaseBase.empty() || !options.gettersFile.empty())) {
+        return options.ipAddress.empty() && options.udpPort == 0;
     }
     // A live unit needs both its address and its port.
     if (options.ipAddress.empty() != (options.udpPort == 0) ||
@@ -131,24 +148,72 @@ std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
     return connection;
 }
 
+// One journal line: write|MEMBER|STRUCT|HEX (lower-case hexadecimal, two digits a byte).
+void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
+                      std::span<const BYTE> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string line = "write|";
+    line.append(member);
+    line += '|';
+    line += std::to_string(structId);
+    line += '|';
+    for (const BYTE b : bytes) {
+        line += kDigits[b >> 4];
+        line += kDigits[b & 15];
+    }
+    line += '\n';
+    out << line;
+}
+
 } // namespace macro_play_runner
 
 int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] [--ip ADDRESS --udp-port PORT] script.scp\n";
+               "[--dump-dictionary FILE] [--dump-getters FILE] [--journal FILE] "
+               "[--write-testcase-macro BASE] "
+               "[--ip ADDRESS --udp-port PORT] script.scp\n";
         return 2;
     }
     if (options.dataRoot.empty()) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);
     }
     InstallScriptDictionaryBuilder();
+    if (!options.gettersFile.empty()) {
+        std::ofstream dump(options.gettersFile);
+        DumpGetters(dump);
+        if (!dump) {
+            out << "cannot write " << options.gettersFile << '\n';
+            return 1;
+        }
+    }
+    if (!options.testCaseBase.empty()) {
+        // The two files go inside the data root, like every file a script names.
+        const auto base = MapIntoDataRoot(options.dataRoot, options.testCaseBase);
+        const int written = base ? BuildScriptDictionary(0)->WriteTestCaseMacro(*base) : -1;
+        if (written < 0) {
+            out << "cannot write the test-case macro " << options.testCaseBase << '\n';
+            return 1;
+        }
+        out << "test-case macro: " << written << " test types\n";
+    }
+    if (options.script.empty()) {
+        return 0;
+    }
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);
     // Offline the data layer has no target and its records at their defaults; with a unit it
     // opens a session the way the program does and closes it after the play.
     CUpdateDataStruct data;
+    std::ofstream journal;
+    if (!options.journalFile.empty()) {
+        journal.open(options.journalFile);
+        if (!journal) {
+            out << "cannot write the journal " << options.journalFile << '\n';
+            return 2;
+        }
+    }
     std::unique_ptr<RkUDSConnection> connection;
     std::unique_ptr<uds::ConnectionLink> link;
     BYTE liveUnit = 1;
@@ -172,6 +237,13 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
         }
         out << "session open with " << options.ipAddress << ':' << options.udpPort << '\n';
     }
+    // Set after the opening and the defaults, so the journal holds the play's writes only.
+    if (journal.is_open()) {
+        data.SetWriteObserver(
+            [&journal](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+                macro_play_runner::WriteJournalLine(journal, member, structId, bytes);
+            });
+    }
     UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, nullptr, &sink);
     if (!options.dumpFile.empty()) {
@@ -191,6 +263,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             << value.Format() << '\n';
     }
     out << "result " << result << '\n';
+    data.SetWriteObserver({});
     if (connection != nullptr) {
         data.CloseConnection();
         data.DetachConnection();

@@ -1,7 +1,13 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 
 #include "src/macro/Macro.h"
+#include "src/macro/MacroApi.h"
+#include "src/macro/values/MacroValue.h"
+#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/getters/StatusValueGetter.h"
+#include "src/variables/handlers/GeneralHandlers.h"
 #include "src/variables/handlers/StatementHandlers.h"
+#include "src/variables/handlers/StatusHandlers.h"
 #include "src/variables/tables/RegistrationOrder.h"
 
 namespace script_dictionary {
@@ -26,7 +32,32 @@ constexpr HandlerBinding kBindings[] = {
      "SnapShotPrintOutStatementHandler"},
     {kSnapShotStatement, SnapShotStatementHandler, "SnapShotStatementHandler"},
     {kRunTaskStatement, RunTaskStatementHandler, "RunTaskStatementHandler"},
+    {kSonetStatusValue, SonetStatusVariableHandler, "SonetStatusVariableHandler"},
+    {kSonetStatusLed, SonetStatusLedVariableHandler, "SonetStatusLedVariableHandler"},
+    {kSonetStatusVariable, SonetStatusVariableHandler, "SonetStatusVariableHandler"},
+    {kSDHStatusVariable, SdhStatusVariableHandler, "SdhStatusVariableHandler"},
+    {kStartStopClearVariable, StartStopClearVariableHandler, "StartStopClearVariableHandler"},
+    {kFdlVariable, FdlVariableHandler, "FdlVariableHandler"},
+    {kStartStopVariable, StartStopVariableHandler, "StartStopVariableHandler"},
+    {kTestCaseVariable, TestCaseVariableHandler, "TestCaseVariableHandler"},
+    {kTestNameVariable, TestNameVariableHandler, "TestNameVariableHandler"},
+    {kTestTimerVariable, TestTimerVariableHandler, "TestTimerVariableHandler"},
+    {kLoggerVariable, LoggerVariableHandler, "LoggerVariableHandler"},
+    {kInternalTimingVariable, InternalTimingVariableHandler, "InternalTimingVariableHandler"},
+    {kOptionVariable, OptionVariableHandler, "OptionVariableHandler"},
+    {kRoundTripDelayVariable, RoundTripDelayVariableHandler, "RoundTripDelayVariableHandler"},
 };
+
+// A status read outside a play: a bare context, read again when the first read left no value.
+std::int32_t ReadStatus(std::int32_t id, IScriptDataLayer* dataLayer) {
+    CFuntionCaller context;
+    CMacroValue value;
+    GetSonetStatusValue(context, id, dataLayer, value);
+    if (!value.IsSet()) {
+        GetSonetStatusValue(context, id, dataLayer, value);
+    }
+    return static_cast<std::int32_t>(value.GetInt64());
+}
 
 } // namespace script_dictionary
 
@@ -41,4 +72,5 @@ std::shared_ptr<const CVariableDictionary> BuildScriptDictionary(int language) {
 
 void InstallScriptDictionaryBuilder() {
     SetDictionaryBuilder(BuildScriptDictionary);
+    SetStatusValueReader(script_dictionary::ReadStatus);
 }

@@ -20,15 +20,19 @@
 #include "src/variables/tables/E3StatusRows.h"
 #include "src/variables/tables/E4Rows.h"
 #include "src/variables/tables/FrequencyOffsetRows.h"
+#include "src/variables/tables/HandWrittenRows.h"
 #include "src/variables/tables/InjectionRows.h"
+#include "src/variables/tables/InterfaceSelectionRows.h"
 #include "src/variables/tables/LowOrderMuxRows.h"
 #include "src/variables/tables/PatternRows.h"
 #include "src/variables/tables/SdhStatusRows.h"
 #include "src/variables/tables/SequencerRows.h"
+#include "src/variables/tables/SonetStatusLedRows.h"
 #include "src/variables/tables/SonetStatusRows.h"
 #include "src/variables/tables/SpareBitsRows.h"
 #include "src/variables/tables/StatementRows.h"
 #include "src/variables/tables/TcmRows.h"
+#include "src/variables/tables/TestCasePageRows.h"
 #include "src/variables/tables/TransmitOverheadRows.h"
 
 // Written by tools/variable_rows from a variable table listing: change the listing and
@@ -39,7 +43,7 @@ namespace registration_order {
 // Every call at its position; a call whose registration has not landed yet has no
 // function: the dictionary lists it as waiting. A repeated call carries its mark.
 constexpr RegistrationStep kSteps[] = {
-    {1, "RegisterLoggerVariables", nullptr},
+    {1, "RegisterLoggerVariables", RegisterLoggerVariables},
     {2, "RegisterCommentVariables", RegisterCommentVariables},
     {3, "RegisterWhileVariables", RegisterWhileVariables},
     {4, "RegisterVariableDefineVariables", RegisterVariableDefineVariables},
@@ -50,13 +54,13 @@ constexpr RegistrationStep kSteps[] = {
     {9, "RegisterFunctionVariables", RegisterFunctionVariables},
     {10, "RegisterMsgBoxVariables", RegisterMsgBoxVariables},
     {11, "RegisterEnvironmentVariableVariables", RegisterEnvironmentVariableVariables},
-    {12, "BuildTestCaseVariableMap", nullptr},
-    {13, "RegisterStartStopVariables", nullptr},
-    {14, "RegisterTestNameVariables", nullptr},
-    {15, "RegisterRoundTripDelayVariables", nullptr},
-    {16, "RegisterClearVariables", nullptr},
-    {17, "RegisterTestTimerVariables", nullptr},
-    {18, "RegisterOptionVariables", nullptr},
+    {12, "BuildTestCaseVariableMap", BuildTestCasePageMap},
+    {13, "RegisterStartStopVariables", RegisterStartStopVariables},
+    {14, "RegisterTestNameVariables", RegisterTestNameVariables},
+    {15, "RegisterRoundTripDelayVariables", RegisterRoundTripDelayVariables},
+    {16, "RegisterClearVariables", RegisterClearVariables},
+    {17, "RegisterTestTimerVariables", RegisterTestTimerVariables},
+    {18, "RegisterOptionVariables", RegisterOptionVariables},
     {19, "RegisterSonetStatusDs0ErrorVariables", RegisterSonetStatusDs0ErrorVariables},
     {20, "RegisterConditionalBeginVariableVariables", RegisterConditionalBeginVariableVariables},
     {21, "RegisterSonetStatusDs1ErrorVariables", RegisterSonetStatusDs1ErrorVariables},
@@ -66,8 +70,9 @@ constexpr RegistrationStep kSteps[] = {
     {25, "RegisterSonetStatusSONETPatternVariables", RegisterSonetStatusSONETPatternVariables},
     {26, "RegisterDelayVariables", RegisterDelayVariables},
     {27, "RegisterSnapShotVariables", RegisterSnapShotVariables},
-    {28, "RegisterInternalTimingInterfaceConfigurationVariables", nullptr},
-    {29, "BuildInterfacePrefixLists", nullptr},
+    {28, "RegisterInternalTimingInterfaceConfigurationVariables",
+     RegisterInternalTimingInterfaceConfigurationVariables},
+    {29, "BuildInterfacePrefixLists", RegisterInterfaceSelectionVariables},
     {30, "RegisterM13MuxInterfaceConfigurationVariables", nullptr},
     {31, "RegisterM13MuxInterfaceConfigurationIndividualDS1LevelLoopThroughVariables", nullptr},
     {32, "RegisterM13GeneratorErrorGenerationVariables", nullptr},
@@ -395,9 +400,9 @@ constexpr RegistrationStep kSteps[] = {
     {344, "RegisterSonetPmOc192Sts192cM2101IsmVariables", nullptr},
     {345, "RegisterSonetPmOc192Sts192cM2101OosmVariables", nullptr},
     {346, "RegisterSonetStatusFrequencyVariables", RegisterSonetStatusFrequencyVariables},
-    {347, "RegisterSonetStatusLedVariables", nullptr},
+    {347, "RegisterSonetStatusLedVariables", RegisterSonetStatusLedVariables},
     {348, "RegisterRunTaskVariables", RegisterRunTaskVariables},
-    {349, "RegisterFDLVariables", nullptr},
+    {349, "RegisterFDLVariables", RegisterFDLVariables},
     {350, "RegisterE0TransmitSignalingVariables", RegisterE0TransmitSignalingVariables},
     {351, "RegisterE0GeneratorVariables", RegisterE0GeneratorVariables},
     {352, "RegisterE0AnalyzerVariables", RegisterE0AnalyzerVariables},

@@ -1,4 +1,6 @@
 #include "src/panels/common/PanelRules.h"
+#include "src/panels/common/LedRows.h"
+#include "src/panels/common/RateField.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,57 @@ TEST(PanelRulesTest, OwnerWordGivesTestAndStandardGivesWording) {
         EXPECT_EQ(result.sdh, c.sdh) << c.owner;
         EXPECT_EQ(result.interfaceKind, c.kind) << c.owner;
     }
+}
+
+TEST(PanelRulesTest, AnInterfaceSlotGivesTestAndTheNamingModeGivesWording) {
+    struct Case {
+        int slot;
+        int owner;
+        int naming;
+        std::uint8_t test;
+        bool sdh;
+        int kind;
+    };
+    const Case cases[] = {
+        {kSlotDs1Owner, 0, 0, 0, false, 6},        {kSlotDs3Owner, 1, 1, 1, true, 12},
+        {kSlotDs1Owner, -1, 1, kNoTest, true, -1}, {kSlotE1Owner, 3, 0, kNoTest, false, -1},
+        {kSlotE4Owner, 1, 2, 1, false, 12},        {15, 0, 0, kNoTest, false, -1},
+    };
+    for (const auto& c : cases) {
+        uds::ResourceOwnership table = Ownership(-1, 2, 6, 12);
+        if (c.slot < 15) {
+            table[static_cast<std::size_t>(c.slot)] = c.owner;
+        }
+        const auto result = OwnerTestAndWording(table, c.slot, c.naming);
+        EXPECT_EQ(result.test, c.test) << c.slot << " " << c.owner;
+        EXPECT_EQ(result.sdh, c.sdh) << c.slot << " " << c.naming;
+        EXPECT_EQ(result.interfaceKind, c.kind) << c.slot;
+    }
+}
+
+TEST(PanelRulesTest, ADetectionOfThePagesInterfacePausesItsResults) {
+    struct Case {
+        std::uint8_t state;
+        std::uint32_t word;
+        DetectionPause pause;
+    };
+    const Case cases[] = {
+        {1, 0x4000, DetectionPause::Paused},    {1, 0x400, DetectionPause::Unchanged},
+        {2, 0x400, DetectionPause::Resumed},    {3, 0x4000, DetectionPause::Resumed},
+        {0, 0x4000, DetectionPause::Unchanged}, {255, 0x4000, DetectionPause::Unchanged},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DetectionPauseOf(c.state, c.word, 0x4000), c.pause) << int(c.state);
+    }
+}
+
+TEST(PanelRulesTest, RateLimitsByKindAndNoneOutsideTheTable) {
+    constexpr RateLimits rows[] = {{0x09090002, 0x00010009}, {0x01000002, 0x00010007}};
+    ASSERT_NE(RateLimitsOf(rows, 1), nullptr);
+    EXPECT_EQ(RateLimitsOf(rows, 1)->highest, 0x01000002u);
+    EXPECT_EQ(RateLimitsOf(rows, 1)->lowest, 0x00010007u);
+    EXPECT_EQ(RateLimitsOf(rows, 2), nullptr);
+    EXPECT_EQ(RateLimitsOf(rows, -1), nullptr);
 }
 
 TEST(PanelRulesTest, TestCaseFieldsOfEachTest) {

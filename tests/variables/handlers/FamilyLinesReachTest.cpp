@@ -30,8 +30,12 @@ std::uint8_t Record(CFuntionCaller&, const std::string&, const CVariableEntry& e
 }
 
 std::shared_ptr<const CVariableDictionary> DictionaryWithRecordingFamilies() {
-    std::vector<HandlerBinding> bindings(StatementHandlerBindings().begin(),
-                                         StatementHandlerBindings().end());
+    std::vector<HandlerBinding> bindings;
+    for (const HandlerBinding& binding : StatementHandlerBindings()) {
+        if (binding.id < handler_ids::kSonetStatusValue) {
+            bindings.push_back(binding);
+        }
+    }
     for (HandlerId id = handler_ids::kSonetStatusValue; id < handler_ids::kCount; ++id) {
         bindings.push_back({id, Record, "RecordingHandler"});
     }

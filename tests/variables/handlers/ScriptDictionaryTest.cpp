@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -24,23 +25,86 @@ TEST(ScriptDictionaryTest, DumpEqualsTheReviewedGolden) {
     // Rows whose routine has not landed keep their handler id and are listed; the statements'
     // routines are bound.
     const auto& waiting = dictionary->WaitingHandlers();
-    EXPECT_EQ(waiting.front(), handler_ids::kSonetStatusValue);
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kSonetStatusVariable) !=
-                waiting.end());
-    EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), handler_ids::kCommentStatement) ==
-                waiting.end());
+    for (const HandlerId bound : {handler_ids::kCommentStatement, handler_ids::kSonetStatusValue,
+                                  handler_ids::kSonetStatusLed, handler_ids::kSonetStatusVariable,
+                                  handler_ids::kSDHStatusVariable}) {
+        EXPECT_TRUE(std::find(waiting.begin(), waiting.end(), bound) == waiting.end()) << bound;
+    }
 }
 
 TEST(ScriptDictionaryTest, EveryStatementSlotHasItsHandler) {
     const auto dictionary = BuildScriptDictionary(0);
     int statements = 0;
     for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
-        if (dictionary->GetHandler(slot) != nullptr) {
+        if (dictionary->GetHandler(slot) != nullptr &&
+            dictionary->GetHandlerId(slot) < handler_ids::kSonetStatusValue) {
             ++statements;
             EXPECT_FALSE(dictionary->GetEntry(slot)->GetName().empty()) << slot;
         }
     }
     EXPECT_EQ(statements, 73);
+}
+
+TEST(ScriptDictionaryTest, LinkedLinesChooseATestType) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const struct {
+        std::int32_t type;
+        std::int32_t test;
+        const char* lines;
+    } cases[] = {
+        {14, 1,
+         "connection2.telecom.oc12.interface=on\nconnection2.telecom.oc12.trafficgenerator=m13-"
+         "ds1"},
+        {136, 1,
+         "connection2.telecom.stm16.interface=on\n"
+         "connection2.telecom.stm16.trafficgenerator=sdh-au4-stm16"},
+        {1, 0,
+         "connection1.telecom.ds1.interface=on\nconnection1.telecom.ds1.trafficgenerator=ds1"},
+        {203, 0,
+         "connection1.telecom.e4.interface=on\nconnection1.telecom.e4.trafficgenerator=e34-e3"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        EXPECT_TRUE(dictionary->BuildLinkedVariableLines(text, c.type, c.test)) << c.type;
+        EXPECT_EQ(text, c.lines);
+    }
+    for (const std::int32_t none : {0, 33, 39, 79, 88, 226}) {
+        std::string text = "kept";
+        EXPECT_FALSE(dictionary->BuildLinkedVariableLines(text, none, 0)) << none;
+        EXPECT_EQ(text, "kept");
+    }
+    EXPECT_EQ(dictionary->LinkedSlots().size(), 16u);
+}
+
+TEST(ScriptDictionaryTest, TestCasePagesOfEachType) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const auto& map = dictionary->TestCasePages();
+    const auto pagesOf = [&map](std::int32_t type) {
+        std::set<std::int32_t> pages;
+        const auto [from, to] = map.equal_range(type);
+        for (auto it = from; it != to; ++it) {
+            pages.insert(it->second);
+        }
+        return pages;
+    };
+    EXPECT_EQ(pagesOf(50), (std::set<std::int32_t>{109, 275, 396}));
+    EXPECT_EQ(pagesOf(53), (std::set<std::int32_t>{298, 350, 396}));
+    EXPECT_EQ(pagesOf(33), (std::set<std::int32_t>{396}));
+    EXPECT_TRUE(pagesOf(0).empty());
+    EXPECT_TRUE(pagesOf(226).empty());
+    EXPECT_EQ(pagesOf(1).size(), 10u);
+    EXPECT_EQ(pagesOf(1).count(396), 1u);
+    EXPECT_EQ(map.size(), 2781u);
+    std::set<std::int32_t> types;
+    std::set<std::int32_t> withRows;
+    for (const auto& [type, page] : map) {
+        types.insert(type);
+        if (page != 396) {
+            withRows.insert(type);
+        }
+    }
+    EXPECT_EQ(types.size(), 225u);
+    EXPECT_EQ(withRows.size(), 160u);
 }
 
 } // namespace script_dictionary_test

@@ -1,0 +1,88 @@
+#include "src/data/UdsLoggerService.h"
+
+#include "src/data/Logger.h"
+
+#include <cstring>
+
+namespace uds_logger_service {
+
+DWORD Word(const BYTE* at) {
+    DWORD value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+} // namespace uds_logger_service
+
+namespace uds {
+
+LoggerService::LoggerService(std::function<std::shared_ptr<Logger>(int test)> make,
+                             std::function<bool()> closing)
+    : m_make(std::move(make)), m_closing(std::move(closing)) {}
+
+std::shared_ptr<Logger> LoggerService::Get(DWORD logger) const {
+    if (logger > 1) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_loggers[logger];
+}
+
+void LoggerService::DeleteAll() {
+    std::array<std::shared_ptr<Logger>, 2> gone;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        gone.swap(m_loggers);
+    }
+}
+
+void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord) {
+    using uds_logger_service::Word;
+    for (int test = 0; test < 2; ++test) {
+        const DWORD at = 4 + 17 * static_cast<DWORD>(test);
+        const DWORD newType = Word(newRecord + at);
+        const BYTE oldRun = oldRecord[at + 12];
+        const BYTE newRun = newRecord[at + 12];
+        std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
+        if (newType != 0 && logger == nullptr && !m_closing()) {
+            auto made = m_make(test);
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_loggers[test] == nullptr) {
+                m_loggers[test] = made;
+            }
+            logger = m_loggers[test];
+        }
+        if (logger == nullptr) {
+            continue;
+        }
+        if (newType == 0 && newRun != oldRun) {
+            logger->StopNotice(1);
+        }
+        if (newRun == 1) {
+            if (!logger->Active()) {
+                logger->Start();
+            }
+        } else if (newRun != oldRun) {
+            logger->StopNotice(0);
+        }
+        const DWORD wordAt = 48 + 4 * static_cast<DWORD>(test);
+        if (oldRun != 0 && Word(newRecord + wordAt) == 0 && Word(oldRecord + wordAt) != 0) {
+            logger->StopNotice(1);
+        }
+    }
+}
+
+int LoggerService::State(DWORD logger) const {
+    const std::shared_ptr<Logger> own = Get(logger);
+    return own != nullptr ? static_cast<int>(own->Total()) : -1;
+}
+
+BYTE LoggerService::Entry(DWORD logger, DWORD number, BYTE* entry) const {
+    const std::shared_ptr<Logger> own = Get(logger);
+    if (own == nullptr) {
+        return 255;
+    }
+    return own->ReadEntry(number, entry);
+}
+
+} // namespace uds

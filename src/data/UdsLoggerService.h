@@ -1,0 +1,41 @@
+#pragma once
+// The event loggers: one client per test that the test case defines, made when a test appears
+// and dropped with the connection. Owns the loggers, their lock and the time-stamp mode.
+
+#include "platform/base/Types.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class Logger;
+
+namespace uds {
+
+class LoggerService {
+public:
+    // Makes the logger of a test (the loggers read the target through the data layer);
+    // `closing` holds while the connection closes, when no new logger is made.
+    LoggerService(std::function<std::shared_ptr<Logger>(int test)> make,
+                  std::function<bool()> closing);
+
+    std::shared_ptr<Logger> Get(DWORD logger) const;
+    // Each logger's thread is stopped and joined as its last reference goes.
+    void DeleteAll();
+    void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
+    int State(DWORD logger) const;
+    BYTE Entry(DWORD logger, DWORD number, BYTE* entry) const;
+    BYTE TimeStampMode() const { return m_timeStampMode.load(); }
+    void SetTimeStampMode(BYTE mode) { m_timeStampMode.store(mode); }
+
+private:
+    std::function<std::shared_ptr<Logger>(int test)> m_make;
+    std::function<bool()> m_closing;
+    std::atomic<BYTE> m_timeStampMode{0};
+    mutable std::mutex m_lock;
+    std::array<std::shared_ptr<Logger>, 2> m_loggers;
+};
+
+} // namespace uds

@@ -1,0 +1,148 @@
+#include "src/variables/tables/SonetStatusLedRows.h"
+
+#include "src/macro/values/ScriptVocabulary.h"
+#include "src/variables/core/Registration.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace sonet_status_led_rows {
+
+constexpr std::int32_t kFirstSlot = 5255;
+// The dictionary's shared code list that holds the single code 0.
+constexpr std::int32_t kSingleZeroList = 11;
+
+// One name per slot from the first slot on, group by group: DS0, DS1 and DS3 errors and alarms,
+// SONET errors and alarms, M13 errors and alarms, frequencies, activity.
+constexpr const char* kNames[] = {
+    "AdvancedFeature.SonetStatus.Led.Ds0Error.BitError.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds0Error.BitError.History",
+    "AdvancedFeature.SonetStatus.Led.Ds0Error.Pattern.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds0Error.Pattern.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.BitError.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.BPV.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.FramingBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.CRC6.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.OOF.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.BitError.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.BPV.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.FramingBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.CRC6.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Error.OOF.History",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.LOS",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.LOC",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.LOF",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.RAI",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.AIS",
+    "AdvancedFeature.SonetStatus.Led.Ds1Alarm.PatternLoss",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.BitError.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.BPV.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.CBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.PBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.FBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.FEBE.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.BitError.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.BPV.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.CBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.PBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.FBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Error.FEBE.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.LOS",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.LOC",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.LOF",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.RAI",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.AIS",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.PatternLoss",
+    "AdvancedFeature.SonetStatus.Led.Ds3Alarm.Idle",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Section.BIP8.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Section.BPV.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Line.BIP8.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Line.REIL.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Path.BIP8.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Path.REIP.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.VT15.BIP2.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.VT15.REIV.Current",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Section.BIP8.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Section.BPV.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Line.BIP8.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Line.REIL.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Path.BIP8.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.Path.REIP.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.VT15.BIP2.History",
+    "AdvancedFeature.SonetStatus.Led.SonetError.VT15.REIV.History",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Section.LOS",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Section.LOF",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Section.SEF",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Line.AISL",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Line.RDIL",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Line.LOCL",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.AISP",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.LOPP",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.LOM",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.RDIP",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.ERDIPSD",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.ERDIPCD",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.Path.ERDIPPD",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.VT15.AISV",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.VT15.LOPV",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.VT15.RFIV",
+    "AdvancedFeature.SonetStatus.Led.SonetAlarm.VT15.RDIV",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.BPV.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.CBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.PBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.FBit.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.FEBE.Current",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.BPV.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.CBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.PBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.FBit.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Error.FEBE.History",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.LOS",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.LOC",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.LOF",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.RAI",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.AIS",
+    "AdvancedFeature.SonetStatus.Led.Ds3M13Alarm.Idle",
+    "AdvancedFeature.SonetStatus.Led.Frequency.Ds1",
+    "AdvancedFeature.SonetStatus.Led.Frequency.Ds3",
+    "AdvancedFeature.SonetStatus.Led.Frequency.Sonet",
+    "AdvancedFeature.SonetStatus.Led.Frequency.DS3M13",
+    "AdvancedFeature.SonetStatus.Led.Activity.Ds1.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.Ds3.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.sts1.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc3.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc12.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc48.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc192.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.Global.Current",
+    "AdvancedFeature.SonetStatus.Led.Activity.Ds1.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.Ds3.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.sts1.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc3.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc12.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc48.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.oc192.Out",
+    "AdvancedFeature.SonetStatus.Led.Activity.Global.History",
+    "AdvancedFeature.SonetStatus.Led.Activity.test1.Current",
+    "AdvancedFeature.SonetStatus.Led.Activity.test1.History",
+    "AdvancedFeature.SonetStatus.Led.Activity.test2.Current",
+    "AdvancedFeature.SonetStatus.Led.Activity.test2.History",
+    "AdvancedFeature.SonetStatus.Led.Activity.Bits.In",
+    "AdvancedFeature.SonetStatus.Led.Activity.Bits.Out",
+};
+static_assert(std::size(kNames) == 114);
+
+} // namespace sonet_status_led_rows
+
+void RegisterSonetStatusLedVariables(RegistrationContext& context) {
+    namespace led = sonet_status_led_rows;
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(led::kNames)); ++k) {
+        const PlainRow row{.slot = led::kFirstSlot + k,
+                           .name = led::kNames[k],
+                           .table = &script_vocabulary::g_strVariablePlaceholder,
+                           .codes = ValueCodes::Shared,
+                           .codeList = led::kSingleZeroList,
+                           .handler = handler_ids::kSonetStatusLed};
+        context.RegisterRows({&row, 1});
+    }
+}

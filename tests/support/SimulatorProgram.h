@@ -1,0 +1,74 @@
+#pragma once
+// Helpers of the tests that start sui-target-sim as a program of its own.
+
+#include "platform/base/Process.h"
+#include "platform/base/UdpSocket.h"
+#include "tests/support/Eventually.h"
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace sui::test {
+
+// A UDP port nobody uses at the moment.
+inline WORD FreePort() {
+    platform::UdpSocket probe;
+    if (probe.Open(0, platform::kIpv4Loopback) != 0) {
+        return 0;
+    }
+    return probe.LocalPort();
+}
+
+// Answers whether a text command to `port` is answered, as a sign that the program is up (a
+// keep-alive is answered only for a session the program holds).
+inline bool SimulatorAnswers(WORD port) {
+    platform::UdpSocket host;
+    if (host.Open(0, platform::kIpv4Loopback) != 0) {
+        return false;
+    }
+    std::vector<BYTE> text(4 + 13, 0);
+    text[0] = 4;
+    text[1] = 1;
+    text[4] = 9;
+    if (host.SendTo(text.data(), text.size(), platform::kIpv4Loopback, port) != 0) {
+        return false;
+    }
+    if (host.WaitReadable(200) != platform::SocketWait::Readable) {
+        return false;
+    }
+    BYTE reply[64];
+    std::size_t n = 0;
+    std::uint32_t from = 0;
+    std::uint16_t fromPort = 0;
+    return host.ReceiveFrom(reply, sizeof reply, n, from, fromPort) == 0 && n >= 5 &&
+           reply[4] == 10;
+}
+
+// sui-target-sim as a program of its own on a port of 127.0.0.1.
+class SimulatorProgram {
+public:
+    ~SimulatorProgram() { Stop(); }
+    // Starts the program at `path` on `port` and waits until it answers; false when it did not.
+    bool Start(const char* path, WORD port) {
+        Stop();
+        return m_process.Start(path, {"--port", std::to_string(port), "--quiet"}) == 0 &&
+               Eventually([port] { return SimulatorAnswers(port); });
+    }
+    // Stops it as SIGTERM does and waits for its end; false when it did not end cleanly.
+    bool Stop() {
+        if (!m_process.IsStarted()) {
+            return true;
+        }
+        ::kill(m_process.Pid(), SIGTERM);
+        int exitCode = -1;
+        const bool ended = m_process.Wait(platform::kInfinite, exitCode) == 0 && exitCode == 0;
+        m_process = platform::Process();
+        return ended;
+    }
+
+private:
+    platform::Process m_process;
+};
+
+} // namespace sui::test
