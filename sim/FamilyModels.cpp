@@ -22,7 +22,11 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(7, std::make_unique<DatacomModel>());
     target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
     target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
-    target.AddModel(13, std::make_unique<TestcaseModel>());
+    // The unit's test clocks read its real-time clock for their start times.
+    auto clock = std::make_unique<RtsModel>();
+    auto testcase = std::make_unique<TestcaseModel>();
+    testcase->targetSeconds = [rts = clock.get()] { return rts->Reading(); };
+    target.AddModel(13, std::move(testcase));
     target.AddModel(14, std::make_unique<SonetModel>());
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
     target.AddModel(16, std::make_unique<SmBusModel>());
@@ -45,7 +49,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(47, std::make_unique<FmsModel>());
     target.AddModel(48, std::make_unique<SysLogModel>());
     target.AddModel(49, std::make_unique<MaintenanceModel>());
-    target.AddModel(52, std::make_unique<RtsModel>());
+    target.AddModel(52, std::move(clock));
     target.AddModel(53, std::make_unique<SdsModel>());
     target.AddModel(54, std::make_unique<SmartModeModel>());
     target.AddModel(55, std::make_unique<SystemManagerModel>());

@@ -1,5 +1,7 @@
 #include "sim/SystemModels.h"
 
+#include "platform/base/Clock.h"
+
 #include "src/opcodes/CNetManageInfoOpcode.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CSDSOpcode.h"
@@ -245,11 +247,16 @@ std::vector<ModelOut> NetManageInfoModel::Answer(const OpcodeMessage& request) {
 
 // ---- Clock ----
 
-RtsModel::RtsModel() : SystemModel(CRTSOpcode::kOpcode) {
+RtsModel::RtsModel()
+    : SystemModel(CRTSOpcode::kOpcode), m_setAtMs(platform::CurrentClock().NowMs()) {
     clock = Stamped<REAL_TIME>();
     clock.time = 1700000000;
     clock.zoneOffset = static_cast<WORD>(-300);
     clock.dstOffset = 60;
+}
+
+DWORD RtsModel::Reading() const {
+    return clock.time + static_cast<DWORD>((platform::CurrentClock().NowMs() - m_setAtMs) / 1000);
 }
 
 std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
@@ -260,6 +267,7 @@ std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
     fieldWordsSeen.push_back(asked.fields);
     if (request.payload[4] == CRTSOpcode::kSet) {
         clock.time = asked.time;
+        m_setAtMs = platform::CurrentClock().NowMs();
         if (asked.fields == 7) {
             clock.zoneOffset = asked.zoneOffset;
             clock.dstOffset = asked.dstOffset;

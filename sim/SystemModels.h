@@ -8,6 +8,7 @@
 #include "src/opcodes/records/TargetInfoRecords.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -58,11 +59,17 @@ protected:
 class RtsModel : public SystemModel {
 public:
     RtsModel();
+    // The clock's seconds as last set (or as made); a Get answers them.
     REAL_TIME clock;
     std::vector<WORD> fieldWordsSeen;
+    // The clock's reading now: it runs from the moment it was last set, as a unit's does.
+    DWORD Reading() const;
 
 protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+
+private:
+    std::uint64_t m_setAtMs;
 };
 
 class SdsModel : public SystemModel {

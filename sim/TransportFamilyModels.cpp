@@ -1,5 +1,6 @@
 #include "sim/TransportFamilyModels.h"
 
+#include "platform/base/Clock.h"
 #include "sim/OpcodeHeaders.h"
 #include "src/opcodes/CAutoDetectionOpcode.h"
 #include "src/opcodes/CBitsOpcode.h"
@@ -17,6 +18,8 @@
 #include "src/opcodes/CSTMConnectorOpcode.h"
 #include "src/opcodes/CSonetOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
+
+#include <cstring>
 
 namespace sim {
 
@@ -203,7 +206,20 @@ bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector
     return true;
 }
 
-TestcaseModel::TestcaseModel() : RecordFamilyModel(TestcaseSpec()) {}
+TestcaseModel::TestcaseModel()
+    : RecordFamilyModel(TestcaseSpec()), nowMs([] { return platform::CurrentClock().NowMs(); }) {
+    std::vector<BYTE>& record = Record(38);
+    std::memcpy(record.data() + 56, "Test 1", 6);
+    std::memcpy(record.data() + 77, "Test 2", 6);
+}
+
+std::vector<ModelOut> TestcaseModel::Periodic() {
+    std::vector<ModelOut> out = RecordFamilyModel::Periodic();
+    if (m_clock.Advance(Record(38).data(), nowMs())) {
+        out.push_back(Event(0, 38));
+    }
+    return out;
+}
 
 bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
                             std::vector<ModelOut>& out) {
@@ -220,7 +236,9 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
         out.push_back(Reply(request, replyStatus, payload));
         return true;
     }
+    const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
+    m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
     out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
     return true;
 }

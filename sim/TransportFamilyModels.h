@@ -5,10 +5,11 @@
 // their own.
 
 #include "sim/RecordFamilyModel.h"
+#include "src/opcodes/TestCaseClock.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
-
 #include <memory>
 
 namespace sim {
@@ -42,14 +43,25 @@ protected:
 };
 
 // A set answers with the test case in force (the stored record), and a refusal (status 15, say)
-// keeps the old one. `caseInForce` set: every set answers that case instead.
+// keeps the old one. `caseInForce` set: every set answers that case instead. The tests are named
+// "Test 1" and "Test 2" from the start, as a unit's are. Each test's clock runs as a unit's does:
+// the start time (the target clock's reading, `targetSeconds`) and the elapsed time of a running
+// test, pushed with the test case once a period while a test runs.
 class TestcaseModel : public RecordFamilyModel {
 public:
     TestcaseModel();
+    std::vector<ModelOut> Periodic() override;
+
     std::optional<std::vector<BYTE>> caseInForce; // wire order
+    // The target clock's reading (start times) and the unit's own milliseconds (elapsed times).
+    std::function<DWORD()> targetSeconds = [] { return DWORD{0}; };
+    std::function<std::uint64_t()> nowMs;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+
+private:
+    TestCaseClock m_clock;
 };
 
 // One configuration and one result record per test, picked by the connection id the request's

@@ -1,5 +1,7 @@
 #include "platform/ui/ContextHelp.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -9,6 +11,11 @@ namespace ui {
 namespace context_help {
 HelpViewer g_viewer;
 std::string g_folder;
+
+// The operator asked for help and none can be shown: say so rather than do nothing.
+void TellNoHelp(const std::string& why) {
+    AfxMessageBox("Help is not available: " + why, MB_OK | MB_ICONINFORMATION);
+}
 } // namespace context_help
 
 void ShowContextHelp(DWORD contextId) {
@@ -17,12 +24,17 @@ void ShowContextHelp(DWORD contextId) {
         return;
     }
     if (context_help::g_folder.empty()) {
+        context_help::TellNoHelp("no help folder is installed.");
         return;
     }
     const QString page =
         QString::fromStdString(context_help::g_folder) + "/" + QString::number(contextId) + ".htm";
-    if (QFileInfo::exists(page)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!QFileInfo::exists(page)) {
+        context_help::TellNoHelp("the help page " + page.toStdString() + " is missing.");
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        context_help::TellNoHelp("no help viewer could open " + page.toStdString() + ".");
     }
 }
 

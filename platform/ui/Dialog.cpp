@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui::test {
 // The modal seam's hooks (TestSeam.cpp).
@@ -267,6 +268,14 @@ void CDialog::MapEvent(int id, int dispid, Handler handler) {
 
 void CDialog::MapMessage(UINT message, MessageHandler handler) {
     m_messages[message] = std::move(handler);
+}
+
+bool CDialog::HandlesControl(int id) const {
+    const auto names = [id](const auto& map) {
+        auto it = map.lower_bound({id, std::numeric_limits<int>::min()});
+        return it != map.end() && it->first.first == id;
+    };
+    return names(m_commands) || names(m_events);
 }
 
 UINT CDialog::SetTimer(UINT id, UINT elapseMs) {

@@ -100,6 +100,8 @@ public:
     void MapClick(int id, Handler handler) { MapEvent(id, DISPID_CLICK, std::move(handler)); }
     void MapDblClick(int id, Handler handler) { MapEvent(id, DISPID_DBLCLICK, std::move(handler)); }
     void MapMessage(UINT message, MessageHandler handler);
+    // Whether a command or event handler is mapped for the control.
+    bool HandlesControl(int id) const;
 
     // Timers follow the platform clock; OnTimer receives the id.
     UINT SetTimer(UINT id, UINT elapseMs);

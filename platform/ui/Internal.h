@@ -206,6 +206,8 @@ private:
 class StaticWidget : public QLabel {
 public:
     StaticWidget(QWidget* parent, bool notify);
+    // Whether the control tells its dialog of clicks (the notify style).
+    bool Notifies() const { return m_notify; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -5,7 +5,9 @@
 #include "platform/ui/Internal.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -326,6 +328,37 @@ bool FocusControl(CDialog& dialog, int controlId) {
     widget->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     return widget->hasFocus();
+}
+
+bool TakesClicks(const QWidget* control) {
+    if (control == nullptr || !control->isVisible() || !control->isEnabled()) {
+        return false;
+    }
+    for (const QWidget* w = control; w != nullptr;
+         w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return false;
+        }
+    }
+    if (auto* label = dynamic_cast<const StaticWidget*>(control)) {
+        return label->Notifies();
+    }
+    if (dynamic_cast<const TvkLabelWidget*>(control) != nullptr) {
+        const DialogWidget* dialog = DialogOf(control);
+        const QVariant id = control->property(kCtrlIdProperty);
+        return dialog != nullptr && dialog->Owner() != nullptr && id.isValid() &&
+               dialog->Owner()->HandlesControl(id.toInt());
+    }
+    if (const InputHook* hook = InputHook::Of(control); hook != nullptr && hook->mouse) {
+        return true;
+    }
+    return qobject_cast<const QAbstractButton*>(control) != nullptr ||
+           qobject_cast<const QComboBox*>(control) != nullptr ||
+           qobject_cast<const QLineEdit*>(control) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(control) != nullptr ||
+           qobject_cast<const QAbstractSlider*>(control) != nullptr ||
+           dynamic_cast<const TvkButtonWidget*>(control) != nullptr ||
+           dynamic_cast<const OwnerDrawWidget*>(control) != nullptr;
 }
 
 POINT CenterOf(CDialog& dialog, int controlId) {

@@ -48,6 +48,11 @@ void PressKey(CDialog& dialog, int virtualKey, int controlId = -1);
 bool FocusControl(CDialog& dialog, int controlId);
 // Point in screen coordinates at the centre of a control (for help tests).
 POINT CenterOf(CDialog& dialog, int controlId);
+// Whether a control's window takes the user's clicks: shown, enabled, not made click-through,
+// and of a kind that reacts to a click (buttons, the maker's buttons, notifying statics, edits,
+// combos, lists, sliders, owner-drawn controls, controls with a mouse hook, and the maker's
+// labels whose dialog maps a handler for them).
+bool TakesClicks(const QWidget* control);
 
 // Screenshots: the directory from SUI_SHOTS ("" when off), the name prefix of the next shots
 // (tests set it to the test's name), and a shot of any widget.

@@ -40,6 +40,10 @@ CCmdLineDlg::Rows(const app::AppSettings& settings) {
         {"-silent", "No Popup message for missing acknowledge."},
         {"-commlogger", "Enable the Host and Target communication logger."},
         {"-ip<ip>", "Target ip (eg. -ip192.168.1.64 )"},
+        {"-udpport<port>", "Target UDP port (eg. -udpport 47000); if not specified, using setting "
+                           "in registry that is set to a default value of 1024."},
+        {"-unitid<number>", "Unit number of the target behind its shell (default 1)."},
+        {"-slotid<number>", "Slot of the module in the unit (default 0)."},
         {"-rc<number>", "Retry count, if not specified, using setting in registry that is set to "
                         "a default value of 2."},
         {"-rt<number>", "Retry timeout in ms, if not specified, using setting in registry that "

@@ -8,6 +8,8 @@
 #include "src/core/RkString.h"
 #include "src/text/PanelTitleTexts.h"
 
+#include <QWidget>
+
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -335,6 +337,10 @@ void CzvtHalfEmptyPage::OnTargetEvent(DWORD itemId, void* data) {
 
 CTabOneDlg::CTabOneDlg(CWnd* parent) : CDialog(half_page_base::kTabOneTemplate, parent) {
     Create(parent);
+    // A tab label lies over its owner's click area, which takes the clicks.
+    if (QWidget* widget = Widget()) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 CTabOneDlg::~CTabOneDlg() {

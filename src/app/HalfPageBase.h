@@ -161,7 +161,8 @@ private:
     int m_nOwnerKind = 0;
 };
 
-// A child dialog with one label: a page or sub-page tab caption.
+// A child dialog with one label: a page or sub-page tab caption. It lets clicks through to the
+// click area it is placed over.
 class CTabOneDlg : public CDialog {
 public:
     static constexpr int IDD = 165;

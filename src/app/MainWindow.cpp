@@ -300,7 +300,7 @@ void CTravik200Dlg::StartPage() {
         m_sdsStatus[7] != 0) {
         wanted = slotOf(kTools);
         freeze = true;
-    } else if (m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5) {
+    } else if (ScanHoldsWindow()) {
         wanted = slotOf(kSmartMode);
         freeze = true;
     }

@@ -218,6 +218,11 @@ public:
     void SetBusy(bool busy) { m_bBusy = busy; }
     int CurrentPage() const { return m_nCurrentPage; }
     int PageSwitching() const { return m_nPageSwitching; }
+    // A Smart Mode scan runs (scan state 2 to 5) and holds the window: its page shown, page
+    // switching frozen, test-case items held back. Not while the Smart Mode page is a stand-in,
+    // which can neither show the scan nor end it: until that page is built, a scan changes
+    // nothing for the operator.
+    bool ScanHoldsWindow() const;
     BYTE Offline() const { return m_bOffline; }
     bool Cancelled() const { return m_bCancelled; }
     CConnectionMessageDlg* ProgressDialog() const { return m_pConnectionMessage.get(); }

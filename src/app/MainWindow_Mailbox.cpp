@@ -236,8 +236,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         return;
     case 38: {
         const bool selfDiagnostic = InRange(m_sdsReport, 6, 1, 3);
-        const bool scanning = InRange(m_scanStatus, 6, 2, 5);
-        if (selfDiagnostic || scanning || m_autoDetectionOpen) {
+        if (selfDiagnostic || ScanHoldsWindow() || m_autoDetectionOpen) {
             return;
         }
         BuildTestStatusText(1);
@@ -298,7 +297,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
             m_data->ReadRecord(165, scan.data(), m_data->RecordSize(165), false);
         }
         m_scanStatus.assign(scan.begin(), scan.begin() + 16);
-        if (InRange(m_scanStatus, 6, 2, 5)) {
+        if (ScanHoldsWindow()) {
             for (int kind = 0; kind < kKindCount; ++kind) {
                 if (kind != kSmartMode && m_pages[kind]) {
                     m_pages[kind]->CloseChildDialogs();

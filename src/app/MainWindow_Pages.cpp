@@ -214,10 +214,6 @@ void CTravik200Dlg::CreatePageSelectors() {
         const auto& r = main_window_pages::kSelectorRects[slot];
         auto label = std::make_unique<CTabOneDlg>(this);
         label->MoveToRect(r[0], r[1], r[2], r[3]);
-        // The selector under the label takes the clicks.
-        if (QWidget* widget = label->Widget()) {
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
         label->ShowWindow(SW_SHOW);
         m_selectorLabels[static_cast<std::size_t>(slot)] = std::move(label);
     }
@@ -279,6 +275,13 @@ CTabOneDlg* CTravik200Dlg::SelectorLabel(int index) const {
         return nullptr;
     }
     return m_selectorLabels[static_cast<std::size_t>(index - 1)].get();
+}
+
+bool CTravik200Dlg::ScanHoldsWindow() const {
+    const bool scanning = m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5;
+    // A page set without the Smart Mode page freezes for it all the same; a stand-in page
+    // cannot show the scan nor end it.
+    return scanning && Placeholder(kSmartMode) == nullptr;
 }
 
 CPlaceholderPage* CTravik200Dlg::Placeholder(PageKind kind) const {
@@ -377,8 +380,7 @@ void CTravik200Dlg::SetPagesEnabled(BOOL enable) {
     }
     const bool selfDiagnostic =
         m_sdsReport.size() > 6 && m_sdsReport[6] >= 1 && m_sdsReport[6] <= 3;
-    const bool scanning = m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5;
-    if (selfDiagnostic || scanning) {
+    if (selfDiagnostic || ScanHoldsWindow()) {
         return;
     }
     m_nSavedPageSwitching = m_nPageSwitching;

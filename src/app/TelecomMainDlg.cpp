@@ -2,6 +2,7 @@
 
 #include "src/app/TelecomMainDlg.h"
 
+#include "platform/ui/MessageBox.h"
 #include "src/app/TestStatusLine.h"
 #include "src/text/TextTable.h"
 
@@ -499,23 +500,13 @@ void CTelecomMainDlg::ApplyPageLayout(const telecom::PanelTable& table,
 
 void CTelecomMainDlg::OpenPageConfigDialog(BYTE half) {
     (void)half;
-    // The panel configuration dialog is not built yet: the page only records that it is open
-    // and freezes its sub-page, as it will while the dialog runs.
-    if (CTelecomPageOneDlg* page = SubPage(m_currentPage)) {
-        page->EnableHalves(FALSE);
-    }
-    m_savedPage = m_currentPage;
-    m_configOpen = true;
+    // The panel configuration dialog is not built yet: the operator is told so, and the page
+    // stays as it was (nothing is greyed or frozen for a dialog that never opens).
+    AfxMessageBox("The panel configuration is not available yet.", MB_OK | MB_ICONINFORMATION);
 }
 
 void CTelecomMainDlg::ClosePageConfigDialog() {
-    if (!m_configOpen) {
-        return;
-    }
-    if (CTelecomPageOneDlg* page = SubPage(m_savedPage)) {
-        page->EnableHalves(TRUE);
-    }
-    m_configOpen = false;
+    // No configuration dialog is ever open until it is built: nothing to close.
 }
 
 void CTelecomMainDlg::RegisterChildWindow(int dialogId, CWnd* window) {

@@ -77,8 +77,6 @@ public:
     void OpenPageConfigDialog(BYTE half) override;
     void RegisterChildWindow(int dialogId, CWnd* window) override;
     bool UnregisterChildWindow(CWnd* window) override;
-    // Whether the panel configuration is open (a stand-in until its dialog is built).
-    bool PageConfigOpen() const { return m_configOpen; }
     void ClosePageConfigDialog();
 
     // Re-evaluations when a record that decides availability changes.
@@ -123,8 +121,6 @@ private:
     std::array<std::unique_ptr<CTelecomPageOneDlg>, 6> m_pages;
     std::array<std::unique_ptr<CTabOneDlg>, 6> m_tabs;
     int m_currentPage = 1;
-    int m_savedPage = 0;
-    bool m_configOpen = false;
     std::array<bool, 4> m_timingSlips{}; // DS1, DS3, E1, E3
     // Framing last seen; 255 so that the first record counts as a change.
     DWORD m_ds1Framing = 255;

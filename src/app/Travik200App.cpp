@@ -132,7 +132,13 @@ bool CTravik200App::Prepare() {
         TraceMsg("Not every object class could be registered");
     }
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
-        AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
+        // The list of options asked for on its own is the whole run, not a mistake.
+        if (m_cmdLine.find("-ANC") != std::string::npos) {
+            ShowOptionList();
+            m_exitCode = 0;
+            return false;
+        }
+        AfxMessageBox("Invalid command line. The SUI must be started with a valid command line.",
                       MB_OK);
         return false;
     }

@@ -53,6 +53,8 @@ public:
     int ParseShellCommandLine();
     // False when the command line is refused after its message (a bad -IP value).
     bool ParseConnectionOptions();
+    // The command-line help dialog (-ANC), run modally.
+    void ShowOptionList();
     void ParseUserOptions();
     void ParseRunAppId();
     int ParsePollingPeriod();

@@ -149,11 +149,15 @@ void CTravik200App::SetDemoMode() {
     m_strCaption = m_settings.demoModel + " DEMO";
 }
 
+void CTravik200App::ShowOptionList() {
+    CCmdLineDlg dialog(m_settings);
+    dialog.DoModal();
+}
+
 bool CTravik200App::ParseConnectionOptions() {
     using app_command_line::Contains;
     if (Contains(m_cmdLine, "-ANC")) {
-        CCmdLineDlg dialog(m_settings);
-        dialog.DoModal();
+        ShowOptionList();
     }
     if (Contains(m_cmdLine, "-VERSION")) {
         m_nVersion = 1;

@@ -1,5 +1,7 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/OfflineTestClock.h"
+
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
@@ -67,7 +69,10 @@ void Put(BYTE* at, const uds::HostDefault& value) {
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
     : m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
-      m_targetClock(std::make_unique<TimeStampValue>(nullptr)),
+      // Offline the target clock reads in the connected form (date and time, no zone), so that
+      // the offline imitation's start times show as a unit's do.
+      m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
+      m_testClock(std::make_unique<OfflineTestClock>([this] { TickOfflineTestClock(); })),
       m_lockOwner(update_data_struct::LockOwners()),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
@@ -98,6 +103,8 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
+    // Its tick reads the cache.
+    m_testClock.reset();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
     {

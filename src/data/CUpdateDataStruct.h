@@ -36,6 +36,7 @@ class Logger;
 class ObjectManagerH;
 struct ReportRequest;
 class TimeStampValue;
+class OfflineTestClock;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
@@ -689,6 +690,9 @@ private:
     mutable std::mutex m_reportWriterLock;
     std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
+    // Offline, the tests' clocks as the target keeps them; its tick advances the cached test case.
+    std::unique_ptr<OfflineTestClock> m_testClock;
+    void TickOfflineTestClock();
     std::atomic<DWORD> m_clientIdCounter{1};
     std::atomic<BYTE> m_allPushed{1};
     std::atomic<BYTE> m_pollingRunning{0};

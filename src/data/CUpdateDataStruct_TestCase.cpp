@@ -3,6 +3,7 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/OfflineTestClock.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <algorithm>
@@ -36,6 +37,25 @@ DWORD TypeAt(int test) {
 }
 
 } // namespace update_data_struct_test_case
+
+void CUpdateDataStruct::TickOfflineTestClock() {
+    namespace tc = update_data_struct_test_case;
+    if (IsConnected()) {
+        return;
+    }
+    const Target cache = TargetOf(tc::kTestCaseId, 0);
+    if (!cache || cache.size < tc::kTestCaseSize) {
+        return;
+    }
+    bool running = false;
+    {
+        std::lock_guard<std::mutex> guard(*cache.lock);
+        running = m_testClock->Advance(cache.cache);
+    }
+    if (running) {
+        Notify(tc::kTestCaseId, nullptr);
+    }
+}
 
 void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
     m_messages.store(messages);
@@ -171,7 +191,11 @@ BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
         for (int test = 0; test < 2; ++test) {
             was[test] = tc::Word(cache.cache + tc::TypeAt(test));
         }
-        std::memcpy(cache.cache, bytes, tc::kTestCaseSize);
+        // The target, not the host, keeps the tests' times.
+        BYTE next[tc::kTestCaseSize];
+        std::memcpy(next, bytes, tc::kTestCaseSize);
+        m_testClock->Apply(cache.cache, next);
+        std::memcpy(cache.cache, next, tc::kTestCaseSize);
         for (int test = 0; test < 2; ++test) {
             now[test] = tc::Word(cache.cache + tc::TypeAt(test));
         }
@@ -223,7 +247,11 @@ BYTE CUpdateDataStruct::ClearTestCaseConfig(TEST_CASE_CONFIG& record) {
         }
         UpdateResourceOwnership(now, test, was[test]);
     }
-    CopyIn(cache, bytes, tc::kTestCaseSize);
+    {
+        std::lock_guard<std::mutex> guard(*cache.lock);
+        m_testClock->Apply(cache.cache, bytes);
+        std::memcpy(cache.cache, bytes, tc::kTestCaseSize);
+    }
     Notify(tc::kTestCaseId, nullptr);
 
     // What a target reports once the tests are gone: the scan kinds that may start next.
@@ -260,6 +288,10 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
             }
             return 1;
         }
+    }
+    if (!IsConnected()) {
+        std::lock_guard<std::mutex> guard(*target.lock);
+        m_testClock->Advance(target.cache);
     }
     std::vector<BYTE> old(target.size);
     CopyOut(target, old.data());

@@ -1,11 +1,13 @@
 #include "src/setup/SetupStepFrame.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/TextTable.h"
 
+#include <QPainter>
 #include <QWidget>
 
 namespace setup_step_frame {
@@ -59,6 +61,24 @@ BOOL CSetupStepFrame::OnInitDialog() {
     }
     m_refreshArmed = 1;
     return TRUE;
+}
+
+void CSetupStepFrame::OnEraseBkgnd(QPainter& painter) {
+    const QWidget* self = Widget();
+    if (self == nullptr) {
+        return;
+    }
+    const QRect all = self->rect();
+    painter.fillRect(all, ui::ToQColor(kStepBackground));
+    painter.setPen(ui::ToQColor(kStepFrameOutline));
+    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    const QRect inner = all.adjusted(1, 1, -1, -1);
+    painter.setPen(ui::ToQColor(kStepFrameLight));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(ui::ToQColor(kStepFrameShadow));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
 void CSetupStepFrame::LayoutWizardButtons() {

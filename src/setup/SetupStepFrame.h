@@ -27,6 +27,11 @@ struct FrameButtonIds {
 // Background of steps and pop-ups, and of fields and list rows.
 inline constexpr COLORREF kStepBackground = 0xDAC9BE;
 inline constexpr COLORREF kStepFieldBackground = 0xFAFAFA;
+// The step's dialog frame: a dark outline, then a light edge at the top and left and a shadow
+// at the bottom and right.
+inline constexpr COLORREF kStepFrameOutline = 0x404040;
+inline constexpr COLORREF kStepFrameLight = 0xFFFFFF;
+inline constexpr COLORREF kStepFrameShadow = 0x808080;
 
 class CSetupStepFrame : public CDialog, public SetupStep {
 public:
@@ -119,6 +124,9 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void OnClose() override;
+    // A step is a pop-up over the diagram: it paints its whole rectangle in the step background
+    // and a dialog frame around it, so that nothing of the diagram under it seems half drawn.
+    void OnEraseBkgnd(QPainter& painter) override;
 
     // The frame buttons' captions by mode (steps with their own caption table replace it).
     virtual void ApplyFrameCaptions();

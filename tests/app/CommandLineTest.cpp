@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -165,7 +166,7 @@ TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
         if (!c.accepted) {
             ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
             EXPECT_EQ(boxes.seen[0].text,
-                      "Invalid command line.The SUI must be started with a valid command line.");
+                      "Invalid command line. The SUI must be started with a valid command line.");
             continue;
         }
         EXPECT_EQ(app->m_strCaption, c.caption) << c.line;
@@ -214,9 +215,36 @@ TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     });
     auto app = Prepared("-ANC -IP 10.0.0.1");
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_EQ(rows, 21);
+    EXPECT_EQ(rows, 24);
     EXPECT_EQ(firstOption, "-anc");
     EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");
+}
+
+// -ANC on its own: the list, then a normal end, without the invalid-line message.
+TEST_F(CommandLineTest, AncAloneListsTheOptionsAndEnds) {
+    std::vector<std::string> options;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            options.push_back(list.GetItemText(row, 0));
+        }
+        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
+    });
+    boxes.seen.clear();
+    auto app = Prepared("-ANC", false);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(app->ExitCode(), 0);
+    for (const char* option : {"-anc", "-ip<ip>", "-udpport<port>", "-unitid<number>",
+                               "-slotid<number>", "-pollingperiod<n>"}) {
+        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+    }
+    // Anything else that makes no valid line is still refused, with its message.
+    auto refused = Prepared("-NOSUCHOPTION", false);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text,
+              "Invalid command line. The SUI must be started with a valid command line.");
+    EXPECT_EQ(refused->ExitCode(), 1);
 }
 
 TEST(CommandLineRebuildTest, ArgumentsAreJoinedAndQuotedWhereTheParsersNeedIt) {

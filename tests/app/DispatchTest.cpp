@@ -36,16 +36,7 @@ std::vector<BYTE> Bytes(BYTE mark) {
     return record;
 }
 
-class DispatchTest : public app_test::MainWindowFixture {
-protected:
-    // Runs the clock by `ms` in steps the timers see.
-    void Tick(std::uint64_t ms) {
-        for (std::uint64_t done = 0; done < ms; done += 50) {
-            clock->Advance(50);
-            ui::test::PumpEvents(5);
-        }
-    }
-};
+class DispatchTest : public app_test::MainWindowFixture {};
 
 TEST_F(DispatchTest, TwoUpdatesInOneTickReachThePagesOnceWithTheNewerRecord) {
     Run("", [&](CTravik200Dlg& window) {

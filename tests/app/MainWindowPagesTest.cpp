@@ -3,10 +3,12 @@
 
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/PageClasses.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TestStatusLine.h"
 #include "src/text/TextTable.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -220,6 +222,73 @@ TEST_F(MainWindowPagesTest, ARunningScanOrSelfDiagnosticHoldsTheSwitchingState) 
     records.clear();
 }
 
+// "?" with no help installed: the operator is told so, once per click.
+TEST_F(MainWindowPagesTest, TheHelpButtonSaysWhenThereIsNoHelp) {
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ui::SetHelpViewer(nullptr);
+        boxes.seen.clear();
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_TRUE(boxes.seen[0].text.starts_with("Help is not available: "))
+            << boxes.seen[0].text;
+        EXPECT_NE(boxes.seen[0].text.find("102.htm is missing."), std::string::npos)
+            << boxes.seen[0].text;
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
+        EXPECT_EQ(boxes.seen.size(), 2u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// A built Smart Mode page, for the scan's hold on the window.
+constexpr ui::DialogTemplate kSmartTemplate{392, 500, 300, {}, ui::DlgKind::Child, 0, ""};
+class BuiltSmartModePage : public CTravikPageBase {
+public:
+    BuiltSmartModePage(CTravik200Dlg& window, CUpdateDataStruct* data)
+        : CTravikPageBase(kSmartTemplate, &window, data) {
+        Create(&window);
+    }
+    ~BuiltSmartModePage() override { DestroyWindow(); }
+    void RefreshPage() override {}
+    void OnTargetEvent(DWORD, void*) override {}
+};
+
+// A scan the Smart Mode page cannot show (the page is still a stand-in) neither switches to it
+// nor freezes the pages; with a built page it holds the window.
+TEST_F(MainWindowPagesTest, AScanHoldsTheWindowOnlyWhereItsPageCanShowIt) {
+    modelByte = 1;
+    for (const bool built : {false, true}) {
+        SCOPED_TRACE(built);
+        if (built) {
+            app::RegisterPageClass(392, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
+                return std::unique_ptr<CTravikPageBase>(new BuiltSmartModePage(window, data));
+            });
+        }
+        records.clear();
+        records[165].assign(app_test::FakeDataLayer::kRecordSize, 0);
+        Run(kLive, [&](CTravik200Dlg& window) {
+            EXPECT_EQ(window.Placeholder(CTravik200Dlg::kSmartMode) == nullptr, built);
+            std::vector<BYTE> scan(app_test::FakeDataLayer::kRecordSize, 0);
+            scan[6] = 3;
+            window.DispatchDataItem(165, scan.data());
+            EXPECT_EQ(window.ScanHoldsWindow(), built);
+            EXPECT_EQ(window.CurrentPage(), built ? 2 : 1);
+            EXPECT_EQ(window.PageSwitching(), built ? 0 : 1);
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
+            EXPECT_EQ(window.CurrentPage(), built ? 2 : 3);
+            // Test-case items are held back only while the scan holds the window.
+            const int rebuilds = window.StatusRebuilds();
+            window.DispatchDataItem(38, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), built ? rebuilds : rebuilds + 1);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+    app::RegisterPageClass(392, nullptr);
+    records.clear();
+}
+
 // Slot 3 shows the telecom page on model kinds 1 and 2 and the logger page on model kind 0: the
 // help follows the page.
 TEST_F(MainWindowPagesTest, HelpOverTheSelectorsFollowsThePageTheyShow) {
@@ -389,6 +458,35 @@ TEST_F(MainWindowPagesTest, CloseConnectionAndExitClosesOnceThroughDestruction) 
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(connectionCloses, 1);
+}
+
+// The page selectors and the telecom tabs as the user clicks them, at their place on the screen.
+TEST_F(MainWindowPagesTest, SelectorsAndTelecomTabsSwitchOnAClickAtTheirPlace) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t types[2] = {10, 1}; // OC-3 as Test 1, DS1 as Test 2
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &types[0], 4);
+    std::memcpy(records[app::title_record::kTestCase].data() + 21, &types[1], 4);
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        EXPECT_TRUE(sui::test::NothingCovers(window));
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
+        EXPECT_EQ(window.CurrentPage(), 3);
+        CTelecomMainDlg* telecom = window.TelecomPage();
+        ASSERT_NE(telecom, nullptr);
+        EXPECT_TRUE(telecom->IsWindowVisible());
+        EXPECT_TRUE(sui::test::NothingCovers(window));
+        for (int tab : {4, 2, 6, 1}) {
+            ASSERT_TRUE(sui::test::ClickOnScreen(*telecom, CTelecomMainDlg::kTabAreas[tab - 1]));
+            EXPECT_EQ(telecom->CurrentPage(), tab);
+            EXPECT_TRUE(telecom->SubPage(tab)->IsWindowVisible()) << tab;
+        }
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[0]));
+        EXPECT_EQ(window.CurrentPage(), 1);
+        EXPECT_FALSE(telecom->IsWindowVisible());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    records.clear();
 }
 
 TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {

@@ -11,6 +11,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/FakeDataLayer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,14 @@ protected:
                   0u);
         registry.SetString(key, name, value);
         registry.CloseKey(key);
+    }
+
+    // Runs the clock by `ms` in steps the timers (and waits on the clock) see.
+    void Tick(std::uint64_t ms) {
+        for (std::uint64_t done = 0; done < ms; done += 50) {
+            clock->Advance(50);
+            ui::test::PumpEvents(5);
+        }
     }
 
     // The next Run on the shipped data layer with a unit on loopback, which needs no echo check

@@ -3,7 +3,9 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TestStatusLine.h"
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,56 @@ TEST_F(TelecomMainPage, TabsSwitchUnlessCurrentOrFrozen) {
     host.frozen = false;
     page.ShowSubPage(7);
     EXPECT_EQ(page.CurrentPage(), 3);
+}
+
+// The tabs as the user clicks them: at their place on the screen, where each tab's label lies
+// over its click area.
+TEST_F(TelecomMainPage, TabsSwitchOnAClickAtTheirPlaceOnTheScreen) {
+    FakeHost host;
+    host.SetTypes(10, 1); // OC-3 as Test 1, DS1 as Test 2
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(sui::test::NothingCovers(page));
+    for (int tab : {2, 3, 4, 5, 6, 1}) {
+        ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[tab - 1])) << tab;
+        EXPECT_EQ(page.CurrentPage(), tab);
+        for (int other = 1; other <= 6; ++other) {
+            EXPECT_EQ(page.SubPage(other)->IsWindowVisible(), other == tab) << tab << other;
+        }
+        EXPECT_TRUE(sui::test::NothingCovers(page)) << "tab " << tab;
+    }
+    // A double click switches as well; with page switching frozen no click does.
+    ASSERT_TRUE(sui::test::DoubleClickOnScreen(page, CTelecomMainDlg::kTabAreas[3]));
+    EXPECT_EQ(page.CurrentPage(), 4);
+    host.frozen = true;
+    ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[1]));
+    EXPECT_EQ(page.CurrentPage(), 4);
+}
+
+// "Panel Config." before its dialog is built: the operator is told, and the page stays usable.
+TEST_F(TelecomMainPage, PanelConfigSaysItIsNotAvailableAndLeavesThePageAsItWas) {
+    std::vector<std::string> messages;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& box) {
+        messages.push_back(box.text);
+        return IDOK;
+    });
+    FakeHost host;
+    host.SetTypes(70, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    auto* upper = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
+    ASSERT_NE(upper, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*upper, CzvtPlaceholderHalfPage::IDC_CONFIG));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"The panel configuration is not available yet."}));
+    EXPECT_TRUE(upper->IsWindowEnabled());
+    EXPECT_TRUE(page.SubPage(1)->LowerPanel()->IsWindowEnabled());
+    // The tabs still switch.
+    ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[1]));
+    EXPECT_EQ(page.CurrentPage(), 2);
+    ui::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {

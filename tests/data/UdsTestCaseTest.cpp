@@ -3,11 +3,14 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -252,6 +255,61 @@ TEST_F(UdsTestCaseTest, OfflineTestCaseNotifiesAndDerivesTheSignalMasks) {
     EXPECT_EQ(Run(Accessor::GetPMDataStandardInfo, standard), 12);
     EXPECT_EQ(0, std::memcmp(standard.data() + 10, describe.data() + 18, 27));
     EXPECT_EQ(WordAt(standard.data(), 37), 0u);
+}
+
+// Offline the data layer keeps the tests' clocks as a target does: a start stamps the start time
+// and runs the elapsed time from zero, a minute later the test case shows the minute (and is
+// reported, as a target pushes it), and a stop keeps the time the test ran.
+TEST_F(UdsTestCaseTest, OfflineTheTestClockRunsAsATargetsDoes) {
+    auto clock = std::make_shared<platform::ManualClock>(10'000);
+    platform::ScopedClock scoped(clock);
+    // A data layer of its own, whose clock thread ends before the manual clock goes.
+    CUpdateDataStruct offline;
+    offline.SetLink(&link);
+    offline.SetRequestTable(requests.Table());
+    offline.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+    offline.InitRecordDefaults();
+    const auto utcNow = [] {
+        return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count());
+    };
+    TestCase record = WithTypes(1, 0);
+    record[16] = 1;
+    std::memset(record.data() + 8, 0x77, 8); // what the host's copy holds does not count
+    const DWORD before = utcNow();
+    ASSERT_EQ(offline.SetTestCaseConfig(AsRecord(record)), 1);
+    const DWORD after = utcNow();
+    TestCase cached{};
+    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
+    EXPECT_EQ(AsRecord(cached).test1TimeMs, 0u);
+    EXPECT_EQ(cached[16], 1);
+    const DWORD started = WordAt(cached.data(), 48);
+    EXPECT_GE(started, before);
+    EXPECT_LE(started, after);
+
+    notifications.Clear();
+    clock->Advance(60'000);
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        for (const auto& seen : notifications.Seen()) {
+            if (seen.structId == 38) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
+    EXPECT_EQ(AsRecord(cached).test1TimeMs, 60'000u);
+    EXPECT_EQ(WordAt(cached.data(), 48), started);
+
+    clock->Advance(5'000);
+    cached[16] = 0;
+    ASSERT_EQ(offline.SetTestCaseConfig(AsRecord(cached)), 1);
+    clock->Advance(60'000);
+    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
+    EXPECT_EQ(cached[16], 0);
+    EXPECT_EQ(AsRecord(cached).test1TimeMs, 65'000u);
+    EXPECT_EQ(WordAt(cached.data(), 48), started);
 }
 
 TEST_F(UdsTestCaseTest, OfflinePmInformationOfAFlaggedSecondOrderTest) {

@@ -124,8 +124,8 @@ TEST_F(LoggerReportFileTest, AnEmptyRangeWritesTheHeaderAndTheNoEventsLine) {
         "",
         "User Field:" + Blanks(12),
         "Unit Location:" + Blanks(9),
-        // The offline target clock has not been set by an opening: its default form is a duration.
-        "Test Started at:" + Blanks(7) + "  0d:00:00:00",
+        // Offline the target clock reads as a connected one (date and time); no start time is set.
+        "Test Started at:" + Blanks(7) + "00-00-00 00:00:00",
         "Test Setup:" + Blanks(12) + "DS1 -> DS1/DS0 Analyzer",
         "",
         " Time (Date) " + Centred("Analyzer", 28) + Centred("Type", 15) + Centred("Err/Secs", 10) +

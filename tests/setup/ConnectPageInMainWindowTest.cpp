@@ -3,18 +3,29 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/AppSettings.h"
 #include "src/app/PageClasses.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupPages.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/SetupSteps.h"
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/setup/ConnectPageTestSupport.h"
+#include "tests/support/ScreenClicks.h"
+#include <regex>
 #include <sstream>
 
 namespace connect_page_in_main_window_test {
 
 class ConnectPageInMainWindowTest : public app_test::MainWindowFixture {
 protected:
+    // Moves the clock by `ms` at once, then runs it on until `done` or for at most a second.
+    bool JumpUntil(std::uint64_t ms, const std::function<bool()>& done) {
+        clock->Advance(ms);
+        for (int step = 0; step < 20 && !done(); ++step) {
+            Tick(50);
+        }
+        return done();
+    }
     void TearDown() override {
         app::RegisterPageClass(CConnectDlg::IDD, nullptr);
         // The start-up also installed the built steps; the other page tests walk stand-ins.
@@ -51,6 +62,80 @@ TEST_F(ConnectPageInMainWindowTest, OnlyTheTestNameDialogIsBuilt) {
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), 396), 0);
     EXPECT_EQ(standIns.size(), setup::StepClassTable().size() - 1);
     EXPECT_EQ(setup::StepClassTable().size(), 31u);
+}
+
+// The demo's test clock runs as a unit's: START starts it (start time, elapsed from zero), the
+// page and the status line follow it, STOP keeps the time the test ran.
+TEST_F(ConnectPageInMainWindowTest, InTheDemoTheTestClockRunsFromStartToStop) {
+    RegisterSetupPages();
+    realDataLayer = true;
+    Run("", [&](CTravik200Dlg& window) {
+        auto* page = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
+        ASSERT_NE(page, nullptr);
+        window.DataLayer()->SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
+            *connect_page_test_support::MakeTestCase(1, 0).data()));
+        Tick(200);
+        EXPECT_EQ(page->GetDlgItemText(CConnectDlg::IDC_START_TIME1), "00-00-00 00:00:00");
+        EXPECT_TRUE(sui::test::NothingCovers(*page));
+        ASSERT_TRUE(sui::test::ClickOnScreen(*page, CConnectDlg::IDC_START1));
+        // The page shows the running test at the target's next report (once a second).
+        Tick(1100);
+        const std::string started = page->GetDlgItemText(CConnectDlg::IDC_START_TIME1);
+        EXPECT_TRUE(std::regex_match(started, std::regex(R"(\d\d-\d\d-\d\d \d\d:\d\d:\d\d)")))
+            << started;
+        EXPECT_NE(started, "00-00-00 00:00:00");
+        const auto statusLine = [&] { return window.GetDlgItemText(CTravik200Dlg::IDC_TEST1); };
+        EXPECT_TRUE(JumpUntil(59000,
+                              [&] {
+                                  return page->TimerText(0) == "0d:00:01:00" &&
+                                         statusLine().find(":[  0d:00:01:00] ") !=
+                                             std::string::npos;
+                              }))
+            << page->TimerText(0) << " / " << statusLine();
+        EXPECT_EQ(page->GetDlgItemText(CConnectDlg::IDC_TIMER1), "0d:00:01:00");
+        EXPECT_EQ(page->GetDlgItemText(CConnectDlg::IDC_START_TIME1), started);
+        // Stopped, the test keeps the minute it ran, however long the clock runs on.
+        ASSERT_TRUE(sui::test::ClickOnScreen(*page, CConnectDlg::IDC_START1));
+        Tick(200);
+        clock->Advance(60000);
+        Tick(1500);
+        EXPECT_EQ(page->TimerText(0), "0d:00:01:00");
+        EXPECT_EQ(page->GetDlgItemText(CConnectDlg::IDC_START_TIME1), started);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// Smart Mode "Start" in the demo: the offline imitation plays its scan to the end, and while the
+// Smart Mode page is a stand-in the pages keep switching throughout.
+TEST_F(ConnectPageInMainWindowTest, ADemoScanNeitherTrapsThePagesNorNeverEnds) {
+    RegisterSetupPages();
+    realDataLayer = true;
+    Run("", [&](CTravik200Dlg& window) {
+        auto* page = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->Button(CConnectDlg::IDC_SMART_START).IsWindowEnabled());
+        ASSERT_TRUE(sui::test::ClickOnScreen(*page, CConnectDlg::IDC_SMART_START));
+        SCAN_STATUS_INFO scan{};
+        std::vector<int> states;
+        for (int step = 0; step < 120; ++step) {
+            Tick(250);
+            window.DataLayer()->GetScanStatusInfo(scan);
+            const BYTE* bytes = reinterpret_cast<const BYTE*>(&scan);
+            if (states.empty() || states.back() != bytes[6]) {
+                states.push_back(bytes[6]);
+            }
+            EXPECT_EQ(window.PageSwitching(), 1) << step;
+        }
+        // The high-order scan ran (2, 3), ended (1), and the alarm scan that follows it runs (5).
+        EXPECT_EQ(states, (std::vector<int>{2, 3, 1, 5}));
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
+        EXPECT_EQ(window.CurrentPage(), 3);
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[0]));
+        EXPECT_EQ(window.CurrentPage(), 1);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
 }
 
 // The naming mode is the program's setting, read at start-up: the demo window's test-path titles

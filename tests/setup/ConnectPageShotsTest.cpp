@@ -31,7 +31,7 @@ protected:
         std::memcpy(record.data() + 77, "Ring&B", 7);
         const std::uint64_t elapsed = 90'061'000;
         std::memcpy(record.data() + 8, &elapsed, 8);
-        uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*record.data()));
+        ReceiveTestCase(record);
         CConnectDlg& p = MakePage();
         main.MoveWindow(0, 0, 800, 580);
         main.ShowWindow(SW_SHOW);

@@ -71,7 +71,7 @@ TEST_F(ConnectPageTest, ElapsedTimesAreShownAsDaysHoursMinutesSeconds) {
     TestCase record = MakeTestCase(1, 0);
     const std::uint64_t elapsed = 90'061'000;
     std::memcpy(record.data() + 8, &elapsed, 8);
-    PutTestCase(record);
+    ReceiveTestCase(record);
     EXPECT_EQ(p.TimerText(0), "1d:01:01:01");
     EXPECT_EQ(p.GetDlgItemText(CConnectDlg::IDC_TIMER1), "1d:01:01:01");
 }

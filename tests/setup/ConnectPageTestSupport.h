@@ -97,6 +97,8 @@ protected:
     }
     void TearDown() override {
         page.reset();
+        // The data layer outlives `items`: what its loggers tell on their way out goes nowhere.
+        uds.SetUpdateCallback(nullptr, nullptr);
         ui::test::ClearModalAnswers();
     }
 
@@ -112,6 +114,14 @@ protected:
     // Writes a test case offline and hands item 38 to the page, as the main window would.
     void PutTestCase(const TestCase& record) {
         uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*record.data()));
+        if (page) {
+            page->OnTargetEvent(38, nullptr);
+        }
+    }
+    // A test case as the target reports it (the times a host cannot write, too), then item 38.
+    void ReceiveTestCase(TestCase record) {
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 38, record.data(),
+                                          static_cast<DWORD>(record.size()));
         if (page) {
             page->OnTargetEvent(38, nullptr);
         }

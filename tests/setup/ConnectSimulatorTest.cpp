@@ -145,6 +145,76 @@ TEST_F(ConnectSimulatorTest, StartStopAndClearReachTheSimulatorsTestCase) {
     EXPECT_EQ(p.TestPath(1), diagram::kNoPath);
 }
 
+// The simulator keeps each test's start time and running state as a unit does; with its clock
+// moved by a minute, the pushed test case carries the minute and the page shows it.
+TEST_F(ConnectSimulatorTest, TheUnitsTestClockRunsAndThePageShowsIt) {
+    std::atomic<std::uint64_t> unitMs{5000};
+    DWORD clockAtStart = 0;
+    target.WithModel<sim::TestcaseModel>(kTestcaseOpcode, [&](sim::TestcaseModel& model) {
+        model.nowMs = [&unitMs] { return unitMs.load(); };
+        clockAtStart = model.targetSeconds();
+    });
+    ASSERT_GE(clockAtStart, 1'700'000'000u) << "the unit's clock reading";
+    SetSimulatorTestCase(MakeTestCase(1, 0));
+    CConnectDlg& p = MakePage();
+    p.Button(CConnectDlg::IDC_START1).SetValue(1); // the click's flip
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    const TestCase started = SimulatorTestCase();
+    ASSERT_EQ(started[16], 1);
+    DWORD startTime = 0;
+    std::memcpy(&startTime, started.data() + 48, 4);
+    EXPECT_GE(startTime, clockAtStart);
+    EXPECT_LT(startTime, clockAtStart + 60);
+
+    unitMs += 60000;
+    // The simulator pushes the test case with its results (once a second in the process).
+    ASSERT_TRUE(target.PushPeriodic());
+    TEST_CASE_CONFIG cached{};
+    EXPECT_TRUE(Eventually([&] {
+        uds.GetTestCaseConfig(cached);
+        return cached.test1TimeMs == 60000;
+    }));
+    p.OnTargetEvent(38, nullptr);
+    EXPECT_EQ(p.TimerText(0), "0d:00:01:00");
+    char expected[TimeStampValue::kTextSize + 8] = {};
+    uds.GetTargetClock()->FormatText(startTime, expected);
+    EXPECT_EQ(p.GetDlgItemText(CConnectDlg::IDC_START_TIME1), expected);
+    EXPECT_NE(p.GetDlgItemText(CConnectDlg::IDC_START_TIME1), "00-00-00 00:00:00");
+
+    // Stopped after five more seconds, the test keeps its time and start while the clock runs.
+    unitMs += 5000;
+    p.Button(CConnectDlg::IDC_START1).SetValue(0);
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    unitMs += 60000;
+    target.WithModel<sim::TestcaseModel>(kTestcaseOpcode, [&](sim::TestcaseModel& model) {
+        EXPECT_TRUE(model.Periodic().empty()) << "nothing runs, nothing is pushed";
+    });
+    const TestCase stopped = SimulatorTestCase();
+    EXPECT_EQ(stopped[16], 0);
+    std::uint64_t elapsed = 0;
+    std::memcpy(&elapsed, stopped.data() + 8, 8);
+    EXPECT_EQ(elapsed, 65000u);
+    EXPECT_EQ(std::memcmp(stopped.data() + 48, &startTime, 4), 0);
+}
+
+// A unit names its tests from the start: the page and the status line show the names it holds.
+TEST_F(ConnectSimulatorTest, TheUnitsTestNamesReachThePage) {
+    TestCase held = SimulatorTestCase();
+    EXPECT_STREQ(reinterpret_cast<const char*>(held.data() + 56), "Test 1");
+    EXPECT_STREQ(reinterpret_cast<const char*>(held.data() + 77), "Test 2");
+    const TestTypeCode types[2] = {10, 1};
+    std::memcpy(held.data() + 4, &types[0], 4);
+    std::memcpy(held.data() + 21, &types[1], 4);
+    SetSimulatorTestCase(held);
+    CConnectDlg& p = MakePage();
+    EXPECT_EQ(p.Control<CTvkStatic>(CConnectDlg::IDC_NAME1).GetCaption(), "Test 1");
+    EXPECT_EQ(p.Control<CTvkStatic>(CConnectDlg::IDC_NAME2).GetCaption(), "Test 2");
+    // A start keeps the names the unit holds.
+    p.Button(CConnectDlg::IDC_START2).SetValue(1);
+    p.SendEvent(CConnectDlg::IDC_START2, DISPID_CLICK);
+    EXPECT_STREQ(reinterpret_cast<const char*>(SimulatorTestCase().data() + 77), "Test 2");
+}
+
 TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
     SetSimulatorTestCase(MakeTestCase(1, 0));
     CConnectDlg& p = MakePage();

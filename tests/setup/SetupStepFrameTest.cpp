@@ -8,6 +8,12 @@
 #include "src/setup/OpticalSteps.h"
 #include "src/text/TextTable.h"
 
+#include "platform/ui/Color.h"
+#include "tests/support/ScreenClicks.h"
+
+#include <QImage>
+#include <QWidget>
+
 namespace setup_step_frame_test {
 
 using setup::CzvtOCNConfig;
@@ -54,6 +60,32 @@ TEST_F(SetupStepFrameTest, FrameButtonsFollowTheMode) {
         EXPECT_EQ(Shown(step, 1060), c.defaults) << c.mode;
         EXPECT_TRUE(Shown(step, 1322));
         EXPECT_EQ(step.Control<CTvkBttn>(1322).GetCaption(), c.finishCaption);
+    }
+}
+
+// A step is a pop-up over the diagram: it paints its whole rectangle and a dialog frame, so the
+// diagram under it never shows through and its edge is seen.
+TEST_F(SetupStepFrameTest, AStepPaintsItsWholeRectangleAndItsFrame) {
+    for (int mode : {1, 0}) {
+        auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, mode, {28});
+        step.ShowWindow(SW_SHOW);
+        const QImage shot = step.Widget()->grab().toImage();
+        ASSERT_GT(shot.width(), 8);
+        ASSERT_GT(shot.height(), 8);
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                                    QPoint(right, bottom), QPoint(right / 2, 0)}) {
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), setup::kStepFrameOutline)
+                << mode << " " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), setup::kStepFrameLight);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)), setup::kStepFrameShadow);
+        // Inside the frame, beside the controls, the step's own background.
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, 3)), setup::kStepBackground) << mode;
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 3, bottom - 3)), setup::kStepBackground)
+            << mode;
+        EXPECT_TRUE(sui::test::NothingCovers(step)) << mode;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,15 @@ inline void ExpectTidyControls(CDialog& dialog, int width, int height, const std
     test_support::ExpectTidyLayout(dialog, what, width, height, framesEnclose);
 }
 
-// Every visible control lies inside the half (774 wide, `height` high) and overlaps no other.
+// Every visible control lies inside the half (774 wide, `height` high) and overlaps no other; the
+// panel is shown and a click at the centre of each control that takes clicks reaches it.
 inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
     RECT own{};
     panel.GetWindowRect(&own);
     EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
     EXPECT_EQ(own.bottom - own.top, height) << what;
     ExpectTidyControls(panel, CzvtHalfPageBase::kWidth, height, what);
+    EXPECT_TRUE(sui::test::NothingCovers(panel)) << what;
 }
 
 // A dialog of any size: its visible controls inside it, none over another.

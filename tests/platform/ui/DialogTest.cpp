@@ -1,12 +1,15 @@
 #include "platform/ui/Dialog.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Thread.h"
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <string>
@@ -521,6 +524,36 @@ TEST_F(DialogTest, F1ShowsTheHelpOfTheFirstTableRowUnderTheCursor) {
     ui::SetCursorPosOverride(&cursor);
     ui::test::PressKey(dialog, VK_F1, kEdit);
     EXPECT_EQ(shown, (std::vector<DWORD>{7002}));
+}
+
+// Help asked for where none can be shown is answered with a message, once per request.
+TEST_F(DialogTest, TheDefaultHelpViewerSaysWhenThereIsNoHelp) {
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    ui::SetHelpViewer(nullptr);
+    ui::SetHelpFolder("");
+    ui::ShowContextHelp(102);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Help is not available: no help folder is installed.");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ui::SetHelpFolder(folder.path().toStdString());
+    ui::ShowContextHelp(212999);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Help is not available: the help page " + folder.path().toStdString() +
+                                 "/212999.htm is missing.");
+    // A viewer of the program's own answers instead.
+    std::vector<DWORD> shown;
+    ui::SetHelpViewer([&](DWORD id) { shown.push_back(id); });
+    ui::ShowContextHelp(7);
+    EXPECT_EQ(shown, (std::vector<DWORD>{7}));
+    EXPECT_EQ(boxes.size(), 2u);
+    ui::SetHelpViewer(nullptr);
+    ui::SetHelpFolder("");
+    ui::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST_F(DialogTest, FocusChangesNameTheOtherWindow) {
