@@ -228,34 +228,13 @@ TEST_F(PdhPowerScreenTest, HelpTitlesAndPanelConfig) {
 
 TEST_F(PdhPowerScreenTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
-    measure_test_support::TelecomPage telecomPage;
-    for (const int id : {43, 44}) {
-        EXPECT_TRUE(telecom::IsHalfPageClassBuilt(id));
-        for (int language : {0, 1}) {
-            for (int naming : {0, 1}) {
-                g_nLanguage = language;
-                uds.SetNamingMode(naming);
-                SetTestCase(0, id == 43 ? 70 : 71, 1);
-                CTelecomPageOneDlg sub(&telecomPage, telecomPage, 1, &uds);
-                sub.ShowWindow(SW_SHOW);
-                for (const BYTE half : {BYTE{1}, BYTE{2}}) {
-                    sub.CreateHalfPage(id, half);
-                    CzvtHalfPageBase* panel = half == 1 ? sub.UpperPanel() : sub.LowerPanel();
-                    ASSERT_NE(dynamic_cast<panels::CzvtPowerScreenBase*>(panel), nullptr);
-                    panel->ShowWindow(SW_SHOW);
-                    const int height =
-                        half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
-                    const std::string name = std::string(id == 43 ? "e1-power-" : "e3-power-") +
-                                             (half == 1 ? "upper-" : "lower-") +
-                                             (naming != 0 ? "sdh-" : "sonet-") +
-                                             (language != 0 ? "fr" : "en");
-                    measure_test_support::ExpectTidyLayout(*panel, height, name);
-                    ui::test::SaveShot(panel->Widget(), name);
-                }
-            }
-        }
-    }
-    uds.SetNamingMode(0);
+    const auto isPower = [](CzvtHalfPageBase* panel) {
+        return dynamic_cast<panels::CzvtPowerScreenBase*>(panel) != nullptr;
+    };
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 43, "e1-power", [&] { SetTestCase(0, 70, 1); }, isPower);
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 44, "e3-power", [&] { SetTestCase(0, 71, 1); }, isPower);
 }
 
 } // namespace pdh_power_screen_test
