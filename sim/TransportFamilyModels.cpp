@@ -288,9 +288,58 @@ bool AutoDetectionModel::Special(const OpcodeMessage& request, BYTE command,
     result.test = lastTest;
     result.result = command == 0 ? 1 : command == 3 ? 3 : 2;
     Write(203, result);
+    walkStep = command == 0 ? 0 : -1;
     out.push_back(Reply(request, replyStatus));
     out.push_back(Event(5, 203));
     return true;
+}
+
+std::vector<ModelOut> AutoDetectionModel::Periodic() {
+    std::vector<ModelOut> out = RecordFamilyModel::Periodic();
+    if (walkStep < 0) {
+        return out;
+    }
+    const DWORD word = lastParameter;
+    const std::array<BYTE, 3> codes =
+        generatorCodes ? generatorCodes(word) : std::array<BYTE, 3>{0, 0, 0};
+    // DS1 and E1 detect a line coding; the other interfaces have none.
+    const bool coding = word == 0x4000 || word == 0x1000;
+    constexpr BYTE kWaiting = 255;
+    constexpr BYTE kScanning = 1;
+    constexpr BYTE kDetected = 2;
+    constexpr BYTE kNotApplicable = 6;
+    AUTOMATIC_DETECTION_STATUS status = Read<AUTOMATIC_DETECTION_STATUS>(198);
+    const auto set = [&](BYTE state, BYTE framing, BYTE framingState, BYTE lineCoding,
+                         BYTE lineCodingState, BYTE pattern, BYTE patternState) {
+        status.state = state;
+        status.framing = framing;
+        status.framingState = framingState;
+        status.lineCoding = lineCoding;
+        status.lineCodingState = coding ? lineCodingState : kNotApplicable;
+        status.pattern = pattern;
+        status.patternState = patternState;
+    };
+    switch (walkStep) {
+    case 0:
+        set(kWaiting, 0, kWaiting, 0, kWaiting, 0, kWaiting);
+        break;
+    case 1:
+        set(kScanning, 0, kScanning, 0, kScanning, 0, kWaiting);
+        break;
+    case 2:
+        set(kScanning, codes[0], kDetected, codes[1], kDetected, 0, kScanning);
+        break;
+    case 3:
+        set(kDetected, codes[0], kDetected, codes[1], kDetected, codes[2], kDetected);
+        break;
+    default:
+        status.state = 5;
+        break;
+    }
+    walkStep = walkStep >= 4 ? -1 : walkStep + 1;
+    Write(198, status);
+    out.push_back(Event(4, 198));
+    return out;
 }
 
 } // namespace sim

@@ -6,6 +6,9 @@
 
 #include "sim/RecordFamilyModel.h"
 
+#include <array>
+#include <functional>
+
 #include <memory>
 
 namespace sim {
@@ -69,10 +72,19 @@ protected:
 };
 
 // Detection commands remember the mode and test and push the result record.
+// A start walks the detection status once a period: waiting, scanning candidates, detected with
+// the codes the generator of the scanned interface sends, then over (5).
 class AutoDetectionModel : public RecordFamilyModel {
 public:
     AutoDetectionModel();
+    std::vector<ModelOut> Periodic() override;
+
     BYTE lastTest = 0;
+    // The framing, line coding and pattern codes the generator of an interface word sends (run
+    // under the target's lock).
+    std::function<std::array<BYTE, 3>(DWORD interfaceWord)> generatorCodes;
+    // The step of the status walk the next period shows; -1: no detection walking.
+    int walkStep = -1;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

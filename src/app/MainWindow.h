@@ -21,6 +21,9 @@
 class CMacro;
 class CTelecomMainDlg;
 class CTravik200App;
+namespace app {
+class AutoDetectionDialog;
+}
 namespace telecom {
 class TelecomPageHost;
 struct TestCaseTypes;
@@ -80,6 +83,7 @@ public:
                           std::function<BYTE()> reconnectStep);
     void UpdateProgress();
     void StopTimer() { KillTimer(kTimer); }
+    void SetTitle(const std::string& title) { SetDlgItemText(IDC_TITLE, title); }
     std::string Line(int line) const;
     COLORREF Line2Colour() const { return m_line2Colour; }
 
@@ -138,6 +142,10 @@ public:
 
     bool OpenConnection();
     BYTE LoginIfRequested(bool& cancelled);
+    // The data layer's opening of a live unit, with the connection message window shown (and
+    // the window's events served) until it ends: a unit that does not answer keeps the opening
+    // for the whole of its time-outs.
+    BYTE OpenShowingProgress();
     bool CheckModuleKind();
     void GetExeVersion(app::VersionBlock& block, std::string& exeVersion);
     static int CompareVersions(const std::string& a, const std::string& b);
@@ -214,10 +222,8 @@ public:
     int AutoDetectionRuns() const { return m_autoDetectionRuns; }
     int AutoDetectionRefreshes() const { return m_autoDetectionRefreshes; }
     void SetReconnectStep(std::function<BYTE()> step) { m_reconnectStep = std::move(step); }
-    // The detection dialog's modal run (a stand-in until it is built).
-    void SetAutoDetectionRunner(std::function<void(DWORD, DWORD)> runner) {
-        m_autoDetectionRunner = std::move(runner);
-    }
+    // The open detection dialog, or null.
+    app::AutoDetectionDialog* AutoDetectionDialog() const { return m_pAutoDetection; }
     // How the program ends on the target's reboot notice or another unit (tests replace it).
     void SetEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
 
@@ -244,6 +250,8 @@ private:
     bool CompareAndRebuild(DWORD itemId);
     void ReadCopies();
     void NetworkInfoMessages(const BYTE* record);
+    void RunAutoDetection(DWORD interfaceWord, DWORD test);
+    void RefreshAutoDetection();
     CTravik200App& App() const;
 
     std::unique_ptr<CUpdateDataStruct> m_uds;
@@ -279,7 +287,7 @@ private:
     bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
     std::function<BYTE()> m_reconnectStep;
-    std::function<void(DWORD, DWORD)> m_autoDetectionRunner;
+    app::AutoDetectionDialog* m_pAutoDetection = nullptr;
     std::function<void()> m_endProgram;
     bool m_autoDetectionOpen = false;
     int m_autoDetectionRuns = 0;

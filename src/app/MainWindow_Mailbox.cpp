@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
 #include "src/app/Travik200App.h"
 #include "src/data/SmartMode.h"
 #include "src/link/RkConnection.h"
@@ -153,9 +154,7 @@ void CTravik200Dlg::DrainSlots() {
         } else if (id == 203 && !IsIconicWindow()) {
             void* record = m_mailbox.TakeSlot(id, keep);
             DispatchDataItem(203, record);
-            if (m_autoDetectionOpen) {
-                ++m_autoDetectionRefreshes;
-            }
+            RefreshAutoDetection();
         } else {
             void* record = m_mailbox.TakeSlot(id, keep);
             DispatchDataItem(static_cast<DWORD>(id), record);
@@ -387,9 +386,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         EndProgram();
         return;
     case 198:
-        if (m_autoDetectionOpen) {
-            ++m_autoDetectionRefreshes;
-        }
+        RefreshAutoDetection();
         return;
     case 201:
     case 202:
@@ -400,23 +397,23 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         std::vector<BYTE> result(std::max<DWORD>(m_data->RecordSize(203), 16));
         m_data->ReadRecord(203, result.data(), m_data->RecordSize(203), false);
         if (result[14] == 1) {
-            if (!m_autoDetectionOpen) {
-                DWORD a = 0;
-                DWORD b = 0;
-                std::memcpy(&a, result.data() + 6, 4);
-                std::memcpy(&b, result.data() + 10, 4);
-                m_autoDetectionOpen = true;
-                ++m_autoDetectionRuns;
-                if (m_autoDetectionRunner) {
-                    m_autoDetectionRunner(a, b);
-                }
-                m_autoDetectionOpen = false;
-            }
             if (auto* telecom = Page(kTelecom)) {
                 telecom->OnTargetEvent(203, record);
             }
-        } else if ((result[14] == 2 || result[14] == 3) && m_autoDetectionOpen) {
-            m_autoDetectionOpen = false;
+            if (!m_autoDetectionOpen) {
+                DWORD word = 0;
+                DWORD test = 0;
+                std::memcpy(&word, result.data() + 6, 4);
+                std::memcpy(&test, result.data() + 10, 4);
+                RunAutoDetection(word, test);
+            }
+        } else if (result[14] == 2 || result[14] == 3) {
+            if (auto* telecom = Page(kTelecom)) {
+                telecom->OnTargetEvent(203, record);
+            }
+            if (m_pAutoDetection != nullptr) {
+                m_pAutoDetection->CloseDetection();
+            }
         }
         return;
     }
@@ -424,6 +421,34 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         ForwardEventToPages(itemId, record);
         return;
     }
+}
+
+// Runs the detection dialog modally for the detection the target reports; the reports that
+// arrive meanwhile refresh it and the end of the detection closes it.
+void CTravik200Dlg::RunAutoDetection(DWORD interfaceWord, DWORD test) {
+    const app::AutoDetectionMaker* maker = app::AutoDetectionDialogClass();
+    if (maker == nullptr) {
+        return;
+    }
+    std::unique_ptr<app::AutoDetectionDialog> dialog =
+        (*maker)(this, interfaceWord, test, m_uds.get());
+    if (!dialog) {
+        return;
+    }
+    m_autoDetectionOpen = true;
+    ++m_autoDetectionRuns;
+    m_pAutoDetection = dialog.get();
+    dialog->RunModal();
+    m_pAutoDetection = nullptr;
+    m_autoDetectionOpen = false;
+}
+
+void CTravik200Dlg::RefreshAutoDetection() {
+    if (m_pAutoDetection == nullptr) {
+        return;
+    }
+    ++m_autoDetectionRefreshes;
+    m_pAutoDetection->RefreshDetectionStatus();
 }
 
 void CTravik200Dlg::NetworkInfoMessages(const BYTE* record) {

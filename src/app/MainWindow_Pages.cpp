@@ -371,7 +371,9 @@ void CTravik200Dlg::SetPagesEnabled(BOOL enable) {
 
 void CTravik200Dlg::CloseAllChildDialogs() {
     App().DestroyKeyboard(App().GetDisplayedKeyboard());
-    m_autoDetectionOpen = false;
+    if (m_pAutoDetection != nullptr) {
+        m_pAutoDetection->CloseDetection();
+    }
     for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode}) {
         if (m_pages[kind]) {
             m_pages[kind]->CloseChildDialogs();

@@ -9,6 +9,11 @@ std::map<int, app::PageMaker>& Registry() {
     return registry;
 }
 
+app::AutoDetectionMaker& Detection() {
+    static app::AutoDetectionMaker maker;
+    return maker;
+}
+
 } // namespace page_classes
 
 void app::RegisterPageClass(int dialogId, PageMaker maker) {
@@ -23,4 +28,13 @@ const app::PageMaker* app::PageClassOf(int dialogId) {
     const auto& registry = page_classes::Registry();
     const auto found = registry.find(dialogId);
     return found == registry.end() ? nullptr : &found->second;
+}
+
+void app::RegisterAutoDetectionDialog(AutoDetectionMaker maker) {
+    page_classes::Detection() = std::move(maker);
+}
+
+const app::AutoDetectionMaker* app::AutoDetectionDialogClass() {
+    const auto& maker = page_classes::Detection();
+    return maker ? &maker : nullptr;
 }

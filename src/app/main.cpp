@@ -7,6 +7,7 @@
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/SetupPages.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     RegisterSonetPanels();
     RegisterEcarrierPanels();
     RegisterMeasurementPanels();
+    RegisterTcarrierPanels();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);

@@ -338,6 +338,12 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
     if (result && result.size >= 15) {
         std::lock_guard<std::mutex> guard(*result.lock);
         result.cache[14] = state;
+        // A started detection names its interface and test, as the target's result does.
+        if (request == uds::Request::StartAutoDetectionAPI) {
+            const DWORD testWord = test;
+            std::memcpy(result.cache + 6, &interfaceCode, sizeof interfaceCode);
+            std::memcpy(result.cache + 10, &testWord, sizeof testWord);
+        }
     }
     Notify(cmd::kDetectionResult, nullptr);
     return 1;

@@ -188,6 +188,7 @@ public:
     int GetEthernetAnalyzerKind(int port) override;
     BOOL IsChoiceAllowed(int column, int index, int level, int category) override;
     int GetColumnTestType(int column, int index) override;
+    int FindTestWithType(int testType) override;
     int GetPayloadKind() override;
     int GetTestTypeCategory(int code) override;
     int GetTestTypeMapping(int code) override;

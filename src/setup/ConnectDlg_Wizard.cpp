@@ -270,6 +270,16 @@ int CConnectDlg::GetColumnTestType(int column, int index) {
     return m_columnTypes.GetColumnTestType(column, index);
 }
 
+int CConnectDlg::FindTestWithType(int testType) {
+    ReadTestCase();
+    for (int test : {0, 1}) {
+        if (static_cast<int>(CachedType(test)) == testType) {
+            return test + 1;
+        }
+    }
+    return 0;
+}
+
 int CConnectDlg::GetPayloadKind() {
     return diagram::GetE4TributaryKind(m_nE4TributaryKind, m_nCurrentColumn, m_columnTypes,
                                        m_choices);

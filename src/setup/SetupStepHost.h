@@ -33,6 +33,8 @@ public:
     // --- Test types ----------------------------------------------------------------------------
     virtual BOOL IsChoiceAllowed(int column, int index, int level, int category) = 0;
     virtual int GetColumnTestType(int column, int index) = 0;
+    // 1 when Test 1 has the test type, 2 when Test 2 has it, otherwise 0.
+    virtual int FindTestWithType(int testType) = 0;
     // The E4 tributary kind (0 none, 13 E1 through E13 behind the E3-in-E4 multiplex, 14 E3),
     // derived from the current column's test type and kept until the wizard ends.
     virtual int GetPayloadKind() = 0;

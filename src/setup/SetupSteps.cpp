@@ -4,6 +4,8 @@
 #include "src/setup/Au3MuxSteps.h"
 #include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
+#include "src/setup/Ds1InterfaceStep.h"
+#include "src/setup/Ds3InterfaceStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/M13MuxStep.h"
@@ -33,6 +35,8 @@ constexpr Row kSteps[] = {
     {setup::CzvtOCNConfig::IDD, &MakerOf<setup::CzvtOCNConfig>},
     {setup::CzvtSTMConfig::IDD, &MakerOf<setup::CzvtSTMConfig>},
     {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
+    {setup::CzvtDS1Config::IDD, &MakerOf<setup::CzvtDS1Config>},
+    {setup::CzvtDS3Config::IDD, &MakerOf<setup::CzvtDS3Config>},
     {setup::CzvtSTM1eConfig::IDD, &MakerOf<setup::CzvtSTM1eConfig>},
     {setup::CzvtOC3MuxConfig::IDD, &MakerOf<setup::CzvtOC3MuxConfig>},
     {setup::CzvtOC12MuxConfig::IDD, &MakerOf<setup::CzvtOC12MuxConfig>},

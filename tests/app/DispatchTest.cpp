@@ -1,5 +1,6 @@
 // The main window's mailbox on the GUI thread: timers, coalescing, the dispatcher's reactions.
 
+#include "src/app/PageClasses.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "tests/app/MainWindowTestSupport.h"
 
@@ -7,8 +8,27 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace dispatch_test {
+
+// A detection dialog whose modal run is a script; it counts what the main window asks of it.
+class ScriptedDetection : public app::AutoDetectionDialog {
+public:
+    explicit ScriptedDetection(std::function<void()> run) : m_run(std::move(run)) {}
+    int RunModal() override {
+        m_run();
+        return 0;
+    }
+    void RefreshDetectionStatus() override { ++refreshes; }
+    void CloseDetection() override { ++closes; }
+    int refreshes = 0;
+    int closes = 0;
+
+private:
+    std::function<void()> m_run;
+};
 
 std::vector<BYTE> Bytes(BYTE mark) {
     std::vector<BYTE> record(app_test::FakeDataLayer::kRecordSize, 0);
@@ -169,18 +189,22 @@ TEST_F(DispatchTest, ADetectionResultOpensTheDialogOnce) {
     Run("", [&](CTravik200Dlg& window) {
         int refreshedWhileIconic = -1;
         int refreshedWhenShown = -1;
-        window.SetAutoDetectionRunner([&](DWORD, DWORD) {
-            // Further results while the dialog is open reach only the telecom page.
-            window.DispatchDataItem(203, nullptr);
-            window.SetIconicForTest(true);
-            window.Mailbox().SetSlot(203, nullptr);
-            window.DrainSlots();
-            refreshedWhileIconic = window.AutoDetectionRefreshes();
-            window.SetIconicForTest(false);
-            window.Mailbox().SetSlot(203, nullptr);
-            window.DrainSlots();
-            refreshedWhenShown = window.AutoDetectionRefreshes();
-        });
+        app::RegisterAutoDetectionDialog(
+            [&](CWnd*, DWORD, DWORD,
+                CUpdateDataStruct*) -> std::unique_ptr<app::AutoDetectionDialog> {
+                return std::make_unique<dispatch_test::ScriptedDetection>([&] {
+                    // Further results while the dialog is open reach only the telecom page.
+                    window.DispatchDataItem(203, nullptr);
+                    window.SetIconicForTest(true);
+                    window.Mailbox().SetSlot(203, nullptr);
+                    window.DrainSlots();
+                    refreshedWhileIconic = window.AutoDetectionRefreshes();
+                    window.SetIconicForTest(false);
+                    window.Mailbox().SetSlot(203, nullptr);
+                    window.DrainSlots();
+                    refreshedWhenShown = window.AutoDetectionRefreshes();
+                });
+            });
         window.Placeholder(CTravik200Dlg::kLogger)->TakeEvents();
         window.Placeholder(CTravik200Dlg::kConnection)->TakeEvents();
         window.DispatchDataItem(203, nullptr);
@@ -190,6 +214,46 @@ TEST_F(DispatchTest, ADetectionResultOpensTheDialogOnce) {
         // They went to the telecom page alone.
         EXPECT_EQ(window.Placeholder(CTravik200Dlg::kLogger)->EventCount(), 0u);
         EXPECT_EQ(window.Placeholder(CTravik200Dlg::kConnection)->EventCount(), 0u);
+        app::RegisterAutoDetectionDialog({});
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, TheOpenDetectionDialogIsRefreshedAndClosedByTheWindow) {
+    records[203] = Bytes(0);
+    records[203][14] = 1;
+    Run("", [&](CTravik200Dlg& window) {
+        ScriptedDetection* open = nullptr;
+        int refreshes = -1;
+        int closesOnResult = -1;
+        int closesOnCloseAll = -1;
+        app::RegisterAutoDetectionDialog(
+            [&](CWnd*, DWORD, DWORD,
+                CUpdateDataStruct*) -> std::unique_ptr<app::AutoDetectionDialog> {
+                auto dialog = std::make_unique<ScriptedDetection>([&] {
+                    window.DispatchDataItem(198, nullptr);
+                    window.DispatchDataItem(198, nullptr);
+                    refreshes = open->refreshes;
+                    fake->records[203][14] = 2;
+                    window.DispatchDataItem(203, nullptr);
+                    closesOnResult = open->closes;
+                    window.CloseAllChildDialogs();
+                    closesOnCloseAll = open->closes;
+                });
+                open = dialog.get();
+                return dialog;
+            });
+        window.DispatchDataItem(203, nullptr);
+        EXPECT_EQ(window.AutoDetectionRuns(), 1);
+        EXPECT_EQ(refreshes, 2);
+        EXPECT_EQ(closesOnResult, 1);
+        EXPECT_EQ(closesOnCloseAll, 2);
+        EXPECT_FALSE(window.AutoDetectionOpen());
+        EXPECT_EQ(window.AutoDetectionDialog(), nullptr);
+        // Without an open dialog, an item 198 refreshes nothing.
+        window.DispatchDataItem(198, nullptr);
+        EXPECT_EQ(window.AutoDetectionRefreshes(), 2);
+        app::RegisterAutoDetectionDialog({});
     });
     EXPECT_TRUE(ran);
 }

@@ -41,7 +41,15 @@ public:
         calls.push_back("allowed " + std::to_string(column_) + " " + std::to_string(index));
         return allowed ? TRUE : FALSE;
     }
-    int GetColumnTestType(int, int) override { return 0; }
+    int GetColumnTestType(int, int) override { return columnTestType; }
+    int FindTestWithType(int testType) override {
+        for (int test : {0, 1}) {
+            if (testTypes[static_cast<std::size_t>(test)] == testType) {
+                return test + 1;
+            }
+        }
+        return 0;
+    }
     int GetPayloadKind() override { return payloadKind; }
     int GetTestTypeCategory(int) override { return 0; }
     int GetTestTypeMapping(int) override { return 0; }
@@ -121,6 +129,8 @@ public:
     int column = 3;
     bool allowed = true;
     int payloadKind = 0;
+    int columnTestType = 0;
+    std::array<int, 2> testTypes{-1, -1}; // the type of Test 1 and Test 2
     std::array<BYTE, 6> electricalBytes{1, 1, 1, 1, 1, 1};
     StagedBlocks blocks;
     int blockReads = 0;

@@ -12,6 +12,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/panels/sonet/SonetPatternResource.h"
+#include "tests/panels/common/PanelTestHelpers.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
 #include <functional>
@@ -27,31 +28,7 @@ constexpr DWORD kOc3Bulk = 10;  // fixed list: PRBS 2E23-1, PRBS 2E15-1
 constexpr DWORD kOc48Path = 19; // list by the OC-48 multiplex mode
 constexpr DWORD kOc192Path = 23;
 
-// The keyboard service as the panel sees it: what was created where, what was destroyed.
-class RecordingKeyboard : public ui::KeyboardBackend {
-public:
-    struct Created {
-        int kind;
-        int x;
-        int y;
-        bool operator==(const Created&) const = default;
-    };
-    int Create(int kind, int x, int y, int, int, int) override {
-        created.push_back({kind, x, y});
-        displayed = kind;
-        return 1;
-    }
-    int Destroy(int kind) override {
-        destroyed.push_back(kind);
-        displayed = 0;
-        return 1;
-    }
-    int Displayed() override { return displayed; }
-    bool IsKeyboard(const QWidget*) override { return false; }
-    int displayed = 0;
-    std::vector<Created> created;
-    std::vector<int> destroyed;
-};
+using RecordingKeyboard = panel_test_support::RecordingKeyboard;
 
 class SonetPatternPageTest : public sonet_cmd_test_support::OfflinePanelFixture {
 protected:

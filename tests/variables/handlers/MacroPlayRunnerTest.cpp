@@ -131,6 +131,39 @@ TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
     EXPECT_EQ(badOut.str(), "cannot write the journal " + nowhere + "\n");
 }
 
+// A status script offline: every status kind answers from the records at their defaults, and a
+// line naming no macro variable is refused.
+TEST_F(MacroPlayRunnerTest, StatusScriptTranscript) {
+    Write("status.scp", "advancedfeature.variabledefine=r\n"
+                        "advancedfeature.variabledefine=d\n"
+                        "advancedfeature.sonetstatus.ds1error.biterror.count=r\n"
+                        "advancedfeature.sonetstatus.led.activity.bits.out=r\n"
+                        "advancedfeature.sonetstatus.roundtripdelay.testnumber1.delaylast.msecs=d\n"
+                        "advancedfeature.sdhstatus.frequency.e1=r\n"
+                        "advancedfeature.sonetstatus.testtimer.test2=r\n"
+                        "fdl.analyzer.status.loss.count=r\n"
+                        "advancedfeature.sonetstatus.ds1alarm.los=nosuch\n");
+    const std::string script = root + "/status.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+    std::ostringstream out;
+    RunMacroPlay(4, argv, out);
+    EXPECT_EQ(out.str(),
+              "line 1: advancedfeature.variabledefine.local=r (slot 5107) -> 1\n"
+              "line 2: advancedfeature.variabledefine.local=d (slot 5107) -> 1\n"
+              "line 3: advancedfeature.sonetstatus.ds1error.biterror.count=r (slot 4707) -> 1\n"
+              "line 4: advancedfeature.sonetstatus.led.activity.bits.out=r (slot 5368) -> 1\n"
+              "line 5: advancedfeature.sonetstatus.roundtripdelay.testnumber1.delaylast.msecs=d "
+              "(slot 4654) -> 1\n"
+              "line 6: advancedfeature.sdhstatus.frequency.e1=r (slot 11089) -> 1\n"
+              "line 7: advancedfeature.sonetstatus.testtimer.test2=r (slot 592) -> 1\n"
+              "line 8: fdl.analyzer.status.loss.count=r (slot 5396) -> 1\n"
+              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>>\n"
+              "line 9: advancedfeature.sonetstatus.ds1alarm.los=nosuch (slot 4747) -> 0\n"
+              "variable [d] Long Double 0.000000\n"
+              "variable [r] INT64 0\n"
+              "result 0\n");
+}
+
 TEST_F(MacroPlayRunnerTest, JournalShowsTheTestTypeALineSets) {
     Write("t.scp", "connection1.telecom.ds3.trafficgenerator=m13-ds1\n");
     const std::string script = root + "/t.scp";

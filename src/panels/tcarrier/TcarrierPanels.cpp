@@ -1,0 +1,51 @@
+#include "src/panels/tcarrier/TcarrierPanels.h"
+
+#include "src/app/HalfPageFactory.h"
+#include "src/app/PageClasses.h"
+#include "src/panels/tcarrier/Ds1Analyser.h"
+#include "src/panels/tcarrier/Ds1Generator.h"
+#include "src/panels/tcarrier/Ds1PowerScreen.h"
+#include "src/panels/tcarrier/Ds3Analyser.h"
+#include "src/panels/tcarrier/Ds3Generator.h"
+#include "src/panels/tcarrier/Ds3PowerScreen.h"
+#include "src/panels/tcarrier/DsnAutoDetection.h"
+
+#include <memory>
+
+void RegisterTcarrierPanels() {
+    telecom::RegisterHalfPageClass(
+        CzvtDS1Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1Generator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS1Analyser::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1Analyser>(args.host, args.buffer, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS1PowerScreen::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1PowerScreen>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS3PowerScreen::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS3PowerScreen>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS3Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS3Generator>(args.host, args.buffer, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS3Analyser::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS3Analyser>(args.host, args.buffer, args.data);
+        });
+    app::RegisterAutoDetectionDialog(
+        [](CWnd* owner, DWORD word, DWORD test,
+           CUpdateDataStruct* data) -> std::unique_ptr<app::AutoDetectionDialog> {
+            return std::make_unique<CzvtDSNAutoDetection>(owner, word, test, data);
+        });
+}

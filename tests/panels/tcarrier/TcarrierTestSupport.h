@@ -1,0 +1,78 @@
+#pragma once
+// What the DS1 and DS3 panel tests share: the offline panel fixture with the page's interface
+// owned by a test, a click by real mouse events at a control's point of the top-level window (the
+// widget found there takes it, so a covered control does not).
+
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/UiServices.h"
+#include "src/data/UdsOwnership.h"
+#include "tests/panels/common/PanelTestHelpers.h"
+#include "tests/panels/sonet/SonetCmdTestSupport.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <vector>
+
+namespace tcarrier_test_support {
+
+// Press and release at the control's centre, delivered to whatever widget of the top-level window
+// lies there. False when no control of that id is shown.
+inline bool ClickAtPoint(CDialog& dialog, int controlId) {
+    CWnd* control = dialog.GetDlgItem(controlId);
+    if (control == nullptr || control->Widget() == nullptr || !control->Widget()->isVisible()) {
+        return false;
+    }
+    QWidget* widget = control->Widget();
+    QWidget* top = widget->window();
+    const QPoint centre = widget->mapTo(top, QPoint(widget->width() / 2, widget->height() / 2));
+    QWidget* target = top->childAt(centre);
+    if (target == nullptr) {
+        target = top;
+    }
+    const QPointF local = target->mapFrom(top, centre);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    return true;
+}
+
+using RecordingKeyboard = panel_test_support::RecordingKeyboard;
+
+class PdhPanelFixture : public sonet_cmd_test_support::OfflinePanelFixture {
+protected:
+    void SetUp() override {
+        OfflinePanelFixture::SetUp();
+        ui::SetLocalKeyboardInUse(true);
+        ui::SetKeyboardBackend(keyboard);
+    }
+    void TearDown() override {
+        ui::SetKeyboardBackend(nullptr);
+        ui::SetControlObserver(nullptr);
+        ui::test::ClearModalAnswers();
+        uds.SetNamingMode(0);
+        OfflinePanelFixture::TearDown();
+    }
+    // Test `test` of `type`, owning what the type claims; `started` its started flag.
+    void Own(int test, DWORD type, std::uint8_t started) {
+        SetTestCase(test, type, started);
+        uds.UpdateResourceOwnership(type, test, 0);
+        notifications.Clear();
+    }
+    std::size_t SetsOf(DWORD structId) const {
+        std::size_t count = 0;
+        for (const auto& seen : notifications.Seen()) {
+            count += seen.structId == structId ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::shared_ptr<RecordingKeyboard> keyboard = std::make_shared<RecordingKeyboard>();
+};
+
+} // namespace tcarrier_test_support
