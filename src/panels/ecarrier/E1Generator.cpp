@@ -453,15 +453,7 @@ void CzvtE1Generator::Send(std::uint32_t mask, bool sendError) {
 void CzvtE1Generator::OnShowWindow(BOOL show) {
     m_bShown = show ? 1 : 0;
     if (!show) {
-        if (CTravik200App* app = AfxGetTravikApp(); app != nullptr) {
-            const int displayed = app->GetDisplayedKeyboard();
-            if (displayed != 0) {
-                if (m_pHost != nullptr) {
-                    m_pHost->SetFocus();
-                }
-                app->DestroyKeyboard(displayed);
-            }
-        }
+        panels::UserPatternFields::CloseKeyboard(m_pHost);
         return;
     }
     SetFocus();
@@ -474,12 +466,7 @@ void CzvtE1Generator::CloseChildDialog() {
 }
 
 void CzvtE1Generator::OnDestroy() {
-    if (CTravik200App* app = AfxGetTravikApp(); app != nullptr) {
-        const int displayed = app->GetDisplayedKeyboard();
-        if (displayed != 0) {
-            app->DestroyKeyboard(displayed);
-        }
-    }
+    panels::UserPatternFields::CloseKeyboard(nullptr);
     CloseChildDialog();
     CzvtPanelBase::OnDestroy();
 }

@@ -1,10 +1,6 @@
 #include "src/panels/ecarrier/E1PowerScreen.h"
 
-#include "platform/ui/TvkControls.h"
 #include "src/panels/ecarrier/PdhPowerLayout.h"
-#include "src/text/BitsTexts.h"
-#include "src/text/E1Texts.h"
-#include "src/text/PanelTitleTexts.h"
 
 namespace e1_power_screen {
 
@@ -71,26 +67,8 @@ panels::PowerScreenProfile Profile() {
     profile.help = kHelp;
     profile.helpDefault = kHelpBase;
     profile.helpDefaultAlt = kHelpBase;
-    profile.ids = {C::IDC_TITLE,
-                   C::IDC_LOS_LABEL,
-                   C::IDC_LOS_HISTORY,
-                   C::IDC_LOS_CURRENT,
-                   C::IDC_LEVEL_HISTORY,
-                   C::IDC_LEVEL_CURRENT,
-                   C::IDC_LEVEL,
-                   C::IDC_DSX,
-                   C::IDC_AMPLITUDE_HISTORY,
-                   C::IDC_AMPLITUDE_CURRENT,
-                   C::IDC_AMPLITUDE,
-                   C::IDC_LEVEL_RESULT,
-                   C::IDC_AMPLITUDE_RESULT,
-                   C::IDC_PATTERN,
-                   C::IDC_MODE,
-                   C::IDC_RESET,
-                   C::IDC_PANEL};
+    pdh_power::FillProfile(profile, kIds);
     profile.dbmOffset = C::kDsxOffset;
-    profile.patterns = &g_strPowerScreenPatterns;
-    profile.modes = &g_strE1TermMonitor;
     profile.pageFontControls = kFontControls;
     profile.showWithoutTest = true;
     profile.hiddenControls = kHidden;
@@ -109,9 +87,5 @@ CzvtE1PowerScreen::~CzvtE1PowerScreen() {
 }
 
 void CzvtE1PowerScreen::ApplyCaptions() {
-    const bool sdh = m_pUDS != nullptr && m_pUDS->GetNamingMode() == 1;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(
-        (sdh ? g_strPanelTitlesSdh : g_strPanelTitles).Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
-    UpdateData(FALSE);
+    pdh_power::ApplyCaptions(*this, e1_power_screen::kIds, kPanelId, m_pUDS);
 }

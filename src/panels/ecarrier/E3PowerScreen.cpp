@@ -1,10 +1,6 @@
 #include "src/panels/ecarrier/E3PowerScreen.h"
 
-#include "platform/ui/TvkControls.h"
 #include "src/panels/ecarrier/PdhPowerLayout.h"
-#include "src/text/BitsTexts.h"
-#include "src/text/E1Texts.h"
-#include "src/text/PanelTitleTexts.h"
 
 namespace e3_power_screen {
 
@@ -71,25 +67,7 @@ panels::PowerScreenProfile Profile() {
     profile.help = kHelp;
     profile.helpDefault = kHelpBase;
     profile.helpDefaultAlt = kHelpBase;
-    profile.ids = {C::IDC_TITLE,
-                   C::IDC_LOS_LABEL,
-                   C::IDC_LOS_HISTORY,
-                   C::IDC_LOS_CURRENT,
-                   C::IDC_LEVEL_HISTORY,
-                   C::IDC_LEVEL_CURRENT,
-                   C::IDC_LEVEL,
-                   -1,
-                   C::IDC_AMPLITUDE_HISTORY,
-                   C::IDC_AMPLITUDE_CURRENT,
-                   C::IDC_AMPLITUDE,
-                   C::IDC_LEVEL_RESULT,
-                   C::IDC_AMPLITUDE_RESULT,
-                   C::IDC_PATTERN,
-                   C::IDC_MODE,
-                   C::IDC_RESET,
-                   C::IDC_PANEL};
-    profile.patterns = &g_strPowerScreenPatterns;
-    profile.modes = &g_strE1TermMonitor;
+    pdh_power::FillProfile(profile, kIds);
     profile.pageFontControls = kFontControls;
     profile.hiddenControls = kHidden;
     return profile;
@@ -107,9 +85,5 @@ CzvtE3PowerScreen::~CzvtE3PowerScreen() {
 }
 
 void CzvtE3PowerScreen::ApplyCaptions() {
-    const bool sdh = m_pUDS != nullptr && m_pUDS->GetNamingMode() == 1;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(
-        (sdh ? g_strPanelTitlesSdh : g_strPanelTitles).Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
-    UpdateData(FALSE);
+    pdh_power::ApplyCaptions(*this, e3_power_screen::kIds, kPanelId, m_pUDS);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The template of the E-carrier power screens: one layout, each screen naming its control ids.
-// Controls the screen hides stay in the template (filled like the others).
+// The E-carrier power screens' shared parts: one layout, each screen naming its control ids
+// (controls the screen hides stay in the template, filled like the others), the profile's ids
+// and lists, and the captions.
 
 #include "platform/ui/DialogTemplate.h"
+#include "src/panels/common/PowerScreenBase.h"
 
 #include <array>
 
@@ -21,6 +23,12 @@ struct PowerIds {
 inline constexpr int kHeadH = 1185;
 inline constexpr int kHeadC = 1190;
 inline constexpr std::size_t kControlCount = 32;
+
+// The profile's control ids, pattern and mode lists from the screen's ids.
+void FillProfile(panels::PowerScreenProfile& profile, const PowerIds& ids);
+// Title by the naming mode (`titleId` of the panel titles) and the "Panel Config." caption.
+void ApplyCaptions(panels::CzvtPowerScreenBase& screen, const PowerIds& ids, int titleId,
+                   CUpdateDataStruct* data);
 
 constexpr std::array<ui::ControlTemplate, kControlCount> PowerControls(const PowerIds& c) {
     using ui::Ctl;

@@ -310,30 +310,9 @@ TEST_F(E1AnalyserPageTest, HelpIdsAndWindowHelp) {
 TEST_F(E1AnalyserPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     EXPECT_TRUE(telecom::IsHalfPageClassBuilt(18));
-    measure_test_support::TelecomPage telecomPage;
-    for (int language : {0, 1}) {
-        for (int naming : {0, 1}) {
-            g_nLanguage = language;
-            uds.SetNamingMode(naming);
-            SetTestCase(0, kLineTest, 1);
-            CTelecomPageOneDlg sub(&telecomPage, telecomPage, 1, &uds);
-            sub.ShowWindow(SW_SHOW);
-            for (const BYTE half : {BYTE{1}, BYTE{2}}) {
-                sub.CreateHalfPage(18, half);
-                CzvtHalfPageBase* panel = half == 1 ? sub.UpperPanel() : sub.LowerPanel();
-                ASSERT_NE(dynamic_cast<CzvtE1Analyser*>(panel), nullptr);
-                panel->ShowWindow(SW_SHOW);
-                const int height =
-                    half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
-                const std::string name =
-                    std::string("e1-analyser-") + (half == 1 ? "upper-" : "lower-") +
-                    (naming != 0 ? "sdh-" : "sonet-") + (language != 0 ? "fr" : "en");
-                measure_test_support::ExpectTidyLayout(*panel, height, name);
-                ui::test::SaveShot(panel->Widget(), name);
-            }
-        }
-    }
-    uds.SetNamingMode(0);
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 18, "e1-analyser", [&] { SetTestCase(0, kLineTest, 1); },
+        [](CzvtHalfPageBase* panel) { return dynamic_cast<CzvtE1Analyser*>(panel) != nullptr; });
 }
 
 } // namespace e1_analyser_page_test

@@ -547,29 +547,9 @@ TEST_F(E1GeneratorPageTest, ClosingTheChildDialogCancelsTheRatePicker) {
 TEST_F(E1GeneratorPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     EXPECT_TRUE(telecom::IsHalfPageClassBuilt(17));
-    measure_test_support::TelecomPage telecomPage;
-    for (int language : {0, 1}) {
-        for (int naming : {0, 1}) {
-            g_nLanguage = language;
-            uds.SetNamingMode(naming);
-            SetTestCase(0, kLineTest, 1);
-            CTelecomPageOneDlg sub(&telecomPage, telecomPage, 1, &uds);
-            sub.ShowWindow(SW_SHOW);
-            for (const BYTE half : {BYTE{1}, BYTE{2}}) {
-                sub.CreateHalfPage(17, half);
-                CzvtHalfPageBase* panel = half == 1 ? sub.UpperPanel() : sub.LowerPanel();
-                ASSERT_NE(dynamic_cast<CzvtE1Generator*>(panel), nullptr);
-                panel->ShowWindow(SW_SHOW);
-                const int height =
-                    half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
-                const std::string name =
-                    std::string("e1-generator-") + (half == 1 ? "upper-" : "lower-") +
-                    (naming != 0 ? "sdh-" : "sonet-") + (language != 0 ? "fr" : "en");
-                measure_test_support::ExpectTidyLayout(*panel, height, name);
-                ui::test::SaveShot(panel->Widget(), name);
-            }
-        }
-    }
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 17, "e1-generator", [&] { SetTestCase(0, kLineTest, 1); },
+        [](CzvtHalfPageBase* panel) { return dynamic_cast<CzvtE1Generator*>(panel) != nullptr; });
 }
 
 } // namespace e1_generator_page_test

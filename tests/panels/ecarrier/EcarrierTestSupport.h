@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,39 @@ inline bool ClickAtPlace(CDialog& page, int id) {
         QApplication::sendEvent(hit, &event);
     }
     return true;
+}
+
+// Panel `panelId` made by the sub-page's factory in both halves, English and French, SONET and
+// SDH naming: `isPanel` accepts it, and its visible controls lie inside the half without overlap
+// (pictures named `prefix`-half-naming-language with SUI_SHOTS). `setTestCase` runs before each.
+inline void ExpectTidyHalves(CUpdateDataStruct& uds, int panelId, const std::string& prefix,
+                             const std::function<void()>& setTestCase,
+                             const std::function<bool(CzvtHalfPageBase*)>& isPanel) {
+    measure_test_support::TelecomPage telecomPage;
+    for (int language : {0, 1}) {
+        for (int naming : {0, 1}) {
+            g_nLanguage = language;
+            uds.SetNamingMode(naming);
+            setTestCase();
+            CTelecomPageOneDlg sub(&telecomPage, telecomPage, 1, &uds);
+            sub.ShowWindow(SW_SHOW);
+            for (const BYTE half : {BYTE{1}, BYTE{2}}) {
+                sub.CreateHalfPage(panelId, half);
+                CzvtHalfPageBase* panel = half == 1 ? sub.UpperPanel() : sub.LowerPanel();
+                ASSERT_TRUE(isPanel(panel)) << prefix;
+                panel->ShowWindow(SW_SHOW);
+                const int height =
+                    half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
+                const std::string name = prefix + (half == 1 ? "-upper-" : "-lower-") +
+                                         (naming != 0 ? "sdh-" : "sonet-") +
+                                         (language != 0 ? "fr" : "en");
+                measure_test_support::ExpectTidyLayout(*panel, height, name);
+                ui::test::SaveShot(panel->Widget(), name);
+            }
+        }
+    }
+    uds.SetNamingMode(0);
+    g_nLanguage = 0;
 }
 
 } // namespace ecarrier_test_support

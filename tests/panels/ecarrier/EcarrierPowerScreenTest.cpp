@@ -18,14 +18,14 @@
 #include <memory>
 #include <string>
 
-namespace pdh_power_screen_test {
+namespace ecarrier_power_screen_test {
 
 using ecarrier_test_support::ClickAtPlace;
 using ecarrier_test_support::Selected;
 using C1 = CzvtE1PowerScreen;
 using C3 = CzvtE3PowerScreen;
 
-class PdhPowerScreenTest : public measure_test_support::MeasureOfflineFixture {
+class EcarrierPowerScreenTest : public measure_test_support::MeasureOfflineFixture {
 protected:
     void StoreE1(const std::function<void(E1_SIGNAL_ANALYZER_CONFIG&)>& change) {
         E1_SIGNAL_ANALYZER_CONFIG record{};
@@ -49,7 +49,7 @@ protected:
     static bool Look(CDialog& page, int id) { return page.Control<CTvkBttn>(id).IsEnabledLook(); }
 };
 
-TEST_F(PdhPowerScreenTest, E1LevelAndAmplitudeByLosRangeAndOverRange) {
+TEST_F(EcarrierPowerScreenTest, E1LevelAndAmplitudeByLosRangeAndOverRange) {
     SetTestCase(0, 70, 1);
     struct Case {
         const char* name;
@@ -93,7 +93,7 @@ TEST_F(PdhPowerScreenTest, E1LevelAndAmplitudeByLosRangeAndOverRange) {
     }
 }
 
-TEST_F(PdhPowerScreenTest, ReceiveMode1DimsTheLosLedsAndKeepsTheirState) {
+TEST_F(EcarrierPowerScreenTest, ReceiveMode1DimsTheLosLedsAndKeepsTheirState) {
     SetTestCase(0, 70, 1);
     StoreE1([](E1_SIGNAL_ANALYZER_CONFIG& r) {
         r.mode = 0;
@@ -120,7 +120,7 @@ TEST_F(PdhPowerScreenTest, ReceiveMode1DimsTheLosLedsAndKeepsTheirState) {
     EXPECT_EQ(page.Control<CTvkBttn>(C1::IDC_LOS_HISTORY).GetValue(), 0);
 }
 
-TEST_F(PdhPowerScreenTest, AnUnknownPatternSelectsPulseMaskAndSendsIt) {
+TEST_F(EcarrierPowerScreenTest, AnUnknownPatternSelectsPulseMaskAndSendsIt) {
     SetTestCase(0, 70, 1);
     SIGNAL_DIGITIZER_CONFIG digitizer = Digitizer();
     digitizer.size = sizeof digitizer;
@@ -134,7 +134,7 @@ TEST_F(PdhPowerScreenTest, AnUnknownPatternSelectsPulseMaskAndSendsIt) {
     EXPECT_EQ(Digitizer().byte16, 1);
 }
 
-TEST_F(PdhPowerScreenTest, StartAndStopMoveTheCurrentLedsAtOnce) {
+TEST_F(EcarrierPowerScreenTest, StartAndStopMoveTheCurrentLedsAtOnce) {
     SetTestCase(0, 70, 0);
     C1 page(&host, &uds);
     page.ShowWindow(SW_SHOW);
@@ -150,7 +150,7 @@ TEST_F(PdhPowerScreenTest, StartAndStopMoveTheCurrentLedsAtOnce) {
 }
 
 // Without a test on the E1 port the E1 screen still shows the values; the E3 screen does not.
-TEST_F(PdhPowerScreenTest, WithoutATestE1ShowsValuesAndE3DoesNot) {
+TEST_F(EcarrierPowerScreenTest, WithoutATestE1ShowsValuesAndE3DoesNot) {
     SetTestCase(-1, 0, 0);
     StoreE1([](E1_SIGNAL_ANALYZER_CONFIG& r) {
         r.level = -3.0;
@@ -171,7 +171,7 @@ TEST_F(PdhPowerScreenTest, WithoutATestE1ShowsValuesAndE3DoesNot) {
     EXPECT_EQ(e3.GetDlgItemText(C3::IDC_LEVEL), "");
 }
 
-TEST_F(PdhPowerScreenTest, E3ShowsTheLevelWithoutOffsetAndNaNAsNa) {
+TEST_F(EcarrierPowerScreenTest, E3ShowsTheLevelWithoutOffsetAndNaNAsNa) {
     SetTestCase(0, 71, 1); // an E3 line test
     struct Case {
         double level;
@@ -192,7 +192,7 @@ TEST_F(PdhPowerScreenTest, E3ShowsTheLevelWithoutOffsetAndNaNAsNa) {
     }
 }
 
-TEST_F(PdhPowerScreenTest, HelpTitlesAndPanelConfig) {
+TEST_F(EcarrierPowerScreenTest, HelpTitlesAndPanelConfig) {
     SetTestCase(0, 70, 1);
     struct Case {
         int naming;
@@ -226,36 +226,15 @@ TEST_F(PdhPowerScreenTest, HelpTitlesAndPanelConfig) {
     ASSERT_TRUE(ClickAtPlace(e3, C3::IDC_RESET));
 }
 
-TEST_F(PdhPowerScreenTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
+TEST_F(EcarrierPowerScreenTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
-    measure_test_support::TelecomPage telecomPage;
-    for (const int id : {43, 44}) {
-        EXPECT_TRUE(telecom::IsHalfPageClassBuilt(id));
-        for (int language : {0, 1}) {
-            for (int naming : {0, 1}) {
-                g_nLanguage = language;
-                uds.SetNamingMode(naming);
-                SetTestCase(0, id == 43 ? 70 : 71, 1);
-                CTelecomPageOneDlg sub(&telecomPage, telecomPage, 1, &uds);
-                sub.ShowWindow(SW_SHOW);
-                for (const BYTE half : {BYTE{1}, BYTE{2}}) {
-                    sub.CreateHalfPage(id, half);
-                    CzvtHalfPageBase* panel = half == 1 ? sub.UpperPanel() : sub.LowerPanel();
-                    ASSERT_NE(dynamic_cast<panels::CzvtPowerScreenBase*>(panel), nullptr);
-                    panel->ShowWindow(SW_SHOW);
-                    const int height =
-                        half == 1 ? CzvtHalfPageBase::kUpperHeight : CzvtHalfPageBase::kLowerHeight;
-                    const std::string name = std::string(id == 43 ? "e1-power-" : "e3-power-") +
-                                             (half == 1 ? "upper-" : "lower-") +
-                                             (naming != 0 ? "sdh-" : "sonet-") +
-                                             (language != 0 ? "fr" : "en");
-                    measure_test_support::ExpectTidyLayout(*panel, height, name);
-                    ui::test::SaveShot(panel->Widget(), name);
-                }
-            }
-        }
-    }
-    uds.SetNamingMode(0);
+    const auto isPower = [](CzvtHalfPageBase* panel) {
+        return dynamic_cast<panels::CzvtPowerScreenBase*>(panel) != nullptr;
+    };
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 43, "e1-power", [&] { SetTestCase(0, 70, 1); }, isPower);
+    ecarrier_test_support::ExpectTidyHalves(
+        uds, 44, "e3-power", [&] { SetTestCase(0, 71, 1); }, isPower);
 }
 
-} // namespace pdh_power_screen_test
+} // namespace ecarrier_power_screen_test
