@@ -146,44 +146,59 @@ std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<
     return bytes;
 }
 
-bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
-    std::vector<BYTE> bytes;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        bytes = Encode(header, payload);
+std::uint64_t OpcodeTarget::StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
+    std::uint64_t stream = header.opc_n;
+    for (std::size_t i = 0; i < 5; ++i) {
+        stream = (stream << 8) | (i < payload.size() ? payload[i] : 0);
     }
-    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
+    return stream;
 }
 
-bool OpcodeTarget::SendFrame(const std::vector<BYTE>& bytes) {
-    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
+OpcodeTarget::Pushed OpcodeTarget::Push(const ModelOut& message) {
+    return Pushed{Encode(message.header, message.payload),
+                  StreamOf(message.header, message.payload)};
 }
 
-bool OpcodeTarget::PushPeriodic() {
-    std::vector<std::vector<BYTE>> frames;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (auto& [opcode, model] : m_models) {
-            for (const ModelOut& message : model->Periodic()) {
-                frames.push_back(Encode(message.header, message.payload));
-            }
-        }
-    }
+bool OpcodeTarget::SendPushed(const std::vector<Pushed>& frames) {
     bool sent = true;
-    for (const auto& frame : frames) {
-        sent = SendFrame(frame) && sent;
+    for (const Pushed& frame : frames) {
+        sent = m_sim.SendSessionData(opcode_target::kProtocolOpcode, frame.bytes, false,
+                                     frame.stream) &&
+               sent;
     }
     return sent;
 }
 
-bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
-    std::vector<BYTE> bytes;
+bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
+    Pushed frame;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        bytes =
-            Encode(EventHeaderOf(CDS1Opcode::kOpcode), m_ds1.RecordPayload(eventCommand, structId));
+        frame = Push(ModelOut{header, payload});
     }
-    return m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes);
+    return SendPushed({frame});
+}
+
+bool OpcodeTarget::PushPeriodic() {
+    std::vector<Pushed> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& [opcode, model] : m_models) {
+            for (const ModelOut& message : model->Periodic()) {
+                frames.push_back(Push(message));
+            }
+        }
+    }
+    return SendPushed(frames);
+}
+
+bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
+    Pushed frame;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        frame = Push(ModelOut{EventHeaderOf(CDS1Opcode::kOpcode),
+                              m_ds1.RecordPayload(eventCommand, structId)});
+    }
+    return SendPushed({frame});
 }
 
 void OpcodeTarget::OnData(const ReceivedData& data) {
@@ -194,7 +209,8 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     if (!opcode_target::DecodeHeader(data.payload, message.header)) {
         return;
     }
-    std::vector<std::pair<std::vector<BYTE>, bool>> out;
+    std::vector<Pushed> replies;
+    std::vector<Pushed> pushed;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         message.payload.assign(data.payload.begin() + message.header.length, data.payload.end());
@@ -226,18 +242,21 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
             if (reply && !m_answering) {
                 continue;
             }
-            std::vector<BYTE> bytes = Encode(answer.header, answer.payload);
-            if (reply && m_hold > 0) {
+            Pushed frame = Push(answer);
+            if (!reply) {
+                pushed.push_back(std::move(frame));
+            } else if (m_hold > 0) {
                 --m_hold;
-                m_held.push_back(std::move(bytes));
-                continue;
+                m_held.push_back(std::move(frame.bytes));
+            } else {
+                replies.push_back(std::move(frame));
             }
-            out.emplace_back(std::move(bytes), reply);
         }
     }
-    for (const auto& [bytes, reply] : out) {
-        m_sim.SendSessionData(opcode_target::kProtocolOpcode, bytes, reply);
+    for (const Pushed& reply : replies) {
+        m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true);
     }
+    SendPushed(pushed);
 }
 
 } // namespace sim

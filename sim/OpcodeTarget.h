@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace sim {
 
@@ -60,18 +61,14 @@ public:
     // Sends what `make` (run on the model of `opcode`, of type M, under the target's lock) gives:
     // the pushes a test asks of a family on demand.
     template <typename M, typename F> bool SendFrom(DWORD opcode, F make) {
-        std::vector<std::vector<BYTE>> bytes;
+        std::vector<Pushed> frames;
         {
             std::lock_guard<std::mutex> lock(m_lock);
             for (const ModelOut& message : make(static_cast<M&>(*m_models.at(opcode)))) {
-                bytes.push_back(Encode(message.header, message.payload));
+                frames.push_back(Push(message));
             }
         }
-        bool sent = true;
-        for (const auto& frame : bytes) {
-            sent = SendFrame(frame) && sent;
-        }
-        return sent;
+        return SendPushed(frames);
     }
 
     // Sends what every model pushes on its own once a period (its results).
@@ -81,8 +78,17 @@ public:
     std::vector<OpcodeMessage> Received();
 
 private:
+    // A pushed message on its way: its bytes and the stream of its record.
+    struct Pushed {
+        std::vector<BYTE> bytes;
+        std::uint64_t stream = 0;
+    };
+    // The pushes of one record share a stream: the opcode and the payload's head up to its
+    // command byte (body offset and command), the same in every push of that record.
+    static std::uint64_t StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload);
+    Pushed Push(const ModelOut& message);
+    bool SendPushed(const std::vector<Pushed>& frames);
     void OnData(const ReceivedData& data);
-    bool SendFrame(const std::vector<BYTE>& bytes);
     std::vector<BYTE> Encode(const OpcodeHeader& header, const std::vector<BYTE>& payload);
 
     TargetSimulator& m_sim;

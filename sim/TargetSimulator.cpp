@@ -148,6 +148,8 @@ void TargetSimulator::Restart() {
 }
 
 void TargetSimulator::ForgetSessionLocked() {
+    m_queueCounts.discarded += static_cast<DWORD>(m_ackQueue.size() + m_inFlight.size());
+    m_missing.clear();
     m_ackQueue.clear();
     m_inFlight.clear();
     m_hostSettings = HostSessionSettings{};
@@ -579,9 +581,21 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     if (sequence == m_nextExpected) {
         ++m_nextExpected;
     } else if (sequence < m_nextExpected) {
-        duplicate = true;
-        ++m_duplicates;
+        if (m_missing.erase(sequence) > 0) {
+            ++m_queueCounts.lateFrames;
+        } else {
+            duplicate = true;
+            ++m_duplicates;
+        }
     } else {
+        const DWORD first =
+            sequence - m_nextExpected > kMaxMissing ? sequence - kMaxMissing : m_nextExpected;
+        for (DWORD missing = first; missing < sequence; ++missing) {
+            m_missing.insert(missing);
+        }
+        while (m_missing.size() > kMaxMissing) {
+            m_missing.erase(m_missing.begin());
+        }
         m_nextExpected = sequence + 1;
     }
     const bool ackRequested = (flags & target_simulator::kAckRequest) != 0;
@@ -652,7 +666,8 @@ bool TargetSimulator::SendData(BYTE protocol, const Bytes& payload, bool ackRequ
     return SendDataLocked(protocol, payload, ackRequest);
 }
 
-bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool reply) {
+bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool reply,
+                                      std::uint64_t stream) {
     std::lock_guard guard(m_lock);
     if (!m_session || m_hostPort == 0) {
         return false;
@@ -665,40 +680,65 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
         ++m_givenUp;
         Log("acknowledged-send queue full: oldest frame dropped");
     }
-    if (reply) {
-        // Behind the replies already waiting, ahead of the events: a waiting request's time-out
-        // runs while its reply waits.
-        auto at = std::find_if(m_ackQueue.begin(), m_ackQueue.end(),
-                               [](const Queued& q) { return !q.reply; });
-        m_ackQueue.insert(at, Queued{protocol, payload, true});
-    } else {
-        m_ackQueue.push_back(Queued{protocol, payload, false});
-    }
+    m_ackQueue.push_back(
+        Queued{protocol, payload, reply, stream, platform::CurrentClock().NowMs()});
+    m_queueCounts.mostQueued =
+        std::max(m_queueCounts.mostQueued, static_cast<DWORD>(m_ackQueue.size()));
     StartNextLocked();
+    // Every reply queued before was marked when it stayed; only this one can be new here.
+    if (!m_ackQueue.empty() && m_ackQueue.back().reply && !m_ackQueue.back().held) {
+        m_ackQueue.back().held = true;
+        ++m_queueCounts.repliesHeld;
+    }
     return true;
 }
 
 void TargetSimulator::StartNextLocked() {
-    // The host takes a frame numbered below one it already has as a repeat, so a frame resent
-    // after a later one got through is lost. Replies may take that chance (the request that
-    // waits for a lost one fails visibly); any other frame goes alone, so that its resend is
-    // never overtaken.
-    while (!m_ackQueue.empty()) {
-        const bool reply = m_ackQueue.front().reply;
-        const bool aloneInFlight = !m_inFlight.empty() && !m_inFlight.front().reply;
-        if (reply ? aloneInFlight || m_inFlight.size() >= kMaxRepliesInFlight
-                  : !m_inFlight.empty()) {
-            return;
+    // A reply goes at once, beside whatever else awaits its acknowledgement: a request is
+    // answered whatever the pushed frames do, and its time-out runs while its reply waits.
+    std::size_t replies = 0;
+    std::size_t events = 0;
+    std::set<std::uint64_t> busy; // streams with a frame under way or one waiting before
+    for (const InFlight& f : m_inFlight) {
+        if (f.reply) {
+            ++replies;
+        } else {
+            ++events;
+            busy.insert(f.stream);
         }
-        Queued next = std::move(m_ackQueue.front());
-        m_ackQueue.pop_front();
+    }
+    for (auto it = m_ackQueue.begin(); it != m_ackQueue.end();) {
+        const bool wait = it->reply ? replies >= kMaxRepliesInFlight
+                                    : events >= kMaxEventsInFlight || busy.count(it->stream) > 0;
+        if (wait) {
+            if (!it->reply) {
+                busy.insert(it->stream);
+            }
+            ++it;
+            continue;
+        }
+        Queued next = std::move(*it);
+        it = m_ackQueue.erase(it);
+        const std::uint64_t now = platform::CurrentClock().NowMs();
+        if (next.held) {
+            m_queueCounts.longestReplyHoldMs =
+                std::max(m_queueCounts.longestReplyHoldMs,
+                         static_cast<DWORD>(now > next.queuedMs ? now - next.queuedMs : 0));
+        }
         InFlight f;
         f.sequence = m_nextSend++;
         f.frame = SessionFrameLocked(next.protocol, target_simulator::kAckRequest, f.sequence, 0,
                                      next.payload);
         f.sendsLeft = m_hostSettings.retries;
-        f.dueMs = platform::CurrentClock().NowMs() + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
-        f.reply = reply;
+        f.dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
+        f.reply = next.reply;
+        f.stream = next.stream;
+        if (f.reply) {
+            ++replies;
+        } else {
+            ++events;
+            busy.insert(f.stream);
+        }
         m_inFlight.push_back(std::move(f));
         if (m_faults.dropOutgoingData > 0) {
             --m_faults.dropOutgoingData;
@@ -925,6 +965,16 @@ DWORD TargetSimulator::Resends() {
 DWORD TargetSimulator::GivenUp() {
     std::lock_guard guard(m_lock);
     return m_givenUp;
+}
+
+QueueCounts TargetSimulator::QueueStats() {
+    std::lock_guard guard(m_lock);
+    return m_queueCounts;
+}
+
+std::size_t TargetSimulator::Unacknowledged() {
+    std::lock_guard guard(m_lock);
+    return m_ackQueue.size() + m_inFlight.size();
 }
 
 } // namespace sim

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,15 @@ struct FaultCounts {
     DWORD delayed = 0;
 };
 
+// How the frames that ask for acknowledgements fared, and what the session layer saw coming in.
+struct QueueCounts {
+    DWORD repliesHeld = 0;        // replies that could not go at once
+    DWORD longestReplyHoldMs = 0; // the longest one waited before it first went (platform clock)
+    DWORD mostQueued = 0;         // the most frames waiting for their turn at once
+    DWORD discarded = 0;          // frames waiting or unacknowledged when their session ended
+    DWORD lateFrames = 0;         // host frames that came after a later one, taken as new
+};
+
 // The session settings the host sent (settings command 5).
 struct HostSessionSettings {
     BYTE ackDefault = 0;
@@ -143,6 +153,8 @@ public:
     static constexpr std::size_t kMaxQueuedFrames = 1024;
     // Replies that may await their acknowledgements at once: one per wait slot of the host.
     static constexpr std::size_t kMaxRepliesInFlight = 10;
+    // Pushed frames that may await their acknowledgements at once, each of another stream.
+    static constexpr std::size_t kMaxEventsInFlight = 10;
 
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
@@ -177,11 +189,14 @@ public:
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
     // the host's settings made that the default, and resends it with the host's retries and
-    // time-out until it is acknowledged. A reply to a waiting request (`reply`) goes ahead of the
-    // frames still waiting, and up to kMaxRepliesInFlight replies await their acknowledgements
-    // together; any other frame goes alone, once nothing else awaits one. False without a
-    // session.
-    bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false);
+    // time-out until it is acknowledged. A reply to a waiting request (`reply`) goes at once,
+    // whatever else awaits an acknowledgement (up to kMaxRepliesInFlight replies together). Any
+    // other frame belongs to a `stream` (the pushes of one record): the frames of one stream go
+    // one at a time, in order, so that a resent one is never overtaken by a later one of its
+    // stream; up to kMaxEventsInFlight of different streams await acknowledgements together.
+    // False without a session.
+    bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false,
+                         std::uint64_t stream = 0);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
     // Sends a raw datagram to the host's last address (for malformed input).
@@ -210,6 +225,9 @@ public:
     // Frames whose acknowledgement never came after all their sends, or dropped from a full
     // queue.
     DWORD GivenUp();
+    QueueCounts QueueStats();
+    // Frames waiting for their turn or for their acknowledgements.
+    std::size_t Unacknowledged();
 
 private:
     struct Datagram {
@@ -224,11 +242,15 @@ private:
         DWORD sendsLeft = 0;
         std::uint64_t dueMs = 0;
         bool reply = false;
+        std::uint64_t stream = 0;
     };
     struct Queued {
         BYTE protocol = 0;
         Bytes payload;
         bool reply = false;
+        std::uint64_t stream = 0;
+        std::uint64_t queuedMs = 0;
+        bool held = false; // could not go when it was queued
     };
     // Takes one datagram as it came off the socket, through the random faults.
     void Receive(const BYTE* data, std::size_t size, std::uint32_t from, WORD fromPort);
@@ -290,6 +312,9 @@ private:
     BYTE m_textAnswer = 1;
     DWORD m_nextSend = 0;
     DWORD m_nextExpected = 0;
+    // Host frames numbered below m_nextExpected that have not come yet (a later one came first).
+    static constexpr std::size_t kMaxMissing = 1024;
+    std::set<DWORD> m_missing;
     bool m_heldValid = false;
     Bytes m_held;
 
@@ -309,6 +334,7 @@ private:
     std::deque<InFlight> m_inFlight; // in the order sent
     DWORD m_resends = 0;
     DWORD m_givenUp = 0;
+    QueueCounts m_queueCounts;
 
     RandomFaults m_random;
     bool m_randomOn = false;

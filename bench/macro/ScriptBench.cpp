@@ -3,16 +3,19 @@
 // copying its texts; looking names up against an unordered_map.
 
 #include "bench/support/RawUdpPingPong.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/values/ScriptVocabulary.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +97,63 @@ void BM_PlayReferenceLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kScriptLines);
 }
 BENCHMARK(BM_PlayReferenceLoop)->Unit(benchmark::kMillisecond);
+
+// Status reads played against the offline data layer: each line refreshes the analyzer records
+// from the cache and copies one field into a macro variable.
+constexpr int kStatusLines = 10000;
+// The goal: at least this many status lines a second.
+constexpr double kStatusLinesGoal = 20000.0;
+
+std::string StatusScriptFile() {
+    static const std::string path = [] {
+        const std::string file = "/tmp/sui_bench_status_" + std::to_string(::getpid()) + ".scp";
+        std::ofstream out(file);
+        out << "AdvancedFeature.VariableDefine = R\n";
+        const char* names[] = {
+            "AdvancedFeature.SonetStatus.Ds1Error.BitError.Count = R",
+            "AdvancedFeature.SonetStatus.Led.Ds3Alarm.LOS = R",
+            "AdvancedFeature.SDHStatus.Frequency.E1 = R",
+            "AdvancedFeature.SONETStatus.RoundTripDelay.TestNumber1.DelayLast.Msecs = R"};
+        for (int i = 1; i < kStatusLines; ++i) {
+            out << names[i % 4] << '\n';
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_PlayStatusReads(benchmark::State& state) {
+    const auto dictionary = BuildScriptDictionary(0);
+    CUpdateDataStruct offline;
+    offline.InitRecordDefaults();
+    UpdateDataScriptLayer data(&offline);
+    CMacro macro(nullptr, dictionary, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        macro.SetFile(StatusScriptFile(), "");
+        benchmark::DoNotOptimize(macro.Play(&data, nullptr, nullptr));
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double rate = static_cast<double>(state.iterations()) * kStatusLines / spent.count();
+    state.counters["lines_per_s"] = rate;
+    state.counters["of_goal"] = rate / kStatusLinesGoal;
+    state.SetItemsProcessed(state.iterations() * kStatusLines);
+}
+BENCHMARK(BM_PlayStatusReads)->Unit(benchmark::kMillisecond);
+
+// The whole dictionary, every registration of the program.
+void BM_BuildFullDictionary(benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildScriptDictionary(0));
+    }
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    const double ms = spent.count() / static_cast<double>(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["of_5ms_goal"] = ms / 5.0;
+}
+BENCHMARK(BM_BuildFullDictionary)->Unit(benchmark::kMillisecond);
 
 // Synthetic family rows: names, values from a shared code list and a page-map pair each.
 struct SyntheticRows {
@@ -228,7 +288,12 @@ int main(int argc, char** argv) {
     if (lookup) {
         std::printf("  name lookup          %.2f\n", *lookup);
     }
+    // Against the goals: the counters lines_per_s / of_goal and ms / of_5ms_goal above.
+    if (const auto status = reporter.RateRatio("BM_PlayStatusReads", "BM_PlayReferenceLoop")) {
+        std::printf("  status reads (rate)  %.4f\n", *status);
+    }
     std::remove(script_bench::ScriptFile().c_str());
+    std::remove(script_bench::StatusScriptFile().c_str());
     benchmark::Shutdown();
     return 0;
 }

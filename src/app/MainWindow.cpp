@@ -17,16 +17,22 @@
 #include "src/macro/MacroApi.h"
 #include "src/text/TextTable.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <future>
 
 namespace main_window {
+
+constexpr const char* kConnectingTitle = "Connecting to the unit";
 
 using ui::ControlTemplate;
 using ui::Ctl;
@@ -321,7 +327,7 @@ bool CTravik200Dlg::OpenConnection() {
         m_userName = connection.m_userName;
         m_password = connection.m_password;
         m_data->SetReceiveBuffer(&connection);
-        result = m_data->OpenConnection();
+        result = OpenShowingProgress();
     } else {
         m_data->SetReceiveBuffer(&connection);
         m_data->InitRecordDefaults();
@@ -463,7 +469,23 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
         connection.m_silent = 1;
     }
     m_data->SetReceiveBuffer(&connection);
-    return m_data->OpenConnection();
+    return OpenShowingProgress();
+}
+
+BYTE CTravik200Dlg::OpenShowingProgress() {
+    // The first step (the link) is shown under way until the opening ends; the window goes with
+    // it, before any message about the result.
+    CConnectionMessageDlg progress(this, *m_data, [] { return BYTE{1}; });
+    progress.SetWindowText(main_window::kConnectingTitle);
+    progress.SetTitle(main_window::kConnectingTitle);
+    progress.ShowWindow(SW_SHOW);
+    auto opening = std::async(std::launch::async, [this] { return m_data->OpenConnection(); });
+    while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    progress.StopTimer();
+    progress.DestroyWindow();
+    return opening.get();
 }
 
 bool CTravik200Dlg::CheckModuleKind() {

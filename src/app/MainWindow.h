@@ -83,6 +83,7 @@ public:
                           std::function<BYTE()> reconnectStep);
     void UpdateProgress();
     void StopTimer() { KillTimer(kTimer); }
+    void SetTitle(const std::string& title) { SetDlgItemText(IDC_TITLE, title); }
     std::string Line(int line) const;
     COLORREF Line2Colour() const { return m_line2Colour; }
 
@@ -141,6 +142,10 @@ public:
 
     bool OpenConnection();
     BYTE LoginIfRequested(bool& cancelled);
+    // The data layer's opening of a live unit, with the connection message window shown (and
+    // the window's events served) until it ends: a unit that does not answer keeps the opening
+    // for the whole of its time-outs.
+    BYTE OpenShowingProgress();
     bool CheckModuleKind();
     void GetExeVersion(app::VersionBlock& block, std::string& exeVersion);
     static int CompareVersions(const std::string& a, const std::string& b);

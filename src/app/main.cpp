@@ -4,6 +4,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
+#include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/panels/tcarrier/TcarrierPanels.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
     RegisterSonetPanels();
+    RegisterEcarrierPanels();
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     // The data layer makes its one report writer when it writes its host defaults.

@@ -9,6 +9,7 @@
 #include "src/data/UdsFirmwareService.h"
 #include "src/data/UdsInventoryService.h"
 #include "src/data/UdsLoggerService.h"
+#include "src/data/UdsPmRequests.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -73,6 +74,17 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
           [this](DWORD code) { return m_inventoryService->HasVersionCode(code); },
           [this](const char* text, uds::MessageStyle style) { return ShowMessage(text, style); }})),
+      m_pmRequests(std::make_unique<uds::PmRequests>(uds::PmRequests::Needs{
+          [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+          [this] { return IsConnected(); },
+          [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+          [this](BYTE* record) {
+              CopyIn(TargetOf(179, 0), record);
+              UpdateCallback(nullptr, this, 179, record, uds::PmRequests::kRecordSize);
+          },
+          [this](BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size) {
+              return CompareAndStore(cache, full, record, length, size);
+          }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
           [this] { return m_closing.load(); })) {
@@ -107,7 +119,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
             delete client;
         }
     }
-    ClearPmList();
+    m_pmRequests->Clear();
 }
 
 void CUpdateDataStruct::SetLink(uds::Link* link) {

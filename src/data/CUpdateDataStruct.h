@@ -42,6 +42,7 @@ namespace uds {
 class FirmwareService;
 class InventoryService;
 class LoggerService;
+class PmRequests;
 struct FirmwareFiles;
 struct InstalledVersion;
 using VersionReader =
@@ -557,7 +558,6 @@ public:
 
 private:
     void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
-    struct PmEntry;
     struct Storage {
         std::vector<BYTE> bytes;
         DWORD slotSize = 0;
@@ -570,7 +570,6 @@ private:
     DWORD SlotSizeOf(WORD structId) const;
     UDSChannel& LockOwner(WORD structId);
     std::unique_lock<std::mutex> LockPlace(uds::Place place);
-    void ClearPmList();
     SessionHandle* Session() const;
     BYTE Ask(uds::Request request, uds::Call& call) const;
     void Notify(DWORD structId, void* record) const;
@@ -664,7 +663,6 @@ private:
     void RestartElapsed(UDSClient& client) const;
     void PollingThread(platform::Thread& thread);
     bool PmStore(const BYTE* record, DWORD length, bool& isLast);
-    void PmPoll();
 
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
@@ -737,9 +735,6 @@ private:
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
     std::array<DWORD, 16> m_atmRxWords{};
-    // The PM request list.
-    mutable std::mutex m_pmLock;
-    PmEntry* m_pmHead = nullptr;
     std::mutex m_networkLogLock;
     std::string m_networkLogPath;
     std::function<std::time_t()> m_wallClock;
@@ -748,5 +743,6 @@ private:
     // The services behind the facade, each owning its state and its lock.
     std::unique_ptr<uds::InventoryService> m_inventoryService;
     std::unique_ptr<uds::FirmwareService> m_firmwareService;
+    std::unique_ptr<uds::PmRequests> m_pmRequests;
     std::unique_ptr<uds::LoggerService> m_loggerService;
 };

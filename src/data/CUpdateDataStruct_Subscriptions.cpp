@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsPmRequests.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <chrono>
@@ -12,55 +13,13 @@
 
 namespace update_data_struct_subscriptions {
 
-constexpr DWORD kPmSize = 169;
-
 DWORD Word(const BYTE* at) {
     DWORD value = 0;
     std::memcpy(&value, at, 4);
     return value;
 }
 
-void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
-}
-
-// A PM selection is valid for test 0 or 1, a non-empty selection and an interval.
-bool ValidSelection(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {
-    return test < 2 && ((selection0 & 0x3FFFFF1F) != 0 || (selection1 & 0x0FFFFFFF) != 0) &&
-           (interval & 0x7FF) != 0;
-}
-
-DWORD IntervalMask(DWORD interval) {
-    switch (interval) {
-    case 1:
-        return 0x3FFF;
-    case 8:
-        return 0xFDFFF;
-    case 32:
-        return 0x3DFFF;
-    case 64:
-        return 0xC63F;
-    case 512:
-        return 0x3DE66;
-    default:
-        return 0;
-    }
-}
-
 } // namespace update_data_struct_subscriptions
-
-// One selection that one or more pages watch: a PM_DATA record, its reference count, the next.
-struct CUpdateDataStruct::PmEntry {
-    BYTE record[update_data_struct_subscriptions::kPmSize] = {};
-    BYTE references = 0;
-    PmEntry* next = nullptr;
-
-    bool Matches(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) const {
-        using update_data_struct_subscriptions::Word;
-        return Word(record + 6) == test && Word(record + 10) == selection0 &&
-               Word(record + 14) == selection1 && Word(record + 37) == interval;
-    }
-};
 
 DWORD CUpdateDataStruct::RoundPeriod(DWORD period) {
     if (period == 0) {
@@ -415,7 +374,7 @@ BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
         return opstatus::kSuccess;
     }
     if (id == 179) {
-        PmPoll();
+        m_pmRequests->Poll();
         return opstatus::kSuccess;
     }
     if (id == 198) {
@@ -439,42 +398,7 @@ BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
 
 bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selection1,
                                      DWORD interval) {
-    using namespace update_data_struct_subscriptions;
-    if (!ValidSelection(test, selection0, selection1, interval)) {
-        return false;
-    }
-    BYTE record[kPmSize] = {};
-    {
-        std::lock_guard<std::mutex> guard(m_pmLock);
-        PmEntry** link = &m_pmHead;
-        for (; *link != nullptr; link = &(*link)->next) {
-            if ((*link)->Matches(test, selection0, selection1, interval)) {
-                ++(*link)->references;
-                return true;
-            }
-        }
-        auto* entry = new PmEntry;
-        PutWord(entry->record, kPmSize);
-        PutWord(entry->record + 6, test);
-        PutWord(entry->record + 10, selection0);
-        PutWord(entry->record + 14, selection1);
-        PutWord(entry->record + 37, interval);
-        entry->references = 1;
-        *link = entry;
-        std::memcpy(record, entry->record, kPmSize);
-    }
-    if (!IsConnected()) {
-        // The demonstration answers at once: version 1, zero counters and the interval's
-        // availability mask in both mask words (the record's last two).
-        const DWORD mask = IntervalMask(interval);
-        record[4] = 1;
-        PutWord(record + 161, mask);
-        PutWord(record + 165, mask);
-        const Target cache = TargetOf(179, 0);
-        CopyIn(cache, record);
-        UpdateCallback(nullptr, this, 179, record, kPmSize);
-    }
-    return true;
+    return m_pmRequests->Select(test, selection0, selection1, interval);
 }
 
 bool CUpdateDataStruct::SelectPMData(DWORD test, const void* record, DWORD kind) {
@@ -490,110 +414,26 @@ bool CUpdateDataStruct::GetPMData(DWORD test, const void* record, DWORD kind) {
 }
 
 bool CUpdateDataStruct::GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {
-    using namespace update_data_struct_subscriptions;
-    if (!ValidSelection(test, selection0, selection1, interval)) {
-        return false;
-    }
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    for (PmEntry** link = &m_pmHead; *link != nullptr; link = &(*link)->next) {
-        PmEntry* entry = *link;
-        if (!entry->Matches(test, selection0, selection1, interval)) {
-            continue;
-        }
-        if (entry->references == 0) {
-            TraceMsg("PM DATA counter is ZERO. Impossible!");
-            return false;
-        }
-        if (--entry->references == 0) {
-            *link = entry->next;
-            delete entry;
-        }
-        return true;
-    }
-    return false;
+    return m_pmRequests->Release(test, selection0, selection1, interval);
 }
 
 BYTE CUpdateDataStruct::RequestPMData(PM_DATA& record, BYTE wait) {
-    using update_data_struct_subscriptions::Word;
-    auto* bytes = reinterpret_cast<BYTE*>(&record);
-    if (wait == 1) {
-        uds::Call call;
-        call.record = bytes;
-        call.wait = 1;
-        const BYTE status = Ask(uds::Request::TargetEPMSCmd3API, call);
-        if (status != 1) {
-            TraceFailure(uds::Request::TargetEPMSCmd3API, status);
-        }
-        return status;
-    }
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
-        if (entry->Matches(Word(bytes + 6), Word(bytes + 10), Word(bytes + 14), Word(bytes + 37))) {
-            std::memcpy(bytes, entry->record, sizeof entry->record);
-            return 1;
-        }
-    }
-    return 0;
+    return m_pmRequests->Read(reinterpret_cast<BYTE*>(&record), wait);
 }
 
 DWORD CUpdateDataStruct::PMRequestCount() const {
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    DWORD count = 0;
-    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
-        ++count;
-    }
-    return count;
+    return m_pmRequests->Count();
 }
 
 BYTE CUpdateDataStruct::PMReferenceCount(const BYTE* pmRecord) const {
-    using update_data_struct_subscriptions::Word;
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
-        if (entry->Matches(Word(pmRecord + 6), Word(pmRecord + 10), Word(pmRecord + 14),
-                           Word(pmRecord + 37))) {
-            return entry->references;
-        }
-    }
-    return 0;
+    return m_pmRequests->References(pmRecord);
 }
 
 bool CUpdateDataStruct::PmStore(const BYTE* record, DWORD length, bool& isLast) {
-    using update_data_struct_subscriptions::kPmSize;
-    using update_data_struct_subscriptions::Word;
     isLast = false;
     if (length < 41) {
         Malformed(179, "too short for its selection");
         return false;
     }
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
-        if (entry->Matches(Word(record + 6), Word(record + 10), Word(record + 14),
-                           Word(record + 37))) {
-            isLast = entry->next == nullptr;
-            return CompareAndStore(entry->record, kPmSize, record, length, Word(record));
-        }
-    }
-    return false;
-}
-
-void CUpdateDataStruct::PmPoll() {
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    for (PmEntry* entry = m_pmHead; entry != nullptr; entry = entry->next) {
-        BYTE copy[update_data_struct_subscriptions::kPmSize];
-        std::memcpy(copy, entry->record, sizeof copy);
-        uds::Call call;
-        call.record = copy;
-        call.size = sizeof copy;
-        call.wait = 0;
-        Ask(uds::Request::TargetEPMSCmd3API, call);
-    }
-}
-
-void CUpdateDataStruct::ClearPmList() {
-    std::lock_guard<std::mutex> guard(m_pmLock);
-    while (m_pmHead != nullptr) {
-        PmEntry* entry = m_pmHead;
-        m_pmHead = entry->next;
-        delete entry;
-    }
+    return m_pmRequests->Store(record, length, isLast);
 }

@@ -5,6 +5,7 @@
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -35,6 +36,7 @@ SessionLayer::~SessionLayer() {
 
 void SessionLayer::SetSessionHandle(SessionHandle* handle) {
     std::lock_guard guard(m_sessionLock);
+    m_missing.reset(); // a new session numbers from its own start
     m_handle = handle;
 }
 
@@ -190,6 +192,39 @@ void SessionLayer::SendAck(const BYTE* header) {
     });
 }
 
+bool SessionLayer::TakeSequenceLocked(SessionHandle& handle, DWORD sequence) {
+    const DWORD expected = handle.nextExpectedSequence;
+    if (sequence == expected) {
+        handle.nextExpectedSequence = expected + 1;
+        m_missing <<= 1;
+        return true;
+    }
+    if (sequence > expected) {
+        ++m_counters.gaps;
+        TraceMsg("Session Process: Lost a sequence number received %u expected %u", sequence,
+                 expected);
+        handle.nextExpectedSequence = sequence + 1;
+        // The skipped numbers may still come.
+        const DWORD skipped = sequence - expected;
+        m_missing <<= std::min(skipped + 1, kLateWindow);
+        for (DWORD i = 1; i <= std::min(skipped, kLateWindow - 1); ++i) {
+            m_missing.set(i);
+        }
+        return true;
+    }
+    const DWORD back = expected - 1 - sequence;
+    if (back < kLateWindow && m_missing.test(back)) {
+        m_missing.reset(back);
+        ++m_counters.late;
+        TraceMsg("Session Process: Late sequence number received %u expected %u", sequence,
+                 expected);
+        return true;
+    }
+    ++m_counters.duplicates;
+    TraceMsg("Invalid sequence number (duplicate) received %u expected %u", sequence, expected);
+    return false;
+}
+
 bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
     auto* layer = static_cast<SessionLayer*>(context);
     if (frame == nullptr) {
@@ -247,20 +282,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
             ++layer->m_counters.acksReceived;
         } else {
             ++layer->m_counters.received;
-            const DWORD expected = handle->nextExpectedSequence;
-            if (sequence == expected) {
-                handle->nextExpectedSequence = expected + 1;
-            } else if (sequence < expected) {
-                duplicate = true;
-                ++layer->m_counters.duplicates;
-                TraceMsg("Invalid sequence number (duplicate) received %u expected %u", sequence,
-                         expected);
-            } else {
-                ++layer->m_counters.gaps;
-                TraceMsg("Session Process: Lost a sequence number received %u expected %u",
-                         sequence, expected);
-                handle->nextExpectedSequence = sequence + 1;
-            }
+            duplicate = !layer->TakeSequenceLocked(*handle, sequence);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "src/link/LinkWire.h"
 
 #include <atomic>
+#include <bitset>
 #include <mutex>
 
 class SessionLayer : public CCallback, public CBaseNetStack {
@@ -22,6 +23,8 @@ public:
         DWORD received = 0;
         DWORD duplicates = 0;
         DWORD gaps = 0;
+        // Frames that arrived after a later one (reordered on the way, or resent after a loss).
+        DWORD late = 0;
         DWORD acksSent = 0;
         DWORD acksReceived = 0;
         DWORD acksUnexpected = 0;
@@ -51,6 +54,9 @@ private:
     // Acknowledges the frame whose session header is `header` (traced when that fails).
     void SendAck(const BYTE* header);
     void TakeBackSequence(DWORD sequence);
+    // Takes the number of a received data frame (under the session lock): true when the frame is
+    // new, false when it is a repeat.
+    bool TakeSequenceLocked(SessionHandle& handle, DWORD sequence);
 
     // Guards the handle pointer and its sequence numbers: senders and the receive thread share
     // them.
@@ -58,5 +64,10 @@ private:
     // Held from numbering a frame to handing it down the first time.
     std::mutex m_sendOrderLock;
     SessionHandle* m_handle = nullptr;
+    // The numbers below the next expected one that have not arrived yet: bit i stands for the
+    // expected number - 1 - i. A frame resent after a loss, or overtaken on the way, arrives
+    // after a later one; it is new, not a repeat, as long as it is still missing here.
+    static constexpr DWORD kLateWindow = 256;
+    std::bitset<kLateWindow> m_missing;
     Counters m_counters;
 };

@@ -14,6 +14,11 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/SimulatorProgram.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +34,7 @@ protected:
         CUDSDispatcher::GetInstance();
         sim::AddStandardObjects(objects);
         ASSERT_EQ(simulator.Start(0), 0);
-        realDataLayer = true;
-        beforeRun = [](CTravik200App& application) {
-            // Loopback needs no echo check (it may need privileges this host lacks).
-            application.Connection()->SetEchoCheck(
-                [](const std::string&) { return RkConnection::kEchoOk; });
-        };
+        LiveOnLoopback();
     }
     void TearDown() override {
         // The connection's threads read the clock: they end before it goes.
@@ -129,6 +129,39 @@ TEST_F(LiveConnectionTest, TheLoginNameTypedIsTheOneTheSessionCarries) {
     Run(Line(" -LOGIN"), [&](CTravik200Dlg& window) { Finish(window, IDOK); });
     EXPECT_TRUE(ran);
     EXPECT_EQ(simulator.LastConnect().user, "typed-op");
+}
+
+// Nothing answers at the address: the connection message window shows from the first attempt
+// until the opening's time-outs end it, then the message says so.
+TEST_F(LiveConnectionTest, ASilentAddressShowsTheConnectionWindowUntilTheMessage) {
+    // The opening's 270 s (three tries of 90 s) pass in about a second.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(250.0));
+    const WORD silent = sui::test::FreePort();
+    ASSERT_NE(silent, 0);
+    auto showing = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == "Connecting to the unit") {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || showing(); });
+    watch.start();
+    const int status =
+        Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(silent), [&](CTravik200Dlg&) {});
+    watch.stop();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(shown) << "the window showed while the opening ran";
+    EXPECT_FALSE(showing()) << "and went before the message";
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
+    // The connection's threads read this clock: they end before it goes.
+    app.reset();
 }
 
 TEST_F(LiveConnectionTest, ARefusedPowerEndsWithItsMessage) {

@@ -6,6 +6,8 @@
 #include "platform/base/RegistryStore.h"
 #include "src/app/AppSettings.h"
 #include "src/app/MainWindow.h"
+#include "src/app/Travik200App.h"
+#include "src/link/RkConnection.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/FakeDataLayer.h"
 
@@ -72,6 +74,16 @@ protected:
                   0u);
         registry.SetString(key, name, value);
         registry.CloseKey(key);
+    }
+
+    // The next Run on the shipped data layer with a unit on loopback, which needs no echo check
+    // (it may need privileges this host lacks).
+    void LiveOnLoopback() {
+        realDataLayer = true;
+        beforeRun = [](CTravik200App& application) {
+            application.Connection()->SetEchoCheck(
+                [](const std::string&) { return RkConnection::kEchoOk; });
+        };
     }
 
     // Ends the window as the test's body wants it to end.

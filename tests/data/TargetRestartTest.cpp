@@ -9,8 +9,6 @@
 // restart; both tests print the time it took in the host's clock.
 
 #include "platform/base/Clock.h"
-#include "platform/base/Errors.h"
-#include "platform/base/Process.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
@@ -26,7 +24,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -95,20 +92,8 @@ protected:
         StopProgram();
     }
 
-    void StartProgram() {
-        ASSERT_EQ(program.Start(SUI_TARGET_SIM_PATH, {"--port", std::to_string(port), "--quiet"}),
-                  0u);
-        ASSERT_TRUE(Eventually([&] { return sui::test::SimulatorAnswers(port); }));
-    }
-
-    void StopProgram() {
-        if (program.IsStarted()) {
-            ::kill(program.Pid(), SIGTERM);
-            int exitCode = -1;
-            EXPECT_EQ(program.Wait(platform::kInfinite, exitCode), 0u);
-            program = platform::Process();
-        }
-    }
+    void StartProgram() { ASSERT_TRUE(program.Start(SUI_TARGET_SIM_PATH, port)); }
+    void StopProgram() { EXPECT_TRUE(program.Stop()); }
 
     // Records arrive (the unit pushes its results once a second only to a host that holds its
     // session), a request is answered, and the link reads up.
@@ -136,7 +121,7 @@ protected:
     }
 
     platform::ScopedClock m_clock;
-    platform::Process program;
+    sui::test::SimulatorProgram program;
     WORD port = 0;
     std::unique_ptr<RkUDSConnection> connection;
     std::unique_ptr<uds::ConnectionLink> link;

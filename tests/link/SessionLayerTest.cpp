@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace session_layer_test {
 
@@ -253,6 +254,48 @@ TEST_F(SessionLayerTest, GapIsTracedAndTheFramePassedUp) {
     EXPECT_EQ(m_stack.transport.SentCount(), 0u); // no acknowledgement asked for
     EXPECT_TRUE(
         m_capture.Sink().Contains("Session Process: Lost a sequence number received 2 expected 0"));
+}
+
+// A frame resent after a loss, or overtaken on the way, comes after a later one: it is new and
+// goes up once; only a number that already came is a repeat.
+TEST_F(SessionLayerTest, AFrameThatComesAfterALaterOneGoesUpOnceAndOnlyRepeatsAreDropped) {
+    struct Case {
+        std::vector<DWORD> arrivals;
+        std::vector<DWORD> passedUp;
+        DWORD late;
+        DWORD repeats;
+    };
+    const Case cases[] = {
+        {{1, 0}, {1, 0}, 1, 0},
+        {{2, 0, 1, 1, 0}, {2, 0, 1}, 2, 2},
+        {{0, 3, 2, 3, 1, 2, 4}, {0, 3, 2, 1, 4}, 2, 2},
+        // Numbers more than 255 behind the highest are taken as repeats.
+        {{300, 299, 45, 44, 0}, {300, 299, 45}, 2, 2},
+        // Every number below the expected one counts as come in a new session.
+        {{5}, {5}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        m_stack.OpenSession(3);
+        m_stack.received.frames.clear();
+        const SessionLayer::Counters before = m_stack.session.GetCounters();
+        for (DWORD sequence : c.arrivals) {
+            Bytes data(4);
+            wire::WriteBe32(data.data(), sequence);
+            m_stack.transport.Inject(SessionFrame(2, 3, 0x40, sequence, 0, data));
+        }
+        std::vector<DWORD> up;
+        for (const Bytes& frame : m_stack.received.frames) {
+            up.push_back(wire::ReadBe32(frame.data()));
+        }
+        EXPECT_EQ(up, c.passedUp) << c.arrivals.size() << " arrivals from " << c.arrivals[0];
+        const SessionLayer::Counters after = m_stack.session.GetCounters();
+        EXPECT_EQ(after.late - before.late, c.late) << c.arrivals[0];
+        EXPECT_EQ(after.duplicates - before.duplicates, c.repeats) << c.arrivals[0];
+        // Each copy was acknowledged, repeats too.
+        EXPECT_EQ(after.acksSent - before.acksSent, c.arrivals.size());
+    }
+    EXPECT_TRUE(m_capture.Sink().Contains("Session Process: Late sequence number received 0 "
+                                          "expected 2"));
 }
 
 TEST_F(SessionLayerTest, ObjectModelFrameIsAcknowledgedAsProtocolTwoOf24Bytes) {

@@ -412,20 +412,21 @@ TEST_F(UdpLinkTest, AcknowledgementDelayedBeyondTheTimeOutCostsARetry) {
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
 }
 
-TEST_F(UdpLinkTest, ReorderedFramesFromTheTargetLoseTheLateOne) {
+TEST_F(UdpLinkTest, ReorderedFramesFromTheTargetBothGoUp) {
     ASSERT_NE(OpenSession(), nullptr);
     sim::Faults f;
     f.reorder = true;
     m_sim.SetFaults(f);
     ASSERT_TRUE(m_sim.SendData(2, {1}, true));
     ASSERT_TRUE(m_sim.SendData(2, {2}, true));
-    // Frame 1 arrives first (a gap, passed up); frame 0 then counts as a repeat: acknowledged,
-    // not passed up.
+    // Frame 1 arrives first (a gap, passed up); frame 0 then comes late: new, so passed up too.
     EXPECT_TRUE(Eventually([&] { return m_sim.AcksReceived().size() == 2; }));
-    ASSERT_EQ(m_upper.Count(), 1u);
+    ASSERT_TRUE(Eventually([&] { return m_upper.Count() == 2; }));
     EXPECT_EQ(m_upper.frames[0], (Bytes{2}));
+    EXPECT_EQ(m_upper.frames[1], (Bytes{1}));
     EXPECT_EQ(m_session.GetCounters().gaps, 1u);
-    EXPECT_EQ(m_session.GetCounters().duplicates, 1u);
+    EXPECT_EQ(m_session.GetCounters().late, 1u);
+    EXPECT_EQ(m_session.GetCounters().duplicates, 0u);
 }
 
 TEST_F(UdpLinkTest, SilentTargetFailsTheKeepAlive) {

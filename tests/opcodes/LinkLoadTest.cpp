@@ -3,7 +3,8 @@
 // duplication, 5 % reordering each way) with clock time sped up, pausing while the link is down.
 // Checked against the simulator's
 // journal: no Set applied twice, every Get answers the latest applied value or fails, every
-// pushed event arrives at most once, every request ends within its time bound, nothing hangs.
+// pushed event arrives at most once, every request ends within its time bound, at most 5 % of
+// the requests fail while the link is up, nothing hangs.
 //
 // Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
 // SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements; default 1),
@@ -15,6 +16,7 @@
 #include "sim/UnitTarget.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
+#include "src/link/SessionLayer.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "tests/support/Eventually.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -337,6 +340,11 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     const sim::FaultCounts toHost = simulator.ToHostFaults();
     const sim::FaultCounts fromHost = simulator.FromHostFaults();
     simulator.SetRandomFaults(sim::RandomFaults{});
+    // An event still on its way is late, not lost: the network is clean now, so what the
+    // simulator still sends arrives.
+    const std::size_t pendingAtEnd = simulator.Unacknowledged();
+    const bool drained =
+        Eventually([&] { return simulator.Unacknowledged() == 0; }, std::chrono::seconds(60));
 
     std::lock_guard guard(shared.lock);
     // The journal: how often each Set was applied, and the latest value at each Get.
@@ -353,6 +361,10 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
         }
     }
     long completed = 0;
+    long failedLinkUp = 0;
+    long failedInOutage = 0;
+    long failedUnhandled = 0; // with the link up, the target never handled the request
+    long failedAfter30s = 0;  // with the link up, ended when the whole reply wait ran out
     long failedButApplied = 0;
     long failedButAppliedInOutage = 0;
     long sets = 0;
@@ -373,6 +385,18 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 ++completed;
             } else {
                 ++failedByStatus[r.status];
+                if (r.outage) {
+                    ++failedInOutage;
+                } else {
+                    ++failedLinkUp;
+                    failedAfter30s += r.clockMs >= 30000 ? 1 : 0;
+                    const bool handled = std::any_of(
+                        shared.journal.begin(), shared.journal.end(), [&](const Applied& a) {
+                            return a.lane == lane && a.set == r.set && a.order > r.before &&
+                                   a.order <= r.after;
+                        });
+                    failedUnhandled += handled ? 0 : 1;
+                }
             }
             if (r.set) {
                 ++sets;
@@ -410,6 +434,11 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     }
     std::printf("load: %ld requests, %ld completed, failed by%s none else\n", total, completed,
                 failed.c_str());
+    std::printf("load: long form: %ld completed, %ld failed with the link up (%ld never handled by "
+                "the target, %ld after 30 s or more), %ld failed in outages, %ld Sets failed "
+                "although applied, %ld events lost\n",
+                completed, failedLinkUp, failedUnhandled, failedAfter30s, failedInOutage,
+                failedButApplied, eventsLost);
     std::printf("load: %ld of %ld Sets failed although applied (%ld of them as the link went "
                 "down), %ld events of applied Sets lost\n",
                 failedButApplied, sets, failedButAppliedInOutage, eventsLost);
@@ -422,7 +451,24 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 targetAcks ? "on" : "off", simulator.Resends(), simulator.GivenUp(), toHost.lost,
                 toHost.duplicated, toHost.reordered, fromHost.lost, fromHost.duplicated,
                 fromHost.reordered);
+    const sim::QueueCounts queue = simulator.QueueStats();
+    auto* sessionLayer =
+        static_cast<SessionLayer*>(connection->GetLayer(RkConnection::kSessionNode));
+    const SessionLayer::Counters host = sessionLayer->GetCounters();
+    std::printf("load: simulator: %u replies held (longest %.1f s clock), at most %u frames "
+                "queued, %u discarded at session ends, %zu still to deliver at the end (%s), %u "
+                "late host frames; host: %u late frames, %u repeats, %u gaps\n",
+                queue.repliesHeld, queue.longestReplyHoldMs / 1000.0, queue.mostQueued,
+                queue.discarded, pendingAtEnd, drained ? "delivered" : "not delivered",
+                queue.lateFrames, host.late, host.duplicates, host.gaps);
     EXPECT_GT(completed, 0);
+    // A lossy network costs resends and time; with the link up, it fails few requests. (A target
+    // that asks for no acknowledgements never resends: each reply lost on the way fails its
+    // request.)
+    if (targetAcks) {
+        EXPECT_LE(failedLinkUp * 20, total)
+            << "more than 5 % of the requests failed with the link up";
+    }
 }
 
 } // namespace link_load_test

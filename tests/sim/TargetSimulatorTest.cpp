@@ -232,17 +232,23 @@ TEST_F(SimulatorSessionSettingsTest, AFrameAcknowledgedAfterItsResendLetsTheNext
     EXPECT_EQ(m_sim.GivenUp(), 0u);
 }
 
-TEST_F(SimulatorSessionSettingsTest, RepliesAwaitTheirAcknowledgementsTogetherAnEventGoesAlone) {
+TEST_F(SimulatorSessionSettingsTest, RepliesGoWhateverTheEventsDoEventsOfOneStreamGoInTurn) {
     Connect();
     SendSettings(1, 2, 1000);
-    const BYTE kEvent = 100;
-    ASSERT_TRUE(m_sim.SendSessionData(2, {kEvent}));
-    Acknowledge(Receive());
+    const BYTE kEventA = 100;
+    const BYTE kEventB = 101;
+    const BYTE kEventC = 102;
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventA}, false, 1));
+    const Bytes eventA = Receive();
+    ASSERT_EQ(eventA.size(), 25u);
+    EXPECT_EQ(eventA[24], kEventA);
+    // The event awaits its acknowledgement; the replies do not wait for it.
     const auto count = static_cast<BYTE>(sim::TargetSimulator::kMaxRepliesInFlight + 1);
     for (BYTE i = 0; i < count; ++i) {
         ASSERT_TRUE(m_sim.SendSessionData(2, {i}, true));
     }
-    ASSERT_TRUE(m_sim.SendSessionData(2, {kEvent}));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventB}, false, 1));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventC}, false, 2));
     // The simulator answers in the order things reach it, so an answer to a keep-alive shows
     // that nothing else was sent before it.
     const auto nothingElseSent = [&] {
@@ -261,22 +267,54 @@ TEST_F(SimulatorSessionSettingsTest, RepliesAwaitTheirAcknowledgementsTogetherAn
         EXPECT_EQ(Sequence(replies.back()), i + 1);
         EXPECT_EQ(replies.back()[24], i);
     }
-    EXPECT_TRUE(nothingElseSent()) << "ten replies at most await their acknowledgements";
-    // One acknowledged (not the oldest): the last reply takes its place.
+    const Bytes eventC = Receive();
+    ASSERT_EQ(eventC.size(), 25u);
+    EXPECT_EQ(eventC[24], kEventC) << "another stream's event goes beside the first";
+    EXPECT_TRUE(nothingElseSent()) << "ten replies at most, one event of a stream at a time";
+    // One reply acknowledged (not the oldest): the last reply takes its place.
     Acknowledge(replies[3]);
     const Bytes last = Receive();
     ASSERT_EQ(last.size(), 25u);
     EXPECT_EQ(last[24], count - 1);
-    replies[3] = last;
-    for (std::size_t i = 1; i < replies.size(); ++i) {
-        Acknowledge(replies[i]);
-    }
-    EXPECT_TRUE(nothingElseSent()) << "the event waits for the last reply's acknowledgement";
-    Acknowledge(replies[0]);
-    const Bytes event = Receive();
-    ASSERT_EQ(event.size(), 25u);
-    EXPECT_EQ(event[24], kEvent);
+    EXPECT_TRUE(nothingElseSent()) << "the second event of the stream waits for the first";
+    Acknowledge(eventA);
+    const Bytes eventB = Receive();
+    ASSERT_EQ(eventB.size(), 25u);
+    EXPECT_EQ(eventB[24], kEventB);
     EXPECT_EQ(m_sim.Resends(), 0u);
+    const sim::QueueCounts held = m_sim.QueueStats();
+    EXPECT_EQ(held.repliesHeld, 1u);
+    EXPECT_EQ(held.discarded, 0u);
+    // What still awaits an acknowledgement ends with the session.
+    EXPECT_EQ(m_sim.Unacknowledged(), 12u);
+    m_sim.Restart();
+    EXPECT_EQ(m_sim.QueueStats().discarded, 12u);
+    EXPECT_EQ(m_sim.Unacknowledged(), 0u);
+}
+
+TEST_F(SimulatorSessionSettingsTest, AHostFrameThatComesAfterALaterOneIsTakenOnceItsRepeatIsNot) {
+    Connect();
+    const BYTE id = m_sim.SessionId();
+    const auto frame = [id](BYTE sequence) {
+        return Bytes{4,  2,        0, 0, 20,
+                     id, 0x40,     0, 0, 0,
+                     0,  sequence, 0, 0, 0,
+                     0,  0,        0, 0, 0,
+                     0,  0,        0, 0, static_cast<BYTE>(sequence + 10)};
+    };
+    for (BYTE sequence : {1, 0, 0, 1, 2}) {
+        Send(frame(sequence));
+        const Bytes ack = Receive();
+        ASSERT_EQ(ack.size(), 24u) << "every copy is acknowledged";
+        EXPECT_EQ(Sequence(ack), sequence);
+    }
+    const auto frames = m_sim.ReceivedFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].payload, (Bytes{11}));
+    EXPECT_EQ(frames[1].payload, (Bytes{10}));
+    EXPECT_EQ(frames[2].payload, (Bytes{12}));
+    EXPECT_EQ(m_sim.QueueStats().lateFrames, 1u);
+    EXPECT_EQ(m_sim.DuplicatesSeen(), 2u);
 }
 
 // The random fault mode between a hand-made host and the simulator.

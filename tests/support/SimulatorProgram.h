@@ -1,8 +1,12 @@
 #pragma once
 // Helpers of the tests that start sui-target-sim as a program of its own.
 
+#include "platform/base/Process.h"
 #include "platform/base/UdpSocket.h"
+#include "tests/support/Eventually.h"
 
+#include <csignal>
+#include <string>
 #include <vector>
 
 namespace sui::test {
@@ -40,5 +44,31 @@ inline bool SimulatorAnswers(WORD port) {
     return host.ReceiveFrom(reply, sizeof reply, n, from, fromPort) == 0 && n >= 5 &&
            reply[4] == 10;
 }
+
+// sui-target-sim as a program of its own on a port of 127.0.0.1.
+class SimulatorProgram {
+public:
+    ~SimulatorProgram() { Stop(); }
+    // Starts the program at `path` on `port` and waits until it answers; false when it did not.
+    bool Start(const char* path, WORD port) {
+        Stop();
+        return m_process.Start(path, {"--port", std::to_string(port), "--quiet"}) == 0 &&
+               Eventually([port] { return SimulatorAnswers(port); });
+    }
+    // Stops it as SIGTERM does and waits for its end; false when it did not end cleanly.
+    bool Stop() {
+        if (!m_process.IsStarted()) {
+            return true;
+        }
+        ::kill(m_process.Pid(), SIGTERM);
+        int exitCode = -1;
+        const bool ended = m_process.Wait(platform::kInfinite, exitCode) == 0 && exitCode == 0;
+        m_process = platform::Process();
+        return ended;
+    }
+
+private:
+    platform::Process m_process;
+};
 
 } // namespace sui::test

@@ -73,7 +73,7 @@ SUI_RECORD(E34_MUX_CONFIG, SUI_E34_MUX_CONFIG, 29, 15, 1, 0, 190)
     F(BYTE, framing, 5, 0x2)                                                                       \
     F(BYTE, testPattern, 6, 0x4)                                                                   \
     F(BYTE, fractional2M, 7, 0x4000)                                                               \
-    F(BYTE, setting8, 8, 0)                                                                        \
+    F(BYTE, receiveLive, 8, 0)                                                                     \
     A(DWORD, userPatterns, 9, 10, 0x8)                                                             \
     F(DWORD, userPatternInUse, 49, 0x10)                                                           \
     F(BYTE, invertPattern, 53, 0x20)                                                               \
@@ -88,7 +88,7 @@ SUI_RECORD(E34_MUX_CONFIG, SUI_E34_MUX_CONFIG, 29, 15, 1, 0, 190)
     F(DWORD, changeWord, 81, 0)                                                                    \
     A(BYTE, bytes85, 85, 7, 0)                                                                     \
     F(WORD, version, 92, 0)                                                                        \
-    F(BYTE, byte94, 94, 0)
+    F(BYTE, invertReceive, 94, 0)
 SUI_RECORD(E1_GENERATOR_CONFIG, SUI_E1_GENERATOR_CONFIG, 95, 92, 1, 0, 72)
 
 // The E3 generator layout; the E4 generator appends seven words to it.

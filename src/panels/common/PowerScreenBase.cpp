@@ -105,6 +105,11 @@ BOOL CzvtPowerScreenBase::OnInitDialog() {
     if (m_profile.modes != nullptr) {
         Control<CCustomComboBox>(m_profile.ids.mode).FillFromTextIds(kTwo, *m_profile.modes);
     }
+    for (int id : m_profile.hiddenControls) {
+        if (CWnd* control = GetDlgItem(id)) {
+            control->ShowWindow(SW_HIDE);
+        }
+    }
     SubscribeChannels();
     return TRUE;
 }
@@ -140,6 +145,9 @@ void CzvtPowerScreenBase::ApplyLosLooks(bool run) {
     const PowerScreenControls& ids = m_profile.ids;
     const bool direct = m_receiveMode == 0;
     Control<CTvkBttn>(ids.losHistory).Enable(direct);
+    if (!OwnerKnown()) {
+        return;
+    }
     Control<CTvkBttn>(ids.losCurrent).Enable(direct && run);
     if ((direct ? 1 : 0) != m_losLabelState) {
         m_losLabelState = direct ? 1 : 0;
@@ -206,7 +214,8 @@ void CzvtPowerScreenBase::RefreshResults() {
     if (m_profile.ownerEachRefresh) {
         ReadOwner();
     }
-    if (!IsShown() || !OwnerKnown() || m_pUDS == nullptr || !m_bEcho) {
+    const bool owned = OwnerKnown() || m_profile.showWithoutTest;
+    if (!IsShown() || !owned || m_pUDS == nullptr || !m_bEcho) {
         m_bEcho = true;
         return;
     }
@@ -233,7 +242,8 @@ void CzvtPowerScreenBase::RefreshResults() {
     }
     const double level = DoubleAt(r + kLevel);
     const double amplitude = DoubleAt(r + kAmplitude);
-    const bool levelOutside = level < kLowestLevel || level > kHighestLevel;
+    // A level that is not a number lies inside no range.
+    const bool levelOutside = !(level >= kLowestLevel && level <= kHighestLevel);
     const bool los = r[kLosNow] != 0;
     const auto setLevel = [&](const std::string& relative, const std::string& dbm) {
         SetDlgItemText(ids.levelValue, relative);

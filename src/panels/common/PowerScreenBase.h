@@ -57,6 +57,10 @@ struct PowerScreenProfile {
     std::span<const int> pageFontControls;
     bool echoAfterModeChange = false;   // the first results after the user's mode change skipped
     bool patternCheckNeedsTest = false; // the pattern check only for a page with a test
+    // Values shown also when no test uses the interface (verdicts "n/a", the LOS label and
+    // current LED left as they are).
+    bool showWithoutTest = false;
+    std::span<const int> hiddenControls; // filled like the others, never shown
 };
 
 class CzvtPowerScreenBase : public CzvtPanelBase {

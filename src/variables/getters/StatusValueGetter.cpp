@@ -15,6 +15,7 @@
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/ScriptDataLayer.h"
+#include "src/variables/getters/PmValueGetters.h"
 #include "src/variables/getters/StatusFields.h"
 
 #include <algorithm>
@@ -247,11 +248,17 @@ std::string WithoutDashes(std::string_view text) {
 } // namespace status_value_getter
 
 std::span<const PmValueGetter> SonetPmGetters() {
-    return {};
+    static constexpr PmValueGetter kGetters[] = {GetSonetPmValueBlock6, GetSonetPmValueBlock5,
+                                                 GetSonetPmValueBlock4, GetSonetPmValueBlock3,
+                                                 GetSonetPmValueBlock2, GetSonetPmValueBlock1};
+    return kGetters;
 }
 
 std::span<const PmValueGetter> SdhPmGetters() {
-    return {};
+    static constexpr PmValueGetter kGetters[] = {GetSdhPmValueBlock6, GetSdhPmValueBlock5,
+                                                 GetSdhPmValueBlock4, GetSdhPmValueBlock3,
+                                                 GetSdhPmValueBlock2, GetSdhPmValueBlock1};
+    return kGetters;
 }
 
 bool GetSonetStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,

@@ -13,6 +13,7 @@
 #include "src/objects/ObjectClasses.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/getters/GetterDump.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
@@ -62,6 +63,7 @@ struct Options {
     std::string dumpFile;
     std::string journalFile;
     std::string testCaseBase;
+    std::string gettersFile;
     std::string script;
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
@@ -96,6 +98,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.dumpFile = argv[++i];
         } else if (arg == "--journal" && hasValue) {
             options.journalFile = argv[++i];
+        } else if (arg == "--dump-getters" && hasValue) {
+            options.gettersFile = argv[++i];
         } else if (arg == "--write-testcase-macro" && hasValue) {
             options.testCaseBase = argv[++i];
         } else if (arg == "--ip" && hasValue) {
@@ -112,8 +116,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             return false;
         }
     }
-    // The test-case macro needs no script.
-    if (options.script.empty() && !options.testCaseBase.empty()) {
+    // The test-case macro and the getters' dump need no script.
+    if (options.script.empty() && (!options.testCaseBase.empty() || !options.gettersFile.empty())) {
         return options.ipAddress.empty() && options.udpPort == 0;
     }
     // A live unit needs both its address and its port.
@@ -167,7 +171,8 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] [--journal FILE] [--write-testcase-macro BASE] "
+               "[--dump-dictionary FILE] [--dump-getters FILE] [--journal FILE] "
+               "[--write-testcase-macro BASE] "
                "[--ip ADDRESS --udp-port PORT] script.scp\n";
         return 2;
     }
@@ -175,6 +180,14 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);
     }
     InstallScriptDictionaryBuilder();
+    if (!options.gettersFile.empty()) {
+        std::ofstream dump(options.gettersFile);
+        DumpGetters(dump);
+        if (!dump) {
+            out << "cannot write " << options.gettersFile << '\n';
+            return 1;
+        }
+    }
     if (!options.testCaseBase.empty()) {
         // The two files go inside the data root, like every file a script names.
         const auto base = MapIntoDataRoot(options.dataRoot, options.testCaseBase);
@@ -184,9 +197,9 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             return 1;
         }
         out << "test-case macro: " << written << " test types\n";
-        if (options.script.empty()) {
-            return 0;
-        }
+    }
+    if (options.script.empty()) {
+        return 0;
     }
     macro_play_runner::PrintingSink sink(out);
     macro_play_runner::PrintingObserver observer(out);

@@ -3,10 +3,13 @@
 #include "src/macro/values/ScriptVocabulary.h"
 #include "src/text/BitsTexts.h"
 #include "src/text/Ds1Texts.h"
-#include "src/text/MeasurementTexts.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>
+
+// The round-trip delay panel's mode texts. Declared here rather than through their header, which
+// also declares the measurement pages' own on/off tables under the script vocabulary's names.
+extern const TextTable g_strRoundTripDelayModes;
 
 namespace hand_written_rows {
 
@@ -109,7 +112,7 @@ constexpr PlainRow kInternalTimingRows[] = {
      .name = "InternalTiming.InterfaceConfiguration.PhysicalLoopThrough",
      .id = 1970,
      .second = Same,
-     .table = &g_strOnOff,
+     .table = &script_vocabulary::g_strOnOff,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes01,
      .handler = kInternalTimingVariable,

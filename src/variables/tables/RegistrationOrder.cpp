@@ -32,6 +32,7 @@
 #include "src/variables/tables/SpareBitsRows.h"
 #include "src/variables/tables/StatementRows.h"
 #include "src/variables/tables/TcmRows.h"
+#include "src/variables/tables/TestCasePageRows.h"
 #include "src/variables/tables/TransmitOverheadRows.h"
 
 // Written by tools/variable_rows from a variable table listing: change the listing and
@@ -53,7 +54,7 @@ constexpr RegistrationStep kSteps[] = {
     {9, "RegisterFunctionVariables", RegisterFunctionVariables},
     {10, "RegisterMsgBoxVariables", RegisterMsgBoxVariables},
     {11, "RegisterEnvironmentVariableVariables", RegisterEnvironmentVariableVariables},
-    {12, "BuildTestCaseVariableMap", nullptr},
+    {12, "BuildTestCaseVariableMap", BuildTestCasePageMap},
     {13, "RegisterStartStopVariables", RegisterStartStopVariables},
     {14, "RegisterTestNameVariables", RegisterTestNameVariables},
     {15, "RegisterRoundTripDelayVariables", RegisterRoundTripDelayVariables},

@@ -16,6 +16,7 @@
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/StatusFields.h"
+#include "tests/variables/getters/GetterTestLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,7 @@
 
 namespace status_value_getter_test {
 
-class Layer final : public IScriptDataLayer {
-public:
-    explicit Layer(CUpdateDataStruct* data) : m_data(data) {}
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-    CUpdateDataStruct* UpdateData() override { return m_data; }
-
-private:
-    CUpdateDataStruct* m_data;
-};
+using getter_test_layer::Layer;
 
 // The struct ids the target sends the records under.
 constexpr WORD kDs1 = 2;
@@ -221,7 +207,7 @@ TEST_F(StatusValueGetterTest, SdhFieldsReplacementsAndMarks) {
 }
 
 TEST_F(StatusValueGetterTest, UnmappedIdsAndMissingDataLayer) {
-    EXPECT_EQ(Sonet(656, false).GetInt64(), -1);
+    EXPECT_EQ(Sonet(613, false).GetInt64(), -1); // inside the DS1 range, no PM variable
     EXPECT_EQ(Sdh(5000, false).GetInt64(), 12345);
     CMacroValue value;
     EXPECT_FALSE(GetSdhStatusValue(context, 10810, nullptr, value));

@@ -1,15 +1,20 @@
 #include "src/variables/handlers/MacroPlayRunner.h"
 
+#include "sim/Ds1Model.h"
+#include "sim/EpmsModel.h"
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/StandardObjects.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/records/EpmsRecords.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -126,6 +131,39 @@ TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
     EXPECT_EQ(badOut.str(), "cannot write the journal " + nowhere + "\n");
 }
 
+// A status script offline: every status kind answers from the records at their defaults, and a
+// line naming no macro variable is refused.
+TEST_F(MacroPlayRunnerTest, StatusScriptTranscript) {
+    Write("status.scp", "advancedfeature.variabledefine=r\n"
+                        "advancedfeature.variabledefine=d\n"
+                        "advancedfeature.sonetstatus.ds1error.biterror.count=r\n"
+                        "advancedfeature.sonetstatus.led.activity.bits.out=r\n"
+                        "advancedfeature.sonetstatus.roundtripdelay.testnumber1.delaylast.msecs=d\n"
+                        "advancedfeature.sdhstatus.frequency.e1=r\n"
+                        "advancedfeature.sonetstatus.testtimer.test2=r\n"
+                        "fdl.analyzer.status.loss.count=r\n"
+                        "advancedfeature.sonetstatus.ds1alarm.los=nosuch\n");
+    const std::string script = root + "/status.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+    std::ostringstream out;
+    RunMacroPlay(4, argv, out);
+    EXPECT_EQ(out.str(),
+              "line 1: advancedfeature.variabledefine.local=r (slot 5107) -> 1\n"
+              "line 2: advancedfeature.variabledefine.local=d (slot 5107) -> 1\n"
+              "line 3: advancedfeature.sonetstatus.ds1error.biterror.count=r (slot 4707) -> 1\n"
+              "line 4: advancedfeature.sonetstatus.led.activity.bits.out=r (slot 5368) -> 1\n"
+              "line 5: advancedfeature.sonetstatus.roundtripdelay.testnumber1.delaylast.msecs=d "
+              "(slot 4654) -> 1\n"
+              "line 6: advancedfeature.sdhstatus.frequency.e1=r (slot 11089) -> 1\n"
+              "line 7: advancedfeature.sonetstatus.testtimer.test2=r (slot 592) -> 1\n"
+              "line 8: fdl.analyzer.status.loss.count=r (slot 5396) -> 1\n"
+              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>>\n"
+              "line 9: advancedfeature.sonetstatus.ds1alarm.los=nosuch (slot 4747) -> 0\n"
+              "variable [d] Long Double 0.000000\n"
+              "variable [r] INT64 0\n"
+              "result 0\n");
+}
+
 TEST_F(MacroPlayRunnerTest, JournalShowsTheTestTypeALineSets) {
     Write("t.scp", "connection1.telecom.ds3.trafficgenerator=m13-ds1\n");
     const std::string script = root + "/t.scp";
@@ -194,6 +232,64 @@ TEST_F(MacroPlayRunnerTest, PlaysAgainstALiveUnitAndClosesTheSession) {
                              "variable [n] INT64 0\n"
                              "result 0\n");
     EXPECT_FALSE(simulator.HasSession());
+}
+
+// A unit on loopback with the standard objects; `Play` runs a script against it.
+struct LiveUnit {
+    sui::test::TempHome home;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
+    sim::UnitTarget unit{simulator};
+
+    LiveUnit() { sim::AddStandardObjects(objects); }
+    // The transcript of the play; `status` gets the runner's exit status.
+    std::string Play(const std::string& root, const std::string& script, int& status) {
+        const std::string port = std::to_string(simulator.Port());
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
+                              "127.0.0.1",     "--udp-port",  port.c_str(), script.c_str()};
+        std::ostringstream out;
+        status = RunMacroPlay(8, argv, out);
+        return out.str();
+    }
+};
+
+// A status read against the simulator: the DS1 bit-error count the unit's analyzer record holds.
+TEST_F(MacroPlayRunnerTest, ReadsADs1StatusFromALiveUnit) {
+    LiveUnit live;
+    live.target.WithDs1([](sim::Ds1Model& ds1) {
+        const std::uint32_t errors = 4321;
+        std::memcpy(ds1.state[2].data() + 36, &errors, 4);
+    });
+    ASSERT_EQ(live.simulator.Start(0), 0);
+    Write("status.scp", "advancedfeature.variabledefine=r\n"
+                        "advancedfeature.sonetstatus.ds1error.biterror.count=r\n");
+    int status = 0;
+    const std::string out = live.Play(root, root + "/status.scp", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("variable [r] INT64 4321\n"), std::string::npos) << out;
+}
+
+// A performance figure against the simulator: the PM data record the unit answers holds the
+// errored seconds, valid in both validity words. (The SONET side's PM variables register with
+// their interfaces' families; its getters read through the same scan.)
+TEST_F(MacroPlayRunnerTest, ReadsPerformanceFiguresFromALiveUnit) {
+    LiveUnit live;
+    live.target.WithModel<sim::EpmsModel>(CEPMSOpcode::kOpcode, [](sim::EpmsModel& epms) {
+        std::vector<BYTE>& pm = epms.Answer(records::DescOf<PM_DATA>());
+        const std::uint32_t valid = 0xFFFFFFFF;
+        const std::uint32_t erroredSeconds = 86;
+        std::memcpy(pm.data() + 161, &valid, 4);
+        std::memcpy(pm.data() + 165, &valid, 4);
+        std::memcpy(pm.data() + 49, &erroredSeconds, 4);
+    });
+    ASSERT_EQ(live.simulator.Start(0), 0);
+    Write("pm.scp", "advancedfeature.variabledefine=h\n"
+                    "advancedfeature.sdhstatus.pm.e1.g821.es=h\n");
+    int status = 0;
+    const std::string out = live.Play(root, root + "/pm.scp", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("variable [h] INT64 86\n"), std::string::npos) << out;
 }
 
 TEST_F(MacroPlayRunnerTest, AUnitNeedsAValidAddressAndPort) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -73,6 +74,37 @@ TEST(ScriptDictionaryTest, LinkedLinesChooseATestType) {
         EXPECT_EQ(text, "kept");
     }
     EXPECT_EQ(dictionary->LinkedSlots().size(), 16u);
+}
+
+TEST(ScriptDictionaryTest, TestCasePagesOfEachType) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const auto& map = dictionary->TestCasePages();
+    const auto pagesOf = [&map](std::int32_t type) {
+        std::set<std::int32_t> pages;
+        const auto [from, to] = map.equal_range(type);
+        for (auto it = from; it != to; ++it) {
+            pages.insert(it->second);
+        }
+        return pages;
+    };
+    EXPECT_EQ(pagesOf(50), (std::set<std::int32_t>{109, 275, 396}));
+    EXPECT_EQ(pagesOf(53), (std::set<std::int32_t>{298, 350, 396}));
+    EXPECT_EQ(pagesOf(33), (std::set<std::int32_t>{396}));
+    EXPECT_TRUE(pagesOf(0).empty());
+    EXPECT_TRUE(pagesOf(226).empty());
+    EXPECT_EQ(pagesOf(1).size(), 10u);
+    EXPECT_EQ(pagesOf(1).count(396), 1u);
+    EXPECT_EQ(map.size(), 2781u);
+    std::set<std::int32_t> types;
+    std::set<std::int32_t> withRows;
+    for (const auto& [type, page] : map) {
+        types.insert(type);
+        if (page != 396) {
+            withRows.insert(type);
+        }
+    }
+    EXPECT_EQ(types.size(), 225u);
+    EXPECT_EQ(withRows.size(), 160u);
 }
 
 } // namespace script_dictionary_test

@@ -94,7 +94,31 @@ TEST_F(StatusHandlersTest, ReadStatusValueAnswersThroughTheGetter) {
     EXPECT_EQ(ReadStatusValue(4707, &layer), 4242);
     EXPECT_EQ(ReadStatusValue(-1, &layer), -1);
     EXPECT_EQ(ReadStatusValue(4707, nullptr), -1);
-    EXPECT_EQ(ReadStatusValue(656, &layer), -1); // no getter maps it
+    EXPECT_EQ(ReadStatusValue(613, &layer), -1); // no getter maps it
+}
+
+// Every registered status variable is answered by its side's getter: a script naming each of them
+// plays without one refusal.
+TEST_F(StatusHandlersTest, EveryStatusVariableIsServed) {
+    const auto dictionary = script_play_fixture::SharedDictionary();
+    std::string script;
+    int lines = 0;
+    for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
+        const std::string handler = dictionary->HandlerName(dictionary->GetHandlerId(slot));
+        if (handler != "SonetStatusVariableHandler" && handler != "SonetStatusLedVariableHandler" &&
+            handler != "SdhStatusVariableHandler") {
+            continue;
+        }
+        const std::string& name = dictionary->GetEntry(slot)->GetName();
+        if (dictionary->FindSlot(name) != slot) {
+            continue; // a second slot of a shared name is reached through its control only
+        }
+        script += name + "=r\n";
+        ++lines;
+    }
+    ASSERT_GT(lines, 0);
+    PlayLines(script);
+    EXPECT_TRUE(sink.Shown().empty()) << ::testing::PrintToString(sink.Shown());
 }
 
 } // namespace status_handlers_test
