@@ -211,10 +211,9 @@ bool RowApplies(Applies applies, bool line, int framing, bool patternMode) {
 
 } // namespace ds1_analyser
 
-using namespace ds1_analyser;
-
 CzvtDS1Analyser::CzvtDS1Analyser(CWnd* host, const BYTE* results, CUpdateDataStruct* data)
     : CzvtPanelBase(ds1_analyser_page::kTemplate, host, data, ds1_analyser_page::Params()) {
+    using namespace ds1_analyser;
     if (results != nullptr) {
         std::memcpy(&m_results, results, sizeof m_results);
     }
@@ -236,6 +235,7 @@ CzvtDS1Analyser::~CzvtDS1Analyser() {
 }
 
 BOOL CzvtDS1Analyser::OnInitDialog() {
+    using namespace ds1_analyser;
     using namespace ds1_analyser_page;
     CDialog::OnInitDialog();
     ApplyColourScheme();
@@ -273,6 +273,7 @@ BOOL CzvtDS1Analyser::OnInitDialog() {
 }
 
 void CzvtDS1Analyser::ApplyCaptions() {
+    using namespace ds1_analyser;
     const auto label = [this](int id, const std::string& text) {
         Control<CTvkStatic>(id).SetCaption(text);
     };
@@ -293,20 +294,24 @@ void CzvtDS1Analyser::ApplyCaptions() {
 }
 
 bool CzvtDS1Analyser::PatternMode() const {
+    using namespace ds1_analyser;
     return m_settings.fractionalT1 == 0 && m_settings.setting8 == 0;
 }
 
 bool CzvtDS1Analyser::Running() const {
+    using namespace ds1_analyser;
     return m_run != 0 && m_run != 255;
 }
 
 void CzvtDS1Analyser::Enable(int id, bool on) {
+    using namespace ds1_analyser;
     EnableControl(id, on && IsPanelEnabled());
 }
 
 // The line, framing, run and pattern rules at once: which indicators apply, which current LEDs
 // run, and "n/a" ("------" for the frequency) in what does not apply.
 void CzvtDS1Analyser::ApplyRules() {
+    using namespace ds1_analyser;
     using namespace ds1_analyser_page;
     const bool pattern = PatternMode();
     const int framing = m_shownFraming;
@@ -332,6 +337,7 @@ void CzvtDS1Analyser::ApplyRules() {
 
 // The fields of the indicators that apply, from the results copy.
 void CzvtDS1Analyser::ShowValues() {
+    using namespace ds1_analyser;
     using namespace ds1_analyser_page;
     const auto* r = reinterpret_cast<const BYTE*>(&m_results);
     const bool pattern = PatternMode();
@@ -350,6 +356,7 @@ void CzvtDS1Analyser::ShowValues() {
 }
 
 void CzvtDS1Analyser::StatusDisplay() {
+    using namespace ds1_analyser;
     if (!CanRefresh() || m_pUDS == nullptr) {
         return;
     }
@@ -358,6 +365,7 @@ void CzvtDS1Analyser::StatusDisplay() {
 }
 
 void CzvtDS1Analyser::OnShowWindow(BOOL show) {
+    using namespace ds1_analyser;
     m_bShown = show ? 1 : 0;
     if (!show) {
         SetSubscriptionsActive(false);
@@ -371,6 +379,7 @@ void CzvtDS1Analyser::OnShowWindow(BOOL show) {
 }
 
 void CzvtDS1Analyser::OnTargetEvent(DWORD itemId, void* data) {
+    using namespace ds1_analyser;
     (void)data;
     switch (itemId) {
     case 1:
@@ -392,10 +401,12 @@ void CzvtDS1Analyser::OnTargetEvent(DWORD itemId, void* data) {
 }
 
 void CzvtDS1Analyser::RefreshFromRecord() {
+    using namespace ds1_analyser;
     RefreshReceiver();
 }
 
 void CzvtDS1Analyser::RefreshReceiver() {
+    using namespace ds1_analyser;
     if (!CanRefresh() || !m_echo || m_pUDS == nullptr) {
         m_echo = true;
         return;
@@ -444,6 +455,7 @@ void CzvtDS1Analyser::RefreshReceiver() {
 // Items 38 and 203, and on show: a detection of the DS1 pauses the results; the run flag follows
 // the test case.
 void CzvtDS1Analyser::ApplyTestCase() {
+    using namespace ds1_analyser;
     if (!IsShown() || !HasTest() || m_pUDS == nullptr) {
         return;
     }
@@ -461,6 +473,7 @@ void CzvtDS1Analyser::ApplyTestCase() {
 }
 
 void CzvtDS1Analyser::SetDataControlsEnabled(bool enable) {
+    using namespace ds1_analyser;
     using namespace ds1_analyser_page;
     for (int id : kValueFields) {
         GetDlgItem(id)->EnableWindow(enable);
@@ -474,6 +487,7 @@ void CzvtDS1Analyser::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtDS1Analyser::OnLockReleased() {
+    using namespace ds1_analyser;
     m_shownFraming = 255;
     m_run = 255;
     ApplyRules();
@@ -484,6 +498,7 @@ void CzvtDS1Analyser::OnLockReleased() {
 }
 
 void CzvtDS1Analyser::Send(std::uint32_t mask) {
+    using namespace ds1_analyser;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -494,6 +509,7 @@ void CzvtDS1Analyser::Send(std::uint32_t mask) {
 }
 
 void CzvtDS1Analyser::OnFraming() {
+    using namespace ds1_analyser;
     const int framing = Control<CCustomComboBox>(IDC_FRAMING).GetCurSel();
     if (framing < 0 || framing > 2) {
         return;
@@ -515,6 +531,7 @@ void CzvtDS1Analyser::OnFraming() {
 }
 
 void CzvtDS1Analyser::OnLineCoding() {
+    using namespace ds1_analyser;
     const int coding = Control<CCustomComboBox>(IDC_LINE_CODING).GetCurSel();
     if (coding < 0) {
         return;
@@ -524,6 +541,7 @@ void CzvtDS1Analyser::OnLineCoding() {
 }
 
 void CzvtDS1Analyser::OnPattern() {
+    using namespace ds1_analyser;
     const int code = Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData();
     if (code < 0) {
         return;
@@ -533,6 +551,7 @@ void CzvtDS1Analyser::OnPattern() {
 }
 
 void CzvtDS1Analyser::OnFractional() {
+    using namespace ds1_analyser;
     m_settings.fractionalT1 = Control<CTvkBttn>(IDC_FRACTIONAL).GetValue() != 0 ? 1 : 0;
     const bool off = m_settings.fractionalT1 == 0;
     ApplyRules();
@@ -543,23 +562,27 @@ void CzvtDS1Analyser::OnFractional() {
 }
 
 void CzvtDS1Analyser::OnReceiveLive() {
+    using namespace ds1_analyser;
     m_settings.setting8 = Control<CTvkBttn>(IDC_RECEIVE_LIVE).GetValue() != 0 ? 1 : 0;
     ApplyRules();
     Send(0x10000);
 }
 
 void CzvtDS1Analyser::OnInvertRx() {
+    using namespace ds1_analyser;
     m_settings.setting75 = Control<CTvkBttn>(IDC_INVERT_RX).GetValue() != 0 ? 1 : 0;
     Send(0x20000);
 }
 
 void CzvtDS1Analyser::OnReset() {
+    using namespace ds1_analyser;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->ResetDS1Results(); });
     }
 }
 
 void CzvtDS1Analyser::OnHistoryReset() {
+    using namespace ds1_analyser;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->ResetDS1History(); });
     }
@@ -567,6 +590,7 @@ void CzvtDS1Analyser::OnHistoryReset() {
 
 // Without a test nothing is started: a detection needs the test it scans for.
 void CzvtDS1Analyser::OnAutoDetection() {
+    using namespace ds1_analyser;
     if (m_pUDS != nullptr && HasTest()) {
         RunRequest([this] { m_pUDS->StartAutoDetection(kInterfaceWord, 0, TestIndex()); });
     }

@@ -164,11 +164,11 @@ std::span<const panels::RateLimits> RateLimitRows() {
 
 } // namespace ds1_generator
 
-using namespace ds1_generator;
-
 CzvtDS1Generator::CzvtDS1Generator(CWnd* host, CUpdateDataStruct* data)
     : CzvtPanelBase(ds1_generator_page::kTemplate, host, data, ds1_generator_page::Params()),
-      m_pattern(*this, IDC_HEX, IDC_BINARY), m_rate(*this, IDC_RATE) {
+      m_pattern(*this, ds1_generator::IDC_HEX, ds1_generator::IDC_BINARY),
+      m_rate(*this, ds1_generator::IDC_RATE) {
+    using namespace ds1_generator;
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
     MapCommand(IDC_LINE_CODING, CBN_SELCHANGE, [this] { OnLineCoding(); });
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
@@ -195,6 +195,7 @@ CzvtDS1Generator::~CzvtDS1Generator() {
 }
 
 BOOL CzvtDS1Generator::OnInitDialog() {
+    using namespace ds1_generator;
     using namespace ds1_generator_page;
     CDialog::OnInitDialog();
     ApplyColourScheme();
@@ -244,6 +245,7 @@ BOOL CzvtDS1Generator::OnInitDialog() {
 
 // At initialisation only: the captions and the line flag stay for the page's life.
 void CzvtDS1Generator::ApplyCaptions() {
+    using namespace ds1_generator;
     const auto label = [this](int id, const std::string& text) {
         Control<CTvkStatic>(id).SetCaption(text);
     };
@@ -271,6 +273,7 @@ void CzvtDS1Generator::ApplyCaptions() {
 }
 
 void CzvtDS1Generator::OnShowWindow(BOOL show) {
+    using namespace ds1_generator;
     m_bShown = show ? 1 : 0;
     if (!show) {
         panels::UserPatternFields::CloseKeyboard(m_pHost);
@@ -282,28 +285,34 @@ void CzvtDS1Generator::OnShowWindow(BOOL show) {
 }
 
 void CzvtDS1Generator::OnDestroy() {
+    using namespace ds1_generator;
     panels::UserPatternFields::CloseKeyboard(nullptr);
     CloseChildDialog();
     CzvtPanelBase::OnDestroy();
 }
 
 void CzvtDS1Generator::CloseChildDialog() {
+    using namespace ds1_generator;
     m_rate.Close();
 }
 
 void CzvtDS1Generator::Enable(int id, bool on) {
+    using namespace ds1_generator;
     EnableControl(id, on && IsPanelEnabled());
 }
 
 void CzvtDS1Generator::Look(int labelId, bool on) {
+    using namespace ds1_generator;
     Control<CTvkStatic>(labelId).Enable(on);
 }
 
 int CzvtDS1Generator::Row(int fractional, int framing) const {
+    using namespace ds1_generator;
     return RowOf(m_lineFlag, fractional != 0 ? 1 : 0, framing);
 }
 
 void CzvtDS1Generator::FillRowCombos(int row) {
+    using namespace ds1_generator;
     using pdh_controls::Terminated;
     Control<CCustomComboBox>(IDC_RATE_KIND)
         .FillFromTextIds(Terminated(RateKindsOf(row)).data(), g_strDs1RateErrorTypes);
@@ -312,12 +321,14 @@ void CzvtDS1Generator::FillRowCombos(int row) {
 }
 
 void CzvtDS1Generator::FillAlarms(int framing) {
+    using namespace ds1_generator;
     Control<CCustomComboBox>(IDC_ALARM).FillFromTextIds(
         pdh_controls::Terminated(AlarmsOf(framing)).data(), g_strDs1Alarms);
 }
 
 // Fractional mode takes the pattern away; otherwise the user pattern controls follow the pattern.
 void CzvtDS1Generator::ApplyPatternRule() {
+    using namespace ds1_generator;
     const bool fractional = m_record.fractionalT1 != 0;
     if (fractional) {
         ApplyUserPatternRule(false);
@@ -330,6 +341,7 @@ void CzvtDS1Generator::ApplyPatternRule() {
 }
 
 void CzvtDS1Generator::ApplyUserPatternRule(bool user) {
+    using namespace ds1_generator;
     for (int id : {IDC_NUMBER, IDC_HEX, IDC_BINARY}) {
         Enable(id, user);
     }
@@ -339,11 +351,13 @@ void CzvtDS1Generator::ApplyUserPatternRule(bool user) {
 }
 
 void CzvtDS1Generator::EnableAmountByType() {
+    using namespace ds1_generator;
     const int type = Control<CCustomComboBox>(IDC_ERROR_TYPE).GetSelectedItemData();
     Enable(IDC_AMOUNT, type != kOof);
 }
 
 void CzvtDS1Generator::ShowKindRate(int kind) {
+    using namespace ds1_generator;
     if (kind >= 0 && kind < 4) {
         m_rate.Set(m_record.errorRates[static_cast<std::size_t>(kind)]);
     }
@@ -351,6 +365,7 @@ void CzvtDS1Generator::ShowKindRate(int kind) {
 
 // A combo's selection read back into a record field; a combo without one leaves the field.
 bool CzvtDS1Generator::ReadBack(int comboId, BYTE& field) {
+    using namespace ds1_generator;
     const int value = Control<CCustomComboBox>(comboId).GetSelectedItemData();
     if (value < 0) {
         return false;
@@ -360,6 +375,7 @@ bool CzvtDS1Generator::ReadBack(int comboId, BYTE& field) {
 }
 
 void CzvtDS1Generator::Send(std::uint32_t mask, bool sendError) {
+    using namespace ds1_generator;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -371,6 +387,7 @@ void CzvtDS1Generator::Send(std::uint32_t mask, bool sendError) {
 }
 
 void CzvtDS1Generator::RefreshFromRecord() {
+    using namespace ds1_generator;
     if (!CanRefresh() || m_pUDS == nullptr) {
         return;
     }
@@ -438,6 +455,7 @@ void CzvtDS1Generator::RefreshFromRecord() {
 }
 
 void CzvtDS1Generator::SetDataControlsEnabled(bool enable) {
+    using namespace ds1_generator;
     using namespace ds1_generator_page;
     for (int id : {IDC_HEX, IDC_BINARY, IDC_RATE}) {
         EnableControl(id, enable);
@@ -451,11 +469,13 @@ void CzvtDS1Generator::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtDS1Generator::OnLockReleased() {
+    using namespace ds1_generator;
     m_shownFraming = 255;
     m_shownFractional = 255;
 }
 
 void CzvtDS1Generator::OnFraming() {
+    using namespace ds1_generator;
     const int framing = Control<CCustomComboBox>(IDC_FRAMING).GetCurSel();
     if (framing < 0 || framing > 2) {
         return;
@@ -501,6 +521,7 @@ void CzvtDS1Generator::OnFraming() {
 }
 
 void CzvtDS1Generator::OnFractional() {
+    using namespace ds1_generator;
     m_record.fractionalT1 = Control<CTvkBttn>(IDC_FRACTIONAL).GetValue() != 0 ? 1 : 0;
     ApplyPatternRule();
     const int row = Row(m_record.fractionalT1, m_record.framing);
@@ -519,6 +540,7 @@ void CzvtDS1Generator::OnFractional() {
 }
 
 void CzvtDS1Generator::OnLineCoding() {
+    using namespace ds1_generator;
     const int coding = Control<CCustomComboBox>(IDC_LINE_CODING).GetCurSel();
     if (coding < 0) {
         return;
@@ -528,6 +550,7 @@ void CzvtDS1Generator::OnLineCoding() {
 }
 
 void CzvtDS1Generator::OnPattern() {
+    using namespace ds1_generator;
     const int code = Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData();
     if (code < 0) {
         return;
@@ -538,11 +561,13 @@ void CzvtDS1Generator::OnPattern() {
 }
 
 void CzvtDS1Generator::OnInvert() {
+    using namespace ds1_generator;
     m_record.invertPattern = Control<CTvkBttn>(IDC_INVERT).GetValue() != 0 ? 1 : 0;
     Send(0x20);
 }
 
 void CzvtDS1Generator::OnNumber() {
+    using namespace ds1_generator;
     const int index = Control<CCustomComboBox>(IDC_NUMBER).GetCurSel();
     if (index < 0 || index > 9) {
         return;
@@ -554,6 +579,7 @@ void CzvtDS1Generator::OnNumber() {
 
 // Typing changes the copy only; the value goes out when the field loses the focus.
 void CzvtDS1Generator::OnTyped(int id) {
+    using namespace ds1_generator;
     const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
     if (!typed) {
         return;
@@ -566,6 +592,7 @@ void CzvtDS1Generator::OnTyped(int id) {
 }
 
 void CzvtDS1Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    using namespace ds1_generator;
     if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
         CommitUserPattern();
     }
@@ -573,6 +600,7 @@ void CzvtDS1Generator::OnFocusChange(int controlId, bool gained, const ui::Focus
 }
 
 void CzvtDS1Generator::CommitUserPattern() {
+    using namespace ds1_generator;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -590,6 +618,7 @@ void CzvtDS1Generator::CommitUserPattern() {
 }
 
 void CzvtDS1Generator::OnErrorType() {
+    using namespace ds1_generator;
     const int type = Control<CCustomComboBox>(IDC_ERROR_TYPE).GetSelectedItemData();
     if (type < 0) {
         return;
@@ -603,6 +632,7 @@ void CzvtDS1Generator::OnErrorType() {
 }
 
 void CzvtDS1Generator::OnAmount() {
+    using namespace ds1_generator;
     const int index = Control<CCustomComboBox>(IDC_AMOUNT).GetCurSel();
     if (index >= 0) {
         m_record.manualErrorAmount = static_cast<BYTE>(index + 1);
@@ -610,6 +640,7 @@ void CzvtDS1Generator::OnAmount() {
 }
 
 void CzvtDS1Generator::OnSendError() {
+    using namespace ds1_generator;
     ReadBack(IDC_ERROR_TYPE, m_record.manualErrorType);
     if (m_record.manualErrorType == 0 && m_record.manualErrorAmount > 5 &&
         m_record.fractionalT1 != 0) {
@@ -620,6 +651,7 @@ void CzvtDS1Generator::OnSendError() {
 }
 
 void CzvtDS1Generator::OnRateKind() {
+    using namespace ds1_generator;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind < 0 || kind >= 4) {
         return;
@@ -632,6 +664,7 @@ void CzvtDS1Generator::OnRateKind() {
 }
 
 void CzvtDS1Generator::OnRateOn() {
+    using namespace ds1_generator;
     m_record.rateGeneration = Control<CTvkBttn>(IDC_RATE_ON).GetValue() != 0 ? 1 : 0;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind < 0 || kind >= 4) {
@@ -653,6 +686,7 @@ void CzvtDS1Generator::OnRateOn() {
 }
 
 void CzvtDS1Generator::OnRateClick() {
+    using namespace ds1_generator;
     const int selected = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (!m_rate.Edit(panels::RateLimitsOf(RateLimitRows(), selected))) {
         return;
@@ -674,11 +708,13 @@ void CzvtDS1Generator::OnRateClick() {
 }
 
 void CzvtDS1Generator::OnAlarmOn() {
+    using namespace ds1_generator;
     m_record.alarmOn = Control<CTvkBttn>(IDC_ALARM_ON).GetValue() != 0 ? 1 : 0;
     Send(0x6000);
 }
 
 void CzvtDS1Generator::OnAlarm() {
+    using namespace ds1_generator;
     const int index = Control<CCustomComboBox>(IDC_ALARM).GetCurSel();
     if (index < 0) {
         return;
@@ -690,6 +726,7 @@ void CzvtDS1Generator::OnAlarm() {
 }
 
 void CzvtDS1Generator::OnDefault() {
+    using namespace ds1_generator;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultDS1GeneratorConfig(); });
     }

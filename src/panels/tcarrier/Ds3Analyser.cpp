@@ -214,10 +214,9 @@ bool RowApplies(Applies applies, bool line, int framing, bool receiveLive) {
 
 } // namespace ds3_analyser
 
-using namespace ds3_analyser;
-
 CzvtDS3Analyser::CzvtDS3Analyser(CWnd* host, const BYTE* results, CUpdateDataStruct* data)
     : CzvtPanelBase(ds3_analyser_page::kTemplate, host, data, ds3_analyser_page::Params()) {
+    using namespace ds3_analyser;
     if (results != nullptr) {
         std::memcpy(&m_results, results, sizeof m_results);
     }
@@ -237,6 +236,7 @@ CzvtDS3Analyser::~CzvtDS3Analyser() {
 }
 
 BOOL CzvtDS3Analyser::OnInitDialog() {
+    using namespace ds3_analyser;
     CDialog::OnInitDialog();
     ApplyColourScheme();
     m_skip = false;
@@ -268,6 +268,7 @@ BOOL CzvtDS3Analyser::OnInitDialog() {
 }
 
 void CzvtDS3Analyser::ApplyCaptions() {
+    using namespace ds3_analyser;
     const auto label = [this](int id, const std::string& text) {
         Control<CTvkStatic>(id).SetCaption(text);
     };
@@ -289,14 +290,17 @@ void CzvtDS3Analyser::ApplyCaptions() {
 }
 
 int CzvtDS3Analyser::Framing() const {
+    using namespace ds3_analyser;
     return m_shownFraming;
 }
 
 bool CzvtDS3Analyser::Running() const {
+    using namespace ds3_analyser;
     return m_run != 0 && m_run != 255;
 }
 
 void CzvtDS3Analyser::ApplyLineRule() {
+    using namespace ds3_analyser;
     using namespace ds3_analyser_page;
     for (int row : {kLos, kLoc, kBpv, kFrequencyRow}) {
         panels::ShowLedRowApplies(*this, RowOf(row).leds, m_line, Running());
@@ -313,6 +317,7 @@ void CzvtDS3Analyser::ApplyLineRule() {
 }
 
 void CzvtDS3Analyser::ApplyFramingLayout(int framing) {
+    using namespace ds3_analyser;
     using namespace ds3_analyser_page;
     if (!HasTest() || framing < 0 || framing > 2) {
         return;
@@ -332,6 +337,7 @@ void CzvtDS3Analyser::ApplyFramingLayout(int framing) {
 }
 
 void CzvtDS3Analyser::ApplyReceiveLive() {
+    using namespace ds3_analyser;
     if (!HasTest()) {
         return;
     }
@@ -346,6 +352,7 @@ void CzvtDS3Analyser::ApplyReceiveLive() {
 }
 
 void CzvtDS3Analyser::EnableCurrentLeds(bool running) {
+    using namespace ds3_analyser;
     Control<CTvkBttn>(IDC_BLUE_C).Enable(running);
     const bool live = m_settings.setting81 != 0;
     for (int row = 0; row < kRowCount; ++row) {
@@ -357,6 +364,7 @@ void CzvtDS3Analyser::EnableCurrentLeds(bool running) {
 
 // The LEDs and fields of one row from the results copy.
 void CzvtDS3Analyser::ShowRow(int row) {
+    using namespace ds3_analyser;
     using namespace ds3_analyser_page;
     const auto* r = reinterpret_cast<const BYTE*>(&m_results);
     const IndicatorRow& ind = RowOf(row);
@@ -364,6 +372,7 @@ void CzvtDS3Analyser::ShowRow(int row) {
 }
 
 void CzvtDS3Analyser::RefreshResults() {
+    using namespace ds3_analyser;
     using namespace ds3_analyser_page;
     if (m_pUDS != nullptr) {
         m_pUDS->GetDS3AnalyserConfig(m_results, 0);
@@ -387,6 +396,7 @@ void CzvtDS3Analyser::RefreshResults() {
 }
 
 void CzvtDS3Analyser::RefreshReceiveSettings() {
+    using namespace ds3_analyser;
     if (m_skip || !IsShown() || !HasTest() || m_pUDS == nullptr) {
         m_skip = false;
         return;
@@ -412,6 +422,7 @@ void CzvtDS3Analyser::RefreshReceiveSettings() {
 }
 
 void CzvtDS3Analyser::ApplyTestCase() {
+    using namespace ds3_analyser;
     if (!IsShown() || !HasTest() || m_pUDS == nullptr) {
         return;
     }
@@ -429,6 +440,7 @@ void CzvtDS3Analyser::ApplyTestCase() {
 }
 
 void CzvtDS3Analyser::OnShowWindow(BOOL show) {
+    using namespace ds3_analyser;
     m_bShown = show ? 1 : 0;
     SetSubscriptionsActive(show != 0);
     if (!show) {
@@ -441,6 +453,7 @@ void CzvtDS3Analyser::OnShowWindow(BOOL show) {
 }
 
 void CzvtDS3Analyser::OnTargetEvent(DWORD itemId, void* data) {
+    using namespace ds3_analyser;
     (void)data;
     switch (itemId) {
     case 3:
@@ -459,6 +472,7 @@ void CzvtDS3Analyser::OnTargetEvent(DWORD itemId, void* data) {
 }
 
 void CzvtDS3Analyser::Send(std::uint32_t mask) {
+    using namespace ds3_analyser;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -469,6 +483,7 @@ void CzvtDS3Analyser::Send(std::uint32_t mask) {
 }
 
 void CzvtDS3Analyser::OnFraming() {
+    using namespace ds3_analyser;
     const int framing = Control<CCustomComboBox>(IDC_FRAMING).GetCurSel();
     if (framing < 0 || framing > 2) {
         return;
@@ -479,6 +494,7 @@ void CzvtDS3Analyser::OnFraming() {
 }
 
 void CzvtDS3Analyser::OnPattern() {
+    using namespace ds3_analyser;
     const int pattern = Control<CCustomComboBox>(IDC_PATTERN).GetCurSel();
     if (pattern < 0) {
         return;
@@ -488,23 +504,27 @@ void CzvtDS3Analyser::OnPattern() {
 }
 
 void CzvtDS3Analyser::OnReceiveLive() {
+    using namespace ds3_analyser;
     m_settings.setting81 = Control<CTvkBttn>(IDC_RECEIVE_LIVE).GetValue() != 0 ? 1 : 0;
     ApplyReceiveLive();
     Send(0x4000);
 }
 
 void CzvtDS3Analyser::OnInvertRx() {
+    using namespace ds3_analyser;
     m_settings.setting88 = Control<CTvkBttn>(IDC_INVERT_RX).GetValue() != 0 ? 1 : 0;
     Send(0x8000);
 }
 
 void CzvtDS3Analyser::OnReset() {
+    using namespace ds3_analyser;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->ResetDS3Results(); });
     }
 }
 
 void CzvtDS3Analyser::OnHistoryReset() {
+    using namespace ds3_analyser;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->ResetDS3History(); });
     }
@@ -512,6 +532,7 @@ void CzvtDS3Analyser::OnHistoryReset() {
 
 // Without a test nothing is started: a detection needs the test it scans for.
 void CzvtDS3Analyser::OnAutoDetection() {
+    using namespace ds3_analyser;
     if (m_pUDS != nullptr && HasTest()) {
         RunRequest([this] { m_pUDS->StartAutoDetection(kInterfaceWord, 0, TestIndex()); });
     }

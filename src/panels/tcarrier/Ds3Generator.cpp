@@ -139,11 +139,11 @@ std::span<const panels::RateLimits> RateLimitRows() {
 
 } // namespace ds3_generator
 
-using namespace ds3_generator;
-
 CzvtDS3Generator::CzvtDS3Generator(CWnd* host, const BYTE* buffer, CUpdateDataStruct* data)
     : CzvtPanelBase(ds3_generator_page::kTemplate, host, data, ds3_generator_page::Params()),
-      m_pattern(*this, IDC_HEX, IDC_BINARY), m_rate(*this, IDC_RATE) {
+      m_pattern(*this, ds3_generator::IDC_HEX, ds3_generator::IDC_BINARY),
+      m_rate(*this, ds3_generator::IDC_RATE) {
+    using namespace ds3_generator;
     if (buffer != nullptr) {
         std::memcpy(&m_record, buffer, sizeof m_record);
     }
@@ -171,6 +171,7 @@ CzvtDS3Generator::~CzvtDS3Generator() {
 }
 
 BOOL CzvtDS3Generator::OnInitDialog() {
+    using namespace ds3_generator;
     using namespace ds3_generator_page;
     CDialog::OnInitDialog();
     ApplyColourScheme();
@@ -208,6 +209,7 @@ BOOL CzvtDS3Generator::OnInitDialog() {
 }
 
 void CzvtDS3Generator::ApplyCaptions() {
+    using namespace ds3_generator;
     const auto label = [this](int id, const std::string& text) {
         Control<CTvkStatic>(id).SetCaption(text);
     };
@@ -230,6 +232,7 @@ void CzvtDS3Generator::ApplyCaptions() {
 }
 
 void CzvtDS3Generator::OnShowWindow(BOOL show) {
+    using namespace ds3_generator;
     m_bShown = show ? 1 : 0;
     if (!show) {
         panels::UserPatternFields::CloseKeyboard(m_pHost);
@@ -240,16 +243,19 @@ void CzvtDS3Generator::OnShowWindow(BOOL show) {
 }
 
 void CzvtDS3Generator::OnDestroy() {
+    using namespace ds3_generator;
     panels::UserPatternFields::CloseKeyboard(nullptr);
     CloseChildDialog();
     CzvtPanelBase::OnDestroy();
 }
 
 void CzvtDS3Generator::CloseChildDialog() {
+    using namespace ds3_generator;
     m_rate.Close();
 }
 
 void CzvtDS3Generator::OnTargetEvent(DWORD itemId, void* data) {
+    using namespace ds3_generator;
     (void)data;
     if (itemId == 3) {
         RefreshFromRecord();
@@ -258,6 +264,7 @@ void CzvtDS3Generator::OnTargetEvent(DWORD itemId, void* data) {
 
 // The DS3-line flag follows the owning test's type, at every refresh.
 bool CzvtDS3Generator::LineTest() const {
+    using namespace ds3_generator;
     std::array<std::uint8_t, panels::kTestCaseSize> testCase{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(testCase), 0);
@@ -266,6 +273,7 @@ bool CzvtDS3Generator::LineTest() const {
 }
 
 void CzvtDS3Generator::FillLists(int framing) {
+    using namespace ds3_generator;
     using pdh_controls::Terminated;
     Control<CCustomComboBox>(IDC_RATE_KIND)
         .FillFromTextIds(Terminated(RateTypesOf(m_line)).data(), g_strDs3ErrorRateTypes);
@@ -278,12 +286,14 @@ void CzvtDS3Generator::FillLists(int framing) {
 }
 
 void CzvtDS3Generator::ShowKindRate(int kind) {
+    using namespace ds3_generator;
     if (kind >= 0 && kind < 5) {
         m_rate.Set(m_record.errorRates[static_cast<std::size_t>(kind)]);
     }
 }
 
 void CzvtDS3Generator::ApplyUserPatternRule() {
+    using namespace ds3_generator;
     const bool user = m_record.testPattern == static_cast<DWORD>(kUserPatternCode);
     for (int id : {IDC_NUMBER, IDC_HEX, IDC_BINARY}) {
         EnableControl(id, user);
@@ -295,6 +305,7 @@ void CzvtDS3Generator::ApplyUserPatternRule() {
 
 // Selects the stored rate and manual error types in their lists; true when a correction is due.
 bool CzvtDS3Generator::SelectTypes() {
+    using namespace ds3_generator;
     auto& kinds = Control<CCustomComboBox>(IDC_RATE_KIND);
     bool correction =
         kinds.SelectByItemData(m_record.rateErrorKind) != 1 && m_record.rateGeneration != 0;
@@ -308,6 +319,7 @@ bool CzvtDS3Generator::SelectTypes() {
 
 // An empty alarm list (Unframed) switches a set alarm off; a filled one must offer the type.
 bool CzvtDS3Generator::UpdateAlarmControls(std::uint32_t& mask) {
+    using namespace ds3_generator;
     auto& alarms = Control<CCustomComboBox>(IDC_ALARM);
     auto& button = Control<CTvkBttn>(IDC_ALARM_ON);
     if (alarms.GetCount() == 0) {
@@ -331,6 +343,7 @@ bool CzvtDS3Generator::UpdateAlarmControls(std::uint32_t& mask) {
 
 // The types read back from the lists; a list without a selection keeps the record's own type.
 void CzvtDS3Generator::TakeTypes(std::uint32_t& mask) {
+    using namespace ds3_generator;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind >= 0) {
         m_record.rateErrorKind = static_cast<BYTE>(kind);
@@ -349,6 +362,7 @@ void CzvtDS3Generator::TakeTypes(std::uint32_t& mask) {
 }
 
 void CzvtDS3Generator::Send(std::uint32_t mask, bool sendError) {
+    using namespace ds3_generator;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -359,6 +373,7 @@ void CzvtDS3Generator::Send(std::uint32_t mask, bool sendError) {
 }
 
 void CzvtDS3Generator::RefreshFromRecord() {
+    using namespace ds3_generator;
     if (!IsShown() || !HasTest() || m_pUDS == nullptr) {
         return;
     }
@@ -395,6 +410,7 @@ void CzvtDS3Generator::RefreshFromRecord() {
 }
 
 void CzvtDS3Generator::OnFraming() {
+    using namespace ds3_generator;
     const int framing = Control<CCustomComboBox>(IDC_FRAMING).GetCurSel();
     if (framing < 0 || framing > 2) {
         return;
@@ -411,6 +427,7 @@ void CzvtDS3Generator::OnFraming() {
 }
 
 void CzvtDS3Generator::OnPattern() {
+    using namespace ds3_generator;
     const int pattern = Control<CCustomComboBox>(IDC_PATTERN).GetCurSel();
     if (pattern < 0) {
         return;
@@ -421,11 +438,13 @@ void CzvtDS3Generator::OnPattern() {
 }
 
 void CzvtDS3Generator::OnInvert() {
+    using namespace ds3_generator;
     m_record.invertPattern = Control<CTvkBttn>(IDC_INVERT).GetValue() != 0 ? 1 : 0;
     Send(0x10);
 }
 
 void CzvtDS3Generator::OnNumber() {
+    using namespace ds3_generator;
     const int index = Control<CCustomComboBox>(IDC_NUMBER).GetCurSel();
     if (index < 0 || index > 9) {
         return;
@@ -436,6 +455,7 @@ void CzvtDS3Generator::OnNumber() {
 }
 
 void CzvtDS3Generator::OnTyped(int id) {
+    using namespace ds3_generator;
     const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
     const int index = Control<CCustomComboBox>(IDC_NUMBER).GetCurSel();
     if (typed && index >= 0 && index <= 9) {
@@ -444,6 +464,7 @@ void CzvtDS3Generator::OnTyped(int id) {
 }
 
 void CzvtDS3Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    using namespace ds3_generator;
     if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
         CommitUserPattern();
     }
@@ -451,6 +472,7 @@ void CzvtDS3Generator::OnFocusChange(int controlId, bool gained, const ui::Focus
 }
 
 void CzvtDS3Generator::CommitUserPattern() {
+    using namespace ds3_generator;
     if (m_pUDS == nullptr) {
         return;
     }
@@ -468,6 +490,7 @@ void CzvtDS3Generator::CommitUserPattern() {
 }
 
 void CzvtDS3Generator::OnErrorType() {
+    using namespace ds3_generator;
     const int type = Control<CCustomComboBox>(IDC_ERROR_TYPE).GetSelectedItemData();
     if (type >= 0) {
         m_record.manualErrorType = static_cast<DWORD>(type);
@@ -475,6 +498,7 @@ void CzvtDS3Generator::OnErrorType() {
 }
 
 void CzvtDS3Generator::OnAmount() {
+    using namespace ds3_generator;
     const int index = Control<CCustomComboBox>(IDC_AMOUNT).GetCurSel();
     if (index >= 0) {
         m_record.manualErrorAmount = static_cast<DWORD>(index + 1);
@@ -482,10 +506,12 @@ void CzvtDS3Generator::OnAmount() {
 }
 
 void CzvtDS3Generator::OnSendError() {
+    using namespace ds3_generator;
     Send(0x20 | 0x40 | 0x80, true);
 }
 
 void CzvtDS3Generator::OnRateKind() {
+    using namespace ds3_generator;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind < 0 || kind >= 5) {
         return;
@@ -498,6 +524,7 @@ void CzvtDS3Generator::OnRateKind() {
 }
 
 void CzvtDS3Generator::OnRateOn() {
+    using namespace ds3_generator;
     m_record.rateGeneration = Control<CTvkBttn>(IDC_RATE_ON).GetValue() != 0 ? 1 : 0;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind < 0 || kind >= 5) {
@@ -519,6 +546,7 @@ void CzvtDS3Generator::OnRateOn() {
 }
 
 void CzvtDS3Generator::OnRateClick() {
+    using namespace ds3_generator;
     const int selected = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (!m_rate.Edit(panels::RateLimitsOf(RateLimitRows(), selected))) {
         return;
@@ -540,11 +568,13 @@ void CzvtDS3Generator::OnRateClick() {
 }
 
 void CzvtDS3Generator::OnAlarmOn() {
+    using namespace ds3_generator;
     m_record.alarmOn = Control<CTvkBttn>(IDC_ALARM_ON).GetValue() != 0 ? 1 : 0;
     Send(0x3000);
 }
 
 void CzvtDS3Generator::OnAlarm() {
+    using namespace ds3_generator;
     const int alarm = Control<CCustomComboBox>(IDC_ALARM).GetSelectedItemData();
     if (alarm < 0) {
         return;
@@ -556,6 +586,7 @@ void CzvtDS3Generator::OnAlarm() {
 }
 
 void CzvtDS3Generator::OnDefault() {
+    using namespace ds3_generator;
     if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultDS3GeneratorConfig(); });
     }

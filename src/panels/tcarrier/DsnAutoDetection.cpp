@@ -128,12 +128,11 @@ std::string NameOf(const TextTable* table, std::uint8_t code) {
 
 } // namespace dsn_auto_detection
 
-using namespace dsn_auto_detection;
-
 CzvtDSNAutoDetection::CzvtDSNAutoDetection(CWnd* owner, DWORD interfaceWord, DWORD test,
                                            CUpdateDataStruct* data)
     : CDialog(dsn_auto_detection_dialog::kTemplate, owner), m_word(interfaceWord), m_test(test),
       m_pUDS(data) {
+    using namespace dsn_auto_detection;
     MapClick(IDC_CANCEL, [this] { OnCancelDetection(); });
     MapClick(IDC_STOP, [this] { OnStop(); });
     MapClick(IDC_SYNC, [this] { OnSync(); });
@@ -149,10 +148,12 @@ CzvtDSNAutoDetection::~CzvtDSNAutoDetection() {
 }
 
 int CzvtDSNAutoDetection::RunModal() {
+    using namespace dsn_auto_detection;
     return static_cast<int>(DoModal());
 }
 
 BOOL CzvtDSNAutoDetection::OnInitDialog() {
+    using namespace dsn_auto_detection;
     using namespace dsn_auto_detection_dialog;
     CDialog::OnInitDialog();
     const InterfaceRow* row = InterfaceRowOf(m_word);
@@ -187,6 +188,7 @@ BOOL CzvtDSNAutoDetection::OnInitDialog() {
 }
 
 void CzvtDSNAutoDetection::SetSubscription(bool on) {
+    using namespace dsn_auto_detection;
     if (!m_bSubscribed || m_pUDS == nullptr) {
         return;
     }
@@ -198,6 +200,7 @@ void CzvtDSNAutoDetection::SetSubscription(bool on) {
 
 void CzvtDSNAutoDetection::ShowField(int id, std::uint8_t state, const TextTable* table,
                                      std::uint8_t code) {
+    using namespace dsn_auto_detection;
     const FieldLook look = FieldLookOf(state, NameOf(table, code));
     auto& label = Control<CTvkStatic>(id);
     label.SetCaption(look.text);
@@ -205,6 +208,7 @@ void CzvtDSNAutoDetection::ShowField(int id, std::uint8_t state, const TextTable
 }
 
 void CzvtDSNAutoDetection::UpdateLabels() {
+    using namespace dsn_auto_detection;
     const InterfaceRow* row = InterfaceRowOf(m_word);
     if (row == nullptr) {
         return;
@@ -221,6 +225,7 @@ void CzvtDSNAutoDetection::UpdateLabels() {
 }
 
 void CzvtDSNAutoDetection::RefreshDetectionStatus() {
+    using namespace dsn_auto_detection;
     using dsn_auto_detection_dialog::kOver;
     if (m_status.state == kOver) {
         CloseDetection();
@@ -244,6 +249,7 @@ void CzvtDSNAutoDetection::RefreshDetectionStatus() {
 }
 
 void CzvtDSNAutoDetection::CloseDetection() {
+    using namespace dsn_auto_detection;
     SetSubscription(false);
     if (m_bSubscribed && m_pUDS != nullptr) {
         m_pUDS->UnsubscribePage(dsn_auto_detection_dialog::ClientId(),
@@ -265,18 +271,21 @@ void CzvtDSNAutoDetection::CloseDetection() {
 }
 
 void CzvtDSNAutoDetection::OnCancelDetection() {
+    using namespace dsn_auto_detection;
     if (m_pUDS != nullptr) {
         m_pUDS->CancelAutoDetection(m_word, 0, static_cast<BYTE>(m_test));
     }
 }
 
 void CzvtDSNAutoDetection::OnStop() {
+    using namespace dsn_auto_detection;
     if (m_pUDS != nullptr) {
         m_pUDS->StopAutoDetection(m_word, 0, static_cast<BYTE>(m_test));
     }
 }
 
 void CzvtDSNAutoDetection::OnSync() {
+    using namespace dsn_auto_detection;
     if (m_pUDS != nullptr) {
         m_pUDS->SynchronizeGenerator(m_word, 0, static_cast<BYTE>(m_test));
     }
