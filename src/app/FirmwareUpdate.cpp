@@ -45,7 +45,8 @@ CzvtFirmwareUpdate::~CzvtFirmwareUpdate() {
             firmware_update::g_current = nullptr;
         }
     }
-    // The worker is never cut short: the dialog waits for the download it started.
+    // The download is never cut short: the dialog waits for it; only the pause after it ends.
+    m_closing.Set();
     if (m_worker.joinable()) {
         m_worker.join();
     }
@@ -90,7 +91,7 @@ void CzvtFirmwareUpdate::DownloadThread(CzvtFirmwareUpdate* dialog) {
                 &CzvtFirmwareUpdate::OnDownloadProgress, dialog) == 1) {
             dialog->m_nResult = kSucceeded;
         }
-        platform::SleepMs(1000);
+        dialog->m_closing.Wait(1000);
     }
     if (dialog->m_nResult == kSucceeded) {
         dialog->Report(100, "Firmware Upgrade Complete",

@@ -4,6 +4,7 @@
 // line and a progress bar. "Close" appears once the worker has finished; the dialog answers 1
 // after a successful download and 3 otherwise.
 
+#include "platform/base/Sync.h"
 #include "platform/ui/Dialog.h"
 
 #include <atomic>
@@ -73,5 +74,7 @@ private:
     app::MainWindowDataLayer* m_pData = nullptr;
     std::atomic<int> m_nResult{kFailed};
     std::atomic<bool> m_finished{false};
+    // Set when the dialog goes: ends the worker's closing pause at once.
+    platform::Event m_closing{true, false};
     std::thread m_worker;
 };

@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/RegistryStore.h"
 #include "src/app/AppSettings.h"
+#include "src/app/FirmwareUpdate.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/link/RkConnection.h"
@@ -36,6 +37,12 @@ protected:
             beforeRun(*app);
         }
         ui::test::OnNextModal([&](CDialog& dialog) {
+            if (auto* update = dynamic_cast<CzvtFirmwareUpdate*>(&dialog)) {
+                // The upgrade that the version check offers at start-up, before the window
+                // shows: it ends as a finished download does.
+                update->EndDialog(CzvtFirmwareUpdate::kSucceeded);
+                return;
+            }
             auto& window = dynamic_cast<CTravik200Dlg&>(dialog);
             ran = true;
             finished = false;
