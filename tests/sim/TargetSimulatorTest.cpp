@@ -146,6 +146,10 @@ protected:
     SimulatorSessionSettingsTest()
         : m_manual(std::make_shared<platform::ManualClock>()), m_clock(m_manual) {}
 
+    // The simulator's thread reads the manual clock, which goes before the base fixture's members:
+    // the thread stops first.
+    void TearDown() override { m_sim.Stop(); }
+
     void SendSettings(BYTE ackDefault, BYTE retries, DWORD timeoutMs) {
         Bytes settings(4 + 20, 0);
         settings[0] = 4;
