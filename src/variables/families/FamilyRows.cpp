@@ -1,0 +1,264 @@
+#include "src/variables/families/FamilyRows.h"
+
+#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/ScriptDataLayer.h"
+#include "src/variables/core/VariableEntry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace family_rows {
+
+namespace family_rows_detail {
+
+constexpr std::size_t kTraceWidth = 64;
+
+void PutWord(std::uint8_t* at, std::size_t width, std::uint32_t value) {
+    handler_frame::WriteChangedField(at, 0, width, value);
+}
+
+std::uint32_t GetWord(const std::uint8_t* at, std::size_t width) {
+    std::uint32_t value = 0;
+    if (width == 1) {
+        value = at[0];
+    } else if (width == 2) {
+        std::uint16_t v = 0;
+        std::memcpy(&v, at, 2);
+        value = v;
+    } else {
+        std::memcpy(&value, at, 4);
+    }
+    return value;
+}
+
+bool Fits(std::size_t offset, std::size_t width, std::size_t size) {
+    return offset + width <= size;
+}
+
+const char* ShapeName(Shape shape) {
+    switch (shape) {
+    case Shape::OverheadByte:
+        return "overhead-byte";
+    case Shape::J0Trace:
+        return "j0-trace";
+    case Shape::J1Trace:
+        return "j1-trace";
+    case Shape::ListCode:
+        return "list-code";
+    case Shape::ListOnIsOne:
+        return "list-on-is-one";
+    case Shape::ListLessOne:
+        return "list-less-one";
+    case Shape::ErrorRate:
+        return "error-rate";
+    case Shape::SendTrigger:
+        return "send-trigger";
+    case Shape::UserPatternWord:
+        return "user-pattern-word";
+    case Shape::SendRecord:
+        return "send-record";
+    case Shape::Restore:
+        return "restore";
+    case Shape::Command:
+        return "command";
+    }
+    return "?";
+}
+
+CUpdateDataStruct* Data(CFuntionCaller& context) {
+    return context.m_pUpdateStructData != nullptr ? context.m_pUpdateStructData->UpdateData()
+                                                  : nullptr;
+}
+
+} // namespace family_rows_detail
+
+const Row* FindRow(const HandlerTable& table, std::int32_t slot) {
+    const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+                                  [slot](const Row& r) { return r.slot == slot; });
+    return row == table.rows.end() ? nullptr : &*row;
+}
+
+bool TakesFreeValue(Shape shape) {
+    switch (shape) {
+    case Shape::OverheadByte:
+    case Shape::J0Trace:
+    case Shape::J1Trace:
+    case Shape::ErrorRate:
+    case Shape::UserPatternWord:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CaseText(const HandlerTable& table, const Row& row) {
+    namespace d = family_rows_detail;
+    std::string text = d::ShapeName(row.shape);
+    if (row.shape == Shape::Restore) {
+        return text + " " + uds::RowOf(static_cast<uds::Accessor>(row.arg)).name;
+    }
+    if (row.shape == Shape::Command) {
+        return text + " " + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
+    }
+    if (row.shape != Shape::SendRecord) {
+        text += "@" + std::to_string(row.offset) + "/" + std::to_string(row.width);
+    }
+    if (row.shape == Shape::UserPatternWord) {
+        text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.change != kNoChange) {
+        text += " change " + std::to_string(row.change) + "@" + std::to_string(table.changeAt) +
+                "/" + std::to_string(table.changeWidth);
+    }
+    return text + " " + uds::RowOf(table.get).name + ">" + uds::RowOf(table.set).name;
+}
+
+void WriteJ0Trace(std::uint8_t* field, const std::string& value) {
+    std::memset(field, ' ', family_rows_detail::kTraceWidth);
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < value.size() && out < family_rows_detail::kTraceWidth; ++i) {
+        if (value[i] != '\\') {
+            field[out++] = static_cast<std::uint8_t>(value[i]);
+            continue;
+        }
+        const std::string escape = value.substr(i + 1, 2);
+        field[out++] = static_cast<std::uint8_t>(ParseUnsignedPrefix(escape, 16));
+        i += escape.size();
+    }
+}
+
+Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
+                 const std::string& value, std::int32_t code, std::int32_t numberBase) {
+    namespace d = family_rows_detail;
+    if (row.change != kNoChange && !d::Fits(table.changeAt, table.changeWidth, size)) {
+        return Applied::Refused;
+    }
+    const std::size_t width =
+        row.shape == Shape::J0Trace || row.shape == Shape::J1Trace ? d::kTraceWidth : row.width;
+    if (row.shape != Shape::SendRecord && row.shape != Shape::UserPatternWord &&
+        !d::Fits(row.offset, width, size)) {
+        return Applied::Refused;
+    }
+    std::uint8_t* field = record + row.offset;
+    switch (row.shape) {
+    case Shape::OverheadByte:
+        field[0] = static_cast<std::uint8_t>(ParseUnsignedPrefix(value, numberBase));
+        break;
+    case Shape::J0Trace:
+        WriteJ0Trace(field, value);
+        break;
+    case Shape::J1Trace:
+        std::memset(field, 0, d::kTraceWidth);
+        std::memcpy(field, value.data(), std::min(value.size(), d::kTraceWidth));
+        break;
+    case Shape::ListCode:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::ListOnIsOne:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, code == 0 ? 1u : 0u);
+        break;
+    case Shape::ListLessOne:
+        if (code < 1) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code - 1));
+        break;
+    case Shape::ErrorRate:
+        d::PutWord(field, width, handler_frame::ErrorRateWord(value));
+        break;
+    case Shape::SendTrigger:
+        field[0] = 1;
+        break;
+    case Shape::UserPatternWord: {
+        const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
+        constexpr std::size_t kWords = 10;
+        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, 4, size) ||
+            !d::Fits(row.offset, 4 * kWords, size)) {
+            return Applied::Refused;
+        }
+        std::uint32_t index = d::GetWord(record + row.aux, 4);
+        if (index >= kWords) {
+            index = 0;
+            d::PutWord(record + row.aux, 4, 0);
+        }
+        d::PutWord(record + row.offset + 4 * index, 4, word);
+        break;
+    }
+    case Shape::SendRecord:
+        break;
+    case Shape::Restore:
+    case Shape::Command:
+        return Applied::Refused; // commands write no record
+    }
+    if (row.change != kNoChange) {
+        d::PutWord(record + table.changeAt, table.changeWidth, row.change);
+    }
+    return Applied::Written;
+}
+
+std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+                      const HandlerTable& table, void* record) {
+    namespace d = family_rows_detail;
+    handler_frame::FailureMessage failure(table.prefix);
+    const bool oneStage = table.unservedPrefix == nullptr;
+    context.m_strLine = line;
+    CUpdateDataStruct* data = d::Data(context);
+    if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing) ||
+        data == nullptr) {
+        return oneStage ? failure.Fail(context) : 0;
+    }
+    if (!context.SplitLine()) {
+        return failure.Fail(context);
+    }
+    const Row* row = FindRow(table, entry.GetSlot());
+    std::int32_t code = -1;
+    const bool listed = row == nullptr || !TakesFreeValue(row->shape);
+    if (table.lookupFirst && listed) {
+        code = handler_frame::ValueCode(entry, context.m_strValue);
+        if (code == -1) {
+            return failure.Fail(context);
+        }
+    }
+    uds::Args get;
+    get.record = record;
+    data->RunAccessor(table.get, get);
+    if (row == nullptr) {
+        if (!oneStage) {
+            failure.Compose(context, table.unservedPrefix);
+        }
+        return failure.Fail(context);
+    }
+    const bool needsCode = row->shape == Shape::ListCode || row->shape == Shape::ListOnIsOne ||
+                           row->shape == Shape::ListLessOne;
+    if (!table.lookupFirst && needsCode) {
+        code = handler_frame::ValueCode(entry, context.m_strValue);
+        if (code == -1) {
+            return failure.Fail(context);
+        }
+    }
+    if (row->shape == Shape::Restore) {
+        uds::Args none;
+        data->RunAccessor(static_cast<uds::Accessor>(row->arg), none);
+        return 1;
+    }
+    if (row->shape == Shape::Command) {
+        data->RunCommand(static_cast<uds::Command>(row->arg));
+        return 1;
+    }
+    if (ApplyRow(table, *row, static_cast<std::uint8_t*>(record), table.recordSize,
+                 context.m_strValue, code, context.m_nNumberBase) == Applied::Refused) {
+        return failure.Fail(context);
+    }
+    uds::Args set;
+    set.source = record;
+    data->RunAccessor(table.set, set);
+    return handler_frame::Echo(context, table.echo);
+}
+
+} // namespace family_rows

@@ -1,0 +1,107 @@
+#pragma once
+// The family handlers as data: each handler is a table of rows, one per slot it serves, and a few
+// routines, one per shape of row. A row says what the slot's line writes into the handler's
+// record (field, width, decoding, changed-field code) or which command it calls instead.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/variables/core/HandlerFrame.h"
+#include "src/variables/core/HandlerIds.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CFuntionCaller;
+class CVariableEntry;
+
+namespace family_rows {
+
+enum class Shape : std::uint8_t {
+    OverheadByte,    // u8: the value as an unsigned number in the context's number base
+    J0Trace,         // 64 bytes: blanks, then the value with \hh escapes
+    J1Trace,         // 64 bytes: zeros, then the value as it is
+    ListCode,        // the value's list code, `width` bytes
+    ListOnIsOne,     // u8: 1 for the list code 0 ("on" first), else 0
+    ListLessOne,     // the list code less one, `width` bytes
+    ErrorRate,       // u32: the error-rate word of the value (any value)
+    SendTrigger,     // u8: 1
+    UserPatternWord, // u32 word `aux` index of the array at `offset`; the value in base `arg`
+    SendRecord,      // the record as read, nothing written
+    Restore,         // the restore accessor `arg`; no record sent
+    Command,         // the data-layer command `arg`; no record
+};
+
+// The changed-field code is left as read.
+inline constexpr std::uint32_t kNoChange = 0xFFFFFFFFu;
+
+struct Row {
+    std::int32_t slot;
+    Shape shape;
+    std::uint16_t offset = 0;
+    std::uint8_t width = 1;
+    std::uint32_t change = kNoChange;
+    std::uint16_t arg = 0;
+    std::uint16_t aux = 0;
+};
+
+struct HandlerTable {
+    const char* part;
+    HandlerId id;
+    const char* name;
+    uds::Accessor get;
+    uds::Accessor set;
+    std::uint16_t recordSize;
+    std::uint16_t changeAt;
+    std::uint8_t changeWidth;
+    // The default prefix; a one-stage handler composes every message with it.
+    const char* prefix;
+    // The prefix of an unserved slot (two-stage handlers); null: the default.
+    const char* unservedPrefix;
+    handler_frame::EchoForm echo;
+    // The value is looked up in the entry's list before the record is read (all list rows).
+    bool lookupFirst;
+    std::span<const Row> rows;
+};
+
+// Every table-driven handler, in the order of the dump.
+const std::vector<const HandlerTable*>& AllTables();
+
+// The row of a slot, null when the table does not serve it.
+const Row* FindRow(const HandlerTable& table, std::int32_t slot);
+
+// Rows whose value is never looked up in the entry's list.
+bool TakesFreeValue(Shape shape);
+
+// The case column of the dump.
+std::string CaseText(const HandlerTable& table, const Row& row);
+
+enum class Applied : std::uint8_t { Written, Refused };
+
+// Writes the row's field of a record of `size` bytes (and the table's changed-field code); a row
+// that would reach past the record is refused. `code` is the value's list code (-1 none).
+Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
+                 const std::string& value, std::int32_t code, std::int32_t numberBase);
+
+// The J0 trace of a value: 64 bytes, blanks after the value, "\hh" one byte.
+void WriteJ0Trace(std::uint8_t* field, const std::string& value);
+
+// The frame of a table-driven handler over the record in `record` (the context's working copy).
+std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+                      const HandlerTable& table, void* record);
+
+// The same with the context's working copy of record type R.
+template <typename R>
+std::uint8_t RunTableOf(CFuntionCaller& context, const std::string& line,
+                        const CVariableEntry& entry, const HandlerTable& table);
+
+} // namespace family_rows
+
+#include "src/variables/core/FuntionCaller.h"
+
+template <typename R>
+std::uint8_t family_rows::RunTableOf(CFuntionCaller& context, const std::string& line,
+                                     const CVariableEntry& entry, const HandlerTable& table) {
+    static_assert(sizeof(R) < 0x10000);
+    return RunTable(context, line, entry, table, &context.WorkingCopy<R>());
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The tables and bindings of each family, gathered by FamilyHandlers.cpp.
+
+#include "src/variables/core/VariableDictionary.h"
+#include "src/variables/families/FamilyRows.h"
+
+#include <span>
+
+std::span<const family_rows::HandlerTable> OverheadTables();
+std::span<const HandlerBinding> OverheadBindings();

@@ -1,0 +1,74 @@
+// One line of each family played against the simulated unit over UDP on loopback: what the line
+// sends lands in the unit's record as the handler writes it.
+
+#include "sim/ObjectTarget.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/StandardObjects.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "sim/UnitTarget.h"
+#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/support/TempHome.h"
+#include "tests/variables/handlers/ScriptPlayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace live_families_test {
+
+class LiveFamiliesTest : public script_play_fixture::ScriptPlayFixture {
+protected:
+    void SetUp() override {
+        ScriptPlayFixture::SetUp();
+        sim::AddStandardObjects(objects);
+    }
+
+    // Plays `script` against the unit; the transcript.
+    std::string PlayLive(const std::string& script) {
+        if (!m_started && simulator.Start(0) != 0) {
+            ADD_FAILURE() << "the simulator did not start";
+            return {};
+        }
+        m_started = true;
+        Write("live.scp", script);
+        const std::string file = root + "/live.scp";
+        const std::string port = std::to_string(simulator.Port());
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
+                              "127.0.0.1",     "--udp-port",  port.c_str(), file.c_str()};
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(8, argv, out), 0) << out.str();
+        return out.str();
+    }
+
+    // The unit's copy of a record of the SONET family.
+    std::vector<BYTE> SonetRecord(WORD structId) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::SonetModel>(
+            14, [&](sim::SonetModel& model) { record = model.Record(structId); });
+        return record;
+    }
+
+    sui::test::TempHome home;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
+    sim::UnitTarget unit{simulator};
+
+private:
+    bool m_started = false;
+};
+
+TEST_F(LiveFamiliesTest, TransmitOverheadByteAndTraceReachTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sonet.transmit.section.d1=3c\n"
+                 "connection1.telecom.sdh.transmit.section.j0trace=\\54\\45\\53\\54\n");
+    const auto record = SonetRecord(5);
+    ASSERT_GE(record.size(), 218u) << out;
+    EXPECT_EQ(record[10], 0x3C) << out;
+    EXPECT_EQ(std::string(record.begin() + 146, record.begin() + 151), "TEST ");
+}
+
+} // namespace live_families_test
