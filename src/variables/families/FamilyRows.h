@@ -6,10 +6,14 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/HandlerIds.h"
+#include "src/variables/core/VariableDictionary.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CFuntionCaller;
@@ -94,6 +98,23 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
 template <typename R>
 std::uint8_t RunTableOf(CFuntionCaller& context, const std::string& line,
                         const CVariableEntry& entry, const HandlerTable& table);
+
+// The routine of table I of a family's tables over the working copy of R.
+template <typename R, const auto& kTables, std::size_t I>
+std::uint8_t RunTableAt(CFuntionCaller& context, const std::string& line,
+                        const CVariableEntry& entry) {
+    return RunTableOf<R>(context, line, entry, kTables[I]);
+}
+
+template <typename R, const auto& kTables, std::size_t... I>
+constexpr std::array<HandlerBinding, sizeof...(I)> TableBindings(std::index_sequence<I...>) {
+    return {HandlerBinding{kTables[I].id, &RunTableAt<R, kTables, I>, kTables[I].name}...};
+}
+
+// One binding per table of a family whose tables all edit records of type R.
+template <typename R, const auto& kTables> constexpr auto TableBindings() {
+    return TableBindings<R, kTables>(std::make_index_sequence<std::size(kTables)>());
+}
 
 } // namespace family_rows
 

@@ -8,3 +8,5 @@
 
 std::span<const family_rows::HandlerTable> OverheadTables();
 std::span<const HandlerBinding> OverheadBindings();
+std::span<const family_rows::HandlerTable> PatternTables();
+std::span<const HandlerBinding> PatternBindings();

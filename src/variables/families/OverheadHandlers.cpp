@@ -106,17 +106,7 @@ constexpr HandlerTable kTables[] = {
           EchoForm::NameEqualBlankValue),
 };
 
-template <std::size_t N>
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry) {
-    return family_rows::RunTableOf<SONET_OVERHEAD_STRUCT>(context, line, entry, kTables[N]);
-}
-
-constexpr HandlerBinding kBindings[] = {
-    {kTables[0].id, Run<0>, kTables[0].name}, {kTables[1].id, Run<1>, kTables[1].name},
-    {kTables[2].id, Run<2>, kTables[2].name}, {kTables[3].id, Run<3>, kTables[3].name},
-    {kTables[4].id, Run<4>, kTables[4].name}, {kTables[5].id, Run<5>, kTables[5].name},
-    {kTables[6].id, Run<6>, kTables[6].name}, {kTables[7].id, Run<7>, kTables[7].name},
-};
+constexpr auto kBindings = family_rows::TableBindings<SONET_OVERHEAD_STRUCT, kTables>();
 
 } // namespace overhead_handlers
 

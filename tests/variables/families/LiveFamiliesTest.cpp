@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,18 @@ TEST_F(LiveFamiliesTest, TransmitOverheadByteAndTraceReachTheUnit) {
     ASSERT_GE(record.size(), 218u) << out;
     EXPECT_EQ(record[10], 0x3C) << out;
     EXPECT_EQ(std::string(record.begin() + 146, record.begin() + 151), "TEST ");
+}
+
+TEST_F(LiveFamiliesTest, PatternAndErrorRateReachTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sdh.pattern.testpattern=qrss\n"
+                 "connection1.telecom.sonet.pattern.biterrorrategeneration=5,2x10e-7\n");
+    const auto record = SonetRecord(11);
+    ASSERT_GE(record.size(), 65u) << out;
+    EXPECT_EQ(record[4], 7) << out;
+    std::uint32_t rate = 0;
+    std::memcpy(&rate, record.data() + 53, 4);
+    EXPECT_EQ(rate, 0x05020007u);
 }
 
 } // namespace live_families_test
