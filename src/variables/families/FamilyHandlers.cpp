@@ -11,8 +11,8 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings};
+constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables};
+constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings};
 
 } // namespace family_handlers
 

@@ -12,6 +12,8 @@ namespace family_rows {
 namespace family_rows_detail {
 
 constexpr std::size_t kTraceWidth = 64;
+// The keyword of a continuous error rate, the same in both languages.
+constexpr const char* kContinuous = "continuous";
 
 void PutWord(std::uint8_t* at, std::size_t width, std::uint32_t value) {
     handler_frame::WriteChangedField(at, 0, width, value);
@@ -55,6 +57,8 @@ const char* ShapeName(Shape shape) {
         return "send-trigger";
     case Shape::UserPatternWord:
         return "user-pattern-word";
+    case Shape::IndexedRate:
+        return "indexed-rate";
     case Shape::SendRecord:
         return "send-record";
     case Shape::Restore:
@@ -85,6 +89,7 @@ bool TakesFreeValue(Shape shape) {
     case Shape::J1Trace:
     case Shape::ErrorRate:
     case Shape::UserPatternWord:
+    case Shape::IndexedRate:
         return true;
     default:
         return false;
@@ -105,6 +110,9 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     }
     if (row.shape == Shape::UserPatternWord) {
         text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.shape == Shape::IndexedRate) {
+        text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
     }
     if (row.change != kNoChange) {
         text += " change " + std::to_string(row.change) + "@" + std::to_string(table.changeAt) +
@@ -136,7 +144,7 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     const std::size_t width =
         row.shape == Shape::J0Trace || row.shape == Shape::J1Trace ? d::kTraceWidth : row.width;
     if (row.shape != Shape::SendRecord && row.shape != Shape::UserPatternWord &&
-        !d::Fits(row.offset, width, size)) {
+        row.shape != Shape::IndexedRate && !d::Fits(row.offset, width, size)) {
         return Applied::Refused;
     }
     std::uint8_t* field = record + row.offset;
@@ -190,6 +198,22 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         d::PutWord(record + row.offset + 4 * index, 4, word);
         break;
     }
+    case Shape::IndexedRate: {
+        if (!d::Fits(row.aux, 1, size) || !d::Fits(row.offset, 4u * row.arg, size)) {
+            return Applied::Refused;
+        }
+        const std::uint32_t index = record[row.aux];
+        if (index >= row.arg) {
+            return Applied::Refused; // a type without a rate word
+        }
+        std::uint8_t* word = record + row.offset + 4 * index;
+        if (value.find(d::kContinuous) != std::string::npos) {
+            d::PutWord(word, 4, d::GetWord(word, 4) | 0x8000u);
+        } else {
+            d::PutWord(word, 4, handler_frame::ErrorRateWord(value));
+        }
+        break;
+    }
     case Shape::SendRecord:
         break;
     case Shape::Restore:
@@ -219,15 +243,19 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     const Row* row = FindRow(table, entry.GetSlot());
     std::int32_t code = -1;
     const bool listed = row == nullptr || !TakesFreeValue(row->shape);
-    if (table.lookupFirst && listed) {
+    const auto lookUp = [&] {
         code = handler_frame::ValueCode(entry, context.m_strValue);
-        if (code == -1) {
-            return failure.Fail(context);
-        }
+        return code != -1;
+    };
+    if (table.lookup == Lookup::First && listed && !lookUp()) {
+        return failure.Fail(context);
     }
     uds::Args get;
     get.record = record;
     data->RunAccessor(table.get, get);
+    if (table.lookup == Lookup::AfterRead && listed && !lookUp()) {
+        return failure.Fail(context);
+    }
     if (row == nullptr) {
         if (!oneStage) {
             failure.Compose(context, table.unservedPrefix);
@@ -236,11 +264,8 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     }
     const bool needsCode = row->shape == Shape::ListCode || row->shape == Shape::ListOnIsOne ||
                            row->shape == Shape::ListLessOne;
-    if (!table.lookupFirst && needsCode) {
-        code = handler_frame::ValueCode(entry, context.m_strValue);
-        if (code == -1) {
-            return failure.Fail(context);
-        }
+    if (table.lookup == Lookup::InCase && needsCode && !lookUp()) {
+        return failure.Fail(context);
     }
     if (row->shape == Shape::Restore) {
         uds::Args none;

@@ -31,6 +31,8 @@ enum class Shape : std::uint8_t {
     ErrorRate,       // u32: the error-rate word of the value (any value)
     SendTrigger,     // u8: 1
     UserPatternWord, // u32 word `aux` index of the array at `offset`; the value in base `arg`
+    IndexedRate,     // u32 rate word of the `arg` words at `offset` picked by the u8 at `aux`;
+                     // "continuous" sets bit 15, anything else is an error rate
     SendRecord,      // the record as read, nothing written
     Restore,         // the restore accessor `arg`; no record sent
     Command,         // the data-layer command `arg`; no record
@@ -49,6 +51,13 @@ struct Row {
     std::uint16_t aux = 0;
 };
 
+// When the value is looked up in the entry's list.
+enum class Lookup : std::uint8_t {
+    First,     // before the record is read, for every row that takes no free value
+    AfterRead, // after the read, before the slot's row is chosen
+    InCase,    // only in the list rows, after the slot's row is chosen
+};
+
 struct HandlerTable {
     const char* part;
     HandlerId id;
@@ -63,8 +72,7 @@ struct HandlerTable {
     // The prefix of an unserved slot (two-stage handlers); null: the default.
     const char* unservedPrefix;
     handler_frame::EchoForm echo;
-    // The value is looked up in the entry's list before the record is read (all list rows).
-    bool lookupFirst;
+    Lookup lookup;
     std::span<const Row> rows;
 };
 

@@ -10,3 +10,5 @@ std::span<const family_rows::HandlerTable> OverheadTables();
 std::span<const HandlerBinding> OverheadBindings();
 std::span<const family_rows::HandlerTable> PatternTables();
 std::span<const HandlerBinding> PatternBindings();
+std::span<const family_rows::HandlerTable> InjectionTables();
+std::span<const HandlerBinding> InjectionBindings();

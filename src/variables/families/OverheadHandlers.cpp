@@ -83,7 +83,7 @@ constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row
             handler_frame::kPrefixDefault,
             handler_frame::kPrefixCase,
             echo,
-            false,
+            family_rows::Lookup::InCase,
             rows};
 }
 

@@ -71,7 +71,7 @@ constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row
             handler_frame::kPrefixStatus,
             nullptr,
             EchoForm::NameValue,
-            true,
+            family_rows::Lookup::First,
             rows};
 }
 

@@ -62,6 +62,9 @@ std::vector<bool> Allowed(const HandlerTable& table, const Row& row) {
         allow(row.offset, 40);
         allow(row.aux, 4);
         break;
+    case Shape::IndexedRate:
+        allow(row.offset, 4u * row.arg);
+        break;
     case Shape::SendRecord:
         break;
     default:
@@ -79,8 +82,10 @@ TEST(HandlerTablesTest, EveryRowStaysInsideItsRecord) {
             std::vector<std::uint8_t> record(table->recordSize, 0xA5);
             const auto applied =
                 family_rows::ApplyRow(*table, row, record.data(), record.size(), "1", 1, 16);
-            const bool command = row.shape == Shape::Restore || row.shape == Shape::Command;
-            EXPECT_EQ(applied == family_rows::Applied::Written, !command)
+            // An index byte of 0xA5 selects no rate word.
+            const bool refused = row.shape == Shape::Restore || row.shape == Shape::Command ||
+                                 row.shape == Shape::IndexedRate;
+            EXPECT_EQ(applied == family_rows::Applied::Written, !refused)
                 << table->name << " " << row.slot;
             const auto allowed = Allowed(*table, row);
             for (std::size_t i = 0; i < record.size(); ++i) {
@@ -103,6 +108,7 @@ protected:
         case Shape::J1Trace:
             return "abc";
         case Shape::ErrorRate:
+        case Shape::IndexedRate:
             return "1,5x10e-6";
         case Shape::UserPatternWord:
             return "101";
@@ -118,11 +124,14 @@ protected:
 
     // The record the data layer holds for the table's Set: a pattern, so that an untouched byte
     // is seen untouched.
-    std::vector<BYTE> FillCache(const HandlerTable& table) {
+    std::vector<BYTE> FillCache(const HandlerTable& table, const Row& row) {
         const auto id = static_cast<WORD>(uds::RowOf(table.set).id0);
         std::vector<BYTE> record(table.recordSize);
         for (std::size_t i = 0; i < record.size(); ++i) {
             record[i] = static_cast<BYTE>(i * 7 + 3);
+        }
+        if (row.shape == Shape::IndexedRate) {
+            record[row.aux] = 4;
         }
         const DWORD size = table.recordSize;
         std::memcpy(record.data(), &size, 4);
@@ -145,7 +154,7 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                 name.replace(test, 11, "connection1");
             }
             const std::string line = name + "=" + AcceptedValue(row, *entry);
-            const auto before = FillCache(*table);
+            const auto before = FillCache(*table, row);
             const auto writes = PlayOne(line);
             ASSERT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
             if (row.shape == Shape::Restore) {

@@ -84,4 +84,14 @@ TEST_F(LiveFamiliesTest, PatternAndErrorRateReachTheUnit) {
     EXPECT_EQ(rate, 0x05020007u);
 }
 
+TEST_F(LiveFamiliesTest, AlarmSwitchReachesTheUnit) {
+    const std::string out = PlayLive("connection1.telecom.sonet.inject.alarm.section.los=on\n");
+    const auto record = SonetRecord(9);
+    ASSERT_GE(record.size(), 41u) << out;
+    EXPECT_EQ(record[9], 1) << out;
+    std::uint32_t change = 0;
+    std::memcpy(&change, record.data() + 4, 4);
+    EXPECT_EQ(change, 2u);
+}
+
 } // namespace live_families_test
