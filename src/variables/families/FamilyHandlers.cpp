@@ -11,8 +11,9 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings};
+constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables};
+constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
+                                  CommandBindings};
 
 } // namespace family_handlers
 

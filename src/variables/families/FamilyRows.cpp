@@ -59,8 +59,14 @@ const char* ShapeName(Shape shape) {
         return "user-pattern-word";
     case Shape::IndexedRate:
         return "indexed-rate";
+    case Shape::BitsCode:
+        return "bits-code";
+    case Shape::NewDataFlag:
+        return "new-data-flag";
     case Shape::SendRecord:
         return "send-record";
+    case Shape::CommandThenSend:
+        return "command-then-send";
     case Shape::Restore:
         return "restore";
     case Shape::Command:
@@ -96,6 +102,22 @@ bool TakesFreeValue(Shape shape) {
     }
 }
 
+bool LooksUpValue(const HandlerTable& table, const Row& row) {
+    if (table.lookup != Lookup::InCase) {
+        return !TakesFreeValue(row.shape);
+    }
+    switch (row.shape) {
+    case Shape::ListCode:
+    case Shape::ListOnIsOne:
+    case Shape::ListLessOne:
+    case Shape::BitsCode:
+    case Shape::NewDataFlag:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string CaseText(const HandlerTable& table, const Row& row) {
     namespace d = family_rows_detail;
     std::string text = d::ShapeName(row.shape);
@@ -105,11 +127,16 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     if (row.shape == Shape::Command) {
         return text + " " + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
     }
-    if (row.shape != Shape::SendRecord) {
+    if (row.shape == Shape::CommandThenSend) {
+        text += std::string(" ") + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
+    } else if (row.shape != Shape::SendRecord) {
         text += "@" + std::to_string(row.offset) + "/" + std::to_string(row.width);
     }
     if (row.shape == Shape::UserPatternWord) {
         text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.shape == Shape::BitsCode) {
+        text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
     }
     if (row.shape == Shape::IndexedRate) {
         text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
@@ -143,8 +170,9 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     }
     const std::size_t width =
         row.shape == Shape::J0Trace || row.shape == Shape::J1Trace ? d::kTraceWidth : row.width;
-    if (row.shape != Shape::SendRecord && row.shape != Shape::UserPatternWord &&
-        row.shape != Shape::IndexedRate && !d::Fits(row.offset, width, size)) {
+    if (row.shape != Shape::SendRecord && row.shape != Shape::CommandThenSend &&
+        row.shape != Shape::UserPatternWord && row.shape != Shape::IndexedRate &&
+        !d::Fits(row.offset, width, size)) {
         return Applied::Refused;
     }
     std::uint8_t* field = record + row.offset;
@@ -214,7 +242,20 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         }
         break;
     }
+    case Shape::BitsCode:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        field[0] = static_cast<std::uint8_t>(
+            (field[0] & ~row.aux) | ((static_cast<std::uint32_t>(code) << row.arg) & row.aux));
+        break;
+    case Shape::NewDataFlag:
+        if (code == 0 || code == 1) {
+            field[0] = static_cast<std::uint8_t>((field[0] & 0x0F) | (code == 0 ? 0x90 : 0x60));
+        }
+        break;
     case Shape::SendRecord:
+    case Shape::CommandThenSend:
         break;
     case Shape::Restore:
     case Shape::Command:
@@ -262,9 +303,7 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         }
         return failure.Fail(context);
     }
-    const bool needsCode = row->shape == Shape::ListCode || row->shape == Shape::ListOnIsOne ||
-                           row->shape == Shape::ListLessOne;
-    if (table.lookup == Lookup::InCase && needsCode && !lookUp()) {
+    if (table.lookup == Lookup::InCase && LooksUpValue(table, *row) && !lookUp()) {
         return failure.Fail(context);
     }
     if (row->shape == Shape::Restore) {
@@ -272,9 +311,11 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         data->RunAccessor(static_cast<uds::Accessor>(row->arg), none);
         return 1;
     }
-    if (row->shape == Shape::Command) {
+    if (row->shape == Shape::Command || row->shape == Shape::CommandThenSend) {
         data->RunCommand(static_cast<uds::Command>(row->arg));
-        return 1;
+        if (row->shape == Shape::Command) {
+            return 1;
+        }
     }
     if (ApplyRow(table, *row, static_cast<std::uint8_t*>(record), table.recordSize,
                  context.m_strValue, code, context.m_nNumberBase) == Applied::Refused) {

@@ -33,7 +33,10 @@ enum class Shape : std::uint8_t {
     UserPatternWord, // u32 word `aux` index of the array at `offset`; the value in base `arg`
     IndexedRate,     // u32 rate word of the `arg` words at `offset` picked by the u8 at `aux`;
                      // "continuous" sets bit 15, anything else is an error rate
+    BitsCode,        // u8: the list code shifted left `arg` into the bits of mask `aux`
+    NewDataFlag,     // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
     SendRecord,      // the record as read, nothing written
+    CommandThenSend, // the data-layer command `arg`, then the record as read
     Restore,         // the restore accessor `arg`; no record sent
     Command,         // the data-layer command `arg`; no record
 };
@@ -84,6 +87,8 @@ const Row* FindRow(const HandlerTable& table, std::int32_t slot);
 
 // Rows whose value is never looked up in the entry's list.
 bool TakesFreeValue(Shape shape);
+// Whether the table looks the row's value up in the entry's list.
+bool LooksUpValue(const HandlerTable& table, const Row& row);
 
 // The case column of the dump.
 std::string CaseText(const HandlerTable& table, const Row& row);

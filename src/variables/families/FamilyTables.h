@@ -12,3 +12,5 @@ std::span<const family_rows::HandlerTable> PatternTables();
 std::span<const HandlerBinding> PatternBindings();
 std::span<const family_rows::HandlerTable> InjectionTables();
 std::span<const HandlerBinding> InjectionBindings();
+std::span<const family_rows::HandlerTable> CommandTables();
+std::span<const HandlerBinding> CommandBindings();

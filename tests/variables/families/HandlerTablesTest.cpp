@@ -66,6 +66,7 @@ std::vector<bool> Allowed(const HandlerTable& table, const Row& row) {
         allow(row.offset, 4u * row.arg);
         break;
     case Shape::SendRecord:
+    case Shape::CommandThenSend:
         break;
     default:
         allow(row.offset, row.width);
@@ -155,7 +156,16 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
             }
             const std::string line = name + "=" + AcceptedValue(row, *entry);
             const auto before = FillCache(*table, row);
-            const auto writes = PlayOne(line);
+            auto writes = PlayOne(line);
+            if (family_rows::LooksUpValue(*table, row) && entry->GetValueList()->IsEmpty()) {
+                EXPECT_TRUE(writes.empty()) << line << ": a row without values takes none";
+                continue;
+            }
+            if (row.shape == Shape::CommandThenSend) {
+                ASSERT_EQ(writes.size(), 2u) << line;
+                EXPECT_EQ(writes[0].member, uds::RowOf(static_cast<uds::Command>(row.arg)).name);
+                writes.erase(writes.begin());
+            }
             ASSERT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
             if (row.shape == Shape::Restore) {
                 EXPECT_EQ(writes[0].member, uds::RowOf(static_cast<uds::Accessor>(row.arg)).name);

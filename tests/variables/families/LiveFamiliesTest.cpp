@@ -94,4 +94,13 @@ TEST_F(LiveFamiliesTest, AlarmSwitchReachesTheUnit) {
     EXPECT_EQ(change, 2u);
 }
 
+TEST_F(LiveFamiliesTest, ApsRequestReachesTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sonet.command.aps.ring.request=signalfail(span)(1100)\n"
+                 "connection1.telecom.sonet.command.aps.ring.destinationnodeid=9\n");
+    const auto record = SonetRecord(5);
+    ASSERT_GE(record.size(), 33u) << out;
+    EXPECT_EQ(record[31], 0xC9) << out;
+}
+
 } // namespace live_families_test
