@@ -11,9 +11,10 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables};
+constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
+                              AuMuxTables};
 constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings};
+                                  CommandBindings, AuMuxBindings};
 
 } // namespace family_handlers
 

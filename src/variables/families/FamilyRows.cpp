@@ -63,6 +63,16 @@ const char* ShapeName(Shape shape) {
         return "bits-code";
     case Shape::NewDataFlag:
         return "new-data-flag";
+    case Shape::MacroCode:
+        return "macro-code";
+    case Shape::MacroCodeBelow:
+        return "macro-code-below";
+    case Shape::MacroCodeIfBelow:
+        return "macro-code-if-below";
+    case Shape::FillWords:
+        return "fill";
+    case Shape::ConstantByte:
+        return "constant";
     case Shape::SendRecord:
         return "send-record";
     case Shape::CommandThenSend:
@@ -102,7 +112,30 @@ bool TakesFreeValue(Shape shape) {
     }
 }
 
+bool TakesMacroVariable(Shape shape) {
+    return shape == Shape::MacroCode || shape == Shape::MacroCodeBelow ||
+           shape == Shape::MacroCodeIfBelow;
+}
+
+bool NeedsListCode(Shape shape) {
+    switch (shape) {
+    case Shape::ListCode:
+    case Shape::ListOnIsOne:
+    case Shape::ListLessOne:
+    case Shape::BitsCode:
+    case Shape::MacroCode:
+    case Shape::MacroCodeBelow:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool LooksUpValue(const HandlerTable& table, const Row& row) {
+    if (TakesMacroVariable(row.shape) || row.shape == Shape::FillWords ||
+        row.shape == Shape::ConstantByte) {
+        return false; // in the row's own decoding, or not at all
+    }
     if (table.lookup != Lookup::InCase) {
         return !TakesFreeValue(row.shape);
     }
@@ -137,6 +170,15 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     }
     if (row.shape == Shape::BitsCode) {
         text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::MacroCodeBelow || row.shape == Shape::MacroCodeIfBelow) {
+        text += " below " + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::FillWords || row.shape == Shape::ConstantByte) {
+        text += " value " + std::to_string(row.arg);
+    }
+    if (row.prefix != nullptr) {
+        text += std::string(" refused '") + row.prefix + "'";
     }
     if (row.shape == Shape::IndexedRate) {
         text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
@@ -254,6 +296,30 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
             field[0] = static_cast<std::uint8_t>((field[0] & 0x0F) | (code == 0 ? 0x90 : 0x60));
         }
         break;
+    case Shape::MacroCode:
+        if (code == -1) {
+            return Applied::Refused;
+        }
+        field[0] = static_cast<std::uint8_t>(code);
+        break;
+    case Shape::MacroCodeBelow:
+        if (code < 0 || code >= row.arg) {
+            return Applied::Refused;
+        }
+        field[0] = static_cast<std::uint8_t>(code);
+        break;
+    case Shape::MacroCodeIfBelow:
+        if (code < 0 || code >= row.arg) {
+            return Applied::Written; // nothing written, the record goes as read
+        }
+        field[0] = static_cast<std::uint8_t>(code);
+        break;
+    case Shape::FillWords:
+        std::memset(field, row.arg, width);
+        break;
+    case Shape::ConstantByte:
+        field[0] = static_cast<std::uint8_t>(row.arg);
+        break;
     case Shape::SendRecord:
     case Shape::CommandThenSend:
         break;
@@ -274,8 +340,7 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     const bool oneStage = table.unservedPrefix == nullptr;
     context.m_strLine = line;
     CUpdateDataStruct* data = d::Data(context);
-    if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing) ||
-        data == nullptr) {
+    if (!handler_frame::CheckDataLayer(context, table.dataMessage) || data == nullptr) {
         return oneStage ? failure.Fail(context) : 0;
     }
     if (!context.SplitLine()) {
@@ -303,8 +368,19 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         }
         return failure.Fail(context);
     }
+    if (row->prefix != nullptr && !oneStage) {
+        failure.Compose(context, row->prefix);
+    }
     if (table.lookup == Lookup::InCase && LooksUpValue(table, *row) && !lookUp()) {
         return failure.Fail(context);
+    }
+    if (TakesMacroVariable(row->shape)) {
+        std::int64_t variable = 0;
+        if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
+            code = static_cast<std::int32_t>(variable);
+        } else {
+            lookUp();
+        }
     }
     if (row->shape == Shape::Restore) {
         uds::Args none;

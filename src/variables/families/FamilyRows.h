@@ -22,23 +22,28 @@ class CVariableEntry;
 namespace family_rows {
 
 enum class Shape : std::uint8_t {
-    OverheadByte,    // u8: the value as an unsigned number in the context's number base
-    J0Trace,         // 64 bytes: blanks, then the value with \hh escapes
-    J1Trace,         // 64 bytes: zeros, then the value as it is
-    ListCode,        // the value's list code, `width` bytes
-    ListOnIsOne,     // u8: 1 for the list code 0 ("on" first), else 0
-    ListLessOne,     // the list code less one, `width` bytes
-    ErrorRate,       // u32: the error-rate word of the value (any value)
-    SendTrigger,     // u8: 1
-    UserPatternWord, // u32 word `aux` index of the array at `offset`; the value in base `arg`
-    IndexedRate,     // u32 rate word of the `arg` words at `offset` picked by the u8 at `aux`;
-                     // "continuous" sets bit 15, anything else is an error rate
-    BitsCode,        // u8: the list code shifted left `arg` into the bits of mask `aux`
-    NewDataFlag,     // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
-    SendRecord,      // the record as read, nothing written
-    CommandThenSend, // the data-layer command `arg`, then the record as read
-    Restore,         // the restore accessor `arg`; no record sent
-    Command,         // the data-layer command `arg`; no record
+    OverheadByte,     // u8: the value as an unsigned number in the context's number base
+    J0Trace,          // 64 bytes: blanks, then the value with \hh escapes
+    J1Trace,          // 64 bytes: zeros, then the value as it is
+    ListCode,         // the value's list code, `width` bytes
+    ListOnIsOne,      // u8: 1 for the list code 0 ("on" first), else 0
+    ListLessOne,      // the list code less one, `width` bytes
+    ErrorRate,        // u32: the error-rate word of the value (any value)
+    SendTrigger,      // u8: 1
+    UserPatternWord,  // u32 word `aux` index of the array at `offset`; the value in base `arg`
+    IndexedRate,      // u32 rate word of the `arg` words at `offset` picked by the u8 at `aux`;
+                      // "continuous" sets bit 15, anything else is an error rate
+    BitsCode,         // u8: the list code shifted left `arg` into the bits of mask `aux`
+    NewDataFlag,      // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
+    MacroCode,        // u8: a macro variable's value named in the line, else the list code
+    MacroCodeBelow,   // the same, refused outside 0 to `arg` - 1
+    MacroCodeIfBelow, // the same, written only from 0 to `arg` - 1, else nothing written
+    FillWords,        // `width` bytes of `arg` (all-off or all-on masks)
+    ConstantByte,     // u8: `arg`, whatever the value
+    SendRecord,       // the record as read, nothing written
+    CommandThenSend,  // the data-layer command `arg`, then the record as read
+    Restore,          // the restore accessor `arg`; no record sent
+    Command,          // the data-layer command `arg`; no record
 };
 
 // The changed-field code is left as read.
@@ -52,6 +57,8 @@ struct Row {
     std::uint32_t change = kNoChange;
     std::uint16_t arg = 0;
     std::uint16_t aux = 0;
+    // The prefix of a value this row refuses (two-stage handlers); null: the default.
+    const char* prefix = nullptr;
 };
 
 // When the value is looked up in the entry's list.
@@ -77,6 +84,7 @@ struct HandlerTable {
     handler_frame::EchoForm echo;
     Lookup lookup;
     std::span<const Row> rows;
+    handler_frame::DataLayerMessage dataMessage = handler_frame::DataLayerMessage::WhileShowing;
 };
 
 // Every table-driven handler, in the order of the dump.
@@ -89,6 +97,10 @@ const Row* FindRow(const HandlerTable& table, std::int32_t slot);
 bool TakesFreeValue(Shape shape);
 // Whether the table looks the row's value up in the entry's list.
 bool LooksUpValue(const HandlerTable& table, const Row& row);
+// Whether the row takes a macro variable named in the line in place of its list code.
+bool TakesMacroVariable(Shape shape);
+// Whether the row refuses a value its list does not hold (list code -1).
+bool NeedsListCode(Shape shape);
 
 // The case column of the dump.
 std::string CaseText(const HandlerTable& table, const Row& row);

@@ -14,3 +14,5 @@ std::span<const family_rows::HandlerTable> InjectionTables();
 std::span<const HandlerBinding> InjectionBindings();
 std::span<const family_rows::HandlerTable> CommandTables();
 std::span<const HandlerBinding> CommandBindings();
+std::span<const family_rows::HandlerTable> AuMuxTables();
+std::span<const HandlerBinding> AuMuxBindings();

@@ -172,7 +172,8 @@ void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
 
 } // namespace macro_play_runner
 
-int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
+int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
+                 std::shared_ptr<const CVariableDictionary> dictionary) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
@@ -259,7 +260,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             });
     }
     UpdateDataScriptLayer dataLayer(&data);
-    CMacro macro(nullptr, nullptr, &sink);
+    CMacro macro(nullptr, std::move(dictionary), &sink);
     if (!options.dumpFile.empty()) {
         std::ofstream dump(options.dumpFile);
         DumpDictionary(*macro.Dictionary(), dump);

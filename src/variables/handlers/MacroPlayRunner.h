@@ -3,6 +3,9 @@
 // prints every handled line and message, then every macro variable and the result.
 
 #include <iosfwd>
+#include <memory>
+
+class CVariableDictionary;
 
 // sui-macroplay [--data-root DIR] [--allow-task PATH]... [--dump-dictionary FILE]
 //               [--dump-getters FILE] [--dump-handlers FILE] [--journal FILE]
@@ -15,4 +18,6 @@
 // write|MEMBER|STRUCT|HEX.
 // Exit status 0 when the play found no fault (its last play result is 1), 1 when it did, 2 for
 // a wrong command line.
-int RunMacroPlay(int argc, const char* const* argv, std::ostream& out);
+// `dictionary`, when given, is played with in place of the script dictionary.
+int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
+                 std::shared_ptr<const CVariableDictionary> dictionary = nullptr);

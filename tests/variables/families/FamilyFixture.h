@@ -5,6 +5,7 @@
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyHandlers.h"
+#include "tests/variables/families/FixtureRegistrations.h"
 #include "tests/variables/handlers/OfflineDataFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,15 @@ using offline_data_fixture::Written;
 
 class FamilyFixture : public offline_data_fixture::OfflineDataFixture {
 protected:
+    // Plays the lines after defining the macro variable [r], with the fixture registrations.
+    void PlayLines(const std::string& text) {
+        Write("main.scp", "advancedfeature.variabledefine=r\n" + text);
+        CMacro player(nullptr, fixture_registrations::FamilyDictionary(), &sink);
+        player.SetEnvironment(environment);
+        player.SetFile(root + "/main.scp", std::string());
+        player.Play(&layer, nullptr, variables);
+    }
+
     // The journal of one line played alone.
     std::vector<Written> PlayOne(const std::string& line) {
         written.clear();

@@ -6,6 +6,7 @@
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/families/FamilyRows.h"
 #include "tests/variables/families/FamilyFixture.h"
+#include "tests/variables/families/FixtureRegistrations.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,21 @@ TEST(HandlerTablesTest, DumpMatchesTheReviewedGolden) {
     std::ostringstream dump;
     DumpHandlerTables(dump);
     std::ifstream golden(SUI_HANDLER_TABLES_GOLDEN);
-    std::stringstream expected;
-    expected << golden.rdbuf();
-    EXPECT_EQ(dump.str(), expected.str())
-        << "regenerate with sui-macroplay --dump-handlers and review the difference";
+    std::istringstream made(dump.str());
+    std::string want;
+    std::string got;
+    int line = 0;
+    while (true) {
+        const bool more = static_cast<bool>(std::getline(golden, want));
+        const bool moreMade = static_cast<bool>(std::getline(made, got));
+        ++line;
+        if (!more && !moreMade) {
+            break;
+        }
+        ASSERT_EQ(more ? want : "(end)", moreMade ? got : "(end)")
+            << "line " << line
+            << ": regenerate with sui-macroplay --dump-handlers and review the difference";
+    }
 }
 
 TEST(HandlerTablesTest, EveryHandlerIsBoundOnceAndServesASlotOnce) {
@@ -144,7 +156,7 @@ protected:
 };
 
 TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
-    const auto dictionary = script_play_fixture::SharedDictionary();
+    const auto dictionary = fixture_registrations::FamilyDictionary();
     for (const HandlerTable* table : family_rows::AllTables()) {
         for (const Row& row : table->rows) {
             const CVariableEntry* entry = dictionary->GetEntry(row.slot);
@@ -157,7 +169,10 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
             const std::string line = name + "=" + AcceptedValue(row, *entry);
             const auto before = FillCache(*table, row);
             auto writes = PlayOne(line);
-            if (family_rows::LooksUpValue(*table, row) && entry->GetValueList()->IsEmpty()) {
+            const bool needsValue = family_rows::LooksUpValue(*table, row) ||
+                                    (family_rows::TakesMacroVariable(row.shape) &&
+                                     family_rows::NeedsListCode(row.shape));
+            if (needsValue && entry->GetValueList()->IsEmpty()) {
                 EXPECT_TRUE(writes.empty()) << line << ": a row without values takes none";
                 continue;
             }

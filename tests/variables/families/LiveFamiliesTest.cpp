@@ -3,12 +3,14 @@
 
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/RecordFamilyModel.h"
 #include "sim/StandardObjects.h"
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
 #include "src/variables/handlers/MacroPlayRunner.h"
 #include "tests/support/TempHome.h"
+#include "tests/variables/families/FixtureRegistrations.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +42,8 @@ protected:
         const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
                               "127.0.0.1",     "--udp-port",  port.c_str(), file.c_str()};
         std::ostringstream out;
-        EXPECT_EQ(RunMacroPlay(8, argv, out), 0) << out.str();
+        EXPECT_EQ(RunMacroPlay(8, argv, out, fixture_registrations::FamilyDictionary()), 0)
+            << out.str();
         return out.str();
     }
 
@@ -49,6 +52,14 @@ protected:
         std::vector<BYTE> record;
         target.WithModel<sim::SonetModel>(
             14, [&](sim::SonetModel& model) { record = model.Record(structId); });
+        return record;
+    }
+
+    // The unit's copy of a record of a generic record family.
+    std::vector<BYTE> FamilyRecord(DWORD opcode, WORD structId) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::RecordFamilyModel>(
+            opcode, [&](sim::RecordFamilyModel& model) { record = model.Record(structId); });
         return record;
     }
 
@@ -101,6 +112,17 @@ TEST_F(LiveFamiliesTest, ApsRequestReachesTheUnit) {
     const auto record = SonetRecord(5);
     ASSERT_GE(record.size(), 33u) << out;
     EXPECT_EQ(record[31], 0xC9) << out;
+}
+
+TEST_F(LiveFamiliesTest, Au4ModeReachesTheUnit) {
+    constexpr DWORD kSdhMux = 36;
+    const std::string out = PlayLive("connection1.telecom.stm4.au4muxconfiguration.mode=au-4-4c\n");
+    const auto record = FamilyRecord(kSdhMux, 96);
+    ASSERT_GE(record.size(), 13u) << out;
+    EXPECT_EQ(record[8], 3) << out;
+    std::uint32_t change = 0;
+    std::memcpy(&change, record.data() + 4, 4);
+    EXPECT_EQ(change, 1u);
 }
 
 } // namespace live_families_test
