@@ -75,7 +75,7 @@ constexpr std::array<Row, 3 + 3 * N>
 Au4Rows(std::int32_t tcm, std::int32_t mode, std::int32_t byDefault,
         std::array<std::int32_t, N> groups, std::uint32_t stmChange, uds::Accessor restore) {
     std::array<Row, 3 + 3 * N> rows{};
-    rows[0] = {tcm, Shape::ConstantByte, 166, 1, 128, 0};
+    rows[0] = {tcm, Shape::Constant, 166, 1, 128, 0};
     rows[1] = {mode, Shape::MacroCode, 8, 1, 1, 0, 0, kPrefixCaseWide};
     rows[2] = {byDefault, Shape::Restore, 0, 1, kNoChange, Restore(restore)};
     for (std::size_t g = 0; g < N; ++g) {

@@ -11,10 +11,10 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables};
+constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables,
+                              CommandTables,  AuMuxTables,   OcMuxTables};
 constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings, AuMuxBindings};
+                                  CommandBindings,  AuMuxBindings,   OcMuxBindings};
 
 } // namespace family_handlers
 

@@ -69,9 +69,11 @@ const char* ShapeName(Shape shape) {
         return "macro-code-below";
     case Shape::MacroCodeIfBelow:
         return "macro-code-if-below";
+    case Shape::MacroCodeIfBelowMarked:
+        return "macro-code-if-below-marked";
     case Shape::FillWords:
         return "fill";
-    case Shape::ConstantByte:
+    case Shape::Constant:
         return "constant";
     case Shape::SendRecord:
         return "send-record";
@@ -114,7 +116,7 @@ bool TakesFreeValue(Shape shape) {
 
 bool TakesMacroVariable(Shape shape) {
     return shape == Shape::MacroCode || shape == Shape::MacroCodeBelow ||
-           shape == Shape::MacroCodeIfBelow;
+           shape == Shape::MacroCodeIfBelow || shape == Shape::MacroCodeIfBelowMarked;
 }
 
 bool NeedsListCode(Shape shape) {
@@ -133,7 +135,7 @@ bool NeedsListCode(Shape shape) {
 
 bool LooksUpValue(const HandlerTable& table, const Row& row) {
     if (TakesMacroVariable(row.shape) || row.shape == Shape::FillWords ||
-        row.shape == Shape::ConstantByte) {
+        row.shape == Shape::Constant) {
         return false; // in the row's own decoding, or not at all
     }
     if (table.lookup != Lookup::InCase) {
@@ -171,10 +173,11 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     if (row.shape == Shape::BitsCode) {
         text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
     }
-    if (row.shape == Shape::MacroCodeBelow || row.shape == Shape::MacroCodeIfBelow) {
+    if (row.shape == Shape::MacroCodeBelow || row.shape == Shape::MacroCodeIfBelow ||
+        row.shape == Shape::MacroCodeIfBelowMarked) {
         text += " below " + std::to_string(row.arg);
     }
-    if (row.shape == Shape::FillWords || row.shape == Shape::ConstantByte) {
+    if (row.shape == Shape::FillWords || row.shape == Shape::Constant) {
         text += " value " + std::to_string(row.arg);
     }
     if (row.prefix != nullptr) {
@@ -205,7 +208,7 @@ void WriteJ0Trace(std::uint8_t* field, const std::string& value) {
 }
 
 Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
-                 const std::string& value, std::int32_t code, std::int32_t numberBase) {
+                 const std::string& value, std::int64_t code, std::int32_t numberBase) {
     namespace d = family_rows_detail;
     if (row.change != kNoChange && !d::Fits(table.changeAt, table.changeWidth, size)) {
         return Applied::Refused;
@@ -300,25 +303,35 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         if (code == -1) {
             return Applied::Refused;
         }
-        field[0] = static_cast<std::uint8_t>(code);
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
         break;
     case Shape::MacroCodeBelow:
         if (code < 0 || code >= row.arg) {
             return Applied::Refused;
         }
-        field[0] = static_cast<std::uint8_t>(code);
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
         break;
     case Shape::MacroCodeIfBelow:
         if (code < 0 || code >= row.arg) {
             return Applied::Written; // nothing written, the record goes as read
         }
-        field[0] = static_cast<std::uint8_t>(code);
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::MacroCodeIfBelowMarked:
+        if (code >= 0 && code < row.arg) {
+            d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        }
         break;
     case Shape::FillWords:
         std::memset(field, row.arg, width);
         break;
-    case Shape::ConstantByte:
-        field[0] = static_cast<std::uint8_t>(row.arg);
+    case Shape::Constant:
+        if (width == 8) {
+            const std::uint64_t wide = row.arg;
+            std::memcpy(field, &wide, 8);
+        } else {
+            d::PutWord(field, width, row.arg);
+        }
         break;
     case Shape::SendRecord:
     case Shape::CommandThenSend:
@@ -347,7 +360,7 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         return failure.Fail(context);
     }
     const Row* row = FindRow(table, entry.GetSlot());
-    std::int32_t code = -1;
+    std::int64_t code = -1;
     const bool listed = row == nullptr || !TakesFreeValue(row->shape);
     const auto lookUp = [&] {
         code = handler_frame::ValueCode(entry, context.m_strValue);
@@ -377,7 +390,7 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     if (TakesMacroVariable(row->shape)) {
         std::int64_t variable = 0;
         if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
-            code = static_cast<std::int32_t>(variable);
+            code = variable;
         } else {
             lookUp();
         }

@@ -35,15 +35,17 @@ enum class Shape : std::uint8_t {
                       // "continuous" sets bit 15, anything else is an error rate
     BitsCode,         // u8: the list code shifted left `arg` into the bits of mask `aux`
     NewDataFlag,      // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
-    MacroCode,        // u8: a macro variable's value named in the line, else the list code
+    MacroCode,        // `width` bytes: a macro variable's value named in the line, else the
+                      // list code; -1 refused
     MacroCodeBelow,   // the same, refused outside 0 to `arg` - 1
-    MacroCodeIfBelow, // the same, written only from 0 to `arg` - 1, else nothing written
-    FillWords,        // `width` bytes of `arg` (all-off or all-on masks)
-    ConstantByte,     // u8: `arg`, whatever the value
-    SendRecord,       // the record as read, nothing written
-    CommandThenSend,  // the data-layer command `arg`, then the record as read
-    Restore,          // the restore accessor `arg`; no record sent
-    Command,          // the data-layer command `arg`; no record
+    MacroCodeIfBelow, // the same, written only from 0 to `arg` - 1, else nothing at all
+    MacroCodeIfBelowMarked, // the same, but the changed-field code is written in any case
+    FillWords,              // `width` bytes of `arg` (all-off or all-on masks)
+    Constant,               // `width` bytes (1, 2, 4 or 8): `arg`, whatever the value
+    SendRecord,             // the record as read, nothing written
+    CommandThenSend,        // the data-layer command `arg`, then the record as read
+    Restore,                // the restore accessor `arg`; no record sent
+    Command,                // the data-layer command `arg`; no record
 };
 
 // The changed-field code is left as read.
@@ -110,7 +112,7 @@ enum class Applied : std::uint8_t { Written, Refused };
 // Writes the row's field of a record of `size` bytes (and the table's changed-field code); a row
 // that would reach past the record is refused. `code` is the value's list code (-1 none).
 Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
-                 const std::string& value, std::int32_t code, std::int32_t numberBase);
+                 const std::string& value, std::int64_t code, std::int32_t numberBase);
 
 // The J0 trace of a value: 64 bytes, blanks after the value, "\hh" one byte.
 void WriteJ0Trace(std::uint8_t* field, const std::string& value);
@@ -134,6 +136,11 @@ std::uint8_t RunTableAt(CFuntionCaller& context, const std::string& line,
 template <typename R, const auto& kTables, std::size_t... I>
 constexpr std::array<HandlerBinding, sizeof...(I)> TableBindings(std::index_sequence<I...>) {
     return {HandlerBinding{kTables[I].id, &RunTableAt<R, kTables, I>, kTables[I].name}...};
+}
+
+// The binding of table I, editing records of type R.
+template <typename R, const auto& kTables, std::size_t I> constexpr HandlerBinding Bind() {
+    return {kTables[I].id, &RunTableAt<R, kTables, I>, kTables[I].name};
 }
 
 // One binding per table of a family whose tables all edit records of type R.

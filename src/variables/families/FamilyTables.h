@@ -16,3 +16,5 @@ std::span<const family_rows::HandlerTable> CommandTables();
 std::span<const HandlerBinding> CommandBindings();
 std::span<const family_rows::HandlerTable> AuMuxTables();
 std::span<const HandlerBinding> AuMuxBindings();
+std::span<const family_rows::HandlerTable> OcMuxTables();
+std::span<const HandlerBinding> OcMuxBindings();

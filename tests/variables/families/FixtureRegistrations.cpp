@@ -92,6 +92,79 @@ void AddAu4(std::vector<FixtureRow>& rows, const std::string& rate, int tcm, int
     }
 }
 
+// "1" to "n" with the codes 0 to n - 1, then "[variable]" with the code n.
+std::vector<VariableValuePair> Channels(int n) {
+    auto values = Numbers(n);
+    values.push_back(MakeVariableValuePair("[variable]", n));
+    return values;
+}
+
+const auto kOnOff = Texts({{"on", 0}, {"off", 1}});
+const auto kStsContent = Texts(
+    {{"STS-1 Unequipped", 0}, {"Random Noise", 1}, {"AIS", 2}, {"Duplicate of Used STS-1", 3}});
+
+// One level of an OC-N multiplex: selected timeslot, content, set all on, set all off, default.
+void AddOcLevel(std::vector<FixtureRow>& rows, const std::string& prefix, const std::string& level,
+                std::array<int, 5> s, int channels, HandlerId id,
+                const char* allOff = "SetAllOff") {
+    rows.push_back({s[0], prefix + level + ".SelectedTimeslot", Channels(channels), id});
+    rows.push_back({s[1], prefix + level + ".UsedSTS-1sContent", kStsContent, id});
+    rows.push_back({s[2], prefix + level + ".SetAllOn", kOn, id});
+    rows.push_back({s[3], prefix + level + "." + allOff, kOn, id});
+    rows.push_back({s[4], prefix + level + ".Default", kOn, id});
+}
+
+void AddOcMux(std::vector<FixtureRow>& rows) {
+    const auto modes =
+        Texts({{"STS-1", 0}, {"STS-3c", 1}, {"STS-12c", 2}, {"STS-48c", 3}, {"STS-192c", 4}});
+    std::string p = "Zuduvevarov.Telecom.OC192.MuxInterfaceConfiguration.";
+    rows.push_back(
+        {3384, p + "EnableTCM", kOnOff, ids::kOC192MuxInterfaceConfigurationSTS1Variable});
+    rows.push_back({3385, p + "Mode", modes, ids::kOC192MuxInterfaceConfigurationSTS1Variable});
+    AddOcLevel(rows, p, "STS1", {3386, 3391, 3396, 3401, 3406}, 192,
+               ids::kOC192MuxInterfaceConfigurationSTS1Variable);
+    AddOcLevel(rows, p, "STS3C", {3387, 3392, 3397, 3402, 3407}, 64,
+               ids::kOC192MuxInterfaceConfigurationSTS3CVariable);
+    AddOcLevel(rows, p, "STS12C", {3388, 3393, 3398, 3403, 3408}, 16,
+               ids::kOC192MuxInterfaceConfigurationSTS12CVariable);
+    AddOcLevel(rows, p, "STS48C", {3389, 3394, 3399, 3404, 3409}, 4,
+               ids::kOC192MuxInterfaceConfigurationSTS48CVariable);
+    AddOcLevel(rows, p, "STS192C", {3390, 3395, 3400, 3405, 3410}, 1,
+               ids::kOC192MuxInterfaceConfigurationSTS192CVariable);
+    p = "Zuduvevarov.Telecom.OC48.MuxInterfaceConfiguration.";
+    rows.push_back(
+        {2542, p + "EnableTCM", kOnOff, ids::kOC48MuxInterfaceConfigurationSTS1Variable});
+    rows.push_back({2543, p + "Mode", modes, ids::kOC48MuxInterfaceConfigurationSTS1Variable});
+    AddOcLevel(rows, p, "STS1", {2544, 2548, 2624, 2628, 2652}, 48,
+               ids::kOC48MuxInterfaceConfigurationSTS1Variable);
+    AddOcLevel(rows, p, "STS3C", {2545, 2549, 2625, 2629, 2653}, 16,
+               ids::kOC48MuxInterfaceConfigurationSTS3CVariable);
+    AddOcLevel(rows, p, "STS12C", {2546, 2550, 2626, 2630, 2654}, 4,
+               ids::kOC48MuxInterfaceConfigurationSTS12CVariable);
+    AddOcLevel(rows, p, "STS48C", {2547, 2551, 2627, 2631, 2655}, 1,
+               ids::kOC48MuxInterfaceConfigurationSTS48CVariable);
+    p = "Zuduvevarov.Telecom.OC12.MuxInterfaceConfiguration.";
+    rows.push_back(
+        {1862, p + "EnableTCM", kOnOff, ids::kOC12MuxInterfaceConfigurationSTS1Variable});
+    rows.push_back({1863, p + "Mode", modes, ids::kOC12MuxInterfaceConfigurationSTS1Variable});
+    AddOcLevel(rows, p, "STS1", {1864, 1867, 1889, 1892, 912}, 12,
+               ids::kOC12MuxInterfaceConfigurationSTS1Variable, "SetAlloff");
+    AddOcLevel(rows, p, "STS3C", {1865, 1868, 1890, 1893, 913}, 4,
+               ids::kOC12MuxInterfaceConfigurationSTS3CVariable, "SetAlloff");
+    AddOcLevel(rows, p, "STS12C", {1866, 1869, 1891, 1894, 914}, 1,
+               ids::kOC12MuxInterfaceConfigurationSTS12CVariable, "SetAlloff");
+    p = "Zuduvevarov.Telecom.OC3.MuxInterfaceConfiguration.";
+    const HandlerId oc3 = ids::kOC3MuxInterfaceConfigurationVariable;
+    rows.push_back({1288, p + "STS3C.LoopThroughTimeSlot1", kOnOff, oc3});
+    rows.push_back({1289, p + "EnableTCM", kOnOff, oc3});
+    rows.push_back({1290, p + "Mode", Texts({{"STS-1", 0}, {"STS-3c", 1}}), oc3});
+    rows.push_back({1291, p + "STS1.Timeslot", Numbers(3), oc3});
+    rows.push_back({1292, p + "STS1.UsedContent", kStsContent, oc3});
+    rows.push_back({1297, p + "STS3C.Timeslot", Numbers(1), oc3});
+    rows.push_back({1298, p + "STS3C.UsedContent", kStsContent, oc3});
+    rows.push_back({1299, p + "Default", kOn, oc3});
+}
+
 std::vector<FixtureRow> MakeRows() {
     std::vector<FixtureRow> rows;
     AddAu3(rows, "STM64", 64, {9526, 9527, 9528, 9529, 9530, 9531},
@@ -114,6 +187,7 @@ std::vector<FixtureRow> MakeRows() {
            ids::kSTM1AU4MuxConfigurationVariable, true);
     AddAu4(rows, "STM1E", 0, 7454, 7455, {7457, 7461}, {1, 1},
            ids::kSTM1AU4MuxConfigurationVariable, true);
+    AddOcMux(rows);
     return rows;
 }
 
