@@ -11,10 +11,11 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables,
-                              CommandTables,  AuMuxTables,   OcMuxTables};
+constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
+                              AuMuxTables,    OcMuxTables,   PdhMuxTables};
 constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings,  AuMuxBindings,   OcMuxBindings};
+                                  CommandBindings,  AuMuxBindings,   OcMuxBindings,
+                                  PdhMuxBindings};
 
 } // namespace family_handlers
 

@@ -14,6 +14,11 @@ namespace family_rows_detail {
 constexpr std::size_t kTraceWidth = 64;
 // The keyword of a continuous error rate, the same in both languages.
 constexpr const char* kContinuous = "continuous";
+// The M13 multiplex record's tributary detail code (u32) and group and member bytes.
+constexpr std::size_t kM13Detail = 18;
+constexpr std::size_t kM13Group = 23;
+constexpr std::size_t kM13Member = 24;
+constexpr std::int64_t kM13Groups = 7;
 
 void PutWord(std::uint8_t* at, std::size_t width, std::uint32_t value) {
     handler_frame::WriteChangedField(at, 0, width, value);
@@ -75,6 +80,20 @@ const char* ShapeName(Shape shape) {
         return "fill";
     case Shape::Constant:
         return "constant";
+    case Shape::MacroWrap:
+        return "macro-wrap";
+    case Shape::Tributary7:
+        return "tributary-by-7";
+    case Shape::PairHigh:
+        return "pair-high";
+    case Shape::PairLow:
+        return "pair-low";
+    case Shape::M13Tributary:
+        return "m13-tributary";
+    case Shape::M13Group:
+        return "m13-group";
+    case Shape::M13Member:
+        return "m13-member";
     case Shape::SendRecord:
         return "send-record";
     case Shape::CommandThenSend:
@@ -115,8 +134,22 @@ bool TakesFreeValue(Shape shape) {
 }
 
 bool TakesMacroVariable(Shape shape) {
-    return shape == Shape::MacroCode || shape == Shape::MacroCodeBelow ||
-           shape == Shape::MacroCodeIfBelow || shape == Shape::MacroCodeIfBelowMarked;
+    switch (shape) {
+    case Shape::MacroCode:
+    case Shape::MacroCodeBelow:
+    case Shape::MacroCodeIfBelow:
+    case Shape::MacroCodeIfBelowMarked:
+    case Shape::MacroWrap:
+    case Shape::Tributary7:
+    case Shape::PairHigh:
+    case Shape::PairLow:
+    case Shape::M13Tributary:
+    case Shape::M13Group:
+    case Shape::M13Member:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool NeedsListCode(Shape shape) {
@@ -127,10 +160,60 @@ bool NeedsListCode(Shape shape) {
     case Shape::BitsCode:
     case Shape::MacroCode:
     case Shape::MacroCodeBelow:
+    case Shape::MacroWrap:
+    case Shape::Tributary7:
+    case Shape::PairHigh:
+    case Shape::PairLow:
+    case Shape::M13Tributary:
+    case Shape::M13Group:
+    case Shape::M13Member:
         return true;
     default:
         return false;
     }
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,
+                                                         const Row& row) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    switch (row.shape) {
+    case Shape::J0Trace:
+    case Shape::J1Trace:
+        ranges.emplace_back(row.offset, 64);
+        break;
+    case Shape::UserPatternWord:
+        ranges.emplace_back(row.offset, 40);
+        ranges.emplace_back(row.aux, 4);
+        break;
+    case Shape::IndexedRate:
+        ranges.emplace_back(row.offset, 4u * row.arg);
+        break;
+    case Shape::Tributary7:
+        ranges.emplace_back(row.offset, 2);
+        break;
+    case Shape::PairHigh:
+    case Shape::PairLow:
+        ranges.emplace_back(row.offset, 4);
+        break;
+    case Shape::M13Tributary:
+    case Shape::M13Group:
+    case Shape::M13Member:
+        ranges.emplace_back(row.offset, 4);
+        ranges.emplace_back(family_rows_detail::kM13Detail, 4);
+        ranges.emplace_back(family_rows_detail::kM13Group, 2);
+        break;
+    case Shape::SendRecord:
+    case Shape::CommandThenSend:
+    case Shape::Restore:
+    case Shape::Command:
+        break;
+    default:
+        ranges.emplace_back(row.offset, row.width);
+    }
+    if (row.change != kNoChange) {
+        ranges.emplace_back(table.changeAt, table.changeWidth);
+    }
+    return ranges;
 }
 
 bool LooksUpValue(const HandlerTable& table, const Row& row) {
@@ -169,6 +252,20 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     }
     if (row.shape == Shape::UserPatternWord) {
         text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.shape == Shape::Tributary7) {
+        text += (row.aux != 0 ? " wrap " : " below ") + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::M13Tributary) {
+        text += (row.width != 0 ? " wrap " : " below ") + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::MacroWrap || row.shape == Shape::PairHigh ||
+        row.shape == Shape::PairLow) {
+        text += " by " + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::M13Tributary || row.shape == Shape::M13Group ||
+        row.shape == Shape::M13Member) {
+        text += " members " + std::to_string(row.aux);
     }
     if (row.shape == Shape::BitsCode) {
         text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
@@ -216,8 +313,9 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     const std::size_t width =
         row.shape == Shape::J0Trace || row.shape == Shape::J1Trace ? d::kTraceWidth : row.width;
     if (row.shape != Shape::SendRecord && row.shape != Shape::CommandThenSend &&
-        row.shape != Shape::UserPatternWord && row.shape != Shape::IndexedRate &&
-        !d::Fits(row.offset, width, size)) {
+        row.shape != Shape::UserPatternWord && row.shape != Shape::M13Tributary &&
+        row.shape != Shape::M13Group && row.shape != Shape::M13Member &&
+        row.shape != Shape::IndexedRate && !d::Fits(row.offset, width, size)) {
         return Applied::Refused;
     }
     std::uint8_t* field = record + row.offset;
@@ -333,6 +431,80 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
             d::PutWord(field, width, row.arg);
         }
         break;
+    case Shape::MacroWrap:
+        if (code == -1) {
+            return Applied::Refused;
+        }
+        if (code > row.arg - 1) {
+            code -= row.arg;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::Tributary7: {
+        if (code == -1 || (row.aux == 0 && (code < 0 || code >= row.arg))) {
+            return Applied::Refused;
+        }
+        if (row.aux != 0 && code > row.arg - 1) {
+            code -= row.arg;
+        }
+        field[0] = static_cast<std::uint8_t>(code % 7);
+        field[1] = static_cast<std::uint8_t>(code / 7);
+        break;
+    }
+    case Shape::PairHigh:
+    case Shape::PairLow: {
+        if (code < 0 || code >= row.arg) {
+            return Applied::Refused;
+        }
+        const auto old = static_cast<std::int32_t>(d::GetWord(field, 4));
+        const std::int32_t k = row.arg;
+        const std::int32_t v = static_cast<std::int32_t>(code);
+        d::PutWord(field, 4,
+                   static_cast<std::uint32_t>(row.shape == Shape::PairHigh ? old % k + k * v
+                                                                           : k * (old / k) + v));
+        break;
+    }
+    case Shape::M13Tributary:
+    case Shape::M13Group:
+    case Shape::M13Member: {
+        if (!d::Fits(row.offset, 4, size) || !d::Fits(d::kM13Detail, 4, size) ||
+            !d::Fits(d::kM13Member, 1, size) || row.aux == 0) {
+            return Applied::Refused;
+        }
+        const std::int64_t k = row.aux;
+        std::int64_t group = record[d::kM13Group];
+        std::int64_t member = record[d::kM13Member];
+        std::uint32_t detail = 6;
+        if (row.shape == Shape::M13Tributary) {
+            if (code == -1 || (row.width == 0 && (code < 0 || code >= row.arg))) {
+                return Applied::Refused;
+            }
+            if (row.width != 0 && code > row.arg - 1) {
+                code -= row.arg;
+            }
+            group = code / k;
+            member = code % k;
+        } else if (row.shape == Shape::M13Group) {
+            if (code < 0 || code >= d::kM13Groups) {
+                return Applied::Refused;
+            }
+            group = code;
+            detail = 2;
+        } else {
+            if (code < 0 || code >= k) {
+                return Applied::Refused;
+            }
+            member = code;
+            detail = 4;
+        }
+        record[d::kM13Group] = static_cast<std::uint8_t>(group);
+        record[d::kM13Member] = static_cast<std::uint8_t>(member);
+        d::PutWord(record + d::kM13Detail, 4, detail);
+        d::PutWord(field, 4,
+                   static_cast<std::uint32_t>(
+                       row.shape == Shape::M13Tributary ? code : k * group + member));
+        break;
+    }
     case Shape::SendRecord:
     case Shape::CommandThenSend:
         break;
@@ -413,7 +585,7 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     uds::Args set;
     set.source = record;
     data->RunAccessor(table.set, set);
-    return handler_frame::Echo(context, table.echo);
+    return handler_frame::Echo(context, table.echo, table.echoText);
 }
 
 } // namespace family_rows

@@ -42,10 +42,21 @@ enum class Shape : std::uint8_t {
     MacroCodeIfBelowMarked, // the same, but the changed-field code is written in any case
     FillWords,              // `width` bytes of `arg` (all-off or all-on masks)
     Constant,               // `width` bytes (1, 2, 4 or 8): `arg`, whatever the value
-    SendRecord,             // the record as read, nothing written
-    CommandThenSend,        // the data-layer command `arg`, then the record as read
-    Restore,                // the restore accessor `arg`; no record sent
-    Command,                // the data-layer command `arg`; no record
+    MacroWrap,              // `width` bytes: the macro or list value, less `arg` once when above it
+    Tributary7,      // group (u8 at `offset`) and member (u8 after it) of a timeslot, the seven
+                     // groups counting fastest; `aux` 1: a value above `arg` - 1 less `arg`
+                     // once, 0: only 0 to `arg` - 1
+    PairHigh,        // u32 at `offset` := its old value mod `arg` + `arg` x v, v below `arg`
+    PairLow,         // u32 at `offset` := `arg` x (its old value div `arg`) + v, v below `arg`
+    M13Tributary,    // u32 at `offset` := v, with the detail code and group and member bytes
+                     // (`aux` members a group); `width` 1: v above `arg` - 1 less `arg` once,
+                     // 0: only 0 to `arg` - 1
+    M13Group,        // group byte := v (0 to 6), u32 at `offset` recomputed, detail code 2
+    M13Member,       // member byte := v (0 to `aux` - 1), u32 at `offset` recomputed, detail 4
+    SendRecord,      // the record as read, nothing written
+    CommandThenSend, // the data-layer command `arg`, then the record as read
+    Restore,         // the restore accessor `arg`; no record sent
+    Command,         // the data-layer command `arg`; no record
 };
 
 // The changed-field code is left as read.
@@ -87,6 +98,8 @@ struct HandlerTable {
     Lookup lookup;
     std::span<const Row> rows;
     handler_frame::DataLayerMessage dataMessage = handler_frame::DataLayerMessage::WhileShowing;
+    // The fixed text of the echo form FixedText.
+    const char* echoText = nullptr;
 };
 
 // Every table-driven handler, in the order of the dump.
@@ -103,6 +116,9 @@ bool LooksUpValue(const HandlerTable& table, const Row& row);
 bool TakesMacroVariable(Shape shape);
 // Whether the row refuses a value its list does not hold (list code -1).
 bool NeedsListCode(Shape shape);
+
+// The bytes a row may change, as (offset, width) ranges, the changed-field code included.
+std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table, const Row& row);
 
 // The case column of the dump.
 std::string CaseText(const HandlerTable& table, const Row& row);

@@ -18,3 +18,5 @@ std::span<const family_rows::HandlerTable> AuMuxTables();
 std::span<const HandlerBinding> AuMuxBindings();
 std::span<const family_rows::HandlerTable> OcMuxTables();
 std::span<const HandlerBinding> OcMuxBindings();
+std::span<const family_rows::HandlerTable> PdhMuxTables();
+std::span<const HandlerBinding> PdhMuxBindings();

@@ -165,6 +165,69 @@ void AddOcMux(std::vector<FixtureRow>& rows) {
     rows.push_back({1299, p + "Default", kOn, oc3});
 }
 
+// "TimeSlot# 1" to N, then the pairs "g-m" (groups counting fastest when `groupsFirst`), then
+// "[variable]".
+std::vector<VariableValuePair> Timeslots(int groups, int members, bool groupsFirst) {
+    const int n = groups * members;
+    std::vector<VariableValuePair> values;
+    for (int t = 1; t <= n; ++t) {
+        values.push_back(MakeVariableValuePair("TimeSlot# " + std::to_string(t), t - 1));
+    }
+    int code = n;
+    for (int outer = 1; outer <= (groupsFirst ? members : groups); ++outer) {
+        for (int inner = 1; inner <= (groupsFirst ? groups : members); ++inner) {
+            const int g = groupsFirst ? inner : outer;
+            const int m = groupsFirst ? outer : inner;
+            values.push_back(
+                MakeVariableValuePair(std::to_string(g) + "-" + std::to_string(m), code++));
+        }
+    }
+    values.push_back(MakeVariableValuePair("[variable]", code));
+    return values;
+}
+
+std::vector<VariableValuePair> Sequential(int n) {
+    std::vector<VariableValuePair> values;
+    for (int t = 1; t <= n; ++t) {
+        values.push_back(MakeVariableValuePair("TimeSlot# " + std::to_string(t), t - 1));
+    }
+    values.push_back(MakeVariableValuePair("[variable]", n));
+    return values;
+}
+
+const auto kContent = Texts({{"Unequipped", 0}, {"AIS", 1}, {"Random Noise", 2}});
+
+void AddVt(std::vector<FixtureRow>& rows, const std::string& kind, std::array<int, 9> s,
+           int members, HandlerId id) {
+    const std::string p = "Zuduvevarov.Telecom." + kind + ".MuxInterfaceConfiguration.";
+    rows.push_back({s[0], p + "Mapping", Texts({{"Sequential", 0}, {"VT-Group# - VT#", 1}}), id});
+    rows.push_back({s[1], p + "Selected" + kind + "Timeslot", Timeslots(7, members, true), id});
+    rows.push_back({s[2], p + "SequentialTimeslot", Sequential(7 * members), id});
+    rows.push_back({s[3], p + "VTGroup", Channels(7), id});
+    auto member = Numbers(members);
+    member.push_back(MakeVariableValuePair("[variable]", members + 1));
+    rows.push_back({s[4], p + kind + "Number", member, id});
+    rows.push_back({s[5], p + "Other" + kind + "Timeslot", kContent, id});
+    rows.push_back({s[6], p + "SetAllOff", kOn, id});
+    rows.push_back({s[7], p + "SetAllOn", kOn, id});
+    rows.push_back({s[8], p + "Default", kOn, id});
+}
+
+void AddM13(std::vector<FixtureRow>& rows, const std::string& kind, std::array<int, 10> s,
+            int members, const char* group, const char* member, HandlerId id) {
+    const std::string p = "Zuduvevarov.Telecom." + kind + ".MuxInterfaceConfiguration.";
+    rows.push_back({s[0], p + "Framing", Texts({{"M13", 0}, {"C-Bit Parity", 1}}), id});
+    rows.push_back({s[1], p + "Mapping", Texts({{"Sequential", 0}, {"Group# - Member#", 1}}), id});
+    rows.push_back({s[2], p + "SelectedM13Timeslot", Timeslots(7, members, false), id});
+    rows.push_back({s[3], p + "SequentialTimeslot", Sequential(7 * members), id});
+    rows.push_back({s[4], p + group, Channels(7), id});
+    rows.push_back({s[5], p + member, Channels(members), id});
+    rows.push_back({s[6], p + "OtherM13Timeslot", kContent, id});
+    rows.push_back({s[7], p + "SetAlloff", kOn, id});
+    rows.push_back({s[8], p + "SetAllOn", kOn, id});
+    rows.push_back({s[9], p + "Default", kOn, id});
+}
+
 std::vector<FixtureRow> MakeRows() {
     std::vector<FixtureRow> rows;
     AddAu3(rows, "STM64", 64, {9526, 9527, 9528, 9529, 9530, 9531},
@@ -188,6 +251,14 @@ std::vector<FixtureRow> MakeRows() {
     AddAu4(rows, "STM1E", 0, 7454, 7455, {7457, 7461}, {1, 1},
            ids::kSTM1AU4MuxConfigurationVariable, true);
     AddOcMux(rows);
+    AddVt(rows, "VT2", {210, 211, 212, 213, 214, 215, 245, 246, 247}, 3,
+          ids::kVT2MuxInterfaceConfigurationVariable);
+    AddVt(rows, "VT15", {167, 168, 169, 170, 171, 172, 202, 203, 204}, 4,
+          ids::kVT15MuxInterfaceConfigurationVariable);
+    AddM13(rows, "M13", {81, 82, 83, 84, 85, 86, 87, 117, 118, 119}, 4, "DS2Number", "DS1Number",
+           ids::kM13MuxInterfaceConfigurationVariable);
+    AddM13(rows, "M13SDH", {123, 124, 125, 126, 127, 128, 129, 159, 160, 161}, 3, "63MNumber",
+           "E1Number", ids::kM13SDHMuxInterfaceConfigurationVariable);
     return rows;
 }
 

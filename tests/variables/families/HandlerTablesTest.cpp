@@ -57,34 +57,13 @@ TEST(HandlerTablesTest, EveryHandlerIsBoundOnceAndServesASlotOnce) {
     }
 }
 
-// What a row may change: its field, the index of a user pattern, the changed-field code.
+// What a row may change, as the row declares it.
 std::vector<bool> Allowed(const HandlerTable& table, const Row& row) {
     std::vector<bool> allowed(table.recordSize, false);
-    auto allow = [&](std::size_t from, std::size_t width) {
+    for (const auto& [from, width] : family_rows::Touches(table, row)) {
         for (std::size_t i = from; i < from + width && i < allowed.size(); ++i) {
             allowed[i] = true;
         }
-    };
-    switch (row.shape) {
-    case Shape::J0Trace:
-    case Shape::J1Trace:
-        allow(row.offset, 64);
-        break;
-    case Shape::UserPatternWord:
-        allow(row.offset, 40);
-        allow(row.aux, 4);
-        break;
-    case Shape::IndexedRate:
-        allow(row.offset, 4u * row.arg);
-        break;
-    case Shape::SendRecord:
-    case Shape::CommandThenSend:
-        break;
-    default:
-        allow(row.offset, row.width);
-    }
-    if (row.change != family_rows::kNoChange) {
-        allow(table.changeAt, table.changeWidth);
     }
     return allowed;
 }
