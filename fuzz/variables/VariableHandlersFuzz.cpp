@@ -64,8 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value(reinterpret_cast<const char*>(data + taken), size - taken);
 
     // Through the bound handler with the registered entry.
-    const CVariableEntry* entry = offline.dictionary->GetEntry(row->slot);
-    const VariableHandler handler = offline.dictionary->GetHandler(row->slot);
+    // Some levels put variable i one position above the slot its entry carries.
+    int position = row->slot;
+    const CVariableEntry* entry = offline.dictionary->GetEntry(position);
+    if (entry == nullptr || entry->GetSlot() != row->slot) {
+        entry = offline.dictionary->GetEntry(++position);
+    }
+    const VariableHandler handler = offline.dictionary->GetHandler(position);
     if (entry != nullptr && handler != nullptr) {
         CFuntionCaller context(&offline.layer, nullptr);
         context.m_bShowMessages = 0;

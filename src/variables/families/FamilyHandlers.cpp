@@ -12,10 +12,10 @@ using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables,    OcMuxTables,   PdhMuxTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings,  AuMuxBindings,   OcMuxBindings,
-                                  PdhMuxBindings};
+                              AuMuxTables,    OcMuxTables,   PdhMuxTables,    LoopThroughTables};
+constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings,    InjectionBindings,
+                                  CommandBindings,  AuMuxBindings,      OcMuxBindings,
+                                  PdhMuxBindings,   LoopThroughBindings};
 
 } // namespace family_handlers
 

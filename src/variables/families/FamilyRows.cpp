@@ -94,6 +94,14 @@ const char* ShapeName(Shape shape) {
         return "m13-group";
     case Shape::M13Member:
         return "m13-member";
+    case Shape::MaskBit:
+        return "mask-bit";
+    case Shape::MaskBitLenient:
+        return "mask-bit-lenient";
+    case Shape::MaskByte:
+        return "mask-byte";
+    case Shape::Refuse:
+        return "refuse";
     case Shape::SendRecord:
         return "send-record";
     case Shape::CommandThenSend:
@@ -206,6 +214,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
     case Shape::CommandThenSend:
     case Shape::Restore:
     case Shape::Command:
+    case Shape::Refuse:
         break;
     default:
         ranges.emplace_back(row.offset, row.width);
@@ -230,6 +239,7 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
     case Shape::ListLessOne:
     case Shape::BitsCode:
     case Shape::NewDataFlag:
+    case Shape::MaskBit:
         return true;
     default:
         return false;
@@ -266,6 +276,9 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     if (row.shape == Shape::M13Tributary || row.shape == Shape::M13Group ||
         row.shape == Shape::M13Member) {
         text += " members " + std::to_string(row.aux);
+    }
+    if (row.shape == Shape::MaskBit || row.shape == Shape::MaskBitLenient) {
+        text += " bit " + std::to_string(row.arg);
     }
     if (row.shape == Shape::BitsCode) {
         text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
@@ -505,6 +518,31 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
                        row.shape == Shape::M13Tributary ? code : k * group + member));
         break;
     }
+    case Shape::MaskBit:
+    case Shape::MaskBitLenient: {
+        if (code != 0 && code != 1) {
+            if (row.shape == Shape::MaskBit) {
+                return Applied::Refused;
+            }
+            break; // no bit, the changed-field code alone
+        }
+        if (width > 8 || row.arg >= 8 * width) {
+            return Applied::Refused;
+        }
+        std::uint64_t mask = 0;
+        std::memcpy(&mask, field, width);
+        const std::uint64_t bit = std::uint64_t{1} << row.arg;
+        mask = code == 1 ? (mask | bit) : (mask & ~bit);
+        std::memcpy(field, &mask, width);
+        break;
+    }
+    case Shape::MaskByte:
+        if (code == 0 || code == 1) {
+            field[0] = static_cast<std::uint8_t>(code);
+        }
+        break;
+    case Shape::Refuse:
+        return Applied::Refused;
     case Shape::SendRecord:
     case Shape::CommandThenSend:
         break;
@@ -577,6 +615,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         if (row->shape == Shape::Command) {
             return 1;
         }
+    }
+    if (code == -1 && !TakesMacroVariable(row->shape)) {
+        code = handler_frame::ValueCode(entry, context.m_strValue);
     }
     if (ApplyRow(table, *row, static_cast<std::uint8_t*>(record), table.recordSize,
                  context.m_strValue, code, context.m_nNumberBase) == Applied::Refused) {

@@ -53,6 +53,11 @@ enum class Shape : std::uint8_t {
                      // 0: only 0 to `arg` - 1
     M13Group,        // group byte := v (0 to 6), u32 at `offset` recomputed, detail code 2
     M13Member,       // member byte := v (0 to `aux` - 1), u32 at `offset` recomputed, detail 4
+    MaskBit,         // bit `arg` of the `width`-byte field: set for "off", clear for "on";
+                     // another value refused
+    MaskBitLenient,  // the same; another value writes no bit
+    MaskByte,        // u8 := the list code ("on" 0, "off" 1); another value writes nothing
+    Refuse,          // every value refused: the line would change nothing
     SendRecord,      // the record as read, nothing written
     CommandThenSend, // the data-layer command `arg`, then the record as read
     Restore,         // the restore accessor `arg`; no record sent

@@ -1,10 +1,14 @@
 #pragma once
 // The tables and bindings of each family, gathered by FamilyHandlers.cpp.
 
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/families/FamilyRows.h"
 
 #include <span>
+
+// The M13-over-SDH multiplex record has a working copy of its own, apart from the M13 one.
+struct M13SdhCopy : M13MUX_CONNECTOR_CONFIG {};
 
 std::span<const family_rows::HandlerTable> OverheadTables();
 std::span<const HandlerBinding> OverheadBindings();
@@ -20,3 +24,5 @@ std::span<const family_rows::HandlerTable> OcMuxTables();
 std::span<const HandlerBinding> OcMuxBindings();
 std::span<const family_rows::HandlerTable> PdhMuxTables();
 std::span<const HandlerBinding> PdhMuxBindings();
+std::span<const family_rows::HandlerTable> LoopThroughTables();
+std::span<const HandlerBinding> LoopThroughBindings();

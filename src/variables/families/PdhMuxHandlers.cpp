@@ -172,9 +172,6 @@ constexpr HandlerTable kTables[] = {
 };
 
 namespace fr = family_rows;
-// The two M13 records are separate working copies: M13SDH edits its own record type's copy under
-// another tag type.
-struct M13SdhCopy : M13MUX_CONNECTOR_CONFIG {};
 constexpr HandlerBinding kBindings[] = {
     fr::Bind<PDH_MUX_CONFIG, kTables, 0>(),          fr::Bind<PDH_MUX_CONFIG, kTables, 1>(),
     fr::Bind<PDH_MUX_CONFIG, kTables, 2>(),          fr::Bind<PDH_MUX_CONFIG, kTables, 3>(),

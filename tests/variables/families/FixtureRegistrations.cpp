@@ -18,6 +18,8 @@ struct FixtureRow {
     std::string name;
     std::vector<VariableValuePair> values;
     HandlerId handler;
+    // The dictionary position when it is not the slot (levels whose variable i sits one above).
+    std::int32_t position = 0;
 };
 
 // "1" to "n" with the codes from `first` on.
@@ -38,6 +40,7 @@ std::vector<VariableValuePair> Texts(std::initializer_list<std::pair<const char*
 }
 
 const auto kOn = Texts({{"on", 0}});
+const auto kOnOffCodes = Texts({{"on", 0}, {"off", 1}});
 
 void AddAu3(std::vector<FixtureRow>& rows, const std::string& rate, int stms, std::array<int, 6> s,
             HandlerId id, bool randomNoise) {
@@ -228,6 +231,83 @@ void AddM13(std::vector<FixtureRow>& rows, const std::string& kind, std::array<i
     rows.push_back({s[9], p + "Default", kOn, id});
 }
 
+// A loop-through level: the prefix followed by 1 to `count`, slots from `first`; `above`: each
+// variable sits one position above its slot.
+void AddLoopThrough(std::vector<FixtureRow>& rows, const std::string& prefix, int first, int count,
+                    HandlerId id, bool above) {
+    for (int i = 1; i <= count; ++i) {
+        const int slot = first + i - 1;
+        rows.push_back({slot, "Zuduvevarov.Telecom." + prefix + std::to_string(i), kOnOffCodes, id,
+                        above ? slot + 1 : 0});
+    }
+}
+
+void AddLoopThroughs(std::vector<FixtureRow>& rows) {
+    const std::string au3 = ".AU3MuxConfiguration.IndividualLevelLoopThrough";
+    AddLoopThrough(rows, "STM16" + au3, 8414, 48,
+                   ids::kSTM16AU3MuxConfigurationIndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM4" + au3, 7477, 12,
+                   ids::kSTM4AU3MuxConfigurationIndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1" + au3, 6562, 3,
+                   ids::kSTM1AU3MuxConfigurationIndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1E" + au3, 7436, 3,
+                   ids::kSTM1EAU3MuxConfigurationIndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1.AU4MuxConfiguration.ModeAU4.IndividualLevelLoopThrough", 6588, 1,
+                   ids::kSTM1AU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1.AU4MuxConfiguration.ModeAU41C.IndividualLevelLoopThrough", 6592, 1,
+                   ids::kSTM1AU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1E.AU4MuxConfiguration.ModeAU4.IndividualLevelLoopThrough", 7460, 1,
+                   ids::kSTM1EAU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable, false);
+    AddLoopThrough(rows, "STM1E.AU4MuxConfiguration.ModeAU41C.IndividualLevelLoopThrough", 7464, 1,
+                   ids::kSTM1EAU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable,
+                   false);
+    const std::string mux = ".MuxInterfaceConfiguration.";
+    AddLoopThrough(rows, "VT2" + mux + "IndividualLevelLoopThrough", 216, 21,
+                   ids::kVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "VT15" + mux + "IndividualLevelLoopThrough", 173, 28,
+                   ids::kVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "M13" + mux + "IndividualDS1LevelLoopThrough", 88, 28,
+                   ids::kM13MuxInterfaceConfigurationIndividualDS1LevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "M13SDH" + mux + "IndividualE1LevelLoopThrough", 130, 21,
+                   ids::kM13SDHMuxInterfaceConfigurationIndividualE1LevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "OC3" + mux + "STS1.LoopThroughTimeSlot", 1294, 3,
+                   ids::kOC3MuxInterfaceConfigurationSTS1LoopThroughTimeSlotVariable, false);
+    AddLoopThrough(rows, "OC12" + mux + "STS1.IndividualLevelLoopThrough", 1870, 12,
+                   ids::kOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "OC12" + mux + "STS3C.IndividualLevelLoopThrough", 1883, 4,
+                   ids::kOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC12" + mux + "STS12C.IndividualLevelLoopThrough", 1888, 1,
+                   ids::kOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable,
+                   false);
+    AddLoopThrough(rows, "OC48" + mux + "STS1.IndividualLevelLoopThrough", 2552, 48,
+                   ids::kOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable, true);
+    AddLoopThrough(rows, "OC48" + mux + "STS3C.IndividualLevelLoopThrough", 2601, 16,
+                   ids::kOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC48" + mux + "STS12C.IndividualLevelLoopThrough", 2618, 4,
+                   ids::kOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC48" + mux + "STS48C.IndividualLevelLoopThrough", 2623, 1,
+                   ids::kOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable,
+                   false);
+    AddLoopThrough(rows, "OC192" + mux + "STS1.IndividualLevelLoopThrough", 3427, 192,
+                   ids::kOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC192" + mux + "STS3C.IndividualLevelLoopThrough", 3620, 48,
+                   ids::kOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC192" + mux + "STS12C.IndividualLevelLoopThrough", 3669, 16,
+                   ids::kOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC192" + mux + "STS48C.IndividualLevelLoopThrough", 3686, 3,
+                   ids::kOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable,
+                   true);
+    AddLoopThrough(rows, "OC192" + mux + "STS192C.IndividualLevelLoopThrough", 3690, 1,
+                   ids::kOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariable,
+                   false);
+}
+
 std::vector<FixtureRow> MakeRows() {
     std::vector<FixtureRow> rows;
     AddAu3(rows, "STM64", 64, {9526, 9527, 9528, 9529, 9530, 9531},
@@ -259,22 +339,23 @@ std::vector<FixtureRow> MakeRows() {
            ids::kM13MuxInterfaceConfigurationVariable);
     AddM13(rows, "M13SDH", {123, 124, 125, 126, 127, 128, 129, 159, 160, 161}, 3, "63MNumber",
            "E1Number", ids::kM13SDHMuxInterfaceConfigurationVariable);
+    AddLoopThroughs(rows);
     return rows;
 }
 
 void RegisterFixtureRows(RegistrationContext& context) {
     static const std::vector<FixtureRow> rows = MakeRows();
     for (const FixtureRow& row : rows) {
-        CVariableEntry& entry = context.Entry(row.slot);
+        CVariableEntry& entry = context.Entry(row.position != 0 ? row.position : row.slot);
         if (!entry.GetName().empty()) {
             continue; // a real registration holds the slot
         }
-        entry.SetId(row.slot);
+        entry.SetId(row.position != 0 ? row.position : row.slot);
         entry.SetSlot(row.slot);
         entry.SetName(row.name);
         entry.SetSecondNameToName();
         entry.SetValues(CVariableValueList(row.values));
-        context.SetHandler(row.slot, row.handler);
+        context.SetHandler(row.position != 0 ? row.position : row.slot, row.handler);
     }
 }
 

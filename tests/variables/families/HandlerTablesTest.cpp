@@ -76,7 +76,7 @@ TEST(HandlerTablesTest, EveryRowStaysInsideItsRecord) {
                 family_rows::ApplyRow(*table, row, record.data(), record.size(), "1", 1, 16);
             // An index byte of 0xA5 selects no rate word.
             const bool refused = row.shape == Shape::Restore || row.shape == Shape::Command ||
-                                 row.shape == Shape::IndexedRate;
+                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse;
             EXPECT_EQ(applied == family_rows::Applied::Written, !refused)
                 << table->name << " " << row.slot;
             const auto allowed = Allowed(*table, row);
@@ -138,8 +138,13 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
     const auto dictionary = fixture_registrations::FamilyDictionary();
     for (const HandlerTable* table : family_rows::AllTables()) {
         for (const Row& row : table->rows) {
+            // Some levels put variable i one position above the slot its entry carries.
             const CVariableEntry* entry = dictionary->GetEntry(row.slot);
+            if (entry == nullptr || entry->GetSlot() != row.slot || entry->GetName().empty()) {
+                entry = dictionary->GetEntry(row.slot + 1);
+            }
             ASSERT_NE(entry, nullptr) << table->name << " " << row.slot;
+            ASSERT_EQ(entry->GetSlot(), row.slot) << table->name << ": no entry carries the slot";
             std::string name = entry->GetName();
             const std::size_t test = name.find("zuduvevarov");
             if (test != std::string::npos) {
@@ -151,7 +156,7 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
             const bool needsValue = family_rows::LooksUpValue(*table, row) ||
                                     (family_rows::TakesMacroVariable(row.shape) &&
                                      family_rows::NeedsListCode(row.shape));
-            if (needsValue && entry->GetValueList()->IsEmpty()) {
+            if ((needsValue && entry->GetValueList()->IsEmpty()) || row.shape == Shape::Refuse) {
                 EXPECT_TRUE(writes.empty()) << line << ": a row without values takes none";
                 continue;
             }

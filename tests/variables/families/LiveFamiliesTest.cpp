@@ -125,4 +125,16 @@ TEST_F(LiveFamiliesTest, Au4ModeReachesTheUnit) {
     EXPECT_EQ(change, 1u);
 }
 
+TEST_F(LiveFamiliesTest, LoopThroughBitReachesTheUnit) {
+    constexpr DWORD kSts48Mux = 38;
+    const std::string out = PlayLive("connection1.telecom.oc48.muxinterfaceconfiguration.sts1."
+                                     "individuallevelloopthrough40=off\n");
+    const auto record = FamilyRecord(kSts48Mux, 34);
+    ASSERT_GE(record.size(), 17u) << out;
+    std::uint64_t mask = 0;
+    std::memcpy(&mask, record.data() + 9, 8);
+    EXPECT_EQ(mask, std::uint64_t{1} << 39) << out;
+    EXPECT_EQ(record[4], 8);
+}
+
 } // namespace live_families_test
