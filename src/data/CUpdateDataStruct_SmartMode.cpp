@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ uds::AccessorRow SmartRow(WORD structId, uds::Request request) {
 
 BYTE CUpdateDataStruct::GetSmartRecord(WORD structId, uds::Request request, BYTE* record,
                                        BYTE force, const CacheFix& before) {
-    const Target target = TargetOf(structId, 0);
+    const Target target = m_cache->TargetOf(structId, 0);
     if (!target) {
         return opstatus::kNotRegistered;
     }
@@ -141,7 +142,7 @@ BYTE CUpdateDataStruct::SetSelfDiagnostic(const SDS_CONFIG& record) {
     const uds::JournalScope journal(m_writeJournal, "SetSelfDiagnostic", 173, &record,
                                     m_sdsConfig.size());
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         std::memcpy(m_sdsConfig.data(), &record, m_sdsConfig.size());
     }
     if (!IsConnected()) {
@@ -171,7 +172,7 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
     const uds::JournalScope journal(m_writeJournal, "SetScanConfig", sm::kScanConfig, bytes,
                                     uds::kScanConfigSize);
-    const Target config = TargetOf(sm::kScanConfig, 0);
+    const Target config = m_cache->TargetOf(sm::kScanConfig, 0);
     if (!config || config.size < uds::kScanConfigSize) {
         return opstatus::kNotRegistered;
     }
@@ -194,7 +195,7 @@ BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     // The configuration is reported before the demo task starts, so its first status never
     // overtakes the configuration that started it.
     BYTE cached[uds::kScanConfigSize] = {};
-    CopyOut(config, cached, sizeof cached);
+    m_cache->CopyOut(config, cached, sizeof cached);
     UpdateCallback(nullptr, this, sm::kScanConfig, cached, sizeof cached);
     if (kind == 1 && allowed(1)) {
         PostTask([this] { DemoHop(); });
@@ -599,7 +600,7 @@ void CUpdateDataStruct::HopTask(platform::Thread& thread) {
     }
     BYTE selection[uds::kPathSelectionSize] = {};
     GetPathSelectionConfig(reinterpret_cast<PATH_SELECTION_CONFIG&>(selection), 1);
-    const Target cached = TargetOf(sm::kPathSelection, 0);
+    const Target cached = m_cache->TargetOf(sm::kPathSelection, 0);
     ReportPath(sm::kPathSelection, cached.cache);
     m_hopRunning.store(0);
 }
@@ -608,7 +609,7 @@ void CUpdateDataStruct::LopTask(platform::Thread& thread) {
     namespace sm = update_data_struct_smart_mode;
     m_lopContinue.store(1);
     m_lopRunning.store(1);
-    const Target cachedSelection = TargetOf(sm::kPathSelection, 0);
+    const Target cachedSelection = m_cache->TargetOf(sm::kPathSelection, 0);
     BYTE selection[uds::kPathSelectionSize] = {};
     GetPathSelectionConfig(reinterpret_cast<PATH_SELECTION_CONFIG&>(selection), 1);
     ReportPath(sm::kPathSelection, cachedSelection.cache);
@@ -663,7 +664,7 @@ void CUpdateDataStruct::LopTask(platform::Thread& thread) {
         }
     }
     if (cachedSelection) {
-        CopyIn(cachedSelection, selection, uds::kPathSelectionSize);
+        m_cache->CopyIn(cachedSelection, selection, uds::kPathSelectionSize);
     }
     m_scanFinished.store(1);
     ReportPath(sm::kPathSelection, cachedSelection.cache);

@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsPmRequests.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <chrono>
@@ -87,7 +88,7 @@ bool CUpdateDataStruct::Subscribe(DWORD clientId, DWORD structId, void* page, UD
     if (structId >= uds::kChannelCount || clientId == 0 || page == nullptr) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     if (client == nullptr) {
@@ -130,7 +131,7 @@ bool CUpdateDataStruct::UnsubscribeClient(DWORD clientId, DWORD structId) {
         }
         return any;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     for (UDSClient** link = &channel.clients; *link != nullptr; link = &(*link)->next) {
         UDSClient* client = *link;
@@ -155,7 +156,7 @@ bool CUpdateDataStruct::UnsubscribePage(DWORD clientId, DWORD structId, void* pa
     if (clientId == 0 || structId >= uds::kChannelCount) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     if (client == nullptr) {
@@ -177,7 +178,7 @@ bool CUpdateDataStruct::SetSubscriptionPeriod(DWORD clientId, DWORD structId, DW
     if (clientId == 0 || structId >= uds::kChannelCount) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     if (client == nullptr || channel.targetPushed != 0) {
@@ -194,7 +195,7 @@ bool CUpdateDataStruct::SetSubscriptionCallback(DWORD clientId, DWORD structId,
     if (clientId == 0 || structId >= uds::kChannelCount || page == nullptr) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     if (client == nullptr) {
@@ -217,7 +218,7 @@ bool CUpdateDataStruct::EnableSubscriptionCallback(DWORD clientId, DWORD structI
     if (clientId == 0 || structId >= uds::kChannelCount) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
@@ -235,7 +236,7 @@ bool CUpdateDataStruct::EnableSubscriptionPolling(DWORD clientId, DWORD structId
     if (clientId == 0 || structId >= uds::kChannelCount) {
         return false;
     }
-    UDSChannel& channel = m_channels[structId];
+    UDSChannel& channel = m_cache->Channel(structId);
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
@@ -265,7 +266,7 @@ void CUpdateDataStruct::DetachObjectManager() {
 }
 
 bool CUpdateDataStruct::StartPolling() {
-    if (m_allPushed.load() != 0) {
+    if (m_cache->AllPushed() != 0) {
         return false;
     }
     if (m_pollingThread.IsRunning()) {
@@ -286,13 +287,13 @@ bool CUpdateDataStruct::StartPolling() {
 }
 
 bool CUpdateDataStruct::StopPolling() {
-    if (m_allPushed.load() != 0) {
+    if (m_cache->AllPushed() != 0) {
         return false;
     }
     if (!m_pollingThread.IsRunning()) {
         return true;
     }
-    for (UDSChannel& channel : m_channels) {
+    for (UDSChannel& channel : m_cache->Channels()) {
         std::lock_guard<std::mutex> guard(channel.lock);
         if (channel.pollingClients != 0) {
             return false;
@@ -335,7 +336,7 @@ void CUpdateDataStruct::PollPass() {
     for (WORD id = 0; id < uds::kChannelCount; ++id) {
         bool due = false;
         {
-            UDSChannel& channel = m_channels[id];
+            UDSChannel& channel = m_cache->Channel(id);
             std::lock_guard<std::mutex> guard(channel.lock);
             if (channel.pollingClients == 0) {
                 continue;
@@ -385,9 +386,9 @@ BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
         }
     }
     // The request only sends (no wait); it reads a copy of the record, never the live cache.
-    const Target target = TargetOf(id, row.slot);
+    const Target target = m_cache->TargetOf(id, row.slot);
     std::vector<BYTE> scratch(target.size);
-    CopyOut(target, scratch.data());
+    m_cache->CopyOut(target, scratch.data());
     uds::Call call;
     call.record = scratch.data();
     call.size = static_cast<DWORD>(scratch.size());

@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/OfflineTestClock.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void CUpdateDataStruct::TickOfflineTestClock() {
     if (IsConnected()) {
         return;
     }
-    const Target cache = TargetOf(tc::kTestCaseId, 0);
+    const Target cache = m_cache->TargetOf(tc::kTestCaseId, 0);
     if (!cache || cache.size < tc::kTestCaseSize) {
         return;
     }
@@ -70,14 +71,14 @@ int CUpdateDataStruct::ShowMessage(const char* text, uds::MessageStyle style) co
 }
 
 void CUpdateDataStruct::GetResourceOwnership(uds::ResourceOwnership& table) const {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     table = m_ownership;
 }
 
 void CUpdateDataStruct::UpdateResourceOwnership(DWORD newType, int test, DWORD oldType) {
     bool e4 = false;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         e4 = uds::ApplyOwnership(m_ownership, newType, test, oldType);
     }
     if (e4 && !IsConnected()) {
@@ -100,29 +101,31 @@ void CUpdateDataStruct::DeriveE4Defaults() {
                                      tc::Word(testCase + tc::TypeAt(1))};
     uds::ResourceOwnership table;
     GetResourceOwnership(table);
-    const Target generator = TargetOf(tc::kE4GeneratorId, 0);
-    const Target analyser = TargetOf(tc::kE4AnalyserId, 0);
+    const Target generator = m_cache->TargetOf(tc::kE4GeneratorId, 0);
+    const Target analyser = m_cache->TargetOf(tc::kE4AnalyserId, 0);
     std::vector<BYTE> g(generator.size);
     std::vector<BYTE> a(analyser.size);
-    CopyOut(generator, g.data());
-    CopyOut(analyser, a.data());
+    m_cache->CopyOut(generator, g.data());
+    m_cache->CopyOut(analyser, a.data());
     if (uds::ApplyE4Defaults(table, types, g.data(), static_cast<DWORD>(g.size()), a.data(),
                              static_cast<DWORD>(a.size()))) {
-        CopyIn(generator, g.data());
-        CopyIn(analyser, a.data());
+        m_cache->CopyIn(generator, g.data());
+        m_cache->CopyIn(analyser, a.data());
     }
 }
 
 void CUpdateDataStruct::DeriveSignalMasks(int test, DWORD type) {
     const uds::SignalMasks masks = uds::SignalMasksOf(type);
-    const Target typeSlot = TargetOf(uds::Place::SignalTypeInfo, static_cast<DWORD>(test));
-    const Target describe = TargetOf(uds::Place::SignalDescrInfo, static_cast<DWORD>(test));
-    const Target standard = TargetOf(uds::Place::PmDataStandardInfo, static_cast<DWORD>(test));
+    const Target typeSlot = m_cache->TargetOf(uds::Place::SignalTypeInfo, static_cast<DWORD>(test));
+    const Target describe =
+        m_cache->TargetOf(uds::Place::SignalDescrInfo, static_cast<DWORD>(test));
+    const Target standard =
+        m_cache->TargetOf(uds::Place::PmDataStandardInfo, static_cast<DWORD>(test));
     if (!typeSlot || !describe || !standard) {
         return;
     }
     // All three places share the data layer's lock.
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     if (masks.listed) {
         if (typeSlot.size >= 18) {
             update_data_struct_test_case::PutWord(typeSlot.cache + 10, masks.low);
@@ -143,7 +146,7 @@ void CUpdateDataStruct::DeriveSignalMasks(int test, DWORD type) {
 
 void CUpdateDataStruct::ReleaseFreqOffset(int test) {
     namespace tc = update_data_struct_test_case;
-    const Target result = TargetOf(tc::kFreqOffsetId, 0);
+    const Target result = m_cache->TargetOf(tc::kFreqOffsetId, 0);
     if (!result || result.size < 18) {
         return;
     }
@@ -180,7 +183,7 @@ BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
         // The target's new test case comes back through the update callback.
         return SendTestCase(bytes, true);
     }
-    const Target cache = TargetOf(tc::kTestCaseId, 0);
+    const Target cache = m_cache->TargetOf(tc::kTestCaseId, 0);
     if (!cache || cache.size < tc::kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
@@ -225,7 +228,7 @@ BYTE CUpdateDataStruct::ClearTestCaseConfig(TEST_CASE_CONFIG& record) {
     if (IsConnected()) {
         return SendTestCase(bytes, false);
     }
-    const Target cache = TargetOf(tc::kTestCaseId, 0);
+    const Target cache = m_cache->TargetOf(tc::kTestCaseId, 0);
     if (!cache || cache.size < tc::kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
@@ -282,7 +285,7 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
                               scan[6] >= 2 && scan[6] <= 5;
         if (sdsRuns || scanRuns) {
             // The caller sees no tests; the cache and the ownership keep the target's test case.
-            CopyOut(target, args.record);
+            m_cache->CopyOut(target, args.record);
             if (args.record != nullptr) {
                 std::memset(static_cast<BYTE*>(args.record) + 4, 0, 34);
             }
@@ -294,10 +297,10 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
         m_testClock->Advance(target.cache);
     }
     std::vector<BYTE> old(target.size);
-    CopyOut(target, old.data());
+    m_cache->CopyOut(target, old.data());
     const BYTE result = GetChannelRule(row, target, args, uds::Call{});
     std::vector<BYTE> now(target.size);
-    CopyOut(target, now.data());
+    m_cache->CopyOut(target, now.data());
     if (now != old) {
         m_services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }
@@ -339,7 +342,7 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
     if (testCase[16] == 1 && (firstType == 21 || firstType == 23)) {
         switch (accessor) {
         case A::GetSignalTypeInfo:
-            CopyOut(TargetOfRow(row, test), caller);
+            m_cache->CopyOut(TargetOfRow(row, test), caller);
             tc::PutWord(caller + 10, 0x141000);
             tc::PutWord(caller + 14, 0);
             return 1;
@@ -362,6 +365,6 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
         }
         }
     }
-    CopyOut(TargetOfRow(row, test), caller);
+    m_cache->CopyOut(TargetOfRow(row, test), caller);
     return accessor == A::GetSignalTypeInfo ? 1 : 12;
 }
