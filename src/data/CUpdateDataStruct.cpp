@@ -13,13 +13,16 @@
 #include "src/data/UdsLoggerService.h"
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
-    : m_cache(std::make_unique<uds::RecordCache>()), m_requests(&uds::DefaultRequests()),
-      m_constructionWord(constructionWord),
+    : m_cache(std::make_unique<uds::RecordCache>()),
+      m_subscriptions(std::make_unique<uds::Subscriptions>(
+          *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
+      m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
       m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
@@ -55,20 +58,9 @@ CUpdateDataStruct::~CUpdateDataStruct() {
         m_reportWriter.reset();
     }
     DeleteLoggers();
-    m_pollingThread.StopAndJoin();
+    m_subscriptions->EndPolling();
     DeleteObjectManager();
-    for (UDSChannel& channel : m_cache->Channels()) {
-        while (channel.clients != nullptr) {
-            UDSClient* client = channel.clients;
-            channel.clients = client->next;
-            while (client->pages != nullptr) {
-                UDSClientPage* page = client->pages;
-                client->pages = page->next;
-                delete page;
-            }
-            delete client;
-        }
-    }
+    m_subscriptions->DeleteAllClients();
     m_pmRequests->Clear();
 }
 

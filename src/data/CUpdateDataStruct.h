@@ -45,6 +45,7 @@ class InventoryService;
 class LoggerService;
 class PmRequests;
 class RecordCache;
+class Subscriptions;
 struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
@@ -137,10 +138,10 @@ public:
     // attached the period is 1000 ms and a client's elapsed time restarts at 0.
     void AttachObjectManager(std::function<void()> pollObjects, DWORD refreshPeriodMs);
     void DetachObjectManager();
-    DWORD RefreshPeriod() const { return m_refreshPeriod.load(); }
+    DWORD RefreshPeriod() const;
     bool StartPolling();
     bool StopPolling();
-    bool PollingRunning() const { return m_pollingRunning.load() != 0; }
+    bool PollingRunning() const;
     // Asks the target for the record without waiting: the request's status (1 also when the
     // record has no request of its own or is not asked now), 12 while not connected.
     BYTE RequestRecord(DWORD structId);
@@ -497,15 +498,11 @@ private:
     void Malformed(WORD id, const char* what);
 
     // Subscriptions.
-    UDSClient* FindClient(UDSChannel& channel, DWORD clientId);
-    static UDSClientPage* FindPage(UDSClient& client, void* page);
-    static void RecomputePeriod(UDSChannel& channel);
-    void RestartElapsed(UDSClient& client) const;
-    void PollingThread(platform::Thread& thread);
     bool PmStore(const BYTE* record, DWORD length, bool& isLast);
 
     // First made, last gone: every other part reads and writes the cache.
     std::unique_ptr<uds::RecordCache> m_cache;
+    std::unique_ptr<uds::Subscriptions> m_subscriptions;
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
     uds::Services m_noServices;
@@ -532,16 +529,8 @@ private:
     // Offline, the tests' clocks as the target keeps them; its tick advances the cached test case.
     std::unique_ptr<OfflineTestClock> m_testClock;
     void TickOfflineTestClock();
-    std::atomic<DWORD> m_clientIdCounter{1};
-    std::atomic<BYTE> m_pollingRunning{0};
-    std::atomic<DWORD> m_refreshPeriod{1000};
-    std::atomic<bool> m_objectManager{false};
-    std::mutex m_objectPollLock;
-    std::function<void()> m_pollObjects;
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;
-    platform::Event m_taskStop{true, false};
-    platform::Thread m_pollingThread;
     BYTE m_demo = 1;
     std::atomic<BYTE> m_sameTarget{1};
     std::atomic<uds::Messages*> m_messages{nullptr};

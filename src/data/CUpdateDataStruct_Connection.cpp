@@ -8,6 +8,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
@@ -416,8 +417,7 @@ ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
 bool CUpdateDataStruct::CloseConnection() {
     m_closing.store(true);
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
-    m_pollingThread.StopAndJoin();
-    m_pollingRunning.store(0);
+    m_subscriptions->EndPolling();
     StopSmartModeTasks();
     DeleteLoggers();
     DeleteInventory();
