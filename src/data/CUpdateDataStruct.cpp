@@ -1,7 +1,5 @@
 #include "src/data/CUpdateDataStruct.h"
 
-#include "src/data/OfflineTestClock.h"
-
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
@@ -14,6 +12,7 @@
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
+#include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -22,11 +21,24 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
     : m_cache(std::make_unique<uds::RecordCache>()),
       m_subscriptions(std::make_unique<uds::Subscriptions>(
           *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
+      m_testCase(std::make_unique<uds::TestCaseService>(
+          *m_cache, m_writeJournal,
+          uds::TestCaseService::Needs{
+              [this] { return IsConnected(); },
+              [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+              [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+              [this](DWORD structId, void* record) { Notify(structId, record); },
+              [this](const char* text, uds::MessageStyle style) {
+                  return ShowMessage(text, style);
+              },
+              [this] { return m_smartModeScan.load(); },
+              [this](DWORD structId, void* record, DWORD length) {
+                  UpdateCallback(nullptr, this, structId, record, length);
+              }})),
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
       m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
-      m_testClock(std::make_unique<OfflineTestClock>([this] { TickOfflineTestClock(); })),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -50,7 +62,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
     // Its tick reads the cache.
-    m_testClock.reset();
+    m_testCase->StopClock();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
     {
@@ -191,8 +203,8 @@ void CUpdateDataStruct::InitRecordDefaults() {
         std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         m_eventTypeCount = 0;
         m_alarmTotal = 0;
-        m_ownership.fill(-1);
     }
+    m_testCase->ResetOwnership();
     CreateReportWriter();
 }
 

@@ -36,7 +36,6 @@ class Logger;
 class ObjectManagerH;
 struct ReportRequest;
 class TimeStampValue;
-class OfflineTestClock;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
@@ -46,6 +45,7 @@ class LoggerService;
 class PmRequests;
 class RecordCache;
 class Subscriptions;
+class TestCaseService;
 struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
@@ -456,10 +456,6 @@ private:
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
     BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
     BYTE GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    BYTE SendTestCase(const BYTE* record, bool claiming);
-    void DeriveSignalMasks(int test, DWORD type);
-    // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
-    void ReleaseFreqOffset(int test);
     BYTE Forward(uds::Request request, uds::Call& call);
     // Opening: the analysers' timing-slip words to 0, and the object manager polled with the
     // records; closing deletes it again.
@@ -503,6 +499,7 @@ private:
     // First made, last gone: every other part reads and writes the cache.
     std::unique_ptr<uds::RecordCache> m_cache;
     std::unique_ptr<uds::Subscriptions> m_subscriptions;
+    std::unique_ptr<uds::TestCaseService> m_testCase;
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
     uds::Services m_noServices;
@@ -526,9 +523,6 @@ private:
     mutable std::mutex m_reportWriterLock;
     std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
-    // Offline, the tests' clocks as the target keeps them; its tick advances the cached test case.
-    std::unique_ptr<OfflineTestClock> m_testClock;
-    void TickOfflineTestClock();
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;
     BYTE m_demo = 1;
@@ -554,7 +548,6 @@ private:
     std::atomic<BYTE> m_scanFinished{0};
     std::atomic<BYTE> m_demoRunning{0};
     std::array<BYTE, 25> m_sdsConfig{};
-    uds::ResourceOwnership m_ownership{};                      // under m_lock
     std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
     std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one
