@@ -11,6 +11,7 @@
 #include "src/data/UdsLoggerService.h"
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSmartModeService.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
@@ -31,10 +32,19 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
               [this](const char* text, uds::MessageStyle style) {
                   return ShowMessage(text, style);
               },
-              [this] { return m_smartModeScan.load(); },
+              [this] { return m_smartMode->SmartModeScan(); },
               [this](DWORD structId, void* record, DWORD length) {
                   UpdateCallback(nullptr, this, structId, record, length);
               }})),
+      m_smartMode(std::make_unique<uds::SmartModeService>(
+          *m_cache, m_writeJournal,
+          uds::SmartModeService::Needs{
+              [this] { return IsConnected(); }, [this] { return m_closing.load(); },
+              [this](uds::Request request, uds::Call& call) { return Forward(request, call); },
+              [this](DWORD structId, void* record, DWORD length) {
+                  UpdateCallback(nullptr, this, structId, record, length);
+              },
+              [this](WORD structId, BYTE* record) { return ReadSmartRecord(structId, record); }})),
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
@@ -126,11 +136,6 @@ void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) 
     std::lock_guard<std::mutex> guard(m_dialogLock);
     m_dialogCallback = callback;
     m_dialogUserData = userData;
-}
-
-void CUpdateDataStruct::SetSmartModeCallback(UDSCallback callback, void* userData) {
-    m_smartModeUserData.store(userData);
-    m_smartModeCallback.store(callback);
 }
 
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {

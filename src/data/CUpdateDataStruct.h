@@ -46,6 +46,8 @@ class PmRequests;
 class RecordCache;
 class Subscriptions;
 class TestCaseService;
+class SmartModeService;
+class SmartModeResultQueue;
 struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
@@ -281,13 +283,13 @@ public:
     void RequestDiscoveryRestart();
     bool RemoveHOPEntry(const HIGH_ORDER_PATH_INFO& record);
     bool RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record);
-    uds::SmartModeResultQueue& ResultQueue() { return m_resultQueue; }
+    uds::SmartModeResultQueue& ResultQueue();
     BYTE SetSelfDiagnostic(const SDS_CONFIG& record);
     BYTE StopSelfDiagnostic();
-    bool DemoRunning() const { return m_demoRunning.load() != 0; }
-    bool ScanFinished() const { return m_scanFinished.load() != 0; }
-    bool HopTaskRunning() const { return m_hopRunning.load() != 0; }
-    bool LopTaskRunning() const { return m_lopRunning.load() != 0; }
+    bool DemoRunning() const;
+    bool ScanFinished() const;
+    bool HopTaskRunning() const;
+    bool LopTaskRunning() const;
     // Stops the demo and discovery tasks and joins every thread they run on.
     void StopSmartModeTasks();
 
@@ -420,9 +422,7 @@ public:
     BYTE TargetEPMSCmd6API(const void* data);
 
     // The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
-    BYTE SmartModeScan() const {
-        return m_smartModeScan.load();
-    }
+    BYTE SmartModeScan() const;
 
 private:
     void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
@@ -465,23 +465,7 @@ private:
     // Smart Mode.
     BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
                         const CacheFix& before = {});
-    void PostTask(std::function<void()> task);
-    void TaskRunner(platform::Thread& thread);
-    bool DemoWait(DWORD ms);
-    void PlayStatus(BYTE state, int mask, int progress);
-    void PlayRecord(WORD structId, BYTE* record, DWORD size);
-    void MakeDemoHop(BYTE* record, WORD position, WORD width, bool sdh) const;
-    WORD ScanParameter() const;
-    void DemoHop();
-    void DemoLop();
-    void DemoAlarm();
-    void DemoTestCase();
-    void DemoStop();
-    void HopTask(platform::Thread& thread);
-    void LopTask(platform::Thread& thread);
-    BYTE ReadHop(WORD position, BYTE* out);
-    BYTE ReadLop(WORD tug3, WORD group, WORD member, WORD position, BYTE* out);
-    void ReportPath(DWORD structId, void* record);
+    BYTE ReadSmartRecord(WORD structId, BYTE* record);
     BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
     BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
     BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
@@ -500,6 +484,7 @@ private:
     std::unique_ptr<uds::RecordCache> m_cache;
     std::unique_ptr<uds::Subscriptions> m_subscriptions;
     std::unique_ptr<uds::TestCaseService> m_testCase;
+    std::unique_ptr<uds::SmartModeService> m_smartMode;
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
     uds::Services m_noServices;
@@ -510,8 +495,6 @@ private:
     void* m_dialogUserData = nullptr;
     std::atomic<UDSCallback> m_updateCallback{nullptr};
     std::atomic<void*> m_updateUserData{nullptr};
-    std::atomic<UDSCallback> m_smartModeCallback{nullptr};
-    std::atomic<void*> m_smartModeUserData{nullptr};
     std::mutex m_listenerLock;
     UDSCallback m_pathListener = nullptr;
     void* m_pathListenerData = nullptr;
@@ -528,26 +511,11 @@ private:
     BYTE m_demo = 1;
     std::atomic<BYTE> m_sameTarget{1};
     std::atomic<uds::Messages*> m_messages{nullptr};
-    std::atomic<BYTE> m_smartModeScan{0};
     std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<uds::Connection*> m_connection{nullptr};
     std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
     std::atomic<int> m_namingMode{0};
     std::atomic<bool> m_closing{false};
-    uds::SmartModeResultQueue m_resultQueue;
-    std::mutex m_taskQueueLock;
-    std::deque<std::function<void()>> m_tasks;
-    platform::Event m_taskReady{false, false};
-    platform::Thread m_taskRunner;
-    platform::Thread m_hopTask;
-    platform::Thread m_lopTask;
-    std::atomic<BYTE> m_hopRunning{0};
-    std::atomic<BYTE> m_lopRunning{0};
-    std::atomic<BYTE> m_hopContinue{0};
-    std::atomic<BYTE> m_lopContinue{0};
-    std::atomic<BYTE> m_scanFinished{0};
-    std::atomic<BYTE> m_demoRunning{0};
-    std::array<BYTE, 25> m_sdsConfig{};
     std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
     std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one

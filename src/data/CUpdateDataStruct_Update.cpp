@@ -5,6 +5,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSmartModeService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -312,15 +313,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         changed = false;
         tail = false;
         CallPathListener(id, record);
-        const UDSCallback callback =
-            id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
-        if (callback != nullptr) {
-            // Held across the call: a consumer that keeps the entry takes its own share.
-            const std::shared_ptr<uds::PathEntry> entry =
-                id == 167 ? m_resultQueue.AddHop(record, length)
-                          : m_resultQueue.AddLop(record, length);
-            callback(m_smartModeUserData.load(), id, entry.get());
-        }
+        m_smartMode->PathArrived(id, record, length, m_updateCallback.load());
         return;
     }
     case 170: {
@@ -328,10 +321,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         changed = false;
         tail = false;
         CallPathListener(id, record);
-        const UDSCallback callback = m_smartModeCallback.load();
-        if (callback != nullptr) {
-            callback(m_smartModeUserData.load(), id, nullptr);
-        }
+        m_smartMode->SelectionArrived(id);
         return;
     }
     case 176: {
