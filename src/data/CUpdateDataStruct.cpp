@@ -11,6 +11,7 @@
 #include "src/data/UdsLoggerService.h"
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsReportService.h"
 #include "src/data/UdsSmartModeService.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/data/UdsTestCaseService.h"
@@ -45,6 +46,12 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
                   UpdateCallback(nullptr, this, structId, record, length);
               },
               [this](WORD structId, BYTE* record) { return ReadSmartRecord(structId, record); }})),
+      // Made once: pages keep the pointer and the display settings written into it, so a new
+      // opening of the connection keeps the same writer.
+      m_reports(std::make_unique<uds::ReportService>([this]() -> std::unique_ptr<IReportWriter> {
+          const ReportWriterFactory factory = GetReportWriterFactory();
+          return factory != nullptr ? factory(*this) : nullptr;
+      })),
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
@@ -75,10 +82,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     m_testCase->StopClock();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
-    {
-        std::lock_guard<std::mutex> guard(m_reportWriterLock);
-        m_reportWriter.reset();
-    }
+    m_reports->Delete();
     DeleteLoggers();
     m_subscriptions->EndPolling();
     DeleteObjectManager();

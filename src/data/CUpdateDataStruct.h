@@ -47,6 +47,7 @@ class RecordCache;
 class Subscriptions;
 class TestCaseService;
 class SmartModeService;
+class ReportService;
 class SmartModeResultQueue;
 struct CacheTarget;
 struct FirmwareFiles;
@@ -485,6 +486,7 @@ private:
     std::unique_ptr<uds::Subscriptions> m_subscriptions;
     std::unique_ptr<uds::TestCaseService> m_testCase;
     std::unique_ptr<uds::SmartModeService> m_smartMode;
+    std::unique_ptr<uds::ReportService> m_reports;
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
     uds::Services m_noServices;
@@ -503,8 +505,6 @@ private:
     uds::WriteJournal m_writeJournal;
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
-    mutable std::mutex m_reportWriterLock;
-    std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;
