@@ -240,13 +240,8 @@ void CzvtDS1FDLTxControl::SetLatched(int id, bool latched) {
 }
 
 void CzvtDS1FDLTxControl::SelectByData(int comboId, int data) {
-    auto& combo = Control<CCustomComboBox>(comboId);
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        if (static_cast<int>(combo.GetItemData(i)) == data) {
-            combo.SetCurSel(i);
-            return;
-        }
-    }
+    // A value the list does not hold leaves the selection as it is.
+    Control<CCustomComboBox>(comboId).SelectByItemDataOr(data, data);
 }
 
 void CzvtDS1FDLTxControl::EnablePrmBits(bool enable) {

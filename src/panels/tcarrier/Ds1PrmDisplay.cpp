@@ -1,14 +1,10 @@
 #include "src/panels/tcarrier/Ds1PrmDisplay.h"
 
-#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/PanelTitleTexts.h"
-
-#include <QPalette>
-#include <QWidget>
 
 namespace ds1_prm_display_page {
 
@@ -86,14 +82,7 @@ BOOL CzvtDS1PRMRxDisplay::OnInitDialog() {
     ReadTestAndWording();
     ReadTestCaseCopy();
     auto& list = Control<CListCtrl>(IDC_LIST);
-    if (QWidget* widget = list.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(ui::kPageColor));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    ApplyListColours(IDC_LIST);
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;

@@ -320,11 +320,9 @@ int CzvtDS3FEAC::SelectedData(int comboId) const {
 
 bool CzvtDS3FEAC::SelectByData(int comboId, int data) {
     auto& combo = Control<CCustomComboBox>(comboId);
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        if (static_cast<int>(combo.GetItemData(i)) == data) {
-            combo.SetCurSel(i);
-            return true;
-        }
+    // A value the list does not hold leaves nothing selected.
+    if (combo.SelectByItemDataOr(data, data) != 0) {
+        return true;
     }
     combo.SetCurSel(-1);
     return false;
@@ -384,7 +382,7 @@ void CzvtDS3FEAC::RefreshConfig() {
         m_pUDS->GetDS3FeacConfig(m_record, 0);
     }
     SelectByData(IDC_STATUS, m_record.setting9);
-    char value[8];
+    char value[12];
     std::snprintf(value, sizeof value, "%2x", static_cast<unsigned>(m_record.setting9));
     SetDlgItemText(IDC_VALUE, value);
     SelectByData(IDC_CHANNEL, m_record.code11);
@@ -512,7 +510,7 @@ void CzvtDS3FEAC::OnStatus() {
     if (code < 0) {
         return;
     }
-    char value[8];
+    char value[12];
     std::snprintf(value, sizeof value, "%02X", static_cast<unsigned>(code));
     SetDlgItemText(IDC_VALUE, value);
 }

@@ -55,20 +55,16 @@ protected:
         notifications.Clear();
     }
     void PushPrmInfo(const std::function<void(BYTE*)>& change) {
-        std::array<BYTE, 77> r{};
-        const DWORD size = 77;
-        std::memcpy(r.data(), &size, 4);
-        r[75] = 1;
-        change(r.data());
-        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 103, r.data(), 77);
+        PushRecord(103, 77, [&](BYTE* r) {
+            r[75] = 1;
+            change(r);
+        });
     }
     void PushBom(BYTE code) {
-        std::array<BYTE, 7> r{};
-        const DWORD size = 7;
-        std::memcpy(r.data(), &size, 4);
-        r[4] = code;
-        r[5] = 1;
-        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 105, r.data(), 7);
+        PushRecord(105, 7, [&](BYTE* r) {
+            r[4] = code;
+            r[5] = 1;
+        });
     }
     static bool Latched(CDialog& page, int id) {
         return page.Control<CTvkBttn>(id).GetValue() != 0;

@@ -53,18 +53,16 @@ protected:
     // A received FEAC result: code with its status bytes, loopback command and line with theirs.
     void Receive(BYTE code, BYTE statusCurrent, BYTE statusHistory, BYTE command, BYTE line,
                  BYTE loopCurrent, BYTE loopHistory) {
-        std::array<BYTE, 17> r{};
-        const DWORD size = 17;
-        std::memcpy(r.data(), &size, 4);
-        r[4] = code;
-        r[5] = statusCurrent;
-        r[6] = statusHistory;
-        r[11] = command;
-        r[12] = line;
-        r[13] = loopCurrent;
-        r[14] = loopHistory;
-        r[15] = 1;
-        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 65, r.data(), 17);
+        PushRecord(65, 17, [&](BYTE* r) {
+            r[4] = code;
+            r[5] = statusCurrent;
+            r[6] = statusHistory;
+            r[11] = command;
+            r[12] = line;
+            r[13] = loopCurrent;
+            r[14] = loopHistory;
+            r[15] = 1;
+        });
     }
     std::size_t Sets() const { return SetsOf(21); }
     static std::vector<std::string> Texts(CDialog& page, int id) {

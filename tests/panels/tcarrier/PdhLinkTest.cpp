@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -143,10 +144,17 @@ TEST_F(PdhLinkTest, TheDetectionWalkDrivesTheDialogToItsEnd) {
     for (int period = 0; period < 8 && dialog.IsWindowVisible(); ++period) {
         const int before = dialog.LabelUpdates();
         ASSERT_TRUE(target.PushPeriodic());
+        // The data layer holds the status the target pushed for this period.
+        std::vector<BYTE> pushed;
+        target.WithModel<sim::AutoDetectionModel>(
+            kAutoDetectionOpcode,
+            [&](sim::AutoDetectionModel& model) { pushed = model.Record(198); });
         ASSERT_TRUE(Eventually([&] {
             AUTOMATIC_DETECTION_STATUS status{};
             uds.GetAutoDetectionStatus(status, 0);
-            return status.state != 0;
+            const auto* cached = reinterpret_cast<const BYTE*>(&status);
+            return pushed.size() >= 11 && status.state != 0 &&
+                   std::equal(pushed.begin() + 4, pushed.begin() + 11, cached + 4);
         }));
         ui::test::PumpEvents(20);
         dialog.RefreshDetectionStatus();
