@@ -201,8 +201,8 @@ TEST_F(DatacomFamilyTest, RequestBodies) {
     setup.port = 0;
     setup.bytes7[3] = 0x44;
     ETHERBERT_COMMAND inject{};
-    inject.word4 = 0x0102;
-    inject.byte6 = 3;
+    inject.ErrorCount = 0x0102;
+    inject.BertCommand = 3;
     std::vector<BYTE> pingBody = {0, 1, 0, 0, 0, 24, 3, 0x66, 0, 0, 0, 0,
                                   0, 0, 0, 0, 0, 0,  0, 0,    1, 2, 3, 4};
     const Case cases[] = {

@@ -108,33 +108,55 @@ SUI_RECORD(THRU_LINK_RESULT, SUI_THRU_LINK_RESULT, 48, 46, 1, 0, 106)
 
 #define SUI_BURST_LINK_RESULT(F, A)                                                                \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(ULONGLONG, counters29, 29, 3, 0)                                                             \
-    F(BYTE, byte53, 53, 0)                                                                         \
-    A(ULONGLONG, counters54, 54, 3, 0)                                                             \
+    F(double, BurstBitRate, 29, 0)                                                                 \
+    F(double, BurstFrameRate, 37, 0)                                                               \
+    F(double, BurstLength, 45, 0)                                                                  \
+    F(BYTE, DirectionValidB, 53, 0)                                                                \
+    F(double, BurstBitRateB, 54, 0)                                                                \
+    F(double, BurstFrameRateB, 62, 0)                                                              \
+    F(double, BurstLengthB, 70, 0)                                                                 \
     F(WORD, version, 78, 0)
 SUI_RECORD(BURST_LINK_RESULT, SUI_BURST_LINK_RESULT, 80, 78, 1, 0, 107)
 
 #define SUI_FRAME_LOSS_LINK_RESULT(F, A)                                                           \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(BYTE, bytes29, 29, 205, 0)                                                                   \
+    F(BYTE, byte29, 29, 0)                                                                         \
+    F(BYTE, LossGranularity, 30, 0)                                                                \
+    A(BYTE, LossPercent, 31, 100, 0)                                                               \
+    F(BYTE, DirectionValidB, 131, 0)                                                               \
+    F(BYTE, byte132, 132, 0)                                                                       \
+    F(BYTE, LossGranularityB, 133, 0)                                                              \
+    A(BYTE, LossPercentB, 134, 100, 0)                                                             \
     F(WORD, version, 234, 0)
 SUI_RECORD(FRAME_LOSS_LINK_RESULT, SUI_FRAME_LOSS_LINK_RESULT, 236, 234, 1, 0, 108)
 
 #define SUI_LATENCY_LINK_RESULT(F, A)                                                              \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(DWORD, words29, 29, 5, 0)                                                                    \
-    F(BYTE, byte49, 49, 0)                                                                         \
-    A(DWORD, words50, 50, 5, 0)                                                                    \
+    F(DWORD, LatencyAverage, 29, 0)                                                                \
+    F(DWORD, LatencyMinimum, 33, 0)                                                                \
+    F(DWORD, LatencyMaximum, 37, 0)                                                                \
+    F(DWORD, word41, 41, 0)                                                                        \
+    F(DWORD, MeasuredUtilization, 45, 0)                                                           \
+    F(BYTE, DirectionValidB, 49, 0)                                                                \
+    F(DWORD, LatencyAverageB, 50, 0)                                                               \
+    F(DWORD, LatencyMinimumB, 54, 0)                                                               \
+    F(DWORD, LatencyMaximumB, 58, 0)                                                               \
+    F(DWORD, word62, 62, 0)                                                                        \
+    F(DWORD, MeasuredUtilizationB, 66, 0)                                                          \
     F(WORD, version, 70, 0)
 SUI_RECORD(LATENCY_LINK_RESULT, SUI_LATENCY_LINK_RESULT, 72, 70, 1, 0, 109)
 
 #define SUI_ETHERBERT_LINK_RESULT(F, A)                                                            \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
     F(BYTE, byte29, 29, 0)                                                                         \
-    A(DWORD, words30, 30, 4, 0)                                                                    \
-    F(ULONGLONG, counter46, 46, 0)                                                                 \
-    A(DWORD, words54, 54, 2, 0)                                                                    \
-    F(ULONGLONG, counter62, 62, 0)                                                                 \
+    F(DWORD, PatternLossSeconds, 30, 0)                                                            \
+    F(DWORD, word34, 34, 0)                                                                        \
+    F(DWORD, HeaderErrorSeconds, 38, 0)                                                            \
+    F(DWORD, HeaderErrorCount, 42, 0)                                                              \
+    F(double, HeaderErrorRate, 46, 0)                                                              \
+    F(DWORD, DataErrorSeconds, 54, 0)                                                              \
+    F(DWORD, DataErrorCount, 58, 0)                                                                \
+    F(double, DataErrorRate, 62, 0)                                                                \
     A(DWORD, words70, 70, 2, 0)                                                                    \
     F(ULONGLONG, counter78, 78, 0)                                                                 \
     A(BYTE, bytes86, 86, 2, 0)                                                                     \
@@ -219,8 +241,8 @@ SUI_RECORD(REMOTE_RUDIVUV_REQUEST, SUI_REMOTE_RUDIVUV_REQUEST, 11, 9, 1, 0, 43)
 
 #define SUI_ETHERBERT_COMMAND(F, A)                                                                \
     F(DWORD, size, 0, 0)                                                                           \
-    F(WORD, word4, 4, 0)                                                                           \
-    F(BYTE, byte6, 6, 0)                                                                           \
+    F(WORD, ErrorCount, 4, 0)                                                                      \
+    F(BYTE, BertCommand, 6, 0)                                                                     \
     F(WORD, version, 7, 0)
 SUI_RECORD(ETHERBERT_COMMAND, SUI_ETHERBERT_COMMAND, 9, 7, 1, 0, 63)
 

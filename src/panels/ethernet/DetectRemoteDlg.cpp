@@ -102,12 +102,20 @@ void CDetectRemote::SetLocalAddress(DWORD address, DWORD mask) {
     SetDlgItemText(IDC_BROADCAST, ethernet::FormatIpFields(m_broadcast));
 }
 
-void CDetectRemote::OnTargetEvent(DWORD itemId) {
-    if (itemId != 44 || m_data == nullptr) {
+void CDetectRemote::OnTargetEvent(DWORD itemId, const void* delivered) {
+    if (itemId != 44) {
         return;
     }
+    // The record the item brought; the cache holds only the latest answer, which a burst of
+    // answers has overwritten by the time the item is handled.
     REMOTE_RUDIVUV_INFO record{};
-    m_data->GetCachedRemoteRudiVuv(record);
+    if (delivered != nullptr) {
+        std::memcpy(&record, delivered, sizeof record);
+    } else if (m_data != nullptr) {
+        m_data->GetCachedRemoteRudiVuv(record);
+    } else {
+        return;
+    }
     AddRemote(record);
 }
 

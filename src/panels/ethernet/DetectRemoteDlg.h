@@ -27,7 +27,8 @@ public:
 
     void SetLocalAddress(DWORD address, DWORD mask);
     void SetPortIndex(int port) { m_port = port; }
-    void OnTargetEvent(DWORD itemId);
+    // Item 44 with the record it brought (null: the cached record).
+    void OnTargetEvent(DWORD itemId, const void* delivered = nullptr);
     void AddRemote(const REMOTE_RUDIVUV_INFO& record);
     void OnDetect();
     void OnSelect();

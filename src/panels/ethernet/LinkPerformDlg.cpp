@@ -726,7 +726,7 @@ void CEthernetLinkPerformDlg::OnTargetEvent(DWORD itemId, void* record) {
         break;
     case 44:
         if (CDetectRemote* detect = m_detect.Get()) {
-            detect->OnTargetEvent(itemId);
+            detect->OnTargetEvent(itemId, record);
         }
         break;
     default:

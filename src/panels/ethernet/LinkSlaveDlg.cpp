@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include <cstdio>
+#include <cstring>
 
 namespace link_slave_dlg {
 
@@ -126,7 +127,6 @@ void CEthernetLinkSlaveDlg::OnClear() {
 }
 
 void CEthernetLinkSlaveDlg::OnTargetEvent(DWORD itemId, void* record) {
-    (void)record;
     if (m_data == nullptr) {
         return;
     }
@@ -145,8 +145,13 @@ void CEthernetLinkSlaveDlg::OnTargetEvent(DWORD itemId, void* record) {
         UpdateSwitch();
         break;
     case 51: {
+        // The summary the item brought; the cache holds only the latest of a burst.
         LINK_SUMMARY summary{};
-        m_data->GetCachedLinkSummary(summary);
+        if (record != nullptr) {
+            std::memcpy(&summary, record, sizeof summary);
+        } else {
+            m_data->GetCachedLinkSummary(summary);
+        }
         AppendSummary(summary);
         break;
     }
