@@ -161,24 +161,11 @@ bool TakesMacroVariable(Shape shape) {
 }
 
 bool NeedsListCode(Shape shape) {
-    switch (shape) {
-    case Shape::ListCode:
-    case Shape::ListOnIsOne:
-    case Shape::ListLessOne:
-    case Shape::BitsCode:
-    case Shape::MacroCode:
-    case Shape::MacroCodeBelow:
-    case Shape::MacroWrap:
-    case Shape::Tributary7:
-    case Shape::PairHigh:
-    case Shape::PairLow:
-    case Shape::M13Tributary:
-    case Shape::M13Group:
-    case Shape::M13Member:
-        return true;
-    default:
-        return false;
+    if (TakesMacroVariable(shape)) {
+        return shape != Shape::MacroCodeIfBelow && shape != Shape::MacroCodeIfBelowMarked;
     }
+    return shape == Shape::ListCode || shape == Shape::ListOnIsOne || shape == Shape::ListLessOne ||
+           shape == Shape::BitsCode;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,

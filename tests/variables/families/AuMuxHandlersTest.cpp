@@ -11,20 +11,7 @@
 
 namespace au_mux_handlers_test {
 
-class AuMuxHandlersTest : public family_fixture::FamilyFixture {
-protected:
-    // The record the line sent under `structId`.
-    std::vector<BYTE> Sent(const std::string& line, WORD structId) {
-        const auto writes = PlayOne(line);
-        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
-        if (writes.size() != 1) {
-            return std::vector<BYTE>(167);
-        }
-        EXPECT_EQ(writes[0].structId, structId) << line;
-        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
-        return writes[0].bytes;
-    }
-};
+class AuMuxHandlersTest : public family_fixture::FamilyFixture {};
 
 TEST_F(AuMuxHandlersTest, FieldsAndChangedFieldCodes) {
     const struct {
@@ -51,21 +38,21 @@ TEST_F(AuMuxHandlersTest, FieldsAndChangedFieldCodes) {
     };
     for (const auto& c : cases) {
         Put<BYTE>(c.structId, c.at, 0x77);
-        const auto bytes = Sent(c.line, c.structId);
+        const auto bytes = SentRecord(c.line, c.structId);
         EXPECT_EQ(bytes[c.at], c.value) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, 4), c.change) << c.line;
     }
 }
 
 TEST_F(AuMuxHandlersTest, AllOffAndAllOnMasks) {
-    auto bytes = Sent("connection1.telecom.stm4.au3muxconfiguration.setalloff=on", 97);
+    auto bytes = SentRecord("connection1.telecom.stm4.au3muxconfiguration.setalloff=on", 97);
     EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0xFFFFFFFFu);
     EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0u); // one word on STM-4
     EXPECT_EQ(At<std::uint32_t>(bytes, 4), 32u);
-    bytes = Sent("connection1.telecom.stm16.au3muxconfiguration.setalloff=anything", 99);
+    bytes = SentRecord("connection1.telecom.stm16.au3muxconfiguration.setalloff=anything", 99);
     EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0xFFFFFFFFu);
     EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0xFFFFFFFFu);
-    bytes = Sent("connection1.telecom.stm16.au3muxconfiguration.setallon=on", 99);
+    bytes = SentRecord("connection1.telecom.stm16.au3muxconfiguration.setallon=on", 99);
     EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0u);
     EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0u);
 }
@@ -107,7 +94,7 @@ TEST_F(AuMuxHandlersTest, Tug3OutsideItsListSendsTheRecordUnchanged) {
     Put<std::uint32_t>(94, 4, 0x40);
     for (const char* line : {"connection1.telecom.stm1.au4muxconfiguration.modeau4.tug3=4",
                              "connection1.telecom.stm1.au4muxconfiguration.modeau41c.tug3=2"}) {
-        const auto bytes = Sent(line, 94);
+        const auto bytes = SentRecord(line, 94);
         EXPECT_EQ(bytes[10], 1) << line;
         EXPECT_EQ(At<std::uint32_t>(bytes, 4), 0x40u) << line;
     }

@@ -57,6 +57,19 @@ protected:
         return 0;
     }
 
+    // The one record the line sent, as `structId`, with no message shown; zeros when it sent
+    // something else.
+    std::vector<BYTE> SentRecord(const std::string& line, WORD structId) {
+        const auto writes = PlayOne(line);
+        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
+        if (writes.size() != 1) {
+            return std::vector<BYTE>(512);
+        }
+        EXPECT_EQ(writes[0].structId, structId) << line;
+        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
+        return writes[0].bytes;
+    }
+
     template <typename T> static T At(const std::vector<BYTE>& bytes, std::size_t offset) {
         T value{};
         EXPECT_LE(offset + sizeof value, bytes.size());

@@ -11,19 +11,7 @@
 
 namespace loop_through_handlers_test {
 
-class LoopThroughHandlersTest : public family_fixture::FamilyFixture {
-protected:
-    std::vector<BYTE> Sent(const std::string& line, WORD structId) {
-        const auto writes = PlayOne(line);
-        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
-        if (writes.size() != 1) {
-            return std::vector<BYTE>(167);
-        }
-        EXPECT_EQ(writes[0].structId, structId) << line;
-        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
-        return writes[0].bytes;
-    }
-};
+class LoopThroughHandlersTest : public family_fixture::FamilyFixture {};
 
 TEST_F(LoopThroughHandlersTest, EachVariableItsOwnBit) {
     const struct {
@@ -68,7 +56,7 @@ TEST_F(LoopThroughHandlersTest, EachVariableItsOwnBit) {
         for (std::size_t i = 0; i < c.width; ++i) {
             Put<BYTE>(c.structId, c.at + i, start[i]);
         }
-        const auto bytes = Sent(c.line, c.structId);
+        const auto bytes = SentRecord(c.line, c.structId);
         std::uint64_t after = 0;
         std::memcpy(&after, bytes.data() + c.at, c.width);
         EXPECT_EQ(after, c.after) << c.line;
@@ -86,7 +74,7 @@ TEST_F(LoopThroughHandlersTest, ValuesOutsideTheList) {
     EXPECT_TRUE(PlayOne(sdh).empty());
     EXPECT_EQ(Shown(), (std::vector<std::string>{"wrong value for " + sdh + ">>"}));
     Put<std::uint32_t>(92, 13, 0x5);
-    const auto bytes = Sent(
+    const auto bytes = SentRecord(
         "connection1.telecom.vc12.muxinterfaceconfiguration.individuallevelloopthrough1=1", 92);
     EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0x5u);
     EXPECT_EQ(bytes[4], 8);
@@ -105,9 +93,9 @@ TEST_F(LoopThroughHandlersTest, ChannelsNoMaskHoldsAreRefused) {
                   (std::vector<std::string>{"wrong value for " + std::string(line) + ">>"}));
     }
     // The last channel each mask holds still works.
-    const auto bytes = Sent("connection1.telecom.oc192.muxinterfaceconfiguration.sts12c."
-                            "individuallevelloopthrough8=off",
-                            35);
+    const auto bytes = SentRecord("connection1.telecom.oc192.muxinterfaceconfiguration.sts12c."
+                                  "individuallevelloopthrough8=off",
+                                  35);
     EXPECT_EQ(bytes[35] & 0x80, 0x80);
 }
 

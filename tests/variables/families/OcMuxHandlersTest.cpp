@@ -11,19 +11,7 @@
 
 namespace oc_mux_handlers_test {
 
-class OcMuxHandlersTest : public family_fixture::FamilyFixture {
-protected:
-    std::vector<BYTE> Sent(const std::string& line, WORD structId) {
-        const auto writes = PlayOne(line);
-        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
-        if (writes.size() != 1) {
-            return std::vector<BYTE>(166);
-        }
-        EXPECT_EQ(writes[0].structId, structId) << line;
-        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
-        return writes[0].bytes;
-    }
-};
+class OcMuxHandlersTest : public family_fixture::FamilyFixture {};
 
 TEST_F(OcMuxHandlersTest, SelectedChannelsByLevel) {
     constexpr BYTE kAsRead = 0x40;
@@ -55,7 +43,7 @@ TEST_F(OcMuxHandlersTest, SelectedChannelsByLevel) {
     for (const auto& c : cases) {
         Put<std::uint16_t>(c.structId, 6, 0x7777);
         Put<BYTE>(c.structId, 4, kAsRead);
-        const auto bytes = Sent(c.line, c.structId);
+        const auto bytes = SentRecord(c.line, c.structId);
         const std::uint32_t channel = c.width == 2 ? At<std::uint16_t>(bytes, 6) : bytes[6];
         EXPECT_EQ(channel, c.width == 2 ? c.channel : (c.channel & 0xFF)) << c.line;
         EXPECT_EQ(bytes[4], c.change) << c.line;
@@ -63,34 +51,35 @@ TEST_F(OcMuxHandlersTest, SelectedChannelsByLevel) {
 }
 
 TEST_F(OcMuxHandlersTest, SetAllPolaritiesByRate) {
-    auto bytes = Sent("connection1.telecom.oc12.muxinterfaceconfiguration.sts1.setallon=on", 33);
+    auto bytes =
+        SentRecord("connection1.telecom.oc12.muxinterfaceconfiguration.sts1.setallon=on", 33);
     EXPECT_EQ(At<std::uint16_t>(bytes, 9), 0u);
     EXPECT_EQ(bytes[4], 8);
-    bytes = Sent("connection1.telecom.oc12.muxinterfaceconfiguration.sts3c.setalloff=x", 33);
+    bytes = SentRecord("connection1.telecom.oc12.muxinterfaceconfiguration.sts3c.setalloff=x", 33);
     EXPECT_EQ(bytes[11], 0xFF);
-    bytes = Sent("connection1.telecom.oc48.muxinterfaceconfiguration.sts1.setallon=on", 34);
+    bytes = SentRecord("connection1.telecom.oc48.muxinterfaceconfiguration.sts1.setallon=on", 34);
     EXPECT_EQ(At<std::uint64_t>(bytes, 9), 0xFFFFu);
-    bytes = Sent("connection1.telecom.oc192.muxinterfaceconfiguration.sts3c.setallon=on", 35);
+    bytes = SentRecord("connection1.telecom.oc192.muxinterfaceconfiguration.sts3c.setallon=on", 35);
     EXPECT_EQ(bytes[33], 0xFF);
     EXPECT_EQ(bytes[34], 0x00);
     Put<BYTE>(35, 4, 0x55);
-    bytes = Sent("connection1.telecom.oc192.muxinterfaceconfiguration.sts1.setallon=on", 35);
+    bytes = SentRecord("connection1.telecom.oc192.muxinterfaceconfiguration.sts1.setallon=on", 35);
     EXPECT_EQ(bytes[4], 0x55); // sent as read
 }
 
 TEST_F(OcMuxHandlersTest, ModeTcmContentAndDefault) {
-    auto bytes = Sent("advancedfeature.[r].setvalue=3\n"
-                      "connection1.telecom.oc48.muxinterfaceconfiguration.mode=[r]",
-                      34);
+    auto bytes = SentRecord("advancedfeature.[r].setvalue=3\n"
+                            "connection1.telecom.oc48.muxinterfaceconfiguration.mode=[r]",
+                            34);
     EXPECT_EQ(bytes[5], 3);
     EXPECT_EQ(bytes[4], 1);
-    bytes = Sent("connection1.telecom.oc3.muxinterfaceconfiguration.enabletcm=off", 32);
+    bytes = SentRecord("connection1.telecom.oc3.muxinterfaceconfiguration.enabletcm=off", 32);
     EXPECT_EQ(bytes[14], 0);
     EXPECT_EQ(bytes[4], 16);
-    bytes = Sent("connection1.telecom.oc192.muxinterfaceconfiguration.enabletcm=off", 35);
+    bytes = SentRecord("connection1.telecom.oc192.muxinterfaceconfiguration.enabletcm=off", 35);
     EXPECT_EQ(bytes[165], 1);
-    bytes =
-        Sent("connection1.telecom.oc12.muxinterfaceconfiguration.sts3c.usedsts-1scontent=ais", 33);
+    bytes = SentRecord(
+        "connection1.telecom.oc12.muxinterfaceconfiguration.sts3c.usedsts-1scontent=ais", 33);
     EXPECT_EQ(bytes[8], 2);
     EXPECT_EQ(bytes[4], 4);
     const auto writes =

@@ -11,19 +11,7 @@
 
 namespace pdh_mux_handlers_test {
 
-class PdhMuxHandlersTest : public family_fixture::FamilyFixture {
-protected:
-    std::vector<BYTE> Sent(const std::string& line, WORD structId) {
-        const auto writes = PlayOne(line);
-        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
-        if (writes.size() != 1) {
-            return std::vector<BYTE>(36);
-        }
-        EXPECT_EQ(writes[0].structId, structId) << line;
-        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
-        return writes[0].bytes;
-    }
-};
+class PdhMuxHandlersTest : public family_fixture::FamilyFixture {};
 
 TEST_F(PdhMuxHandlersTest, LowOrderTimeslotsAndPairsNameOneTributary) {
     const struct {
@@ -43,19 +31,20 @@ TEST_F(PdhMuxHandlersTest, LowOrderTimeslotsAndPairsNameOneTributary) {
          1},
     };
     for (const auto& c : cases) {
-        const auto bytes = Sent(c.line, c.structId);
+        const auto bytes = SentRecord(c.line, c.structId);
         EXPECT_EQ(bytes[19], c.group) << c.line;
         EXPECT_EQ(bytes[20], c.member) << c.line;
         EXPECT_EQ(bytes[4], 48) << c.line;
     }
     auto bytes =
-        Sent("connection1.telecom.vc12.muxinterfaceconfiguration.tug2number=[variable]", 92);
+        SentRecord("connection1.telecom.vc12.muxinterfaceconfiguration.tug2number=[variable]", 92);
     EXPECT_EQ(bytes[19], 7);
     EXPECT_EQ(bytes[4], 16);
-    bytes = Sent("connection1.telecom.vc11.muxinterfaceconfiguration.vc11number=[variable]", 93);
+    bytes =
+        SentRecord("connection1.telecom.vc11.muxinterfaceconfiguration.vc11number=[variable]", 93);
     EXPECT_EQ(bytes[20], 4);
     EXPECT_EQ(bytes[4], 32);
-    bytes = Sent("connection1.telecom.vt2.muxinterfaceconfiguration.setalloff=x", 183);
+    bytes = SentRecord("connection1.telecom.vt2.muxinterfaceconfiguration.setalloff=x", 183);
     EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0xFFFFFFFFu);
     EXPECT_EQ(bytes[4], 8);
 }
@@ -82,14 +71,14 @@ TEST_F(PdhMuxHandlersTest, E13AndE34Tributaries) {
         {"connection1.telecom.e13.muxinterfaceconfiguration.selectede123timeslot=[variable]", 16},
     };
     for (const auto& c : cases) {
-        const auto bytes = Sent(c.line, 78);
+        const auto bytes = SentRecord(c.line, 78);
         EXPECT_EQ(At<std::uint32_t>(bytes, 9), c.selected) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, 4), 1u) << c.line;
     }
     Put<std::uint32_t>(78, 9, 5);
-    auto bytes = Sent("connection1.telecom.e13.muxinterfaceconfiguration.e2number=3", 78);
+    auto bytes = SentRecord("connection1.telecom.e13.muxinterfaceconfiguration.e2number=3", 78);
     EXPECT_EQ(At<std::uint32_t>(bytes, 9), 9u);
-    bytes = Sent("connection1.telecom.e13.muxinterfaceconfiguration.e1number=4", 78);
+    bytes = SentRecord("connection1.telecom.e13.muxinterfaceconfiguration.e1number=4", 78);
     EXPECT_EQ(At<std::uint32_t>(bytes, 9), 11u);
     EXPECT_TRUE(PlayOne("advancedfeature.[r].setvalue=4\n"
                         "connection1.telecom.e34.muxinterfaceconfiguration.sequentialtimeslot=[r]")
@@ -116,7 +105,7 @@ TEST_F(PdhMuxHandlersTest, M13KeepsTheTributaryConsistent) {
          20, 6, 2, 6},
     };
     for (const auto& c : cases) {
-        const auto bytes = Sent(c.line, c.structId);
+        const auto bytes = SentRecord(c.line, c.structId);
         EXPECT_EQ(At<std::uint32_t>(bytes, 7), c.tributary) << c.line;
         EXPECT_EQ(bytes[23], c.group) << c.line;
         EXPECT_EQ(bytes[24], c.member) << c.line;
@@ -124,13 +113,13 @@ TEST_F(PdhMuxHandlersTest, M13KeepsTheTributaryConsistent) {
         EXPECT_EQ(bytes[4], 2) << c.line;
     }
     Put<BYTE>(36, 23, 6);
-    auto bytes = Sent("connection1.telecom.m13.muxinterfaceconfiguration.ds1number=4", 36);
+    auto bytes = SentRecord("connection1.telecom.m13.muxinterfaceconfiguration.ds1number=4", 36);
     EXPECT_EQ(At<std::uint32_t>(bytes, 7), 27u);
     EXPECT_EQ(At<std::uint32_t>(bytes, 18), 4u);
-    bytes = Sent("connection1.telecom.m13.muxinterfaceconfiguration.ds2number=1", 36);
+    bytes = SentRecord("connection1.telecom.m13.muxinterfaceconfiguration.ds2number=1", 36);
     EXPECT_EQ(At<std::uint32_t>(bytes, 7), 3u);
     EXPECT_EQ(At<std::uint32_t>(bytes, 18), 2u);
-    bytes = Sent("connection1.telecom.m13.muxinterfaceconfiguration.framing=c-bitparity", 36);
+    bytes = SentRecord("connection1.telecom.m13.muxinterfaceconfiguration.framing=c-bitparity", 36);
     EXPECT_EQ(bytes[5], 1);
     EXPECT_EQ(bytes[4], 1);
 }
