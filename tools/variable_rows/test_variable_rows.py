@@ -387,6 +387,124 @@ class ShapesTest(unittest.TestCase):
                       refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
 
 
+BLOCKS = textwrap.dedent('''\
+    # Part 1: Fixture blocks
+
+    | Registration function | Name prefix | Metric set | Indexes | Page key |
+    |---|---|---|---|---|
+    | `RegisterFixPmG821Variables` | `P.Ds1.G821` | G.821 (14) | 543 to 556 | 125 |
+    | `RegisterFixPmM2101IsmVariables` | `P.Ds1.M2101ISM` | M.2101 (14) | 557 to 570 | 125 |
+
+    | Registration operation | Path prefix | Standard and mode | Metric order | First slot | Last slot | Variables |
+    |---|---|---|---|---|---|---|
+    | `RegisterFixAu3G829IsmVariables` | "R.Au3" | "G829ISM" | G.826 | 900 | 916 | 17 |
+
+    | Metric | G.821 | M.2101 |
+    |---|---|---|
+    | `EFS` | 0 | - |
+    | `EC` | 1 | - |
+    | `ES` | 2 | 0 |
+    | `SES` | 3 | 1 |
+    | `BBE` | - | 2 |
+    | `DegMin` | 4 | - |
+    | `UAS` | 5 | 3 |
+    | `ESR` | 6 | 4 |
+    | `SESR` | 7 | 5 |
+    | `BBER` | - | 6 |
+    | `FE_EFS` | 8 | - |
+    | `FE_UAS` | 9 | 10 |
+    | `FE_ES` | 10 | 7 |
+    | `FE_SES` | 11 | 8 |
+    | `FE_BBE` | - | 9 |
+    | `FE_ESR` | 12 | 11 |
+    | `FE_SESR` | 13 | 12 |
+    | `FE_BBER` | - | 13 |
+
+    | Offset | Suffix | Offset | Suffix |
+    |---|---|---|---|
+    | 0 | ES | 5 | FE_ES |
+    | 1 | SES | 6 | FE_SES |
+    | 2 | UAS | 7 | FE_UAS |
+    | 3 | ESR | 8 | FE_ESR |
+    | 4 | SESR | 9 | FE_SESR |
+
+    | Position | M.2100 suffix | M.2100 ISM slot |
+    |---|---|---|
+    | 0 | "ES" | 10 |
+    | 1 | "SES" | 11 |
+    | 2 | "UAS" | 12 |
+    | 3 | "ESR" | 13 |
+    | 4 | "SESR" | 14 |
+    | 5 | "FE_ES" | 15 |
+    | 6 | "FE_SES" | 16 |
+    | 7 | "FE_UAS" | 17 |
+    | 8 | "FE_ESR" | 18 |
+    | 9 | "FE_SESR" | 19 |
+    | Count | 10 | |
+
+    - M.2101 in-service, slots 557-570: ES, SES, BBE, UAS, ESR, SESR, BBER, FE_ES, FE_SES, FE_BBE, FE_UAS, FE_ESR, FE_SESR, FE_BBER.
+    - G.826 (17): 0 EFS, 1 EC, 2 ES, 3 SES, 4 BBE, 5 UAS, 6 ESR, 7 SESR, 8 BBER, 9 FE_EFS, 10 FE_UAS, 11 FE_ES, 12 FE_SES, 13 FE_BBE, 14 FE_ESR, 15 FE_SESR, 16 FE_BBER.
+    ''')
+
+
+class BlockTableTest(unittest.TestCase):
+    def tables(self, text=BLOCKS):
+        return vr.tables_of(text.splitlines())
+
+    def test_each_row_is_one_block_with_its_prefix_first_slot_set_and_page(self):
+        spec = {"handler": "H", "pm_table": {
+            "match": ["Registration function", "Name prefix"], "function": "Registration function",
+            "prefix": "Name prefix", "slots": "Indexes", "set": "Metric set", "page": "Page key"}}
+        blocks = [f["pm_row"] for f in vr.pm_table_functions(spec, self.tables())]
+        self.assertEqual([(b["prefix"], b["first"], b["set"], b["page"]) for b in blocks],
+                         [("P.Ds1.G821", 543, "G821", 125), ("P.Ds1.M2101ISM", 557, "M2101", 125)])
+
+    def test_a_path_prefix_joins_the_standard_and_g829_takes_the_g826_order(self):
+        spec = {"handler": "H", "page": 153, "pm_table": {
+            "match": ["Registration operation"], "function": "Registration operation",
+            "head": "A.PM.", "prefix": "Path prefix", "mode": "Standard and mode",
+            "set": "Metric order", "first": "First slot", "last": "Last slot", "count": "Variables"}}
+        (fn,) = vr.pm_table_functions(spec, self.tables())
+        self.assertEqual(fn["name"], "RegisterFixAu3G829IsmVariables")
+        self.assertEqual((fn["pm_row"]["prefix"], fn["pm_row"]["set"]), ("A.PM.R.Au3.G829ISM", "G826"))
+
+    def test_a_block_whose_slots_or_set_do_not_fit_its_standard_stops_the_tool(self):
+        spec = {"handler": "H", "pm_table": {
+            "match": ["Registration function", "Name prefix"], "function": "Registration function",
+            "prefix": "Name prefix", "slots": "Indexes", "set": "Metric set"}}
+        short = BLOCKS.replace("543 to 556", "543 to 555")
+        self.assertIn("slots 543 to 555 for a set of 14",
+                      refusal(self, lambda: vr.pm_table_functions(spec, self.tables(short))))
+        wrong = BLOCKS.replace("G.821 (14)", "G.826 (17)")
+        self.assertIn("is not that of G821",
+                      refusal(self, lambda: vr.pm_table_functions(spec, self.tables(wrong))))
+
+    def test_printed_metric_orders_are_checked_against_the_block_offsets(self):
+        section = BLOCKS.splitlines()
+        checks = [{"match": ["Metric", "G.821"], "metric": "Metric",
+                   "sets": [["G.821", "G821"], ["M.2101", "M2101"]]},
+                  {"match": ["Offset", "Suffix"], "pairs": [[0, 1, "M2100"], [2, 3, "M2100"]]},
+                  {"bullets": True}]
+        vr.check_metric_tables({"metric_tables": checks}, section)
+        # FE_UAS eighth in the slots of an M.2101 block is another order: the tool stops.
+        moved = BLOCKS.replace("| `FE_UAS` | 9 | 10 |", "| `FE_UAS` | 9 | 7 |")
+        self.assertIn("M2101 offsets", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[:1]}, moved.splitlines())))
+        swapped = BLOCKS.replace("| 2 | UAS | 7 | FE_UAS |", "| 2 | FE_UAS | 7 | UAS |")
+        self.assertIn("M2100 metrics", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[1:2]}, swapped.splitlines())))
+        listed = BLOCKS.replace("FE_BBE, FE_UAS, FE_ESR", "FE_UAS, FE_BBE, FE_ESR")
+        self.assertIn("not the slot order", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[2:]}, listed.splitlines())))
+
+    def test_header_named_sets_skip_slot_columns_and_count_rows(self):
+        vr.check_metric_tables({"metric_tables": [
+            {"match": ["Position", "M.2100 suffix"], "by_header": True}]}, BLOCKS.splitlines())
+        wrong = BLOCKS.replace('| 1 | "SES" | 11 |', '| 1 | "ES" | 11 |')
+        self.assertIn("M2100 metrics", refusal(self, lambda: vr.check_metric_tables({"metric_tables": [
+            {"match": ["Position", "M.2100 suffix"], "by_header": True}]}, wrong.splitlines())))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

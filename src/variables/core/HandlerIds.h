@@ -156,7 +156,54 @@ inline constexpr HandlerId kInternalTimingVariable = 116;
 inline constexpr HandlerId kOptionVariable = 117;
 inline constexpr HandlerId kRoundTripDelayVariable = 118;
 
+inline constexpr HandlerId kDs3FeacVariable = 119;
+
+inline constexpr HandlerId kDs3InterfaceConfigurationVariable = 120;
+inline constexpr HandlerId kSTS1InterfaceConfigurationVariable = 121;
+inline constexpr HandlerId kDs3GeneratorFramingVariable = 122;
+inline constexpr HandlerId kDs3GeneratorTestPatternVariable = 123;
+inline constexpr HandlerId kDs3Variable = 124;
+inline constexpr HandlerId kDs3GeneratorInvertTestPatternVariable = 125;
+inline constexpr HandlerId kDs3GeneratorErrorGenerationVariable = 126;
+inline constexpr HandlerId kDs3GeneratorErrorRateGenerationVariable = 127;
+inline constexpr HandlerId kDs3CommandVariable = 128;
+inline constexpr HandlerId kDs3PowerVariable = 129;
+inline constexpr HandlerId kDs1PowerVariable = 130;
+inline constexpr HandlerId kDs3AnalyzerAutoDetectVariable = 131;
+inline constexpr HandlerId kDs3AnalyzerClockSlipsVariable = 132;
+inline constexpr HandlerId kDS3DisruptionTimeVariable = 133;
+
+inline constexpr HandlerId kDs1InterfaceConfigurationVariable = 134;
+inline constexpr HandlerId kDs1GeneratorFramingVariable = 135;
+inline constexpr HandlerId kDs1GeneratorTestPatternVariable = 136;
+inline constexpr HandlerId kDs1GeneratorUserPatternVariable = 137;
+inline constexpr HandlerId kDs1GeneratorLineCodingVariable = 138;
+inline constexpr HandlerId kDs1Variable = 139;
+inline constexpr HandlerId kDs1GeneratorErrorRateGenerationVariable = 140;
+inline constexpr HandlerId kDs1CommandVariable = 141;
+inline constexpr HandlerId kDs1AnalyzerAutoDetectVariable = 142;
+inline constexpr HandlerId kDs1AnalyzerClockSlipsVariable = 143;
+
+inline constexpr HandlerId kVT15MuxInterfaceConfigurationVariable = 144;
+inline constexpr HandlerId kVt15LoopThroughVariable = 145;
+inline constexpr HandlerId kVT2MuxInterfaceConfigurationVariable = 146;
+inline constexpr HandlerId kVt2LoopThroughVariable = 147;
+
+inline constexpr HandlerId kM13MuxInterfaceConfigurationVariable = 148;
+inline constexpr HandlerId kM13LoopThroughVariable = 149;
+inline constexpr HandlerId kM13GeneratorErrorGenerationVariable = 150;
+inline constexpr HandlerId kM13GeneratorErrorRateGenerationVariable = 151;
+inline constexpr HandlerId kM13GeneratorFramingVariable = 152;
+inline constexpr HandlerId kM13Variable = 153;
+inline constexpr HandlerId kM13SdhMuxInterfaceConfigurationVariable = 154;
+inline constexpr HandlerId kM13SdhLoopThroughVariable = 155;
+
+inline constexpr HandlerId kSTM64DisruptionTimeVariable = 156;
+inline constexpr HandlerId kSTM64InterfaceConfigurationVariable = 157;
+inline constexpr HandlerId kSTM64AU3MuxConfigurationVariable = 158;
+inline constexpr HandlerId kSTM64AU4MuxConfigurationVariable = 159;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 119;
+inline constexpr HandlerId kCount = 160;
 
 } // namespace handler_ids
