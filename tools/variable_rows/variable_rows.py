@@ -566,6 +566,7 @@ def parse_value_cell(text, named=None):
     text = re.sub(r'^[^"]*?: (?=")', "", text)
     # A note after the list ('...: a local table of ...') is not part of it.
     text = re.sub(r'(?<=[^"]): [^"]*(?:"[^"]*"[^"]*)*$', "", text)
+    text = re.sub(r'"(-?\d+)" to "(-?\d+)" = (-?\d+) to (-?\d+)', r'"\1" = \3, ... "\2" = \4', text)
     text = re.sub(r'(-?\d+) to (")', r"\1, ... \2", text)
     for pattern in (r'\(\s*"([^"]*)"\s*,\s*(-?\d+)\s*\)',   # ("on", 0)
                     r'"([^"]*)"\s*(?:=|:)?\s*(-?\d+)'):      # "on" = 0, "on": 0, "MS-AIS" 12
@@ -771,20 +772,28 @@ def table_rows(section_tables, spec, fn, recipe, named):
         raw = cell(header, cells_, spec["name"]) if "name" in spec else ""
         names = quoted(raw)
         literal = names[0] if names else raw.split("(")[0].strip().strip("`")
+        if literal in ("none", "-"):
+            literal = ""  # a position without a name
         french = re.search(r'\(French: "([^"]*)"\)', raw)
         for old_part, new_part in spec.get("name_replace", []):
             literal = literal.replace(old_part, new_part)
         row = {
             "slot": slot + spec.get("slot_offset", 0),
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
-            "french": (spec.get("prefix", "") + french.group(1)) if french else None,
+            "french": (spec.get("prefix", "") + french.group(1)) if french else
+                      (spec.get("prefix", "") + quoted(cell(header, cells_, spec["french"]))[0])
+                      if "french" in spec else None,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
         if "slot_field" in spec:
             row["slot_field"] = int(cell(header, cells_, spec["slot_field"]).strip())
+        if "second" in spec:
+            # A second-name column: "= name" or the literal.
+            second = quoted(cell(header, cells_, spec["second"]))
+            row["second"] = second[0] if second else "same"
         if "values" in spec and str(slot) not in fn.get("slot_values", {}):
             text = side(cell(header, cells_, spec["values"]))
-            same = re.fullmatch(r"the same .* as position (\d+)", text.strip())
+            same = re.fullmatch(r"(?:the same .* )?as (?:position )?(\d+)", text.strip())
             if same:
                 row["values_from"] = int(same.group(1))
             else:
@@ -903,7 +912,9 @@ def block_function(fn, section):
     language reset ("sets the language index"), the table's columns the rest by their headers
     (Variable, Index, Id, Slot, Values, Page key, Handler)."""
     name = fn.get("part_name", fn["name"])
-    opening = re.compile(r"`%s`(?: \((?:[^()]|\([^()]*\))*\))?:" % re.escape(name))
+    # "`X`:", "`X` (mode AU-4):", "Block `X`:", "Block `X` (...) and block `Y` (...):".
+    opening = re.compile(r"(?:Block `\w+`[^:]* and block )?(?:Block )?`%s`(?: \((?:[^()]|\([^()]*\))*\))?"
+                         r"(?: and block `\w+`[^:]*)?:" % re.escape(name))
     start = next((i for i, l in enumerate(section) if opening.match(l)), None)
     if start is None:
         fail("no line that opens the block of " + name)
@@ -921,11 +932,17 @@ def block_function(fn, section):
         fn["handler"] = parse_handler(h.group(1))
     if "sets the language index" in line:
         fn["language_reset"] = True
-    spec = {"match": header[:1], "table": (header, body), "slot": "Index", "name": "Variable"}
-    for role, title in (("id", "Id"), ("values", "Values"), ("page", "Page key"),
-                        ("handler", "Handler"), ("slot_field", "Slot")):
-        if title in header:
-            spec[role] = title
+    spec = {"match": header[:1], "table": (header, body)}
+    for role, titles in (("slot", ("Index", "Slot")), ("name", ("Variable", "Name")),
+                         ("id", ("Id",)), ("values", ("Values", "Allowed values")),
+                         ("page", ("Page key",)), ("handler", ("Handler",)),
+                         ("slot_field", ("Slot",))):
+        for title in titles:
+            col = column(header, title)
+            if col is not None and header[col] not in spec.values() and role not in spec:
+                spec[role] = header[col]
+    if "only" in fn:
+        spec["only"] = fn["only"]
     spec.update(fn.get("block_columns", {}))
     fn["tables"] = [spec] + fn.get("tables", [])
     return fn
@@ -996,12 +1013,6 @@ def collect(recipe, section, named):
             if "values" in row and not isinstance(row["values"], Values):
                 row["values"] = parse_value_cell(row["values"], named) if row["values"] else None
             rows.append(row)
-        by_slot = {r["slot"]: r for r in rows}
-        for row in rows:
-            if "values_from" in row:
-                if by_slot.get(row["values_from"], {}).get("values") is None:
-                    fail("slot %d: no values at slot %d to copy" % (row["slot"], row["values_from"]))
-                row["values"] = by_slot[row.pop("values_from")]["values"]
         if fn.get("order") == "slot":
             rows.sort(key=lambda r: r["slot"])
         elif "order" in fn:
@@ -1049,6 +1060,16 @@ def collect(recipe, section, named):
             func.blocks.append(pm_block(section, fn.get("part_name", fn["name"]), fn["pm_block"],
                                         fn.get("handler")))
         functions.append(func)
+    # A value cell "as 7495" takes the values of that slot, in whichever function it is.
+    by_slot = {r["slot"]: r for f in functions for r in f.rows}
+    for f in functions:
+        for row in f.rows:
+            if "values_from" in row:
+                source = by_slot.get(row["values_from"], {})
+                if source.get("values") is None:
+                    fail("slot %d: no values at slot %d to copy" % (row["slot"], row["values_from"]))
+                row["values"] = source["values"]
+                del row["values_from"]
     return functions
 
 
@@ -1150,7 +1171,10 @@ def check_aliases(recipe, functions, listings):
                     served[routine] = (handler_slots(listings, routine),
                                        handler_functions(listings, routine))
                 slots, registrations = served[routine]
-                if slot not in slots and func.name not in registrations:
+                # "unserved": slot to the reason a registration names a routine that does not
+                # serve it (the routine refuses the line).
+                if slot not in slots and func.name not in registrations and \
+                        str(slot) not in recipe.get("unserved", {}):
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
                          % (name, routine, slot))
 

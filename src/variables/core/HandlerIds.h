@@ -203,7 +203,34 @@ inline constexpr HandlerId kSTM64InterfaceConfigurationVariable = 157;
 inline constexpr HandlerId kSTM64AU3MuxConfigurationVariable = 158;
 inline constexpr HandlerId kSTM64AU4MuxConfigurationVariable = 159;
 
+inline constexpr HandlerId kSTM16DisruptionTimeVariable = 160;
+inline constexpr HandlerId kSTM16InterfaceConfigurationVariable = 161;
+inline constexpr HandlerId kSTM16AU3MuxConfigurationVariable = 162;
+inline constexpr HandlerId kSTM16AU3MuxConfigurationIndividualLevelLoopThroughVariable = 163;
+inline constexpr HandlerId kSTM16AU4MuxConfigurationVariable = 164;
+
+inline constexpr HandlerId kSTM4DisruptionTimeVariable = 165;
+inline constexpr HandlerId kSTM4InterfaceConfigurationVariable = 166;
+inline constexpr HandlerId kSTM4AU3MuxConfigurationVariable = 167;
+inline constexpr HandlerId kSTM4AU3MuxConfigurationIndividualLevelLoopThroughVariable = 168;
+inline constexpr HandlerId kSTM4AU4MuxConfigurationVariable = 169;
+
+inline constexpr HandlerId kSTM1DisruptionTimeVariable = 170;
+inline constexpr HandlerId kSTM1InterfaceConfigurationVariable = 171;
+inline constexpr HandlerId kSTM1AU3MuxConfigurationVariable = 172;
+inline constexpr HandlerId kSTM1AU3MuxConfigurationIndividualLevelLoopThroughVariable = 173;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationVariable = 174;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable = 175;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable =
+    176;
+
+inline constexpr HandlerId kSTM1EInterfaceConfigurationVariable = 177;
+inline constexpr HandlerId kSTM1EAU3MuxConfigurationIndividualLevelLoopThroughVariable = 178;
+inline constexpr HandlerId kSTM1EAU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable = 179;
+inline constexpr HandlerId kSTM1EAU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable =
+    180;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 160;
+inline constexpr HandlerId kCount = 181;
 
 } // namespace handler_ids

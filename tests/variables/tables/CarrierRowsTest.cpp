@@ -271,32 +271,15 @@ constexpr Figure kStm1Pm[] = {
     {"RegisterSdhPmStm1Au4E3E1M2100OosmVariables", 10},
 };
 
-constexpr Figure kTcarrierStatus[] = {
-    {"RegisterSonetStatusDs1StatusSlipVariables", 29},
-    {"RegisterSonetStatusDs3StatusSlipVariables", 29},
-    {"RegisterSonetStatusDisruptionTimeDS3Variables", 4},
-};
-
-constexpr Figure kDs3Feac[] = {
-    {"RegisterDs3FeacVariables", 37},
-};
-
-constexpr Figure kDs3Configuration[] = {
-    {"RegisterDs3InterfaceConfigurationVariables", 10},
-    {"RegisterDs3GeneratorFramingVariables", 1},
-    {"RegisterDs3GeneratorTestPatternVariables", 1},
-    {"RegisterDs3GeneratorUserPatternVariables", 3},
-    {"RegisterDs3Variables", 3},
-    {"RegisterDs3GeneratorErrorGenerationVariables", 9},
-    {"RegisterDs3GeneratorErrorRateGenerationVariables", 3},
-    {"RegisterDs3StartStopVariables", 6},
-    {"RegisterDs3PowerVariables", 3},
-    {"RegisterDs3AnalyzerAutoDetectVariables", 3},
-    {"RegisterDs3AnalyzerClockSlipsEnableVariables", 1},
-    {"RegisterDS3DisruptionTimeVariables", 2},
-};
-
-constexpr Figure kDs1Configuration[] = {
+constexpr Figure kSubsystem24[] = {
+    {"RegisterM13MuxInterfaceConfigurationVariables", 10},
+    {"RegisterM13MuxInterfaceConfigurationIndividualDS1LevelLoopThroughVariables", 28},
+    {"RegisterM13GeneratorErrorGenerationVariables", 5},
+    {"RegisterM13GeneratorVariables", 3},
+    {"RegisterM13GeneratorFramingVariables", 2},
+    {"RegisterM13Variables", 5},
+    {"RegisterM13SDHMuxInterfaceConfigurationVariables", 10},
+    {"RegisterM13SDHMuxInterfaceConfigurationIndividualE1LevelLoopThroughVariables", 21},
     {"RegisterDs1InterfaceConfigurationVariables", 8},
     {"RegisterDs1GeneratorFramingVariables", 1},
     {"RegisterDs1GeneratorTestPatternVariables", 1},
@@ -309,27 +292,44 @@ constexpr Figure kDs1Configuration[] = {
     {"RegisterDs1PowerVariables", 3},
     {"RegisterDs1AnalyzerAutoDetectVariables", 3},
     {"RegisterDs1AnalyzerClockSlipsEnableVariables", 1},
-};
-
-constexpr Figure kVtMux[] = {
+    {"RegisterSonetStatusDs1StatusSlipVariables", 29},
+    {"RegisterSonetPmDs1G821Variables", 14},
+    {"RegisterSonetPmDs1G826IsmVariables", 17},
+    {"RegisterSonetPmDs1G826OosmVariables", 17},
+    {"RegisterSonetPmDs1M2100IsmVariables", 10},
+    {"RegisterSonetPmDs1M2100OosmVariables", 10},
+    {"RegisterDs3InterfaceConfigurationVariables", 10},
+    {"RegisterDs3GeneratorFramingVariables", 1},
+    {"RegisterDs3GeneratorTestPatternVariables", 1},
+    {"RegisterDs3GeneratorUserPatternVariables", 3},
+    {"RegisterDs3Variables", 3},
+    {"RegisterDs3GeneratorErrorGenerationVariables", 9},
+    {"RegisterDs3GeneratorErrorRateGenerationVariables", 3},
+    {"RegisterDs3StartStopVariables", 6},
+    {"RegisterDs3PowerVariables", 3},
+    {"RegisterDs3AnalyzerAutoDetectVariables", 3},
+    {"RegisterDs3FeacVariables", 37},
+    {"RegisterDs3AnalyzerClockSlipsEnableVariables", 1},
+    {"RegisterSonetStatusDs3StatusSlipVariables", 29},
+    {"RegisterSonetPmDs3G821Variables", 14},
+    {"RegisterSonetPmDs3G826IsmVariables", 17},
+    {"RegisterSonetPmDs3G826OosmVariables", 17},
+    {"RegisterSonetPmDs3M2100IsmVariables", 10},
+    {"RegisterSonetPmDs3M2100OosmVariables", 10},
+    {"RegisterSonetPmDs3Ds1G821Variables", 14},
+    {"RegisterSonetPmDs3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmDs3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmDs3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmDs3Ds1M2100OosmVariables", 10},
+    {"RegisterDS3DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeDS3Variables", 4},
     {"RegisterVT15MuxInterfaceConfigurationVariables", 9},
     {"RegisterVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 28},
     {"RegisterVT2MuxInterfaceConfigurationVariables", 9},
     {"RegisterVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 21},
 };
 
-constexpr Figure kM13[] = {
-    {"RegisterM13MuxInterfaceConfigurationVariables", 10},
-    {"RegisterM13MuxInterfaceConfigurationIndividualDS1LevelLoopThroughVariables", 28},
-    {"RegisterM13GeneratorErrorGenerationVariables", 5},
-    {"RegisterM13GeneratorVariables", 3},
-    {"RegisterM13GeneratorFramingVariables", 2},
-    {"RegisterM13Variables", 5},
-    {"RegisterM13SDHMuxInterfaceConfigurationVariables", 10},
-    {"RegisterM13SDHMuxInterfaceConfigurationIndividualE1LevelLoopThroughVariables", 21},
-};
-
-constexpr Figure kStm64Configuration[] = {
+constexpr Figure kSubsystem25[] = {
     {"RegisterSTM64DisruptionTimeVariables", 2},
     {"RegisterSdhStatusDisruptionTimeSTM64Variables", 4},
     {"RegisterSTM64InterfaceConfigurationVariables", 5},
@@ -340,8 +340,279 @@ constexpr Figure kStm64Configuration[] = {
     {"RegisterSTM64AU4MuxConfigurationModeAU44CVariables", 3},
     {"RegisterSTM64AU4MuxConfigurationModeAU416CVariables", 3},
     {"RegisterSTM64AU4MuxConfigurationModeAU464CVariables", 3},
+    {"RegisterSdhPmStm64RG829IsmVariables", 17},
+    {"RegisterSdhPmStm64MG829IsmVariables", 17},
+    {"RegisterSdhPmStm64MM2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au4G821Variables", 14},
+    {"RegisterSdhPmStm64Au4G828IsmVariables", 19},
+    {"RegisterSdhPmStm64Au4G828OosmVariables", 19},
+    {"RegisterSdhPmStm64Au4M2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au4M2101OosmVariables", 14},
+    {"RegisterSdhPmStm64Au4Ds3G821Variables", 14},
+    {"RegisterSdhPmStm64Au4Ds3G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4Ds3G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4Ds3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4Ds3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4Ds3Ds1G821Variables", 14},
+    {"RegisterSdhPmStm64Au4Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4E3G821Variables", 14},
+    {"RegisterSdhPmStm64Au4E3G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4E3G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4E3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4E3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4E3E1G821Variables", 14},
+    {"RegisterSdhPmStm64Au4E3E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4E3E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4E3E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4E3E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm64Au4Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm64Au4Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au4Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au4Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au4Vc12E1M2100OosmVariables", 10},
 };
 
+constexpr Figure kSubsystem26[] = {
+    {"RegisterSdhPmStm64Au3G821Variables", 14},
+    {"RegisterSdhPmStm64Au3G828IsmVariables", 19},
+    {"RegisterSdhPmStm64Au3G828OosmVariables", 19},
+    {"RegisterSdhPmStm64Au3M2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au3M2101OosmVariables", 14},
+    {"RegisterSdhPmStm64Au3Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm64Au3Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au3Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au3Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au3Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au3Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm64Au3Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm64Au3Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm64Au3Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm64Au3Vc12E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm64Au4x4cG821Variables", 14},
+    {"RegisterSdhPmStm64Au4x4cG828IsmVariables", 19},
+    {"RegisterSdhPmStm64Au4x4cG828OosmVariables", 19},
+    {"RegisterSdhPmStm64Au4x4cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au4x4cM2101OosmVariables", 14},
+    {"RegisterSdhPmStm64Au4x16cG821Variables", 14},
+    {"RegisterSdhPmStm64Au4x16cG828IsmVariables", 19},
+    {"RegisterSdhPmStm64Au4x16cG828OosmVariables", 19},
+    {"RegisterSdhPmStm64Au4x16cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au4x16cM2101OosmVariables", 14},
+    {"RegisterSdhPmStm64Au4x64cG821Variables", 14},
+    {"RegisterSdhPmStm64Au4x64cG828IsmVariables", 19},
+    {"RegisterSdhPmStm64Au4x64cG828OosmVariables", 19},
+    {"RegisterSdhPmStm64Au4x64cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm64Au4x64cM2101OosmVariables", 14},
+};
+
+constexpr Figure kSubsystem27[] = {
+    {"RegisterSTM16Variables", 2},
+    {"RegisterSdhStatusDisruptionTimeSTM16Variables", 4},
+    {"RegisterSTM16InterfaceConfigurationVariables", 5},
+    {"RegisterSTM16AU3MuxConfigurationVariables", 6},
+    {"RegisterSTM16AU3MuxConfigurationIndividualLevelLoopThroughVariables", 48},
+    {"RegisterSTM16AU4MuxConfigurationVariables", 3},
+    {"RegisterSTM16AU4MuxConfigurationModeAU4Variables", 3},
+    {"RegisterSTM16AU4MuxConfigurationModeAU41CVariables", 3},
+    {"RegisterSTM16AU4MuxConfigurationModeAU44CVariables", 3},
+    {"RegisterSTM16AU4MuxConfigurationModeAU416CVariables", 3},
+    {"RegisterSdhPmStm16RG829IsmVariables", 17},
+    {"RegisterSdhPmStm16MG829IsmVariables", 17},
+    {"RegisterSdhPmStm16MM2101IsmVariables", 14},
+    {"RegisterSdhPmStm16Au4G821Variables", 14},
+    {"RegisterSdhPmStm16Au4G828IsmVariables", 19},
+    {"RegisterSdhPmStm16Au4G828OosmVariables", 19},
+    {"RegisterSdhPmStm16Au4M2101IsmVariables", 14},
+    {"RegisterSdhPmStm16Au4M2101OosmVariables", 14},
+    {"RegisterSdhPmStm16Au4Ds3G821Variables", 14},
+    {"RegisterSdhPmStm16Au4Ds3G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4Ds3G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4Ds3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4Ds3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4Ds3Ds1G821Variables", 14},
+    {"RegisterSdhPmStm16Au4Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4E3G821Variables", 14},
+    {"RegisterSdhPmStm16Au4E3G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4E3G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4E3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4E3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4E3E1G821Variables", 14},
+    {"RegisterSdhPmStm16Au4E3E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4E3E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4E3E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4E3E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm16Au4Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm16Au4Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au4Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au4Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au4Vc12E1M2100OosmVariables", 10},
+};
+
+constexpr Figure kSubsystem28[] = {
+    {"RegisterSdhPmStm16Au3G821Variables", 14},
+    {"RegisterSdhPmStm16Au3G828IsmVariables", 19},
+    {"RegisterSdhPmStm16Au3G828OosmVariables", 19},
+    {"RegisterSdhPmStm16Au3M2101IsmVariables", 14},
+    {"RegisterSdhPmStm16Au3M2101OosmVariables", 14},
+    {"RegisterSdhPmStm16Au3Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm16Au3Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au3Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au3Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au3Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au3Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm16Au3Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm16Au3Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm16Au3Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm16Au3Vc12E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm16Au4x4cG821Variables", 14},
+    {"RegisterSdhPmStm16Au4x4cG828IsmVariables", 19},
+    {"RegisterSdhPmStm16Au4x4cG828OosmVariables", 19},
+    {"RegisterSdhPmStm16Au4x4cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm16Au4x4cM2101OosmVariables", 14},
+    {"RegisterSdhPmStm16Au4x16cG821Variables", 14},
+    {"RegisterSdhPmStm16Au4x16cG828IsmVariables", 19},
+    {"RegisterSdhPmStm16Au4x16cG828OosmVariables", 19},
+    {"RegisterSdhPmStm16Au4x16cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm16Au4x16cM2101OosmVariables", 14},
+};
+
+constexpr Figure kSubsystem29[] = {
+    {"RegisterSTM4DisruptionTimeVariables", 2},
+    {"RegisterSdhStatusDisruptionTimeSTM4Variables", 4},
+    {"RegisterSTM4InterfaceConfigurationVariables", 5},
+    {"RegisterSTM4AU3MuxConfigurationVariables", 6},
+    {"RegisterSTM4AU3MuxConfigurationIndividualLevelLoopThroughVariables", 12},
+    {"RegisterSTM4AU4MuxConfigurationVariables", 2},
+    {"RegisterSTM4AU4MuxConfigurationModeAU4Variables", 4},
+    {"RegisterSTM4AU4MuxConfigurationModeAU41CVariables", 3},
+    {"RegisterSTM4AU4MuxConfigurationModeAU44CVariables", 3},
+    {"RegisterSdhPmStm4RG829IsmVariables", 17},
+    {"RegisterSdhPmStm4MG829IsmVariables", 17},
+    {"RegisterSdhPmStm4MM2101IsmVariables", 14},
+    {"RegisterSdhPmStm4Au4G821Variables", 14},
+    {"RegisterSdhPmStm4Au4G828IsmVariables", 19},
+    {"RegisterSdhPmStm4Au4G828OosmVariables", 19},
+    {"RegisterSdhPmStm4Au4M2101IsmVariables", 14},
+    {"RegisterSdhPmStm4Au4M2101OosmVariables", 14},
+    {"RegisterSdhPmStm4Au4Ds3G821Variables", 14},
+    {"RegisterSdhPmStm4Au4Ds3G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4Ds3G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4Ds3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4Ds3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au4Ds3Ds1G821Variables", 14},
+    {"RegisterSdhPmStm4Au4Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au4E3G821Variables", 14},
+    {"RegisterSdhPmStm4Au4E3G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4E3G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4E3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4E3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au4E3E1G821Variables", 14},
+    {"RegisterSdhPmStm4Au4E3E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4E3E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4E3E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4E3E1M2100OosmVariables", 10},
+};
+
+constexpr Figure kSubsystem30[] = {
+    {"RegisterSdhPmStm4Au4Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm4Au4Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au4Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm4Au4Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au4Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au4Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au4Vc12E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au3G821Variables", 14},
+    {"RegisterSdhPmStm4Au3G828IsmVariables", 19},
+    {"RegisterSdhPmStm4Au3G828OosmVariables", 19},
+    {"RegisterSdhPmStm4Au3M2101IsmVariables", 14},
+    {"RegisterSdhPmStm4Au3M2101OosmVariables", 14},
+    {"RegisterSdhPmStm4Au3Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm4Au3Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au3Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au3Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au3Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au3Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm4Au3Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm4Au3Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm4Au3Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm4Au3Vc12E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm4Au4x4cG821Variables", 14},
+    {"RegisterSdhPmStm4Au4x4cG828IsmVariables", 19},
+    {"RegisterSdhPmStm4Au4x4cG828OosmVariables", 19},
+    {"RegisterSdhPmStm4Au4x4cM2101IsmVariables", 14},
+    {"RegisterSdhPmStm4Au4x4cM2101OosmVariables", 14},
+};
+
+constexpr Figure kSubsystem31[] = {
+    {"RegisterSTM1DisruptionTimeVariables", 2},
+    {"RegisterSdhStatusDisruptionTimeSTM1Variables", 4},
+    {"RegisterSTM1InterfaceConfigurationVariables", 5},
+    {"RegisterSTM1AU3MuxConfigurationVariables", 4},
+    {"RegisterSTM1AU3MuxConfigurationIndividualLevelLoopThroughVariables", 3},
+    {"RegisterSTM1AU4MuxConfigurationVariables", 3},
+    {"RegisterSTM1AU4MuxConfigurationModeAU4Variables", 3},
+    {"RegisterSTM1AU4MuxConfigurationModeAU41CVariables", 3},
+    {"RegisterSTM1AU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariables", 1},
+    {"RegisterSTM1AU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariables", 1},
+    {"RegisterSdhPmStm1RG829IsmVariables", 17},
+    {"RegisterSdhPmStm1MG829IsmVariables", 17},
+    {"RegisterSdhPmStm1MM2101IsmVariables", 14},
+    {"RegisterSdhPmStm1xAu4G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4G828IsmVariables", 19},
+    {"RegisterSdhPmStm1xAu4G828OosmVariables", 19},
+    {"RegisterSdhPmStm1Au4M2101IsmVariables", 14},
+    {"RegisterSdhPmStm1Au4M2101OosmVariables", 14},
+    {"RegisterSdhPmStm1xAu4Ds3G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4Ds3G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4Ds3G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4Ds3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4Ds3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu4Ds3Ds1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu4E3G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4E3G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4E3G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4E3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4E3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu4E3E1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4E3E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4E3E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4E3E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4E3E1M2100OosmVariables", 10},
+    {"RegisterSTM1EInterfaceConfigurationVariables", 3},
+    {"RegisterSTM1EAU3MuxConfigurationVariables", 4},
+    {"RegisterSTM1EAU3MuxConfigurationIndividualLevelLoopThroughVariables", 3},
+    {"RegisterSTM1EAU4MuxConfigurationVariables", 2},
+    {"RegisterSTM1EAU4MuxConfigurationModeAU4Variables", 3},
+    {"RegisterSTM1EAU4MuxConfigurationModeAU41CVariables", 3},
+    {"RegisterSTM1EAU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariables", 1},
+    {"RegisterSTM1EAU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariables", 1},
+};
 const RegistrationStep* FindStep(const char* name) {
     for (const auto& step : DictionaryRegistrationSteps()) {
         if (std::strcmp(step.name, name) == 0) {
@@ -413,49 +684,31 @@ TEST(CarrierRowsTest, PerformanceFamiliesRegisterTheirVariables) {
     }
 }
 
-TEST(CarrierRowsTest, ConfigurationFamiliesRegisterTheirVariables) {
-    const Family families[] = {
-        {kTcarrierStatus, 3, 62},      {kDs3Feac, 1, 37}, {kDs3Configuration, 12, 45},
-        {kDs1Configuration, 12, 45},   {kVtMux, 4, 67},   {kM13, 8, 84},
-        {kStm64Configuration, 10, 35},
+// Each subsystem: its calls and variables as the summaries count them.
+TEST(CarrierRowsTest, EverySubsystemRegistersItsVariables) {
+    const Family subsystems[] = {
+        {kSubsystem24, 55, 544}, {kSubsystem25, 48, 571}, {kSubsystem26, 30, 456},
+        {kSubsystem27, 48, 616}, {kSubsystem28, 25, 376}, {kSubsystem29, 37, 441},
+        {kSubsystem30, 30, 432}, {kSubsystem31, 46, 449},
     };
-    for (const auto& family : families) {
-        SCOPED_TRACE(family.figures.front().name);
-        ExpectFigures(family.figures, family.calls, family.variables);
+    int calls = 0;
+    int variables = 0;
+    for (const auto& subsystem : subsystems) {
+        SCOPED_TRACE(subsystem.figures.front().name);
+        ExpectFigures(subsystem.figures, subsystem.calls, subsystem.variables);
+        calls += subsystem.calls;
+        variables += subsystem.variables;
     }
-}
-
-// Subsystem totals: every T-carrier registration.
-TEST(CarrierRowsTest, TheTcarrierSubsystemRegistersItsVariables) {
-    std::vector<Figure> all;
-    const std::span<const Figure> families[] = {
-        kTcarrierStatus, kDs3Feac, kDs3Configuration, kDs1Configuration, kVtMux, kM13, kTcarrierPm};
-    for (const auto& family : families) {
-        all.insert(all.end(), family.begin(), family.end());
-    }
-    ExpectFigures(all, 55, 544);
+    EXPECT_EQ(calls, 319);
+    EXPECT_EQ(variables, 3885);
 }
 
 TEST(CarrierRowsTest, TheWholeListBuildsWithoutProblemsAndWaitsForNoneOfThem) {
     const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
     EXPECT_TRUE(dictionary.RegistrationProblems().empty());
-    const std::span<const Figure> families[] = {kTcarrierPm,
-                                                kStm64Pm,
-                                                kStm64Au4TributaryPm,
-                                                kStm64Au3Pm,
-                                                kStm64Au4x16cPm,
-                                                kStm64Au4x64cPm,
-                                                kStm16Pm,
-                                                kStm16TributaryPm,
-                                                kStm4Pm,
-                                                kStm1Pm,
-                                                kTcarrierStatus,
-                                                kDs3Feac,
-                                                kDs3Configuration,
-                                                kDs1Configuration,
-                                                kVtMux,
-                                                kM13,
-                                                kStm64Configuration};
+    const std::span<const Figure> families[] = {kSubsystem24, kSubsystem25, kSubsystem26,
+                                                kSubsystem27, kSubsystem28, kSubsystem29,
+                                                kSubsystem30, kSubsystem31};
     for (const auto& step : dictionary.WaitingRegistrations()) {
         for (const auto& family : families) {
             for (const auto& figure : family) {
@@ -658,6 +911,52 @@ TEST(CarrierRowsTest, ConfigurationSpotChecks) {
     const auto au4Page = PageSlots(dictionary, 354);
     EXPECT_LT(std::find(au4Page.begin(), au4Page.end(), 9534),
               std::find(au4Page.begin(), au4Page.end(), 9540));
+}
+
+TEST(CarrierRowsTest, StmConfigurationSpotChecks) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    // The STM-16 AU-3 loop-through names end in 1 to 48 and share their second name.
+    for (int k = 1; k <= 48; ++k) {
+        const std::string name =
+            "zuduvevarov.telecom.stm16.au3muxconfiguration.individuallevelloopthrough" +
+            std::to_string(k);
+        EXPECT_EQ(dictionary.FindSlot(name), 8413 + k) << name;
+    }
+    EXPECT_EQ(dictionary.FindSlot(
+                  "zuduvevarov.telecom.stm16.au3muxconfiguration.individuallevelloopthrough49"),
+              -1);
+    EXPECT_EQ(dictionary.FindSlot(
+                  "zuduvevarov.telecom.stm16.au3muxconfiguration.individuallevelloopthrough"),
+              -1);
+    EXPECT_EQ(dictionary.GetEntry(8409)->GetValueList()->FindCode("48"), 47);
+    EXPECT_EQ(dictionary.GetEntry(8463)->GetValueList()->FindCode("au-4-64c"), 6);
+    // The STM-16 disruption-time names are the language-0 literals.
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.stm16.disruponettiontime.criteria"), 8406);
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.stm16.disruptiontime.criteria"), -1);
+    // The STM-4 AU-4 mode registration files EnableTCM with the AU-3 multiplex handler.
+    EXPECT_EQ(dictionary.GetHandlerId(7471), dictionary.GetHandlerId(7472));
+    EXPECT_NE(dictionary.GetHandlerId(7471), dictionary.GetHandlerId(7490));
+    // The STM-1 disruption-time results are registered for the SDH status handler.
+    for (int slot = 6607; slot <= 6610; ++slot) {
+        EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kSDHStatusVariable) << slot;
+    }
+    EXPECT_EQ(dictionary.GetHandlerId(6615), handler_ids::kSonetStatusVariable);
+    // The Close buttons of the interface dialogs: id and page pair, no name, no handler.
+    for (int slot : {8492, 7520, 6578, 7450}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+        EXPECT_EQ(dictionary.GetEntry(slot)->GetId(), 3038) << slot;
+        EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+    }
+    EXPECT_EQ(PageSlots(dictionary, 99996).back(), 8492);
+    // The mode groups' second names leave the mode out.
+    EXPECT_EQ(dictionary.GetEntry(7505)->GetSecondName(),
+              "zuduvevarov.telecom.stm4.au4muxconfiguration.mode.stmn");
+    EXPECT_EQ(dictionary.GetEntry(6592)->GetSecondName(),
+              "zuduvevarov.telecom.stm1.au4muxconfiguration.mode.individuallevelloopthrough");
+    EXPECT_EQ(dictionary.GetEntry(7438)->GetSecondName(),
+              "zuduvevarov.telecom.stm1e.au3muxconfiguration.individuallevelloopthrough");
+    EXPECT_TRUE(dictionary.GetEntry(6590)->GetValueList()->Pairs().empty());
+    EXPECT_EQ(dictionary.GetEntry(7508)->GetValueList()->FindCode("ext.clock"), 2);
 }
 
 // The M13 rows before the language reset take the build language; every row after it is English.
