@@ -505,6 +505,118 @@ class BlockTableTest(unittest.TestCase):
             {"match": ["Position", "M.2100 suffix"], "by_header": True}]}, wrong.splitlines())))
 
 
+FUNCTIONS = textwrap.dedent('''\
+    # Part 1: Fixture function blocks
+
+    `RegisterFixDs3StartStopVariables`: sets the language index first; page key and handler per row.
+
+    | Variable | Index | Id | Values | Page key | Handler |
+    |---|---|---|---|---|---|
+    | `Fix.Ds3.StartStop` | 755 | 1680 | start = 1, stop = 0 | 136 | `FixStartVariableHandler` |
+    | `Fix.Ds3.StartStop` | 754 | 1730 | start = 1, stop = 0 | 128 | `FixStartVariableHandler` |
+    | (no name) | 763 | 1322 | empty list | 118 | none |
+
+    Block `RegisterFixModeAU4Variables` (mode AU-4) and block `RegisterFixModeAU41CVariables` (mode AU-4 (C-4)): page key 329, handler `FixMuxVariableHandler`.
+
+    | Slot | Name | Id | Allowed values (text code) |
+    |---|---|---|---|
+    | 6585 | "Fix.ModeAU4.STMN" | 3075 | "1" 0 |
+    | 6589 | "Fix.ModeAU41C.STMN" | 3075 | as 6585 |
+    | 6590 | "Fix.ModeAU41C.TUG3" | 3080 | none |
+
+    # Part 2: Handlers
+
+    | Handler (registration) | Slot | Variable |
+    |---|---|---|
+    | `FixStartVariableHandler` (`RegisterFixDs3StartStopVariables`) | 754 | "Fix.Ds3.StartStop" |
+    | | 755 | "Fix.Ds3.StartStop" |
+    | `FixMuxVariableHandler` | `RegisterFixModeAU4Variables`, `RegisterFixModeAU41CVariables` | records |
+
+    `FixNamedOnlyHandler` appears in no definition.
+
+    # Part 3: Summaries
+
+    - `RegisterFixDs3StartStopVariables`: registers 2 variables whose names begin "Fix."; at slots 754-755; page-map keys 128, 136, 118; 1 second names other than the name.
+    - `RegisterFixModeAU4Variables`: registers 1 variable whose names begin "Fix."; at slot 6585; page-map key 329.
+    - `RegisterFixModeAU41CVariables`: registers 2 variables whose names begin "Fix."; at slots 6589-6590; page-map key 329; 1 without values.
+    ''')
+
+
+class FunctionBlockTest(unittest.TestCase):
+    def run_recipe(self, functions, **recipe):
+        with Listing() as listing:
+            with open(listing.path, "w", encoding="utf-8") as f:
+                f.write(FUNCTIONS)
+            recipe = dict({"section": "Fixture function blocks", "output": "FixRows",
+                           "header_comment": ["Fixture."], "functions": functions}, **recipe)
+            vr.write_functions(recipe, [listing.path])
+            return open(os.path.join(listing.folder, "FixRows.cpp"), encoding="utf-8").read()
+
+    def test_the_line_over_a_table_gives_page_handler_and_language_reset(self):
+        out = self.run_recipe([{"name": "RegisterFixDs3StartStopVariables", "block": True,
+                                "seconds": {"755": "Fix.StartStop"}}])
+        self.assertIn("context.SetLanguage(0);", out)
+        # Rows in table order, each with its own page; the nameless row has no handler.
+        self.assertLess(out.index(".slot = 755"), out.index(".slot = 754"))
+        nameless = out[out.index(".slot = 763"):]
+        self.assertNotIn(".name", nameless[:nameless.index("}")])
+        self.assertNotIn(".handler", nameless[:nameless.index("}")])
+        self.assertIn(".pageKey = 118", nameless)
+        self.assertIn('.secondName = "Fix.StartStop"', out)
+        self.assertIn("kCodes1_0", out)
+
+    def test_one_table_for_two_blocks_values_of_another_slot_and_second_names(self):
+        out = self.run_recipe([
+            {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+             "second_from_name": [[".ModeAU4.", ".Mode."]]},
+            {"name": "RegisterFixModeAU41CVariables", "block": True, "only": "6589 to 6590",
+             "second_from_name": [[".ModeAU41C.", ".Mode."]]}])
+        self.assertEqual(out.count('.secondName = "Fix.Mode.STMN"'), 2)
+        second = out[out.index(".slot = 6589"):out.index(".slot = 6590")]
+        self.assertIn(".codeList = kSingleZeroList", second)
+        tug3 = out[out.index(".slot = 6590"):]
+        self.assertNotIn(".table", tug3[:tug3.index("}")])
+
+    def test_a_handler_name_that_resolves_to_no_routine_stops_the_tool(self):
+        fn = {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+              "handler": "FixNamedOnlyHandler"}
+        self.assertIn("unknown handler FixNamedOnlyHandler", refusal(self, lambda: self.run_recipe([fn])))
+        # An alias to a routine whose table row does not list the slot or the registration stops
+        # the tool, unless the recipe records why the registration names it.
+        fn = {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+              "handler": "OtherNameHandler"}
+        aliases = {"OtherNameHandler": "FixStartVariableHandler"}
+        self.assertIn("does not give it slot 6585",
+                      refusal(self, lambda: self.run_recipe([fn], aliases=aliases)))
+        out = self.run_recipe([fn], aliases=aliases, unserved={"6585": "kept as registered"})
+        self.assertIn(".handler = kFixStartVariable", out)
+        # Continuation rows of a handler table belong to the routine above them.
+        self.assertEqual(vr.handler_slots([FUNCTIONS], "FixStartVariableHandler") & {754, 755},
+                         {754, 755})
+        self.assertEqual(vr.handler_functions([FUNCTIONS], "FixMuxVariableHandler"),
+                         {"RegisterFixModeAU4Variables", "RegisterFixModeAU41CVariables"})
+
+
+class RunOnValuesTest(unittest.TestCase):
+    def test_unquoted_runs_lead_ins_and_closing_notes(self):
+        cases = [
+            ("1 = 0, 2 = 1, and so on to 15 = 14 (text n has code n - 1)",
+             [str(n) for n in range(1, 16)], list(range(15))),
+            ("the texts 1 to 50, each with its own number as code: 1 = 1, 2 = 2, and so on to 50 = 50",
+             [str(n) for n in range(1, 51)], list(range(1, 51))),
+            ("1 = 0, 2 = 1, ..., 64 = 63 (the text n has the code n - 1), [variable] = 64",
+             [str(n) for n in range(1, 65)] + ["[variable]"], list(range(65))),
+            ('"1" to "48" = 0 to 47, "[variable]" = 48',
+             [str(n) for n in range(1, 49)] + ["[variable]"], list(range(49))),
+            ("AU-4 = 1, AU-4 (C-4) = 2, [variable] = 6", ["AU-4", "AU-4 (C-4)", "[variable]"], [1, 2, 6]),
+        ]
+        for text, words, codes in cases:
+            with self.subTest(text=text):
+                self.assertEqual(vr.parse_value_cell(text), Values(words, codes))
+        for empty in ("any value", "empty list", "see Left to the implementer"):
+            self.assertIsNone(vr.parse_value_cell(empty))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()
