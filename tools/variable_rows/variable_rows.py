@@ -1132,9 +1132,11 @@ def handler_slots(listings, routine):
 
 def routine_defined(listings, routine):
     """Whether a listing defines the routine: a line that opens with its name ("`X`:", "`X`,",
-    "- `X`", "| `X` |"), as the handler listings give their routines; a registration listing
-    that only names a handler in its rows defines nothing."""
-    pattern = re.compile(r"^(?:- |\| )?`%s`\s*[,:|(]" % re.escape(routine), re.M)
+    "- `X`", "| `X` |") or names it with its registration ("`X` (`RegisterY`)"), as the handler
+    listings give their routines; a registration listing that only names a handler in its rows
+    defines nothing."""
+    pattern = re.compile(r"^(?:- |\| )?`%s`\s*[,:|(]|`%s` \(`Register" % (re.escape(routine),
+                                                                            re.escape(routine)), re.M)
     return any(pattern.search(t) for t in listings)
 
 
@@ -1173,8 +1175,11 @@ def check_aliases(recipe, functions, listings):
                 slots, registrations = served[routine]
                 # "unserved": slot to the reason a registration names a routine that does not
                 # serve it (the routine refuses the line).
+                # "served": slot to where the handler listing gives the routine that slot in
+                # prose rather than in its tables.
                 if slot not in slots and func.name not in registrations and \
-                        str(slot) not in recipe.get("unserved", {}):
+                        str(slot) not in recipe.get("unserved", {}) and \
+                        str(slot) not in recipe.get("served", {}):
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
                          % (name, routine, slot))
 

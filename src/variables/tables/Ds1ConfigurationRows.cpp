@@ -335,7 +335,7 @@ constexpr PlainRow kDs1GeneratorErrorRateGenerationVariablesRows[] = {
      .table = &g_strDs1RateErrorTypes,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1_2_3,
-     .handler = kDs1GeneratorErrorRateGenerationVariable,
+     .handler = kDs1GeneratorVariable,
      .pageKey = 123},
     {.slot = 440,
      .name = "Zuduvevarov.Telecom.Ds1.Generator.ErrorRateGenerationValue",
@@ -344,7 +344,7 @@ constexpr PlainRow kDs1GeneratorErrorRateGenerationVariablesRows[] = {
      .table = &kErrorrategenerationvalueWords,
      .codes = ValueCodes::Shared,
      .codeList = kSingleZeroList,
-     .handler = kDs1GeneratorErrorRateGenerationVariable,
+     .handler = kDs1GeneratorVariable,
      .pageKey = 123},
     {.slot = 441,
      .name = "Zuduvevarov.Telecom.Ds1.Generator.ErrorRateGeneration",
@@ -353,7 +353,7 @@ constexpr PlainRow kDs1GeneratorErrorRateGenerationVariablesRows[] = {
      .table = &g_strOffOn,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
-     .handler = kDs1GeneratorErrorRateGenerationVariable,
+     .handler = kDs1GeneratorVariable,
      .pageKey = 123},
 };
 constexpr PlainRow kDs1StartStopVariablesRows[] = {
@@ -489,7 +489,7 @@ constexpr PlainRow kDs1AnalyzerClockSlipsEnableVariablesRows[] = {
      .table = &g_strOffOn,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
-     .handler = kDs1AnalyzerClockSlipsVariable,
+     .handler = kDs1AnalyzerClockSlipsEnableVariable,
      .pageKey = 123},
 };
 

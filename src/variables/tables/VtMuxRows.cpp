@@ -204,7 +204,7 @@ constexpr NumberedRow kVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVa
          .table = &g_strOnOff,
          .codes = ValueCodes::Own,
          .ownCodes = kCodes0_1,
-         .handler = kVt15LoopThroughVariable,
+         .handler = kVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVariable,
          .pageKey = 122},
 };
 constexpr PlainRow kVT2MuxInterfaceConfigurationVariablesRows[] = {
@@ -305,7 +305,7 @@ constexpr NumberedRow kVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVar
      .table = &g_strOnOff,
      .codes = ValueCodes::Own,
      .ownCodes = kCodes0_1,
-     .handler = kVt2LoopThroughVariable,
+     .handler = kVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVariable,
      .pageKey = 99989},
 };
 
