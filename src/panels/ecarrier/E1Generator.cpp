@@ -484,14 +484,15 @@ void CzvtE1Generator::CommitUserPattern() {
     }
     E1_GENERATOR_CONFIG cached{};
     m_pUDS->GetE1GeneratorConfig(cached, 0);
-    const DWORD cachedWord = cached.userPatternInUse;
-    const DWORD word = m_config.userPatternInUse;
-    if (cachedWord > 9 || word > 9) {
+    switch (panels::PatternCommitOf(cached, m_config)) {
+    case panels::PatternCommit::Send:
+        Send(e1_generator::kUserWordsBit);
+        break;
+    case panels::PatternCommit::Refresh:
         RefreshFromRecord(cached);
-        return;
-    }
-    if (cached.userPatterns[cachedWord] != m_config.userPatterns[word]) {
-        Send(m_config.changeWord);
+        break;
+    case panels::PatternCommit::Nothing:
+        break;
     }
 }
 
