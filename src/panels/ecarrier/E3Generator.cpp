@@ -130,9 +130,9 @@ const panels::RateLimits* RateLimitsOfType(int rateType) {
 } // namespace e3_generator
 
 CzvtE3Generator::CzvtE3Generator(CWnd* host, const BYTE* buffer, CUpdateDataStruct* data)
-    : CzvtPanelBase(e3_generator_dlg::kTemplate, host, data, e3_generator_dlg::Params()),
-      m_pattern(*this, e3_generator::IDC_HEX, e3_generator::IDC_BINARY),
-      m_rate(*this, e3_generator::IDC_RATE) {
+    : CzvtPatternGeneratorBase(e3_generator_dlg::kTemplate, host, data, e3_generator_dlg::Params(),
+                               e3_generator::IDC_HEX, e3_generator::IDC_BINARY,
+                               e3_generator::IDC_RATE) {
     using namespace e3_generator;
     if (buffer != nullptr) {
         std::memcpy(&m_config, buffer, sizeof m_config);
@@ -352,32 +352,9 @@ void CzvtE3Generator::Send(std::uint32_t mask) {
     RunRequest([this] { m_pUDS->SetE3GeneratorConfig(m_config); });
 }
 
-void CzvtE3Generator::OnShowWindow(BOOL show) {
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        panels::UserPatternFields::CloseKeyboard(m_pHost);
-        return;
-    }
-    SetFocus();
+void CzvtE3Generator::OnShown() {
     RefreshFromRecord();
     ApplyRoundTripDelayLock();
-}
-
-void CzvtE3Generator::CloseChildDialog() {
-    m_rate.Close();
-}
-
-void CzvtE3Generator::OnDestroy() {
-    panels::UserPatternFields::CloseKeyboard(nullptr);
-    CloseChildDialog();
-    CzvtPanelBase::OnDestroy();
-}
-
-void CzvtE3Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
-    if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
-        CommitUserPattern();
-    }
-    CzvtPanelBase::OnFocusChange(controlId, gained, other);
 }
 
 void CzvtE3Generator::CommitUserPattern() {
@@ -386,16 +363,9 @@ void CzvtE3Generator::CommitUserPattern() {
     }
     E3_GENERATOR_CONFIG cached{};
     m_pUDS->GetE3GeneratorConfig(cached, 0);
-    switch (panels::PatternCommitOf(cached, m_config)) {
-    case panels::PatternCommit::Send:
-        Send(e3_generator::kUserWordsBit);
-        break;
-    case panels::PatternCommit::Refresh:
-        RefreshFromRecord(cached);
-        break;
-    case panels::PatternCommit::Nothing:
-        break;
-    }
+    Commit(
+        cached, m_config, [this] { Send(e3_generator::kUserWordsBit); },
+        [this, &cached] { RefreshFromRecord(cached); });
 }
 
 void CzvtE3Generator::OnFraming() {

@@ -4,9 +4,7 @@
 // generation at a rate and alarm generation.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panels/common/PatternGeneratorBase.h"
 
 #include <cstdint>
 #include <span>
@@ -77,7 +75,7 @@ const panels::RateLimits* RateLimitsOfType(int rateType);
 
 } // namespace e3_generator
 
-class CzvtE3Generator : public panels::CzvtPanelBase {
+class CzvtE3Generator : public panels::CzvtPatternGeneratorBase {
 public:
     static constexpr int kPanelId = 9;
     static constexpr DWORD kRecordItem = 68;
@@ -88,21 +86,18 @@ public:
     ~CzvtE3Generator() override;
 
     void OnTargetEvent(DWORD itemId, void* data) override;
-    void CloseChildDialog() override;
 
     const E3_GENERATOR_CONFIG& WorkingCopy() const { return m_config; }
-    bool IsRatePopupOpen() const { return m_rate.IsOpen(); }
     // 0 for a plain E3 test, 2 otherwise (fixed at initialisation).
     int TestPart() const { return m_testPart; }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
-    void OnDestroy() override;
+    void OnShown() override;
     void ApplyCaptions() override;
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
-    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    void CommitUserPattern() override;
 
 private:
     void RefreshFromRecord(const E3_GENERATOR_CONFIG& record);
@@ -111,7 +106,6 @@ private:
     void ShowRateOf(int rateType);
     int SelectedCode(int comboId);
     void Send(std::uint32_t mask);
-    void CommitUserPattern();
 
     void OnFraming();
     void OnPattern();
@@ -130,6 +124,4 @@ private:
 
     E3_GENERATOR_CONFIG m_config{};
     int m_testPart = 2;
-    panels::UserPatternFields m_pattern;
-    panels::RateField m_rate;
 };

@@ -192,11 +192,11 @@ panels::RateLimits RateLimitsOfType(int rateType) {
 } // namespace e4_generator
 
 CzvtE4_E34Generator::CzvtE4_E34Generator(CWnd* host, CUpdateDataStruct* data, int panelId)
-    : CzvtPanelBase(e4_generator_dlg::kTemplate, host, data,
-                    e4_generator_dlg::Params(e4_generator::ProfileOf(panelId))),
-      m_profile(e4_generator::ProfileOf(panelId)),
-      m_pattern(*this, e4_generator::IDC_HEX, e4_generator::IDC_BINARY),
-      m_rate(*this, e4_generator::IDC_RATE) {
+    : CzvtPatternGeneratorBase(e4_generator_dlg::kTemplate, host, data,
+                               e4_generator_dlg::Params(e4_generator::ProfileOf(panelId)),
+                               e4_generator::IDC_HEX, e4_generator::IDC_BINARY,
+                               e4_generator::IDC_RATE),
+      m_profile(e4_generator::ProfileOf(panelId)) {
     using namespace e4_generator;
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
@@ -472,34 +472,11 @@ void CzvtE4_E34Generator::Send(std::uint32_t mask, bool armEcho) {
     RunRequest([this] { m_pUDS->SetE4GeneratorConfig(m_config); });
 }
 
-void CzvtE4_E34Generator::OnShowWindow(BOOL show) {
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        panels::UserPatternFields::CloseKeyboard(m_pHost);
-        return;
-    }
-    SetFocus();
+void CzvtE4_E34Generator::OnShown() {
     UpdateTestCase();
     RefreshFromRecord();
     UpdateCaptions();
     ApplyRoundTripDelayLock();
-}
-
-void CzvtE4_E34Generator::CloseChildDialog() {
-    m_rate.Close();
-}
-
-void CzvtE4_E34Generator::OnDestroy() {
-    panels::UserPatternFields::CloseKeyboard(nullptr);
-    CloseChildDialog();
-    CzvtPanelBase::OnDestroy();
-}
-
-void CzvtE4_E34Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
-    if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
-        CommitUserPattern();
-    }
-    CzvtPanelBase::OnFocusChange(controlId, gained, other);
 }
 
 void CzvtE4_E34Generator::CommitUserPattern() {
@@ -508,16 +485,9 @@ void CzvtE4_E34Generator::CommitUserPattern() {
     }
     E4_GENERATOR_CONFIG cached{};
     m_pUDS->GetE4GeneratorConfig(cached, 0);
-    switch (panels::PatternCommitOf(cached, m_config)) {
-    case panels::PatternCommit::Send:
-        Send(e4_generator::kUserWordsBit, true);
-        break;
-    case panels::PatternCommit::Refresh:
-        RefreshFromRecord(cached);
-        break;
-    case panels::PatternCommit::Nothing:
-        break;
-    }
+    Commit(
+        cached, m_config, [this] { Send(e4_generator::kUserWordsBit, true); },
+        [this, &cached] { RefreshFromRecord(cached); });
 }
 
 void CzvtE4_E34Generator::OnFraming() {

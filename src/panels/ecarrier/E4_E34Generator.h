@@ -5,9 +5,7 @@
 // alarms. The panel ids differ only by their profile.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panels/common/PatternGeneratorBase.h"
 
 #include <array>
 #include <cstdint>
@@ -95,7 +93,7 @@ panels::RateLimits RateLimitsOfType(int rateType);
 
 } // namespace e4_generator
 
-class CzvtE4_E34Generator : public panels::CzvtPanelBase {
+class CzvtE4_E34Generator : public panels::CzvtPatternGeneratorBase {
 public:
     static constexpr DWORD kRecordItem = 184;
 
@@ -103,21 +101,18 @@ public:
     ~CzvtE4_E34Generator() override;
 
     void OnTargetEvent(DWORD itemId, void* data) override;
-    void CloseChildDialog() override;
 
     int PanelId() const { return m_profile.panelId; }
     const E4_GENERATOR_CONFIG& WorkingCopy() const { return m_config; }
     int StateOf(int index) const { return m_states[static_cast<std::size_t>(index)]; }
-    bool IsRatePopupOpen() const { return m_rate.IsOpen(); }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
-    void OnDestroy() override;
+    void OnShown() override;
     void ApplyCaptions() override;
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
-    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    void CommitUserPattern() override;
     void OnStartedFlagChanged(std::uint8_t started) override;
     void OnLockReleased() override;
 
@@ -131,7 +126,6 @@ private:
     int SelectedCode(int comboId);
     void ShowRateOf(int rateType);
     void Send(std::uint32_t mask, bool armEcho = false);
-    void CommitUserPattern();
 
     void OnFraming();
     void OnPattern();
@@ -152,6 +146,4 @@ private:
     E4_GENERATOR_CONFIG m_config{};
     std::array<int, 16> m_states{};
     bool m_bRunning = true;
-    panels::UserPatternFields m_pattern;
-    panels::RateField m_rate;
 };
