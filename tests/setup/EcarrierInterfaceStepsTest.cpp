@@ -4,7 +4,9 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
+#include "src/controls/CustomFlexgrid.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/setup/E34MuxStep.h"
 #include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/SetupSteps.h"
@@ -326,10 +328,133 @@ TEST_F(EcarrierInterfaceStepsTest, TitlesHelpAndLayoutInBothModesAndNamings) {
     uds.SetNamingMode(0);
 }
 
+// The E3-in-E4 multiplex step (406).
+using setup::CzvtE34MuxConfig;
+
+std::vector<int> CellStates(CzvtE34MuxConfig& step) {
+    std::vector<int> states;
+    for (const auto& cell : step.Grid().Cells()) {
+        states.push_back(cell.state);
+    }
+    return states;
+}
+
+void ClickCell(CzvtE34MuxConfig& step, int number) {
+    const auto& cells = step.Grid().Cells();
+    const auto cell = std::find_if(cells.begin(), cells.end(),
+                                   [number](const auto& c) { return c.number == number; });
+    ASSERT_NE(cell, cells.end());
+    const POINT p{(cell->rect.left + cell->rect.right) / 2,
+                  (cell->rect.top + cell->rect.bottom) / 2};
+    for (const auto kind : {ui::MouseKind::Down, ui::MouseKind::Up}) {
+        EXPECT_TRUE(
+            ui::test::MouseAt(step, step.Grid().GetDlgCtrlID(), kind, ui::MouseButton::Left, p));
+    }
+}
+
+TEST_F(EcarrierInterfaceStepsTest, E34MuxStandAloneSendsEachChangeWithItsCode) {
+    E34_MUX_CONFIG r{};
+    uds.GetE34MuxConfig(r, 0);
+    r.loopMask = 0x05;
+    r.timeslot = 2;
+    r.unusedContent = 1;
+    uds.SetE34MuxConfig(r);
+    sent.ids.clear();
+    host.down[10] = true;
+    auto& step = Open<CzvtE34MuxConfig>(CzvtE34MuxConfig::IDD, 0, {14});
+    // Tributaries 1 and 3 "Off", 2 and 4 "On".
+    EXPECT_EQ(CellStates(step), (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(Selected(step, CzvtE34MuxConfig::IDC_TRIBUTARY), "Timeslot #3");
+    EXPECT_EQ(Selected(step, CzvtE34MuxConfig::IDC_UNUSED), "All Zeros Unframed");
+    EXPECT_EQ(
+        Texts(step, CzvtE34MuxConfig::IDC_UNUSED),
+        (Strings{"All Ones Unframed (AIS)", "All Zeros Unframed", "Duplicate of Used Timeslot"}));
+    const auto cached = [&] {
+        E34_MUX_CONFIG c{};
+        uds.GetE34MuxConfig(c, 0);
+        return c;
+    };
+    Click(step, CzvtE34MuxConfig::IDC_ALL_OFF);
+    EXPECT_EQ(cached().loopMask, 0x0Fu);
+    EXPECT_EQ(cached().changeWord, 0x04u);
+    EXPECT_EQ(CellStates(step), (std::vector<int>{1, 1, 1, 1}));
+    Click(step, CzvtE34MuxConfig::IDC_ALL_ON);
+    EXPECT_EQ(cached().loopMask, 0u);
+    ClickCell(step, 1);
+    EXPECT_EQ(cached().loopMask, 0x02u);
+    EXPECT_EQ(cached().changeWord, 0x04u);
+    Choose(step, CzvtE34MuxConfig::IDC_TRIBUTARY, 0);
+    EXPECT_EQ(cached().timeslot, 0);
+    EXPECT_EQ(cached().changeWord, 0x01u);
+    Choose(step, CzvtE34MuxConfig::IDC_UNUSED, 2);
+    EXPECT_EQ(cached().unusedContent, 2);
+    EXPECT_EQ(cached().changeWord, 0x02u);
+}
+
+TEST_F(EcarrierInterfaceStepsTest, E34MuxWizardStagesAndItsWaysOut) {
+    host.column = 2;
+    struct Case {
+        int button;
+        Strings calls;
+    };
+    const Case cases[] = {
+        {1769, {"stage 10 0", "current 17", "open 265 14 0"}},
+        {4240, {"stage 10 0", "open 265 28 1"}},
+        {CzvtE34MuxConfig::IDC_FINISH, {"stage 10 0", "clear payload", "current 0", "finish 28"}},
+        {1330, {"enable", "wizard 0", "reset highlight"}},
+    };
+    for (const Case& c : cases) {
+        auto& step = Open<CzvtE34MuxConfig>(CzvtE34MuxConfig::IDD, 1, {14});
+        Click(step, CzvtE34MuxConfig::IDC_ALL_OFF);
+        EXPECT_EQ(sent.Of(190), 0u);
+        Click(step, c.button);
+        const Strings calls = host.Take();
+        for (const std::string& call : c.calls) {
+            EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end())
+                << c.button << " " << call;
+        }
+        E34_MUX_CONFIG staged{};
+        host.blocks.GetWizardConfigBlock(10, reinterpret_cast<BYTE*>(&staged), sizeof staged, 0);
+        EXPECT_EQ(staged.loopMask, c.button == 1330 ? 0u : 0x0Fu) << c.button;
+        host.closed.clear();
+        host.owned.reset();
+        E34_MUX_CONFIG cleared{};
+        host.blocks.SetWizardConfigBlock(10, reinterpret_cast<const BYTE*>(&cleared),
+                                         sizeof cleared, 0);
+    }
+    // Finish's look asks with the current column, -1, 10 and 17.
+    setup::StepArgs args;
+    args.host = &host;
+    args.data = &uds;
+    args.mode = 1;
+    args.values = {14};
+    host.Take();
+    host.owned = setup::MakeSetupStep(CzvtE34MuxConfig::IDD, args);
+    const Strings calls = host.Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "allowed 2 -1"), calls.end());
+    host.owned.reset();
+}
+
+TEST_F(EcarrierInterfaceStepsTest, E34MuxLayoutAndHelpInBothModes) {
+    for (int mode : {0, 1}) {
+        auto& step = Open<CzvtE34MuxConfig>(CzvtE34MuxConfig::IDD, mode, {14});
+        EXPECT_EQ(step.GetWindowContextHelpId(), 406u);
+        EXPECT_EQ(step.FindHelpId(ui::test::CenterOf(step, CzvtE34MuxConfig::IDC_UNUSED)),
+                  0x2E00Eu);
+        EXPECT_EQ(step.FindHelpId(ui::test::CenterOf(step, CzvtE34MuxConfig::IDC_FINISH)),
+                  0x8700Eu);
+        panel_test_support::ExpectTidyDialog(step, "e34 mux");
+        if (!ui::test::ShotsDir().empty()) {
+            ui::test::SaveShot(step.Widget(), "step-406-mode-" + std::to_string(mode));
+        }
+        host.owned.reset();
+    }
+}
+
 TEST(PdhPanelRegistration, TheEcarrierInterfaceStepsAreNoStandIns) {
     setup::RegisterSetupSteps();
     const std::vector<int> standIns = setup::StandInStepIds();
-    for (int id : {298, 293, 404}) {
+    for (int id : {298, 293, 404, 406}) {
         EXPECT_EQ(std::find(standIns.begin(), standIns.end(), id), standIns.end()) << id;
     }
     setup::UnregisterSetupSteps();
