@@ -190,6 +190,7 @@ public:
     int GetColumnTestType(int column, int index) override;
     int FindTestWithType(int testType) override;
     int GetPayloadKind() override;
+    void ClearPayloadKind() override { m_nE4TributaryKind = 0; }
     int GetTestTypeCategory(int code) override;
     int GetTestTypeMapping(int code) override;
     std::size_t GetWizardConfigBlockSize(int type, int variant) override;

@@ -38,6 +38,8 @@ public:
     // The E4 tributary kind (0 none, 13 E1 through E13 behind the E3-in-E4 multiplex, 14 E3),
     // derived from the current column's test type and kept until the wizard ends.
     virtual int GetPayloadKind() = 0;
+    // Forgets the stored E4 tributary kind: the next GetPayloadKind derives it afresh.
+    virtual void ClearPayloadKind() {}
     virtual int GetTestTypeCategory(int code) = 0;
     virtual int GetTestTypeMapping(int code) = 0;
 

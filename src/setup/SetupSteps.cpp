@@ -6,7 +6,9 @@
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
+#include "src/setup/E34MuxStep.h"
 #include "src/setup/Ec1PowerPanel.h"
+#include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/M13MuxStep.h"
 #include "src/setup/OcnMuxSteps.h"
@@ -37,6 +39,10 @@ constexpr Row kSteps[] = {
     {setup::CzvtEC1Config::IDD, &MakerOf<setup::CzvtEC1Config>},
     {setup::CzvtDS1Config::IDD, &MakerOf<setup::CzvtDS1Config>},
     {setup::CzvtDS3Config::IDD, &MakerOf<setup::CzvtDS3Config>},
+    {setup::CzvtE1Config::IDD, &MakerOf<setup::CzvtE1Config>},
+    {setup::CzvtE3Config::IDD, &MakerOf<setup::CzvtE3Config>},
+    {setup::CzvtE4Config::IDD, &MakerOf<setup::CzvtE4Config>},
+    {setup::CzvtE34MuxConfig::IDD, &MakerOf<setup::CzvtE34MuxConfig>},
     {setup::CzvtSTM1eConfig::IDD, &MakerOf<setup::CzvtSTM1eConfig>},
     {setup::CzvtOC3MuxConfig::IDD, &MakerOf<setup::CzvtOC3MuxConfig>},
     {setup::CzvtOC12MuxConfig::IDD, &MakerOf<setup::CzvtOC12MuxConfig>},

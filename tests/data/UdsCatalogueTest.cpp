@@ -196,7 +196,7 @@ TEST(UdsCatalogueTest, InitRecordDefaultsWritesTheTellingValues) {
 }
 
 TEST(UdsAccessorTableTest, TheRowsCountAsTheTableSays) {
-    ASSERT_EQ(uds::kAccessorCount, 319u);
+    ASSERT_EQ(uds::kAccessorCount, 320u);
     std::map<std::string, int> verbs;
     std::map<uds::Rule, int> rules;
     std::set<std::string> names;
@@ -212,15 +212,15 @@ TEST(UdsAccessorTableTest, TheRowsCountAsTheTableSays) {
         }
         ++rules[row.rule];
     }
-    EXPECT_EQ(names.size(), 319u);
-    EXPECT_EQ(verbs["Get"], 159);
+    EXPECT_EQ(names.size(), 320u);
+    EXPECT_EQ(verbs["Get"], 160);
     EXPECT_EQ(verbs["Set"], 98);
     EXPECT_EQ(verbs["RestoreDefault"], 54);
     EXPECT_EQ(verbs["Store"], 6);
     EXPECT_EQ(verbs["Clear"], 2);
     using R = uds::Rule;
     const std::map<R, int> expected = {{R::C, 110}, {R::S, 77}, {R::D, 34}, {R::E, 29}, {R::Dc, 19},
-                                       {R::X, 17},  {R::K, 9},  {R::F, 9},  {R::V, 5},  {R::H, 4},
+                                       {R::X, 17},  {R::K, 10}, {R::F, 9},  {R::V, 5},  {R::H, 4},
                                        {R::A, 4},   {R::O, 1},  {R::Da, 1}};
     EXPECT_EQ(rules, expected);
 }

@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/TempHome.h"
 
@@ -256,6 +257,32 @@ TEST_F(UdsUpdateCallbackTest, RealTimeTakesOnlyTheFlaggedParts) {
     EXPECT_EQ(seconds, 3000u);
 }
 
+TEST_F(UdsUpdateCallbackTest, LinkStepsAndCountersAreKeptUnderTheirKeys) {
+    // Every kind and frame size, the BERT rows included, is read back under the key it came with.
+    for (BYTE key : {BYTE{0x10}, BYTE{0x23}, BYTE{0x36}, BYTE{0x40}, BYTE{0x66}}) {
+        LINK_MSG message{};
+        message.size = 27;
+        message.ResultKey = key;
+        message.LinkMsgCode = 100u + key;
+        Deliver(50, &message, sizeof message);
+        LINK_RESULT_ENTRY counters{};
+        counters.size = 38;
+        counters.ResultKey = key;
+        counters.PacketsTx1 = 200u + key;
+        Deliver(53, &counters, sizeof counters);
+    }
+    for (BYTE key : {BYTE{0x10}, BYTE{0x23}, BYTE{0x36}, BYTE{0x40}, BYTE{0x66}}) {
+        LINK_MSG message{};
+        uds.GetLinkMsg(message, key);
+        EXPECT_EQ(message.LinkMsgCode, 100u + key) << int(key);
+        const BYTE* entry = uds.GetLinkResultEntry(key);
+        ASSERT_NE(entry, nullptr) << int(key);
+        LINK_RESULT_ENTRY counters{};
+        std::memcpy(&counters, entry, sizeof counters);
+        EXPECT_EQ(counters.PacketsTx1, 200u + key) << int(key);
+    }
+}
+
 TEST_F(UdsUpdateCallbackTest, MalformedRecordsChangeNothing) {
     struct Case {
         const char* name;
@@ -281,7 +308,7 @@ TEST_F(UdsUpdateCallbackTest, MalformedRecordsChangeNothing) {
     }
     {
         auto r = withSize(27, 27);
-        r[4] = 35; // link message slot 35 of 35
+        r[4] = 0x17; // a link message key of frame size 7: no row holds it
         cases.push_back({"link message port", 50, r, 0});
     }
     {

@@ -227,8 +227,19 @@ TEST(MeasurementRecords, TableValuesQuotedFromTheRecordTables) {
     }
     EXPECT_EQ(records::DescOf<E4_SIGNAL_ANALYSER_CONFIG>().fields.size(),
               records::DescOf<E1_SIGNAL_ANALYZER_CONFIG>().fields.size() + 1);
-    EXPECT_EQ(records::DescOf<E4_GENERATOR_CONFIG>().fields.size(),
-              records::DescOf<E3_GENERATOR_CONFIG>().fields.size() + 1);
+    // The E4 generator: the E3 generator's fields, then its seven named words (control masks,
+    // a word the host does not read, allowed lists).
+    const auto& e3 = records::DescOf<E3_GENERATOR_CONFIG>().fields;
+    const auto& e4 = records::DescOf<E4_GENERATOR_CONFIG>().fields;
+    ASSERT_EQ(e4.size(), e3.size() + 7);
+    for (std::size_t i = 0; i < e3.size(); ++i) {
+        EXPECT_EQ(e4[i].offset, e3[i].offset);
+        EXPECT_EQ(e4[i].width, e3[i].width);
+    }
+    for (std::size_t i = e3.size(); i < e4.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(e4[i].offset), 87 + 4 * (i - e3.size()));
+        EXPECT_EQ(static_cast<unsigned>(e4[i].width), 4u);
+    }
 }
 
 } // namespace measurement_records_b_test

@@ -51,6 +51,7 @@ public:
         return 0;
     }
     int GetPayloadKind() override { return payloadKind; }
+    void ClearPayloadKind() override { calls.push_back("clear payload"); }
     int GetTestTypeCategory(int) override { return 0; }
     int GetTestTypeMapping(int) override { return 0; }
 

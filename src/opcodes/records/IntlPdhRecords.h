@@ -33,7 +33,8 @@ SUI_RECORD(E3_CONNECTOR_CONFIG, SUI_E3_CONNECTOR_CONFIG, 15, 12, 2, 0, 70)
     F(DWORD, size, 0, 0)                                                                           \
     F(WORD, version, 4, 0)                                                                         \
     F(DWORD, changeWord, 6, 0)                                                                     \
-    A(DWORD, interfaceSettings, 10, 2, 0)                                                          \
+    F(DWORD, rowMaskLow, 10, 0)                                                                    \
+    F(DWORD, rowMaskHigh, 14, 0)                                                                   \
     F(DWORD, lineBuildOutsOffered, 18, 0)                                                          \
     F(BYTE, lineBuildOut, 22, 0x1)                                                                 \
     F(DWORD, loopThroughsOffered, 23, 0)                                                           \
@@ -107,15 +108,22 @@ SUI_RECORD(E1_GENERATOR_CONFIG, SUI_E1_GENERATOR_CONFIG, 95, 92, 1, 0, 72)
     A(DWORD, errorRates, 56, 5, 0x200)                                                             \
     F(BYTE, alarmOn, 76, 0x1800)                                                                   \
     F(BYTE, alarm, 77, 0x1000)                                                                     \
-    F(BYTE, byte78, 78, 0)                                                                         \
+    F(BYTE, receiveLive, 78, 0)                                                                    \
     F(DWORD, changeWord, 79, 0)                                                                    \
     F(WORD, version, 83, 0)                                                                        \
-    A(BYTE, bytes85, 85, 2, 0)
+    F(BYTE, byte85, 85, 0)                                                                         \
+    F(BYTE, invertReceive, 86, 0)
 SUI_RECORD(E3_GENERATOR_CONFIG, SUI_E3_GENERATOR_87, 87, 83, 1, 0, 68)
 
 #define SUI_E4_GENERATOR_CONFIG(F, A)                                                              \
     SUI_E3_GENERATOR_87(F, A)                                                                      \
-    A(DWORD, words87, 87, 7, 0)
+    F(DWORD, controlMaskLow, 87, 0)                                                                \
+    F(DWORD, controlMaskHigh, 91, 0)                                                               \
+    F(DWORD, word95, 95, 0)                                                                        \
+    F(DWORD, allowedPatterns, 99, 0)                                                               \
+    F(DWORD, allowedManualErrorTypes, 103, 0)                                                      \
+    F(DWORD, allowedRateErrorTypes, 107, 0)                                                        \
+    F(DWORD, allowedAlarms, 111, 0)
 SUI_RECORD(E4_GENERATOR_CONFIG, SUI_E4_GENERATOR_CONFIG, 115, 83, 1, 0, 184)
 
 #define SUI_E3_E13_GENERATOR_CONFIG(F, A)                                                          \

@@ -51,4 +51,18 @@ private:
     bool m_bWriting = false;
 };
 
+// What leaving the pair does with the working copy's words, against the cached record: a word
+// number beyond the ten words has the page shown again from the cache; the working copy goes out
+// only when its selected word differs from the cached record's selected word.
+enum class PatternCommit : std::uint8_t { Nothing, Send, Refresh };
+template <class Record> PatternCommit PatternCommitOf(const Record& cached, const Record& working) {
+    const auto cachedIndex = cached.userPatternInUse;
+    const auto index = working.userPatternInUse;
+    if (cachedIndex >= 10 || index >= 10) {
+        return PatternCommit::Refresh;
+    }
+    return cached.userPatterns[cachedIndex] != working.userPatterns[index] ? PatternCommit::Send
+                                                                           : PatternCommit::Nothing;
+}
+
 } // namespace panels

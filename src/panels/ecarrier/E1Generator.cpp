@@ -181,9 +181,9 @@ const panels::RateLimits* RateLimitsOfType(int rateType) {
 } // namespace e1_generator
 
 CzvtE1Generator::CzvtE1Generator(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(e1_generator_dlg::kTemplate, host, data, e1_generator_dlg::Params()),
-      m_pattern(*this, e1_generator::IDC_HEX, e1_generator::IDC_BINARY),
-      m_rate(*this, e1_generator::IDC_RATE) {
+    : CzvtPatternGeneratorBase(e1_generator_dlg::kTemplate, host, data, e1_generator_dlg::Params(),
+                               e1_generator::IDC_HEX, e1_generator::IDC_BINARY,
+                               e1_generator::IDC_RATE) {
     using namespace e1_generator;
     MapCommand(IDC_LINE_CODING, CBN_SELCHANGE, [this] { OnLineCoding(); });
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
@@ -450,32 +450,9 @@ void CzvtE1Generator::Send(std::uint32_t mask, bool sendError) {
     RunRequest([this] { m_pUDS->SetE1GeneratorConfig(m_config); });
 }
 
-void CzvtE1Generator::OnShowWindow(BOOL show) {
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        panels::UserPatternFields::CloseKeyboard(m_pHost);
-        return;
-    }
-    SetFocus();
+void CzvtE1Generator::OnShown() {
     RefreshFromRecord();
     ApplyRoundTripDelayLock();
-}
-
-void CzvtE1Generator::CloseChildDialog() {
-    m_rate.Close();
-}
-
-void CzvtE1Generator::OnDestroy() {
-    panels::UserPatternFields::CloseKeyboard(nullptr);
-    CloseChildDialog();
-    CzvtPanelBase::OnDestroy();
-}
-
-void CzvtE1Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
-    if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
-        CommitUserPattern();
-    }
-    CzvtPanelBase::OnFocusChange(controlId, gained, other);
 }
 
 void CzvtE1Generator::CommitUserPattern() {
@@ -484,15 +461,9 @@ void CzvtE1Generator::CommitUserPattern() {
     }
     E1_GENERATOR_CONFIG cached{};
     m_pUDS->GetE1GeneratorConfig(cached, 0);
-    const DWORD cachedWord = cached.userPatternInUse;
-    const DWORD word = m_config.userPatternInUse;
-    if (cachedWord > 9 || word > 9) {
-        RefreshFromRecord(cached);
-        return;
-    }
-    if (cached.userPatterns[cachedWord] != m_config.userPatterns[word]) {
-        Send(m_config.changeWord);
-    }
+    Commit(
+        cached, m_config, [this] { Send(e1_generator::kUserWordsBit); },
+        [this, &cached] { RefreshFromRecord(cached); });
 }
 
 void CzvtE1Generator::OnLineCoding() {

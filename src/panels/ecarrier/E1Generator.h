@@ -4,9 +4,7 @@
 // manual error bursts, error generation at a rate and alarm generation.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panels/common/PatternGeneratorBase.h"
 
 #include <cstdint>
 #include <span>
@@ -79,7 +77,7 @@ const panels::RateLimits* RateLimitsOfType(int rateType);
 
 } // namespace e1_generator
 
-class CzvtE1Generator : public panels::CzvtPanelBase {
+class CzvtE1Generator : public panels::CzvtPatternGeneratorBase {
 public:
     static constexpr int kPanelId = 17;
     static constexpr DWORD kRecordItem = 72;
@@ -89,22 +87,19 @@ public:
     ~CzvtE1Generator() override;
 
     void OnTargetEvent(DWORD itemId, void* data) override;
-    void CloseChildDialog() override;
     // Shows a record and takes it as the new working copy.
     void RefreshFromRecord(const E1_GENERATOR_CONFIG& record);
 
     const E1_GENERATOR_CONFIG& WorkingCopy() const { return m_config; }
     bool IsLineTest() const { return m_bLineTest; }
-    bool IsRatePopupOpen() const { return m_rate.IsOpen(); }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
-    void OnDestroy() override;
+    void OnShown() override;
     void ApplyCaptions() override;
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
-    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    void CommitUserPattern() override;
 
 private:
     void FillErrorLists();
@@ -113,7 +108,6 @@ private:
     void ShowRateOf(int rateType);
     int SelectedCode(int comboId);
     void Send(std::uint32_t mask, bool sendError = false);
-    void CommitUserPattern();
 
     void OnLineCoding();
     void OnFraming();
@@ -134,6 +128,4 @@ private:
 
     E1_GENERATOR_CONFIG m_config{};
     bool m_bLineTest = false;
-    panels::UserPatternFields m_pattern;
-    panels::RateField m_rate;
 };

@@ -4,7 +4,11 @@
 #include "src/panels/ecarrier/E1Analyser.h"
 #include "src/panels/ecarrier/E1Generator.h"
 #include "src/panels/ecarrier/E1PowerScreen.h"
+#include "src/panels/ecarrier/E3Analyzer.h"
+#include "src/panels/ecarrier/E3Generator.h"
 #include "src/panels/ecarrier/E3PowerScreen.h"
+#include "src/panels/ecarrier/E4_E34Analyzer.h"
+#include "src/panels/ecarrier/E4_E34Generator.h"
 
 #include <memory>
 
@@ -23,4 +27,22 @@ void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE1Analyser>();
     ecarrier_panels::Register<CzvtE1PowerScreen>();
     ecarrier_panels::Register<CzvtE3PowerScreen>();
+    // The E3 generator starts from the sub-page's own generator buffer.
+    telecom::RegisterHalfPageClass(
+        CzvtE3Generator::kPanelId, [](const telecom::HalfPageArgs& args) {
+            return std::make_unique<CzvtE3Generator>(args.host, args.buffer, args.data);
+        });
+    ecarrier_panels::Register<CzvtE3Analyzer>();
+    // One class for the E4 pages and the E3-in-E4 pages: the panel id (the factory's value)
+    // picks the profile.
+    for (int panelId : {58, 60}) {
+        telecom::RegisterHalfPageClass(panelId, [](const telecom::HalfPageArgs& args) {
+            return std::make_unique<CzvtE4_E34Generator>(args.host, args.data, args.value);
+        });
+    }
+    for (int panelId : {59, 61}) {
+        telecom::RegisterHalfPageClass(panelId, [](const telecom::HalfPageArgs& args) {
+            return std::make_unique<CzvtE4_E34Analyzer>(args.host, args.data, args.value);
+        });
+    }
 }

@@ -155,6 +155,24 @@ DWORD ConvertThroughputRate(DWORD rate, DWORD frameRate, DWORD frameSize, DWORD 
     }
 }
 
+long double StoreForwardDelay(DWORD frameSize, DWORD lineRate, DWORD mode) {
+    if (lineRate == 0 || mode == 0) {
+        return 0.0L;
+    }
+    return static_cast<long double>(frameSize) * 8.0L /
+           (static_cast<long double>(lineRate) * 1000000.0L);
+}
+
+std::string FormatLatency(long double value) {
+    char text[64];
+    if (value > 999999999.9L) {
+        std::snprintf(text, sizeof text, "%LG", value);
+    } else {
+        std::snprintf(text, sizeof text, "%.1Lf", value);
+    }
+    return text;
+}
+
 const ui::DialogTemplate& CLinkResultDlgBase::TemplateOf(const ResultKind& kind) {
     static std::map<int, std::unique_ptr<link_result_dlg::Built>> built;
     auto& slot = built[kind.dialogId];

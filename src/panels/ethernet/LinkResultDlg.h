@@ -25,6 +25,12 @@ class CLinkSetupDlgBase;
 DWORD ConvertThroughputRate(DWORD rate, DWORD frameRate, DWORD frameSize, DWORD lineRate,
                             DWORD unit, DWORD layer, DWORD vlan);
 
+// The time a frame takes on the line, in seconds, added in store-and-forward mode (mode non-zero):
+// frame size x 8 / (line rate x 1,000,000); 0 with line rate 0 or cut-through.
+long double StoreForwardDelay(DWORD frameSize, DWORD lineRate, DWORD mode);
+// A latency in the chosen unit: "%.1f", or "%G" above 999999999.9.
+std::string FormatLatency(long double value);
+
 // How one kind's dialog differs from the others.
 struct ResultKind {
     int dialogId;

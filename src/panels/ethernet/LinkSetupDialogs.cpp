@@ -237,6 +237,25 @@ void SetNumber(CDialog& dialog, int id, DWORD value) {
     dialog.SetDlgItemText(id, std::to_string(static_cast<int>(value)));
 }
 
+// A slider's value from the record, held within the range of its unit: the slider takes the
+// range, and the value when it was moved into the range or `move` is set; the field beside it
+// shows it. `moving` is set while the slider is changed here, so that its notice is not taken as
+// the user's. Answers the value to write back.
+DWORD ApplySlider(CDialog& dialog, int sliderId, int fieldId, const ethernet_link::Range& range,
+                  DWORD value, bool move, bool& moving) {
+    auto& slider = dialog.Control<CSliderCtrl>(sliderId);
+    moving = true;
+    slider.SetRange(range.minimum, range.maximum);
+    const int wanted = static_cast<int>(value);
+    const int held = std::clamp(wanted, range.minimum, range.maximum);
+    if (held != wanted || move) {
+        slider.SetPos(held);
+    }
+    moving = false;
+    SetNumber(dialog, fieldId, static_cast<DWORD>(held));
+    return static_cast<DWORD>(held);
+}
+
 } // namespace link_setup_dialogs
 
 namespace ethernet_link {
@@ -339,38 +358,17 @@ std::span<const int> CEthernetThruputDlg::HelpIds() const {
 }
 
 void CEthernetThruputDlg::ApplyTestTime(bool moveSlider) {
-    const Range range = RangeOf(kThruTimeRanges, Record().ThruTestTimeUnit);
-    auto& slider = Control<CSliderCtrl>(IDC_TIME_SLIDER);
-    m_moving = true;
-    slider.SetRange(range.minimum, range.maximum);
-    DWORD value = Record().ThruTestTime;
-    const bool clamped =
-        static_cast<int>(value) < range.minimum || static_cast<int>(value) > range.maximum;
-    value = static_cast<DWORD>(std::clamp(static_cast<int>(value), range.minimum, range.maximum));
-    if (clamped || moveSlider) {
-        slider.SetPos(static_cast<int>(value));
-    }
-    m_moving = false;
-    link_setup_dialogs::SetNumber(*this, IDC_TIME, value);
-    Record().ThruTestTime = value;
+    Record().ThruTestTime = link_setup_dialogs::ApplySlider(
+        *this, IDC_TIME_SLIDER, IDC_TIME, RangeOf(kThruTimeRanges, Record().ThruTestTimeUnit),
+        Record().ThruTestTime, moveSlider, m_moving);
     UpdateTestTimeEstimate();
 }
 
 void CEthernetThruputDlg::ApplyAccuracy(bool moveSlider) {
-    const Range range = RangeOf(kThruAccuracyRanges, Record().ThruAccuracyUnit);
-    auto& slider = Control<CSliderCtrl>(IDC_ACCURACY_SLIDER);
-    m_moving = true;
-    slider.SetRange(range.minimum, range.maximum);
-    DWORD value = Record().ThruAccuracy;
-    const bool clamped =
-        static_cast<int>(value) < range.minimum || static_cast<int>(value) > range.maximum;
-    value = static_cast<DWORD>(std::clamp(static_cast<int>(value), range.minimum, range.maximum));
-    if (clamped || moveSlider) {
-        slider.SetPos(static_cast<int>(value));
-    }
-    m_moving = false;
-    link_setup_dialogs::SetNumber(*this, IDC_ACCURACY, value);
-    Record().ThruAccuracy = value;
+    Record().ThruAccuracy =
+        link_setup_dialogs::ApplySlider(*this, IDC_ACCURACY_SLIDER, IDC_ACCURACY,
+                                        RangeOf(kThruAccuracyRanges, Record().ThruAccuracyUnit),
+                                        Record().ThruAccuracy, moveSlider, m_moving);
     UpdateStartButton();
 }
 
@@ -454,20 +452,10 @@ std::span<const int> CEthernetBurstDlg::HelpIds() const {
 }
 
 void CEthernetBurstDlg::ApplyAccuracy(bool moveSlider) {
-    const Range range = RangeOf(kBurstAccuracyRanges, Record().BurstAccuracyUnit);
-    auto& slider = Control<CSliderCtrl>(IDC_ACCURACY_SLIDER);
-    m_moving = true;
-    slider.SetRange(range.minimum, range.maximum);
-    DWORD value = Record().BurstAccuracy;
-    const bool clamped =
-        static_cast<int>(value) < range.minimum || static_cast<int>(value) > range.maximum;
-    value = static_cast<DWORD>(std::clamp(static_cast<int>(value), range.minimum, range.maximum));
-    if (clamped || moveSlider) {
-        slider.SetPos(static_cast<int>(value));
-    }
-    m_moving = false;
-    link_setup_dialogs::SetNumber(*this, IDC_ACCURACY, value);
-    Record().BurstAccuracy = value;
+    Record().BurstAccuracy =
+        link_setup_dialogs::ApplySlider(*this, IDC_ACCURACY_SLIDER, IDC_ACCURACY,
+                                        RangeOf(kBurstAccuracyRanges, Record().BurstAccuracyUnit),
+                                        Record().BurstAccuracy, moveSlider, m_moving);
     UpdateStartButton();
 }
 

@@ -55,6 +55,10 @@ CEthernetLinkSlaveDlg::~CEthernetLinkSlaveDlg() {
     DestroyWindow();
 }
 
+int CEthernetLinkSlaveDlg::TopIndex() const {
+    return m_topIndex;
+}
+
 void CEthernetLinkSlaveDlg::SetCaptions() {
     for (const auto& [id, item] : link_slave_dlg::kCaptions) {
         SetDlgItemText(id, g_strLinkSlaveCaptions.Text(item));

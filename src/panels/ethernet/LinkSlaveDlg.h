@@ -32,7 +32,8 @@ public:
 
     int TestIndex() const { return m_testIndex; }
     DWORD ActiveType() const { return m_activeType; }
-    int TopIndex() const { return m_topIndex; }
+    // The first line the log shows after the last auto-scroll.
+    int TopIndex() const;
 
 protected:
     BOOL OnInitDialog() override;

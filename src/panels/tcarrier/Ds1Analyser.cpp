@@ -3,8 +3,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/common/PdhControls.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
-#include "src/panels/tcarrier/PdhControls.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"
 

@@ -5,7 +5,7 @@
 
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/panels/common/PanelBase.h"
-#include "src/panels/tcarrier/PdhControls.h"
+#include "src/panels/common/PdhControls.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/tcarrier/PdhControls.h"
+#include "src/panels/common/PdhControls.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -606,14 +606,15 @@ void CzvtDS1Generator::CommitUserPattern() {
     }
     DS1_GENERATOR_CONFIG cached{};
     m_pUDS->GetDS1GeneratorConfig(cached, 0);
-    const std::uint32_t cachedIndex = cached.userPatternInUse;
-    const std::uint32_t index = m_record.userPatternInUse;
-    if (cachedIndex >= 10 || index >= 10) {
-        RefreshFromRecord();
-        return;
-    }
-    if (cached.userPatterns[cachedIndex] != m_record.userPatterns[index]) {
+    switch (panels::PatternCommitOf(cached, m_record)) {
+    case panels::PatternCommit::Send:
         Send(0x8);
+        break;
+    case panels::PatternCommit::Refresh:
+        RefreshFromRecord();
+        break;
+    case panels::PatternCommit::Nothing:
+        break;
     }
 }
 

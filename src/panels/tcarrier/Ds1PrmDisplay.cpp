@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/tcarrier/PdhControls.h"
+#include "src/panels/common/PdhControls.h"
 #include "src/text/PanelTitleTexts.h"
 
 namespace ds1_prm_display_page {

@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/tcarrier/PdhControls.h"
+#include "src/panels/common/PdhControls.h"
 #include "src/text/Ds3Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
@@ -478,14 +478,15 @@ void CzvtDS3Generator::CommitUserPattern() {
     }
     DS3_GENERATOR_CONFIG cached{};
     m_pUDS->GetDS3GeneratorConfig(cached, 0);
-    const DWORD cachedIndex = cached.userPatternInUse;
-    const DWORD index = m_record.userPatternInUse;
-    if (cachedIndex >= 10 || index >= 10) {
-        RefreshFromRecord();
-        return;
-    }
-    if (cached.userPatterns[cachedIndex] != m_record.userPatterns[index]) {
+    switch (panels::PatternCommitOf(cached, m_record)) {
+    case panels::PatternCommit::Send:
         Send(0x4);
+        break;
+    case panels::PatternCommit::Refresh:
+        RefreshFromRecord();
+        break;
+    case panels::PatternCommit::Nothing:
+        break;
     }
 }
 

@@ -48,4 +48,30 @@ TEST(LinkConversionTest, ThroughputByUnitAndLayer) {
     }
 }
 
+TEST(LinkConversionTest, LatencyInTicksOf40NanosecondsByUnitAndMode) {
+    struct Case {
+        const char* what;
+        DWORD ticks;
+        DWORD size;
+        DWORD lineRate;
+        DWORD mode;
+        long double factor;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"250 ticks cut-through in us", 250, 64, 1000, 0, 1000000.0L, "10.0"},
+        {"250 ticks store-and-forward, 64 B at 1000 Mbit/s", 250, 64, 1000, 1, 1000000.0L, "10.5"},
+        {"store-and-forward on line rate 0 adds nothing", 250, 64, 0, 1, 1000000.0L, "10.0"},
+        {"25 ticks in ms", 25, 64, 1000, 0, 1000.0L, "0.0"},
+        {"a long latency in ns", 4000000000u, 64, 1000, 0, 1000000000.0L, "1.6E+11"},
+    };
+    for (const Case& c : cases) {
+        const long double value =
+            c.factor * (static_cast<long double>(c.ticks) * 0.00000004L +
+                        ethernet_link::StoreForwardDelay(c.size, c.lineRate, c.mode));
+        EXPECT_EQ(ethernet_link::FormatLatency(value), c.text) << c.what;
+    }
+    EXPECT_EQ(ethernet_link::FormatLatency(999999999.9L), "999999999.9");
+}
+
 } // namespace link_conversion_test

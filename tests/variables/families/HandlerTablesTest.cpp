@@ -139,12 +139,18 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
     for (const HandlerTable* table : family_rows::AllTables()) {
         for (const Row& row : table->rows) {
             // Some levels put variable i one position above the slot its entry carries.
-            const CVariableEntry* entry = dictionary->GetEntry(row.slot);
+            int position = row.slot;
+            const CVariableEntry* entry = dictionary->GetEntry(position);
             if (entry == nullptr || entry->GetSlot() != row.slot || entry->GetName().empty()) {
-                entry = dictionary->GetEntry(row.slot + 1);
+                entry = dictionary->GetEntry(++position);
             }
             ASSERT_NE(entry, nullptr) << table->name << " " << row.slot;
             ASSERT_EQ(entry->GetSlot(), row.slot) << table->name << ": no entry carries the slot";
+            if (dictionary->GetHandlerId(position) != table->id) {
+                // The registration gives the slot another routine (the STM-4 EnableTCM goes to
+                // the AU-3 multiplex handler, which refuses it): a line never reaches this row.
+                continue;
+            }
             std::string name = entry->GetName();
             const std::size_t test = name.find("zuduvevarov");
             if (test != std::string::npos) {

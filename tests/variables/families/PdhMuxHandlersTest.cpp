@@ -25,8 +25,8 @@ TEST_F(PdhMuxHandlersTest, LowOrderTimeslotsAndPairsNameOneTributary) {
         {"connection1.telecom.vc12.muxinterfaceconfiguration.selectedvc12timeslot=2-2", 92, 1, 1},
         {"connection1.telecom.vc12.muxinterfaceconfiguration.selectedvc12timeslot=[variable]", 92,
          0, 3},
-        {"connection1.telecom.vt15.muxinterfaceconfiguration.sequentialtimeslot=timeslot#28", 197,
-         6, 3},
+        {"connection1.telecom.vt15.muxinterfaceconfiguration.sequentialtimeslot=timeslot#21", 197,
+         6, 2},
         {"connection1.telecom.vc11.muxinterfaceconfiguration.sequentialtimeslot=timeslot#8", 93, 0,
          1},
     };

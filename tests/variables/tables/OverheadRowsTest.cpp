@@ -334,7 +334,11 @@ TEST(OverheadRowsTest, SpotChecksAsTheListingsGiveThem) {
     EXPECT_EQ(dictionary.GetEntry(464)->GetValueList()->FindCode("tc-bip"), 2);
     // The analyzer's history reset is filed under the analyzer page of its side.
     EXPECT_EQ(PageSlots(dictionary, 99998), (std::vector<std::int32_t>{10747, 10748, 10749}));
-    EXPECT_EQ(PageSlots(dictionary, 153), (std::vector<std::int32_t>{4596, 4597, 4598}));
+    // The SONET analyzer's own variables come first under its key; performance blocks follow.
+    const auto analyzer = PageSlots(dictionary, 153);
+    ASSERT_GE(analyzer.size(), 3u);
+    EXPECT_EQ(std::vector<std::int32_t>(analyzer.begin(), analyzer.begin() + 3),
+              (std::vector<std::int32_t>{4596, 4597, 4598}));
 
     EXPECT_EQ(dictionary.GetEntry(10806)->GetName(),
               "advancedfeature.sdhstatus.led.e0alarm.patternloss.current");

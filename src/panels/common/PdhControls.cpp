@@ -1,11 +1,14 @@
-#include "src/panels/tcarrier/PdhControls.h"
+#include "src/panels/common/PdhControls.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/text/TextTable.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace pdh_controls {
 
@@ -64,6 +67,20 @@ void StyleCombos(CDialog& page, std::span<const int> ids) {
         combo.SetItemHeight(-1, 16);
         combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
     }
+}
+
+void FillOfferedCodes(CCustomComboBox& combo, std::uint32_t mask, int count,
+                      const TextTable& table) {
+    std::vector<TextIdMaskEntry> entries;
+    for (int code = 0; code < count && code < 32; ++code) {
+        entries.push_back({code, 1u << code, 0});
+    }
+    entries.push_back({kTextIdListEnd, 0, 0});
+    combo.FillFromMaskedTable(entries.data(), table, std::uint64_t{mask});
+}
+
+BYTE LatchedOf(CDialog& page, int buttonId) {
+    return page.Control<CTvkBttn>(buttonId).GetValue() != 0 ? 1 : 0;
 }
 
 } // namespace pdh_controls

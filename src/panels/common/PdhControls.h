@@ -1,15 +1,19 @@
 #pragma once
-// What the DS1 and DS3 pages build their templates and lists from: control templates in dialog
+// What the PDH pages build their templates and lists from: control templates in dialog
 // units, a code list as the combo's fill takes it, and the combos' item heights.
 
 #include "platform/ui/DialogTemplate.h"
 #include "src/panels/common/LedRows.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+class CCustomComboBox;
 class CDialog;
+class TextTable;
 
 namespace pdh_controls {
 
@@ -40,6 +44,58 @@ constexpr ui::ControlTemplate Value(int id, int x, int y, int cx, bool hidden = 
 constexpr ui::ControlTemplate Reading(int id, int x, int y, int cx,
                                       UINT align = ui::style::kAlignRight) {
     return {id, ui::Ctl::Static, "", align | ui::style::kSunken, false, {x, y, cx, 12}};
+}
+
+// The controls of a PDH generator page (framing, pattern with its user words, manual errors,
+// error rate, alarms) by their ids: signal settings on the left, errors and alarms on the right.
+struct GeneratorIds {
+    int title, panelConfig, framingLabel, framing, patternLabel, pattern, invert;
+    int userHead, wordLabel, word, hexLabel, hex, binaryLabel, binary, defaults;
+    int manualHead, errorTypeLabel, errorType, amountLabel, amount, sendError;
+    int rateHead, rateType, rateLabel, rate, rateOn, alarmHead, alarm, alarmOn, rateRecord;
+};
+inline constexpr std::size_t kGeneratorControlCount = 30;
+constexpr std::array<ui::ControlTemplate, kGeneratorControlCount>
+GeneratorControls(const GeneratorIds& g) {
+    constexpr int r = 290;
+    constexpr UINT toggle = ui::style::kTvkToggle;
+    return {{
+        {g.title, ui::Ctl::TvkLabel, "", 0, false, {2, 1, 200, 10}},
+        Button(g.panelConfig, "", 436, 0, 76),
+        FieldLabel(g.framingLabel, "", 2, 16, 62),
+        Combo(g.framing, 66, 16, 76),
+        FieldLabel(g.patternLabel, "", 2, 32, 62),
+        Combo(g.pattern, 66, 32, 76),
+        Button(g.invert, "", 148, 32, 60, toggle),
+        FieldLabel(g.userHead, "", 2, 50, 140),
+        FieldLabel(g.wordLabel, "", 148, 50, 40),
+        Combo(g.word, 190, 50, 34),
+        FieldLabel(g.hexLabel, "", 2, 66, 96),
+        {g.hex, ui::Ctl::Edit, "", 0, false, {100, 66, 50, 12}},
+        FieldLabel(g.binaryLabel, "", 2, 82, 96),
+        {g.binary, ui::Ctl::Edit, "", 0, false, {100, 82, 150, 12}},
+        Button(g.defaults, "", 2, 104, 60),
+        FieldLabel(g.manualHead, "", r, 16, 180),
+        FieldLabel(g.errorTypeLabel, "", r, 30, 76),
+        Combo(g.errorType, r + 78, 30, 76),
+        FieldLabel(g.amountLabel, "", r, 44, 76),
+        Combo(g.amount, r + 78, 44, 34),
+        Button(g.sendError, "Send Error", r + 118, 44, 58),
+        FieldLabel(g.rateHead, "", r, 62, 180),
+        Combo(g.rateType, r, 76, 66),
+        FieldLabel(g.rateLabel, "", r + 70, 76, 28),
+        {g.rate,
+         ui::Ctl::Static,
+         "",
+         ui::style::kStaticNotify | ui::style::kAlignCenter | ui::style::kSunken,
+         false,
+         {r + 100, 76, 70, 12}},
+        Button(g.rateOn, "On/Off", r + 174, 76, 40, toggle),
+        FieldLabel(g.alarmHead, "", r, 94, 180),
+        Combo(g.alarm, r, 108, 66),
+        Button(g.alarmOn, "On/Off", r + 70, 108, 40, toggle),
+        {g.rateRecord, ui::Ctl::Edit, "", 0, true, {2, 130, 60, 12}},
+    }};
 }
 
 // Where an indicator row's values lie in a results record: the current state's byte (the
@@ -80,5 +136,11 @@ void ShowFrequency(CDialog& page, const panels::LedRow& leds, const FrequencyOff
 std::vector<std::int32_t> Terminated(std::span<const int> codes);
 // Selection field 16 and list items 21 pixels high.
 void StyleCombos(CDialog& page, std::span<const int> ids);
+// Fills a list with the codes below `count` whose bit is set in a capability mask, in code
+// order, each with its code as item data.
+void FillOfferedCodes(CCustomComboBox& combo, std::uint32_t mask, int count,
+                      const TextTable& table);
+// 1 when the two-state button is latched, else 0.
+BYTE LatchedOf(CDialog& page, int buttonId);
 
 } // namespace pdh_controls

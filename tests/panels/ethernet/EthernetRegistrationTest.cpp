@@ -1,0 +1,45 @@
+// The datacom page installed at start-up: the main window of a model with Ethernet makes it in
+// the Ethernet slot instead of a placeholder.
+
+#include "src/app/PageClasses.h"
+#include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPages.h"
+#include "tests/app/MainWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ethernet_registration_test {
+
+constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9 -LABEL \"UNIT A\"";
+
+class EthernetRegistrationTest : public app_test::MainWindowFixture {
+protected:
+    void TearDown() override {
+        app::RegisterPageClass(CTabDatacom::IDD, {});
+        app_test::MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(EthernetRegistrationTest, ModelsWithEthernetHoldTheDatacomPage) {
+    EXPECT_EQ(app::PageClassOf(CTabDatacom::IDD), nullptr);
+    RegisterEthernetPages();
+    ASSERT_NE(app::PageClassOf(CTabDatacom::IDD), nullptr);
+    for (BYTE byte6 : {BYTE{0}, BYTE{2}}) {
+        SCOPED_TRACE(static_cast<int>(byte6));
+        modelByte = byte6;
+        bool found = false;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            for (int slot = 1; slot <= window.PageCount(); ++slot) {
+                if (auto* page = dynamic_cast<CTabDatacom*>(window.PageInSlot(slot))) {
+                    found = true;
+                    EXPECT_EQ(window.ChildWindow(CTabDatacom::IDD), page);
+                }
+            }
+            EXPECT_EQ(window.Placeholder(CTravik200Dlg::kEthernet), nullptr);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
+} // namespace ethernet_registration_test
