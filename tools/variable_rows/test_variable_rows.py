@@ -387,6 +387,71 @@ class ShapesTest(unittest.TestCase):
                       refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
 
 
+PM_TABLES = textwrap.dedent('''\
+    | Registration function | Name prefix | Slots | Variables | Registered |
+    |---|---|---|---|---|
+    | `RegisterFixPmQG821Variables` | "P.Q.G821." | 100 to 113 | 14 | yes |
+    | `RegisterFixPmQM2101IsmVariables` | "P.Q.M2101ISM" | 114-127 | 14 | yes |
+    | `RegisterFixPmRG821Variables` | "P.R.G821" | 128-141 | 14 | no (nothing calls it) |
+
+    | Metric | G821 | M2101ISM |
+    |---|---|---|
+    | "DegMin" | 104 | - |
+    | `FE_UAS` | 109 | 124 |
+
+    | path | path component | G821 | G829ISM |
+    |---|---|---|---|
+    | STS-3c | Sts3c | 200-213 | 214-230 |
+
+    | Routine | Layer | Standard | Slots |
+    |---|---|---|---|
+    | `RegisterFixPmLayerVariables` | "Oc9L" | "M2100OOSM" | 300-309 |
+    ''')
+
+ROW_BLOCKS = {"match": ["Registration function", "Name prefix"], "function": "Registration function",
+              "prefix": "Name prefix", "slots": "Slots", "count": "Variables",
+              "registered": "Registered", "handler": "H", "page": 153}
+
+
+class PmTablesTest(unittest.TestCase):
+    def blocks(self, spec, text=PM_TABLES):
+        return vr.pm_table_functions(vr.tables_of(text.splitlines()), spec)
+
+    def test_one_block_per_row_and_uncalled_rows_left_out(self):
+        funcs = self.blocks(ROW_BLOCKS)
+        self.assertEqual([(f.name, f.blocks[0]["prefix"], f.blocks[0]["first"], f.blocks[0]["set"])
+                          for f in funcs],
+                         [("RegisterFixPmQG821Variables", "P.Q.G821", 100, "G821"),
+                          ("RegisterFixPmQM2101IsmVariables", "P.Q.M2101ISM", 114, "M2101")])
+        vr.check_metric_tables(PM_TABLES.splitlines(), funcs)
+
+    def test_matrix_cells_and_prefixes_built_from_the_row(self):
+        funcs = self.blocks({"match": ["path component"], "columns": ["G821", "G829ISM"],
+                             "prefix_template": "P.Oc9.{path component}.{standard}",
+                             "function_template": "RegisterFixPmOc9{path component}{standard_word}Variables",
+                             "handler": "H"})
+        self.assertEqual([(f.name, f.blocks[0]["prefix"], f.blocks[0]["first"], f.blocks[0]["set"])
+                          for f in funcs],
+                         [("RegisterFixPmOc9Sts3cG821Variables", "P.Oc9.Sts3c.G821", 200, "G821"),
+                          ("RegisterFixPmOc9Sts3cG829IsmVariables", "P.Oc9.Sts3c.G829ISM", 214, "G826")])
+        funcs = self.blocks({"match": ["Routine", "Layer"], "function": "Routine", "slots": "Slots",
+                             "prefix_template": "P.{Layer}.{Standard}", "handler": "H"})
+        self.assertEqual((funcs[0].blocks[0]["prefix"], funcs[0].blocks[0]["set"]),
+                         ("P.Oc9L.M2100OOSM", "M2100"))
+
+    def test_refusals(self):
+        wrong_span = PM_TABLES.replace("114-127", "114-128")
+        self.assertIn("does not fill slots", refusal(self, lambda: self.blocks(ROW_BLOCKS, wrong_span)))
+        wrong_count = PM_TABLES.replace("| 100 to 113 | 14 |", "| 100 to 113 | 17 |")
+        self.assertIn("the table gives 17",
+                      refusal(self, lambda: self.blocks(ROW_BLOCKS, wrong_count)))
+        # The M.2101 far-end UAS takes the eleventh slot of its block, not the eighth.
+        wrong_metric = PM_TABLES.replace("| 109 | 124 |", "| 109 | 121 |")
+        funcs = self.blocks(ROW_BLOCKS, wrong_metric)
+        self.assertIn("the metric table gives FE_UAS",
+                      refusal(self, lambda: vr.check_metric_tables(wrong_metric.splitlines(), funcs)))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

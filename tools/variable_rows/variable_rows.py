@@ -880,12 +880,107 @@ def member_functions(spec, tables, named):
     return functions
 
 
+def standard_word(component):
+    """A standard component as registration functions spell it: "G828ISM" gives "G828Ism"."""
+    m = re.fullmatch(r"([GM]\d+)(ISM|OOSM)?", component)
+    if m is None:
+        fail("no standard component %r" % component)
+    return m.group(1) + (m.group(2) or "").capitalize()
+
+
+def slot_span(text):
+    """The first and last slot of a cell "A-B" or "A to B"."""
+    m = re.match(r"\s*(\d+)\s*(?:-|to)\s*(\d+)", text)
+    if m is None:
+        fail("cannot read the slots %r" % text)
+    return int(m.group(1)), int(m.group(2))
+
+
+def pm_table_functions(tables, spec):
+    """Performance blocks listed one per table row (a function column, a prefix column or a prefix
+    built from the row's cells, a slot span), or one per cell of a path x standard matrix
+    ("columns": the standard columns; each cell holds the block's slot span). Rows that a
+    "registered" column marks "no" are left out. Every block is checked against the span its row
+    gives and the count its "count" column gives."""
+    header, body = find_table(tables, spec)
+    functions = []
+    for cells_ in body:
+        if "registered" in spec and cell(header, cells_, spec["registered"]).strip().startswith("no"):
+            continue
+        words = {h: c.strip().strip('"`') for h, c in zip(header, cells_)}
+        entries = []
+        if "columns" in spec:
+            for col in spec["columns"]:
+                entries.append((dict(words, standard=col), cell(header, cells_, col)))
+        else:
+            entries.append((words, cell(header, cells_, spec["slots"])))
+        for fields, span in entries:
+            if "function" in spec:
+                names = re.findall(r"`(\w+)`", cell(header, cells_, spec["function"]))
+                if len(names) != 1:
+                    fail("no single function in %r" % cell(header, cells_, spec["function"]))
+                name = names[0]
+            if "prefix" in spec:
+                prefix = quoted(cell(header, cells_, spec["prefix"]))[0].rstrip(".")
+            else:
+                prefix = spec["prefix_template"].format_map(fields)
+            standard = prefix.rsplit(".", 1)[1]
+            if standard.upper() not in PM_STANDARDS:
+                fail("%s: no metric set for %s" % (prefix, standard))
+            if "function" not in spec:
+                name = spec["function_template"].format_map(
+                    dict(fields, standard_word=standard_word(standard.upper())))
+            first, last = slot_span(span)
+            block = {"prefix": prefix, "first": first, "set": PM_STANDARDS[standard.upper()],
+                     "handler": spec["handler"], "page": spec.get("page", 0)}
+            slots = sorted(s for s, _ in pm_slots(block))
+            if slots != list(range(first, last + 1)):
+                fail("%s: the %s set does not fill slots %d-%d" % (name, block["set"], first, last))
+            if "count" in spec:
+                count = int(re.match(r"\d+", cell(header, cells_, spec["count"]).strip()).group(0))
+                if count != len(slots):
+                    fail("%s: %d variables, the table gives %d" % (name, len(slots), count))
+            func = Func(name)
+            func.blocks.append(block)
+            func.language_reset = False
+            functions.append(func)
+    if not functions:
+        fail("the table %s gives no blocks" % spec["match"])
+    return functions
+
+
+def check_metric_tables(section, functions):
+    """Every slot a per-metric table of the section gives must hold that metric in the blocks."""
+    names = {}
+    for func in functions:
+        for block in func.blocks:
+            names.update(pm_slots(block))
+    for header, body in tables_of(section):
+        col = next((i for i, h in enumerate(header)
+                    if re.fullmatch(r"(Metric|Suffix|Metric suffix|Metric by slot)", h)), None)
+        if col is None:
+            continue
+        for cells_ in body:
+            metric = cells_[col].strip().strip('"`')
+            if not re.fullmatch(r"(FE_)?[A-Za-z]+", metric):
+                continue
+            for i, c in enumerate(cells_):
+                if i != col and re.fullmatch(r"\d+", c.strip()) and int(c) in names:
+                    if not names[int(c)].endswith("." + metric):
+                        fail("slot %s: the metric table gives %s, the blocks %s"
+                             % (c.strip(), metric, names[int(c)]))
+
+
 def collect(recipe, section, named):
     """Every function of the recipe with its rows in registration order."""
     tables = tables_of(section)
     functions = []
+    for spec in recipe.get("pm_tables", []):
+        functions += pm_table_functions(tables, spec)
+    if recipe.get("pm_tables"):
+        check_metric_tables(section, functions)
     specs = []
-    for fn in recipe["functions"]:
+    for fn in recipe.get("functions", []):
         specs += member_functions(fn, tables, named) if "members" in fn else [fn]
     for fn in specs:
         if "handler" not in fn:
@@ -1099,7 +1194,8 @@ PM_OFFSETS = [  # metric, offsets in G821, G826, G828, M2100, M2101 (-1: not in 
 PM_SET_INDEX = {"G821": 0, "G826": 1, "G828": 2, "M2100": 3, "M2101": 4}
 
 
-PM_STANDARDS = {"G821": "G821", "G826ISM": "G826", "G826OOSM": "G826", "G828ISM": "G828",
+PM_STANDARDS = {"G821": "G821", "G826ISM": "G826", "G826OOSM": "G826", "G829ISM": "G826",
+                "G828ISM": "G828",
                 "G828OOSM": "G828", "M2100ISM": "M2100", "M2100OOSM": "M2100",
                 "M2101ISM": "M2101", "M2101OOSM": "M2101"}
 
@@ -1432,7 +1528,7 @@ def main():
     if len(sys.argv) < 3:
         fail("usage: variable_rows.py RECIPE LISTING.md [MORE.md ...]")
     recipe = json.load(open(sys.argv[1], encoding="utf-8"))
-    if "functions" in recipe:
+    if "functions" in recipe or "pm_tables" in recipe:
         write_functions(recipe, sys.argv[2:])
     elif recipe.get("call_list"):
         write_call_list(recipe, sys.argv[2:])
