@@ -435,7 +435,9 @@ def write_call_list(recipe, listings):
     if [p for p, _, _ in calls] != list(range(1, len(calls) + 1)):
         fail("call positions are not 1 to %d" % len(calls))
     functions = registered_functions()
-    headers = sorted({functions[n] for _, n, _ in calls if n in functions})
+    # A call the list names by another name than the function that serves it ("wired").
+    wired = recipe.get("wired", {})
+    headers = sorted({functions[wired.get(n, n)] for _, n, _ in calls if wired.get(n, n) in functions})
     out = ['#include "src/variables/tables/RegistrationOrder.h"', ""]
     out += ['#include "src/variables/tables/%s"' % h for h in headers]
     out += ["", "// Written by tools/variable_rows from a variable table listing: change the listing and",
@@ -445,7 +447,7 @@ def write_call_list(recipe, listings):
             "// function: the dictionary lists it as waiting. A repeated call carries its mark.",
             "constexpr RegistrationStep kSteps[] = {"]
     for position, name, again in calls:
-        call = name if name in functions else "nullptr"
+        call = wired.get(name, name) if wired.get(name, name) in functions else "nullptr"
         mark = ", true" if again else ""
         out.append('    {%d, "%s", %s%s},' % (position, name, call, mark))
     out += ["};", "", "} // namespace registration_order", "",
