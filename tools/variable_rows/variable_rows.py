@@ -939,7 +939,12 @@ def pm_table_functions(tables, spec):
             if slots != list(range(first, last + 1)):
                 fail("%s: the %s set does not fill slots %d-%d" % (name, block["set"], first, last))
             if "count" in spec:
-                count = int(re.match(r"\d+", cell(header, cells_, spec["count"]).strip()).group(0))
+                # "14", "14 (G.821 set)" or "G.821 (14)".
+                text = cell(header, cells_, spec["count"]).strip()
+                m = re.search(r"\((\d+)\)", text) or re.match(r"(\d+)", text)
+                if m is None:
+                    fail("%s: cannot read the count %r" % (name, text))
+                count = int(m.group(1))
                 if count != len(slots):
                     fail("%s: %d variables, the table gives %d" % (name, len(slots), count))
             func = Func(name)

@@ -1,0 +1,410 @@
+#include "src/variables/tables/RegistrationOrder.h"
+#include "tests/variables/tables/RowFigures.h"
+
+#include "src/variables/core/Registration.h"
+#include "src/variables/core/VariableDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace line_rate_rows_test {
+
+using row_figures::ExpectFigures;
+using row_figures::Figure;
+
+// The registrations of the STM-1 tributaries, the SONET line rates, STM-0e and STS-1, family by
+// family, with the variables each registers.
+constexpr Figure kStm1Tributary[] = {
+    {"RegisterSdhPmStm1xAu4Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu4Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu4Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu4Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au4Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au4Vc12E1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu3G821Variables", 14},
+    {"RegisterSdhPmStm1xAu3G828IsmVariables", 19},
+    {"RegisterSdhPmStm1xAu3G828OosmVariables", 19},
+    {"RegisterSdhPmStm1Au3M2101IsmVariables", 14},
+    {"RegisterSdhPmStm1Au3M2101OosmVariables", 14},
+    {"RegisterSdhPmStm1xAu3Vc11Ds1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu3Vc11Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu3Vc11Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au3Vc11Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au3Vc11Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm1xAu3Vc12E1G821Variables", 14},
+    {"RegisterSdhPmStm1xAu3Vc12E1G826IsmVariables", 17},
+    {"RegisterSdhPmStm1xAu3Vc12E1G826OosmVariables", 17},
+    {"RegisterSdhPmStm1Au3Vc12E1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm1Au3Vc12E1M2100OosmVariables", 10},
+};
+
+constexpr Figure kOc192[] = {
+    {"RegisterSonetPmOc192SG829IsmVariables", 17},
+    {"RegisterSonetPmOc192LG829IsmVariables", 17},
+    {"RegisterSonetPmOc192LM2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts1G821Variables", 14},
+    {"RegisterSonetPmOc192Sts1G828IsmVariables", 19},
+    {"RegisterSonetPmOc192Sts1G828OosmVariables", 19},
+    {"RegisterSonetPmOc192Sts1M2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts1M2101OosmVariables", 14},
+    {"RegisterSonetPmOc192Sts1Ds3G821Variables", 14},
+    {"RegisterSonetPmOc192Sts1Ds3G826IsmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Ds3G826OosmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Ds3M2100IsmVariables", 10},
+    {"RegisterSonetPmOc192Sts1Ds3M2100OosmVariables", 10},
+    {"RegisterSonetPmOc192Sts1Ds3Ds1G821Variables", 14},
+    {"RegisterSonetPmOc192Sts1Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc192Sts1Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc192Sts1Vt15Ds1G821Variables", 14},
+    {"RegisterSonetPmOc192Sts1Vt15Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Vt15Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc192Sts1Vt15Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc192Sts1Vt15Ds1M2100OosmVariables", 10},
+};
+
+constexpr Figure kOc192Concatenated[] = {
+    {"RegisterSonetPmOc192Sts3cG821Variables", 14},
+    {"RegisterSonetPmOc192Sts3cG828IsmVariables", 19},
+    {"RegisterSonetPmOc192Sts3cG828OosmVariables", 19},
+    {"RegisterSonetPmOc192Sts3cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts3cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc192Sts12cG821Variables", 14},
+    {"RegisterSonetPmOc192Sts12cG828IsmVariables", 19},
+    {"RegisterSonetPmOc192Sts12cG828OosmVariables", 19},
+    {"RegisterSonetPmOc192Sts12cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts12cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc192Sts48cG821Variables", 14},
+    {"RegisterSonetPmOc192Sts48cG828IsmVariables", 19},
+    {"RegisterSonetPmOc192Sts48cG828OosmVariables", 19},
+    {"RegisterSonetPmOc192Sts48cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts48cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc192Sts192cG821Variables", 14},
+    {"RegisterSonetPmOc192Sts192cG828IsmVariables", 19},
+    {"RegisterSonetPmOc192Sts192cG828OosmVariables", 19},
+    {"RegisterSonetPmOc192Sts192cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc192Sts192cM2101OosmVariables", 14},
+};
+
+constexpr Figure kOc48[] = {
+    {"RegisterSonetPmOc48SG829IsmVariables", 17},
+    {"RegisterSonetPmOc48LG829IsmVariables", 17},
+    {"RegisterSonetPmOc48LM2101IsmVariables", 14},
+    {"RegisterSonetPmOc48Sts1G821Variables", 14},
+    {"RegisterSonetPmOc48Sts1G828IsmVariables", 19},
+    {"RegisterSonetPmOc48Sts1G828OosmVariables", 19},
+    {"RegisterSonetPmOc48Sts1M2101IsmVariables", 14},
+    {"RegisterSonetPmOc48Sts1M2101OosmVariables", 14},
+    {"RegisterSonetPmOc48Sts1Ds3G821Variables", 14},
+    {"RegisterSonetPmOc48Sts1Ds3G826IsmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Ds3G826OosmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Ds3M2100IsmVariables", 10},
+    {"RegisterSonetPmOc48Sts1Ds3M2100OosmVariables", 10},
+    {"RegisterSonetPmOc48Sts1Ds3Ds1G821Variables", 14},
+    {"RegisterSonetPmOc48Sts1Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc48Sts1Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc48Sts1Vt15Ds1G821Variables", 14},
+    {"RegisterSonetPmOc48Sts1Vt15Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Vt15Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc48Sts1Vt15Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc48Sts1Vt15Ds1M2100OosmVariables", 10},
+};
+
+constexpr Figure kOc48Concatenated[] = {
+    {"RegisterSonetPmOc48Sts3cG821Variables", 14},
+    {"RegisterSonetPmOc48Sts3cG828IsmVariables", 19},
+    {"RegisterSonetPmOc48Sts3cG828OosmVariables", 19},
+    {"RegisterSonetPmOc48Sts3cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc48Sts3cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc48Sts12cG821Variables", 14},
+    {"RegisterSonetPmOc48Sts12cG828IsmVariables", 19},
+    {"RegisterSonetPmOc48Sts12cG828OosmVariables", 19},
+    {"RegisterSonetPmOc48Sts12cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc48Sts12cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc48Sts48cG821Variables", 14},
+    {"RegisterSonetPmOc48Sts48cG828IsmVariables", 19},
+    {"RegisterSonetPmOc48Sts48cG828OosmVariables", 19},
+    {"RegisterSonetPmOc48Sts48cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc48Sts48cM2101OosmVariables", 14},
+};
+
+constexpr Figure kOc12[] = {
+    {"RegisterSonetPmOc12SG829IsmVariables", 17},
+    {"RegisterSonetPmOc12LG829IsmVariables", 17},
+    {"RegisterSonetPmOc12LM2101IsmVariables", 14},
+    {"RegisterSonetPmOc12Sts1G821Variables", 14},
+    {"RegisterSonetPmOc12Sts1G828IsmVariables", 19},
+    {"RegisterSonetPmOc12Sts1G828OosmVariables", 19},
+    {"RegisterSonetPmOc12Sts1M2101IsmVariables", 14},
+    {"RegisterSonetPmOc12Sts1M2101OosmVariables", 14},
+    {"RegisterSonetPmOc12Sts1Ds3G821Variables", 14},
+    {"RegisterSonetPmOc12Sts1Ds3G826IsmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Ds3G826OosmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Ds3M2100IsmVariables", 10},
+    {"RegisterSonetPmOc12Sts1Ds3M2100OosmVariables", 10},
+    {"RegisterSonetPmOc12Sts1Ds3Ds1G821Variables", 14},
+    {"RegisterSonetPmOc12Sts1Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc12Sts1Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc12Sts1Vt15Ds1G821Variables", 14},
+    {"RegisterSonetPmOc12Sts1Vt15Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Vt15Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc12Sts1Vt15Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc12Sts1Vt15Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc12Sts3cG821Variables", 14},
+    {"RegisterSonetPmOc12Sts3cG828IsmVariables", 19},
+    {"RegisterSonetPmOc12Sts3cG828OosmVariables", 19},
+    {"RegisterSonetPmOc12Sts3cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc12Sts3cM2101OosmVariables", 14},
+    {"RegisterSonetPmOc12Sts12cG821Variables", 14},
+    {"RegisterSonetPmOc12Sts12cG828IsmVariables", 19},
+    {"RegisterSonetPmOc12Sts12cG828OosmVariables", 19},
+    {"RegisterSonetPmOc12Sts12cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc12Sts12cM2101OosmVariables", 14},
+};
+
+constexpr Figure kOc3[] = {
+    {"RegisterSonetPmOc3SG829IsmVariables", 17},
+    {"RegisterSonetPmOc3LG829IsmVariables", 17},
+    {"RegisterSonetPmOc3LM2101IsmVariables", 14},
+    {"RegisterSonetPmOc3Sts1G821Variables", 14},
+    {"RegisterSonetPmOc3Sts1G828IsmVariables", 19},
+    {"RegisterSonetPmOc3Sts1G828OosmVariables", 19},
+    {"RegisterSonetPmOc3Sts1M2101IsmVariables", 14},
+    {"RegisterSonetPmOc3Sts1M2101OosmVariables", 14},
+    {"RegisterSonetPmOc3Sts1Ds3G821Variables", 14},
+    {"RegisterSonetPmOc3Sts1Ds3G826IsmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Ds3G826OosmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Ds3M2100IsmVariables", 10},
+    {"RegisterSonetPmOc3Sts1Ds3M2100OosmVariables", 10},
+    {"RegisterSonetPmOc3Sts1Ds3Ds1G821Variables", 14},
+    {"RegisterSonetPmOc3Sts1Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc3Sts1Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc3Sts1Vt15Ds1G821Variables", 14},
+    {"RegisterSonetPmOc3Sts1Vt15Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Vt15Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmOc3Sts1Vt15Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmOc3Sts1Vt15Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmOc3Sts3cG821Variables", 14},
+    {"RegisterSonetPmOc3Sts3cG828IsmVariables", 19},
+    {"RegisterSonetPmOc3Sts3cG828OosmVariables", 19},
+    {"RegisterSonetPmOc3Sts3cM2101IsmVariables", 14},
+    {"RegisterSonetPmOc3Sts3cM2101OosmVariables", 14},
+};
+
+constexpr Figure kStm0e[] = {
+    {"RegisterSdhPmStm0eG821Variables", 14},
+    {"RegisterSdhPmStm0eG828IsmVariables", 19},
+    {"RegisterSdhPmStm0eG828OosmVariables", 19},
+    {"RegisterSdhPmStm0eM2101IsmVariables", 14},
+    {"RegisterSdhPmStm0eM2101OosmVariables", 14},
+    {"RegisterSdhPmStm0eDs3G821Variables", 14},
+    {"RegisterSdhPmStm0eDs3G826IsmVariables", 17},
+    {"RegisterSdhPmStm0eDs3G826OosmVariables", 17},
+    {"RegisterSdhPmStm0eDs3M2100IsmVariables", 10},
+    {"RegisterSdhPmStm0eDs3M2100OosmVariables", 10},
+    {"RegisterSdhPmStm0eDs3Ds1G821Variables", 14},
+    {"RegisterSdhPmStm0eDs3Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm0eDs3Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm0eDs3Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm0eDs3Ds1M2100OosmVariables", 10},
+    {"RegisterSdhPmStm0eVt15G821Variables", 14},
+    {"RegisterSdhPmStm0eVt15G828IsmVariables", 19},
+    {"RegisterSdhPmStm0eVt15G828OosmVariables", 19},
+    {"RegisterSdhPmStm0eVt15M2101IsmVariables", 14},
+    {"RegisterSdhPmStm0eVt15M2101OosmVariables", 14},
+    {"RegisterSdhPmStm0eVt15Ds1G821Variables", 14},
+    {"RegisterSdhPmStm0eVt15Ds1G826IsmVariables", 17},
+    {"RegisterSdhPmStm0eVt15Ds1G826OosmVariables", 17},
+    {"RegisterSdhPmStm0eVt15Ds1M2100IsmVariables", 10},
+    {"RegisterSdhPmStm0eVt15Ds1M2100OosmVariables", 10},
+};
+
+constexpr Figure kSts1[] = {
+    {"RegisterSonetPmSts1G821Variables", 14},
+    {"RegisterSonetPmSts1G828IsmVariables", 19},
+    {"RegisterSonetPmSts1G828OosmVariables", 19},
+    {"RegisterSonetPmSts1M2101IsmVariables", 14},
+    {"RegisterSonetPmSts1M2101OosmVariables", 14},
+    {"RegisterSonetPmSts1Ds3G821Variables", 14},
+    {"RegisterSonetPmSts1Ds3G826IsmVariables", 17},
+    {"RegisterSonetPmSts1Ds3G826OosmVariables", 17},
+    {"RegisterSonetPmSts1Ds3M2100IsmVariables", 10},
+    {"RegisterSonetPmSts1Ds3M2100OosmVariables", 10},
+    {"RegisterSonetPmSts1Ds3Ds1G821Variables", 14},
+    {"RegisterSonetPmSts1Ds3Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmSts1Ds3Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmSts1Ds3Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmSts1Ds3Ds1M2100OosmVariables", 10},
+    {"RegisterSonetPmSts1Vt15Ds1G821Variables", 14},
+    {"RegisterSonetPmSts1Vt15Ds1G826IsmVariables", 17},
+    {"RegisterSonetPmSts1Vt15Ds1G826OosmVariables", 17},
+    {"RegisterSonetPmSts1Vt15Ds1M2100IsmVariables", 10},
+    {"RegisterSonetPmSts1Vt15Ds1M2100OosmVariables", 10},
+};
+
+TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
+    ExpectFigures(kStm1Tributary, 25, 352);
+    ExpectFigures(kOc192, 23, 332);
+    ExpectFigures(kOc192Concatenated, 20, 320);
+    ExpectFigures(kOc48, 23, 332);
+    ExpectFigures(kOc48Concatenated, 15, 240);
+    ExpectFigures(kOc12, 33, 492);
+    ExpectFigures(kOc3, 28, 412);
+    ExpectFigures(kStm0e, 25, 364);
+    ExpectFigures(kSts1, 20, 284);
+}
+
+std::vector<std::int32_t> PageSlots(const CVariableDictionary& dictionary, int key, int from,
+                                    int to) {
+    std::vector<std::int32_t> slots;
+    const auto [first, last] = dictionary.PageEntries().equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        const std::int32_t slot = it->second.entry.GetSlot();
+        if (slot >= from && slot <= to) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+TEST(LineRateRowsTest, TheWholeListWiresTheseFamilies) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    EXPECT_TRUE(dictionary.RegistrationProblems().empty());
+    const std::span<const Figure> families[] = {
+        kStm1Tributary, kOc192, kOc192Concatenated, kOc48, kOc48Concatenated, kOc12, kOc3,
+        kStm0e,         kSts1};
+    for (const auto family : families) {
+        for (const auto& figure : family) {
+            for (const auto& step : dictionary.WaitingRegistrations()) {
+                EXPECT_STRNE(step.name, figure.name);
+            }
+        }
+    }
+}
+
+struct NameCase {
+    int slot;
+    const char* name;
+};
+
+TEST(LineRateRowsTest, PerformanceNamesAsTheListingsGiveThem) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const NameCase cases[] = {
+        {4472, "advancedfeature.sonetstatus.pm.oc192.sts192c.m2101oosm.fe_sesr"},
+        {922, "advancedfeature.sonetstatus.pm.sts-1.g821.degmin"},
+        {7273, "advancedfeature.sdhstatus.pm.stm1.au3.m2101ism.fe_uas"},
+        // M.2100: the far-end UAS takes the eighth slot, after the far-end ES and SES.
+        {7130, "advancedfeature.sdhstatus.pm.stm1.au4.vc11.ds1.m2100ism.fe_uas"},
+        {7128, "advancedfeature.sdhstatus.pm.stm1.au4.vc11.ds1.m2100ism.fe_es"},
+        {7140, "advancedfeature.sdhstatus.pm.stm1.au4.vc11.ds1.m2100oosm.fe_uas"},
+        // The fifth slot: DegMin in G.821, BBE in G.826; the sixth of a G.828 block: SEP.
+        {7079, "advancedfeature.sdhstatus.pm.stm1.au4.vc11.ds1.g821.degmin"},
+        {7093, "advancedfeature.sdhstatus.pm.stm1.au4.vc11.ds1.g826ism.bbe"},
+        {7230, "advancedfeature.sdhstatus.pm.stm1.au3.g828ism.sep"},
+        {4376, "advancedfeature.sonetstatus.pm.oc192.sts48c.m2101ism.fe_uas"},
+        {4375, "advancedfeature.sonetstatus.pm.oc192.sts48c.m2101ism.fe_bbe"},
+        {4377, "advancedfeature.sonetstatus.pm.oc192.sts48c.m2101ism.fe_esr"},
+        {4398, "advancedfeature.sonetstatus.pm.oc192.sts192c.g821.degmin"},
+        {4090, "advancedfeature.sonetstatus.pm.oc192.sts1.vt15.ds1.g821.degmin"},
+        {4141, "advancedfeature.sonetstatus.pm.oc192.sts1.vt15.ds1.m2100ism.fe_uas"},
+        {1070, "advancedfeature.sonetstatus.pm.sts-1.ds3.ds1.g821.degmin"},
+        {1133, "advancedfeature.sonetstatus.pm.sts-1.ds3.ds1.m2100oosm.fe_sesr"},
+        {1262, "advancedfeature.sonetstatus.pm.sts-1.vt15.ds1.m2100ism.es"},
+        {1488, "advancedfeature.sonetstatus.pm.oc3.sts1.m2101oosm.fe_uas"},
+        {6188, "advancedfeature.sdhstatus.pm.stm0e.g821.efs"},
+        {2012, "advancedfeature.sonetstatus.pm.oc12.sts1.g821.efs"},
+        {2656, "advancedfeature.sonetstatus.pm.oc48s.g829ism.efs"},
+    };
+    for (const auto& c : cases) {
+        const CVariableEntry& entry = *dictionary.GetEntry(c.slot);
+        EXPECT_EQ(entry.GetName(), c.name) << c.slot;
+        EXPECT_EQ(entry.GetSecondName(), c.name) << c.slot;
+        EXPECT_EQ(entry.GetId(), c.slot);
+        EXPECT_EQ(dictionary.FindSlot(c.name), c.slot);
+        ASSERT_EQ(entry.GetValueList()->Pairs().size(), 1u) << c.slot;
+        EXPECT_EQ(entry.GetValueList()->FindCode("[variable]"), 0);
+    }
+    // Both sides' status handlers.
+    EXPECT_EQ(dictionary.GetHandlerId(7273), handler_ids::kSDHStatusVariable);
+    EXPECT_EQ(dictionary.GetHandlerId(6188), handler_ids::kSDHStatusVariable);
+    EXPECT_EQ(dictionary.GetHandlerId(4472), handler_ids::kSonetStatusVariable);
+    EXPECT_EQ(dictionary.GetHandlerId(922), handler_ids::kSonetStatusVariable);
+}
+
+TEST(LineRateRowsTest, PagePairsFollowTheLiteralOrder) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    // M.2101: the far-end UAS is filed directly after BBER, before the far-end ES.
+    const auto au3 = PageSlots(dictionary, 153, 7263, 7276);
+    EXPECT_EQ(au3, (std::vector<std::int32_t>{7263, 7264, 7265, 7266, 7267, 7268, 7269, 7273, 7270,
+                                              7271, 7272, 7274, 7275, 7276}));
+    EXPECT_EQ(
+        PageSlots(dictionary, 153, 7123, 7132),
+        (std::vector<std::int32_t>{7123, 7124, 7125, 7126, 7127, 7130, 7128, 7129, 7131, 7132}));
+    // The OC-3 blocks go under the OC-3 page, the others under the analyzer page.
+    EXPECT_EQ(PageSlots(dictionary, 97012, 1316, 1855).size(), 412u);
+    EXPECT_TRUE(PageSlots(dictionary, 153, 1316, 1855).empty());
+    EXPECT_EQ(PageSlots(dictionary, 153, 4154, 4473).size(), 320u);
+}
+
+// Blocks that nothing calls, and the slots between blocks, stay empty.
+TEST(LineRateRowsTest, UncalledBlocksAndGapsStayEmpty) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    struct Range {
+        int from;
+        int to;
+    };
+    const Range empty[] = {
+        {2968, 3047}, // OC-48 VT1.5 path
+        {1628, 1707}, // OC-3 VT1.5 path
+        {4006, 4085}, // OC-192 VT1.5 path
+        {1333, 1349}, // OC-3 section out of service
+        {3711, 3727}, // OC-192 section out of service
+        {3776, 3789}, // OC-192 line M.2101 out of service
+        {1134, 1213}, // between the two STS-1 DS1 paths
+    };
+    for (const auto& range : empty) {
+        for (int slot = range.from; slot <= range.to; ++slot) {
+            EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+            EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+        }
+    }
+    EXPECT_EQ(dictionary.FindSlot("AdvancedFeature.SonetStatus.PM.Oc48.Sts1.Vt15.G821.EFS"), -1);
+}
+
+// The STM-0e VT1.5 DS1 blocks are called twice: the second call writes the same entries, reports
+// nothing and files every page pair again.
+TEST(LineRateRowsTest, RepeatedBlocksFileTheirPagePairsTwice) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    EXPECT_TRUE(dictionary.RegistrationProblems().empty());
+    const auto pairs = PageSlots(dictionary, 153, 6484, 6551);
+    ASSERT_EQ(pairs.size(), 136u);
+    EXPECT_EQ(std::vector<std::int32_t>(pairs.begin(), pairs.begin() + 68),
+              std::vector<std::int32_t>(pairs.begin() + 68, pairs.end()));
+    // Between the two copies the VT1.5 path blocks are filed.
+    EXPECT_EQ(PageSlots(dictionary, 153, 6404, 6483).size(), 80u);
+}
+
+// The French literals with two dots are never taken: the dictionary is built in English.
+TEST(LineRateRowsTest, AFrenchBuildKeepsTheOneDotNames) {
+    const CVariableDictionary french(1, DictionaryRegistrationSteps(), {});
+    EXPECT_EQ(french.GetEntry(4472)->GetName(),
+              "advancedfeature.sonetstatus.pm.oc192.sts192c.m2101oosm.fe_sesr");
+    EXPECT_EQ(french.FindSlot("AdvancedFeature.SonetStatus.PM.Oc192.Sts3c..M2101OOSM.FE_BBER"), -1);
+    EXPECT_TRUE(french.RegistrationProblems().empty());
+}
+
+} // namespace line_rate_rows_test
