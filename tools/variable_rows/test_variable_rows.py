@@ -494,6 +494,32 @@ class CallListTest(unittest.TestCase):
         finally:
             shutil.rmtree(folder)
 
+    def test_a_scratch_run_wires_hand_written_and_renamed_functions(self):
+        # A check run writes into a scratch folder; the committed hand-written headers still
+        # declare their functions, and a call the recipe wires to another name calls that one.
+        folder = tempfile.mkdtemp()
+        try:
+            path = os.path.join(folder, "order.md")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# Part 9: Registration order\n\n1 RegisterLoggerVariables; "
+                        "2 BuildTestCaseVariableMap; 3 RegisterNoSuchVariables.\n")
+            saved = vr.TABLES
+            vr.TABLES = folder
+            try:
+                vr.write_call_list({"section": "Registration order",
+                                    "wired": {"BuildTestCaseVariableMap": "BuildTestCasePageMap"}},
+                                   [path])
+                out = open(os.path.join(folder, "RegistrationOrder.cpp"), encoding="utf-8").read()
+                self.assertIn('{1, "RegisterLoggerVariables", RegisterLoggerVariables},', out)
+                self.assertIn('{2, "BuildTestCaseVariableMap", BuildTestCasePageMap},', out)
+                self.assertIn('{3, "RegisterNoSuchVariables", nullptr},', out)
+                self.assertIn("no header declares", refusal(self, lambda: vr.write_call_list(
+                    {"section": "Registration order", "wired": {"A": "BuildNothing"}}, [path])))
+            finally:
+                vr.TABLES = saved
+        finally:
+            shutil.rmtree(folder)
+
 
 if __name__ == "__main__":
     unittest.main()

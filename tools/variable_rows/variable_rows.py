@@ -411,11 +411,23 @@ def write_rows(recipe, listings):
 
 
 def registered_functions():
-    """The registration functions the tables folder declares, by the header that declares them."""
+    """The registration functions the tables folder declares, by the header that declares them.
+    A check run writes into a scratch folder: there the hand-written headers of the committed
+    folder declare the functions no recipe writes."""
+    committed = os.path.join(ROOT, "src", "variables", "tables")
+    folders = [TABLES]
+    if os.path.realpath(TABLES) != os.path.realpath(committed):
+        folders.insert(0, committed)
     found = {}
-    for file in sorted(os.listdir(TABLES)):
-        if file.endswith(".h") and file != "RegistrationOrder.h":
-            text = open(os.path.join(TABLES, file), encoding="utf-8").read()
+    for folder in folders:
+        for file in sorted(os.listdir(folder)):
+            if not file.endswith(".h") or file == "RegistrationOrder.h":
+                continue
+            source = os.path.join(folder, file[: -len(".h")] + ".cpp")
+            if folder != TABLES and os.path.exists(source) and \
+                    "Written by tools/variable_rows" in open(source, encoding="utf-8").read():
+                continue
+            text = open(os.path.join(folder, file), encoding="utf-8").read()
             for name in re.findall(r"void (\w+)\(\s*RegistrationContext& context\);", text):
                 found[name] = file
     return found
@@ -435,9 +447,14 @@ def write_call_list(recipe, listings):
     if [p for p, _, _ in calls] != list(range(1, len(calls) + 1)):
         fail("call positions are not 1 to %d" % len(calls))
     functions = registered_functions()
-    # A call the list names by another name than the function that serves it ("wired").
+    # A call whose function has another name in the listing that defines it ("wired": call name
+    # to function name).
     wired = recipe.get("wired", {})
-    headers = sorted({functions[wired.get(n, n)] for _, n, _ in calls if wired.get(n, n) in functions})
+    for call, function in wired.items():
+        if function not in functions:
+            fail("call %s: no header declares %s" % (call, function))
+        functions[call] = functions[function]
+    headers = sorted({functions[n] for _, n, _ in calls if n in functions})
     out = ['#include "src/variables/tables/RegistrationOrder.h"', ""]
     out += ['#include "src/variables/tables/%s"' % h for h in headers]
     out += ["", "// Written by tools/variable_rows from a variable table listing: change the listing and",
@@ -447,7 +464,7 @@ def write_call_list(recipe, listings):
             "// function: the dictionary lists it as waiting. A repeated call carries its mark.",
             "constexpr RegistrationStep kSteps[] = {"]
     for position, name, again in calls:
-        call = wired.get(name, name) if wired.get(name, name) in functions else "nullptr"
+        call = wired.get(name, name) if name in functions else "nullptr"
         mark = ", true" if again else ""
         out.append('    {%d, "%s", %s%s},' % (position, name, call, mark))
     out += ["};", "", "} // namespace registration_order", "",
