@@ -452,6 +452,29 @@ class PmTablesTest(unittest.TestCase):
                       refusal(self, lambda: vr.check_metric_tables(wrong_metric.splitlines(), funcs)))
 
 
+LITERALS = textwrap.dedent('''\
+    | Slot | English literal (index 0) | French literal (index 1) | Id |
+    |---|---|---|---|
+    | 911 | "Z.sts-1.Power.PowerMode  " (two trailing blanks) | "Z.sts-1.Power.PowerMode " (one) | 2139 |
+    | 4472 | "P.Sts192c.M2101OOSM.FE_SESR" | "P.Sts192c..M2101OOSM.FE_SESR" | 4472 |
+    | 916 | none (control-only) | | 1322 |
+    ''')
+
+
+class LiteralColumnsTest(unittest.TestCase):
+    def test_trailing_blanks_and_second_language_count_only_once_normalised(self):
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 110, "tables": [
+            {"match": ["Slot", "English literal"], "slot": "Slot", "name": "English literal",
+             "french": "French literal", "id": "Id"}]}]}, LITERALS.splitlines(), {})
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual(rows[911]["name"], "Z.sts-1.Power.PowerMode  ")
+        self.assertIsNone(rows[911]["french"])
+        self.assertEqual(rows[4472]["french"], "P.Sts192c..M2101OOSM.FE_SESR")
+        # A control-only entry: its id and page pair, nothing else.
+        self.assertEqual((rows[916]["name"], rows[916]["id"], rows[916]["page"], rows[916]["handler"],
+                          rows[916]["values"], rows[916]["second"]), ("", 1322, 110, None, None, "none"))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

@@ -630,6 +630,11 @@ def parse_id(text, slot):
     return int(m.group(1))
 
 
+def normalised(name):
+    """A name as the dictionary stores it: blanks removed, lower case."""
+    return name.replace(" ", "").lower()
+
+
 def parse_slot_cell(text):
     """A slot cell: a number, or a cell that also holds the name and gives the slot in brackets."""
     text = text.strip()
@@ -756,12 +761,23 @@ def table_rows(section_tables, spec, fn, recipe, named):
         french = re.search(r'\(French: "([^"]*)"\)', raw)
         for old_part, new_part in spec.get("name_replace", []):
             literal = literal.replace(old_part, new_part)
+        if "french" in spec:
+            # A column of French literals: only a French name that differs once normalised
+            # (blanks removed, lower case) is carried.
+            texts = quoted(cell(header, cells_, spec["french"]))
+            if texts and normalised(texts[0]) != normalised(literal):
+                french = re.match(r"(.*)", texts[0])
         row = {
             "slot": slot + spec.get("slot_offset", 0),
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
             "french": (spec.get("prefix", "") + french.group(1)) if french else None,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
+        if not names and raw.startswith("none"):
+            # A control-only entry: slot, id and page pair, no name, values or handler.
+            row.update({"name": "", "handler": None, "values": None, "second": "none"})
+            rows.append(row)
+            continue
         if "values" in spec and str(slot) not in fn.get("slot_values", {}):
             row["values"] = parse_value_cell(side(cell(header, cells_, spec["values"])), named)
         if "handler" in spec:
