@@ -156,7 +156,16 @@ inline constexpr HandlerId kInternalTimingVariable = 116;
 inline constexpr HandlerId kOptionVariable = 117;
 inline constexpr HandlerId kRoundTripDelayVariable = 118;
 
+inline constexpr HandlerId kSTM0EDisruptionTimeVariable = 119;
+inline constexpr HandlerId kSTM0EInterfaceConfigurationVariable = 120;
+inline constexpr HandlerId kStm0ePowerVariable = 121;
+inline constexpr HandlerId kDs1PowerVariable = 122;
+
+inline constexpr HandlerId kSTS1InterfaceConfigurationVariable = 123;
+inline constexpr HandlerId kSts1PowerVariable = 124;
+inline constexpr HandlerId kSTS1DisruptionTimeVariable = 125;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 119;
+inline constexpr HandlerId kCount = 126;
 
 } // namespace handler_ids

@@ -35,8 +35,10 @@
 #include "src/variables/tables/SonetStatusRows.h"
 #include "src/variables/tables/SpareBitsRows.h"
 #include "src/variables/tables/StatementRows.h"
+#include "src/variables/tables/Stm0eConfigurationRows.h"
 #include "src/variables/tables/Stm0ePmRows.h"
 #include "src/variables/tables/Stm1TributaryPmRows.h"
+#include "src/variables/tables/Sts1ConfigurationRows.h"
 #include "src/variables/tables/Sts1PmRows.h"
 #include "src/variables/tables/TcmRows.h"
 #include "src/variables/tables/TestCasePageRows.h"
@@ -135,11 +137,13 @@ constexpr RegistrationStep kSteps[] = {
     {82, "RegisterVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", nullptr},
     {83, "RegisterVT2MuxInterfaceConfigurationVariables", nullptr},
     {84, "RegisterVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", nullptr},
-    {85, "RegisterSTS1InterfaceConfigurationVariables", nullptr},
-    {86, "RegisterSts1StartStopVariables", nullptr},
-    {87, "RegisterSts1PowerVariables", nullptr},
-    {88, "RegisterSTS1DisruptionTimeVariables", nullptr},
-    {89, "RegisterSonetStatusDisruptionTimeSTS1Variables", nullptr},
+    {85, "RegisterSTS1InterfaceConfigurationVariables",
+     RegisterSTS1InterfaceConfigurationVariables},
+    {86, "RegisterSts1StartStopVariables", RegisterSts1StartStopVariables},
+    {87, "RegisterSts1PowerVariables", RegisterSts1PowerVariables},
+    {88, "RegisterSTS1DisruptionTimeVariables", RegisterSTS1DisruptionTimeVariables},
+    {89, "RegisterSonetStatusDisruptionTimeSTS1Variables",
+     RegisterSonetStatusDisruptionTimeSTS1Variables},
     {90, "RegisterSonetPmSts1G821Variables", RegisterSonetPmSts1G821Variables},
     {91, "RegisterSonetPmSts1G828IsmVariables", RegisterSonetPmSts1G828IsmVariables},
     {92, "RegisterSonetPmSts1G828OosmVariables", RegisterSonetPmSts1G828OosmVariables},
@@ -156,11 +160,13 @@ constexpr RegistrationStep kSteps[] = {
     {103, "RegisterSonetPmSts1Ds3Ds1M2100IsmVariables", RegisterSonetPmSts1Ds3Ds1M2100IsmVariables},
     {104, "RegisterSonetPmSts1Ds3Ds1M2100OosmVariables",
      RegisterSonetPmSts1Ds3Ds1M2100OosmVariables},
-    {105, "RegisterSTM0EDisruptionTimeVariables", nullptr},
-    {106, "RegisterSdhStatusDisruptionTimeSTM0EVariables", nullptr},
-    {107, "RegisterSTM0EInterfaceConfigurationVariables", nullptr},
-    {108, "RegisterStm0eStartStopVariables", nullptr},
-    {109, "RegisterStm0ePowerVariables", nullptr},
+    {105, "RegisterSTM0EDisruptionTimeVariables", RegisterSTM0EDisruptionTimeVariables},
+    {106, "RegisterSdhStatusDisruptionTimeSTM0EVariables",
+     RegisterSdhStatusDisruptionTimeSTM0EVariables},
+    {107, "RegisterSTM0EInterfaceConfigurationVariables",
+     RegisterSTM0EInterfaceConfigurationVariables},
+    {108, "RegisterStm0eStartStopVariables", RegisterStm0eStartStopVariables},
+    {109, "RegisterStm0ePowerVariables", RegisterStm0ePowerVariables},
     {110, "RegisterSdhPmStm0eG821Variables", RegisterSdhPmStm0eG821Variables},
     {111, "RegisterSdhPmStm0eG828IsmVariables", RegisterSdhPmStm0eG828IsmVariables},
     {112, "RegisterSdhPmStm0eG828OosmVariables", RegisterSdhPmStm0eG828OosmVariables},

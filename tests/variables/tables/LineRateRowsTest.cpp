@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -206,6 +207,11 @@ constexpr Figure kOc3[] = {
 };
 
 constexpr Figure kStm0e[] = {
+    {"RegisterSTM0EDisruptionTimeVariables", 2},
+    {"RegisterSdhStatusDisruptionTimeSTM0EVariables", 4},
+    {"RegisterSTM0EInterfaceConfigurationVariables", 5},
+    {"RegisterStm0eStartStopVariables", 3},
+    {"RegisterStm0ePowerVariables", 3},
     {"RegisterSdhPmStm0eG821Variables", 14},
     {"RegisterSdhPmStm0eG828IsmVariables", 19},
     {"RegisterSdhPmStm0eG828OosmVariables", 19},
@@ -234,6 +240,11 @@ constexpr Figure kStm0e[] = {
 };
 
 constexpr Figure kSts1[] = {
+    {"RegisterSTS1InterfaceConfigurationVariables", 5},
+    {"RegisterSts1StartStopVariables", 3},
+    {"RegisterSts1PowerVariables", 3},
+    {"RegisterSTS1DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeSTS1Variables", 4},
     {"RegisterSonetPmSts1G821Variables", 14},
     {"RegisterSonetPmSts1G828IsmVariables", 19},
     {"RegisterSonetPmSts1G828OosmVariables", 19},
@@ -264,8 +275,9 @@ TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
     ExpectFigures(kOc48Concatenated, 15, 240);
     ExpectFigures(kOc12, 33, 492);
     ExpectFigures(kOc3, 28, 412);
-    ExpectFigures(kStm0e, 25, 364);
-    ExpectFigures(kSts1, 20, 284);
+    // Thirty functions, five of them called twice.
+    ExpectFigures(kStm0e, 30, 381);
+    ExpectFigures(kSts1, 25, 301);
 }
 
 std::vector<std::int32_t> PageSlots(const CVariableDictionary& dictionary, int key, int from,
@@ -405,6 +417,71 @@ TEST(LineRateRowsTest, AFrenchBuildKeepsTheOneDotNames) {
               "advancedfeature.sonetstatus.pm.oc192.sts192c.m2101oosm.fe_sesr");
     EXPECT_EQ(french.FindSlot("AdvancedFeature.SonetStatus.PM.Oc192.Sts3c..M2101OOSM.FE_BBER"), -1);
     EXPECT_TRUE(french.RegistrationProblems().empty());
+}
+
+// The STM-0e and STS-1 configuration: twins with their own slots, lists and page keys.
+TEST(LineRateRowsTest, ElectricalInterfaceConfigurationTwins) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const CVariableEntry& clock = *dictionary.GetEntry(6168);
+    EXPECT_EQ(clock.GetName(), "zuduvevarov.telecom.stm0e.interfaceconfiguration.clockmode");
+    EXPECT_EQ(clock.GetValueList()->FindCode("internal"), 0);
+    EXPECT_EQ(clock.GetValueList()->FindCode("looptimed"), 1);
+    EXPECT_EQ(clock.GetValueList()->FindCode("Ext.Clock"), 2);
+    EXPECT_EQ(clock.GetValueList()->FindCode("ext,clock"), 2);
+    EXPECT_EQ(dictionary.GetEntry(6164)->GetName(),
+              "zuduvevarov.telecom.stm0e.disruptiontime.onoff");
+    EXPECT_EQ(dictionary.GetEntry(6164)->GetValueList()->FindCode("off"), 1);
+    struct CodeCase {
+        int slot;
+        const char* value;
+        int code;
+    };
+    const CodeCase codes[] = {
+        {6163, "AU-AIS", 14}, {6163, "E3PatternLoss", 8}, {902, "AIS-P", 13},    {902, "E3AIS", -1},
+        {899, "MON", 1},      {899, "Monitor", -1},       {6172, "Monitor", 1},  {896, "DSX", 1},
+        {6169, "NORMAL", 1},  {911, "STSX1-MON", 1},      {904, "Power1111", 1},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(dictionary.GetEntry(c.slot)->GetValueList()->FindCode(c.value), c.code)
+            << c.slot << " " << c.value;
+    }
+    const auto criteria = dictionary.GetEntry(902)->GetValueList()->Pairs();
+    ASSERT_EQ(criteria.size(), 4u);
+    EXPECT_EQ(criteria[0].GetCode(), 13);
+    EXPECT_EQ(criteria[3].GetCode(), 6);
+    // Control-only entries: an id and a page pair, no name and no handler.
+    for (int slot : {916, 917, 6186, 6187}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+        EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+    }
+    EXPECT_EQ(dictionary.GetEntry(6187)->GetId(), 1330);
+    // The start/stop entries share a name: a line reaches the first of them.
+    EXPECT_EQ(dictionary.FindSlot("Zuduvevarov.Telecom.stm0e.StartStop"), 6165);
+    EXPECT_EQ(dictionary.FindSlot("Zuduvevarov.Telecom.sts-1.StartStop"), 892);
+    EXPECT_EQ(dictionary.GetEntry(6166)->GetSecondName(), "zuduvevarov.telecom.startstop");
+    EXPECT_EQ(dictionary.GetEntry(6167)->GetSecondName(), "zuduvevarov.telecom.stm0e.startstop");
+    // The status figures take the SONET side's handler although their names say SDH.
+    EXPECT_EQ(dictionary.GetHandlerId(6603), handler_ids::kSonetStatusVariable);
+    EXPECT_EQ(dictionary.GetHandlerId(3360), handler_ids::kSonetStatusVariable);
+    // Page pairs in insertion order.
+    EXPECT_EQ(PageSlots(dictionary, 97013, 6163, 6187),
+              (std::vector<std::int32_t>{6168, 6172, 6169, 6170, 6185, 6186, 6187}));
+    EXPECT_EQ(PageSlots(dictionary, 110, 892, 917),
+              (std::vector<std::int32_t>{895, 899, 896, 897, 915, 916, 917}));
+    EXPECT_EQ(PageSlots(dictionary, 97021, 6163, 6606),
+              (std::vector<std::int32_t>{6163, 6164, 6603, 6604, 6605, 6606}));
+    EXPECT_EQ(PageSlots(dictionary, 97016, 0, 11335),
+              (std::vector<std::int32_t>{902, 903, 3360, 3361, 3362, 3363}));
+    EXPECT_EQ(PageSlots(dictionary, 282, 0, 11335),
+              (std::vector<std::int32_t>{911, 901, 904, 6182, 6174, 6175}));
+    // The STS-1 start/stop buttons are filed under the connection page before the STM-0e ones.
+    const auto connection = PageSlots(dictionary, 136, 0, 11335);
+    const auto at = [&connection](int slot) {
+        return std::find(connection.begin(), connection.end(), slot) - connection.begin();
+    };
+    EXPECT_LT(at(892), at(893));
+    EXPECT_LT(at(893), at(6165));
+    EXPECT_LT(at(6165), at(6166));
 }
 
 } // namespace line_rate_rows_test
