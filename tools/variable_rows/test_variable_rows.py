@@ -460,6 +460,14 @@ LITERALS = textwrap.dedent('''\
     | 916 | none (control-only) | | 1322 |
     ''')
 
+REST = textwrap.dedent('''\
+    | Slot | Name (rest) | Second name (rest) | Entry id (control) |
+    |---|---|---|---|
+    | 1294 | STS1.LoopThroughTimeSlot1 | STS1.LoopThroughTimeSlot | 1792 |
+    | 1289 | EnableTCM | same | 4910 (the "Activate TCM" button) |
+    | 1300 | (no name) | (no name) | 1322 (the "Ok" button) |
+    ''')
+
 
 class LiteralColumnsTest(unittest.TestCase):
     def test_trailing_blanks_and_second_language_count_only_once_normalised(self):
@@ -473,6 +481,18 @@ class LiteralColumnsTest(unittest.TestCase):
         # A control-only entry: its id and page pair, nothing else.
         self.assertEqual((rows[916]["name"], rows[916]["id"], rows[916]["page"], rows[916]["handler"],
                           rows[916]["values"], rows[916]["second"]), ("", 1322, 110, None, None, "none"))
+
+
+    def test_name_and_second_name_rests_after_a_prefix(self):
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 114, "tables": [
+            {"match": ["Slot", "Name (rest)"], "slot": "Slot", "name": "Name (rest)", "prefix": "Z.Mux.",
+             "second": "Second name (rest)", "id": "Entry id"}]}]}, REST.splitlines(), {})
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual((rows[1294]["name"], rows[1294]["second"], rows[1294]["id"]),
+                         ("Z.Mux.STS1.LoopThroughTimeSlot1", "Z.Mux.STS1.LoopThroughTimeSlot", 1792))
+        self.assertEqual((rows[1289]["name"], rows[1289]["second"], rows[1289]["id"]),
+                         ("Z.Mux.EnableTCM", "same", 4910))
+        self.assertEqual((rows[1300]["name"], rows[1300]["handler"], rows[1300]["id"]), ("", None, 1322))
 
 
 class TextTablesTest(unittest.TestCase):

@@ -773,11 +773,17 @@ def table_rows(section_tables, spec, fn, recipe, named):
             "french": (spec.get("prefix", "") + french.group(1)) if french else None,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
-        if not names and raw.startswith("none"):
+        if not names and (raw.startswith("none") or raw.startswith("(no name)")):
             # A control-only entry: slot, id and page pair, no name, values or handler.
             row.update({"name": "", "handler": None, "values": None, "second": "none"})
             rows.append(row)
             continue
+        if "second" in spec:
+            # A second-name column: "same", or the rest of the second name after the prefix.
+            text = cell(header, cells_, spec["second"]).strip()
+            texts = quoted(text)
+            rest = texts[0] if texts else text.split("(")[0].strip().strip("`")
+            row["second"] = "same" if rest in ("same", "") else spec.get("prefix", "") + rest
         if "values" in spec and str(slot) not in fn.get("slot_values", {}):
             row["values"] = parse_value_cell(side(cell(header, cells_, spec["values"])), named)
         if "handler" in spec:
