@@ -151,8 +151,10 @@ class Vocabulary:
             words = tuple(w.replace(" ", "").lower() for w in arrays.get(m.group(2), []))
             self.tables.setdefault(words, []).append(m.group(1))
 
-    def find(self, words):
+    def find(self, words, chosen=None):
         names = self.tables.get(tuple(words), [])
+        if chosen in names:
+            return chosen
         if len(names) > 1:
             fail("value words %s fit several tables: %s" % (list(words), names))
         return names[0] if names else None
@@ -1308,12 +1310,12 @@ class Emitter:
 
     def table(self, words, local=False, slot=None):
         normal = [w.replace(" ", "").lower() for w in words]
-        found = None if local else self.vocabulary.find(normal)
-        if found:
-            return found
-        # Where several text tables hold the words, the recipe names the one a slot or the words take.
+        # Where several tables hold the words, the recipe names the one a slot or the words take.
         choices = self.recipe.get("text_tables", {})
         chosen = choices.get(str(slot), choices.get(",".join(normal)))
+        found = None if local else self.vocabulary.find(normal, chosen)
+        if found:
+            return found
         found = None if local else self.texts.find(normal, chosen)
         if found:
             self.includes.add(self.texts.headers[found])
