@@ -165,7 +165,12 @@ inline constexpr HandlerId kSTS1InterfaceConfigurationVariable = 123;
 inline constexpr HandlerId kSts1PowerVariable = 124;
 inline constexpr HandlerId kSTS1DisruptionTimeVariable = 125;
 
+inline constexpr HandlerId kOC3DisruptionTimeVariable = 126;
+inline constexpr HandlerId kOC3InterfaceConfigurationVariable = 127;
+inline constexpr HandlerId kOC3MuxInterfaceConfigurationVariable = 128;
+inline constexpr HandlerId kOC3MuxInterfaceConfigurationSTS1LoopThroughTimeSlotVariable = 129;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 126;
+inline constexpr HandlerId kCount = 130;
 
 } // namespace handler_ids

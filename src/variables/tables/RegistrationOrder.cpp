@@ -26,6 +26,7 @@
 #include "src/variables/tables/LowOrderMuxRows.h"
 #include "src/variables/tables/Oc12PmRows.h"
 #include "src/variables/tables/Oc192PmRows.h"
+#include "src/variables/tables/Oc3ConfigurationRows.h"
 #include "src/variables/tables/Oc3PmRows.h"
 #include "src/variables/tables/Oc48PmRows.h"
 #include "src/variables/tables/PatternRows.h"
@@ -212,11 +213,13 @@ constexpr RegistrationStep kSteps[] = {
      true},
     {146, "RegisterSdhPmStm0eVt15Ds1M2100OosmVariables",
      RegisterSdhPmStm0eVt15Ds1M2100OosmVariables, true},
-    {147, "RegisterOC3DisruptionTimeVariables", nullptr},
-    {148, "RegisterSonetStatusDisruptionTimeOC3Variables", nullptr},
-    {149, "RegisterOC3InterfaceConfigurationVariables", nullptr},
-    {150, "RegisterOC3MuxInterfaceConfigurationVariables", nullptr},
-    {151, "RegisterOc3StartStopVariables", nullptr},
+    {147, "RegisterOC3DisruptionTimeVariables", RegisterOC3DisruptionTimeVariables},
+    {148, "RegisterSonetStatusDisruptionTimeOC3Variables",
+     RegisterSonetStatusDisruptionTimeOC3Variables},
+    {149, "RegisterOC3InterfaceConfigurationVariables", RegisterOC3InterfaceConfigurationVariables},
+    {150, "RegisterOC3MuxInterfaceConfigurationVariables",
+     RegisterOC3MuxInterfaceConfigurationVariables},
+    {151, "RegisterOc3StartStopVariables", RegisterOc3StartStopVariables},
     {152, "RegisterSonetPmOc3SG829IsmVariables", RegisterSonetPmOc3SG829IsmVariables},
     {153, "RegisterSonetPmOc3LG829IsmVariables", RegisterSonetPmOc3LG829IsmVariables},
     {154, "RegisterSonetPmOc3LM2101IsmVariables", RegisterSonetPmOc3LM2101IsmVariables},

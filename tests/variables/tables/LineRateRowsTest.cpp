@@ -176,6 +176,11 @@ constexpr Figure kOc12[] = {
 };
 
 constexpr Figure kOc3[] = {
+    {"RegisterOC3DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeOC3Variables", 4},
+    {"RegisterOC3InterfaceConfigurationVariables", 7},
+    {"RegisterOC3MuxInterfaceConfigurationVariables", 11},
+    {"RegisterOc3StartStopVariables", 2},
     {"RegisterSonetPmOc3SG829IsmVariables", 17},
     {"RegisterSonetPmOc3LG829IsmVariables", 17},
     {"RegisterSonetPmOc3LM2101IsmVariables", 14},
@@ -274,7 +279,7 @@ TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
     ExpectFigures(kOc48, 23, 332);
     ExpectFigures(kOc48Concatenated, 15, 240);
     ExpectFigures(kOc12, 33, 492);
-    ExpectFigures(kOc3, 28, 412);
+    ExpectFigures(kOc3, 33, 438);
     // Thirty functions, five of them called twice.
     ExpectFigures(kStm0e, 30, 381);
     ExpectFigures(kSts1, 25, 301);
@@ -482,6 +487,63 @@ TEST(LineRateRowsTest, ElectricalInterfaceConfigurationTwins) {
     EXPECT_LT(at(892), at(893));
     EXPECT_LT(at(893), at(6165));
     EXPECT_LT(at(6165), at(6166));
+}
+
+// The OC-3 configuration, as a script and the recorder reach it.
+TEST(LineRateRowsTest, Oc3Configuration) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    struct CodeCase {
+        const char* name;
+        const char* value;
+        int slot;
+        int code;
+    };
+    const CodeCase cases[] = {
+        {"zuduvevarov.telecom.oc3.disruptiontime.criteria", "ais-p", 1284, 13},
+        {"zuduvevarov.telecom.oc3.disruptiontime.criteria", "sonetpatternloss", 1284, 17},
+        {"zuduvevarov.telecom.oc3.disruptiontime.onoff", "off", 1285, 1},
+        {"zuduvevarov.telecom.oc3.interfaceconfiguration.clockmode", "ext.clock", 1303, 2},
+        {"zuduvevarov.telecom.oc3.interfaceconfiguration.clockmode", "horlogeext.", 1303, -1},
+        {"zuduvevarov.telecom.oc3.interfaceconfiguration.1310lasercheck", "on", 1311, 1},
+        {"zuduvevarov.telecom.oc3.interfaceconfiguration.physicalloopthrough", "on", 1302, 0},
+        {"zuduvevarov.telecom.oc3.muxinterfaceconfiguration.sts1.usedcontent", "ais", 1292, 2},
+        {"zuduvevarov.telecom.oc3.muxinterfaceconfiguration.sts3c.timeslot", "1", 1297, 0},
+        {"zuduvevarov.telecom.oc3.muxinterfaceconfiguration.sts3c.timeslot", "2", 1297, -1},
+        {"zuduvevarov.telecom.oc3.muxinterfaceconfiguration.mode", "sts-3c", 1290, 1},
+        {"zuduvevarov.telecom.oc3.startstop", "start", 1286, 1},
+        {"zuduvevarov.telecom.oc3.startstop", "stop", 1286, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dictionary.FindSlot(c.name), c.slot) << c.name;
+        EXPECT_EQ(dictionary.GetEntry(c.slot)->GetValueList()->FindCode(c.value), c.code)
+            << c.name << "=" << c.value;
+    }
+    const auto criteria = dictionary.GetEntry(1284)->GetValueList()->Pairs();
+    ASSERT_EQ(criteria.size(), 5u);
+    EXPECT_EQ(criteria[1].GetText(), "ais-l");
+    EXPECT_EQ(criteria[1].GetCode(), 11);
+    EXPECT_EQ(dictionary.GetEntry(1292)->GetValueList()->Pairs().size(), 3u);
+    // 1287 carries 1286's name and is never reached by name; it keeps its entry all the same.
+    EXPECT_EQ(dictionary.GetEntry(1287)->GetName(), "zuduvevarov.telecom.oc3.startstop");
+    EXPECT_EQ(dictionary.GetEntry(1287)->GetId(), 1685);
+    EXPECT_EQ(dictionary.GetHandlerId(1287), handler_ids::kStartStopClearVariable);
+    EXPECT_EQ(dictionary.FindSlot(
+                  "Zuduvevarov.Telecom.OC3.MuxInterfaceConfiguration.STS1.LoopThroughTimeSlot"),
+              -1);
+    EXPECT_EQ(dictionary.GetEntry(1295)->GetSecondName(),
+              "zuduvevarov.telecom.oc3.muxinterfaceconfiguration.sts1.loopthroughtimeslot");
+    for (int slot : {1293, 1300, 1301, 1314, 1315}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+    }
+    EXPECT_TRUE(dictionary.GetEntry(1304)->GetValueList()->IsEmpty());
+    EXPECT_TRUE(dictionary.GetEntry(1305)->GetValueList()->IsEmpty());
+    EXPECT_EQ(PageSlots(dictionary, 112, 0, 11335),
+              (std::vector<std::int32_t>{1303, 1302, 1304, 1305, 1311, 1312, 1313, 1314, 1315}));
+    EXPECT_EQ(PageSlots(dictionary, 114, 0, 11335),
+              (std::vector<std::int32_t>{1289, 1290, 1291, 1292, 1294, 1295, 1296, 1297, 1298, 1288,
+                                         1299, 1300, 1301}));
+    EXPECT_EQ(PageSlots(dictionary, 97017, 1284, 3367),
+              (std::vector<std::int32_t>{1284, 1285, 3364, 3365, 3366, 3367}));
 }
 
 } // namespace line_rate_rows_test
