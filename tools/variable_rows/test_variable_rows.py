@@ -495,6 +495,36 @@ class LiteralColumnsTest(unittest.TestCase):
         self.assertEqual((rows[1300]["name"], rows[1300]["handler"], rows[1300]["id"]), ("", None, 1322))
 
 
+SERIES = textwrap.dedent('''\
+    | Function | Name | n | Dictionary position | Slot field | Id | Handler |
+    |---|---|---|---|---|---|---|
+    | STS-3c | "Z.STS3C.Loop" + n | 1 to 16 | 2601 + n (2602 to 2617) | 2600 + n (2601 to 2616) | 1792 | `LoopVariableHandler` |
+    | STS-48c | "Z.STS48C.Loop" + "1" | 1 | 2623 | 2623 | 1794 | `LoopVariableHandler` |
+    | STS-9c | "Z.STS9C.Loop" + n | 1 to 3 | 2630 + n | 2631 + n | 1 | `LoopVariableHandler` |
+    ''')
+
+
+class SeriesTableTest(unittest.TestCase):
+    def rows(self, row):
+        return vr.series_table_rows(vr.tables_of(SERIES.splitlines()),
+                                    {"match": ["Function", "Dictionary position"], "row": row})
+
+    def test_a_series_has_its_base_entry_and_channels_pointing_back(self):
+        rows = self.rows("STS-3c")
+        self.assertEqual(len(rows), 17)
+        self.assertEqual((rows[0]["slot"], rows[0]["name"], rows[0]["second"], rows[0]["id"]),
+                         (2601, "", "Z.STS3C.Loop", 0))
+        self.assertEqual((rows[16]["slot"], rows[16]["name"], rows[16]["slot_field"], rows[16]["id"]),
+                         (2617, "Z.STS3C.Loop16", 2616, 1792))
+
+    def test_a_single_channel_keeps_its_own_slot_and_the_plain_second_name(self):
+        self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in self.rows("STS-48c")],
+                         [(2623, "Z.STS48C.Loop1", "Z.STS48C.Loop", 2623)])
+
+    def test_a_slot_field_that_is_not_the_entry_before_is_refused(self):
+        self.assertIn("not the entry before", refusal(self, lambda: self.rows("STS-9c")))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

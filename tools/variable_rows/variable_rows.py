@@ -873,6 +873,39 @@ def expand_series(spec):
     return rows
 
 
+def series_table_rows(tables, spec):
+    """One row of a numbered-series table ("Function | Name | n | Dictionary position | Slot field |
+    Id | Handler"): a position "B + n" gives a series at base B (the base entry holds the literal
+    as its second name, each channel the slot field of the entry before it); a plain position
+    gives the single numbered entry, with the literal as its second name."""
+    header, body = find_table(tables, spec)
+    found = [c for c in body if c[0].strip() == spec["row"]]
+    if len(found) != 1:
+        fail("no single row %r in %s" % (spec["row"], header))
+    cells_ = found[0]
+    texts = quoted(cell(header, cells_, spec.get("name", "Name")))
+    literal = texts[0]
+    numbers = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec.get("n", "n")))]
+    count = numbers[-1] if numbers else 1
+    position = cell(header, cells_, spec.get("position", "Dictionary position")).strip()
+    slot_field = cell(header, cells_, spec.get("slot_field", "Slot field")).strip()
+    ident = int(re.match(r"\d+", cell(header, cells_, spec.get("id", "Id")).strip()).group(0))
+    handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+    m = re.match(r"(\d+) \+ n", position)
+    if m is None:
+        slot = int(re.match(r"\d+", position).group(0))
+        if count != 1 or len(texts) != 2:
+            fail("row %r: a single entry needs the literal and its number" % spec["row"])
+        return [{"slot": slot, "name": literal + texts[1], "id": ident, "handler": handler,
+                 "second": literal, "slot_field": int(re.match(r"\d+", slot_field).group(0))}]
+    base = int(m.group(1))
+    field = re.match(r"(\d+) \+ n", slot_field)
+    if field is None or int(field.group(1)) != base - 1:
+        fail("row %r: the slot field is not the entry before each channel" % spec["row"])
+    return expand_series({"literal": literal, "base": base, "count": count, "id": ident,
+                          "slot_field": "previous", "handler": handler, "base_second": literal})
+
+
 def product_rows(spec):
     """Names built as prefix + item + kind (a status table's item x kind LED products)."""
     rows = []
@@ -1048,6 +1081,8 @@ def collect(recipe, section, named):
             rows += status_group_rows(section, spec)
         for spec in fn.get("series", []):
             rows += expand_series(spec)
+        for spec in fn.get("series_tables", []):
+            rows += series_table_rows(tables, spec)
         for spec in fn.get("products", []):
             rows += product_rows(spec)
         for extra in fn.get("rows", []):
