@@ -1192,7 +1192,8 @@ def check_aliases(recipe, functions, listings):
                 fail("%s: unknown handler %s for slot %d" % (func.name, routine, row["slot"]))
             if name in aliases:
                 served = handler_slots(listings, aliases[name])
-                if row["slot"] not in served:
+                # A channel of a series reaches its handler with the slot field it carries.
+                if row["slot"] not in served and row.get("slot_field") not in served:
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
                          % (name, aliases[name], row["slot"]))
 
