@@ -170,7 +170,22 @@ inline constexpr HandlerId kOC3InterfaceConfigurationVariable = 127;
 inline constexpr HandlerId kOC3MuxInterfaceConfigurationVariable = 128;
 inline constexpr HandlerId kOC3MuxInterfaceConfigurationSTS1LoopThroughTimeSlotVariable = 129;
 
+inline constexpr HandlerId kOC48DisruptionTimeVariable = 130;
+inline constexpr HandlerId kOC48InterfaceConfigurationVariable = 131;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS1Variable = 132;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS3CVariable = 133;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS12CVariable = 134;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS48CVariable = 135;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    136;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    137;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    138;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable =
+    139;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 130;
+inline constexpr HandlerId kCount = 140;
 
 } // namespace handler_ids

@@ -28,6 +28,7 @@
 #include "src/variables/tables/Oc192PmRows.h"
 #include "src/variables/tables/Oc3ConfigurationRows.h"
 #include "src/variables/tables/Oc3PmRows.h"
+#include "src/variables/tables/Oc48ConfigurationRows.h"
 #include "src/variables/tables/Oc48PmRows.h"
 #include "src/variables/tables/PatternRows.h"
 #include "src/variables/tables/SdhStatusRows.h"
@@ -340,17 +341,22 @@ constexpr RegistrationStep kSteps[] = {
     {244, "RegisterSonetPmOc12Sts12cM2101IsmVariables", RegisterSonetPmOc12Sts12cM2101IsmVariables},
     {245, "RegisterSonetPmOc12Sts12cM2101OosmVariables",
      RegisterSonetPmOc12Sts12cM2101OosmVariables},
-    {246, "RegisterOC48DisruptionTimeVariables", nullptr},
-    {247, "RegisterSonetStatusDisruptionTimeOC48Variables", nullptr},
-    {248, "RegisterOC48InterfaceConfigurationVariables", nullptr},
-    {249, "RegisterOC48MuxInterfaceConfigurationVariables", nullptr},
-    {250, "RegisterOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", nullptr},
-    {251, "RegisterOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables", nullptr},
+    {246, "RegisterOC48DisruptionTimeVariables", RegisterOC48DisruptionTimeVariables},
+    {247, "RegisterSonetStatusDisruptionTimeOC48Variables",
+     RegisterSonetStatusDisruptionTimeOC48Variables},
+    {248, "RegisterOC48InterfaceConfigurationVariables",
+     RegisterOC48InterfaceConfigurationVariables},
+    {249, "RegisterOC48MuxInterfaceConfigurationVariables",
+     RegisterOC48MuxInterfaceConfigurationVariables},
+    {250, "RegisterOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables",
+     RegisterOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables},
+    {251, "RegisterOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables",
+     RegisterOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables},
     {252, "RegisterOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables",
-     nullptr},
+     RegisterOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables},
     {253, "RegisterOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables",
-     nullptr},
-    {254, "RegisterOc48StartStopVariables", nullptr},
+     RegisterOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables},
+    {254, "RegisterOc48StartStopVariables", RegisterOc48StartStopVariables},
     {255, "RegisterSonetPmOc48SG829IsmVariables", RegisterSonetPmOc48SG829IsmVariables},
     {256, "RegisterSonetPmOc48LG829IsmVariables", RegisterSonetPmOc48LG829IsmVariables},
     {257, "RegisterSonetPmOc48LM2101IsmVariables", RegisterSonetPmOc48LM2101IsmVariables},

@@ -96,6 +96,15 @@ constexpr Figure kOc192Concatenated[] = {
 };
 
 constexpr Figure kOc48[] = {
+    {"RegisterOC48DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeOC48Variables", 4},
+    {"RegisterOC48InterfaceConfigurationVariables", 7},
+    {"RegisterOC48MuxInterfaceConfigurationVariables", 22},
+    {"RegisterOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", 48},
+    {"RegisterOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables", 16},
+    {"RegisterOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables", 4},
+    {"RegisterOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables", 1},
+    {"RegisterOc48StartStopVariables", 2},
     {"RegisterSonetPmOc48SG829IsmVariables", 17},
     {"RegisterSonetPmOc48LG829IsmVariables", 17},
     {"RegisterSonetPmOc48LM2101IsmVariables", 14},
@@ -276,7 +285,7 @@ TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
     ExpectFigures(kStm1Tributary, 25, 352);
     ExpectFigures(kOc192, 23, 332);
     ExpectFigures(kOc192Concatenated, 20, 320);
-    ExpectFigures(kOc48, 23, 332);
+    ExpectFigures(kOc48, 32, 438);
     ExpectFigures(kOc48Concatenated, 15, 240);
     ExpectFigures(kOc12, 33, 492);
     ExpectFigures(kOc3, 33, 438);
@@ -544,6 +553,69 @@ TEST(LineRateRowsTest, Oc3Configuration) {
                                          1299, 1300, 1301}));
     EXPECT_EQ(PageSlots(dictionary, 97017, 1284, 3367),
               (std::vector<std::int32_t>{1284, 1285, 3364, 3365, 3366, 3367}));
+}
+
+// The OC-48 configuration: level-specific second names, loop-through series, start/stop.
+TEST(LineRateRowsTest, Oc48Configuration) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const char* mux = "zuduvevarov.telecom.oc48.muxinterfaceconfiguration.";
+    EXPECT_EQ(dictionary.FindSlot(std::string(mux) + "sts3c.selectedtimeslot"), 2545);
+    EXPECT_EQ(dictionary.GetEntry(2545)->GetId(), 1068);
+    EXPECT_EQ(dictionary.GetEntry(2545)->GetSecondName(),
+              std::string(mux) + "sts1.selectedtimeslot");
+    EXPECT_EQ(dictionary.GetEntry(2543)->GetSecondName(), std::string(mux) + "mode");
+    struct CodeCase {
+        int slot;
+        const char* value;
+        int code;
+    };
+    const CodeCase codes[] = {
+        {2548, "STS Unequipped", -1},
+        {2548, "stsunequipped", 0},
+        {2548, "AIS", 2},
+        {2548, "DuplicateofUsedSTS", 3},
+        {2548, "RandomNoise", -1},
+        {2544, "48", 47},
+        {2544, "[variable]", 48},
+        {2547, "1", 0},
+        {2538, "AIS-P", 13},
+        {2538, "ais-p", 13},
+        {2538, "AIS-V", -1},
+        {2638, "Ext.Clock", 2},
+        {2647, "on", 1},
+        {2639, "on", 0},
+        {2540, "start", 1},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(dictionary.GetEntry(c.slot)->GetValueList()->FindCode(c.value), c.code)
+            << c.slot << " " << c.value;
+    }
+    // Loop-through channels: numbered names, the slot field of the entry before, a base entry
+    // that holds only the plain prefix as its second name.
+    const std::string loop = std::string(mux) + "sts1.individuallevelloopthrough";
+    EXPECT_EQ(dictionary.FindSlot(loop + "48"), 2600);
+    EXPECT_EQ(dictionary.GetEntry(2600)->GetSlot(), 2599);
+    EXPECT_EQ(dictionary.GetEntry(2553)->GetId(), 1788);
+    EXPECT_EQ(dictionary.FindSlot(loop + "49"), -1);
+    EXPECT_EQ(dictionary.FindSlot(loop + "0"), -1);
+    EXPECT_EQ(dictionary.FindSlot(loop), -1);
+    EXPECT_TRUE(dictionary.GetEntry(2552)->GetName().empty());
+    EXPECT_EQ(dictionary.GetEntry(2552)->GetSecondName(), loop);
+    EXPECT_EQ(dictionary.GetEntry(2617)->GetId(), 1792);
+    EXPECT_EQ(dictionary.GetEntry(2622)->GetId(), 1792);
+    const CVariableEntry& sts48c = *dictionary.GetEntry(2623);
+    EXPECT_EQ(sts48c.GetName(), std::string(mux) + "sts48c.individuallevelloopthrough1");
+    EXPECT_EQ(sts48c.GetSecondName(), std::string(mux) + "sts48c.individuallevelloopthrough");
+    EXPECT_EQ(sts48c.GetSlot(), 2623);
+    EXPECT_EQ(sts48c.GetId(), 1794);
+    // Both start/stop entries carry one name: a line reaches 2540.
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.oc48.startstop"), 2540);
+    EXPECT_EQ(dictionary.GetEntry(2541)->GetSecondName(), "zuduvevarov.telecom.startstop");
+    EXPECT_EQ(PageSlots(dictionary, 246, 2638, 2651),
+              (std::vector<std::int32_t>{2638, 2639, 2640, 2641, 2647, 2648, 2649, 2650, 2651}));
+    EXPECT_EQ(PageSlots(dictionary, 245, 2542, 2655).size(), 22u + 69u);
+    EXPECT_EQ(PageSlots(dictionary, 97019, 2538, 3375),
+              (std::vector<std::int32_t>{2538, 2539, 3372, 3373, 3374, 3375}));
 }
 
 } // namespace line_rate_rows_test
