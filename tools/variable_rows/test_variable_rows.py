@@ -525,6 +525,29 @@ class SeriesTableTest(unittest.TestCase):
         self.assertIn("not the entry before", refusal(self, lambda: self.rows("STS-9c")))
 
 
+LEVELS = textwrap.dedent('''\
+    | Level | Literal (both languages) | Base entry | Channel entries | Channels | Id | Handler (H) |
+    |---|---|---|---|---|---|---|
+    | STS-48c | "Z.STS48C.Loop" | 3686 | 3687-3689 | 1-3 | 1792 | `LoopVariableHandler` |
+    | STS-12c | "Z.STS12C.Loop" | 3669 | 3670-3686 | 1-16 | 1792 | `LoopVariableHandler` |
+    ''')
+
+
+class LevelTableTest(unittest.TestCase):
+    def rows(self, row):
+        return vr.series_table_rows(vr.tables_of(LEVELS.splitlines()), {
+            "match": ["Level", "Base entry"], "row": row, "name": "Literal", "base": "Base entry",
+            "entries": "Channel entries", "channels": "Channels"})
+
+    def test_base_entry_then_channels(self):
+        self.assertEqual([(r["slot"], r["name"], r.get("slot_field"), r["id"]) for r in self.rows("STS-48c")],
+                         [(3686, "", 0, 0), (3687, "Z.STS48C.Loop1", 3686, 1792),
+                          (3688, "Z.STS48C.Loop2", 3687, 1792), (3689, "Z.STS48C.Loop3", 3688, 1792)])
+
+    def test_channel_entries_out_of_step_are_refused(self):
+        self.assertIn("do not follow", refusal(self, lambda: self.rows("STS-12c")))
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

@@ -885,6 +885,19 @@ def series_table_rows(tables, spec):
     cells_ = found[0]
     texts = quoted(cell(header, cells_, spec.get("name", "Name")))
     literal = texts[0]
+    if "base" in spec:
+        # "Level | Literal | Base entry | Channel entries | Channels | Id | Handler": the base
+        # entry's slot, the channels' slots right after it.
+        base = int(re.match(r"\d+", cell(header, cells_, spec["base"]).strip()).group(0))
+        channels = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec["channels"]))]
+        entries = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec["entries"]))]
+        count = channels[-1]
+        if entries != [base + 1, base + count]:
+            fail("row %r: channel entries %s do not follow the base entry %d" % (spec["row"], entries, base))
+        ident = int(re.match(r"\d+", cell(header, cells_, spec.get("id", "Id")).strip()).group(0))
+        handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+        return expand_series({"literal": literal, "base": base, "count": count, "id": ident,
+                              "slot_field": "previous", "handler": handler, "base_second": literal})
     numbers = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec.get("n", "n")))]
     count = numbers[-1] if numbers else 1
     position = cell(header, cells_, spec.get("position", "Dictionary position")).strip()
