@@ -185,7 +185,25 @@ inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS12CIndividualLevelLo
 inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable =
     139;
 
+inline constexpr HandlerId kOC192DisruptionTimeVariable = 140;
+inline constexpr HandlerId kOC192InterfaceConfigurationVariable = 141;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationVariable = 142;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS3CVariable = 143;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS12CVariable = 144;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS48CVariable = 145;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS192CVariable = 146;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    147;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    148;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    149;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable =
+    150;
+inline constexpr HandlerId
+    kOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariable = 151;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 140;
+inline constexpr HandlerId kCount = 152;
 
 } // namespace handler_ids

@@ -25,6 +25,7 @@
 #include "src/variables/tables/InterfaceSelectionRows.h"
 #include "src/variables/tables/LowOrderMuxRows.h"
 #include "src/variables/tables/Oc12PmRows.h"
+#include "src/variables/tables/Oc192ConfigurationRows.h"
 #include "src/variables/tables/Oc192PmRows.h"
 #include "src/variables/tables/Oc3ConfigurationRows.h"
 #include "src/variables/tables/Oc3PmRows.h"
@@ -409,20 +410,24 @@ constexpr RegistrationStep kSteps[] = {
     {291, "RegisterSonetPmOc48Sts48cM2101IsmVariables", RegisterSonetPmOc48Sts48cM2101IsmVariables},
     {292, "RegisterSonetPmOc48Sts48cM2101OosmVariables",
      RegisterSonetPmOc48Sts48cM2101OosmVariables},
-    {293, "RegisterOC192DisruptionTimeVariables", nullptr},
-    {294, "RegisterSonetStatusDisruptionTimeOC192Variables", nullptr},
-    {295, "RegisterOC192InterfaceConfigurationVariables", nullptr},
-    {296, "RegisterOC192MuxInterfaceConfigurationVariables", nullptr},
-    {297, "RegisterOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", nullptr},
+    {293, "RegisterOC192DisruptionTimeVariables", RegisterOC192DisruptionTimeVariables},
+    {294, "RegisterSonetStatusDisruptionTimeOC192Variables",
+     RegisterSonetStatusDisruptionTimeOC192Variables},
+    {295, "RegisterOC192InterfaceConfigurationVariables",
+     RegisterOC192InterfaceConfigurationVariables},
+    {296, "RegisterOC192MuxInterfaceConfigurationVariables",
+     RegisterOC192MuxInterfaceConfigurationVariables},
+    {297, "RegisterOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables",
+     RegisterOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables},
     {298, "RegisterOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables",
-     nullptr},
+     RegisterOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables},
     {299, "RegisterOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables",
-     nullptr},
+     RegisterOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables},
     {300, "RegisterOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables",
-     nullptr},
+     RegisterOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables},
     {301, "RegisterOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariables",
-     nullptr},
-    {302, "RegisterOC192StartStopVariables", nullptr},
+     RegisterOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariables},
+    {302, "RegisterOC192StartStopVariables", RegisterOC192StartStopVariables},
     {303, "RegisterSonetPmOc192SG829IsmVariables", RegisterSonetPmOc192SG829IsmVariables},
     {304, "RegisterSonetPmOc192LG829IsmVariables", RegisterSonetPmOc192LG829IsmVariables},
     {305, "RegisterSonetPmOc192LM2101IsmVariables", RegisterSonetPmOc192LM2101IsmVariables},

@@ -47,6 +47,16 @@ constexpr Figure kStm1Tributary[] = {
 };
 
 constexpr Figure kOc192[] = {
+    {"RegisterOC192DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeOC192Variables", 4},
+    {"RegisterOC192InterfaceConfigurationVariables", 7},
+    {"RegisterOC192MuxInterfaceConfigurationVariables", 27},
+    {"RegisterOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", 192},
+    {"RegisterOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables", 48},
+    {"RegisterOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables", 16},
+    {"RegisterOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariables", 3},
+    {"RegisterOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariables", 1},
+    {"RegisterOC192StartStopVariables", 2},
     {"RegisterSonetPmOc192SG829IsmVariables", 17},
     {"RegisterSonetPmOc192LG829IsmVariables", 17},
     {"RegisterSonetPmOc192LM2101IsmVariables", 14},
@@ -283,7 +293,7 @@ constexpr Figure kSts1[] = {
 
 TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
     ExpectFigures(kStm1Tributary, 25, 352);
-    ExpectFigures(kOc192, 23, 332);
+    ExpectFigures(kOc192, 33, 634);
     ExpectFigures(kOc192Concatenated, 20, 320);
     ExpectFigures(kOc48, 32, 438);
     ExpectFigures(kOc48Concatenated, 15, 240);
@@ -616,6 +626,74 @@ TEST(LineRateRowsTest, Oc48Configuration) {
     EXPECT_EQ(PageSlots(dictionary, 245, 2542, 2655).size(), 22u + 69u);
     EXPECT_EQ(PageSlots(dictionary, 97019, 2538, 3375),
               (std::vector<std::int32_t>{2538, 2539, 3372, 3373, 3374, 3375}));
+}
+
+// The OC-192 configuration: the multiplex's level groups, the loop-through families, the two
+// interface entries without a name and the empty copies filed under the multiplex page.
+TEST(LineRateRowsTest, Oc192Configuration) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const std::string mux = "zuduvevarov.telecom.oc192.muxinterfaceconfiguration.";
+    const std::string loop = mux + "sts1.individuallevelloopthrough";
+    EXPECT_EQ(dictionary.GetEntry(3428)->GetName(), loop + "1");
+    EXPECT_EQ(dictionary.GetEntry(3619)->GetName(), loop + "192");
+    EXPECT_TRUE(dictionary.GetEntry(3427)->GetName().empty());
+    EXPECT_EQ(dictionary.GetEntry(3427)->GetSecondName(), loop);
+    EXPECT_EQ(dictionary.GetEntry(3621)->GetSlot(), 3620);
+    EXPECT_EQ(dictionary.GetEntry(3690)->GetSlot(), 3690);
+    EXPECT_EQ(dictionary.GetEntry(3690)->GetSecondName(),
+              mux + "sts192c.individuallevelloopthrough");
+    EXPECT_EQ(dictionary.FindSlot(mux + "sts3c.individuallevelloopthrough49"), -1);
+    EXPECT_EQ(dictionary.FindSlot(mux + "sts48c.individuallevelloopthrough4"), -1);
+    EXPECT_EQ(dictionary.GetEntry(3387)->GetName(), mux + "sts3c.selectedtimeslot");
+    EXPECT_EQ(dictionary.GetEntry(3387)->GetSecondName(), mux + "sts1.selectedtimeslot");
+    EXPECT_EQ(dictionary.GetEntry(3383)->GetName(),
+              "zuduvevarov.telecom.oc192.disruptiontime.onoff");
+    struct CodeCase {
+        int slot;
+        const char* value;
+        int code;
+    };
+    const CodeCase codes[] = {
+        {3382, "SONETPatternLoss", 17}, {3382, "AIS-L", 11}, {3387, "48", 47},
+        {3387, "[variable]", 48},       {3387, "49", -1},    {3390, "1", 0},
+        {3391, "RandomNoise", -1},      {3391, "AIS", 2},    {3391, "DuplicateofUsedSTS", 3},
+        {3413, "Ext.Clock", 2},         {3423, "off", 1},    {3692, "start", 1},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(dictionary.GetEntry(c.slot)->GetValueList()->FindCode(c.value), c.code)
+            << c.slot << " " << c.value;
+    }
+    EXPECT_EQ(dictionary.GetEntry(3390)->GetValueList()->Pairs().size(), 1u);
+    // Kept as registered: the 1310 nm laser, the signal power and frequency carry no values.
+    for (int slot : {3415, 3416, 3422}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetValueList()->IsEmpty()) << slot;
+        EXPECT_NE(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+    }
+    EXPECT_EQ(dictionary.GetEntry(3425)->GetId(), 3273);
+    EXPECT_EQ(dictionary.GetEntry(3426)->GetId(), 0);
+    EXPECT_EQ(dictionary.GetHandlerId(3425), handler_ids::kNone);
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.oc192.startstop"), 3692);
+    EXPECT_EQ(PageSlots(dictionary, 340, 0, 11335),
+              (std::vector<std::int32_t>{3413, 3414, 3415, 3416, 3422, 3423, 3424, 3425, 3426}));
+    // Under the multiplex page: the 29 copies in slot order (3411 and 3412 empty, id and slot
+    // field 0), then the channels level by level.
+    const auto [from, to] = dictionary.PageEntries().equal_range(352);
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> fields;
+    for (auto it = from; it != to; ++it) {
+        ids.push_back(it->second.entry.GetId());
+        fields.push_back(it->second.entry.GetSlot());
+    }
+    ASSERT_EQ(ids.size(), 29u + 192u + 48u + 16u + 3u + 1u);
+    EXPECT_EQ(ids[0], 4910);
+    EXPECT_EQ(fields[26], 3410);
+    EXPECT_EQ(ids[27], 0);
+    EXPECT_EQ(fields[28], 0);
+    EXPECT_EQ(ids[29], 1788);
+    EXPECT_EQ(fields[29], 3427);
+    EXPECT_EQ(ids.back(), 1794);
+    EXPECT_EQ(PageSlots(dictionary, 97020, 3376, 3383),
+              (std::vector<std::int32_t>{3382, 3383, 3376, 3377, 3378, 3379}));
 }
 
 } // namespace line_rate_rows_test
