@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -17,11 +18,17 @@ std::mutex& ClockSlotLock() {
     return lock;
 }
 
-// A cached raw pointer, so reading the clock takes no lock; installs happen only in tests,
-// while no other thread is reading it.
+// A cached raw pointer, so reading the clock takes no lock.
 std::atomic<Clock*>& CurrentPointer() {
     static std::atomic<Clock*> current{ClockSlot().get()};
     return current;
+}
+
+// Clocks taken out of use stay alive to the end of the program: a thread that read the clock
+// just before it was put back (a socket wait holds it across its poll) must not find it gone.
+std::vector<std::shared_ptr<Clock>>& RetiredClocks() {
+    static std::vector<std::shared_ptr<Clock>> retired;
+    return retired;
 }
 
 constexpr std::chrono::milliseconds kManualSlice{1};
@@ -89,6 +96,7 @@ ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) {
 
 ScopedClock::~ScopedClock() {
     std::lock_guard guard(clock::ClockSlotLock());
+    clock::RetiredClocks().push_back(std::move(clock::ClockSlot()));
     clock::ClockSlot() = std::move(m_previous);
     clock::CurrentPointer().store(clock::ClockSlot().get(), std::memory_order_release);
 }

@@ -56,7 +56,8 @@ private:
 // The clock in use (a SteadyClock unless a test installed another).
 Clock& CurrentClock();
 
-// Installs `clock` for the lifetime of the guard, then puts the previous one back.
+// Installs `clock` for the lifetime of the guard, then puts the previous one back. The clock it
+// installed is kept alive to the end of the program, for threads that still hold it.
 class ScopedClock {
 public:
     explicit ScopedClock(std::shared_ptr<Clock> clock);

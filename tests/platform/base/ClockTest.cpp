@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace clock_test {
@@ -65,6 +66,21 @@ TEST(Clock, ScopedClockRestoresThePreviousOne) {
         EXPECT_NE(&CurrentClock(), original);
     }
     EXPECT_EQ(&CurrentClock(), original);
+}
+
+// A thread that took the clock before the guard ended (a socket wait holds it across its poll)
+// still reads it afterwards.
+TEST(Clock, AClockPutBackStaysReadableForWhoeverHoldsIt) {
+    Clock* held = nullptr;
+    std::weak_ptr<ManualClock> watch;
+    {
+        auto manual = std::make_shared<ManualClock>(1234);
+        watch = manual;
+        ScopedClock use(std::move(manual));
+        held = &CurrentClock();
+    }
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(held->NowMs(), 1234u);
 }
 
 } // namespace clock_test
