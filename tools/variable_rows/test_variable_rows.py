@@ -548,6 +548,47 @@ class LevelTableTest(unittest.TestCase):
         self.assertIn("do not follow", refusal(self, lambda: self.rows("STS-12c")))
 
 
+OC12 = textwrap.dedent('''\
+    | Name | Slots STS1 / STS3C / STS12C | Id (control) | Allowed values (text = code) |
+    |---|---|---|---|
+    | M + "EnableTCM" | 1862 | 4910 | "on" = 0, "off" = 1 |
+    | M + "STS1.Slot", M + "STS3C.Slot", M + "STS12C.Slot" | 1864 / 1865 / 1866 | 1068 | STS1: "1" = 0 to "12" = 11, "[variable]" = 12; STS3C: "1" = 0 to "4" = 3, "[variable]" = 4; STS12C: "1" = 0 |
+    | M + "STS1.Default", M + "STS3C.Default", M + "STS12C.Default" | 912 / 913 / 914 | 1060 | "on" = 0 |
+
+    | Routine | Base slot B | Variables | Names (name = second name) | Slot field | Handler |
+    |---|---|---|---|---|---|
+    | `RegisterLoop1Variables` | 1870 | k = 1 to 12 at slot B + k | L("STS1") + k in decimal | B + k - 1 | `LoopVariableHandler` |
+    | `RegisterLoop12Variables` | 1888 | one, at slot 1888 | name L("STS12C") + "1", second name L("STS12C") | 1888 | `LoopVariableHandler` |
+    ''')
+
+
+class LevelRowsTest(unittest.TestCase):
+    def test_one_row_for_three_levels(self):
+        named = {}
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 244, "tables": [
+            {"match": ["Name", "Slots STS1 / STS3C / STS12C"], "slot": "Slots", "name": "Name", "prefix": "M.",
+             "id": "Id", "values": "Allowed values"}]}]}, OC12.splitlines(), named)
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual(sorted(rows), [912, 913, 914, 1862, 1864, 1865, 1866])
+        self.assertEqual(rows[1865]["name"], "M.STS3C.Slot")
+        self.assertEqual(rows[1864]["values"].codes, list(range(13)))
+        self.assertEqual(rows[1865]["values"].words, ["1", "2", "3", "4", "[variable]"])
+        self.assertEqual(rows[1866]["values"].codes, [0])
+        self.assertEqual(rows[913]["values"].words, ["on"])
+
+    def test_routine_rows_give_series_or_a_single_entry(self):
+        tables = vr.tables_of(OC12.splitlines())
+        spec = {"match": ["Routine", "Base slot B"], "routine": True, "base": "Base slot B",
+                "variables": "Variables", "names": "Names", "slot_field": "Slot field", "id": 1788,
+                "literal_template": "L.{x}.Loop"}
+        rows = vr.series_table_rows(tables, dict(spec, row="RegisterLoop1Variables"))
+        self.assertEqual((rows[0]["slot"], rows[0]["second"], rows[12]["slot"], rows[12]["name"],
+                          rows[12]["slot_field"]), (1870, "L.STS1.Loop", 1882, "L.STS1.Loop12", 1881))
+        rows = vr.series_table_rows(tables, dict(spec, row="RegisterLoop12Variables"))
+        self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in rows],
+                         [(1888, "L.STS12C.Loop1", "L.STS12C.Loop", 1888)])
+
+
 class TextTablesTest(unittest.TestCase):
     def test_words_resolve_to_one_table_or_the_recipe_chooses(self):
         texts = vr.TextTables()

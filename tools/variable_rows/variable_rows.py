@@ -697,6 +697,29 @@ def table_rows(section_tables, spec, fn, recipe, named):
                                    dict(spec, match=header[:1], nth=None, quiet=True,
                                         prefix=spec.get("prefix", "") + prefix), fn, recipe, named)
             continue
+        levels = re.fullmatch(r"\d+(?: / \d+)+", slot_text)
+        if levels and "name" in spec:
+            # One row for several levels ("Slots STS1 / STS3C / STS12C"): a name and a slot per
+            # level, values shared or given per level ("STS1: ...; STS3C: ...").
+            slots = re.findall(r"\d+", slot_text)
+            names = quoted(cell(header, cells_, spec["name"]))
+            if len(names) != len(slots):
+                fail("row %r names %d levels" % (slot_text, len(names)))
+            per_level = {}
+            if "values" in spec:
+                text = cell(header, cells_, spec["values"])
+                for label, part in re.findall(r"(\w+): (.*?)(?=; \w+: |$)", text):
+                    per_level[label] = part
+            for numbered, name in zip(slots, names):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = numbered
+                one[column(header, spec["name"])] = '"%s"' % name
+                label = name.split(".")[0]
+                if label in per_level:
+                    one[column(header, spec["values"])] = per_level[label]
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
+            continue
         run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text)
         name_text = cell(header, cells_, spec["name"]) if "name" in spec else ""
         family = re.fullmatch(r'"([^"]*)" \+ n(?:, second name "([^"]*)")?', name_text)
@@ -775,7 +798,8 @@ def table_rows(section_tables, spec, fn, recipe, named):
             "french": (spec.get("prefix", "") + french.group(1)) if french else None,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
-        if not names and (raw.startswith("none") or raw.startswith("(no name)")):
+        if not names and (raw.startswith("none") or raw.startswith("(no name)")
+                          or raw.startswith("no name")):
             # A control-only entry: slot, id and page pair, no name, values or handler.
             row.update({"name": "", "handler": None, "values": None, "second": "none"})
             rows.append(row)
@@ -879,10 +903,30 @@ def series_table_rows(tables, spec):
     as its second name, each channel the slot field of the entry before it); a plain position
     gives the single numbered entry, with the literal as its second name."""
     header, body = find_table(tables, spec)
-    found = [c for c in body if c[0].strip() == spec["row"]]
+    found = [c for c in body if c[0].strip() == spec["row"] or "`%s`" % spec["row"] in c[0]]
     if len(found) != 1:
         fail("no single row %r in %s" % (spec["row"], header))
     cells_ = found[0]
+    if "routine" in spec:
+        # "Routine | Base slot B | Variables | Names | Slot field | Handler": "k = 1 to N at slot
+        # B + k" gives a series at base B; "one, at slot S" the single entry named literal + "1".
+        # The names cell gives the level word of the prose's literal: 'L("STS1") + k in decimal'.
+        literal = spec["literal_template"].format(x=quoted(cell(header, cells_, spec["names"]))[0])
+        base = int(re.match(r"\d+", cell(header, cells_, spec["base"]).strip()).group(0))
+        variables = cell(header, cells_, spec["variables"])
+        handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+        ident = spec["id"]
+        m = re.match(r"k = 1 to (\d+) at slot B \+ k", variables)
+        if m:
+            if not re.match(r"B \+ k - 1", cell(header, cells_, spec["slot_field"]).strip()):
+                fail("row %r: the slot field is not the entry before each channel" % spec["row"])
+            return expand_series({"literal": literal, "base": base, "count": int(m.group(1)), "id": ident,
+                                  "slot_field": "previous", "handler": handler, "base_second": literal})
+        m = re.match(r"one, at slot (\d+)", variables)
+        if m is None or int(m.group(1)) != base:
+            fail("cannot read the variables %r" % variables)
+        return [{"slot": base, "name": literal + "1", "id": ident, "handler": handler,
+                 "second": literal, "slot_field": int(cell(header, cells_, spec["slot_field"]).strip())}]
     texts = quoted(cell(header, cells_, spec.get("name", "Name")))
     literal = texts[0]
     if "base" in spec:
