@@ -203,7 +203,19 @@ inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS48CIndividualLevelL
 inline constexpr HandlerId
     kOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariable = 151;
 
+inline constexpr HandlerId kOC12DisruptionTimeVariable = 152;
+inline constexpr HandlerId kOC12InterfaceConfigurationVariable = 153;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS1Variable = 154;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS3CVariable = 155;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS12CVariable = 156;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    157;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    158;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    159;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 152;
+inline constexpr HandlerId kCount = 160;
 
 } // namespace handler_ids

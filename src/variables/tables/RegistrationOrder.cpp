@@ -24,6 +24,7 @@
 #include "src/variables/tables/InjectionRows.h"
 #include "src/variables/tables/InterfaceSelectionRows.h"
 #include "src/variables/tables/LowOrderMuxRows.h"
+#include "src/variables/tables/Oc12ConfigurationRows.h"
 #include "src/variables/tables/Oc12PmRows.h"
 #include "src/variables/tables/Oc192ConfigurationRows.h"
 #include "src/variables/tables/Oc192PmRows.h"
@@ -287,15 +288,20 @@ constexpr RegistrationStep kSteps[] = {
     {203, "RegisterDs0GeneratorSupressedZeroVariables", RegisterDs0GeneratorSupressedZeroVariables},
     {204, "RegisterDs0AnalyzerTestpatternanalyzerVariables",
      RegisterDs0AnalyzerTestpatternanalyzerVariables},
-    {205, "RegisterOC12DisruptionTimeVariables", nullptr},
-    {206, "RegisterSonetStatusDisruptionTimeOC12Variables", nullptr},
-    {207, "RegisterOC12InterfaceConfigurationVariables", nullptr},
-    {208, "RegisterOC12MuxInterfaceConfigurationVariables", nullptr},
-    {209, "RegisterOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", nullptr},
-    {210, "RegisterOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables", nullptr},
+    {205, "RegisterOC12DisruptionTimeVariables", RegisterOC12DisruptionTimeVariables},
+    {206, "RegisterSonetStatusDisruptionTimeOC12Variables",
+     RegisterSonetStatusDisruptionTimeOC12Variables},
+    {207, "RegisterOC12InterfaceConfigurationVariables",
+     RegisterOC12InterfaceConfigurationVariables},
+    {208, "RegisterOC12MuxInterfaceConfigurationVariables",
+     RegisterOC12MuxInterfaceConfigurationVariables},
+    {209, "RegisterOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables",
+     RegisterOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables},
+    {210, "RegisterOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables",
+     RegisterOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables},
     {211, "RegisterOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables",
-     nullptr},
-    {212, "RegisterOc12StartStopVariables", nullptr},
+     RegisterOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables},
+    {212, "RegisterOc12StartStopVariables", RegisterOc12StartStopVariables},
     {213, "RegisterSonetPmOc12SG829IsmVariables", RegisterSonetPmOc12SG829IsmVariables},
     {214, "RegisterSonetPmOc12LG829IsmVariables", RegisterSonetPmOc12LG829IsmVariables},
     {215, "RegisterSonetPmOc12LM2101IsmVariables", RegisterSonetPmOc12LM2101IsmVariables},

@@ -159,6 +159,14 @@ constexpr Figure kOc48Concatenated[] = {
 };
 
 constexpr Figure kOc12[] = {
+    {"RegisterOC12DisruptionTimeVariables", 2},
+    {"RegisterSonetStatusDisruptionTimeOC12Variables", 4},
+    {"RegisterOC12InterfaceConfigurationVariables", 7},
+    {"RegisterOC12MuxInterfaceConfigurationVariables", 17},
+    {"RegisterOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariables", 12},
+    {"RegisterOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariables", 4},
+    {"RegisterOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariables", 1},
+    {"RegisterOc12StartStopVariables", 2},
     {"RegisterSonetPmOc12SG829IsmVariables", 17},
     {"RegisterSonetPmOc12LG829IsmVariables", 17},
     {"RegisterSonetPmOc12LM2101IsmVariables", 14},
@@ -297,7 +305,7 @@ TEST(LineRateRowsTest, EveryFamilyRegistersItsVariables) {
     ExpectFigures(kOc192Concatenated, 20, 320);
     ExpectFigures(kOc48, 32, 438);
     ExpectFigures(kOc48Concatenated, 15, 240);
-    ExpectFigures(kOc12, 33, 492);
+    ExpectFigures(kOc12, 41, 541);
     ExpectFigures(kOc3, 33, 438);
     // Thirty functions, five of them called twice.
     ExpectFigures(kStm0e, 30, 381);
@@ -694,6 +702,64 @@ TEST(LineRateRowsTest, Oc192Configuration) {
     EXPECT_EQ(ids.back(), 1794);
     EXPECT_EQ(PageSlots(dictionary, 97020, 3376, 3383),
               (std::vector<std::int32_t>{3382, 3383, 3376, 3377, 3378, 3379}));
+}
+
+// The OC-12 configuration: one row of the listing for three levels, the loop-through families,
+// the entries with a second name alone or nothing, and the start/stop entries.
+TEST(LineRateRowsTest, Oc12Configuration) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    const std::string mux = "zuduvevarov.telecom.oc12.muxinterfaceconfiguration.";
+    EXPECT_EQ(dictionary.GetEntry(1865)->GetName(), mux + "sts3c.selectedtimeslot");
+    EXPECT_EQ(dictionary.GetEntry(1865)->GetSecondName(), mux + "sts1.selectedtimeslot");
+    EXPECT_EQ(dictionary.GetEntry(914)->GetName(), mux + "sts12c.default");
+    EXPECT_EQ(dictionary.GetEntry(1894)->GetName(), mux + "sts12c.setalloff");
+    const auto timeslots = dictionary.GetEntry(1864)->GetValueList()->Pairs();
+    ASSERT_EQ(timeslots.size(), 13u);
+    EXPECT_EQ(timeslots[11].GetText(), "12");
+    EXPECT_EQ(timeslots[11].GetCode(), 11);
+    EXPECT_EQ(timeslots[12].GetText(), "[variable]");
+    EXPECT_EQ(timeslots[12].GetCode(), 12);
+    EXPECT_EQ(dictionary.GetEntry(1866)->GetValueList()->Pairs().size(), 1u);
+    EXPECT_EQ(dictionary.GetEntry(1867)->GetValueList()->FindCode("RandomNoise"), -1);
+    EXPECT_EQ(dictionary.GetEntry(1858)->GetValueList()->FindCode("DS3PatternLoss"), 6);
+    EXPECT_EQ(dictionary.GetEntry(1911)->GetValueList()->FindCode("on"), 0);
+    // The handlers by level.
+    EXPECT_EQ(dictionary.GetHandlerId(1865), dictionary.GetHandlerId(1868));
+    EXPECT_NE(dictionary.GetHandlerId(1865), dictionary.GetHandlerId(1864));
+    EXPECT_NE(dictionary.GetHandlerId(1866), dictionary.GetHandlerId(1865));
+    // Loop-through: the STS-1 channel 12 points at the entry before it; no channel 13.
+    const std::string loop = mux + "sts1.individuallevelloopthrough";
+    EXPECT_EQ(dictionary.FindSlot(loop + "12"), 1882);
+    EXPECT_EQ(dictionary.GetEntry(1882)->GetSlot(), 1881);
+    EXPECT_EQ(dictionary.FindSlot(loop + "13"), -1);
+    EXPECT_EQ(dictionary.FindSlot(loop), -1);
+    EXPECT_EQ(dictionary.GetEntry(1888)->GetSecondName(),
+              mux + "sts12c.individuallevelloopthrough");
+    // Kept as registered: 1870 and 1883 carry a second name alone, 1914 and 1915 nothing.
+    for (int slot : {1870, 1883}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+        EXPECT_FALSE(dictionary.GetEntry(slot)->GetSecondName().empty()) << slot;
+        EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+    }
+    for (int slot : {1914, 1915}) {
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetName().empty()) << slot;
+        EXPECT_TRUE(dictionary.GetEntry(slot)->GetSecondName().empty()) << slot;
+        EXPECT_EQ(dictionary.GetHandlerId(slot), handler_ids::kNone) << slot;
+    }
+    // The start/stop entries go to the routine that starts or stops the named test with 1 or 0.
+    EXPECT_EQ(dictionary.FindSlot("zuduvevarov.telecom.oc12.startstop"), 1860);
+    EXPECT_EQ(dictionary.GetHandlerId(1860), handler_ids::kStartStopClearVariable);
+    EXPECT_EQ(dictionary.GetHandlerId(1861), handler_ids::kStartStopClearVariable);
+    EXPECT_EQ(dictionary.GetEntry(1860)->GetValueList()->FindCode("start"), 1);
+    const auto multiplex = PageSlots(dictionary, 244, 0, 11335);
+    ASSERT_EQ(multiplex.size(), 34u);
+    EXPECT_EQ(std::vector<std::int32_t>(multiplex.begin(), multiplex.begin() + 17),
+              (std::vector<std::int32_t>{1862, 1863, 1864, 1865, 1866, 1867, 1868, 1869, 1889, 1890,
+                                         1891, 1892, 1893, 1894, 912, 913, 914}));
+    EXPECT_EQ(multiplex.back(), 1888);
+    EXPECT_EQ(PageSlots(dictionary, 243, 0, 11335).size(), 9u);
+    EXPECT_EQ(PageSlots(dictionary, 97018, 1858, 3371),
+              (std::vector<std::int32_t>{1858, 1859, 3368, 3369, 3370, 3371}));
 }
 
 } // namespace line_rate_rows_test
