@@ -415,7 +415,7 @@ ROW_BLOCKS = {"match": ["Registration function", "Name prefix"], "function": "Re
 
 class PmTablesTest(unittest.TestCase):
     def blocks(self, spec, text=PM_TABLES):
-        return vr.pm_table_functions(vr.tables_of(text.splitlines()), spec)
+        return vr.pm_row_functions(vr.tables_of(text.splitlines()), spec)
 
     def test_one_block_per_row_and_uncalled_rows_left_out(self):
         funcs = self.blocks(ROW_BLOCKS)
@@ -423,7 +423,7 @@ class PmTablesTest(unittest.TestCase):
                           for f in funcs],
                          [("RegisterFixPmQG821Variables", "P.Q.G821", 100, "G821"),
                           ("RegisterFixPmQM2101IsmVariables", "P.Q.M2101ISM", 114, "M2101")])
-        vr.check_metric_tables(PM_TABLES.splitlines(), funcs)
+        vr.check_block_metrics(PM_TABLES.splitlines(), funcs)
 
     def test_matrix_cells_and_prefixes_built_from_the_row(self):
         funcs = self.blocks({"match": ["path component"], "columns": ["G821", "G829ISM"],
@@ -449,7 +449,7 @@ class PmTablesTest(unittest.TestCase):
         wrong_metric = PM_TABLES.replace("| 109 | 124 |", "| 109 | 121 |")
         funcs = self.blocks(ROW_BLOCKS, wrong_metric)
         self.assertIn("the metric table gives FE_UAS",
-                      refusal(self, lambda: vr.check_metric_tables(wrong_metric.splitlines(), funcs)))
+                      refusal(self, lambda: vr.check_block_metrics(wrong_metric.splitlines(), funcs)))
 
 
 LITERALS = textwrap.dedent('''\
@@ -473,7 +473,8 @@ class LiteralColumnsTest(unittest.TestCase):
     def test_trailing_blanks_and_second_language_count_only_once_normalised(self):
         funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 110, "tables": [
             {"match": ["Slot", "English literal"], "slot": "Slot", "name": "English literal",
-             "french": "French literal", "id": "Id"}]}]}, LITERALS.splitlines(), {})
+             "french": "French literal", "french_normalised": True, "id": "Id"}]}]},
+            LITERALS.splitlines(), {})
         rows = {r["slot"]: r for r in funcs[0].rows}
         self.assertEqual(rows[911]["name"], "Z.sts-1.Power.PowerMode  ")
         self.assertIsNone(rows[911]["french"])
@@ -587,6 +588,234 @@ class LevelRowsTest(unittest.TestCase):
         rows = vr.series_table_rows(tables, dict(spec, row="RegisterLoop12Variables"))
         self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in rows],
                          [(1888, "L.STS12C.Loop1", "L.STS12C.Loop", 1888)])
+BLOCKS = textwrap.dedent('''\
+    # Part 1: Fixture blocks
+
+    | Registration function | Name prefix | Metric set | Indexes | Page key |
+    |---|---|---|---|---|
+    | `RegisterFixPmG821Variables` | `P.Ds1.G821` | G.821 (14) | 543 to 556 | 125 |
+    | `RegisterFixPmM2101IsmVariables` | `P.Ds1.M2101ISM` | M.2101 (14) | 557 to 570 | 125 |
+
+    | Registration operation | Path prefix | Standard and mode | Metric order | First slot | Last slot | Variables |
+    |---|---|---|---|---|---|---|
+    | `RegisterFixAu3G829IsmVariables` | "R.Au3" | "G829ISM" | G.826 | 900 | 916 | 17 |
+
+    | Metric | G.821 | M.2101 |
+    |---|---|---|
+    | `EFS` | 0 | - |
+    | `EC` | 1 | - |
+    | `ES` | 2 | 0 |
+    | `SES` | 3 | 1 |
+    | `BBE` | - | 2 |
+    | `DegMin` | 4 | - |
+    | `UAS` | 5 | 3 |
+    | `ESR` | 6 | 4 |
+    | `SESR` | 7 | 5 |
+    | `BBER` | - | 6 |
+    | `FE_EFS` | 8 | - |
+    | `FE_UAS` | 9 | 10 |
+    | `FE_ES` | 10 | 7 |
+    | `FE_SES` | 11 | 8 |
+    | `FE_BBE` | - | 9 |
+    | `FE_ESR` | 12 | 11 |
+    | `FE_SESR` | 13 | 12 |
+    | `FE_BBER` | - | 13 |
+
+    | Offset | Suffix | Offset | Suffix |
+    |---|---|---|---|
+    | 0 | ES | 5 | FE_ES |
+    | 1 | SES | 6 | FE_SES |
+    | 2 | UAS | 7 | FE_UAS |
+    | 3 | ESR | 8 | FE_ESR |
+    | 4 | SESR | 9 | FE_SESR |
+
+    | Position | M.2100 suffix | M.2100 ISM slot |
+    |---|---|---|
+    | 0 | "ES" | 10 |
+    | 1 | "SES" | 11 |
+    | 2 | "UAS" | 12 |
+    | 3 | "ESR" | 13 |
+    | 4 | "SESR" | 14 |
+    | 5 | "FE_ES" | 15 |
+    | 6 | "FE_SES" | 16 |
+    | 7 | "FE_UAS" | 17 |
+    | 8 | "FE_ESR" | 18 |
+    | 9 | "FE_SESR" | 19 |
+    | Count | 10 | |
+
+    - M.2101 in-service, slots 557-570: ES, SES, BBE, UAS, ESR, SESR, BBER, FE_ES, FE_SES, FE_BBE, FE_UAS, FE_ESR, FE_SESR, FE_BBER.
+    - G.826 (17): 0 EFS, 1 EC, 2 ES, 3 SES, 4 BBE, 5 UAS, 6 ESR, 7 SESR, 8 BBER, 9 FE_EFS, 10 FE_UAS, 11 FE_ES, 12 FE_SES, 13 FE_BBE, 14 FE_ESR, 15 FE_SESR, 16 FE_BBER.
+    ''')
+
+
+class BlockTableTest(unittest.TestCase):
+    def tables(self, text=BLOCKS):
+        return vr.tables_of(text.splitlines())
+
+    def test_each_row_is_one_block_with_its_prefix_first_slot_set_and_page(self):
+        spec = {"handler": "H", "pm_table": {
+            "match": ["Registration function", "Name prefix"], "function": "Registration function",
+            "prefix": "Name prefix", "slots": "Indexes", "set": "Metric set", "page": "Page key"}}
+        blocks = [f["pm_row"] for f in vr.pm_table_functions(spec, self.tables())]
+        self.assertEqual([(b["prefix"], b["first"], b["set"], b["page"]) for b in blocks],
+                         [("P.Ds1.G821", 543, "G821", 125), ("P.Ds1.M2101ISM", 557, "M2101", 125)])
+
+    def test_a_path_prefix_joins_the_standard_and_g829_takes_the_g826_order(self):
+        spec = {"handler": "H", "page": 153, "pm_table": {
+            "match": ["Registration operation"], "function": "Registration operation",
+            "head": "A.PM.", "prefix": "Path prefix", "mode": "Standard and mode",
+            "set": "Metric order", "first": "First slot", "last": "Last slot", "count": "Variables"}}
+        (fn,) = vr.pm_table_functions(spec, self.tables())
+        self.assertEqual(fn["name"], "RegisterFixAu3G829IsmVariables")
+        self.assertEqual((fn["pm_row"]["prefix"], fn["pm_row"]["set"]), ("A.PM.R.Au3.G829ISM", "G826"))
+
+    def test_a_block_whose_slots_or_set_do_not_fit_its_standard_stops_the_tool(self):
+        spec = {"handler": "H", "pm_table": {
+            "match": ["Registration function", "Name prefix"], "function": "Registration function",
+            "prefix": "Name prefix", "slots": "Indexes", "set": "Metric set"}}
+        short = BLOCKS.replace("543 to 556", "543 to 555")
+        self.assertIn("slots 543 to 555 for a set of 14",
+                      refusal(self, lambda: vr.pm_table_functions(spec, self.tables(short))))
+        wrong = BLOCKS.replace("G.821 (14)", "G.826 (17)")
+        self.assertIn("is not that of G821",
+                      refusal(self, lambda: vr.pm_table_functions(spec, self.tables(wrong))))
+
+    def test_printed_metric_orders_are_checked_against_the_block_offsets(self):
+        section = BLOCKS.splitlines()
+        checks = [{"match": ["Metric", "G.821"], "metric": "Metric",
+                   "sets": [["G.821", "G821"], ["M.2101", "M2101"]]},
+                  {"match": ["Offset", "Suffix"], "pairs": [[0, 1, "M2100"], [2, 3, "M2100"]]},
+                  {"bullets": True}]
+        vr.check_metric_tables({"metric_tables": checks}, section)
+        # FE_UAS eighth in the slots of an M.2101 block is another order: the tool stops.
+        moved = BLOCKS.replace("| `FE_UAS` | 9 | 10 |", "| `FE_UAS` | 9 | 7 |")
+        self.assertIn("M2101 offsets", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[:1]}, moved.splitlines())))
+        swapped = BLOCKS.replace("| 2 | UAS | 7 | FE_UAS |", "| 2 | FE_UAS | 7 | UAS |")
+        self.assertIn("M2100 metrics", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[1:2]}, swapped.splitlines())))
+        listed = BLOCKS.replace("FE_BBE, FE_UAS, FE_ESR", "FE_UAS, FE_BBE, FE_ESR")
+        self.assertIn("not the slot order", refusal(self, lambda: vr.check_metric_tables(
+            {"metric_tables": checks[2:]}, listed.splitlines())))
+
+    def test_header_named_sets_skip_slot_columns_and_count_rows(self):
+        vr.check_metric_tables({"metric_tables": [
+            {"match": ["Position", "M.2100 suffix"], "by_header": True}]}, BLOCKS.splitlines())
+        wrong = BLOCKS.replace('| 1 | "SES" | 11 |', '| 1 | "ES" | 11 |')
+        self.assertIn("M2100 metrics", refusal(self, lambda: vr.check_metric_tables({"metric_tables": [
+            {"match": ["Position", "M.2100 suffix"], "by_header": True}]}, wrong.splitlines())))
+
+
+FUNCTIONS = textwrap.dedent('''\
+    # Part 1: Fixture function blocks
+
+    `RegisterFixDs3StartStopVariables`: sets the language index first; page key and handler per row.
+
+    | Variable | Index | Id | Values | Page key | Handler |
+    |---|---|---|---|---|---|
+    | `Fix.Ds3.StartStop` | 755 | 1680 | start = 1, stop = 0 | 136 | `FixStartVariableHandler` |
+    | `Fix.Ds3.StartStop` | 754 | 1730 | start = 1, stop = 0 | 128 | `FixStartVariableHandler` |
+    | (no name) | 763 | 1322 | empty list | 118 | none |
+
+    Block `RegisterFixModeAU4Variables` (mode AU-4) and block `RegisterFixModeAU41CVariables` (mode AU-4 (C-4)): page key 329, handler `FixMuxVariableHandler`.
+
+    | Slot | Name | Id | Allowed values (text code) |
+    |---|---|---|---|
+    | 6585 | "Fix.ModeAU4.STMN" | 3075 | "1" 0 |
+    | 6589 | "Fix.ModeAU41C.STMN" | 3075 | as 6585 |
+    | 6590 | "Fix.ModeAU41C.TUG3" | 3080 | none |
+
+    # Part 2: Handlers
+
+    | Handler (registration) | Slot | Variable |
+    |---|---|---|
+    | `FixStartVariableHandler` (`RegisterFixDs3StartStopVariables`) | 754 | "Fix.Ds3.StartStop" |
+    | | 755 | "Fix.Ds3.StartStop" |
+    | `FixMuxVariableHandler` | `RegisterFixModeAU4Variables`, `RegisterFixModeAU41CVariables` | records |
+
+    `FixNamedOnlyHandler` appears in no definition.
+
+    # Part 3: Summaries
+
+    - `RegisterFixDs3StartStopVariables`: registers 2 variables whose names begin "Fix."; at slots 754-755; page-map keys 128, 136, 118; 1 second names other than the name.
+    - `RegisterFixModeAU4Variables`: registers 1 variable whose names begin "Fix."; at slot 6585; page-map key 329.
+    - `RegisterFixModeAU41CVariables`: registers 2 variables whose names begin "Fix."; at slots 6589-6590; page-map key 329; 1 without values.
+    ''')
+
+
+class FunctionBlockTest(unittest.TestCase):
+    def run_recipe(self, functions, **recipe):
+        with Listing() as listing:
+            with open(listing.path, "w", encoding="utf-8") as f:
+                f.write(FUNCTIONS)
+            recipe = dict({"section": "Fixture function blocks", "output": "FixRows",
+                           "header_comment": ["Fixture."], "functions": functions}, **recipe)
+            vr.write_functions(recipe, [listing.path])
+            return open(os.path.join(listing.folder, "FixRows.cpp"), encoding="utf-8").read()
+
+    def test_the_line_over_a_table_gives_page_handler_and_language_reset(self):
+        out = self.run_recipe([{"name": "RegisterFixDs3StartStopVariables", "block": True,
+                                "seconds": {"755": "Fix.StartStop"}}])
+        self.assertIn("context.SetLanguage(0);", out)
+        # Rows in table order, each with its own page; the nameless row has no handler.
+        self.assertLess(out.index(".slot = 755"), out.index(".slot = 754"))
+        nameless = out[out.index(".slot = 763"):]
+        self.assertNotIn(".name", nameless[:nameless.index("}")])
+        self.assertNotIn(".handler", nameless[:nameless.index("}")])
+        self.assertIn(".pageKey = 118", nameless)
+        self.assertIn('.secondName = "Fix.StartStop"', out)
+        self.assertIn("kCodes1_0", out)
+
+    def test_one_table_for_two_blocks_values_of_another_slot_and_second_names(self):
+        out = self.run_recipe([
+            {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+             "second_from_name": [[".ModeAU4.", ".Mode."]]},
+            {"name": "RegisterFixModeAU41CVariables", "block": True, "only": "6589 to 6590",
+             "second_from_name": [[".ModeAU41C.", ".Mode."]]}])
+        self.assertEqual(out.count('.secondName = "Fix.Mode.STMN"'), 2)
+        second = out[out.index(".slot = 6589"):out.index(".slot = 6590")]
+        self.assertIn(".codeList = kSingleZeroList", second)
+        tug3 = out[out.index(".slot = 6590"):]
+        self.assertNotIn(".table", tug3[:tug3.index("}")])
+
+    def test_a_handler_name_that_resolves_to_no_routine_stops_the_tool(self):
+        fn = {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+              "handler": "FixNamedOnlyHandler"}
+        self.assertIn("unknown handler FixNamedOnlyHandler", refusal(self, lambda: self.run_recipe([fn])))
+        # An alias to a routine whose table row does not list the slot or the registration stops
+        # the tool, unless the recipe records why the registration names it.
+        fn = {"name": "RegisterFixModeAU4Variables", "block": True, "only": "6585",
+              "handler": "OtherNameHandler"}
+        aliases = {"OtherNameHandler": "FixStartVariableHandler"}
+        self.assertIn("does not give it slot 6585",
+                      refusal(self, lambda: self.run_recipe([fn], aliases=aliases)))
+        out = self.run_recipe([fn], aliases=aliases, unserved={"6585": "kept as registered"})
+        self.assertIn(".handler = kFixStartVariable", out)
+        # Continuation rows of a handler table belong to the routine above them.
+        self.assertEqual(vr.handler_slots([FUNCTIONS], "FixStartVariableHandler") & {754, 755},
+                         {754, 755})
+        self.assertEqual(vr.handler_functions([FUNCTIONS], "FixMuxVariableHandler"),
+                         {"RegisterFixModeAU4Variables", "RegisterFixModeAU41CVariables"})
+
+
+class RunOnValuesTest(unittest.TestCase):
+    def test_unquoted_runs_lead_ins_and_closing_notes(self):
+        cases = [
+            ("1 = 0, 2 = 1, and so on to 15 = 14 (text n has code n - 1)",
+             [str(n) for n in range(1, 16)], list(range(15))),
+            ("the texts 1 to 50, each with its own number as code: 1 = 1, 2 = 2, and so on to 50 = 50",
+             [str(n) for n in range(1, 51)], list(range(1, 51))),
+            ("1 = 0, 2 = 1, ..., 64 = 63 (the text n has the code n - 1), [variable] = 64",
+             [str(n) for n in range(1, 65)] + ["[variable]"], list(range(65))),
+            ('"1" to "48" = 0 to 47, "[variable]" = 48',
+             [str(n) for n in range(1, 49)] + ["[variable]"], list(range(49))),
+            ("AU-4 = 1, AU-4 (C-4) = 2, [variable] = 6", ["AU-4", "AU-4 (C-4)", "[variable]"], [1, 2, 6]),
+        ]
+        for text, words, codes in cases:
+            with self.subTest(text=text):
+                self.assertEqual(vr.parse_value_cell(text), Values(words, codes))
+        for empty in ("any value", "empty list", "see Left to the implementer"):
+            self.assertIsNone(vr.parse_value_cell(empty))
 
 
 class TextTablesTest(unittest.TestCase):

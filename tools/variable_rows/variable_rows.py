@@ -156,7 +156,8 @@ class Vocabulary:
         if chosen in names:
             return chosen
         if len(names) > 1:
-            fail("value words %s fit several tables: %s" % (list(words), names))
+            fail("value words %s fit several text tables: %s; choose one in \"text_tables\""
+                 % (list(words), names))
         return names[0] if names else None
 
 
@@ -518,7 +519,8 @@ def parse_value_cell(text, named=None):
     if text in named:
         return named[text]
     bare = text.strip('"')
-    if text in ("none", "", "-") or text.startswith("none ") or "stays empty" in text:
+    if text in ("none", "", "-", "any value", "empty list") or text.startswith("none ") or \
+            text.startswith("see ") or "stays empty" in text:
         return None
     # A run without codes ('"1" ... "50"'); with codes it is read as pairs and its gap filled.
     m = re.fullmatch(r'"?(-?\d+)"? \.\.\. "?(-?\d+)"?', text)
@@ -539,6 +541,15 @@ def parse_value_cell(text, named=None):
             words[base.codes.index(code)] = word
         return Values(words, base.codes)
     text = strip_notes(text)
+    if '"' not in text and "=" in text:
+        # Unquoted pairs ("Internal = 0, ...", "1 = 0, 2 = 1, and so on to 50 = 49 (text n has
+        # code n - 1)"): a lead-in and a closing note are dropped, the texts quoted.
+        text = re.sub(r"\s*\((?:the )?text n [^()]*\)", "", text)
+        text = re.sub(r"\s*\([^()]*\)$", "", text)
+        text = re.sub(r"^[^=]*: (?=[^=:]+ = )", "", text)
+        text = re.sub(r",? and so on to ", ", ... ", text)
+        if "..." in text:
+            text = re.sub(r'(^|, |\.\.\. )([^,=".][^,="]*?) = (-?\d+)', r'\1"\2" = \3', text)
     french = {}
     m = re.search(r'\(French: ((?:"[^"]*"(?:, )?)+)\)', text)
     if m:
@@ -555,6 +566,7 @@ def parse_value_cell(text, named=None):
     text = re.sub(r'^[^"]*?: (?=")', "", text)
     # A note after the list ('...: a local table of ...') is not part of it.
     text = re.sub(r'(?<=[^"]): [^"]*(?:"[^"]*"[^"]*)*$', "", text)
+    text = re.sub(r'"(-?\d+)" to "(-?\d+)" = (-?\d+) to (-?\d+)', r'"\1" = \3, ... "\2" = \4', text)
     text = re.sub(r'(-?\d+) to (")', r"\1, ... \2", text)
     for pattern in (r'\(\s*"([^"]*)"\s*,\s*(-?\d+)\s*\)',   # ("on", 0)
                     r'"([^"]*)"\s*(?:=|:)?\s*(-?\d+)'):      # "on" = 0, "on": 0, "MS-AIS" 12
@@ -682,6 +694,9 @@ def resolve_handler(routine, recipe):
 
 def table_rows(section_tables, spec, fn, recipe, named):
     """Rows of one table as a recipe entry maps its columns."""
+    if "table" in spec:
+        section_tables = [spec["table"]]
+        spec = {k: v for k, v in spec.items() if k != "table"}
     header, body = find_table(section_tables, spec)
     only = set(parse_slots(spec["only"])) if "only" in spec else None
     rows = []
@@ -720,7 +735,8 @@ def table_rows(section_tables, spec, fn, recipe, named):
                 rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
                                    fn, recipe, named)
             continue
-        run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text)
+        run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text) or \
+            re.fullmatch(r".*, that is (\d+) to (\d+)", slot_text)
         name_text = cell(header, cells_, spec["name"]) if "name" in spec else ""
         family = re.fullmatch(r'"([^"]*)" \+ n(?:, second name "([^"]*)")?', name_text)
         if run and family:
@@ -743,7 +759,7 @@ def table_rows(section_tables, spec, fn, recipe, named):
                 rows += made
             continue
         name_list = name_text.split(", ") if run else []
-        if run and '"' not in name_list[0] and len(name_list) > 1:
+        if run and '"' not in name_list[0] and "`" not in name_text and len(name_list) > 1:
             # A numbered row whose names are listed one per slot.
             start, end = int(run.group(1)), int(run.group(2))
             if len(name_list) != end - start + 1:
@@ -757,7 +773,8 @@ def table_rows(section_tables, spec, fn, recipe, named):
             continue
         if run:
             # A numbered row: slots A to B, names "StemN" to "StemM", one slot per number.
-            literals = quoted(cell(header, cells_, spec["name"]))
+            literals = quoted(cell(header, cells_, spec["name"])) or \
+                re.findall(r"`([^`]+)`", cell(header, cells_, spec["name"]))
             first = re.fullmatch(r"(.*?)(\d+)", literals[0])
             if len(literals) != 2 or first is None:
                 fail("cannot number the row %r" % slot_text)
@@ -783,35 +800,49 @@ def table_rows(section_tables, spec, fn, recipe, named):
         raw = cell(header, cells_, spec["name"]) if "name" in spec else ""
         names = quoted(raw)
         literal = names[0] if names else raw.split("(")[0].strip().strip("`")
+        if literal in ("none", "-"):
+            literal = ""  # a position without a name
         french = re.search(r'\(French: "([^"]*)"\)', raw)
         for old_part, new_part in spec.get("name_replace", []):
             literal = literal.replace(old_part, new_part)
+        french_literal = None
         if "french" in spec:
-            # A column of French literals: only a French name that differs once normalised
-            # (blanks removed, lower case) is carried.
+            # A column of French literals; with "french_normalised" only a French name that
+            # differs once normalised (blanks removed, lower case) is carried.
             texts = quoted(cell(header, cells_, spec["french"]))
-            if texts and normalised(texts[0]) != normalised(literal):
-                french = re.match(r"(.*)", texts[0])
+            if texts and not (spec.get("french_normalised")
+                              and normalised(texts[0]) == normalised(literal)):
+                french_literal = spec.get("prefix", "") + texts[0]
         row = {
             "slot": slot + spec.get("slot_offset", 0),
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
-            "french": (spec.get("prefix", "") + french.group(1)) if french else None,
+            "french": (spec.get("prefix", "") + french.group(1)) if french else french_literal,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
-        if not names and (raw.startswith("none") or raw.startswith("(no name)")
-                          or raw.startswith("no name")):
-            # A control-only entry: slot, id and page pair, no name, values or handler.
-            row.update({"name": "", "handler": None, "values": None, "second": "none"})
-            rows.append(row)
-            continue
+        # A control-only entry: slot, id and page pair, no name, values or handler.
+        control_only = not names and (raw.startswith("none") or raw.startswith("(no name)")
+                                      or raw.startswith("no name"))
+        if "slot_field" in spec:
+            row["slot_field"] = int(cell(header, cells_, spec["slot_field"]).strip())
         if "second" in spec:
-            # A second-name column: "same", or the rest of the second name after the prefix.
+            # A second-name column: "same" or "= name", the literal, or the rest of the second
+            # name after the prefix.
             text = cell(header, cells_, spec["second"]).strip()
-            texts = quoted(text)
-            rest = texts[0] if texts else text.split("(")[0].strip().strip("`")
-            row["second"] = "same" if rest in ("same", "") else spec.get("prefix", "") + rest
-        if "values" in spec and str(slot) not in fn.get("slot_values", {}):
-            row["values"] = parse_value_cell(side(cell(header, cells_, spec["values"])), named)
+            second = quoted(text)
+            rest = text.split("(")[0].strip().strip("`")
+            if second:
+                row["second"] = second[0]
+            elif rest in ("same", "") or rest.startswith("="):
+                row["second"] = "same"
+            else:
+                row["second"] = spec.get("prefix", "") + rest
+        if "values" in spec and not control_only and str(slot) not in fn.get("slot_values", {}):
+            text = side(cell(header, cells_, spec["values"]))
+            same = re.fullmatch(r"(?:the same .* )?as (?:position )?(\d+)", text.strip())
+            if same:
+                row["values_from"] = int(same.group(1))
+            else:
+                row["values"] = parse_value_cell(text, named)
         if "handler" in spec:
             h = parse_handler(cell(header, cells_, spec["handler"]))
             if h:
@@ -822,6 +853,8 @@ def table_rows(section_tables, spec, fn, recipe, named):
                 row["page"] = 0
             elif re.fullmatch(r"\d+", page):
                 row["page"] = int(page)
+        if control_only:
+            row.update({"name": "", "handler": None, "values": None, "second": "none"})
         rows.append(row)
     if not rows and not spec.get("quiet"):
         fail("%s: the table %s gives no rows" % (fn["name"], spec["match"]))
@@ -986,6 +1019,48 @@ def operation_handler(tables, name):
     return None
 
 
+def block_function(fn, section):
+    """A function whose table follows the line that names it ("`RegisterX`: page key 128; handler
+    `H`." or "page key and handler per row"): the line gives the page key, the handler and the
+    language reset ("sets the language index"), the table's columns the rest by their headers
+    (Variable, Index, Id, Slot, Values, Page key, Handler)."""
+    name = fn.get("part_name", fn["name"])
+    # "`X`:", "`X` (mode AU-4):", "Block `X`:", "Block `X` (...) and block `Y` (...):".
+    opening = re.compile(r"(?:Block `\w+`[^:]* and block )?(?:Block )?`%s`(?: \((?:[^()]|\([^()]*\))*\))?"
+                         r"(?: and block `\w+`[^:]*)?:" % re.escape(name))
+    start = next((i for i, l in enumerate(section) if opening.match(l)), None)
+    if start is None:
+        fail("no line that opens the block of " + name)
+    line = section[start]
+    tables = tables_of(section[start + 1:])
+    if not tables:
+        fail("no table under the line of " + name)
+    header, body = tables[0]
+    fn = dict(fn)
+    m = re.search(r"page key (\d+)", line)
+    if m and "page" not in fn:
+        fn["page"] = int(m.group(1))
+    h = re.search(r"handler (`\w+Handler`)", line)
+    if h and "handler" not in fn:
+        fn["handler"] = parse_handler(h.group(1))
+    if "sets the language index" in line:
+        fn["language_reset"] = True
+    spec = {"match": header[:1], "table": (header, body)}
+    for role, titles in (("slot", ("Index", "Slot")), ("name", ("Variable", "Name")),
+                         ("id", ("Id",)), ("values", ("Values", "Allowed values")),
+                         ("page", ("Page key",)), ("handler", ("Handler",)),
+                         ("slot_field", ("Slot",))):
+        for title in titles:
+            col = column(header, title)
+            if col is not None and header[col] not in spec.values() and role not in spec:
+                spec[role] = header[col]
+    if "only" in fn:
+        spec["only"] = fn["only"]
+    spec.update(fn.get("block_columns", {}))
+    fn["tables"] = [spec] + fn.get("tables", [])
+    return fn
+
+
 def member_functions(spec, tables, named):
     """A member x template table pair: one function per member row, each registering the
     template's rows at the member's first slot + the row's offset, under the member's page key."""
@@ -1029,7 +1104,7 @@ def slot_span(text):
     return int(m.group(1)), int(m.group(2))
 
 
-def pm_table_functions(tables, spec):
+def pm_row_functions(tables, spec):
     """Performance blocks listed one per table row (a function column, a prefix column or a prefix
     built from the row's cells, a slot span), or one per cell of a path x standard matrix
     ("columns": the standard columns; each cell holds the block's slot span). Rows that a
@@ -1087,7 +1162,7 @@ def pm_table_functions(tables, spec):
     return functions
 
 
-def check_metric_tables(section, functions):
+def check_block_metrics(section, functions):
     """Every slot a per-metric table of the section gives must hold that metric in the blocks."""
     names = {}
     for func in functions:
@@ -1114,12 +1189,18 @@ def collect(recipe, section, named):
     tables = tables_of(section)
     functions = []
     for spec in recipe.get("pm_tables", []):
-        functions += pm_table_functions(tables, spec)
+        functions += pm_row_functions(tables, spec)
     if recipe.get("pm_tables"):
-        check_metric_tables(section, functions)
+        check_block_metrics(section, functions)
     specs = []
     for fn in recipe.get("functions", []):
-        specs += member_functions(fn, tables, named) if "members" in fn else [fn]
+        if "members" in fn:
+            specs += member_functions(fn, tables, named)
+        elif "pm_table" in fn:
+            specs += pm_table_functions(fn, tables)
+        else:
+            specs.append(fn)
+    specs = [block_function(fn, section) if fn.get("block") else fn for fn in specs]
     for fn in specs:
         if "handler" not in fn:
             handler = operation_handler(tables, fn.get("part_name", fn["name"]))
@@ -1165,8 +1246,10 @@ def collect(recipe, section, named):
                     row["values"] = parse_value_cell(row["values"], named)
                 row["handler"] = fn.get("handlers", {}).get(slot_key, row.get("handler",
                                                                                 fn.get("handler")))
+                if not row.get("name") and fn.get("block"):
+                    row["handler"] = None  # a nameless position takes only id, slot and page
                 row.setdefault("page", fn.get("pages", {}).get(slot_key, fn.get("page", 0)))
-                row.setdefault("second", fn.get("second", "same"))
+                row.setdefault("second", fn.get("second", "same") if row.get("name") else "none")
                 if slot_key in fn.get("ids", {}):
                     row["id"] = fn["ids"][slot_key]
                 if slot_key in fn.get("slot_fields", {}):
@@ -1175,6 +1258,9 @@ def collect(recipe, section, named):
                     row["french"] = fn["french"][slot_key]
                 if slot_key in fn.get("seconds", {}):
                     row["second"] = fn["seconds"][slot_key]
+                for slots, second in fn.get("shared_seconds", []):
+                    if row["slot"] in parse_slots(slots):
+                        row["second"] = second
                 for old_part, new_part in fn.get("second_from_name", []):
                     if old_part in row.get("name", ""):
                         row["second"] = row["name"].replace(old_part, new_part)
@@ -1183,10 +1269,22 @@ def collect(recipe, section, named):
                          "handler_only": True, "page": 0, "second": "none", "values": None})
         func.rows = rows
         func.language_reset = fn.get("language_reset", False)
+        if "pm_row" in fn:
+            func.blocks.append(fn["pm_row"])
         if "pm_block" in fn:
             func.blocks.append(pm_block(section, fn.get("part_name", fn["name"]), fn["pm_block"],
                                         fn.get("handler")))
         functions.append(func)
+    # A value cell "as 7495" takes the values of that slot, in whichever function it is.
+    by_slot = {r["slot"]: r for f in functions for r in f.rows}
+    for f in functions:
+        for row in f.rows:
+            if "values_from" in row:
+                source = by_slot.get(row["values_from"], {})
+                if source.get("values") is None:
+                    fail("slot %d: no values at slot %d to copy" % (row["slot"], row["values_from"]))
+                row["values"] = source["values"]
+                del row["values_from"]
     return functions
 
 
@@ -1202,6 +1300,11 @@ def named_lists(section, recipe):
             for cells_ in body:
                 if cells_[label_col] not in recipe.get("values", {}):
                     named[cells_[label_col]] = parse_value_cell(cells_[text_col], named)
+    for label, spec in recipe.get("value_tables", {}).items():
+        # A table of value texts with their codes, in list order.
+        header, body = find_table(tables_of(section), spec)
+        named[label] = Values([cell(header, c, spec["text"]) for c in body],
+                              [int(cell(header, c, spec["code"])) for c in body])
     for label, spec in recipe.get("values", {}).items():
         if isinstance(spec, dict):
             named[label] = Values(spec["words"], spec["codes"],
@@ -1227,32 +1330,70 @@ def handler_slots(listings, routine):
                 while j < len(lines) and lines[j].startswith("|"):
                     slots.update(int(c) for c in cells(lines[j]) if re.fullmatch(r"\d{3,5}", c))
                     j += 1
+            if line.startswith("| `%s`" % routine):
+                # Rows that follow with an empty first cell belong to the same routine.
+                j = i + 1
+                while j < len(lines) and re.match(r"\|\s*\|", lines[j]):
+                    line += " " + lines[j]
+                    j += 1
             if line.startswith("- `%s`" % routine) or line.startswith("| `%s`" % routine):
                 for a, b in re.findall(r"between (\d+) and (\d+)", line):
                     slots.update(range(int(a), int(b) + 1))
-                for a, b in re.findall(r"(\d{3,5})(?:\s*(?:-|to)\s*(\d{3,5}))?", line):
+                for a, b in re.findall(r"(?<![\d.])(\d{2,5})(?:\s*(?:-|to)\s*(\d{2,5}))?(?![\d.])",
+                                       line):
                     slots.update(range(int(a), int(b or a) + 1))
     return slots
+
+
+def routine_defined(listings, routine):
+    """Whether a listing defines the routine: a line that opens with its name ("`X`:", "`X`,",
+    "- `X`", "| `X` |"), as the handler listings give their routines; a registration listing
+    that only names a handler in its rows defines nothing."""
+    pattern = re.compile(r"^(?:- |\| )?`%s`\s*[,:|(]" % re.escape(routine), re.M)
+    return any(pattern.search(t) for t in listings)
+
+
+def handler_functions(listings, routine):
+    """The registrations a handler listing's table row gives a routine ("| `X` | `RegisterA`, ...")."""
+    found = set()
+    for text in listings:
+        for line in text.splitlines():
+            if line.startswith("| `%s`" % routine):
+                found.update(re.findall(r"`(Register\w+)`", line))
+    return found
 
 
 def check_aliases(recipe, functions, listings):
     """A routine a row names must be one the listings define; an alias names the routine of the
     handler listing, and that listing must give it the slot."""
     aliases = recipe.get("aliases", {})
+    served = {}
+    defined = {}
     for func in functions:
-        for row in func.rows:
-            name = row.get("handler")
+        named = [(row.get("handler"), row["slot"], row.get("slot_field")) for row in func.rows]
+        for block in func.blocks:
+            named += [(block["handler"], slot, None) for slot, _ in pm_slots(block)]
+        for name, slot, slot_field in named:
             if name is None:
                 continue
             routine = aliases.get(name, name)
-            if not routine.endswith("Handler") or not any("`%s`" % routine in t for t in listings):
-                fail("%s: unknown handler %s for slot %d" % (func.name, routine, row["slot"]))
+            if routine not in defined:
+                defined[routine] = routine.endswith("Handler") and routine_defined(listings, routine)
+            if not defined[routine]:
+                fail("%s: unknown handler %s for slot %d" % (func.name, routine, slot))
             if name in aliases:
-                served = handler_slots(listings, aliases[name])
+                if routine not in served:
+                    served[routine] = (handler_slots(listings, routine),
+                                       handler_functions(listings, routine))
+                slots, registrations = served[routine]
+                # "unserved": slot to the reason a registration names a routine that does not
+                # serve it (the routine refuses the line).
                 # A channel of a series reaches its handler with the slot field it carries.
-                if row["slot"] not in served and row.get("slot_field") not in served:
+                if slot not in slots and slot_field not in slots and \
+                        func.name not in registrations and \
+                        str(slot) not in recipe.get("unserved", {}):
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
-                         % (name, aliases[name], row["slot"]))
+                         % (name, routine, slot))
 
 
 def check_tables(recipe, functions, section):
@@ -1336,7 +1477,7 @@ PM_SET_INDEX = {"G821": 0, "G826": 1, "G828": 2, "M2100": 3, "M2101": 4}
 
 
 PM_STANDARDS = {"G821": "G821", "G826ISM": "G826", "G826OOSM": "G826", "G829ISM": "G826",
-                "G828ISM": "G828",
+                "G829OOSM": "G826", "G828ISM": "G828",
                 "G828OOSM": "G828", "M2100ISM": "M2100", "M2100OOSM": "M2100",
                 "M2101ISM": "M2101", "M2101OOSM": "M2101"}
 
@@ -1371,6 +1512,181 @@ def pm_block(section, name, spec, handler):
         fail("%s: the block's metrics differ from its table: %s" % (
             name, sorted(set(pm_slots(block)) ^ set(listed))))
     return block
+
+
+def metric_set(text):
+    """The metric set a standard's label or title names ("G.829 (17)", "G828ISM", "M.2101, in-service")."""
+    m = re.search(r"\b([GM])\.?(8\d\d|21\d\d)", text)
+    if m is None or m.group(1) + m.group(2) not in PM_SETS:
+        fail("no metric set for %r" % text)
+    return PM_SETS[m.group(1) + m.group(2)]
+
+
+def set_size(name):
+    return sum(1 for _, offsets in PM_OFFSETS if offsets[PM_SET_INDEX[name]] >= 0)
+
+
+def slot_order(name):
+    """The metrics of a set in slot order."""
+    index = PM_SET_INDEX[name]
+    return [m for m, o in sorted(((m, o[index]) for m, o in PM_OFFSETS if o[index] >= 0),
+                                 key=lambda x: x[1])]
+
+
+def column_of(header, ref):
+    """A column by its index or by the prefix of its header cell."""
+    if isinstance(ref, int):
+        return ref
+    col = column(header, ref)
+    if col is None:
+        fail("no column %r in %s" % (ref, header))
+    return col
+
+
+def pm_table_functions(spec, tables):
+    """A block table: one function per row, each registering one performance block. The row gives
+    the function, the name prefix (or a path prefix and the standard label, "mode"), the first slot
+    ("first", or a range in "slots") and may give the last slot, the count, the metric set, the
+    page key and the handler; each is checked against the set the standard label names."""
+    t = spec["pm_table"]
+    if t.get("all"):
+        # Every table that fits, in listing order (a family of Parts, one block table each).
+        wanted = t["match"]
+        rows = [(h, c) for h, b in tables if all(column(h, w) is not None for w in wanted) for c in b]
+    else:
+        header, body = find_table(tables, t)
+        rows = [(header, c) for c in body]
+    rename = spec.get("rename", {})
+    functions = []
+    for header, c in rows:
+        def get(role):
+            return c[column_of(header, t[role])] if role in t else None
+
+        names = re.findall(r"`(\w+)`", get("function"))
+        if not names:
+            fail("no function in %r" % get("function"))
+        name = rename.get(names[0], names[0])
+
+        def literal(text):
+            found = re.findall(r'`([^`]+)`', text) or quoted(text)
+            return found[0] if found else text.strip()
+
+        prefix = t.get("head", "") + literal(get("prefix"))
+        if "mode" in t:
+            prefix += "." + literal(get("mode"))
+        label = prefix.rsplit(".", 1)[1]
+        if label.upper() not in PM_STANDARDS:
+            fail("%s: no metric set for the label %s" % (name, label))
+        chosen = PM_STANDARDS[label.upper()]
+        size = set_size(chosen)
+        if "slots" in t:
+            m = re.match(r"(\d+)\s*(?:to|-)\s*(\d+)", get("slots").strip())
+            if m is None:
+                fail("%s: cannot read the slots %r" % (name, get("slots")))
+            first, last = int(m.group(1)), int(m.group(2))
+        else:
+            first = int(re.match(r"\d+", get("first").strip()).group(0))
+            last = int(re.match(r"\d+", get("last").strip()).group(0)) if "last" in t else None
+        if last is not None and last - first + 1 != size:
+            fail("%s: slots %d to %d for a set of %d" % (name, first, last, size))
+        if "count" in t and int(re.match(r"\d+", get("count").strip()).group(0)) != size:
+            fail("%s: %s variables for a set of %d" % (name, get("count"), size))
+        if "set" in t:
+            if metric_set(get("set")) != chosen:
+                fail("%s: the table's set %r is not that of %s" % (name, get("set"), label))
+            m = re.search(r"\((\d+)\)", get("set"))
+            if m and int(m.group(1)) != size:
+                fail("%s: the table's set %r has %d metrics" % (name, get("set"), size))
+        page = spec.get("page", 0)
+        if "page" in t:
+            page = int(get("page"))
+        handler = spec.get("handler")
+        if "handler" in t and parse_handler(get("handler")):
+            handler = parse_handler(get("handler"))
+        fn = {k: v for k, v in spec.items() if k not in ("pm_table", "rename")}
+        fn.update({"name": name, "part_name": names[0], "handler": handler,
+                   "pm_row": {"prefix": prefix, "first": first, "set": chosen,
+                              "handler": handler, "page": page}})
+        functions.append(fn)
+    if not functions:
+        fail("the block table %s gives no blocks" % t["match"])
+    return functions
+
+
+def check_metric_tables(recipe, section):
+    """The metric sets a listing prints against the slot offsets of RegisterPmBlock: tables that
+    give each metric's offset per set ("metric": column, "sets": column to set), tables that give
+    each offset's metric per set ("pairs": [offset column, metric column, set]), metric lists in
+    slot order ("lists": list column, "set": column naming the set) and bullets "- G.821, ...: EFS,
+    EC, ..." ("bullets": true). A set printed in another order stops the tool."""
+    tables = tables_of(section)
+
+    def clean(text):
+        return text.strip().strip("`").strip('"')
+
+    for spec in recipe.get("metric_tables", []):
+        if spec.get("bullets"):
+            found = 0
+            for line in section:
+                m = re.match(r"- ([GM]\.\d{3,4})[^:]*: ((?:(?:\d+ )?\w+, )+(?:\d+ )?\w+)", line)
+                if m:
+                    found += 1
+                    listed = [w.split(" ")[-1] for w in m.group(2).split(", ")]
+                    if listed != slot_order(metric_set(m.group(1))):
+                        fail("the list %r is not the slot order of %s" % (line, m.group(1)))
+            if not found:
+                fail("no metric lists in the section")
+            continue
+        if spec.get("all"):
+            fitting = [t for t in tables if all(column(t[0], w) is not None for w in spec["match"])]
+            if not fitting:
+                fail("no metric table %s" % spec["match"])
+            for header, body in fitting:
+                check_metric_tables({"metric_tables": [dict(spec, all=False, table=(header, body))]},
+                                    section)
+            continue
+        header, body = spec["table"] if "table" in spec else find_table(tables, spec)
+        if spec.get("by_header"):
+            # Offsets in the first column, one set per other column named by its header; columns
+            # of slots are left to the block table.
+            spec = dict(spec, pairs=[[0, k, metric_set(h)] for k, h in enumerate(header)
+                                     if k > 0 and not h.lower().endswith("slot")])
+        if "metric" in spec:
+            mcol = column_of(header, spec["metric"])
+            for ref, name in spec["sets"]:
+                col = column_of(header, ref)
+                listed = {clean(c[mcol]): int(c[col]) for c in body if re.fullmatch(r"\d+", c[col].strip())}
+                index = PM_SET_INDEX[name]
+                expected = {m: o[index] for m, o in PM_OFFSETS if o[index] >= 0}
+                if listed != expected:
+                    fail("the %s offsets of %s differ: %s" % (name, header, sorted(
+                        set(listed.items()) ^ set(expected.items()))))
+        by_set = {}
+        for offset_ref, metric_ref, name in spec.get("pairs", []):
+            # A set may run over several column pairs ("Offset | Suffix | Offset | Suffix").
+            mcol = column_of(header, metric_ref)
+            listed = by_set.setdefault(name, [])
+            for k, c in enumerate(body):
+                metric = clean(c[mcol])
+                if not metric or metric == "-":
+                    continue
+                offset = k if offset_ref is None else c[column_of(header, offset_ref)].strip()
+                if not isinstance(offset, int):
+                    if not re.fullmatch(r"\d+", offset):
+                        continue  # a row of counts under the offsets
+                    offset = int(offset)
+                listed.append((offset, metric))
+        for name, listed in by_set.items():
+            expected = list(enumerate(slot_order(name)))
+            if sorted(listed) != expected:
+                fail("the %s metrics of %s differ: %s" % (name, header, sorted(
+                    set(listed) ^ set(expected))))
+        if "lists" in spec:
+            for c in body:
+                name = metric_set(c[column_of(header, spec["set"])])
+                listed = [clean(w) for w in c[column_of(header, spec["lists"])].split(",")]
+                if listed != slot_order(name):
+                    fail("the %s list %s is not its slot order" % (name, listed))
 
 
 def pm_slots(block):
@@ -1578,6 +1894,7 @@ def write_functions(recipe, listings):
         section += found
     named = named_lists(section, recipe)
     functions = collect(recipe, section, named)
+    check_metric_tables(recipe, section)
     check_aliases(recipe, functions, texts)
     check_tables(recipe, functions, section)
     for func in functions:

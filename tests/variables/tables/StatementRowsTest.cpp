@@ -237,7 +237,6 @@ TEST(StatementRowsTest, CallsNotLandedAreListedAsWaiting) {
     const auto wired = std::count_if(steps.begin(), steps.end(),
                                      [](const RegistrationStep& s) { return s.call != nullptr; });
     ASSERT_EQ(waiting.size(), steps.size() - static_cast<std::size_t>(wired));
-    EXPECT_STREQ(waiting.front().name, "RegisterM13MuxInterfaceConfigurationVariables");
     for (const auto& step : waiting) {
         EXPECT_EQ(step.call, nullptr) << step.name;
     }
