@@ -197,7 +197,7 @@ class TextTables:
 
 
 def handler_ids():
-    return set(re.findall(r"HandlerId (k\w+) =", open(HANDLER_IDS, encoding="utf-8").read()))
+    return set(re.findall(r"HandlerId\s+(k\w+)\s*=", open(HANDLER_IDS, encoding="utf-8").read()))
 
 
 def handler_id(routine, known):
