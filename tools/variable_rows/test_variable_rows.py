@@ -387,6 +387,207 @@ class ShapesTest(unittest.TestCase):
                       refusal(self, lambda: vr.pm_block(section, "RegisterFixBadPmVariables", {}, "H")))
 
 
+PM_TABLES = textwrap.dedent('''\
+    | Registration function | Name prefix | Slots | Variables | Registered |
+    |---|---|---|---|---|
+    | `RegisterFixPmQG821Variables` | "P.Q.G821." | 100 to 113 | 14 | yes |
+    | `RegisterFixPmQM2101IsmVariables` | "P.Q.M2101ISM" | 114-127 | 14 | yes |
+    | `RegisterFixPmRG821Variables` | "P.R.G821" | 128-141 | 14 | no (nothing calls it) |
+
+    | Metric | G821 | M2101ISM |
+    |---|---|---|
+    | "DegMin" | 104 | - |
+    | `FE_UAS` | 109 | 124 |
+
+    | path | path component | G821 | G829ISM |
+    |---|---|---|---|
+    | STS-3c | Sts3c | 200-213 | 214-230 |
+
+    | Routine | Layer | Standard | Slots |
+    |---|---|---|---|
+    | `RegisterFixPmLayerVariables` | "Oc9L" | "M2100OOSM" | 300-309 |
+    ''')
+
+ROW_BLOCKS = {"match": ["Registration function", "Name prefix"], "function": "Registration function",
+              "prefix": "Name prefix", "slots": "Slots", "count": "Variables",
+              "registered": "Registered", "handler": "H", "page": 153}
+
+
+class PmTablesTest(unittest.TestCase):
+    def blocks(self, spec, text=PM_TABLES):
+        return vr.pm_row_functions(vr.tables_of(text.splitlines()), spec)
+
+    def test_one_block_per_row_and_uncalled_rows_left_out(self):
+        funcs = self.blocks(ROW_BLOCKS)
+        self.assertEqual([(f.name, f.blocks[0]["prefix"], f.blocks[0]["first"], f.blocks[0]["set"])
+                          for f in funcs],
+                         [("RegisterFixPmQG821Variables", "P.Q.G821", 100, "G821"),
+                          ("RegisterFixPmQM2101IsmVariables", "P.Q.M2101ISM", 114, "M2101")])
+        vr.check_block_metrics(PM_TABLES.splitlines(), funcs)
+
+    def test_matrix_cells_and_prefixes_built_from_the_row(self):
+        funcs = self.blocks({"match": ["path component"], "columns": ["G821", "G829ISM"],
+                             "prefix_template": "P.Oc9.{path component}.{standard}",
+                             "function_template": "RegisterFixPmOc9{path component}{standard_word}Variables",
+                             "handler": "H"})
+        self.assertEqual([(f.name, f.blocks[0]["prefix"], f.blocks[0]["first"], f.blocks[0]["set"])
+                          for f in funcs],
+                         [("RegisterFixPmOc9Sts3cG821Variables", "P.Oc9.Sts3c.G821", 200, "G821"),
+                          ("RegisterFixPmOc9Sts3cG829IsmVariables", "P.Oc9.Sts3c.G829ISM", 214, "G826")])
+        funcs = self.blocks({"match": ["Routine", "Layer"], "function": "Routine", "slots": "Slots",
+                             "prefix_template": "P.{Layer}.{Standard}", "handler": "H"})
+        self.assertEqual((funcs[0].blocks[0]["prefix"], funcs[0].blocks[0]["set"]),
+                         ("P.Oc9L.M2100OOSM", "M2100"))
+
+    def test_refusals(self):
+        wrong_span = PM_TABLES.replace("114-127", "114-128")
+        self.assertIn("does not fill slots", refusal(self, lambda: self.blocks(ROW_BLOCKS, wrong_span)))
+        wrong_count = PM_TABLES.replace("| 100 to 113 | 14 |", "| 100 to 113 | 17 |")
+        self.assertIn("the table gives 17",
+                      refusal(self, lambda: self.blocks(ROW_BLOCKS, wrong_count)))
+        # The M.2101 far-end UAS takes the eleventh slot of its block, not the eighth.
+        wrong_metric = PM_TABLES.replace("| 109 | 124 |", "| 109 | 121 |")
+        funcs = self.blocks(ROW_BLOCKS, wrong_metric)
+        self.assertIn("the metric table gives FE_UAS",
+                      refusal(self, lambda: vr.check_block_metrics(wrong_metric.splitlines(), funcs)))
+
+
+LITERALS = textwrap.dedent('''\
+    | Slot | English literal (index 0) | French literal (index 1) | Id |
+    |---|---|---|---|
+    | 911 | "Z.sts-1.Power.PowerMode  " (two trailing blanks) | "Z.sts-1.Power.PowerMode " (one) | 2139 |
+    | 4472 | "P.Sts192c.M2101OOSM.FE_SESR" | "P.Sts192c..M2101OOSM.FE_SESR" | 4472 |
+    | 916 | none (control-only) | | 1322 |
+    ''')
+
+REST = textwrap.dedent('''\
+    | Slot | Name (rest) | Second name (rest) | Entry id (control) |
+    |---|---|---|---|
+    | 1294 | STS1.LoopThroughTimeSlot1 | STS1.LoopThroughTimeSlot | 1792 |
+    | 1289 | EnableTCM | same | 4910 (the "Activate TCM" button) |
+    | 1300 | (no name) | (no name) | 1322 (the "Ok" button) |
+    ''')
+
+
+class LiteralColumnsTest(unittest.TestCase):
+    def test_trailing_blanks_and_second_language_count_only_once_normalised(self):
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 110, "tables": [
+            {"match": ["Slot", "English literal"], "slot": "Slot", "name": "English literal",
+             "french": "French literal", "french_normalised": True, "id": "Id"}]}]},
+            LITERALS.splitlines(), {})
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual(rows[911]["name"], "Z.sts-1.Power.PowerMode  ")
+        self.assertIsNone(rows[911]["french"])
+        self.assertEqual(rows[4472]["french"], "P.Sts192c..M2101OOSM.FE_SESR")
+        # A control-only entry: its id and page pair, nothing else.
+        self.assertEqual((rows[916]["name"], rows[916]["id"], rows[916]["page"], rows[916]["handler"],
+                          rows[916]["values"], rows[916]["second"]), ("", 1322, 110, None, None, "none"))
+
+
+    def test_name_and_second_name_rests_after_a_prefix(self):
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 114, "tables": [
+            {"match": ["Slot", "Name (rest)"], "slot": "Slot", "name": "Name (rest)", "prefix": "Z.Mux.",
+             "second": "Second name (rest)", "id": "Entry id"}]}]}, REST.splitlines(), {})
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual((rows[1294]["name"], rows[1294]["second"], rows[1294]["id"]),
+                         ("Z.Mux.STS1.LoopThroughTimeSlot1", "Z.Mux.STS1.LoopThroughTimeSlot", 1792))
+        self.assertEqual((rows[1289]["name"], rows[1289]["second"], rows[1289]["id"]),
+                         ("Z.Mux.EnableTCM", "same", 4910))
+        self.assertEqual((rows[1300]["name"], rows[1300]["handler"], rows[1300]["id"]), ("", None, 1322))
+
+
+SERIES = textwrap.dedent('''\
+    | Function | Name | n | Dictionary position | Slot field | Id | Handler |
+    |---|---|---|---|---|---|---|
+    | STS-3c | "Z.STS3C.Loop" + n | 1 to 16 | 2601 + n (2602 to 2617) | 2600 + n (2601 to 2616) | 1792 | `LoopVariableHandler` |
+    | STS-48c | "Z.STS48C.Loop" + "1" | 1 | 2623 | 2623 | 1794 | `LoopVariableHandler` |
+    | STS-9c | "Z.STS9C.Loop" + n | 1 to 3 | 2630 + n | 2631 + n | 1 | `LoopVariableHandler` |
+    ''')
+
+
+class SeriesTableTest(unittest.TestCase):
+    def rows(self, row):
+        return vr.series_table_rows(vr.tables_of(SERIES.splitlines()),
+                                    {"match": ["Function", "Dictionary position"], "row": row})
+
+    def test_a_series_has_its_base_entry_and_channels_pointing_back(self):
+        rows = self.rows("STS-3c")
+        self.assertEqual(len(rows), 17)
+        self.assertEqual((rows[0]["slot"], rows[0]["name"], rows[0]["second"], rows[0]["id"]),
+                         (2601, "", "Z.STS3C.Loop", 0))
+        self.assertEqual((rows[16]["slot"], rows[16]["name"], rows[16]["slot_field"], rows[16]["id"]),
+                         (2617, "Z.STS3C.Loop16", 2616, 1792))
+
+    def test_a_single_channel_keeps_its_own_slot_and_the_plain_second_name(self):
+        self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in self.rows("STS-48c")],
+                         [(2623, "Z.STS48C.Loop1", "Z.STS48C.Loop", 2623)])
+
+    def test_a_slot_field_that_is_not_the_entry_before_is_refused(self):
+        self.assertIn("not the entry before", refusal(self, lambda: self.rows("STS-9c")))
+
+
+LEVELS = textwrap.dedent('''\
+    | Level | Literal (both languages) | Base entry | Channel entries | Channels | Id | Handler (H) |
+    |---|---|---|---|---|---|---|
+    | STS-48c | "Z.STS48C.Loop" | 3686 | 3687-3689 | 1-3 | 1792 | `LoopVariableHandler` |
+    | STS-12c | "Z.STS12C.Loop" | 3669 | 3670-3686 | 1-16 | 1792 | `LoopVariableHandler` |
+    ''')
+
+
+class LevelTableTest(unittest.TestCase):
+    def rows(self, row):
+        return vr.series_table_rows(vr.tables_of(LEVELS.splitlines()), {
+            "match": ["Level", "Base entry"], "row": row, "name": "Literal", "base": "Base entry",
+            "entries": "Channel entries", "channels": "Channels"})
+
+    def test_base_entry_then_channels(self):
+        self.assertEqual([(r["slot"], r["name"], r.get("slot_field"), r["id"]) for r in self.rows("STS-48c")],
+                         [(3686, "", 0, 0), (3687, "Z.STS48C.Loop1", 3686, 1792),
+                          (3688, "Z.STS48C.Loop2", 3687, 1792), (3689, "Z.STS48C.Loop3", 3688, 1792)])
+
+    def test_channel_entries_out_of_step_are_refused(self):
+        self.assertIn("do not follow", refusal(self, lambda: self.rows("STS-12c")))
+
+
+OC12 = textwrap.dedent('''\
+    | Name | Slots STS1 / STS3C / STS12C | Id (control) | Allowed values (text = code) |
+    |---|---|---|---|
+    | M + "EnableTCM" | 1862 | 4910 | "on" = 0, "off" = 1 |
+    | M + "STS1.Slot", M + "STS3C.Slot", M + "STS12C.Slot" | 1864 / 1865 / 1866 | 1068 | STS1: "1" = 0 to "12" = 11, "[variable]" = 12; STS3C: "1" = 0 to "4" = 3, "[variable]" = 4; STS12C: "1" = 0 |
+    | M + "STS1.Default", M + "STS3C.Default", M + "STS12C.Default" | 912 / 913 / 914 | 1060 | "on" = 0 |
+
+    | Routine | Base slot B | Variables | Names (name = second name) | Slot field | Handler |
+    |---|---|---|---|---|---|
+    | `RegisterLoop1Variables` | 1870 | k = 1 to 12 at slot B + k | L("STS1") + k in decimal | B + k - 1 | `LoopVariableHandler` |
+    | `RegisterLoop12Variables` | 1888 | one, at slot 1888 | name L("STS12C") + "1", second name L("STS12C") | 1888 | `LoopVariableHandler` |
+    ''')
+
+
+class LevelRowsTest(unittest.TestCase):
+    def test_one_row_for_three_levels(self):
+        named = {}
+        funcs = vr.collect({"functions": [{"name": "RegisterFix", "handler": "H", "page": 244, "tables": [
+            {"match": ["Name", "Slots STS1 / STS3C / STS12C"], "slot": "Slots", "name": "Name", "prefix": "M.",
+             "id": "Id", "values": "Allowed values"}]}]}, OC12.splitlines(), named)
+        rows = {r["slot"]: r for r in funcs[0].rows}
+        self.assertEqual(sorted(rows), [912, 913, 914, 1862, 1864, 1865, 1866])
+        self.assertEqual(rows[1865]["name"], "M.STS3C.Slot")
+        self.assertEqual(rows[1864]["values"].codes, list(range(13)))
+        self.assertEqual(rows[1865]["values"].words, ["1", "2", "3", "4", "[variable]"])
+        self.assertEqual(rows[1866]["values"].codes, [0])
+        self.assertEqual(rows[913]["values"].words, ["on"])
+
+    def test_routine_rows_give_series_or_a_single_entry(self):
+        tables = vr.tables_of(OC12.splitlines())
+        spec = {"match": ["Routine", "Base slot B"], "routine": True, "base": "Base slot B",
+                "variables": "Variables", "names": "Names", "slot_field": "Slot field", "id": 1788,
+                "literal_template": "L.{x}.Loop"}
+        rows = vr.series_table_rows(tables, dict(spec, row="RegisterLoop1Variables"))
+        self.assertEqual((rows[0]["slot"], rows[0]["second"], rows[12]["slot"], rows[12]["name"],
+                          rows[12]["slot_field"]), (1870, "L.STS1.Loop", 1882, "L.STS1.Loop12", 1881))
+        rows = vr.series_table_rows(tables, dict(spec, row="RegisterLoop12Variables"))
+        self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in rows],
+                         [(1888, "L.STS12C.Loop1", "L.STS12C.Loop", 1888)])
 BLOCKS = textwrap.dedent('''\
     # Part 1: Fixture blocks
 

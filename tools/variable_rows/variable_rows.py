@@ -197,7 +197,7 @@ class TextTables:
 
 
 def handler_ids():
-    return set(re.findall(r"HandlerId (k\w+) =", open(HANDLER_IDS, encoding="utf-8").read()))
+    return set(re.findall(r"HandlerId\s+(k\w+)\s*=", open(HANDLER_IDS, encoding="utf-8").read()))
 
 
 def handler_id(routine, known):
@@ -644,6 +644,11 @@ def parse_id(text, slot):
     return int(m.group(1))
 
 
+def normalised(name):
+    """A name as the dictionary stores it: blanks removed, lower case."""
+    return name.replace(" ", "").lower()
+
+
 def parse_slot_cell(text):
     """A slot cell: a number, or a cell that also holds the name and gives the slot in brackets."""
     text = text.strip()
@@ -706,6 +711,29 @@ def table_rows(section_tables, spec, fn, recipe, named):
                 rows += table_rows([(header, [one])],
                                    dict(spec, match=header[:1], nth=None, quiet=True,
                                         prefix=spec.get("prefix", "") + prefix), fn, recipe, named)
+            continue
+        levels = re.fullmatch(r"\d+(?: / \d+)+", slot_text)
+        if levels and "name" in spec:
+            # One row for several levels ("Slots STS1 / STS3C / STS12C"): a name and a slot per
+            # level, values shared or given per level ("STS1: ...; STS3C: ...").
+            slots = re.findall(r"\d+", slot_text)
+            names = quoted(cell(header, cells_, spec["name"]))
+            if len(names) != len(slots):
+                fail("row %r names %d levels" % (slot_text, len(names)))
+            per_level = {}
+            if "values" in spec:
+                text = cell(header, cells_, spec["values"])
+                for label, part in re.findall(r"(\w+): (.*?)(?=; \w+: |$)", text):
+                    per_level[label] = part
+            for numbered, name in zip(slots, names):
+                one = list(cells_)
+                one[column(header, spec["slot"])] = numbered
+                one[column(header, spec["name"])] = '"%s"' % name
+                label = name.split(".")[0]
+                if label in per_level:
+                    one[column(header, spec["values"])] = per_level[label]
+                rows += table_rows([(header, [one])], dict(spec, match=header[:1], nth=None, quiet=True),
+                                   fn, recipe, named)
             continue
         run = re.fullmatch(r"(\d+) ?(?:to|-) ?(\d+)", slot_text) or \
             re.fullmatch(r".*, that is (\d+) to (\d+)", slot_text)
@@ -777,21 +805,38 @@ def table_rows(section_tables, spec, fn, recipe, named):
         french = re.search(r'\(French: "([^"]*)"\)', raw)
         for old_part, new_part in spec.get("name_replace", []):
             literal = literal.replace(old_part, new_part)
+        french_literal = None
+        if "french" in spec:
+            # A column of French literals; with "french_normalised" only a French name that
+            # differs once normalised (blanks removed, lower case) is carried.
+            texts = quoted(cell(header, cells_, spec["french"]))
+            if texts and not (spec.get("french_normalised")
+                              and normalised(texts[0]) == normalised(literal)):
+                french_literal = spec.get("prefix", "") + texts[0]
         row = {
             "slot": slot + spec.get("slot_offset", 0),
             "name": spec.get("prefix", "") + literal + spec.get("suffix", ""),
-            "french": (spec.get("prefix", "") + french.group(1)) if french else
-                      (spec.get("prefix", "") + quoted(cell(header, cells_, spec["french"]))[0])
-                      if "french" in spec else None,
+            "french": (spec.get("prefix", "") + french.group(1)) if french else french_literal,
             "id": parse_id(side(cell(header, cells_, spec["id"])), slot) if "id" in spec else slot,
         }
+        # A control-only entry: slot, id and page pair, no name, values or handler.
+        control_only = not names and (raw.startswith("none") or raw.startswith("(no name)")
+                                      or raw.startswith("no name"))
         if "slot_field" in spec:
             row["slot_field"] = int(cell(header, cells_, spec["slot_field"]).strip())
         if "second" in spec:
-            # A second-name column: "= name" or the literal.
-            second = quoted(cell(header, cells_, spec["second"]))
-            row["second"] = second[0] if second else "same"
-        if "values" in spec and str(slot) not in fn.get("slot_values", {}):
+            # A second-name column: "same" or "= name", the literal, or the rest of the second
+            # name after the prefix.
+            text = cell(header, cells_, spec["second"]).strip()
+            second = quoted(text)
+            rest = text.split("(")[0].strip().strip("`")
+            if second:
+                row["second"] = second[0]
+            elif rest in ("same", "") or rest.startswith("="):
+                row["second"] = "same"
+            else:
+                row["second"] = spec.get("prefix", "") + rest
+        if "values" in spec and not control_only and str(slot) not in fn.get("slot_values", {}):
             text = side(cell(header, cells_, spec["values"]))
             same = re.fullmatch(r"(?:the same .* )?as (?:position )?(\d+)", text.strip())
             if same:
@@ -808,6 +853,8 @@ def table_rows(section_tables, spec, fn, recipe, named):
                 row["page"] = 0
             elif re.fullmatch(r"\d+", page):
                 row["page"] = int(page)
+        if control_only:
+            row.update({"name": "", "handler": None, "values": None, "second": "none"})
         rows.append(row)
     if not rows and not spec.get("quiet"):
         fail("%s: the table %s gives no rows" % (fn["name"], spec["match"]))
@@ -881,6 +928,72 @@ def expand_series(spec):
         rows.insert(0, {"slot": spec["base"], "name": "", "second": spec["base_second"],
                         "id": 0, "slot_field": 0, "base": True})
     return rows
+
+
+def series_table_rows(tables, spec):
+    """One row of a numbered-series table ("Function | Name | n | Dictionary position | Slot field |
+    Id | Handler"): a position "B + n" gives a series at base B (the base entry holds the literal
+    as its second name, each channel the slot field of the entry before it); a plain position
+    gives the single numbered entry, with the literal as its second name."""
+    header, body = find_table(tables, spec)
+    found = [c for c in body if c[0].strip() == spec["row"] or "`%s`" % spec["row"] in c[0]]
+    if len(found) != 1:
+        fail("no single row %r in %s" % (spec["row"], header))
+    cells_ = found[0]
+    if "routine" in spec:
+        # "Routine | Base slot B | Variables | Names | Slot field | Handler": "k = 1 to N at slot
+        # B + k" gives a series at base B; "one, at slot S" the single entry named literal + "1".
+        # The names cell gives the level word of the prose's literal: 'L("STS1") + k in decimal'.
+        literal = spec["literal_template"].format(x=quoted(cell(header, cells_, spec["names"]))[0])
+        base = int(re.match(r"\d+", cell(header, cells_, spec["base"]).strip()).group(0))
+        variables = cell(header, cells_, spec["variables"])
+        handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+        ident = spec["id"]
+        m = re.match(r"k = 1 to (\d+) at slot B \+ k", variables)
+        if m:
+            if not re.match(r"B \+ k - 1", cell(header, cells_, spec["slot_field"]).strip()):
+                fail("row %r: the slot field is not the entry before each channel" % spec["row"])
+            return expand_series({"literal": literal, "base": base, "count": int(m.group(1)), "id": ident,
+                                  "slot_field": "previous", "handler": handler, "base_second": literal})
+        m = re.match(r"one, at slot (\d+)", variables)
+        if m is None or int(m.group(1)) != base:
+            fail("cannot read the variables %r" % variables)
+        return [{"slot": base, "name": literal + "1", "id": ident, "handler": handler,
+                 "second": literal, "slot_field": int(cell(header, cells_, spec["slot_field"]).strip())}]
+    texts = quoted(cell(header, cells_, spec.get("name", "Name")))
+    literal = texts[0]
+    if "base" in spec:
+        # "Level | Literal | Base entry | Channel entries | Channels | Id | Handler": the base
+        # entry's slot, the channels' slots right after it.
+        base = int(re.match(r"\d+", cell(header, cells_, spec["base"]).strip()).group(0))
+        channels = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec["channels"]))]
+        entries = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec["entries"]))]
+        count = channels[-1]
+        if entries != [base + 1, base + count]:
+            fail("row %r: channel entries %s do not follow the base entry %d" % (spec["row"], entries, base))
+        ident = int(re.match(r"\d+", cell(header, cells_, spec.get("id", "Id")).strip()).group(0))
+        handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+        return expand_series({"literal": literal, "base": base, "count": count, "id": ident,
+                              "slot_field": "previous", "handler": handler, "base_second": literal})
+    numbers = [int(n) for n in re.findall(r"\d+", cell(header, cells_, spec.get("n", "n")))]
+    count = numbers[-1] if numbers else 1
+    position = cell(header, cells_, spec.get("position", "Dictionary position")).strip()
+    slot_field = cell(header, cells_, spec.get("slot_field", "Slot field")).strip()
+    ident = int(re.match(r"\d+", cell(header, cells_, spec.get("id", "Id")).strip()).group(0))
+    handler = parse_handler(cell(header, cells_, spec.get("handler", "Handler")))
+    m = re.match(r"(\d+) \+ n", position)
+    if m is None:
+        slot = int(re.match(r"\d+", position).group(0))
+        if count != 1 or len(texts) != 2:
+            fail("row %r: a single entry needs the literal and its number" % spec["row"])
+        return [{"slot": slot, "name": literal + texts[1], "id": ident, "handler": handler,
+                 "second": literal, "slot_field": int(re.match(r"\d+", slot_field).group(0))}]
+    base = int(m.group(1))
+    field = re.match(r"(\d+) \+ n", slot_field)
+    if field is None or int(field.group(1)) != base - 1:
+        fail("row %r: the slot field is not the entry before each channel" % spec["row"])
+    return expand_series({"literal": literal, "base": base, "count": count, "id": ident,
+                          "slot_field": "previous", "handler": handler, "base_second": literal})
 
 
 def product_rows(spec):
@@ -975,12 +1088,112 @@ def member_functions(spec, tables, named):
     return functions
 
 
+def standard_word(component):
+    """A standard component as registration functions spell it: "G828ISM" gives "G828Ism"."""
+    m = re.fullmatch(r"([GM]\d+)(ISM|OOSM)?", component)
+    if m is None:
+        fail("no standard component %r" % component)
+    return m.group(1) + (m.group(2) or "").capitalize()
+
+
+def slot_span(text):
+    """The first and last slot of a cell "A-B" or "A to B"."""
+    m = re.match(r"\s*(\d+)\s*(?:-|to)\s*(\d+)", text)
+    if m is None:
+        fail("cannot read the slots %r" % text)
+    return int(m.group(1)), int(m.group(2))
+
+
+def pm_row_functions(tables, spec):
+    """Performance blocks listed one per table row (a function column, a prefix column or a prefix
+    built from the row's cells, a slot span), or one per cell of a path x standard matrix
+    ("columns": the standard columns; each cell holds the block's slot span). Rows that a
+    "registered" column marks "no" are left out. Every block is checked against the span its row
+    gives and the count its "count" column gives."""
+    header, body = find_table(tables, spec)
+    functions = []
+    for cells_ in body:
+        if "registered" in spec and cell(header, cells_, spec["registered"]).strip().startswith("no"):
+            continue
+        words = {h: c.strip().strip('"`') for h, c in zip(header, cells_)}
+        entries = []
+        if "columns" in spec:
+            for col in spec["columns"]:
+                entries.append((dict(words, standard=col), cell(header, cells_, col)))
+        else:
+            entries.append((words, cell(header, cells_, spec["slots"])))
+        for fields, span in entries:
+            if "function" in spec:
+                names = re.findall(r"`(\w+)`", cell(header, cells_, spec["function"]))
+                if len(names) != 1:
+                    fail("no single function in %r" % cell(header, cells_, spec["function"]))
+                name = names[0]
+            if "prefix" in spec:
+                prefix = quoted(cell(header, cells_, spec["prefix"]))[0].rstrip(".")
+            else:
+                prefix = spec["prefix_template"].format_map(fields)
+            standard = prefix.rsplit(".", 1)[1]
+            if standard.upper() not in PM_STANDARDS:
+                fail("%s: no metric set for %s" % (prefix, standard))
+            if "function" not in spec:
+                name = spec["function_template"].format_map(
+                    dict(fields, standard_word=standard_word(standard.upper())))
+            first, last = slot_span(span)
+            block = {"prefix": prefix, "first": first, "set": PM_STANDARDS[standard.upper()],
+                     "handler": spec["handler"], "page": spec.get("page", 0)}
+            slots = sorted(s for s, _ in pm_slots(block))
+            if slots != list(range(first, last + 1)):
+                fail("%s: the %s set does not fill slots %d-%d" % (name, block["set"], first, last))
+            if "count" in spec:
+                # "14", "14 (G.821 set)" or "G.821 (14)".
+                text = cell(header, cells_, spec["count"]).strip()
+                m = re.search(r"\((\d+)\)", text) or re.match(r"(\d+)", text)
+                if m is None:
+                    fail("%s: cannot read the count %r" % (name, text))
+                count = int(m.group(1))
+                if count != len(slots):
+                    fail("%s: %d variables, the table gives %d" % (name, len(slots), count))
+            func = Func(name)
+            func.blocks.append(block)
+            func.language_reset = False
+            functions.append(func)
+    if not functions:
+        fail("the table %s gives no blocks" % spec["match"])
+    return functions
+
+
+def check_block_metrics(section, functions):
+    """Every slot a per-metric table of the section gives must hold that metric in the blocks."""
+    names = {}
+    for func in functions:
+        for block in func.blocks:
+            names.update(pm_slots(block))
+    for header, body in tables_of(section):
+        col = next((i for i, h in enumerate(header)
+                    if re.fullmatch(r"(Metric|Suffix|Metric suffix|Metric by slot)", h)), None)
+        if col is None:
+            continue
+        for cells_ in body:
+            metric = cells_[col].strip().strip('"`')
+            if not re.fullmatch(r"(FE_)?[A-Za-z]+", metric):
+                continue
+            for i, c in enumerate(cells_):
+                if i != col and re.fullmatch(r"\d+", c.strip()) and int(c) in names:
+                    if not names[int(c)].endswith("." + metric):
+                        fail("slot %s: the metric table gives %s, the blocks %s"
+                             % (c.strip(), metric, names[int(c)]))
+
+
 def collect(recipe, section, named):
     """Every function of the recipe with its rows in registration order."""
     tables = tables_of(section)
     functions = []
+    for spec in recipe.get("pm_tables", []):
+        functions += pm_row_functions(tables, spec)
+    if recipe.get("pm_tables"):
+        check_block_metrics(section, functions)
     specs = []
-    for fn in recipe["functions"]:
+    for fn in recipe.get("functions", []):
         if "members" in fn:
             specs += member_functions(fn, tables, named)
         elif "pm_table" in fn:
@@ -1006,6 +1219,8 @@ def collect(recipe, section, named):
             rows += status_group_rows(section, spec)
         for spec in fn.get("series", []):
             rows += expand_series(spec)
+        for spec in fn.get("series_tables", []):
+            rows += series_table_rows(tables, spec)
         for spec in fn.get("products", []):
             rows += product_rows(spec)
         for extra in fn.get("rows", []):
@@ -1157,10 +1372,10 @@ def check_aliases(recipe, functions, listings):
     served = {}
     defined = {}
     for func in functions:
-        named = [(row.get("handler"), row["slot"]) for row in func.rows]
+        named = [(row.get("handler"), row["slot"], row.get("slot_field")) for row in func.rows]
         for block in func.blocks:
-            named += [(block["handler"], slot) for slot, _ in pm_slots(block)]
-        for name, slot in named:
+            named += [(block["handler"], slot, None) for slot, _ in pm_slots(block)]
+        for name, slot, slot_field in named:
             if name is None:
                 continue
             routine = aliases.get(name, name)
@@ -1176,8 +1391,10 @@ def check_aliases(recipe, functions, listings):
                 # "unserved": slot to the reason a registration names a routine that does not
                 # serve it (the routine refuses the line).
                 # "served": slot to where the handler listing gives the routine that slot in
-                # prose rather than in its tables.
-                if slot not in slots and func.name not in registrations and \
+                # prose rather than in its tables. A channel of a series reaches its handler with
+                # the slot field it carries.
+                if slot not in slots and slot_field not in slots and \
+                        func.name not in registrations and \
                         str(slot) not in recipe.get("unserved", {}) and \
                         str(slot) not in recipe.get("served", {}):
                     fail("alias %s -> %s: the handler listing does not give it slot %d"
@@ -1774,7 +1991,7 @@ def main():
     if len(sys.argv) < 3:
         fail("usage: variable_rows.py RECIPE LISTING.md [MORE.md ...]")
     recipe = json.load(open(sys.argv[1], encoding="utf-8"))
-    if "functions" in recipe:
+    if "functions" in recipe or "pm_tables" in recipe:
         write_functions(recipe, sys.argv[2:])
     elif recipe.get("call_list"):
         write_call_list(recipe, sys.argv[2:])

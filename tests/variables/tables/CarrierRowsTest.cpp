@@ -1,4 +1,5 @@
 #include "src/variables/tables/RegistrationOrder.h"
+#include "tests/variables/tables/RowFigures.h"
 
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/VariableDictionary.h"
@@ -15,10 +16,10 @@ namespace carrier_rows_test {
 
 // Registrations of the T-carrier and STM-n families as the call list names them, with the number
 // of variables each registers as its one-line summary gives it.
-struct Figure {
-    const char* name;
-    int variables;
-};
+using row_figures::ExpectFigures;
+using row_figures::Figure;
+using row_figures::FindStep;
+using row_figures::NamedWithHandler;
 
 constexpr Figure kSubsystem24[] = {
     {"RegisterM13MuxInterfaceConfigurationVariables", 10},
@@ -362,47 +363,11 @@ constexpr Figure kSubsystem31[] = {
     {"RegisterSTM1EAU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariables", 1},
     {"RegisterSTM1EAU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariables", 1},
 };
-const RegistrationStep* FindStep(const char* name) {
-    for (const auto& step : DictionaryRegistrationSteps()) {
-        if (std::strcmp(step.name, name) == 0) {
-            return &step;
-        }
-    }
-    return nullptr;
-}
-
-int NamedWithHandler(const CVariableDictionary& dictionary) {
-    int count = 0;
-    for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
-        count += !dictionary.GetEntry(slot)->GetName().empty() &&
-                         dictionary.GetHandlerId(slot) != handler_ids::kNone
-                     ? 1
-                     : 0;
-    }
-    return count;
-}
-
 CVariableDictionary Alone(const char* name) {
     const RegistrationStep* step = FindStep(name);
     EXPECT_NE(step, nullptr) << name;
     const RegistrationStep steps[] = {{1, name, step != nullptr ? step->call : nullptr}};
     return CVariableDictionary(0, steps, {});
-}
-
-// Each registration alone: its named slots with a handler, and no problem; the family's sum.
-void ExpectFigures(std::span<const Figure> figures, int calls, int variables) {
-    int total = 0;
-    for (const auto& figure : figures) {
-        const RegistrationStep* step = FindStep(figure.name);
-        ASSERT_NE(step, nullptr) << figure.name;
-        ASSERT_NE(step->call, nullptr) << figure.name << " is not wired";
-        const CVariableDictionary dictionary = Alone(figure.name);
-        EXPECT_EQ(NamedWithHandler(dictionary), figure.variables) << figure.name;
-        EXPECT_TRUE(dictionary.RegistrationProblems().empty()) << figure.name;
-        total += figure.variables;
-    }
-    EXPECT_EQ(static_cast<int>(figures.size()), calls);
-    EXPECT_EQ(total, variables);
 }
 
 std::vector<std::int32_t> PageSlots(const CVariableDictionary& dictionary, int key) {

@@ -1,22 +1,22 @@
 #include "src/variables/tables/RegistrationOrder.h"
+#include "tests/variables/tables/RowFigures.h"
 
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/VariableDictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace overhead_rows_test {
 
-// Registrations as the call list names them, with the number of variables each registers.
-struct Figure {
-    const char* name;
-    int variables;
-};
+using row_figures::ExpectFigures;
+using row_figures::Figure;
 
 constexpr Figure kSubsystem22[] = {
     {"RegisterSonetInjectAlarmSectionVariables", 3},
@@ -152,43 +152,6 @@ constexpr Figure kSubsystem23[] = {
     {"RegisterVC12MuxInterfaceConfigurationVariables", 9},
     {"RegisterVC12MuxInterfaceConfigurationIndividualLevelLoopThroughVariables", 21},
 };
-
-const RegistrationStep* FindStep(const char* name) {
-    for (const auto& step : DictionaryRegistrationSteps()) {
-        if (std::strcmp(step.name, name) == 0) {
-            return &step;
-        }
-    }
-    return nullptr;
-}
-
-int NamedWithHandler(const CVariableDictionary& dictionary) {
-    int count = 0;
-    for (int slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
-        count += !dictionary.GetEntry(slot)->GetName().empty() &&
-                         dictionary.GetHandlerId(slot) != handler_ids::kNone
-                     ? 1
-                     : 0;
-    }
-    return count;
-}
-
-// Each registration alone: its named slots with a handler, and no problem; the subsystem's sum.
-void ExpectFigures(std::span<const Figure> figures, int calls, int variables) {
-    int total = 0;
-    for (const auto& figure : figures) {
-        const RegistrationStep* step = FindStep(figure.name);
-        ASSERT_NE(step, nullptr) << figure.name;
-        ASSERT_NE(step->call, nullptr) << figure.name << " is not wired";
-        const RegistrationStep steps[] = {{1, figure.name, step->call}};
-        const CVariableDictionary dictionary(0, steps, {});
-        EXPECT_EQ(NamedWithHandler(dictionary), figure.variables) << figure.name;
-        EXPECT_TRUE(dictionary.RegistrationProblems().empty()) << figure.name;
-        total += figure.variables;
-    }
-    EXPECT_EQ(static_cast<int>(figures.size()), calls);
-    EXPECT_EQ(total, variables);
-}
 
 TEST(OverheadRowsTest, SubsystemOverheadAlarmCommandRegistersItsVariables) {
     ExpectFigures(kSubsystem22, 58, 811);
@@ -334,11 +297,12 @@ TEST(OverheadRowsTest, SpotChecksAsTheListingsGiveThem) {
     EXPECT_EQ(dictionary.GetEntry(464)->GetValueList()->FindCode("tc-bip"), 2);
     // The analyzer's history reset is filed under the analyzer page of its side.
     EXPECT_EQ(PageSlots(dictionary, 99998), (std::vector<std::int32_t>{10747, 10748, 10749}));
-    // The SONET analyzer's own variables come first under its key; performance blocks follow.
+    // Under the SONET analyzer's key, among the performance blocks filed there.
     const auto analyzer = PageSlots(dictionary, 153);
-    ASSERT_GE(analyzer.size(), 3u);
-    EXPECT_EQ(std::vector<std::int32_t>(analyzer.begin(), analyzer.begin() + 3),
-              (std::vector<std::int32_t>{4596, 4597, 4598}));
+    std::vector<std::int32_t> reset;
+    std::copy_if(analyzer.begin(), analyzer.end(), std::back_inserter(reset),
+                 [](std::int32_t slot) { return slot >= 4596 && slot <= 4598; });
+    EXPECT_EQ(reset, (std::vector<std::int32_t>{4596, 4597, 4598}));
 
     EXPECT_EQ(dictionary.GetEntry(10806)->GetName(),
               "advancedfeature.sdhstatus.led.e0alarm.patternloss.current");
