@@ -49,6 +49,10 @@ class TestCaseService;
 class SmartModeService;
 class ReportService;
 class SmartModeResultQueue;
+struct BoardEntry;
+class InventorySource;
+struct FpgaEntry;
+struct PackageEntry;
 struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
@@ -57,14 +61,18 @@ using VersionReader =
 } // namespace uds
 
 // The facade the pages, script handlers and reports read. The services behind it own their state
-// and lock. Lock order, outermost first; a lock is only taken after those above it:
-//   the dialog lock (held while the dialog callback runs), the object-poll lock (held while the
-//   object manager polls), the report-writer lock (held while the writer is made);
-//   a channel's lock (one per storage place; never two at once, never held while a request is
-//   sent or a page is called), the lock of the records without a channel, the PM list lock;
+// and lock; this object forwards to them. Lock order, outermost first; a lock is only taken after
+// those above it:
+//   the dialog lock (held while the dialog callback runs), the subscriptions' object-poll lock
+//   (held while the object manager polls), the report service's lock (held while the writer is
+//   made);
+//   a channel's lock in the record cache (one per storage place; never two at once, never held
+//   while a request is sent or a page is called), the cache's lock of the records without a
+//   channel, the PM list lock;
 //   the inventory service's version lock, then its inventory lock;
-//   the leaves: the logger, firmware, listener, object-model, network-log and Smart Mode task
-//   locks and the result queue's lock, under which nothing else is taken.
+//   the leaves: the logger, firmware, listener, object-model, network-log, ownership (test case
+//   service), self-diagnostic and task-queue (Smart Mode service) locks and the result queue's
+//   lock, under which nothing else is taken.
 class CUpdateDataStruct {
 public:
     explicit CUpdateDataStruct(DWORD constructionWord = 0);
