@@ -189,6 +189,10 @@ void CDialog::DestroyWindow() {
     }
     widget->Detach();
     m_hWnd = nullptr;
+    for (int id : m_created) {
+        m_controls.erase(id);
+    }
+    m_created.clear();
     for (auto& [id, handle] : m_controls) {
         handle->m_hWnd = nullptr;
     }
@@ -245,6 +249,41 @@ CWnd* CDialog::GetDlgItem(int id) const {
 
 void CDialog::ReplaceHandle(int id, std::unique_ptr<CWnd> handle) {
     m_controls[id] = std::move(handle);
+}
+
+bool CDialog::CreateControl(const ui::ControlTemplate& control, const RECT& rect) {
+    if (!m_hWnd || control.id == -1 || m_controls.count(control.id) != 0) {
+        return false;
+    }
+    QWidget* child = ui::CreateControlWidget(control, m_hWnd);
+    child->installEventFilter(m_hWnd);
+    child->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    m_controls.emplace(control.id, ui::CreateHandle(control.kind, child));
+    m_created.push_back(control.id);
+    child->setVisible(!control.hidden);
+    return true;
+}
+
+bool CDialog::DestroyControl(int id) {
+    const auto created = std::find(m_created.begin(), m_created.end(), id);
+    if (created == m_created.end()) {
+        return false;
+    }
+    m_created.erase(created);
+    const auto it = m_controls.find(id);
+    if (it != m_controls.end()) {
+        std::unique_ptr<CWnd> handle = std::move(it->second);
+        m_controls.erase(it);
+        QWidget* widget = handle->Widget();
+        if (ui::DispatchScope::Active()) {
+            // The control may be the sender of the event being handled.
+            widget->hide();
+            widget->deleteLater();
+        } else {
+            delete widget;
+        }
+    }
+    return true;
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& text) {

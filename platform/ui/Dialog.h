@@ -94,6 +94,13 @@ public:
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
 
+    // A control made while the dialog runs (a child window created on demand) at `rect`, in
+    // client pixels, shown unless the template hides it; addressed by its id like a template's.
+    // False when the window is not built or the id is taken.
+    bool CreateControl(const ui::ControlTemplate& control, const RECT& rect);
+    // Destroys a control made by CreateControl (its window and its handle); false for another id.
+    bool DestroyControl(int id);
+
     // Handler maps (the message maps and event-sink maps of the pages).
     void MapCommand(int id, int code, Handler handler);
     void MapEvent(int id, int dispid, Handler handler);
@@ -169,6 +176,7 @@ private:
     const ui::DialogTemplate& m_template;
     CWnd* m_parent;
     std::map<int, std::unique_ptr<CWnd>> m_controls;
+    std::vector<int> m_created; // ids of the controls made by CreateControl
     std::vector<CWnd*> m_bound; // handles of the dialog's class bound by BindControl
     std::map<std::pair<int, int>, Handler> m_commands;
     std::map<std::pair<int, int>, Handler> m_events;

@@ -370,3 +370,8 @@ void CTabOneDlg::MoveToRect(int left, int top, int right, int bottom) {
     MoveWindow(left, top, right - left, bottom - top);
     Invalidate();
 }
+
+void CTabOneDlg::SetSelected(bool selected) {
+    constexpr COLORREF kSelectedColour = 0x800000;
+    Control<CTvkStatic>(IDC_LABEL).SetTextColor(selected ? kSelectedColour : 0x000000);
+}

@@ -173,6 +173,8 @@ public:
     void SetText(const std::string& text);
     std::string GetText();
     void MoveToRect(int left, int top, int right, int bottom);
+    // The tab of the page shown stands out in the selected colour; the others are black.
+    void SetSelected(bool selected);
 
 protected:
     BOOL OnInitDialog() override;

@@ -62,8 +62,6 @@ constexpr const char* kPageNames[CTravik200Dlg::kKindCount][2] = {
     {"Ethernet", "Ethernet"},     {"Logger", "Logger"},         {"Tools", "Outils"},
 };
 
-constexpr COLORREF kSelectedColour = 0x800000;
-
 // Selector label rectangles (left, top, right, bottom) of slots 1 to 6.
 constexpr int kSelectorRects[CTravik200Dlg::kPageCount][4] = {
     {43, 7, 133, 25},  {165, 7, 255, 25}, {288, 7, 378, 25},
@@ -318,8 +316,7 @@ void CTravik200Dlg::ShowPage(int index) {
         selector->ShowWindow(SW_HIDE);
         selector->ShowWindow(SW_SHOW);
         if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
-            label->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
-                .SetTextColor(slot + 1 == index ? main_window_pages::kSelectedColour : 0x000000);
+            label->SetSelected(slot + 1 == index);
             label->ShowWindow(SW_SHOW);
         }
     }

@@ -205,6 +205,15 @@ void CTelecomMainDlg::ShowSubPage(int page) {
     m_currentPage = page;
     next->ShowWindow(SW_SHOW);
     GetDlgItem(kTabBitmaps[page - 1])->ShowWindow(SW_SHOW);
+    MarkCurrentTab();
+}
+
+void CTelecomMainDlg::MarkCurrentTab() {
+    for (int page = 1; page <= 6; ++page) {
+        if (CTabOneDlg* label = TabLabel(page)) {
+            label->SetSelected(page == m_currentPage);
+        }
+    }
 }
 
 void CTelecomMainDlg::OnShowWindow(BOOL show) {
@@ -220,6 +229,7 @@ void CTelecomMainDlg::OnShowWindow(BOOL show) {
             current->ShowWindow(SW_SHOW);
         }
         GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
+        MarkCurrentTab();
     } else {
         ClosePageConfigDialog();
     }

@@ -104,6 +104,7 @@ protected:
     void OnCancel() override {}
 
 private:
+    void MarkCurrentTab();
     telecom::TestCaseTypes ReadTestCase();
     void SetPanel(int id, bool on, TestTypeCode type);
     void ApplyGroup(telecom::PanelGroup group, int test, TestTypeCode type, bool on);

@@ -39,8 +39,6 @@ constexpr int kLoDefect = 94;
 constexpr int kLoWord1 = 95;
 constexpr int kLoWord2 = 99;
 
-constexpr COLORREF kUnidentified = 0xC4C4C4;
-
 bool AnyOn(const std::uint8_t* record, int offset) {
     for (int i = 0; i < 6; ++i) {
         if (record[offset + i] == 1) {
@@ -78,52 +76,52 @@ void Write16(std::uint8_t* record, int offset, std::uint16_t value) {
 COLORREF HighOrderColor(const HighOrderRecord& r) {
     const std::uint8_t* b = r.data();
     if (b[custom_button_sm::kHoKind] == kHighUnidentified) {
-        return custom_button_sm::kUnidentified;
+        return kRuleColours[kUnidentifiedRule];
     }
     if (custom_button_sm::AnyOn(b, custom_button_sm::kHoAlarmsA)) {
-        return 0x0C0CCC;
+        return kRuleColours[kCurrentAlarmRule];
     }
     if (custom_button_sm::AnyOn(b, custom_button_sm::kHoAlarmsB)) {
-        return 0x0CCCCC;
+        return kRuleColours[kHistoryAlarmRule];
     }
     if (b[custom_button_sm::kHoDefect] == 1) {
-        return 0xFF2222;
+        return kRuleColours[kPointerAdjustmentRule];
     }
     if (b[custom_button_sm::kHoStatus] & 1) {
-        return 0x2222FF;
+        return kRuleColours[kChildCurrentRule];
     }
     if (b[custom_button_sm::kHoStatus] & 2) {
-        return 0x00DDFF;
+        return kRuleColours[kChildHistoryRule];
     }
     if (b[custom_button_sm::kHoStatus] & 4) {
-        return 0xFFAA22;
+        return kRuleColours[kChildPointerRule];
     }
     if ((b[custom_button_sm::kHoWord1] & 2) && (b[custom_button_sm::kHoWord2] & 2) &&
         b[custom_button_sm::kHoAlarmWord] == 0) {
-        return 0x868686;
+        return kRuleColours[kUnequippedRule];
     }
-    return 0x22CC22;
+    return kRuleColours[kNoAlarmRule];
 }
 
 COLORREF LowOrderColor(const LowOrderRecord& r) {
     const std::uint8_t* b = r.data();
     if (b[custom_button_sm::kLoKind] == kLowUnidentified) {
-        return custom_button_sm::kUnidentified;
+        return kRuleColours[kUnidentifiedRule];
     }
     if (custom_button_sm::AnyOn(b, custom_button_sm::kLoAlarmsA)) {
-        return 0x0C0CCC;
+        return kRuleColours[kCurrentAlarmRule];
     }
     if (custom_button_sm::AnyOn(b, custom_button_sm::kLoAlarmsB)) {
-        return 0x0CCCCC;
+        return kRuleColours[kHistoryAlarmRule];
     }
     if (b[custom_button_sm::kLoDefect] == 1) {
-        return 0xFF2222;
+        return kRuleColours[kPointerAdjustmentRule];
     }
     if ((b[custom_button_sm::kLoWord1] & 2) && (b[custom_button_sm::kLoWord2] & 2) &&
         b[custom_button_sm::kLoFlag] == 0) {
-        return 0x868686;
+        return kRuleColours[kUnequippedRule];
     }
-    return 0x22CC22;
+    return kRuleColours[kNoAlarmRule];
 }
 
 void LayoutFor(const std::string& windowText, int& columns, int& rows) {

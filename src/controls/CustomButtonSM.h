@@ -25,6 +25,24 @@ inline constexpr int kHighUnidentified = 11;
 inline constexpr int kLowUnidentified = 8;
 inline constexpr std::uint16_t kNoPath = 0xFFFF;
 
+// The cell colours by the rule that chooses them, in the order the rules are tried: the first
+// that applies to a path wins. The child rules apply to high-order cells only.
+enum ColourRule {
+    kUnidentifiedRule,
+    kCurrentAlarmRule,
+    kHistoryAlarmRule,
+    kPointerAdjustmentRule,
+    kChildCurrentRule,
+    kChildHistoryRule,
+    kChildPointerRule,
+    kUnequippedRule,
+    kNoAlarmRule,
+    kColourRuleCount
+};
+inline constexpr COLORREF kRuleColours[kColourRuleCount] = {
+    0xC4C4C4, 0x0C0CCC, 0x0CCCCC, 0xFF2222, 0x2222FF, 0x00DDFF, 0xFFAA22, 0x868686, 0x22CC22,
+};
+
 std::uint16_t Read16(const std::uint8_t* record, int offset);
 void Write16(std::uint8_t* record, int offset, std::uint16_t value);
 COLORREF HighOrderColor(const HighOrderRecord& record);

@@ -13,6 +13,11 @@
 #include <ctime>
 #include <filesystem>
 #include <utility>
+
+namespace update_data_struct_connection {
+// The cache slot of a link-test key (CUpdateDataStruct_Connection.cpp); -1 for another kind.
+int KindSlot(DWORD packed);
+} // namespace update_data_struct_connection
 #include <vector>
 
 namespace update_data_struct_update {
@@ -169,9 +174,16 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         int slot = -1;
         if (row.slotByte < length) {
             const BYTE port = record[row.slotByte];
-            const DWORD index = id >= 106 ? (port & 0x0Fu) : port;
-            if (index < uds::PlaceOf(row.place).slots) {
-                slot = static_cast<int>(index);
+            // Step messages and port counters are kept under their whole key (kind and frame
+            // size), where their getters look for them.
+            const int kindSlot = update_data_struct_connection::KindSlot(port);
+            const DWORD index = id >= 106                ? (port & 0x0Fu)
+                                : (id == 50 || id == 53) ? static_cast<DWORD>(kindSlot)
+                                                         : port;
+            if ((id != 50 && id != 53) || kindSlot >= 0) {
+                if (index < uds::PlaceOf(row.place).slots) {
+                    slot = static_cast<int>(index);
+                }
             }
         }
         if (slot < 0) {

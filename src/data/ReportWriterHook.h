@@ -37,6 +37,10 @@ public:
     virtual ~IReportWriter() = default;
     // Writes one report; false when the report file could not be opened or written.
     virtual bool SaveReport(ReportRequest request) = 0;
+    // The Smart Mode report's wording (2 SDH, any other value SONET) and path numbering (true:
+    // high-order paths in one sequence), as the Smart Mode page shows them.
+    virtual void SetSmartModeWording(WORD wording) = 0;
+    virtual void SetSmartModePathNumbering(bool sequential) = 0;
 };
 
 // Makes the writer of a data layer; null leaves the data layer without one.

@@ -23,6 +23,10 @@ public:
     // Writes one report, emptying the file first unless the append byte is 1. False when the
     // file could not be emptied, opened or written.
     bool SaveReport(ReportRequest request) override;
+    void SetSmartModeWording(WORD wording) override { m_nSmartModeWording = wording; }
+    void SetSmartModePathNumbering(bool sequential) override {
+        m_nSmartModePathNumbering = sequential ? 1 : 0;
+    }
     // The same without ever emptying the file (the print path removes its file itself). The
     // printing flag changes nothing in the text.
     bool WriteReport(ReportRequest request, BYTE printing);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/TvkControls.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,12 @@ TEST_F(TelecomMainPage, TabsSwitchUnlessCurrentOrFrozen) {
     EXPECT_EQ(page.CurrentPage(), 3);
     EXPECT_TRUE(page.SubPage(3)->IsWindowVisible());
     EXPECT_FALSE(page.SubPage(1)->IsWindowVisible());
+    // The current tab's label stands out as the main window's page tabs do.
+    const auto colour = [&](int tab) {
+        return page.TabLabel(tab)->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL).GetTextColor();
+    };
+    EXPECT_EQ(colour(3), COLORREF{0x800000});
+    EXPECT_EQ(colour(1), COLORREF{0});
     host.frozen = true;
     page.ShowSubPage(5);
     EXPECT_EQ(page.CurrentPage(), 3);
