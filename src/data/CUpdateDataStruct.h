@@ -4,11 +4,7 @@
 // rows of UdsAccessorTable.h), takes every record the target sends through its update callback,
 // notifies the subscribed pages and polls the records the target does not push.
 
-#include "platform/base/Sync.h"
-#include "platform/base/Thread.h"
 #include "platform/base/Types.h"
-#include "src/data/Inventory.h"
-#include "src/data/SmartMode.h"
 #include "src/data/UdsAccessors.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
@@ -21,7 +17,6 @@
 #include <array>
 #include <atomic>
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
