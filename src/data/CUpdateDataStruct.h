@@ -4,11 +4,7 @@
 // rows of UdsAccessorTable.h), takes every record the target sends through its update callback,
 // notifies the subscribed pages and polls the records the target does not push.
 
-#include "platform/base/Sync.h"
-#include "platform/base/Thread.h"
 #include "platform/base/Types.h"
-#include "src/data/Inventory.h"
-#include "src/data/SmartMode.h"
 #include "src/data/UdsAccessors.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
@@ -21,7 +17,6 @@
 #include <array>
 #include <atomic>
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -49,6 +44,10 @@ class TestCaseService;
 class SmartModeService;
 class ReportService;
 class SmartModeResultQueue;
+struct BoardEntry;
+class InventorySource;
+struct FpgaEntry;
+struct PackageEntry;
 struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
@@ -57,14 +56,18 @@ using VersionReader =
 } // namespace uds
 
 // The facade the pages, script handlers and reports read. The services behind it own their state
-// and lock. Lock order, outermost first; a lock is only taken after those above it:
-//   the dialog lock (held while the dialog callback runs), the object-poll lock (held while the
-//   object manager polls), the report-writer lock (held while the writer is made);
-//   a channel's lock (one per storage place; never two at once, never held while a request is
-//   sent or a page is called), the lock of the records without a channel, the PM list lock;
+// and lock; this object forwards to them. Lock order, outermost first; a lock is only taken after
+// those above it:
+//   the dialog lock (held while the dialog callback runs), the subscriptions' object-poll lock
+//   (held while the object manager polls), the report service's lock (held while the writer is
+//   made);
+//   a channel's lock in the record cache (one per storage place; never two at once, never held
+//   while a request is sent or a page is called), the cache's lock of the records without a
+//   channel, the PM list lock;
 //   the inventory service's version lock, then its inventory lock;
-//   the leaves: the logger, firmware, listener, object-model, network-log and Smart Mode task
-//   locks and the result queue's lock, under which nothing else is taken.
+//   the leaves: the logger, firmware, listener, object-model, network-log, ownership (test case
+//   service), self-diagnostic and task-queue (Smart Mode service) locks and the result queue's
+//   lock, under which nothing else is taken.
 class CUpdateDataStruct {
 public:
     explicit CUpdateDataStruct(DWORD constructionWord = 0);

@@ -7,6 +7,7 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"

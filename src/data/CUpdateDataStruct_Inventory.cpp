@@ -1,6 +1,7 @@
 // The facade's inventory and version members: each forwards to the inventory service.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Inventory.h"
 #include "src/data/UdsInventoryService.h"
 
 void CUpdateDataStruct::SetInventorySource(uds::InventorySource* source) {

@@ -2,6 +2,7 @@
 // the Smart Mode service's.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
 #include "src/link/OpcodeHeader.h"

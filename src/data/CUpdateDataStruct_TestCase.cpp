@@ -2,6 +2,7 @@
 // target derives from a test case (signal masks, E4 defaults, frequency-offset release).
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
@@ -12,29 +13,9 @@
 
 namespace update_data_struct_test_case {
 
-inline constexpr DWORD kTestCaseSize = 98;
 inline constexpr WORD kTestCaseId = 38;
 inline constexpr WORD kScanStatusId = 165;
 inline constexpr WORD kSdsStatusId = 178;
-inline constexpr WORD kE4GeneratorId = 184;
-inline constexpr WORD kE4AnalyserId = 185;
-inline constexpr WORD kFreqOffsetId = 204;
-inline constexpr DWORD kNameWidth = 21;
-
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
-}
-
-// Byte offset of a test's type word in the test case.
-DWORD TypeAt(int test) {
-    return 4 + 17 * static_cast<DWORD>(test);
-}
 
 } // namespace update_data_struct_test_case
 
@@ -77,7 +58,7 @@ void CUpdateDataStruct::UpdateResourceOwnership2(DWORD newType, int test, DWORD 
 BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Target& target,
                                         uds::Args& args) {
     namespace tc = update_data_struct_test_case;
-    if (!target || target.size < tc::kTestCaseSize) {
+    if (!target || target.size < uds::TestCaseService::kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
     if (IsConnected()) {
@@ -109,8 +90,8 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
         m_services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }
     for (int test = 0; test < 2; ++test) {
-        UpdateResourceOwnership(tc::Word(now.data() + tc::TypeAt(test)), test,
-                                tc::Word(old.data() + tc::TypeAt(test)));
+        UpdateResourceOwnership(uds::Word32(now.data(), uds::TestCaseService::TypeAt(test)), test,
+                                uds::Word32(old.data(), uds::TestCaseService::TypeAt(test)));
     }
     return result;
 }
@@ -123,12 +104,12 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
     if (caller == nullptr) {
         return 0;
     }
-    const DWORD test = tc::Word(caller + 6);
+    const DWORD test = uds::Word32(caller, 6);
     if (test > 1) {
         return 0;
     }
-    if (accessor != A::GetSignalTypeInfo && (tc::Word(caller + 10) & 0x3FFFFF1F) == 0 &&
-        (tc::Word(caller + 14) << 4) == 0) {
+    if (accessor != A::GetSignalTypeInfo && (uds::Word32(caller, 10) & 0x3FFFFF1F) == 0 &&
+        (uds::Word32(caller, 14) << 4) == 0) {
         return 0;
     }
     if (IsConnected()) {
@@ -140,30 +121,30 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
         }
         return status;
     }
-    BYTE testCase[tc::kTestCaseSize] = {};
+    BYTE testCase[uds::TestCaseService::kTestCaseSize] = {};
     ReadCache(tc::kTestCaseId, 0, testCase, sizeof testCase);
-    const DWORD firstType = tc::Word(testCase + tc::TypeAt(0));
+    const DWORD firstType = uds::Word32(testCase + uds::TestCaseService::TypeAt(0), 0);
     if (testCase[16] == 1 && (firstType == 21 || firstType == 23)) {
         switch (accessor) {
         case A::GetSignalTypeInfo:
             m_cache->CopyOut(TargetOfRow(row, test), caller);
-            tc::PutWord(caller + 10, 0x141000);
-            tc::PutWord(caller + 14, 0);
+            uds::PutWord32(caller, 10, 0x141000);
+            uds::PutWord32(caller, 14, 0);
             return 1;
         case A::GetSignalDescrInfo:
-            tc::PutWord(caller + 18, tc::Word(caller + 10));
-            tc::PutWord(caller + 22, tc::Word(caller + 14));
-            tc::PutWord(caller + 26, 4096);
-            tc::PutWord(caller + 30, 0);
+            uds::PutWord32(caller, 18, uds::Word32(caller, 10));
+            uds::PutWord32(caller, 22, uds::Word32(caller, 14));
+            uds::PutWord32(caller, 26, 4096);
+            uds::PutWord32(caller, 30, 0);
             return 12;
         default: {
-            const DWORD low = tc::Word(caller + 10);
-            if (tc::Word(caller + 14) == 0) {
+            const DWORD low = uds::Word32(caller, 10);
+            if (uds::Word32(caller, 14) == 0) {
                 const DWORD standard = low == 4096       ? 32
                                        : low == 0x40000  ? 544
                                        : low == 0x100000 ? 521
-                                                         : tc::Word(caller + 37);
-                tc::PutWord(caller + 37, standard);
+                                                         : uds::Word32(caller, 37);
+                uds::PutWord32(caller, 37, standard);
             }
             return 12;
         }

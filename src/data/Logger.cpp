@@ -1,6 +1,8 @@
 #include "src/data/Logger.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Sync.h"
+#include "platform/base/Thread.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 

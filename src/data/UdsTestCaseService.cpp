@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/OfflineTestClock.h"
+#include "src/data/SmartMode.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsWriteJournal.h"
@@ -13,29 +14,12 @@
 
 namespace uds_test_case_service {
 
-inline constexpr DWORD kTestCaseSize = 98;
 inline constexpr WORD kTestCaseId = 38;
 inline constexpr WORD kScanStatusId = 165;
-inline constexpr WORD kSdsStatusId = 178;
 inline constexpr WORD kE4GeneratorId = 184;
 inline constexpr WORD kE4AnalyserId = 185;
 inline constexpr WORD kFreqOffsetId = 204;
 inline constexpr DWORD kNameWidth = 21;
-
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
-}
-
-// Byte offset of a test's type word in the test case.
-DWORD TypeAt(int test) {
-    return 4 + 17 * static_cast<DWORD>(test);
-}
 
 } // namespace uds_test_case_service
 
@@ -68,7 +52,7 @@ void TestCaseService::Tick() {
         return;
     }
     const CacheTarget cache = m_cache.TargetOf(tc::kTestCaseId, 0);
-    if (!cache || cache.size < tc::kTestCaseSize) {
+    if (!cache || cache.size < kTestCaseSize) {
         return;
     }
     bool running = false;
@@ -102,10 +86,9 @@ void TestCaseService::DeriveE4Defaults() {
     if (m_needs.connected()) {
         return;
     }
-    BYTE testCase[tc::kTestCaseSize] = {};
+    BYTE testCase[kTestCaseSize] = {};
     m_cache.Read(tc::kTestCaseId, 0, testCase, sizeof testCase);
-    const std::array<DWORD, 2> types{tc::Word(testCase + tc::TypeAt(0)),
-                                     tc::Word(testCase + tc::TypeAt(1))};
+    const std::array<DWORD, 2> types{Word32(testCase, TypeAt(0)), Word32(testCase, TypeAt(1))};
     ResourceOwnership table;
     GetOwnership(table);
     const CacheTarget generator = m_cache.TargetOf(tc::kE4GeneratorId, 0);
@@ -134,19 +117,19 @@ void TestCaseService::DeriveSignalMasks(int test, DWORD type) {
     std::lock_guard<std::mutex> guard(m_cache.FreeLock());
     if (masks.listed) {
         if (typeSlot.size >= 18) {
-            uds_test_case_service::PutWord(typeSlot.cache + 10, masks.low);
-            uds_test_case_service::PutWord(typeSlot.cache + 14, masks.high);
+            PutWord32(typeSlot.cache, 10, masks.low);
+            PutWord32(typeSlot.cache, 14, masks.high);
         }
         if (describe.size >= 34) {
             for (DWORD at : {10u, 18u, 26u}) {
-                uds_test_case_service::PutWord(describe.cache + at, masks.low);
-                uds_test_case_service::PutWord(describe.cache + at + 4, masks.high);
+                PutWord32(describe.cache + at, 0, masks.low);
+                PutWord32(describe.cache + at + 4, 0, masks.high);
             }
         }
     }
     if (describe.size >= 45 && standard.size >= 41) {
         std::memcpy(standard.cache + 10, describe.cache + 18, 27);
-        uds_test_case_service::PutWord(standard.cache + 37, 0);
+        PutWord32(standard.cache, 37, 0);
     }
 }
 
@@ -157,17 +140,17 @@ void TestCaseService::ReleaseFreqOffset(int test) {
         return;
     }
     std::lock_guard<std::mutex> guard(*result.lock);
-    if (tc::Word(result.cache + 14) == static_cast<DWORD>(test)) {
-        tc::PutWord(result.cache + 14, 2);
-        tc::PutWord(result.cache + 6, 1);
-        tc::PutWord(result.cache + 10, 1);
+    if (Word32(result.cache, 14) == static_cast<DWORD>(test)) {
+        PutWord32(result.cache, 14, 2);
+        PutWord32(result.cache, 6, 1);
+        PutWord32(result.cache, 10, 1);
     }
 }
 
 BYTE TestCaseService::Send(const BYTE* record, bool claiming) {
     Call call;
     call.record = const_cast<BYTE*>(record);
-    call.size = uds_test_case_service::kTestCaseSize;
+    call.size = kTestCaseSize;
     const BYTE status = m_needs.ask(Request::SendToTargetTestCaseConfigAPI, call);
     if (status == 15) {
         m_needs.showMessage(claiming
@@ -184,13 +167,13 @@ BYTE TestCaseService::Send(const BYTE* record, bool claiming) {
 BYTE TestCaseService::Set(const BYTE* bytes) {
     namespace tc = uds_test_case_service;
     const JournalScope journal(m_journal, "SetTestCaseConfig", tc::kTestCaseId, bytes,
-                               tc::kTestCaseSize);
+                               kTestCaseSize);
     if (m_needs.connected()) {
         // The target's new test case comes back through the update callback.
         return Send(bytes, true);
     }
     const CacheTarget cache = m_cache.TargetOf(tc::kTestCaseId, 0);
-    if (!cache || cache.size < tc::kTestCaseSize) {
+    if (!cache || cache.size < kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
     std::array<DWORD, 2> was{};
@@ -198,15 +181,15 @@ BYTE TestCaseService::Set(const BYTE* bytes) {
     {
         std::lock_guard<std::mutex> guard(*cache.lock);
         for (int test = 0; test < 2; ++test) {
-            was[test] = tc::Word(cache.cache + tc::TypeAt(test));
+            was[test] = Word32(cache.cache, TypeAt(test));
         }
         // The target, not the host, keeps the tests' times.
-        BYTE next[tc::kTestCaseSize];
-        std::memcpy(next, bytes, tc::kTestCaseSize);
+        BYTE next[kTestCaseSize];
+        std::memcpy(next, bytes, kTestCaseSize);
         m_testClock->Apply(cache.cache, next);
-        std::memcpy(cache.cache, next, tc::kTestCaseSize);
+        std::memcpy(cache.cache, next, kTestCaseSize);
         for (int test = 0; test < 2; ++test) {
-            now[test] = tc::Word(cache.cache + tc::TypeAt(test));
+            now[test] = Word32(cache.cache, TypeAt(test));
         }
     }
     for (int test = 0; test < 2; ++test) {
@@ -229,21 +212,21 @@ BYTE TestCaseService::Set(const BYTE* bytes) {
 BYTE TestCaseService::Clear(BYTE* bytes) {
     namespace tc = uds_test_case_service;
     const JournalScope journal(m_journal, "ClearTestCaseConfig", tc::kTestCaseId, bytes,
-                               tc::kTestCaseSize);
+                               kTestCaseSize);
     if (m_needs.connected()) {
         return Send(bytes, false);
     }
     const CacheTarget cache = m_cache.TargetOf(tc::kTestCaseId, 0);
-    if (!cache || cache.size < tc::kTestCaseSize) {
+    if (!cache || cache.size < kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
     std::array<DWORD, 2> was{};
     {
         std::lock_guard<std::mutex> guard(*cache.lock);
-        was = {tc::Word(cache.cache + tc::TypeAt(0)), tc::Word(cache.cache + tc::TypeAt(1))};
+        was = {Word32(cache.cache, TypeAt(0)), Word32(cache.cache, TypeAt(1))};
     }
     for (int test = 0; test < 2; ++test) {
-        const DWORD now = tc::Word(bytes + tc::TypeAt(test));
+        const DWORD now = Word32(bytes, TypeAt(test));
         if (now == was[test]) {
             continue;
         }
@@ -258,7 +241,7 @@ BYTE TestCaseService::Clear(BYTE* bytes) {
     {
         std::lock_guard<std::mutex> guard(*cache.lock);
         m_testClock->Apply(cache.cache, bytes);
-        std::memcpy(cache.cache, bytes, tc::kTestCaseSize);
+        std::memcpy(cache.cache, bytes, kTestCaseSize);
     }
     m_needs.notify(tc::kTestCaseId, nullptr);
 
@@ -269,7 +252,7 @@ BYTE TestCaseService::Clear(BYTE* bytes) {
     if (scan[8] != 0xFF) {
         mask |= (1u << 3) | (1u << 4);
     }
-    tc::PutWord(scan + 12, mask);
+    PutWord32(scan, 12, mask);
     m_needs.arrived(tc::kScanStatusId, scan, sizeof scan);
     platform::SleepMs(1000);
     return 1;

@@ -22,6 +22,8 @@ class WriteJournal;
 class TestCaseService {
 public:
     static constexpr DWORD kTestCaseSize = 98;
+    // Byte offset of a test's type word in the test case.
+    static constexpr DWORD TypeAt(int test) { return 4 + 17 * static_cast<DWORD>(test); }
     struct Needs {
         std::function<bool()> connected;
         std::function<BYTE(Request request, Call& call)> ask;

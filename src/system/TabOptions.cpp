@@ -18,6 +18,7 @@
 #include "src/controls/PopupKeyboard.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Inventory.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"

@@ -3,6 +3,7 @@
 
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Inventory.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsInventoryService.h"
 #include "tests/data/UdsTestSupport.h"

@@ -11,6 +11,7 @@
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Inventory.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/data/UdsInventorySource.h"
 #include "src/link/OpcodeManagerApi.h"
