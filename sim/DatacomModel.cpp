@@ -4,6 +4,7 @@
 #include "src/opcodes/CDatacomOpcode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace sim {
@@ -25,6 +26,70 @@ template <typename T> std::vector<BYTE> Wire(const T& record, std::optional<DWOR
 // The port status and the statistics of both ports.
 const RecordFamilySpec::Push kResults[] = {{24, 46}, {32, 123}, {33, 124}, {35, 121}, {36, 122}};
 
+constexpr BYTE kSetLinkPerform = 3;
+constexpr BYTE kDetectRemote = 22;
+constexpr BYTE kEtherbertCommand = 30;
+constexpr BYTE kEventLinkMsg = 17;
+constexpr BYTE kEventRateStatus = 18;
+constexpr BYTE kEventSummary = 19;
+constexpr BYTE kEventRemote = 21;
+// The step messages of one frame size before its result.
+constexpr DWORD kStepCodes[] = {12, 1, 2, 3, 6, 7, 8, 9};
+constexpr int kStepsPerSize = 11;
+constexpr std::array<DWORD, 7> kRfcSizes = {64, 128, 256, 512, 1024, 1280, 1518};
+
+// Result kind, result item and its event command by run code.
+struct RunKind {
+    BYTE code;
+    BYTE kind;
+    WORD item;
+    BYTE event;
+};
+constexpr RunKind kRunKinds[] = {{1, 0x10, 106, 5},
+                                 {2, 0x20, 107, 7},
+                                 {3, 0x30, 108, 9},
+                                 {4, 0x40, 109, 11},
+                                 {6, 0x60, 110, 13}};
+const RunKind* KindOf(BYTE code) {
+    for (const RunKind& kind : kRunKinds) {
+        if (kind.code == code) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T> T FromWire(std::span<const BYTE> wire) {
+    std::vector<BYTE> bytes(wire.begin(), wire.end());
+    bytes.resize(sizeof(T));
+    records::SwapRecord(records::DescOf<T>(), bytes.data(), bytes.size(),
+                        records::Direction::ToHost);
+    T value{};
+    std::memcpy(&value, bytes.data(), sizeof(T));
+    return value;
+}
+
+// The frame sizes a LINK_PERFORM runs over.
+std::vector<DWORD> SizesOf(const LINK_PERFORM& link) {
+    std::vector<DWORD> sizes;
+    if (link.FrameSizeMode == 0) {
+        sizes.push_back(link.ConstantFrameSize);
+    } else if (link.FrameSizeMode == 1) {
+        sizes.assign(kRfcSizes.begin(), kRfcSizes.end());
+    } else {
+        for (std::size_t i = 0; i < 7 && i < link.FrameSizeCount && link.UserFrameSizes[i] != 0;
+             ++i) {
+            sizes.push_back(link.UserFrameSizes[i]);
+        }
+    }
+    return sizes;
+}
+
+void CopyText(char* field, std::size_t size, const char* text) {
+    std::memset(field, 0, size);
+    std::memcpy(field, text, std::min(size, std::strlen(text)));
+}
+
 } // namespace datacom_model
 
 const RecordFamilySpec& DatacomSpec() {
@@ -39,6 +104,215 @@ const RecordFamilySpec& DatacomSpec() {
 }
 
 DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {}
+
+std::vector<REMOTE_RUDIVUV_INFO> DatacomModel::DefaultRemoteSets() {
+    std::vector<REMOTE_RUDIVUV_INFO> sets(3);
+    const BYTE macs[3][6] = {{0x00, 0x50, 0xC2, 0x10, 0x00, 0x01},
+                             {0x00, 0x50, 0xC2, 0x10, 0x00, 0x02},
+                             {0x00, 0x50, 0xC2, 0x10, 0x00, 0x03}};
+    const DWORD addresses[3] = {0xC0A8010A, 0xC0A8010B, 0xC0A8010A};
+    // Texts that fill their fields leave no terminator.
+    const char* companies[3] = {"Rokenta Field Services, North Division!!", "Lab B", "Again"};
+    const char* users[3] = {"Alice Operator Twentyfive", "Bob", "Carol"};
+    const char* phones[3] = {"+1 555 0100 extension 77", "+1 555 0101", "+1 555 0102"};
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        REMOTE_RUDIVUV_INFO& set = sets[i];
+        set.size = 110;
+        std::memcpy(set.MacAddress, macs[i], 6);
+        set.IpAddress = addresses[i];
+        set.SubnetMask = 0xFFFFFF00;
+        datacom_model::CopyText(set.Company, sizeof set.Company, companies[i]);
+        datacom_model::CopyText(set.User, sizeof set.User, users[i]);
+        datacom_model::CopyText(set.Phone, sizeof set.Phone, phones[i]);
+    }
+    return sets;
+}
+
+void DatacomModel::PushLinkMsg(std::vector<ModelOut>& out, BYTE key, DWORD code, DWORD finished) {
+    LINK_MSG message = Read<LINK_MSG>(50, key);
+    message.size = 27;
+    message.ResultKey = key;
+    message.LinkMsgCode = code;
+    message.LinkTestFinished = finished;
+    Write(50, message, key);
+    out.push_back(Event(datacom_model::kEventLinkMsg, 50, key));
+}
+
+void DatacomModel::PushResult(std::vector<ModelOut>& out, BYTE index) {
+    const datacom_model::RunKind* kind = datacom_model::KindOf(run->code);
+    const DWORD size = run->sizes[index];
+    const BYTE slot = resultIndexNine ? 9 : index;
+    const bool validA = run->direction != 1;
+    const bool validB = run->direction == 1 || run->direction == 2;
+    const double lineBits = static_cast<double>(run->lineRate) * 1e6;
+    const double rate = lineBits * 0.95;
+    const double frameRate = rate / (static_cast<double>(size + 20) * 8.0);
+    const auto head = [&](auto& result) {
+        result.FrameSize = size;
+        result.FrameSizeIndex = slot;
+        result.LineRate = run->lineRate;
+        result.PortIndex = run->port;
+        result.DirectionValid = validA ? 1 : 0;
+    };
+    switch (run->code) {
+    case 1: {
+        THRU_LINK_RESULT result{};
+        records::StampRecord(records::DescOf<THRU_LINK_RESULT>(), reinterpret_cast<BYTE*>(&result));
+        head(result);
+        const DWORD bits = rate >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(rate);
+        result.DirectionRate = validA ? bits : 0;
+        result.DirectionFrameRate = validA ? static_cast<DWORD>(frameRate) : 0;
+        result.DirectionValidB = validB ? 1 : 0;
+        result.DirectionRateB = validB ? bits : 0;
+        result.DirectionFrameRateB = validB ? static_cast<DWORD>(frameRate) : 0;
+        Write(106, result, slot);
+        break;
+    }
+    case 2: {
+        BURST_LINK_RESULT result{};
+        records::StampRecord(records::DescOf<BURST_LINK_RESULT>(),
+                             reinterpret_cast<BYTE*>(&result));
+        head(result);
+        // Bursts of one second's frames at the line rate.
+        const double frames = lineBits / (static_cast<double>(size + 20) * 8.0);
+        result.BurstBitRate = validA ? static_cast<double>(size) * 8.0 * frames : 0.0;
+        result.BurstFrameRate = validA ? frames : 0.0;
+        result.BurstLength = validA ? frames : 0.0;
+        result.DirectionValidB = validB ? 1 : 0;
+        result.BurstBitRateB = validB ? static_cast<double>(size) * 8.0 * frames : 0.0;
+        result.BurstFrameRateB = validB ? frames : 0.0;
+        result.BurstLengthB = validB ? frames : 0.0;
+        Write(107, result, slot);
+        break;
+    }
+    case 3: {
+        FRAME_LOSS_LINK_RESULT result{};
+        records::StampRecord(records::DescOf<FRAME_LOSS_LINK_RESULT>(),
+                             reinterpret_cast<BYTE*>(&result));
+        head(result);
+        LINK_PERFORM link = Read<LINK_PERFORM>(41);
+        const BYTE granularity = lossGranularity.value_or(link.FrameLossGranularity);
+        result.LossGranularity = granularity;
+        result.DirectionValidB = validB ? 1 : 0;
+        result.LossGranularityB = granularity;
+        // The loss at load 100 - granularity x i: the load above 90 % loses what exceeds it.
+        for (std::size_t i = 0; granularity != 0 && i < 100 && i * granularity <= 100; ++i) {
+            const std::size_t load = 100 - i * granularity;
+            const BYTE loss = load > 90 ? static_cast<BYTE>(load - 90) : 0;
+            result.LossPercent[i] = validA ? loss : 0;
+            result.LossPercentB[i] = validB ? loss : 0;
+        }
+        Write(108, result, slot);
+        break;
+    }
+    case 4: {
+        LATENCY_LINK_RESULT result{};
+        records::StampRecord(records::DescOf<LATENCY_LINK_RESULT>(),
+                             reinterpret_cast<BYTE*>(&result));
+        head(result);
+        // Ticks of 40 ns: the frame's time on the wire plus 10 us.
+        const DWORD ticks = 250 + size / 10;
+        result.LatencyAverage = validA ? ticks : 0;
+        result.LatencyMinimum = validA ? ticks - 10 : 0;
+        result.LatencyMaximum = validA ? ticks + 10 : 0;
+        result.MeasuredUtilization = validA ? 95 : 0;
+        result.DirectionValidB = validB ? 1 : 0;
+        result.LatencyAverageB = validB ? ticks : 0;
+        result.LatencyMinimumB = validB ? ticks - 10 : 0;
+        result.LatencyMaximumB = validB ? ticks + 10 : 0;
+        result.MeasuredUtilizationB = validB ? 95 : 0;
+        Write(109, result, slot);
+        break;
+    }
+    default: {
+        ETHERBERT_LINK_RESULT result{};
+        records::StampRecord(records::DescOf<ETHERBERT_LINK_RESULT>(),
+                             reinterpret_cast<BYTE*>(&result));
+        result.FrameSize = size;
+        result.FrameSizeIndex = slot;
+        result.LineRate = run->lineRate;
+        result.DirectionValid = 1;
+        result.DataErrorCount = run->dataErrors;
+        result.DataErrorSeconds = run->dataErrors != 0 ? 1 : 0;
+        result.DataErrorRate =
+            lineBits > 0.0 ? static_cast<double>(run->dataErrors) / lineBits : 0.0;
+        Write(110, result, slot);
+        break;
+    }
+    }
+    out.push_back(Event(kind->event, kind->item, slot));
+}
+
+void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
+    const datacom_model::RunKind* kind = datacom_model::KindOf(run->code);
+    const BYTE index = static_cast<BYTE>(run->size);
+    const BYTE key = static_cast<BYTE>(kind->kind | index);
+    const int step = run->step++;
+    if (step < 8) {
+        if (linkDownAtSize && *linkDownAtSize == run->size && step == 4) {
+            PushLinkMsg(out, key, 14, 1);
+            run.reset();
+            return;
+        }
+        PushLinkMsg(out, key, datacom_model::kStepCodes[step], 0);
+        return;
+    }
+    if (step == 8) {
+        PushResult(out, index);
+        return;
+    }
+    if (step == 9) {
+        LINK_RESULT_ENTRY status = Read<LINK_RESULT_ENTRY>(53, key);
+        status.size = 38;
+        status.ResultKey = key;
+        status.Iteration = 1;
+        const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+        status.PortSpeed1 = setup.Speed1;
+        status.PortSpeed2 = setup.Speed2;
+        status.PacketsTx1 = 1000 * (index + 1u);
+        status.PacketsRx1 = 1000 * (index + 1u);
+        status.PacketsTx2 = 2000 * (index + 1u);
+        status.PacketsRx2 = 2000 * (index + 1u);
+        Write(53, status, key);
+        out.push_back(Event(datacom_model::kEventRateStatus, 53, key));
+        return;
+    }
+    const bool last = run->size + 1 >= run->sizes.size();
+    PushLinkMsg(out, key, 10, last ? 1 : 0);
+    run->step = 0;
+    ++run->size;
+    if (last) {
+        run.reset();
+    }
+}
+
+std::vector<ModelOut> DatacomModel::Periodic() {
+    std::vector<ModelOut> out = RecordFamilyModel::Periodic();
+    for (int i = 0; i < linkStepsPerPeriod && run; ++i) {
+        LinkStep(out);
+    }
+    const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+    if (setup.RemoteTestAllowed == 2) {
+        // A master's test: detection, parameters, two executions, the result.
+        struct Message {
+            DWORD kind;
+            BYTE testKind;
+        };
+        constexpr Message kScript[] = {{0, 0}, {1, 0}, {3, 1}, {3, 2}, {2, 0}};
+        const Message& message = kScript[masterStep % std::size(kScript)];
+        ++masterStep;
+        LINK_SUMMARY summary{};
+        summary.size = 23;
+        summary.MessageKind = message.kind;
+        summary.TestKind = message.testKind;
+        summary.PacketSize = 64;
+        summary.RateOrCount = message.testKind == 2 ? 1000 : 95000000;
+        summary.MasterAddress = 0xC0A80163;
+        Write(51, summary);
+        out.push_back(Event(datacom_model::kEventSummary, 51));
+    }
+    return out;
+}
 
 std::vector<BYTE> DatacomModel::ListPayload(BYTE command, bool statistics, BYTE port) const {
     const BYTE index = port == 0 ? 0 : 1;
@@ -73,6 +347,51 @@ std::vector<BYTE> DatacomModel::ListPayload(BYTE command, bool statistics, BYTE 
 bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const BYTE port = lastBody.empty() ? 0 : lastBody[0];
     switch (command) {
+    case datacom_model::kSetLinkPerform: {
+        if (linkPerformSetStatus) {
+            out.push_back(Reply(request, *linkPerformSetStatus));
+            return true;
+        }
+        const LINK_PERFORM before = Read<LINK_PERFORM>(41);
+        const LINK_PERFORM now = datacom_model::FromWire<LINK_PERFORM>(lastBody);
+        Store(41, 0, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(datacom_model::kSetLinkPerform, 41));
+        if (before.LinkTestRunning == 0 && now.LinkTestRunning != 0 &&
+            datacom_model::KindOf(now.LinkTestRunning) != nullptr) {
+            const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+            LinkRun started;
+            started.code = now.LinkTestRunning;
+            started.sizes = datacom_model::SizesOf(now);
+            started.direction =
+                now.TestDirection[setup.InterfaceMode < 3 ? setup.InterfaceMode : 0];
+            started.port = started.direction == 4 ? 1 : 0;
+            started.lineRate = lineRateZero ? 0 : started.port == 1 ? setup.Speed2 : setup.Speed1;
+            if (!started.sizes.empty()) {
+                run = std::move(started);
+            }
+        } else if (run && now.LinkTestRunning == 0) {
+            const datacom_model::RunKind* kind = datacom_model::KindOf(run->code);
+            PushLinkMsg(out, static_cast<BYTE>(kind->kind | run->size), 13, 0);
+            run.reset();
+        }
+        return true;
+    }
+    case datacom_model::kDetectRemote:
+        Store(43, 0, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        for (const REMOTE_RUDIVUV_INFO& set : remoteSets) {
+            Write(44, set);
+            out.push_back(Event(datacom_model::kEventRemote, 44));
+        }
+        return true;
+    case datacom_model::kEtherbertCommand: {
+        const ETHERBERT_COMMAND inject = datacom_model::FromWire<ETHERBERT_COMMAND>(lastBody);
+        if (run && run->code == 6 && inject.BertCommand == 1) {
+            run->dataErrors += inject.ErrorCount + 1u;
+        }
+        return false;
+    }
     case CDatacomOpcode::kGetPingStat:
     case CDatacomOpcode::kGetPingConfig:
         out.push_back(Reply(request, replyStatus,

@@ -1,7 +1,10 @@
 #pragma once
 // The target's side of the Ethernet (datacom) family: the generic record model from the family's
 // command table (records per result index or port where a request names one), plus the ping
-// lists of each port, answered as a list head and its entries.
+// lists of each port, answered as a list head and its entries; the link tests (a LINK_PERFORM
+// whose run code goes from 0 to a test's code runs that test over its frame sizes, one size per
+// period), the remote test sets that answer a detection, and the master whose messages a unit
+// that answers remote tests reports.
 
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/records/DatacomRecords.h"
@@ -28,8 +31,45 @@ public:
     // `command`.
     std::vector<BYTE> ListPayload(BYTE command, bool statistics, BYTE port) const;
 
+    // --- link tests ---
+    // Steps of one frame size given per period (a size takes 11: eight step messages, the
+    // result, the port counters, "completed").
+    int linkStepsPerPeriod = 11;
+    // Faults: step code 14 at this size (0 first), a result with frame-size index 9, line rate 0,
+    // this frame-loss granularity in the results, a LINK_PERFORM set answered with this status
+    // (not stored).
+    std::optional<std::size_t> linkDownAtSize;
+    bool resultIndexNine = false;
+    bool lineRateZero = false;
+    std::optional<BYTE> lossGranularity;
+    std::optional<BYTE> linkPerformSetStatus;
+    // The run in progress: its code, its sizes and how far it went.
+    struct LinkRun {
+        BYTE code = 0;
+        std::vector<DWORD> sizes;
+        std::size_t size = 0;
+        int step = 0;
+        BYTE direction = 0;
+        BYTE port = 0;
+        DWORD lineRate = 0;
+        DWORD dataErrors = 0;
+    };
+    std::optional<LinkRun> run;
+    // The remote test sets that answer a detection (command 22), in order.
+    std::vector<REMOTE_RUDIVUV_INFO> remoteSets = DefaultRemoteSets();
+    static std::vector<REMOTE_RUDIVUV_INFO> DefaultRemoteSets();
+    // The master's messages pushed while the unit answers remote tests, one per period.
+    std::size_t masterStep = 0;
+
+    std::vector<ModelOut> Periodic() override;
+
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+
+private:
+    void LinkStep(std::vector<ModelOut>& out);
+    void PushLinkMsg(std::vector<ModelOut>& out, BYTE key, DWORD code, DWORD finished);
+    void PushResult(std::vector<ModelOut>& out, BYTE index);
 };
 
 } // namespace sim

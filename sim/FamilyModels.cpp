@@ -18,7 +18,7 @@ namespace sim {
 void RegisterFamilyModels(OpcodeTarget& target) {
     AddFlashModels(target);
     target.AddModel(3, std::make_unique<DebugMsgModel>());
-    target.AddModel(4, std::make_unique<RecordFamilyModel>(Ds3Spec()));
+    target.AddModel(4, std::make_unique<Ds3Model>());
     target.AddModel(7, std::make_unique<DatacomModel>());
     target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
     target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));

@@ -5,6 +5,7 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
+#include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/measure/MeasurementPanels.h"
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/panels/tcarrier/TcarrierPanels.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     RegisterEcarrierPanels();
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
+    RegisterEthernetPages();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);

@@ -1,7 +1,5 @@
 #include "src/data/CUpdateDataStruct.h"
 
-#include "src/data/OfflineTestClock.h"
-
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
@@ -12,68 +10,52 @@
 #include "src/data/UdsInventoryService.h"
 #include "src/data/UdsLoggerService.h"
 #include "src/data/UdsPmRequests.h"
+#include "src/data/UdsRecordCache.h"
+#include "src/data/UdsReportService.h"
+#include "src/data/UdsSmartModeService.h"
+#include "src/data/UdsSubscriptions.h"
+#include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
 
-namespace update_data_struct {
-
-using uds::Place;
-
-// One lock per storage place: the lowest id of the place guards every slot of it.
-std::array<WORD, uds::kChannelCount> LockOwners() {
-    std::array<WORD, uds::kChannelCount> owners{};
-    for (WORD id = 0; id < uds::kChannelCount; ++id) {
-        owners[id] = id;
-        const uds::ChannelRow& row = uds::ChannelOf(id);
-        if (row.place == Place::None) {
-            continue;
-        }
-        for (WORD other = 0; other < id; ++other) {
-            const uds::ChannelRow& earlier = uds::ChannelOf(other);
-            if (earlier.place == row.place) {
-                owners[id] = owners[other];
-                break;
-            }
-        }
-    }
-    return owners;
-}
-
-void Put(BYTE* at, const uds::HostDefault& value) {
-    switch (value.kind) {
-    case uds::DefaultKind::U8:
-        at[0] = static_cast<BYTE>(value.value);
-        break;
-    case uds::DefaultKind::U16: {
-        const WORD v = static_cast<WORD>(value.value);
-        std::memcpy(at, &v, 2);
-        break;
-    }
-    case uds::DefaultKind::U32: {
-        const DWORD v = static_cast<DWORD>(static_cast<long long>(value.value));
-        std::memcpy(at, &v, 4);
-        break;
-    }
-    case uds::DefaultKind::F64:
-        std::memcpy(at, &value.value, 8);
-        break;
-    case uds::DefaultKind::Text:
-        std::memset(at, 0, value.width);
-        std::memcpy(at, value.text, std::min<std::size_t>(std::strlen(value.text), value.width));
-        break;
-    }
-}
-
-} // namespace update_data_struct
-
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
-    : m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
+    : m_cache(std::make_unique<uds::RecordCache>()),
+      m_subscriptions(std::make_unique<uds::Subscriptions>(
+          *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
+      m_testCase(std::make_unique<uds::TestCaseService>(
+          *m_cache, m_writeJournal,
+          uds::TestCaseService::Needs{
+              [this] { return IsConnected(); },
+              [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+              [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+              [this](DWORD structId, void* record) { Notify(structId, record); },
+              [this](const char* text, uds::MessageStyle style) {
+                  return ShowMessage(text, style);
+              },
+              [this] { return m_smartMode->SmartModeScan(); },
+              [this](DWORD structId, void* record, DWORD length) {
+                  UpdateCallback(nullptr, this, structId, record, length);
+              }})),
+      m_smartMode(std::make_unique<uds::SmartModeService>(
+          *m_cache, m_writeJournal,
+          uds::SmartModeService::Needs{
+              [this] { return IsConnected(); }, [this] { return m_closing.load(); },
+              [this](uds::Request request, uds::Call& call) { return Forward(request, call); },
+              [this](DWORD structId, void* record, DWORD length) {
+                  UpdateCallback(nullptr, this, structId, record, length);
+              },
+              [this](WORD structId, BYTE* record) { return ReadSmartRecord(structId, record); }})),
+      // Made once: pages keep the pointer and the display settings written into it, so a new
+      // opening of the connection keeps the same writer.
+      m_reports(std::make_unique<uds::ReportService>([this]() -> std::unique_ptr<IReportWriter> {
+          const ReportWriterFactory factory = GetReportWriterFactory();
+          return factory != nullptr ? factory(*this) : nullptr;
+      })),
+      m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
       m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
-      m_testClock(std::make_unique<OfflineTestClock>([this] { TickOfflineTestClock(); })),
-      m_lockOwner(update_data_struct::LockOwners()),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -84,48 +66,27 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           [this] { return IsConnected(); },
           [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
           [this](BYTE* record) {
-              CopyIn(TargetOf(179, 0), record);
+              m_cache->CopyIn(m_cache->TargetOf(179, 0), record);
               UpdateCallback(nullptr, this, 179, record, uds::PmRequests::kRecordSize);
           },
           [this](BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size) {
-              return CompareAndStore(cache, full, record, length, size);
+              return uds::RecordCache::CompareAndStore(cache, full, record, length, size);
           }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
-          [this] { return m_closing.load(); })) {
-    for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
-        const uds::PlaceRow& row = uds::Places()[i];
-        m_storage[i].slotSize = row.SlotSize();
-        m_storage[i].slots = row.slots;
-        m_storage[i].bytes.assign(static_cast<std::size_t>(row.SlotSize()) * row.slots, 0);
-    }
-}
+          [this] { return m_closing.load(); })) {}
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
     // Its tick reads the cache.
-    m_testClock.reset();
+    m_testCase->StopClock();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
-    {
-        std::lock_guard<std::mutex> guard(m_reportWriterLock);
-        m_reportWriter.reset();
-    }
+    m_reports->Delete();
     DeleteLoggers();
-    m_pollingThread.StopAndJoin();
+    m_subscriptions->EndPolling();
     DeleteObjectManager();
-    for (UDSChannel& channel : m_channels) {
-        while (channel.clients != nullptr) {
-            UDSClient* client = channel.clients;
-            channel.clients = client->next;
-            while (client->pages != nullptr) {
-                UDSClientPage* page = client->pages;
-                client->pages = page->next;
-                delete page;
-            }
-            delete client;
-        }
-    }
+    m_subscriptions->DeleteAllClients();
     m_pmRequests->Clear();
 }
 
@@ -181,11 +142,6 @@ void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) 
     m_dialogUserData = userData;
 }
 
-void CUpdateDataStruct::SetSmartModeCallback(UDSCallback callback, void* userData) {
-    m_smartModeUserData.store(userData);
-    m_smartModeCallback.store(callback);
-}
-
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {
     std::lock_guard<std::mutex> guard(m_listenerLock);
     if (callback == nullptr || userData == nullptr || m_pathListener != nullptr ||
@@ -230,104 +186,35 @@ void CUpdateDataStruct::SetAPIVersion(WORD major, WORD minor) {
     m_apiMinor.store(minor);
 }
 
-BYTE* CUpdateDataStruct::SlotOf(WORD structId, DWORD slot) {
-    if (structId >= uds::kChannelCount) {
-        return nullptr;
-    }
-    const uds::ChannelRow& row = uds::ChannelOf(structId);
-    if (row.place == uds::Place::None) {
-        return nullptr;
-    }
-    Storage& storage = m_storage[static_cast<std::size_t>(row.place)];
-    return storage.slotSize == 0 ? nullptr : storage.Slot(slot);
+BYTE CUpdateDataStruct::AllPushed() const {
+    return m_cache->AllPushed();
 }
 
-DWORD CUpdateDataStruct::SlotSizeOf(WORD structId) const {
-    const uds::ChannelRow& row = uds::ChannelOf(structId);
-    return row.place == uds::Place::None ? 0
-                                         : m_storage[static_cast<std::size_t>(row.place)].slotSize;
-}
-
-BYTE* CUpdateDataStruct::PlaceSlot(uds::Place place, DWORD slot, DWORD& size) {
-    Storage& storage = m_storage[static_cast<std::size_t>(place)];
-    size = storage.slotSize;
-    return size == 0 ? nullptr : storage.Slot(slot);
-}
-
-UDSChannel& CUpdateDataStruct::LockOwner(WORD structId) {
-    return m_channels[m_lockOwner[structId]];
+const UDSChannel& CUpdateDataStruct::Channel(WORD structId) const {
+    return m_cache->Channel(structId);
 }
 
 DWORD CUpdateDataStruct::ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const {
-    if (structId >= uds::kChannelCount) {
-        return 0;
-    }
-    auto* self = const_cast<CUpdateDataStruct*>(this);
-    std::lock_guard<std::mutex> guard(self->LockOwner(structId).lock);
-    // Ids of one record type can share a place (5 and 6, 55 and 56): the slot counts from the
-    // id's own one, so that slot 0 is always the record the id names.
-    const BYTE* cache = self->SlotOf(structId, uds::ChannelOf(structId).slot + DWORD{slot});
-    if (cache == nullptr) {
-        return 0;
-    }
-    const DWORD n = std::min(size, SlotSizeOf(structId));
-    std::memcpy(out, cache, n);
-    return n;
+    return m_cache->Read(structId, slot, out, size);
 }
-
 void CUpdateDataStruct::SetTargetPolled(WORD structId) {
-    if (structId >= uds::kChannelCount) {
-        return;
-    }
-    std::lock_guard<std::mutex> guard(m_channels[structId].lock);
-    m_channels[structId].targetPushed = 0;
-    m_allPushed.store(0);
+    m_cache->SetTargetPolled(structId);
 }
 
 void CUpdateDataStruct::InvalidateAllRecords() {
-    for (UDSChannel& channel : m_channels) {
-        std::lock_guard<std::mutex> guard(channel.lock);
-        channel.valid = 0;
-    }
+    m_cache->InvalidateAll();
 }
 
 void CUpdateDataStruct::InitRecordDefaults() {
-    // Every cached record to zero, then the telling values. The channel locks keep readers from
-    // seeing a half-written record; the records cached without a channel take the object lock.
-    for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
-        Storage& storage = m_storage[i];
-        std::unique_lock<std::mutex> guard = LockPlace(static_cast<uds::Place>(i));
-        std::fill(storage.bytes.begin(), storage.bytes.end(), 0);
-        for (const uds::HostDefault& value : uds::InitDefaults()) {
-            if (value.place != static_cast<uds::Place>(i)) {
-                continue;
-            }
-            for (DWORD slot = 0; slot < storage.slots; ++slot) {
-                if (value.slot != uds::kAllSlots && value.slot != slot) {
-                    continue;
-                }
-                if (value.offset + value.width <= storage.slotSize) {
-                    update_data_struct::Put(storage.Slot(slot) + value.offset, value);
-                }
-            }
-        }
-    }
+    // Every cached record to zero, then the telling values.
+    m_cache->InitDefaults();
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         m_eventTypeCount = 0;
         m_alarmTotal = 0;
-        m_ownership.fill(-1);
     }
+    m_testCase->ResetOwnership();
     CreateReportWriter();
-}
-
-std::unique_lock<std::mutex> CUpdateDataStruct::LockPlace(uds::Place place) {
-    for (WORD id = 0; id < uds::kChannelCount; ++id) {
-        if (uds::ChannelOf(id).place == place) {
-            return std::unique_lock<std::mutex>(LockOwner(id).lock);
-        }
-    }
-    return std::unique_lock<std::mutex>(m_lock);
 }
 
 BYTE CUpdateDataStruct::SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) {

@@ -9,7 +9,7 @@
 #include "platform/base/Types.h"
 #include "src/data/Inventory.h"
 #include "src/data/SmartMode.h"
-#include "src/data/UdsAccessorTable.h"
+#include "src/data/UdsAccessors.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
 #include "src/data/UdsOwnership.h"
@@ -36,7 +36,6 @@ class Logger;
 class ObjectManagerH;
 struct ReportRequest;
 class TimeStampValue;
-class OfflineTestClock;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
@@ -44,80 +43,17 @@ class FirmwareService;
 class InventoryService;
 class LoggerService;
 class PmRequests;
+class RecordCache;
+class Subscriptions;
+class TestCaseService;
+class SmartModeService;
+class ReportService;
+class SmartModeResultQueue;
+struct CacheTarget;
 struct FirmwareFiles;
 struct InstalledVersion;
 using VersionReader =
     std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
-
-enum class Rule : BYTE { C, E, A, K, S, H, O, V, D, Dc, Da, F, X };
-
-enum class Shape : BYTE {
-    GetF,     // (record&, force)
-    Get,      // (record&)
-    Set,      // (const record&)
-    None,     // ()
-    IdxGetF,  // (index, record&, force)
-    GetIdx,   // (record&, index)
-    SetIdx,   // (const record&, index)
-    IdxSet,   // (index, const record&)
-    IdxGet,   // (index, record&)
-    List,     // (list head&, count&)
-    ListF,    // (list head&, count&, force)
-    Alarm,    // (list head&, count&, word&, short word&, force)
-    SysLog,   // (list head&, count&, kind, force)
-    BufCount, // (buffer, count)
-    BufF,     // (buffer, force)
-    Field,    // (field code, const record&)
-    Flag,     // (on)
-    Pair,     // (number, value)
-    KindBuf,  // (kind, buffer)
-    Words,    // (word&, short word&, byte&)
-    Bytes,    // (buffer)
-};
-
-#define SUI_UDS_ACCESSOR_ID(name, rule, shape, record, request, id0, id1, hook) name,
-enum class Accessor : WORD { SUI_UDS_ACCESSORS(SUI_UDS_ACCESSOR_ID) Count };
-#undef SUI_UDS_ACCESSOR_ID
-
-inline constexpr std::size_t kAccessorCount = static_cast<std::size_t>(Accessor::Count);
-
-struct AccessorRow {
-    const char* name;
-    Rule rule;
-    Shape shape;
-    const char* record;
-    Request request;
-    int id0; // -1: cached without a channel
-    int id1;
-    const char* hook; // "None" or the hook's name
-};
-
-const AccessorRow& RowOf(Accessor accessor);
-
-// The host defaults the restore accessors write offline: after the record is cleared (unless the
-// row changes `only` these bytes), `width` bytes of `value` (host order) at `offset`.
-struct RestoreDefaultValue {
-    Accessor accessor;
-    bool only;
-    WORD offset;
-    BYTE width;
-    DWORD value;
-};
-std::span<const RestoreDefaultValue> RestoreDefaults();
-
-// The arguments of one accessor call, whatever its shape.
-struct Args {
-    void* record = nullptr;       // the caller's record or buffer (read into)
-    const void* source = nullptr; // the caller's record (written from)
-    DWORD index = 0;              // port, logger, test, stream, entry, kind, number or count
-    BYTE force = 0;               // the channel rule's force byte
-    BYTE value = 0;               // a byte value (on, state, severity)
-    void** head = nullptr;        // a list head
-    BYTE* count = nullptr;        // a count byte
-    DWORD* count32 = nullptr;     // a 32-bit count or word
-    WORD* shortWord = nullptr;    // a 16-bit word
-};
-
 } // namespace uds
 
 // The facade the pages, script handlers and reports read. The services behind it own their state
@@ -170,8 +106,8 @@ public:
 
     // The target names a record that must be polled (connection opening).
     void SetTargetPolled(WORD structId);
-    BYTE AllPushed() const { return m_allPushed.load(); }
-    const UDSChannel& Channel(WORD structId) const { return m_channels[structId]; }
+    BYTE AllPushed() const;
+    const UDSChannel& Channel(WORD structId) const;
     // Copies the cached record of a channel: slot 0 is the id's own record, `slot` counts on from
     // it for the ids that keep one record per index or port; answers the bytes copied.
     DWORD ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const;
@@ -205,10 +141,10 @@ public:
     // attached the period is 1000 ms and a client's elapsed time restarts at 0.
     void AttachObjectManager(std::function<void()> pollObjects, DWORD refreshPeriodMs);
     void DetachObjectManager();
-    DWORD RefreshPeriod() const { return m_refreshPeriod.load(); }
+    DWORD RefreshPeriod() const;
     bool StartPolling();
     bool StopPolling();
-    bool PollingRunning() const { return m_pollingRunning.load() != 0; }
+    bool PollingRunning() const;
     // Asks the target for the record without waiting: the request's status (1 also when the
     // record has no request of its own or is not asked now), 12 while not connected.
     BYTE RequestRecord(DWORD structId);
@@ -233,53 +169,7 @@ public:
     // The one observer of every stored or sent record and command (empty: none).
     void SetWriteObserver(uds::WriteObserver observer);
 
-#define SUI_UDS_DECL_GetF(name, T) BYTE name(T& record, BYTE force = 0);
-#define SUI_UDS_DECL_Get(name, T) BYTE name(T& record);
-#define SUI_UDS_DECL_Set(name, T) BYTE name(const T& record);
-#define SUI_UDS_DECL_None(name, T) BYTE name();
-#define SUI_UDS_DECL_IdxGetF(name, T) BYTE name(DWORD index, T& record, BYTE force = 0);
-#define SUI_UDS_DECL_GetIdx(name, T) BYTE name(T& record, DWORD index);
-#define SUI_UDS_DECL_SetIdx(name, T) BYTE name(const T& record, DWORD index);
-#define SUI_UDS_DECL_IdxSet(name, T) BYTE name(DWORD index, const T& record);
-#define SUI_UDS_DECL_IdxGet(name, T) BYTE name(DWORD index, T& record);
-#define SUI_UDS_DECL_List(name, T) BYTE name(T*& head, BYTE& count);
-#define SUI_UDS_DECL_ListF(name, T) BYTE name(T*& head, BYTE& count, BYTE force = 0);
-#define SUI_UDS_DECL_Alarm(name, T)                                                                \
-    BYTE name(T*& head, BYTE& count, DWORD& word, WORD& shortWord, BYTE force = 0);
-#define SUI_UDS_DECL_SysLog(name, T) BYTE name(T*& head, DWORD& count, BYTE kind, BYTE force = 0);
-#define SUI_UDS_DECL_BufCount(name, T) BYTE name(T* buffer, DWORD count);
-#define SUI_UDS_DECL_BufF(name, T) BYTE name(T* buffer, BYTE force = 0);
-#define SUI_UDS_DECL_Field(name, T) BYTE name(DWORD field, const T& record);
-#define SUI_UDS_DECL_Flag(name, T) BYTE name(BYTE on);
-#define SUI_UDS_DECL_Pair(name, T) BYTE name(BYTE number, BYTE value);
-#define SUI_UDS_DECL_KindBuf(name, T) BYTE name(DWORD kind, T* buffer);
-#define SUI_UDS_DECL_Words(name, T) BYTE name(DWORD& word, WORD& shortWord, BYTE& byte);
-#define SUI_UDS_DECL_Bytes(name, T) BYTE name(BYTE* buffer);
-#define SUI_UDS_DECLARE(name, rule, shape, record, request, id0, id1, hook)                        \
-    SUI_UDS_DECL_##shape(name, record)
-    SUI_UDS_ACCESSORS(SUI_UDS_DECLARE)
-#undef SUI_UDS_DECLARE
-#undef SUI_UDS_DECL_GetF
-#undef SUI_UDS_DECL_Get
-#undef SUI_UDS_DECL_Set
-#undef SUI_UDS_DECL_None
-#undef SUI_UDS_DECL_IdxGetF
-#undef SUI_UDS_DECL_GetIdx
-#undef SUI_UDS_DECL_SetIdx
-#undef SUI_UDS_DECL_IdxSet
-#undef SUI_UDS_DECL_IdxGet
-#undef SUI_UDS_DECL_List
-#undef SUI_UDS_DECL_ListF
-#undef SUI_UDS_DECL_Alarm
-#undef SUI_UDS_DECL_SysLog
-#undef SUI_UDS_DECL_BufCount
-#undef SUI_UDS_DECL_BufF
-#undef SUI_UDS_DECL_Field
-#undef SUI_UDS_DECL_Flag
-#undef SUI_UDS_DECL_Pair
-#undef SUI_UDS_DECL_KindBuf
-#undef SUI_UDS_DECL_Words
-#undef SUI_UDS_DECL_Bytes
+    SUI_UDS_ACCESSORS(SUI_UDS_DECLARE_ACCESSOR)
 
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);
@@ -304,9 +194,7 @@ public:
     void SetReceiveBuffer(uds::Connection* connection);
     // Detaches it; answers whether one was attached.
     bool DetachConnection();
-    uds::Connection* GetConnection() const {
-        return m_connection.load();
-    }
+    uds::Connection* GetConnection() const { return m_connection.load(); }
     // Opens the connection and brings the data layer up; the request status (1 also offline).
     BYTE OpenConnection();
     // Undoes the opening in reverse; always true.
@@ -396,35 +284,21 @@ public:
     void RequestDiscoveryRestart();
     bool RemoveHOPEntry(const HIGH_ORDER_PATH_INFO& record);
     bool RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record);
-    uds::SmartModeResultQueue& ResultQueue() {
-        return m_resultQueue;
-    }
+    uds::SmartModeResultQueue& ResultQueue();
     BYTE SetSelfDiagnostic(const SDS_CONFIG& record);
     BYTE StopSelfDiagnostic();
-    bool DemoRunning() const {
-        return m_demoRunning.load() != 0;
-    }
-    bool ScanFinished() const {
-        return m_scanFinished.load() != 0;
-    }
-    bool HopTaskRunning() const {
-        return m_hopRunning.load() != 0;
-    }
-    bool LopTaskRunning() const {
-        return m_lopRunning.load() != 0;
-    }
+    bool DemoRunning() const;
+    bool ScanFinished() const;
+    bool HopTaskRunning() const;
+    bool LopTaskRunning() const;
     // Stops the demo and discovery tasks and joins every thread they run on.
     void StopSmartModeTasks();
 
     // --- Event loggers ---------------------------------------------------------------------------
     // Calls a request function (the clients built on the data layer reach the target here).
-    BYTE SendRequest(uds::Request request, uds::Call& call) const {
-        return Ask(request, call);
-    }
+    BYTE SendRequest(uds::Request request, uds::Call& call) const { return Ask(request, call); }
     // Tells the pages through the update callback.
-    void NotifyPages(DWORD structId, void* record) const {
-        Notify(structId, record);
-    }
+    void NotifyPages(DWORD structId, void* record) const { Notify(structId, record); }
     // The loggers follow a new test case (old and new record, 98 bytes each).
     void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
     // The entry total of logger n, -1 without logger.
@@ -438,12 +312,8 @@ public:
     void SetLoggerTimeStampMode(BYTE mode);
     void DeleteLoggers();
     // Set while the connection closes: no new logger is made.
-    void SetClosing(bool closing) {
-        m_closing.store(closing);
-    }
-    bool Closing() const {
-        return m_closing.load();
-    }
+    void SetClosing(bool closing) { m_closing.store(closing); }
+    bool Closing() const { return m_closing.load(); }
 
     // --- Inventory ------------------------------------------------------------------------------
     // Where the inventory reads the target's boards, FPGAs and versions (the target-information
@@ -553,45 +423,18 @@ public:
     BYTE TargetEPMSCmd6API(const void* data);
 
     // The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
-    BYTE SmartModeScan() const {
-        return m_smartModeScan.load();
-    }
+    BYTE SmartModeScan() const;
 
 private:
     void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
-    struct Storage {
-        std::vector<BYTE> bytes;
-        DWORD slotSize = 0;
-        WORD slots = 0;
-        BYTE* Slot(DWORD slot) { return slot < slots ? bytes.data() + slot * slotSize : nullptr; }
-    };
-
-    // Where a channel's record lives: its storage slot and the channel whose lock guards it.
-    BYTE* SlotOf(WORD structId, DWORD slot);
-    DWORD SlotSizeOf(WORD structId) const;
-    UDSChannel& LockOwner(WORD structId);
-    std::unique_lock<std::mutex> LockPlace(uds::Place place);
     SessionHandle* Session() const;
     BYTE Ask(uds::Request request, uds::Call& call) const;
     void Notify(DWORD structId, void* record) const;
     void TraceFailure(uds::Request request, BYTE status) const;
 
-    // Where an accessor works: the channel (null for a record cached without one), the lock of
-    // the storage, the cached slot and its size.
-    struct Target {
-        UDSChannel* channel = nullptr;
-        std::mutex* lock = nullptr;
-        BYTE* cache = nullptr;
-        DWORD size = 0;
-        WORD id = 0;
-        explicit operator bool() const { return cache != nullptr; }
-    };
+    using Target = uds::CacheTarget;
     using CacheFix = std::function<void(BYTE* cache, DWORD size)>;
-    Target TargetOf(WORD structId, DWORD slot);
-    Target TargetOf(uds::Place place, DWORD slot);
     Target TargetOfRow(const uds::AccessorRow& row, DWORD slot);
-    void CopyOut(const Target& target, void* out, DWORD size = 0);
-    void CopyIn(const Target& target, const void* in, DWORD size = 0);
 
     // The rules of the accessors.
     BYTE GetChannelRule(const uds::AccessorRow& row, const Target& target, uds::Args& args,
@@ -612,13 +455,8 @@ private:
     template <typename Record>
     BYTE GetTargetList(const uds::AccessorRow& row, uds::Args& args, std::vector<BYTE>& kept);
     BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    BYTE* PlaceSlot(uds::Place place, DWORD slot, DWORD& size);
     BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
     BYTE GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    BYTE SendTestCase(const BYTE* record, bool claiming);
-    void DeriveSignalMasks(int test, DWORD type);
-    // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
-    void ReleaseFreqOffset(int test);
     BYTE Forward(uds::Request request, uds::Call& call);
     // Opening: the analysers' timing-slip words to 0, and the object manager polled with the
     // records; closing deletes it again.
@@ -628,29 +466,12 @@ private:
     // Smart Mode.
     BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
                         const CacheFix& before = {});
-    void PostTask(std::function<void()> task);
-    void TaskRunner(platform::Thread& thread);
-    bool DemoWait(DWORD ms);
-    void PlayStatus(BYTE state, int mask, int progress);
-    void PlayRecord(WORD structId, BYTE* record, DWORD size);
-    void MakeDemoHop(BYTE* record, WORD position, WORD width, bool sdh) const;
-    WORD ScanParameter() const;
-    void DemoHop();
-    void DemoLop();
-    void DemoAlarm();
-    void DemoTestCase();
-    void DemoStop();
-    void HopTask(platform::Thread& thread);
-    void LopTask(platform::Thread& thread);
-    BYTE ReadHop(WORD position, BYTE* out);
-    BYTE ReadLop(WORD tug3, WORD group, WORD member, WORD position, BYTE* out);
-    void ReportPath(DWORD structId, void* record);
+    BYTE ReadSmartRecord(WORD structId, BYTE* record);
     BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
     BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
     BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
 
     // Update callback parts.
-    bool CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length, DWORD size);
     void HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed, void*& notifyRecord,
                       bool& tail);
     void NotificationTail(WORD id, bool changed, void* record);
@@ -658,13 +479,14 @@ private:
     void Malformed(WORD id, const char* what);
 
     // Subscriptions.
-    UDSClient* FindClient(UDSChannel& channel, DWORD clientId);
-    static UDSClientPage* FindPage(UDSClient& client, void* page);
-    static void RecomputePeriod(UDSChannel& channel);
-    void RestartElapsed(UDSClient& client) const;
-    void PollingThread(platform::Thread& thread);
     bool PmStore(const BYTE* record, DWORD length, bool& isLast);
 
+    // First made, last gone: every other part reads and writes the cache.
+    std::unique_ptr<uds::RecordCache> m_cache;
+    std::unique_ptr<uds::Subscriptions> m_subscriptions;
+    std::unique_ptr<uds::TestCaseService> m_testCase;
+    std::unique_ptr<uds::SmartModeService> m_smartMode;
+    std::unique_ptr<uds::ReportService> m_reports;
     std::atomic<uds::Link*> m_link{nullptr};
     std::atomic<const uds::RequestTable*> m_requests;
     uds::Services m_noServices;
@@ -675,61 +497,25 @@ private:
     void* m_dialogUserData = nullptr;
     std::atomic<UDSCallback> m_updateCallback{nullptr};
     std::atomic<void*> m_updateUserData{nullptr};
-    std::atomic<UDSCallback> m_smartModeCallback{nullptr};
-    std::atomic<void*> m_smartModeUserData{nullptr};
     std::mutex m_listenerLock;
     UDSCallback m_pathListener = nullptr;
     void* m_pathListenerData = nullptr;
     std::atomic<WORD> m_apiMajor{1};
     std::atomic<WORD> m_apiMinor{1};
-    std::array<Storage, uds::kPlaceCount> m_storage;
-    mutable std::mutex m_lock; // the records cached without a channel and the lists
     uds::WriteJournal m_writeJournal;
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
-    mutable std::mutex m_reportWriterLock;
-    std::unique_ptr<IReportWriter> m_reportWriter;
     std::unique_ptr<TimeStampValue> m_targetClock;
-    // Offline, the tests' clocks as the target keeps them; its tick advances the cached test case.
-    std::unique_ptr<OfflineTestClock> m_testClock;
-    void TickOfflineTestClock();
-    std::atomic<DWORD> m_clientIdCounter{1};
-    std::atomic<BYTE> m_allPushed{1};
-    std::atomic<BYTE> m_pollingRunning{0};
-    std::atomic<DWORD> m_refreshPeriod{1000};
-    std::atomic<bool> m_objectManager{false};
-    std::mutex m_objectPollLock;
-    std::function<void()> m_pollObjects;
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;
-    std::array<UDSChannel, uds::kChannelCount> m_channels;
-    std::array<WORD, uds::kChannelCount> m_lockOwner{};
-    platform::Event m_taskStop{true, false};
-    platform::Thread m_pollingThread;
     BYTE m_demo = 1;
     std::atomic<BYTE> m_sameTarget{1};
     std::atomic<uds::Messages*> m_messages{nullptr};
-    std::atomic<BYTE> m_smartModeScan{0};
     std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<uds::Connection*> m_connection{nullptr};
     std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
     std::atomic<int> m_namingMode{0};
     std::atomic<bool> m_closing{false};
-    uds::SmartModeResultQueue m_resultQueue;
-    std::mutex m_taskQueueLock;
-    std::deque<std::function<void()>> m_tasks;
-    platform::Event m_taskReady{false, false};
-    platform::Thread m_taskRunner;
-    platform::Thread m_hopTask;
-    platform::Thread m_lopTask;
-    std::atomic<BYTE> m_hopRunning{0};
-    std::atomic<BYTE> m_lopRunning{0};
-    std::atomic<BYTE> m_hopContinue{0};
-    std::atomic<BYTE> m_lopContinue{0};
-    std::atomic<BYTE> m_scanFinished{0};
-    std::atomic<BYTE> m_demoRunning{0};
-    std::array<BYTE, 25> m_sdsConfig{};
-    uds::ResourceOwnership m_ownership{};                      // under m_lock
     std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
     std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one

@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
@@ -103,55 +104,16 @@ std::span<const RestoreDefaultValue> RestoreDefaults() {
 
 } // namespace uds
 
-auto CUpdateDataStruct::TargetOf(WORD structId, DWORD slot) -> Target {
-    Target target;
-    if (structId >= uds::kChannelCount) {
-        return target;
-    }
-    target.id = structId;
-    target.channel = &m_channels[structId];
-    target.lock = &LockOwner(structId).lock;
-    target.cache = SlotOf(structId, slot);
-    target.size = target.cache != nullptr ? SlotSizeOf(structId) : 0;
-    return target;
-}
-
-auto CUpdateDataStruct::TargetOf(uds::Place place, DWORD slot) -> Target {
-    Target target;
-    target.lock = &m_lock;
-    target.cache = PlaceSlot(place, slot, target.size);
-    if (target.cache == nullptr) {
-        target.size = 0;
-    }
-    return target;
-}
-
 auto CUpdateDataStruct::TargetOfRow(const uds::AccessorRow& row, DWORD slot) -> Target {
     if (row.id0 >= 0) {
-        return TargetOf(static_cast<WORD>(row.id0), uds::ChannelOf(row.id0).slot + slot);
+        return m_cache->TargetOf(static_cast<WORD>(row.id0), uds::ChannelOf(row.id0).slot + slot);
     }
     for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
         if (std::string_view(uds::Places()[i].record) == std::string_view(row.record)) {
-            return TargetOf(static_cast<uds::Place>(i), slot);
+            return m_cache->TargetOf(static_cast<uds::Place>(i), slot);
         }
     }
     return Target{};
-}
-
-void CUpdateDataStruct::CopyOut(const Target& target, void* out, DWORD size) {
-    if (!target || out == nullptr) {
-        return;
-    }
-    std::lock_guard<std::mutex> guard(*target.lock);
-    std::memcpy(out, target.cache, size != 0 ? std::min(size, target.size) : target.size);
-}
-
-void CUpdateDataStruct::CopyIn(const Target& target, const void* in, DWORD size) {
-    if (!target || in == nullptr) {
-        return;
-    }
-    std::lock_guard<std::mutex> guard(*target.lock);
-    std::memcpy(target.cache, in, size != 0 ? std::min(size, target.size) : target.size);
 }
 
 BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target& target,
@@ -187,7 +149,7 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
         call.wait = 1;
         const BYTE status = Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
-            CopyIn(target, scratch.data());
+            m_cache->CopyIn(target, scratch.data());
         }
         if (status == 1) {
             if (target.channel != nullptr) {
@@ -203,7 +165,7 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
             after(target.cache, target.size);
         }
     }
-    CopyOut(target, args.record);
+    m_cache->CopyOut(target, args.record);
     return result;
 }
 
@@ -229,7 +191,7 @@ BYTE CUpdateDataStruct::GetEmptyCache(const uds::AccessorRow& row, const Target&
             call.size = static_cast<DWORD>(scratch.size());
             const BYTE status = Ask(row.request, call);
             if (update_data_struct_accessors::Answered(status)) {
-                CopyIn(target, scratch.data());
+                m_cache->CopyIn(target, scratch.data());
             }
             if (status != 1 && trace) {
                 TraceFailure(row.request, status);
@@ -237,7 +199,7 @@ BYTE CUpdateDataStruct::GetEmptyCache(const uds::AccessorRow& row, const Target&
             result = status;
         }
     }
-    CopyOut(target, args.record);
+    m_cache->CopyOut(target, args.record);
     return result;
 }
 
@@ -249,13 +211,13 @@ BYTE CUpdateDataStruct::GetAlways(const uds::AccessorRow& row, const Target& tar
     BYTE result = 1;
     if (IsConnected()) {
         std::vector<BYTE> scratch(target.size);
-        CopyOut(target, scratch.data());
+        m_cache->CopyOut(target, scratch.data());
         uds::Call call;
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
-            CopyIn(target, scratch.data());
+            m_cache->CopyIn(target, scratch.data());
         }
         if (status == 1 && target.channel != nullptr) {
             std::lock_guard<std::mutex> guard(target.channel->lock);
@@ -265,7 +227,7 @@ BYTE CUpdateDataStruct::GetAlways(const uds::AccessorRow& row, const Target& tar
         }
         result = status;
     }
-    CopyOut(target, args.record);
+    m_cache->CopyOut(target, args.record);
     return result;
 }
 
@@ -274,11 +236,11 @@ BYTE CUpdateDataStruct::SetRecord(const uds::AccessorRow& row, const Target& tar
     if (!target || source == nullptr) {
         return opstatus::kNotRegistered;
     }
-    CopyIn(target, source);
+    m_cache->CopyIn(target, source);
     if (IsConnected()) {
         // The send takes its own copy: the cache may change while the request waits.
         std::vector<BYTE> scratch(target.size);
-        CopyOut(target, scratch.data());
+        m_cache->CopyOut(target, scratch.data());
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = Ask(row.request, call);
@@ -295,7 +257,7 @@ BYTE CUpdateDataStruct::SetHostOnly(const Target& target, const void* source) {
     if (!target || source == nullptr) {
         return opstatus::kNotRegistered;
     }
-    CopyIn(target, source);
+    m_cache->CopyIn(target, source);
     if (!IsConnected()) {
         Notify(target.id, nullptr);
     }
@@ -320,7 +282,7 @@ BYTE CUpdateDataStruct::SetEnvironment(const uds::AccessorRow& row, const Target
     if (IsConnected()) {
         return SetConnectedOnly(row, source);
     }
-    CopyIn(target, source);
+    m_cache->CopyIn(target, source);
     Notify(target.id, nullptr);
     return 1;
 }
@@ -395,7 +357,7 @@ BYTE CUpdateDataStruct::SetField(const uds::AccessorRow& row, DWORD field, const
         return 1;
     }
     std::vector<BYTE> scratch(target.size);
-    CopyOut(target, scratch.data());
+    m_cache->CopyOut(target, scratch.data());
     uds::Call call;
     call.record = scratch.data();
     call.size = static_cast<DWORD>(scratch.size());
@@ -425,7 +387,7 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
         if (!target) {
             return opstatus::kNotRegistered;
         }
-        CopyOut(target, args.record);
+        m_cache->CopyOut(target, args.record);
         return 1;
     case uds::Rule::S:
         return SetRecord(row, target, args.source, target.id, call);

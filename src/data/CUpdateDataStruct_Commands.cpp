@@ -6,6 +6,7 @@
 #include "platform/base/UdpSocket.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CNetManageInfoOpcode.h"
 
@@ -118,7 +119,7 @@ BYTE CUpdateDataStruct::SendEtherbertCommand(const ETHERBERT_COMMAND& record) {
 }
 
 BYTE CUpdateDataStruct::DeletePingEntry(BYTE value, BYTE index) {
-    const Target entry = TargetOf(update_data_struct_commands::kPingConfig, index);
+    const Target entry = m_cache->TargetOf(update_data_struct_commands::kPingConfig, index);
     if (entry && entry.size >= 24) {
         std::lock_guard<std::mutex> guard(*entry.lock);
         std::memset(entry.cache + 7, 0, 17);
@@ -189,7 +190,7 @@ BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
         return Forward(uds::Request::SetFreqOffsetModeAPI, call);
     }
     // The pages see the new mode when they next read the record.
-    const Target result = TargetOf(cmd::kFreqOffsetResult, 0);
+    const Target result = m_cache->TargetOf(cmd::kFreqOffsetResult, 0);
     if (result && result.size >= 18) {
         std::lock_guard<std::mutex> guard(*result.lock);
         cmd::PutWord(result.cache + 6, 0);
@@ -201,7 +202,7 @@ BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
 
 BYTE CUpdateDataStruct::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record) {
     const uds::JournalScope journal(m_writeJournal, "SetSDTConfig", index == 1 ? 211 : 209, &record,
-                                    SlotSizeOf(209));
+                                    m_cache->SlotSizeOf(209));
     if (IsConnected()) {
         uds::Call call;
         call.index = index;
@@ -218,7 +219,7 @@ BYTE CUpdateDataStruct::RemoveOHCapture() {
         uds::Call call;
         return Forward(uds::Request::RemoveOHCaptureAPI, call);
     }
-    const Target engine = TargetOf(update_data_struct_commands::kOhEngine, 0);
+    const Target engine = m_cache->TargetOf(update_data_struct_commands::kOhEngine, 0);
     if (engine && engine.size >= 33) {
         std::lock_guard<std::mutex> guard(*engine.lock);
         engine.cache[11] = 8;
@@ -235,7 +236,7 @@ BYTE CUpdateDataStruct::ClearOHCapture() {
         uds::Call call;
         return Forward(uds::Request::ClearOHCaptureAPI, call);
     }
-    const Target engine = TargetOf(update_data_struct_commands::kOhEngine, 0);
+    const Target engine = m_cache->TargetOf(update_data_struct_commands::kOhEngine, 0);
     if (engine && engine.size >= 58) {
         std::lock_guard<std::mutex> guard(*engine.lock);
         engine.cache[34] = 8;
@@ -249,7 +250,7 @@ BYTE CUpdateDataStruct::ClearOHCapture() {
 }
 
 BYTE CUpdateDataStruct::GetAutoDetectionStatus(AUTOMATIC_DETECTION_STATUS& record, BYTE force) {
-    const Target status = TargetOf(update_data_struct_commands::kDetectionStatus, 0);
+    const Target status = m_cache->TargetOf(update_data_struct_commands::kDetectionStatus, 0);
     if (force == 1 && IsConnected()) {
         uds::Call call;
         call.record = &record;
@@ -259,12 +260,12 @@ BYTE CUpdateDataStruct::GetAutoDetectionStatus(AUTOMATIC_DETECTION_STATUS& recor
         Ask(uds::Request::GetFromTargetAutoDetectionStatusAPI, call);
         return 1;
     }
-    CopyOut(status, &record);
+    m_cache->CopyOut(status, &record);
     return 1;
 }
 
 BYTE CUpdateDataStruct::GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& record, BYTE force) {
-    const Target result = TargetOf(update_data_struct_commands::kDetectionResult, 0);
+    const Target result = m_cache->TargetOf(update_data_struct_commands::kDetectionResult, 0);
     if (force == 1 && IsConnected()) {
         uds::Call call;
         call.record = &record;
@@ -272,7 +273,7 @@ BYTE CUpdateDataStruct::GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& recor
         call.wait = 1;
         return Ask(uds::Request::GetFromTargetAutoDetectionResultAPI, call);
     }
-    CopyOut(result, &record);
+    m_cache->CopyOut(result, &record);
     return 1;
 }
 
@@ -306,9 +307,9 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
             {2, cmd::kE1Generator, true, 0, 0},
             {3, cmd::kE3Generator, false, 4, 5},
         };
-        const Target status = TargetOf(cmd::kDetectionStatus, 0);
+        const Target status = m_cache->TargetOf(cmd::kDetectionStatus, 0);
         std::vector<BYTE> copy(status.size);
-        CopyOut(status, copy.data());
+        m_cache->CopyOut(status, copy.data());
         if (copy.size() >= 11) {
             copy[4] = 2;
             copy[6] = 2;
@@ -330,12 +331,12 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
                 }
                 break;
             }
-            CopyIn(status, copy.data());
+            m_cache->CopyIn(status, copy.data());
         }
     } else if (request == uds::Request::SynchronizeGeneratorAPI) {
         state = 3;
     }
-    const Target result = TargetOf(cmd::kDetectionResult, 0);
+    const Target result = m_cache->TargetOf(cmd::kDetectionResult, 0);
     if (result && result.size >= 15) {
         std::lock_guard<std::mutex> guard(*result.lock);
         result.cache[14] = state;
@@ -381,9 +382,9 @@ BYTE CUpdateDataStruct::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& r
     if (index > 1) {
         return 1;
     }
-    CopyIn(TargetOf(cmd::kRoundTripConfig, index), bytes, 30);
+    m_cache->CopyIn(m_cache->TargetOf(cmd::kRoundTripConfig, index), bytes, 30);
     Notify(cmd::kRoundTripConfig, nullptr);
-    const Target analyzer = TargetOf(cmd::kRoundTripAnalyzer, index);
+    const Target analyzer = m_cache->TargetOf(cmd::kRoundTripAnalyzer, index);
     if (analyzer && analyzer.size >= 39) {
         std::lock_guard<std::mutex> guard(*analyzer.lock);
         analyzer.cache[38] = bytes[23] == 1 ? 1 : 0;
@@ -403,7 +404,7 @@ BYTE CUpdateDataStruct::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record,
         }
         return 0;
     }
-    const Target slot = TargetOf(cmd::kRoundTripConfig, index);
+    const Target slot = m_cache->TargetOf(cmd::kRoundTripConfig, index);
     if (!slot || slot.size < 30) {
         return opstatus::kNotRegistered;
     }
@@ -411,11 +412,11 @@ BYTE CUpdateDataStruct::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record,
     if (IsConnected()) {
         // The slot's size word stands in for the valid byte: an empty slot is read.
         std::vector<BYTE> scratch(slot.size);
-        CopyOut(slot, scratch.data());
+        m_cache->CopyOut(slot, scratch.data());
         bool ask = cmd::Word(scratch.data()) == 0 || force == 1;
         {
-            std::lock_guard<std::mutex> guard(m_channels[cmd::kRoundTripConfig].lock);
-            const UDSChannel& channel = m_channels[cmd::kRoundTripConfig];
+            std::lock_guard<std::mutex> guard(m_cache->Channel(cmd::kRoundTripConfig).lock);
+            const UDSChannel& channel = m_cache->Channel(cmd::kRoundTripConfig);
             ask = ask || (channel.targetPushed == 0 && channel.pollingClients == 0);
         }
         if (ask) {
@@ -425,9 +426,9 @@ BYTE CUpdateDataStruct::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record,
             call.size = static_cast<DWORD>(scratch.size());
             result = Ask(uds::Request::GetFromTargetRoundTripDelayConfigAPI, call);
             if (result == 1) {
-                CopyIn(slot, scratch.data());
-                std::lock_guard<std::mutex> guard(m_channels[cmd::kRoundTripConfig].lock);
-                m_channels[cmd::kRoundTripConfig].valid = 1;
+                m_cache->CopyIn(slot, scratch.data());
+                std::lock_guard<std::mutex> guard(m_cache->Channel(cmd::kRoundTripConfig).lock);
+                m_cache->Channel(cmd::kRoundTripConfig).valid = 1;
             } else {
                 TraceFailure(uds::Request::GetFromTargetRoundTripDelayConfigAPI, result);
             }
@@ -439,7 +440,7 @@ BYTE CUpdateDataStruct::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record,
         const DWORD state = slot.cache[22] != 1 ? 19 : slot.cache[23] == 1 ? 21 : 31;
         cmd::PutWord(slot.cache + 6, state);
     }
-    CopyOut(slot, bytes, 30);
+    m_cache->CopyOut(slot, bytes, 30);
     return result;
 }
 
@@ -453,7 +454,7 @@ BYTE CUpdateDataStruct::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& rec
         }
         return 0;
     }
-    const Target slot = TargetOf(cmd::kRoundTripAnalyzer, index);
+    const Target slot = m_cache->TargetOf(cmd::kRoundTripAnalyzer, index);
     if (!slot || slot.size < 39) {
         return opstatus::kNotRegistered;
     }
@@ -461,23 +462,23 @@ BYTE CUpdateDataStruct::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& rec
     if (IsConnected()) {
         bool ask = force == 1;
         {
-            std::lock_guard<std::mutex> guard(m_channels[cmd::kRoundTripAnalyzer].lock);
-            const UDSChannel& channel = m_channels[cmd::kRoundTripAnalyzer];
+            std::lock_guard<std::mutex> guard(m_cache->Channel(cmd::kRoundTripAnalyzer).lock);
+            const UDSChannel& channel = m_cache->Channel(cmd::kRoundTripAnalyzer);
             ask = ask || channel.valid == 0 ||
                   (channel.targetPushed == 0 && channel.pollingClients == 0);
         }
         if (ask) {
             std::vector<BYTE> scratch(slot.size);
-            CopyOut(slot, scratch.data());
+            m_cache->CopyOut(slot, scratch.data());
             cmd::PutWord(scratch.data() + 14, index);
             uds::Call call;
             call.record = scratch.data();
             call.size = static_cast<DWORD>(scratch.size());
             result = Ask(uds::Request::GetFromTargetRoundTripDelayAnalyzerAPI, call);
             if (result == 1) {
-                CopyIn(slot, scratch.data());
-                std::lock_guard<std::mutex> guard(m_channels[cmd::kRoundTripAnalyzer].lock);
-                m_channels[cmd::kRoundTripAnalyzer].valid = 1;
+                m_cache->CopyIn(slot, scratch.data());
+                std::lock_guard<std::mutex> guard(m_cache->Channel(cmd::kRoundTripAnalyzer).lock);
+                m_cache->Channel(cmd::kRoundTripAnalyzer).valid = 1;
             } else {
                 TraceFailure(uds::Request::GetFromTargetRoundTripDelayAnalyzerAPI, result);
             }
@@ -487,18 +488,18 @@ BYTE CUpdateDataStruct::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& rec
         cmd::PutWord(slot.cache + 6, 127);
         cmd::PutWord(slot.cache + 10, 127);
     }
-    CopyOut(slot, bytes, 39);
+    m_cache->CopyOut(slot, bytes, 39);
     return result;
 }
 
 BYTE CUpdateDataStruct::Lock(const BYTE* record, const char* user, const char* password,
                              bool take) {
     namespace cmd = update_data_struct_commands;
-    const Target cache = TargetOf(cmd::kLockSource, 0);
+    const Target cache = m_cache->TargetOf(cmd::kLockSource, 0);
     if (!cache || cache.size < cmd::kLockSize) {
         return opstatus::kNotRegistered;
     }
-    CopyIn(cache, record, cmd::kLockSize);
+    m_cache->CopyIn(cache, record, cmd::kLockSize);
     if (!IsConnected()) {
         {
             std::lock_guard<std::mutex> guard(*cache.lock);
@@ -629,7 +630,7 @@ BYTE CUpdateDataStruct::TargetFMSCmd6API(const char* text) {
 
 BYTE CUpdateDataStruct::TargetFMSCmd10API() {
     if (!IsConnected()) {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         m_alarmTotal = 0;
         return 1;
     }

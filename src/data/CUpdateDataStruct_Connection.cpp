@@ -7,6 +7,8 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
@@ -154,8 +156,8 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     // have gone with the old session, so a held record may be stale.
     std::vector<WORD> held;
     for (WORD id = 0; id < uds::kChannelCount; ++id) {
-        std::lock_guard<std::mutex> guard(m_channels[id].lock);
-        if (m_channels[id].valid != 0) {
+        std::lock_guard<std::mutex> guard(m_cache->Channel(id).lock);
+        if (m_cache->Channel(id).valid != 0) {
             held.push_back(id);
         }
     }
@@ -197,9 +199,9 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         ReadCache(165, 0, status, sizeof status);
         status[10] = 2;
         Notify(165, status);
-        const Target config = TargetOf(171, 0);
+        const Target config = m_cache->TargetOf(171, 0);
         Notify(171, config.cache);
-        const Target port = TargetOf(166, 0);
+        const Target port = m_cache->TargetOf(166, 0);
         if (port && port.size >= uds::kInterfacePortSize) {
             std::lock_guard<std::mutex> guard(*port.lock);
             InitInterfacePortInfo(port.cache);
@@ -345,13 +347,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
 
 void CUpdateDataStruct::ClearSlipWords() {
     for (const auto& word : update_data_struct_connection::kSlipWords) {
-        std::unique_lock<std::mutex> guard = LockPlace(word.place);
-        Storage& storage = m_storage[static_cast<std::size_t>(word.place)];
-        for (DWORD slot = 0; slot < storage.slots; ++slot) {
-            if (word.offset + 4 <= storage.slotSize) {
-                std::memset(storage.Slot(slot) + word.offset, 0, 4);
-            }
-        }
+        m_cache->ClearWord(word.place, word.offset);
     }
 }
 
@@ -394,22 +390,22 @@ bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
 }
 
 void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     std::memcpy(m_versionWords.data(), block, m_versionWords.size());
 }
 
 void CUpdateDataStruct::GetCachedVersionWords(BYTE* block) const {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     std::memcpy(block, m_versionWords.data(), m_versionWords.size());
 }
 
 void CUpdateDataStruct::SetCachedTargetInfo(const BYTE* block) {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     std::memcpy(m_targetInfoTexts.data(), block, m_targetInfoTexts.size());
 }
 
 void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
 }
 
@@ -421,8 +417,7 @@ ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
 bool CUpdateDataStruct::CloseConnection() {
     m_closing.store(true);
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
-    m_pollingThread.StopAndJoin();
-    m_pollingRunning.store(0);
+    m_subscriptions->EndPolling();
     StopSmartModeTasks();
     DeleteLoggers();
     DeleteInventory();
@@ -461,30 +456,30 @@ bool CUpdateDataStruct::ShutdownOpcodes() {
 
 BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
     const int slot = update_data_struct_connection::KindSlot(packed);
-    return slot < 0 ? nullptr : TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;
+    return slot < 0 ? nullptr : m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;
 }
 
 BYTE* CUpdateDataStruct::GetLinkResultEntry(DWORD packed) {
     const int slot = update_data_struct_connection::KindSlot(packed);
-    return slot < 0 ? nullptr : TargetOf(WORD{53}, static_cast<DWORD>(slot)).cache;
+    return slot < 0 ? nullptr : m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)).cache;
 }
 
 BYTE* CUpdateDataStruct::GetThruLinkResultEntry(DWORD packed) {
-    return TargetOf(WORD{106}, packed & 0x0F).cache;
+    return m_cache->TargetOf(WORD{106}, packed & 0x0F).cache;
 }
 
 BYTE* CUpdateDataStruct::GetBurstLinkResultEntry(DWORD packed) {
-    return TargetOf(WORD{107}, packed & 0x0F).cache;
+    return m_cache->TargetOf(WORD{107}, packed & 0x0F).cache;
 }
 
 BYTE* CUpdateDataStruct::GetFrameLossLinkResultEntry(DWORD packed) {
-    return TargetOf(WORD{108}, packed & 0x0F).cache;
+    return m_cache->TargetOf(WORD{108}, packed & 0x0F).cache;
 }
 
 BYTE* CUpdateDataStruct::GetLatencyLinkResultEntry(DWORD packed) {
-    return TargetOf(WORD{109}, packed & 0x0F).cache;
+    return m_cache->TargetOf(WORD{109}, packed & 0x0F).cache;
 }
 
 BYTE* CUpdateDataStruct::GetEtherbertLinkResultEntry(DWORD packed) {
-    return TargetOf(WORD{110}, packed & 0x0F).cache;
+    return m_cache->TargetOf(WORD{110}, packed & 0x0F).cache;
 }

@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 
@@ -74,7 +75,7 @@ BYTE CUpdateDataStruct::GetTargetList(const uds::AccessorRow& row, uds::Args& ar
             TraceMsg("Error with %s", uds::RequestName(row.request));
         }
     }
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
     kept = std::move(records);
     if (args.head != nullptr) {
         *args.head = kept.empty() ? nullptr : kept.data();
@@ -106,7 +107,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetSonetSdhTCMInject: {
         const DWORD at = accessor == A::GetSonetSdhTCMStats ? 6 : 11;
         if (args.index > 1) {
-            const Target target = TargetOf(static_cast<WORD>(row.id0), 0);
+            const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
             if (args.record != nullptr && target) {
                 std::memset(args.record, 0, target.size);
             }
@@ -114,7 +115,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         }
         const auto id = static_cast<WORD>(args.index == 0 ? row.id0 : row.id1);
         const BYTE index = static_cast<BYTE>(args.index);
-        return GetChannelRule(row, TargetOf(id, index), args, call,
+        return GetChannelRule(row, m_cache->TargetOf(id, index), args, call,
                               [at, index](BYTE* cache, DWORD size) {
                                   if (at < size) {
                                       cache[at] = index;
@@ -125,8 +126,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (args.index > 1) {
             return 0;
         }
-        const Target target =
-            TargetOf(static_cast<WORD>(args.index == 0 ? 214 : 216), static_cast<BYTE>(args.index));
+        const Target target = m_cache->TargetOf(static_cast<WORD>(args.index == 0 ? 214 : 216),
+                                                static_cast<BYTE>(args.index));
         if (!target || args.source == nullptr) {
             return opstatus::kNotRegistered;
         }
@@ -136,10 +137,10 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (target.size > 11) {
             record[11] = static_cast<BYTE>(args.index);
         }
-        CopyOut(target, previous.data());
+        m_cache->CopyOut(target, previous.data());
         const BYTE status = SetRecord(row, target, record.data(), 214, call);
         if (IsConnected() && status != 1) {
-            CopyIn(target, previous.data());
+            m_cache->CopyIn(target, previous.data());
         }
         return status;
     }
@@ -160,24 +161,25 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             std::lock_guard<std::mutex> guard(*self.lock);
             std::memset(self.cache, 0, self.size);
         }
-        CopyOut(self, args.record);
+        m_cache->CopyOut(self, args.record);
         return result;
     }
     case A::GetLoggerConfig: {
         const DWORD logger = args.index == 1 ? 1 : 0;
         call.index = logger;
-        return GetChannelRule(row, TargetOf(static_cast<WORD>(55 + logger), logger), args, call);
+        return GetChannelRule(row, m_cache->TargetOf(static_cast<WORD>(55 + logger), logger), args,
+                              call);
     }
     case A::SetLoggerConfig: {
         const DWORD logger = args.index == 1 ? 1 : 0;
         call.index = logger;
-        return SetRecord(row, TargetOf(static_cast<WORD>(55 + logger), logger), args.source,
-                         55 + logger, call);
+        return SetRecord(row, m_cache->TargetOf(static_cast<WORD>(55 + logger), logger),
+                         args.source, 55 + logger, call);
     }
     case A::SetSendPRMInfo: {
         const BYTE status = SetRecord(row, self, args.source, 100, call);
         if (!IsConnected()) {
-            const Target info = TargetOf(103, 0);
+            const Target info = m_cache->TargetOf(103, 0);
             static constexpr BYTE kPattern[] = {170, 85, 255, 136, 170, 85, 255, 136};
             if (info && info.size >= 12) {
                 std::lock_guard<std::mutex> guard(*info.lock);
@@ -199,12 +201,12 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         const BYTE stream = static_cast<const BYTE*>(args.source)[6];
-        const Target target = TargetOf(static_cast<WORD>(row.id0), stream);
+        const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), stream);
         if (!target) {
             return 0;
         }
         if (accessor == A::SetATMRxCellStreamConfig && target.size >= 12) {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<std::mutex> guard(m_cache->FreeLock());
             m_atmRxWords[stream % m_atmRxWords.size()] =
                 Word(static_cast<const BYTE*>(args.source) + 8);
         }
@@ -212,17 +214,17 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     }
     case A::GetATMCellStreamConfig:
     case A::GetATMRxCellStreamConfig: {
-        const Target target = TargetOf(static_cast<WORD>(row.id0), args.index);
+        const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), args.index);
         if (!target) {
             return 0;
         }
-        CopyOut(target, args.record);
+        m_cache->CopyOut(target, args.record);
         return 1;
     }
     case A::GetPingStat:
     case A::GetPingConfig: {
         // The ten entries form one list in the cache; a count beyond them is cut to ten.
-        const Target first = TargetOf(static_cast<WORD>(row.id0), 0);
+        const Target first = m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
         if (!first) {
             return opstatus::kNotRegistered;
         }
@@ -255,7 +257,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return result;
     }
     case A::ClearPingStat: {
-        const Target first = TargetOf(125, 0);
+        const Target first = m_cache->TargetOf(125, 0);
         if (first) {
             std::lock_guard<std::mutex> guard(*first.lock);
             std::memset(first.cache, 0, first.size * 10);
@@ -263,16 +265,16 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     }
     case A::SetPingConfig: {
-        const Target target = TargetOf(126, args.index);
+        const Target target = m_cache->TargetOf(126, args.index);
         if (!target || args.source == nullptr) {
             return 0;
         }
-        CopyIn(target, args.source);
+        m_cache->CopyIn(target, args.source);
         if (!IsConnected()) {
             return 1;
         }
         std::vector<BYTE> entry(target.size);
-        CopyOut(target, entry.data());
+        m_cache->CopyOut(target, entry.data());
         call.record = entry.data();
         call.size = static_cast<DWORD>(entry.size());
         call.index = target.size > 7 ? entry[7] : 0;
@@ -283,7 +285,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return status;
     }
     case A::GetTrafficGen: {
-        const Target target = TargetOf(128, args.index);
+        const Target target = m_cache->TargetOf(128, args.index);
         if (!target) {
             return 0;
         }
@@ -294,7 +296,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (args.source == nullptr) {
             return 0;
         }
-        const Target target = TargetOf(128, static_cast<const BYTE*>(args.source)[7]);
+        const Target target = m_cache->TargetOf(128, static_cast<const BYTE*>(args.source)[7]);
         if (!target) {
             return 0;
         }
@@ -306,8 +308,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return GetEmptyCache(row, TargetOf(static_cast<WORD>(row.id0), args.index), args, call,
-                             false);
+        return GetEmptyCache(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index), args,
+                             call, false);
     }
     case A::SetGigaBertGeneratorConfig:
     case A::SetGigaBertAnalyzer: {
@@ -316,8 +318,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return SetRecord(row, TargetOf(static_cast<WORD>(row.id0), args.index), args.source,
-                         static_cast<DWORD>(row.id0) + args.index, call);
+        return SetRecord(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index),
+                         args.source, static_cast<DWORD>(row.id0) + args.index, call);
     }
     case A::GetTrafficProtocolIpConfig:
     case A::SetTrafficProtocolIpConfig: {
@@ -331,7 +333,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (port > 1 || caller[7] >= 7) {
             return 0;
         }
-        const Target target = TargetOf(136, slot);
+        const Target target = m_cache->TargetOf(136, slot);
         call.index = port;
         call.extra = slot;
         if (accessor == A::GetTrafficProtocolIpConfig) {
@@ -346,23 +348,24 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         const auto id = static_cast<WORD>(row.id0);
-        const Target first = TargetOf(id, 0);
+        const Target first = m_cache->TargetOf(id, 0);
         if (!first) {
             return opstatus::kNotRegistered;
         }
         BYTE result = 1;
         bool ask = false;
         if (IsConnected()) {
-            std::lock_guard<std::mutex> guard(m_channels[id].lock);
-            ask = (m_channels[id].targetPushed == 0 && m_channels[id].pollingClients == 0) ||
-                  m_channels[id].valid == 0 || args.force == 1;
+            std::lock_guard<std::mutex> guard(m_cache->Channel(id).lock);
+            ask = (m_cache->Channel(id).targetPushed == 0 &&
+                   m_cache->Channel(id).pollingClients == 0) ||
+                  m_cache->Channel(id).valid == 0 || args.force == 1;
         }
         if (ask) {
             bool all = true;
             for (BYTE slot = 0; slot < 4; ++slot) {
-                const Target target = TargetOf(id, slot);
+                const Target target = m_cache->TargetOf(id, slot);
                 std::vector<BYTE> scratch(target.size);
-                CopyOut(target, scratch.data());
+                m_cache->CopyOut(target, scratch.data());
                 if (target.size > 6) {
                     scratch[6] = static_cast<BYTE>(slot + 1);
                 }
@@ -370,7 +373,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
                 call.size = static_cast<DWORD>(scratch.size());
                 const BYTE status = Ask(row.request, call);
                 if (status == 1) {
-                    CopyIn(target, scratch.data());
+                    m_cache->CopyIn(target, scratch.data());
                 } else {
                     all = false;
                     TraceMsg("Error with %s", uds::RequestName(row.request));
@@ -391,7 +394,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (number < 1 || number > 4) {
             return 0;
         }
-        return SetEnvironment(row, TargetOf(static_cast<WORD>(row.id0), number - 1u), args.source);
+        return SetEnvironment(row, m_cache->TargetOf(static_cast<WORD>(row.id0), number - 1u),
+                              args.source);
     }
     case A::SetOutputRelayState:
     case A::SetOutputRelaySeverity: {
@@ -408,7 +412,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         // The relay record: number at 6, state at 7, severity at 8.
-        const Target target = TargetOf(142, args.index - 1);
+        const Target target = m_cache->TargetOf(142, args.index - 1);
         const DWORD at = accessor == A::SetOutputRelayState ? 7 : 8;
         if (target && at < target.size) {
             std::lock_guard<std::mutex> guard(*target.lock);
@@ -498,7 +502,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (IsConnected()) {
             return Command(row.request);
         }
-        const Target config = TargetOf(101, 0);
+        const Target config = m_cache->TargetOf(101, 0);
         if (config) {
             std::lock_guard<std::mutex> guard(*config.lock);
             std::memset(config.cache, 0, config.size);
@@ -509,7 +513,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         }
         Notify(101, nullptr);
         for (WORD id : {WORD{102}, WORD{100}}) {
-            const Target target = TargetOf(id, uds::ChannelOf(id).slot);
+            const Target target = m_cache->TargetOf(id, uds::ChannelOf(id).slot);
             if (target) {
                 std::lock_guard<std::mutex> guard(*target.lock);
                 std::memset(target.cache, 0, target.size);
@@ -535,7 +539,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         const DWORD index = args.index == 1 ? 1 : 0;
         call.index = index;
         return GetChannelRule(
-            row, TargetOf(static_cast<WORD>(index == 1 ? row.id1 : row.id0), index), args, call);
+            row, m_cache->TargetOf(static_cast<WORD>(index == 1 ? row.id1 : row.id0), index), args,
+            call);
     }
     case A::GetThruLinkResult:
     case A::GetBurstLinkResult:
@@ -543,8 +548,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetLatencyLinkResult:
     case A::GetEtherbertLinkResult: {
         call.index = args.index;
-        return GetEmptyCache(row, TargetOf(static_cast<WORD>(row.id0), args.index & 0x0F), args,
-                             call);
+        return GetEmptyCache(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index & 0x0F),
+                             args, call);
     }
     case A::GetLinkMsg: {
         const int slot = update_data_struct_hooks::LinkMsgSlot(args.index);
@@ -552,7 +557,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return GetEmptyCache(row, TargetOf(50, static_cast<DWORD>(slot)), args, call);
+        return GetEmptyCache(row, m_cache->TargetOf(50, static_cast<DWORD>(slot)), args, call);
     }
     case A::StoreThruLinkResult:
     case A::StoreBurstLinkResult:
@@ -564,15 +569,16 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
                              ? update_data_struct_hooks::LinkMsgSlot(args.index)
                              : static_cast<int>(args.index & 0x0F);
         const Target target =
-            slot < 0 ? Target{} : TargetOf(static_cast<WORD>(row.id0), static_cast<DWORD>(slot));
+            slot < 0 ? Target{}
+                     : m_cache->TargetOf(static_cast<WORD>(row.id0), static_cast<DWORD>(slot));
         if (!target) {
             return 0;
         }
-        CopyIn(target, args.source);
+        m_cache->CopyIn(target, args.source);
         return 1;
     }
     case A::GetCachedThruLinkResult: {
-        const Target first = TargetOf(106, 0);
+        const Target first = m_cache->TargetOf(106, 0);
         if (first && args.record != nullptr) {
             std::lock_guard<std::mutex> guard(*first.lock);
             std::memcpy(args.record, first.cache, std::min<DWORD>(108, first.size * 16));
@@ -586,7 +592,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return opstatus::kNotRegistered;
         }
         std::vector<BYTE> record(self.size);
-        CopyOut(self, record.data());
+        m_cache->CopyOut(self, record.data());
         if (self.size > 5) {
             record[5] = args.value != 0 ? 2 : 0;
         }
@@ -595,7 +601,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetVelkoraHardwareInfo: {
         BYTE header[13] = {};
         if (self) {
-            CopyOut(self, header, sizeof header);
+            m_cache->CopyOut(self, header, sizeof header);
         }
         if (args.count32 != nullptr) {
             *args.count32 = Word(header + 6);
@@ -631,7 +637,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             std::lock_guard<std::mutex> guard(self.channel->lock);
             self.channel->valid = 1;
         }
-        CopyOut(self, args.record);
+        m_cache->CopyOut(self, args.record);
         return 1;
     }
     default:
@@ -641,5 +647,5 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
 }
 
 void CUpdateDataStruct::SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size) {
-    CopyIn(TargetOf(place, test), record, size);
+    m_cache->CopyIn(m_cache->TargetOf(place, test), record, size);
 }

@@ -1,8 +1,9 @@
-// The data layer's report writer: made once through the installed factory, owned here.
+// The process's report writer factory; the data layer's writer is the report service's.
 
 #include "src/data/CUpdateDataStruct.h"
 
 #include "src/data/ReportWriterHook.h"
+#include "src/data/UdsReportService.h"
 
 #include <atomic>
 
@@ -24,26 +25,13 @@ ReportWriterFactory GetReportWriterFactory() {
 }
 
 void CUpdateDataStruct::CreateReportWriter() {
-    std::lock_guard<std::mutex> guard(m_reportWriterLock);
-    // Made once: pages keep the pointer and the display settings written into it, so a new
-    // opening of the connection keeps the same writer.
-    if (m_reportWriter) {
-        return;
-    }
-    if (const ReportWriterFactory factory = GetReportWriterFactory(); factory != nullptr) {
-        m_reportWriter = factory(*this);
-    }
+    m_reports->Create();
 }
 
 IReportWriter* CUpdateDataStruct::GetReportWriter() const {
-    std::lock_guard<std::mutex> guard(m_reportWriterLock);
-    return m_reportWriter.get();
+    return m_reports->Get();
 }
 
 BYTE CUpdateDataStruct::SaveReport(ReportRequest request) {
-    IReportWriter* writer = GetReportWriter();
-    if (writer == nullptr) {
-        return 0;
-    }
-    return writer->SaveReport(std::move(request)) ? 1 : 0;
+    return m_reports->Save(std::move(request));
 }

@@ -4,6 +4,8 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsRecordCache.h"
+#include "src/data/UdsSmartModeService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,11 @@
 #include <ctime>
 #include <filesystem>
 #include <utility>
+
+namespace update_data_struct_connection {
+// The cache slot of a link-test key (CUpdateDataStruct_Connection.cpp); -1 for another kind.
+int KindSlot(DWORD packed);
+} // namespace update_data_struct_connection
 #include <vector>
 
 namespace update_data_struct_update {
@@ -54,7 +61,7 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
     // entries behind their header as many bytes as the size word says (they drop a record whose
     // size word exceeds what arrived), never more than one message buffer.
     const auto id = static_cast<WORD>(structId);
-    DWORD length = uds->SlotSizeOf(id);
+    DWORD length = uds->m_cache->SlotSizeOf(id);
     const uds::Storage storage = uds::ChannelOf(id).storage;
     if (storage == uds::Storage::None || storage == uds::Storage::List) {
         DWORD sizeWord = 0;
@@ -89,17 +96,6 @@ void CUpdateDataStruct::Malformed(WORD id, const char* what) {
     TraceMsg("UDS: record %u dropped: %s", static_cast<unsigned>(id), what);
 }
 
-bool CUpdateDataStruct::CompareAndStore(BYTE* cache, DWORD full, const BYTE* record, DWORD length,
-                                        DWORD size) {
-    // A record's own size word may not take more than it brought, nor more than the cache holds.
-    const DWORD n = std::min(std::min(size, full), length);
-    if (n == 0 || std::memcmp(cache, record, n) == 0) {
-        return false;
-    }
-    std::memcpy(cache, record, n);
-    return true;
-}
-
 void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed,
                                      void*& notifyRecord, bool& tail) {
     using update_data_struct_update::Short;
@@ -114,16 +110,17 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     }
     const DWORD sizeAt = uds::SizeWordOffset(id);
     const DWORD size = length >= sizeAt + 4 ? Word(record + sizeAt) : length;
-    const DWORD full = SlotSizeOf(id);
+    const DWORD full = m_cache->SlotSizeOf(id);
     // Stores into a slot under the lock that guards it.
     auto store = [&](DWORD slot, bool compare) {
-        const Target target = TargetOf(id, slot);
+        const Target target = m_cache->TargetOf(id, slot);
         if (!target) {
             return static_cast<BYTE*>(nullptr);
         }
         std::lock_guard<std::mutex> guard(*target.lock);
         if (compare) {
-            changed = CompareAndStore(target.cache, full, record, length, size) || changed;
+            changed = uds::RecordCache::CompareAndStore(target.cache, full, record, length, size) ||
+                      changed;
         } else {
             std::memcpy(target.cache, record, std::min({size, full, length}));
         }
@@ -146,7 +143,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case uds::Update::NoCompareNull:
         if (id == 157) {
             // Taken whole whatever its size word says, as far as it arrived.
-            const Target target = TargetOf(id, 0);
+            const Target target = m_cache->TargetOf(id, 0);
             if (target) {
                 std::lock_guard<std::mutex> guard(*target.lock);
                 std::memcpy(target.cache, record, std::min(full, length));
@@ -177,9 +174,16 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         int slot = -1;
         if (row.slotByte < length) {
             const BYTE port = record[row.slotByte];
-            const DWORD index = id >= 106 ? (port & 0x0Fu) : port;
-            if (index < uds::PlaceOf(row.place).slots) {
-                slot = static_cast<int>(index);
+            // Step messages and port counters are kept under their whole key (kind and frame
+            // size), where their getters look for them.
+            const int kindSlot = update_data_struct_connection::KindSlot(port);
+            const DWORD index = id >= 106                ? (port & 0x0Fu)
+                                : (id == 50 || id == 53) ? static_cast<DWORD>(kindSlot)
+                                                         : port;
+            if ((id != 50 && id != 53) || kindSlot >= 0) {
+                if (index < uds::PlaceOf(row.place).slots) {
+                    slot = static_cast<int>(index);
+                }
             }
         }
         if (slot < 0) {
@@ -195,7 +199,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
 
     switch (id) {
     case 38: {
-        const Target target = TargetOf(38, 0);
+        const Target target = m_cache->TargetOf(38, 0);
         if (!target || target.size < 38) {
             store(0, true);
             return;
@@ -207,7 +211,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         {
             std::lock_guard<std::mutex> guard(*target.lock);
             std::memcpy(old.data(), target.cache, target.size);
-            changed = CompareAndStore(target.cache, full, record, length, size);
+            changed = uds::RecordCache::CompareAndStore(target.cache, full, record, length, size);
             if (detection[14] == 1) {
                 // The detection works on this test: its type stays until the detection ends.
                 const DWORD test = Word(detection + 10);
@@ -231,7 +235,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         return;
     }
     case 139: {
-        const Target target = TargetOf(139, 0);
+        const Target target = m_cache->TargetOf(139, 0);
         if (!target || target.size < 20) {
             return;
         }
@@ -240,7 +244,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         {
             std::lock_guard<std::mutex> guard(*target.lock);
             std::memcpy(old.data(), target.cache, target.size);
-            changed = CompareAndStore(target.cache, full, record, length, size);
+            changed = uds::RecordCache::CompareAndStore(target.cache, full, record, length, size);
             const DWORD stored = std::min({size, full, length});
             if (size < full && stored < target.size) {
                 target.cache[stored] = 0;
@@ -269,7 +273,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case 144:
         if (length >= 7 && Short(record + 4) >= 1) {
             {
-                std::lock_guard<std::mutex> guard(m_lock);
+                std::lock_guard<std::mutex> guard(m_cache->FreeLock());
                 m_eventTypeCount = record[6];
             }
             m_services.load()->EventTypes(record, length);
@@ -284,18 +288,18 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             }
             const WORD count = Short(record + 6);
             {
-                std::lock_guard<std::mutex> guard(m_lock);
+                std::lock_guard<std::mutex> guard(m_cache->FreeLock());
                 m_alarmTotal += count;
             }
             m_services.load()->ActiveAlarms(record + size, length - size, count);
         }
         return;
     case 148: {
-        const Target target = TargetOf(148, uds::ChannelOf(148).slot);
+        const Target target = m_cache->TargetOf(148, uds::ChannelOf(148).slot);
         if (target) {
             std::lock_guard<std::mutex> guard(*target.lock);
-            changed = CompareAndStore(target.cache, target.size, record, length,
-                                      std::min<DWORD>(size, target.size));
+            changed = uds::RecordCache::CompareAndStore(target.cache, target.size, record, length,
+                                                        std::min<DWORD>(size, target.size));
         }
         if (length > 10) {
             m_services.load()->AppendSysLogEntries(record + 10, length - 10);
@@ -321,15 +325,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         changed = false;
         tail = false;
         CallPathListener(id, record);
-        const UDSCallback callback =
-            id == 167 ? m_updateCallback.load() : m_smartModeCallback.load();
-        if (callback != nullptr) {
-            // Held across the call: a consumer that keeps the entry takes its own share.
-            const std::shared_ptr<uds::PathEntry> entry =
-                id == 167 ? m_resultQueue.AddHop(record, length)
-                          : m_resultQueue.AddLop(record, length);
-            callback(m_smartModeUserData.load(), id, entry.get());
-        }
+        m_smartMode->PathArrived(id, record, length, m_updateCallback.load());
         return;
     }
     case 170: {
@@ -337,14 +333,11 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         changed = false;
         tail = false;
         CallPathListener(id, record);
-        const UDSCallback callback = m_smartModeCallback.load();
-        if (callback != nullptr) {
-            callback(m_smartModeUserData.load(), id, nullptr);
-        }
+        m_smartMode->SelectionArrived(id);
         return;
     }
     case 176: {
-        const Target target = TargetOf(176, 0);
+        const Target target = m_cache->TargetOf(176, 0);
         changed = true;
         if (!target || target.size < 15) {
             return;
@@ -383,7 +376,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         bool isLast = false;
         changed = PmStore(record, length, isLast);
         if (isLast) {
-            UDSChannel& channel = m_channels[179];
+            UDSChannel& channel = m_cache->Channel(179);
             std::lock_guard<std::mutex> guard(channel.lock);
             if (channel.clients != nullptr) {
                 channel.clients->elapsed += channel.clients->period;
@@ -449,7 +442,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
 void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
     std::vector<std::pair<UDSCallback, void*>> calls;
     {
-        UDSChannel& channel = m_channels[id];
+        UDSChannel& channel = m_cache->Channel(id);
         std::lock_guard<std::mutex> guard(channel.lock);
         channel.valid = 1;
         ++channel.updateCounter;

@@ -426,6 +426,7 @@
     ROW_(GetLinkPerform, E, Get, LINK_PERFORM, GetFromTargetLinkPerformAPI, 41, 41, None)          \
     ROW_(GetCachedThruLinkResult, K, Bytes, THRU_LINK_RESULT, None, -1, -1, CachedThruLink)        \
     ROW_(GetCachedLinkSummary, K, Get, LINK_SUMMARY, None, -1, -1, None)                           \
+    ROW_(GetCachedRemoteRudiVuv, K, Get, REMOTE_RUDIVUV_INFO, None, -1, -1, None)                  \
     ROW_(GetVT15MuxConfig, C, GetF, PDH_MUX_CONFIG, GetFromTargetVT15MuxConfigAPI, 197, 197, None) \
     ROW_(GetDS3ConnectorConfig, C, GetF, DS3_CONNECTOR_CONFIG, GetDS3ConnectorConfigAPI, 26, 26,   \
          None)                                                                                     \

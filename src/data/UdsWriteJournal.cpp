@@ -3,6 +3,7 @@
 #include "src/data/UdsWriteJournal.h"
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRecordCache.h"
 
 #include <utility>
 #include <vector>
@@ -81,7 +82,7 @@ void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::
     } else if (row.rule == uds::Rule::F || !IsConnected()) {
         // A field setter sends the cached record; offline a restore leaves the defaults there.
         bytes.resize(target.size);
-        CopyOut(target, bytes.data());
+        m_cache->CopyOut(target, bytes.data());
     }
     m_writeJournal.Record(row.name, structId, bytes);
 }

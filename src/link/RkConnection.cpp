@@ -802,9 +802,19 @@ WORD RkConnection::GetLinkStatus() {
     if ((kind != 7 && kind != 8) || !m_unit) {
         return 0;
     }
+    // While the link is down a query would only wait out its time-outs on the caller's thread
+    // (the window's, as a page hides when the operator quits): the unit's status word does not
+    // change during a run, so its last answer stands.
+    if (!LinkUp()) {
+        return m_lastLinkStatus.load();
+    }
     const BridgeSlotQuery query{1, m_shellId, m_statusQuery, m_unitId, m_slotId};
     BridgeSlotStatus status;
-    return m_unit->GetSlotStatus(&query, &status) == 0 ? status.word0 : 0;
+    if (m_unit->GetSlotStatus(&query, &status) != 0) {
+        return 0;
+    }
+    m_lastLinkStatus = status.word0;
+    return status.word0;
 }
 
 bool RkConnection::SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs) {

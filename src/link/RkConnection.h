@@ -252,6 +252,7 @@ private:
     mutable std::mutex m_idleLock;
     DWORD m_idleMs = 0;
     std::atomic<BYTE> m_linkUp{1};
+    std::atomic<WORD> m_lastLinkStatus{0};
     std::atomic<BYTE> m_linkState{0};
 
     mutable std::mutex m_watchLock; // status callback, outages, echo check

@@ -14,6 +14,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
 
 #include <QApplication>
@@ -118,6 +119,21 @@ TEST_F(LiveConnectionTest, ALostLinkFreezesThePagesUntilTheTargetIsBack) {
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
+}
+
+// The operator can leave while the program waits for the unit to come back.
+TEST_F(LiveConnectionTest, QuittingWhileReconnectingEndsTheProgram) {
+    Run(Line(), [&](CTravik200Dlg& window) {
+        simulator.Stop();
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDYES); });
+        finished = true;
+        EXPECT_TRUE(sui::test::NothingCovers(window));
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_QUIT));
+        EXPECT_TRUE(window.IsEnding());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(app->ExitCode(), 0);
 }
 
 TEST_F(LiveConnectionTest, TheLoginNameTypedIsTheOneTheSessionCarries) {

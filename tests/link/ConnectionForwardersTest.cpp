@@ -106,10 +106,17 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     const auto log = unit.Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "slot status: flags 1 shell 3 query 4 unit 1 slot 0");
+    // With the link down the last answer stands and nothing is sent; once up it asks again.
+    connection->SetLinkState(1);
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 1u);
+    connection->SetLinkState(0);
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 2u);
     // A unit that is not behind a shell asks nothing.
     connection->m_udpPort = 1024;
     EXPECT_EQ(connection->GetLinkStatus(), 0);
-    EXPECT_EQ(unit.Log().size(), 1u);
+    EXPECT_EQ(unit.Log().size(), 2u);
     connection->m_udpPort = simulator.Port();
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
 }

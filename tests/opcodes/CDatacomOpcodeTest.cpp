@@ -201,8 +201,8 @@ TEST_F(DatacomFamilyTest, RequestBodies) {
     setup.port = 0;
     setup.bytes7[3] = 0x44;
     ETHERBERT_COMMAND inject{};
-    inject.word4 = 0x0102;
-    inject.byte6 = 3;
+    inject.ErrorCount = 0x0102;
+    inject.BertCommand = 3;
     std::vector<BYTE> pingBody = {0, 1, 0, 0, 0, 24, 3, 0x66, 0, 0, 0, 0,
                                   0, 0, 0, 0, 0, 0,  0, 0,    1, 2, 3, 4};
     const Case cases[] = {
@@ -248,13 +248,13 @@ TEST_F(DatacomFamilyTest, ResultsAreKeptPerIndexAndObjectHeadsFollowTheVersionRu
     THRU_LINK_RESULT stored{};
     stored.size = 48;
     stored.version = 1;
-    stored.words38[1] = 0x77;
+    stored.DirectionFrameRateB = 0x77;
     model.Write(106, stored, 2);
     THRU_LINK_RESULT read{};
     EXPECT_EQ(GetFromTargetThruLinkResultAPI(&session, 2, &read), 1);
-    EXPECT_EQ(read.words38[1], 0x77u);
+    EXPECT_EQ(read.DirectionFrameRateB, 0x77u);
     EXPECT_EQ(GetFromTargetThruLinkResultAPI(&session, 1, &read), 1);
-    EXPECT_EQ(read.words38[1], 0u);
+    EXPECT_EQ(read.DirectionFrameRateB, 0u);
 
     struct Case {
         WORD version;

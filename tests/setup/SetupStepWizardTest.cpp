@@ -8,10 +8,14 @@
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
+#include "src/setup/Ds1InterfaceStep.h"
+#include "src/setup/Ds3InterfaceStep.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupSteps.h"
 #include "src/setup/VxMuxStep.h"
+
+#include <algorithm>
 
 namespace setup_step_wizard_test {
 
@@ -141,6 +145,61 @@ TEST_F(SetupStepWizardTest, CancelOnABuiltStepEndsTheWizard) {
     EXPECT_TRUE(p.OpenChildIds().empty());
     EXPECT_TRUE(p.IsWindowEnabled());
     EXPECT_TRUE(DownSlots().empty());
+}
+
+TEST_F(SetupStepWizardTest, Ds1AndDs3ThroughTheirInterfaceSteps) {
+    struct Case {
+        const char* name;
+        int column;        // the interface button that starts the wizard
+        int dialog;        // the interface step the choice leads to
+        int combo;         // the setting the user changes on it
+        int item;          // the item chosen
+        TestTypeCode type; // the test the wizard builds
+        int test;          // as Test 1, then Test 2 beside it
+        DWORD record;      // the interface record that takes the staged block
+        std::size_t size;
+        std::size_t offset; // where it holds the chosen setting
+    };
+    const Case cases[] = {
+        {"DS1", 1056, setup::CzvtDS1Config::IDD, setup::CzvtDS1Config::IDC_INPUT, 1, 1, 0, 25, 16,
+         6},
+        {"DS3", 1059, setup::CzvtDS3Config::IDD, setup::CzvtDS3Config::IDC_CLOCK, 1, 2, 1, 26, 21,
+         13},
+    };
+    for (const Case& c : cases) {
+        page.reset();
+        CConnectDlg& p = MakePage();
+        page->SendEvent(c.column, DISPID_CLICK);
+        ASSERT_NE(Choice(), nullptr) << c.name;
+        ChooseOnCurrent(0);
+        Press(CzvtOCNRateConfig::IDC_NEXT);
+        ASSERT_NE(Current(), nullptr) << c.name;
+        ASSERT_FALSE(p.OpenChildIds().empty()) << c.name;
+        EXPECT_EQ(p.OpenChildIds().back(), c.dialog) << c.name;
+        auto& combo = Current()->Control<CCustomComboBox>(c.combo);
+        ASSERT_GT(combo.GetCount(), c.item) << c.name;
+        const std::size_t from = items.ids.size();
+        EXPECT_TRUE(ui::test::SelectByUser(*Current(), c.combo, c.item)) << c.name;
+        const int chosen = static_cast<int>(combo.GetSelectedItemData());
+        // The step is not live: nothing reaches the data layer before Finish.
+        EXPECT_EQ(std::count(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(),
+                             c.record),
+                  0)
+            << c.name;
+        Press(1322); // Finish
+        EXPECT_TRUE(messages.empty()) << c.name;
+        EXPECT_EQ(TypeIn(ReadTestCase(), c.test), c.type) << c.name;
+        EXPECT_TRUE(p.OpenChildIds().empty()) << c.name;
+        EXPECT_TRUE(p.IsWindowEnabled()) << c.name;
+        EXPECT_EQ(p.WizardRunning(), 0) << c.name;
+        EXPECT_NE(std::find(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(),
+                            c.record),
+                  items.ids.end())
+            << c.name;
+        std::array<BYTE, 32> record{};
+        uds.ReadCache(c.record, 0, record.data(), c.size);
+        EXPECT_EQ(record[c.offset], chosen) << c.name;
+    }
 }
 
 } // namespace setup_step_wizard_test

@@ -8,41 +8,77 @@
 
 #define SUI_INTERFACE_SETUP(F, A)                                                                  \
     F(DWORD, size, 0, 0)                                                                           \
-    A(BYTE, bytes4, 4, 9, 0)                                                                       \
-    A(DWORD, words13, 13, 3, 0)                                                                    \
-    A(BYTE, bytes25, 25, 8, 0)                                                                     \
-    A(DWORD, words33, 33, 3, 0)                                                                    \
-    F(BYTE, byte45, 45, 0)                                                                         \
+    F(BYTE, InterfaceMode, 4, 0)                                                                   \
+    F(BYTE, RemoteTestAllowed, 5, 0)                                                               \
+    F(BYTE, InterfaceKind1, 6, 0)                                                                  \
+    A(BYTE, MacAddress1, 7, 6, 0)                                                                  \
+    F(DWORD, IpAddress1, 13, 0)                                                                    \
+    F(DWORD, SubnetMask1, 17, 0)                                                                   \
+    F(DWORD, Speed1, 21, 0)                                                                        \
+    F(BYTE, Duplex1, 25, 0)                                                                        \
+    F(BYTE, InterfaceKind2, 26, 0)                                                                 \
+    A(BYTE, MacAddress2, 27, 6, 0)                                                                 \
+    F(DWORD, IpAddress2, 33, 0)                                                                    \
+    F(DWORD, SubnetMask2, 37, 0)                                                                   \
+    F(DWORD, Speed2, 41, 0)                                                                        \
+    F(BYTE, Duplex2, 45, 0)                                                                        \
     F(WORD, version, 46, 0)                                                                        \
-    A(BYTE, bytes48, 48, 3, 0)                                                                     \
-    F(WORD, word51, 51, 0)                                                                         \
-    A(BYTE, bytes53, 53, 2, 0)                                                                     \
-    F(WORD, word55, 55, 0)                                                                         \
-    A(BYTE, bytes57, 57, 4, 0)                                                                     \
-    F(DWORD, word61, 61, 0)                                                                        \
-    F(BYTE, byte65, 65, 0)                                                                         \
-    F(DWORD, word66, 66, 0)
+    A(BYTE, bytes48, 48, 2, 0)                                                                     \
+    F(BYTE, VlanEnable1, 50, 0)                                                                    \
+    F(WORD, VlanId1, 51, 0)                                                                        \
+    F(BYTE, VlanUserPriority1, 53, 0)                                                              \
+    F(BYTE, VlanEnable2, 54, 0)                                                                    \
+    F(WORD, VlanId2, 55, 0)                                                                        \
+    F(BYTE, VlanUserPriority2, 57, 0)                                                              \
+    F(BYTE, AutoNegotiation1, 58, 0)                                                               \
+    F(BYTE, AutoNegotiation2, 59, 0)                                                               \
+    F(BYTE, GatewayEnable1, 60, 0)                                                                 \
+    F(DWORD, DefaultGateway1, 61, 0)                                                               \
+    F(BYTE, GatewayEnable2, 65, 0)                                                                 \
+    F(DWORD, DefaultGateway2, 66, 0)
 SUI_RECORD(INTERFACE_SETUP, SUI_INTERFACE_SETUP, 70, 46, 3, 0, 40)
 
-// The RFC 2544 settings the test report reads: throughput at 83 (accuracy unit, test-time unit,
-// test time, accuracy, acceptable errors, result validation: settings83[0..5]), latency at 135
-// and 139 (settings83[13], [14]), burst at 147 to 159 (settings83[16..19]), and the frame-loss
-// fields named below.
+// The working settings of the RFC 2544 and BERT link tests: direction per interface mode, far
+// end, frame sizes, the run code, and each test kind's own settings.
 #define SUI_LINK_PERFORM(F, A)                                                                     \
     F(DWORD, size, 0, 0)                                                                           \
-    A(BYTE, bytes4, 4, 10, 0)                                                                      \
-    A(DWORD, words14, 14, 17, 0)                                                                   \
-    F(BYTE, byte82, 82, 0)                                                                         \
-    A(DWORD, settings83, 83, 20, 0)                                                                \
+    F(BYTE, byte4, 4, 0)                                                                           \
+    A(BYTE, TestDirection, 5, 3, 0)                                                                \
+    A(BYTE, DestinationMac, 8, 6, 0)                                                               \
+    F(DWORD, DestinationIp, 14, 0)                                                                 \
+    F(DWORD, DestinationSubnetMask, 18, 0)                                                         \
+    F(DWORD, DestinationGateway, 22, 0)                                                            \
+    F(DWORD, FrameSizeMode, 26, 0)                                                                 \
+    F(DWORD, ConstantFrameSize, 30, 0)                                                             \
+    A(DWORD, words34, 34, 4, 0)                                                                    \
+    A(DWORD, UserFrameSizes, 50, 7, 0)                                                             \
+    F(DWORD, FrameSizeCount, 78, 0)                                                                \
+    F(BYTE, LinkTestRunning, 82, 0)                                                                \
+    F(DWORD, ThruAccuracyUnit, 83, 0)                                                              \
+    F(DWORD, ThruTestTimeUnit, 87, 0)                                                              \
+    F(DWORD, ThruTestTime, 91, 0)                                                                  \
+    F(DWORD, ThruAccuracy, 95, 0)                                                                  \
+    F(DWORD, ThruAcceptableErrors, 99, 0)                                                          \
+    F(DWORD, ThruVerifications, 103, 0)                                                            \
+    A(DWORD, LatencyUtilization, 107, 7, 0)                                                        \
+    F(DWORD, LatencyBurstTime, 135, 0)                                                             \
+    F(DWORD, LatencyTrials, 139, 0)                                                                \
+    F(DWORD, BurstAccuracyUnit, 143, 0)                                                            \
+    F(DWORD, BurstAccuracy, 147, 0)                                                                \
+    F(DWORD, BurstMaxTime, 151, 0)                                                                 \
+    F(DWORD, BurstTrials, 155, 0)                                                                  \
+    F(DWORD, BurstAcceptableErrors, 159, 0)                                                        \
     F(BYTE, byte163, 163, 0)                                                                       \
-    F(BYTE, frameLossGranularity, 164, 0)                                                          \
-    F(BYTE, frameLossTimeUnit, 165, 0)                                                             \
-    F(DWORD, frameLossTestTime, 166, 0)                                                            \
-    F(DWORD, frameLossErrors, 170, 0)                                                              \
-    F(BYTE, frameLossValidation, 174, 0)                                                           \
-    F(DWORD, word175, 175, 0)                                                                      \
-    A(BYTE, bytes179, 179, 3, 0)                                                                   \
-    F(DWORD, word182, 182, 0)                                                                      \
+    F(BYTE, FrameLossGranularity, 164, 0)                                                          \
+    F(BYTE, FrameLossTestTimeUnit, 165, 0)                                                         \
+    F(DWORD, FrameLossTestTime, 166, 0)                                                            \
+    F(DWORD, FrameLossAcceptableErrors, 170, 0)                                                    \
+    F(BYTE, FrameLossVerifications, 174, 0)                                                        \
+    F(DWORD, BertTestTime, 175, 0)                                                                 \
+    F(BYTE, BertContinuous, 179, 0)                                                                \
+    F(BYTE, BertPattern, 180, 0)                                                                   \
+    F(BYTE, BertErrorInjection, 181, 0)                                                            \
+    F(DWORD, BertErrorRate, 182, 0)                                                                \
     F(WORD, word186, 186, 0)                                                                       \
     F(WORD, version, 188, 0)
 SUI_RECORD(LINK_PERFORM, SUI_LINK_PERFORM, 190, 188, 1, 0, 41)
@@ -51,50 +87,76 @@ SUI_RECORD(LINK_PERFORM, SUI_LINK_PERFORM, 190, 188, 1, 0, 41)
 #define SUI_LINK_RESULT_HEAD(F, A)                                                                 \
     F(DWORD, size, 0, 0)                                                                           \
     F(BYTE, byte4, 4, 0)                                                                           \
-    A(DWORD, words5, 5, 3, 0)                                                                      \
-    A(BYTE, bytes17, 17, 2, 0)                                                                     \
-    F(DWORD, word19, 19, 0)                                                                        \
-    F(BYTE, byte23, 23, 0)                                                                         \
+    F(DWORD, FrameSize, 5, 0)                                                                      \
+    A(DWORD, words9, 9, 2, 0)                                                                      \
+    F(BYTE, FrameSizeIndex, 17, 0)                                                                 \
+    F(BYTE, byte18, 18, 0)                                                                         \
+    F(DWORD, LineRate, 19, 0)                                                                      \
+    F(BYTE, PortIndex, 23, 0)                                                                      \
     F(DWORD, word24, 24, 0)                                                                        \
-    F(BYTE, byte28, 28, 0)
+    F(BYTE, DirectionValid, 28, 0)
 
 #define SUI_THRU_LINK_RESULT(F, A)                                                                 \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(DWORD, words29, 29, 2, 0)                                                                    \
-    F(BYTE, byte37, 37, 0)                                                                         \
-    A(DWORD, words38, 38, 2, 0)                                                                    \
+    F(DWORD, DirectionRate, 29, 0)                                                                 \
+    F(DWORD, DirectionFrameRate, 33, 0)                                                            \
+    F(BYTE, DirectionValidB, 37, 0)                                                                \
+    F(DWORD, DirectionRateB, 38, 0)                                                                \
+    F(DWORD, DirectionFrameRateB, 42, 0)                                                           \
     F(WORD, version, 46, 0)
 SUI_RECORD(THRU_LINK_RESULT, SUI_THRU_LINK_RESULT, 48, 46, 1, 0, 106)
 
 #define SUI_BURST_LINK_RESULT(F, A)                                                                \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(ULONGLONG, counters29, 29, 3, 0)                                                             \
-    F(BYTE, byte53, 53, 0)                                                                         \
-    A(ULONGLONG, counters54, 54, 3, 0)                                                             \
+    F(double, BurstBitRate, 29, 0)                                                                 \
+    F(double, BurstFrameRate, 37, 0)                                                               \
+    F(double, BurstLength, 45, 0)                                                                  \
+    F(BYTE, DirectionValidB, 53, 0)                                                                \
+    F(double, BurstBitRateB, 54, 0)                                                                \
+    F(double, BurstFrameRateB, 62, 0)                                                              \
+    F(double, BurstLengthB, 70, 0)                                                                 \
     F(WORD, version, 78, 0)
 SUI_RECORD(BURST_LINK_RESULT, SUI_BURST_LINK_RESULT, 80, 78, 1, 0, 107)
 
 #define SUI_FRAME_LOSS_LINK_RESULT(F, A)                                                           \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(BYTE, bytes29, 29, 205, 0)                                                                   \
+    F(BYTE, byte29, 29, 0)                                                                         \
+    F(BYTE, LossGranularity, 30, 0)                                                                \
+    A(BYTE, LossPercent, 31, 100, 0)                                                               \
+    F(BYTE, DirectionValidB, 131, 0)                                                               \
+    F(BYTE, byte132, 132, 0)                                                                       \
+    F(BYTE, LossGranularityB, 133, 0)                                                              \
+    A(BYTE, LossPercentB, 134, 100, 0)                                                             \
     F(WORD, version, 234, 0)
 SUI_RECORD(FRAME_LOSS_LINK_RESULT, SUI_FRAME_LOSS_LINK_RESULT, 236, 234, 1, 0, 108)
 
 #define SUI_LATENCY_LINK_RESULT(F, A)                                                              \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
-    A(DWORD, words29, 29, 5, 0)                                                                    \
-    F(BYTE, byte49, 49, 0)                                                                         \
-    A(DWORD, words50, 50, 5, 0)                                                                    \
+    F(DWORD, LatencyAverage, 29, 0)                                                                \
+    F(DWORD, LatencyMinimum, 33, 0)                                                                \
+    F(DWORD, LatencyMaximum, 37, 0)                                                                \
+    F(DWORD, word41, 41, 0)                                                                        \
+    F(DWORD, MeasuredUtilization, 45, 0)                                                           \
+    F(BYTE, DirectionValidB, 49, 0)                                                                \
+    F(DWORD, LatencyAverageB, 50, 0)                                                               \
+    F(DWORD, LatencyMinimumB, 54, 0)                                                               \
+    F(DWORD, LatencyMaximumB, 58, 0)                                                               \
+    F(DWORD, word62, 62, 0)                                                                        \
+    F(DWORD, MeasuredUtilizationB, 66, 0)                                                          \
     F(WORD, version, 70, 0)
 SUI_RECORD(LATENCY_LINK_RESULT, SUI_LATENCY_LINK_RESULT, 72, 70, 1, 0, 109)
 
 #define SUI_ETHERBERT_LINK_RESULT(F, A)                                                            \
     SUI_LINK_RESULT_HEAD(F, A)                                                                     \
     F(BYTE, byte29, 29, 0)                                                                         \
-    A(DWORD, words30, 30, 4, 0)                                                                    \
-    F(ULONGLONG, counter46, 46, 0)                                                                 \
-    A(DWORD, words54, 54, 2, 0)                                                                    \
-    F(ULONGLONG, counter62, 62, 0)                                                                 \
+    F(DWORD, PatternLossSeconds, 30, 0)                                                            \
+    F(DWORD, word34, 34, 0)                                                                        \
+    F(DWORD, HeaderErrorSeconds, 38, 0)                                                            \
+    F(DWORD, HeaderErrorCount, 42, 0)                                                              \
+    F(double, HeaderErrorRate, 46, 0)                                                              \
+    F(DWORD, DataErrorSeconds, 54, 0)                                                              \
+    F(DWORD, DataErrorCount, 58, 0)                                                                \
+    F(double, DataErrorRate, 62, 0)                                                                \
     A(DWORD, words70, 70, 2, 0)                                                                    \
     F(ULONGLONG, counter78, 78, 0)                                                                 \
     A(BYTE, bytes86, 86, 2, 0)                                                                     \
@@ -109,8 +171,10 @@ SUI_RECORD(ETHERBERT_LINK_RESULT, SUI_ETHERBERT_LINK_RESULT, 146, 144, 1, 0, 110
 
 #define SUI_LINK_MSG(F, A)                                                                         \
     F(DWORD, size, 0, 0)                                                                           \
-    F(BYTE, byte4, 4, 0)                                                                           \
-    A(DWORD, words5, 5, 5, 0)                                                                      \
+    F(BYTE, ResultKey, 4, 0)                                                                       \
+    F(DWORD, LinkMsgCode, 5, 0)                                                                    \
+    F(DWORD, LinkTestFinished, 9, 0)                                                               \
+    A(DWORD, words13, 13, 3, 0)                                                                    \
     F(WORD, version, 25, 0)
 SUI_RECORD(LINK_MSG, SUI_LINK_MSG, 27, 25, 1, 0, 50)
 
@@ -133,28 +197,38 @@ SUI_RECORD(NEGOCIATION_STATUS, SUI_NEGOCIATION_STATUS, 29, 27, 1, 0, 48)
 // The three records below end with a u16 that no request reads: converted, never compared.
 #define SUI_LINK_RESULT_ENTRY(F, A)                                                                \
     F(DWORD, size, 0, 0)                                                                           \
-    F(BYTE, byte4, 4, 0)                                                                           \
+    F(BYTE, ResultKey, 4, 0)                                                                       \
     F(DWORD, word5, 5, 0)                                                                          \
-    A(BYTE, bytes9, 9, 2, 0)                                                                       \
-    A(DWORD, words11, 11, 3, 0)                                                                    \
+    F(BYTE, Iteration, 9, 0)                                                                       \
+    F(BYTE, byte10, 10, 0)                                                                         \
+    F(DWORD, PortSpeed1, 11, 0)                                                                    \
+    F(DWORD, PacketsTx1, 15, 0)                                                                    \
+    F(DWORD, PacketsRx1, 19, 0)                                                                    \
     F(BYTE, byte23, 23, 0)                                                                         \
-    A(DWORD, words24, 24, 3, 0)                                                                    \
+    F(DWORD, PortSpeed2, 24, 0)                                                                    \
+    F(DWORD, PacketsTx2, 28, 0)                                                                    \
+    F(DWORD, PacketsRx2, 32, 0)                                                                    \
     F(WORD, word36, 36, 0)
 SUI_RECORD(LINK_RESULT_ENTRY, SUI_LINK_RESULT_ENTRY, 38, ::records::kNoVersion, 0, 0, 53)
 
 #define SUI_LINK_SUMMARY(F, A)                                                                     \
     F(DWORD, size, 0, 0)                                                                           \
-    F(DWORD, word4, 4, 0)                                                                          \
-    F(BYTE, byte8, 8, 0)                                                                           \
-    A(DWORD, words9, 9, 3, 0)                                                                      \
+    F(DWORD, MessageKind, 4, 0)                                                                    \
+    F(BYTE, TestKind, 8, 0)                                                                        \
+    F(DWORD, PacketSize, 9, 0)                                                                     \
+    F(DWORD, RateOrCount, 13, 0)                                                                   \
+    F(DWORD, MasterAddress, 17, 0)                                                                 \
     F(WORD, word21, 21, 0)
 SUI_RECORD(LINK_SUMMARY, SUI_LINK_SUMMARY, 23, ::records::kNoVersion, 0, 0, 51)
 
 #define SUI_REMOTE_RUDIVUV_INFO(F, A)                                                              \
     F(DWORD, size, 0, 0)                                                                           \
-    A(BYTE, bytes4, 4, 6, 0)                                                                       \
-    A(DWORD, words10, 10, 2, 0)                                                                    \
-    A(BYTE, bytes18, 18, 90, 0)                                                                    \
+    A(BYTE, MacAddress, 4, 6, 0)                                                                   \
+    F(DWORD, IpAddress, 10, 0)                                                                     \
+    F(DWORD, SubnetMask, 14, 0)                                                                    \
+    A(char, Company, 18, 40, 0)                                                                    \
+    A(char, User, 58, 25, 0)                                                                       \
+    A(char, Phone, 83, 25, 0)                                                                      \
     F(WORD, word108, 108, 0)
 SUI_RECORD(REMOTE_RUDIVUV_INFO, SUI_REMOTE_RUDIVUV_INFO, 110, ::records::kNoVersion, 0, 0, 44)
 
@@ -167,8 +241,8 @@ SUI_RECORD(REMOTE_RUDIVUV_REQUEST, SUI_REMOTE_RUDIVUV_REQUEST, 11, 9, 1, 0, 43)
 
 #define SUI_ETHERBERT_COMMAND(F, A)                                                                \
     F(DWORD, size, 0, 0)                                                                           \
-    F(WORD, word4, 4, 0)                                                                           \
-    F(BYTE, byte6, 6, 0)                                                                           \
+    F(WORD, ErrorCount, 4, 0)                                                                      \
+    F(BYTE, BertCommand, 6, 0)                                                                     \
     F(WORD, version, 7, 0)
 SUI_RECORD(ETHERBERT_COMMAND, SUI_ETHERBERT_COMMAND, 9, 7, 1, 0, 63)
 

@@ -6,31 +6,34 @@
 
 #include "src/opcodes/records/Record.h"
 
-// Generator: the page names each changed field in the mask at 4.
+// Generator and analyser: the page names each changed field in the mask at 4. The analyser's byte
+// 8 is the channel dropped to the audio output; its timeslot array says which channels the
+// pattern analysis covers.
 #define SUI_CHANNEL_GENERATOR(F, A, N)                                                             \
     F(DWORD, size, 0, 0)                                                                           \
     F(DWORD, changedMask, 4, 0)                                                                    \
     A(BYTE, timeslotContent, 8, N, 0x1)                                                            \
     F(BYTE, mode, 8 + (N), 0x2)                                                                    \
     A(BYTE, timeslotCode, 9 + (N), N, 0x4)                                                         \
-    F(BYTE, idleCode, 9 + 2 * (N), 0)                                                              \
+    F(BYTE, idleCode, 9 + 2 * (N), 0x8)                                                            \
     F(BYTE, tone, 10 + 2 * (N), 0x10)                                                              \
     F(WORD, version, 11 + 2 * (N), 0)
 
 #define SUI_CHANNEL_ANALYSER(F, A, N)                                                              \
     F(DWORD, size, 0, 0)                                                                           \
     F(DWORD, changedMask, 4, 0)                                                                    \
-    F(BYTE, testPattern, 8, 0x1)                                                                   \
+    F(BYTE, droppedChannel, 8, 0x1)                                                                \
     F(BYTE, audioVolume, 9, 0x2)                                                                   \
     F(BYTE, audioOn, 10, 0x4)                                                                      \
-    A(BYTE, timeslots, 11, N, 0)                                                                   \
+    A(BYTE, timeslots, 11, N, 0x8)                                                                 \
     F(WORD, version, 11 + (N), 0)
 
-// Per circuit, the transmit signalling page edits an ABCD state and whether it is transmitted.
+// Per circuit, the transmit signalling page edits an ABCD state (bits 3 to 0, the high nibble
+// carried along) and whether it is transmitted; the record is always sent whole.
 #define SUI_CHANNEL_SIGNALING(F, A, N)                                                             \
     F(DWORD, size, 0, 0)                                                                           \
-    A(BYTE, first, 4, N, 0)                                                                        \
-    A(BYTE, second, 4 + (N), N, 0)                                                                 \
+    A(BYTE, abcd, 4, N, 0)                                                                         \
+    A(BYTE, transmitEnable, 4 + (N), N, 0)                                                         \
     F(WORD, version, 4 + 2 * (N), 0)
 
 #define SUI_CHANNEL_RX_DATA(F, A, N)                                                               \

@@ -317,6 +317,20 @@ void CzvtPanelBase::ApplyPageFont(std::span<const int> controlIds) {
     }
 }
 
+void CzvtPanelBase::ApplyListColours(int listId) {
+    CWnd* list = GetDlgItem(listId);
+    QWidget* widget = list != nullptr ? list->Widget() : nullptr;
+    if (widget == nullptr) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+        palette.setColor(role, ui::ToQColor(ui::kPageColor));
+    }
+    palette.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(palette);
+}
+
 void CzvtPanelBase::ApplyColourScheme() {
     using ui::Ctl;
     // The dialog's own background only: its controls inherit the rest of its palette.

@@ -102,6 +102,8 @@ protected:
     void ApplyComboStyle(int comboId);
     // Step 1: the sub-page's font on these controls; nothing when the sub-page has none.
     void ApplyPageFont(std::span<const int> controlIds);
+    // A report list drawn in the page colour (its background and the text's), black text.
+    void ApplyListColours(int listId);
 
     // Step 13: the on-screen keyboard follows the focus among these byte fields and the trace
     // edits (-1: none). The fields stay the panel's.

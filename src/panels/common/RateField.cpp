@@ -15,6 +15,7 @@ const RateLimits* RateLimitsOf(std::span<const RateLimits> rows, int kind) {
 RateField::RateField(CDialog& page, int staticId) : m_page(page), m_staticId(staticId) {}
 
 RateField::~RateField() {
+    *m_alive = false;
     Close();
 }
 
@@ -40,7 +41,11 @@ bool RateField::Edit(const RateLimits* limits) {
         dialog.SetMinRate(limits->lowest);
     }
     m_pDialog = &dialog;
+    const std::shared_ptr<bool> alive = m_alive;
     const int result = dialog.DoModal();
+    if (!*alive) {
+        return false;
+    }
     m_pDialog = nullptr;
     if (result != IDOK) {
         return false;

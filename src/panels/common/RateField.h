@@ -4,6 +4,7 @@
 
 #include "src/controls/ChangeRateDlg.h"
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -31,7 +32,8 @@ public:
     const std::string& Text() const { return m_text; }
     void ShowText();
     // Runs the pop-up (limits, when given) on copies; on OK the field takes and shows the new
-    // rate and answers true.
+    // rate and answers true. False also when the field went with its page while the pop-up ran
+    // (a page rebuilt by an item dispatched meanwhile): the caller then touches nothing more.
     bool Edit(const RateLimits* limits);
     // Ends an open pop-up with IDCANCEL.
     void Close();
@@ -47,6 +49,8 @@ private:
     unsigned m_exponent = 0;
     std::string m_text;
     CChangeRateDlg* m_pDialog = nullptr;
+    // Cleared by the destructor; a running pop-up holds a share of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace panels

@@ -1,6 +1,5 @@
 #include "src/panels/sonet/OhGeneratorDlg.h"
 
-#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/Views.h"
@@ -10,9 +9,6 @@
 #include "src/panels/sonet/OhGeneratorResource.h"
 #include "src/text/OverheadCommandTexts.h"
 #include "src/text/OverheadEngineTexts.h"
-
-#include <QPalette>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -190,14 +186,7 @@ BOOL CzvtOHGenerator::OnInitDialog() {
         combo->SetItemHeight(0, CCustomComboBox::kItemHeight);
     }
     auto& list = Control<CListCtrl>(IDC_LIST);
-    if (QWidget* widget = list.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(ui::kPageColor));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    ApplyListColours(IDC_LIST);
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;

@@ -3,9 +3,13 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/app/PageClasses.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
+#include "src/panels/tcarrier/Ds1FdlRx.h"
+#include "src/panels/tcarrier/Ds1FdlTx.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/panels/tcarrier/Ds1PowerScreen.h"
+#include "src/panels/tcarrier/Ds1PrmDisplay.h"
 #include "src/panels/tcarrier/Ds3Analyser.h"
+#include "src/panels/tcarrier/Ds3Feac.h"
 #include "src/panels/tcarrier/Ds3Generator.h"
 #include "src/panels/tcarrier/Ds3PowerScreen.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
@@ -42,6 +46,26 @@ void RegisterTcarrierPanels() {
         CzvtDS3Analyser::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtDS3Analyser>(args.host, args.buffer, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS3FEAC::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS3FEAC>(args.host, args.data, args.value);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS1PRMRxDisplay::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1PRMRxDisplay>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS1FDLTxControl::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1FDLTxControl>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS1FDLRxControl::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS1FDLRxControl>(args.host, args.data);
         });
     app::RegisterAutoDetectionDialog(
         [](CWnd* owner, DWORD word, DWORD test,

@@ -156,7 +156,127 @@ inline constexpr HandlerId kInternalTimingVariable = 116;
 inline constexpr HandlerId kOptionVariable = 117;
 inline constexpr HandlerId kRoundTripDelayVariable = 118;
 
+// The configuration handlers of the multiplex, interface, disruption-time, PDH and power families.
+inline constexpr HandlerId kSTM64DisruptionTimeVariable = 119;
+inline constexpr HandlerId kSTM16DisruptionTimeVariable = 120;
+inline constexpr HandlerId kSTM4DisruptionTimeVariable = 121;
+inline constexpr HandlerId kSTM1DisruptionTimeVariable = 122;
+inline constexpr HandlerId kSTM0EDisruptionTimeVariable = 123;
+inline constexpr HandlerId kOC192DisruptionTimeVariable = 124;
+inline constexpr HandlerId kOC48DisruptionTimeVariable = 125;
+inline constexpr HandlerId kOC12DisruptionTimeVariable = 126;
+inline constexpr HandlerId kOC3DisruptionTimeVariable = 127;
+inline constexpr HandlerId kSTS1DisruptionTimeVariable = 128;
+inline constexpr HandlerId kDS3DisruptionTimeVariable = 129;
+inline constexpr HandlerId kSTM64AU3MuxConfigurationVariable = 130;
+inline constexpr HandlerId kSTM16AU3MuxConfigurationVariable = 131;
+inline constexpr HandlerId kSTM4AU3MuxConfigurationVariable = 132;
+inline constexpr HandlerId kSTM1AU3MuxConfigurationVariable = 133;
+inline constexpr HandlerId kSTM64AU4MuxConfigurationVariable = 134;
+inline constexpr HandlerId kSTM16AU4MuxConfigurationVariable = 135;
+inline constexpr HandlerId kSTM4AU4MuxConfigurationVariable = 136;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationVariable = 137;
+inline constexpr HandlerId kSTM64InterfaceConfigurationVariable = 138;
+inline constexpr HandlerId kSTM16InterfaceConfigurationVariable = 139;
+inline constexpr HandlerId kSTM4InterfaceConfigurationVariable = 140;
+inline constexpr HandlerId kSTM1InterfaceConfigurationVariable = 141;
+inline constexpr HandlerId kSTM1EInterfaceConfigurationVariable = 142;
+inline constexpr HandlerId kOC192InterfaceConfigurationVariable = 143;
+inline constexpr HandlerId kOC48InterfaceConfigurationVariable = 144;
+inline constexpr HandlerId kOC12InterfaceConfigurationVariable = 145;
+inline constexpr HandlerId kOC3InterfaceConfigurationVariable = 146;
+inline constexpr HandlerId kSTS1InterfaceConfigurationVariable = 147;
+inline constexpr HandlerId kSTM0EInterfaceConfigurationVariable = 148;
+inline constexpr HandlerId kDs1InterfaceConfigurationVariable = 149;
+inline constexpr HandlerId kDs3InterfaceConfigurationVariable = 150;
+inline constexpr HandlerId kSTM16AU3MuxConfigurationIndividualLevelLoopThroughVariable = 151;
+inline constexpr HandlerId kSTM4AU3MuxConfigurationIndividualLevelLoopThroughVariable = 152;
+inline constexpr HandlerId kSTM1AU3MuxConfigurationIndividualLevelLoopThroughVariable = 153;
+inline constexpr HandlerId kSTM1EAU3MuxConfigurationIndividualLevelLoopThroughVariable = 154;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable = 155;
+inline constexpr HandlerId kSTM1AU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable =
+    156;
+inline constexpr HandlerId kSTM1EAU4MuxConfigurationModeAU4IndividualLevelLoopThroughVariable = 157;
+inline constexpr HandlerId kSTM1EAU4MuxConfigurationModeAU41CIndividualLevelLoopThroughVariable =
+    158;
+inline constexpr HandlerId kVT2MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 159;
+inline constexpr HandlerId kVT15MuxInterfaceConfigurationIndividualLevelLoopThroughVariable = 160;
+inline constexpr HandlerId kM13MuxInterfaceConfigurationIndividualDS1LevelLoopThroughVariable = 161;
+inline constexpr HandlerId kM13SDHMuxInterfaceConfigurationIndividualE1LevelLoopThroughVariable =
+    162;
+inline constexpr HandlerId kOC3MuxInterfaceConfigurationSTS1LoopThroughTimeSlotVariable = 163;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    164;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    165;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    166;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    167;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    168;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    169;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable =
+    170;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS1IndividualLevelLoopThroughVariable =
+    171;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS3CIndividualLevelLoopThroughVariable =
+    172;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS12CIndividualLevelLoopThroughVariable =
+    173;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS48CIndividualLevelLoopThroughVariable =
+    174;
+inline constexpr HandlerId
+    kOC192MuxInterfaceConfigurationSTS192CIndividualLevelLoopThroughVariable = 175;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS1Variable = 176;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS3CVariable = 177;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS12CVariable = 178;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS48CVariable = 179;
+inline constexpr HandlerId kOC192MuxInterfaceConfigurationSTS192CVariable = 180;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS1Variable = 181;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS3CVariable = 182;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS12CVariable = 183;
+inline constexpr HandlerId kOC48MuxInterfaceConfigurationSTS48CVariable = 184;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS1Variable = 185;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS3CVariable = 186;
+inline constexpr HandlerId kOC12MuxInterfaceConfigurationSTS12CVariable = 187;
+inline constexpr HandlerId kOC3MuxInterfaceConfigurationVariable = 188;
+inline constexpr HandlerId kVT2MuxInterfaceConfigurationVariable = 189;
+inline constexpr HandlerId kVT15MuxInterfaceConfigurationVariable = 190;
+inline constexpr HandlerId kM13MuxInterfaceConfigurationVariable = 191;
+inline constexpr HandlerId kM13SDHMuxInterfaceConfigurationVariable = 192;
+inline constexpr HandlerId kE1GeneratorVariable = 193;
+inline constexpr HandlerId kE1GeneratorErrorGenerationVariable = 194;
+inline constexpr HandlerId kDs1GeneratorLineCodingVariable = 195;
+inline constexpr HandlerId kDs1GeneratorFramingVariable = 196;
+inline constexpr HandlerId kDs1GeneratorTestPatternVariable = 197;
+inline constexpr HandlerId kDs3GeneratorFramingVariable = 198;
+inline constexpr HandlerId kDs3GeneratorTestPatternVariable = 199;
+inline constexpr HandlerId kDs3Variable = 200;
+inline constexpr HandlerId kM13GeneratorFramingVariable = 201;
+inline constexpr HandlerId kDs1Variable = 202;
+inline constexpr HandlerId kDs1GeneratorUserPatternVariable = 203;
+inline constexpr HandlerId kDs3GeneratorUserPatternVariable = 204;
+inline constexpr HandlerId kDs1CommandVariable = 205;
+inline constexpr HandlerId kDs3CommandVariable = 206;
+inline constexpr HandlerId kM13Variable = 207;
+inline constexpr HandlerId kDs1AnalyzerAutoDetectVariable = 208;
+inline constexpr HandlerId kDs3AnalyzerAutoDetectVariable = 209;
+inline constexpr HandlerId kDs1AnalyzerClockSlipsEnableVariable = 210;
+inline constexpr HandlerId kDs3AnalyzerClockSlipsEnableVariable = 211;
+inline constexpr HandlerId kDs3FeacVariable = 212;
+inline constexpr HandlerId kDs3GeneratorErrorGenerationVariable = 213;
+inline constexpr HandlerId kM13GeneratorErrorGenerationVariable = 214;
+inline constexpr HandlerId kDs1GeneratorVariable = 215;
+inline constexpr HandlerId kDs3GeneratorVariable = 216;
+inline constexpr HandlerId kM13GeneratorVariable = 217;
+inline constexpr HandlerId kDs1PowerVariable = 218;
+inline constexpr HandlerId kStm0ePowerVariable = 219;
+inline constexpr HandlerId kSts1PowerVariable = 220;
+inline constexpr HandlerId kDs3PowerVariable = 221;
+
 // One past the highest id; the families add theirs below it as they land.
-inline constexpr HandlerId kCount = 119;
+inline constexpr HandlerId kCount = 222;
 
 } // namespace handler_ids

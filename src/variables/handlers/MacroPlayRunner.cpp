@@ -13,6 +13,7 @@
 #include "src/objects/ObjectClasses.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/families/FamilyHandlers.h"
 #include "src/variables/getters/GetterDump.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
@@ -64,6 +65,7 @@ struct Options {
     std::string journalFile;
     std::string testCaseBase;
     std::string gettersFile;
+    std::string handlersFile;
     std::string script;
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
@@ -100,6 +102,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             options.journalFile = argv[++i];
         } else if (arg == "--dump-getters" && hasValue) {
             options.gettersFile = argv[++i];
+        } else if (arg == "--dump-handlers" && hasValue) {
+            options.handlersFile = argv[++i];
         } else if (arg == "--write-testcase-macro" && hasValue) {
             options.testCaseBase = argv[++i];
         } else if (arg == "--ip" && hasValue) {
@@ -116,8 +120,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& options) {
             return false;
         }
     }
-    // The test-case macro and the getters' dump need no script.
-    if (options.script.empty() && (!options.testCaseBase.empty() || !options.gettersFile.empty())) {
+    // The test-case macro and the getters' and handlers' dumps need no script.
+    if (options.script.empty() && (!options.testCaseBase.empty() || !options.gettersFile.empty() ||
+                                   !options.handlersFile.empty())) {
         return options.ipAddress.empty() && options.udpPort == 0;
     }
     // A live unit needs both its address and its port.
@@ -167,11 +172,13 @@ void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
 
 } // namespace macro_play_runner
 
-int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
+int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
+                 std::shared_ptr<const CVariableDictionary> dictionary) {
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
-               "[--dump-dictionary FILE] [--dump-getters FILE] [--journal FILE] "
+               "[--dump-dictionary FILE] [--dump-getters FILE] [--dump-handlers FILE] "
+               "[--journal FILE] "
                "[--write-testcase-macro BASE] "
                "[--ip ADDRESS --udp-port PORT] script.scp\n";
         return 2;
@@ -185,6 +192,14 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
         DumpGetters(dump);
         if (!dump) {
             out << "cannot write " << options.gettersFile << '\n';
+            return 1;
+        }
+    }
+    if (!options.handlersFile.empty()) {
+        std::ofstream dump(options.handlersFile);
+        DumpHandlerTables(dump);
+        if (!dump) {
+            out << "cannot write " << options.handlersFile << '\n';
             return 1;
         }
     }
@@ -245,7 +260,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out) {
             });
     }
     UpdateDataScriptLayer dataLayer(&data);
-    CMacro macro(nullptr, nullptr, &sink);
+    CMacro macro(nullptr, std::move(dictionary), &sink);
     if (!options.dumpFile.empty()) {
         std::ofstream dump(options.dumpFile);
         DumpDictionary(*macro.Dictionary(), dump);

@@ -4,11 +4,15 @@
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
+#include "src/variables/families/FamilyHandlers.h"
 #include "src/variables/getters/StatusValueGetter.h"
 #include "src/variables/handlers/GeneralHandlers.h"
 #include "src/variables/handlers/StatementHandlers.h"
 #include "src/variables/handlers/StatusHandlers.h"
 #include "src/variables/tables/RegistrationOrder.h"
+
+#include <iterator>
+#include <vector>
 
 namespace script_dictionary {
 
@@ -62,7 +66,14 @@ std::int32_t ReadStatus(std::int32_t id, IScriptDataLayer* dataLayer) {
 } // namespace script_dictionary
 
 std::span<const HandlerBinding> StatementHandlerBindings() {
-    return script_dictionary::kBindings;
+    static const std::vector<HandlerBinding> all = [] {
+        std::vector<HandlerBinding> bindings(std::begin(script_dictionary::kBindings),
+                                             std::end(script_dictionary::kBindings));
+        const auto families = FamilyHandlerBindings();
+        bindings.insert(bindings.end(), families.begin(), families.end());
+        return bindings;
+    }();
+    return all;
 }
 
 std::shared_ptr<const CVariableDictionary> BuildScriptDictionary(int language) {

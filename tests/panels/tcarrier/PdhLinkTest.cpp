@@ -5,18 +5,33 @@
 
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/Views.h"
+#include "sim/ChannelFamilyModels.h"
+#include "sim/Ds1Model.h"
 #include "sim/HousekeepingModels.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/opcodes/CDS3Opcode.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
+#include "src/panels/tcarrier/Ds1FdlRx.h"
+#include "src/panels/tcarrier/Ds1FdlTx.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/panels/tcarrier/Ds1PowerScreen.h"
+#include "src/panels/tcarrier/Ds1PrmDisplay.h"
+#include "src/panels/tcarrier/Ds3Analyser.h"
+#include "src/panels/tcarrier/Ds3Feac.h"
 #include "src/panels/tcarrier/Ds3Generator.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
+#include "src/panels/tcarrier/PrmReportBits.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
+#include "tests/panels/tcarrier/TcarrierTestSupport.h"
 #include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace pdh_link_test {
@@ -129,10 +144,17 @@ TEST_F(PdhLinkTest, TheDetectionWalkDrivesTheDialogToItsEnd) {
     for (int period = 0; period < 8 && dialog.IsWindowVisible(); ++period) {
         const int before = dialog.LabelUpdates();
         ASSERT_TRUE(target.PushPeriodic());
+        // The data layer holds the status the target pushed for this period.
+        std::vector<BYTE> pushed;
+        target.WithModel<sim::AutoDetectionModel>(
+            kAutoDetectionOpcode,
+            [&](sim::AutoDetectionModel& model) { pushed = model.Record(198); });
         ASSERT_TRUE(Eventually([&] {
             AUTOMATIC_DETECTION_STATUS status{};
             uds.GetAutoDetectionStatus(status, 0);
-            return status.state != 0;
+            const auto* cached = reinterpret_cast<const BYTE*>(&status);
+            return pushed.size() >= 11 && status.state != 0 &&
+                   std::equal(pushed.begin() + 4, pushed.begin() + 11, cached + 4);
         }));
         ui::test::PumpEvents(20);
         dialog.RefreshDetectionStatus();
@@ -163,6 +185,166 @@ TEST_F(Ds3LinkTest, TheDs3GeneratorsMaskReachesTheDs3Model) {
     EXPECT_EQ(record().changedMask & 0x1u, 0x1u);
     ASSERT_TRUE(ui::test::Click(generator, ds3_generator::IDC_SEND_ERROR));
     ASSERT_TRUE(Eventually([&] { return record().changedMask == 0xE0; }));
+}
+
+TEST_F(Ds3LinkTest, APushedAnalyserRecordIsShownAlsoInItsOlderForm) {
+    CzvtDS3Analyser page(&host, host.rx.data(), &uds);
+    page.ShowWindow(SW_SHOW);
+    struct Case {
+        const char* name;
+        std::int32_t frequency;
+        std::optional<std::size_t> older; // the target answers its 198-byte layout
+    };
+    const Case cases[] = {{"current layout", 44736012, std::nullopt},
+                          {"198-byte layout", 44735990, 198}};
+    for (const Case& c : cases) {
+        const bool pushed =
+            target.SendFrom<sim::RecordFamilyModel>(kDs3Opcode, [&](sim::RecordFamilyModel& model) {
+                std::vector<BYTE>& record = model.Record(4);
+                std::memcpy(record.data() + 164, &c.frequency, 4);
+                model.faults.erase(4);
+                if (c.older) {
+                    sim::RecordFault fault;
+                    fault.sizeWord = static_cast<DWORD>(*c.older);
+                    fault.length = *c.older;
+                    model.faults[4] = fault;
+                }
+                return std::vector<sim::ModelOut>{model.Event(7, 4)};
+            });
+        ASSERT_TRUE(pushed) << c.name;
+        ASSERT_TRUE(Eventually([&] {
+            DS3_ANALYSER_CONFIG cached{};
+            uds.GetDS3AnalyserConfig(cached, 0);
+            std::int32_t frequency = 0;
+            std::memcpy(&frequency, reinterpret_cast<const BYTE*>(&cached) + 164, 4);
+            return frequency == c.frequency;
+        })) << c.name;
+        ui::test::PumpEvents(20);
+        page.OnTargetEvent(4, nullptr);
+        EXPECT_EQ(page.GetDlgItemText(ds3_analyser::IDC_FREQUENCY), std::to_string(c.frequency))
+            << c.name;
+    }
+}
+
+TEST_F(Ds3LinkTest, AFeacLoopbackArrivesAndTheLoopedResultIsShown) {
+    CzvtDS3FEAC page(&host, &uds, static_cast<int>(TestType()));
+    page.ShowWindow(SW_SHOW);
+    ASSERT_EQ(page.ListsInUse(), ds3_feac::Lists::Ds3);
+    const auto config = [&] {
+        DS3_FEAC_CONFIG r{};
+        target.WithModel<sim::RecordFamilyModel>(kDs3Opcode, [&](sim::RecordFamilyModel& model) {
+            r = model.Read<DS3_FEAC_CONFIG>(62);
+        });
+        return r;
+    };
+    ASSERT_TRUE(ui::test::SelectByUser(page, ds3_feac::IDC_LOOPBACK, 1)); // Activate DS3
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds3_feac::IDC_LOOPBACK_SEND));
+    ASSERT_TRUE(Eventually([&] {
+        const DS3_FEAC_CONFIG r = config();
+        return r.changedMask == ds3_feac::kLoopbackMask && r.sendMessage == 1 &&
+               r.code10 == ds3_feac::kActivate && r.code11 == ds3_feac::kDs3Line;
+    }));
+    // The looped channel brings the command back as the received loopback.
+    ASSERT_TRUE(Eventually([&] {
+        DS3_FEAC_RESULT result{};
+        uds.GetDS3FeacResult(result, 0);
+        return result.results4[9] == 1;
+    }));
+    ui::test::PumpEvents(20);
+    page.OnTargetEvent(65, nullptr);
+    EXPECT_EQ(page.GetDlgItemText(ds3_feac::IDC_RX_COMMAND), "Activate DS3");
+    EXPECT_EQ(page.GetDlgItemText(ds3_feac::IDC_RX_CHANNEL), "n/a");
+    EXPECT_TRUE(page.Control<CTvkBttn>(ds3_feac::IDC_RX_LOOPBACK_C).GetValue() != 0);
+    // A burst of the DS3 AIS code comes back as the received status.
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds3_feac::IDC_BURST));
+    auto& status = page.Control<CCustomComboBox>(ds3_feac::IDC_STATUS);
+    ASSERT_TRUE(ui::test::SelectByUser(page, ds3_feac::IDC_STATUS, 3));
+    ASSERT_EQ(status.GetItemData(3), 22u);
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds3_feac::IDC_BURST_SEND));
+    ASSERT_TRUE(Eventually([&] {
+        const DS3_FEAC_CONFIG r = config();
+        return r.changedMask == ds3_feac::kStatusMask && r.setting5 == 1 && r.setting12 == 0 &&
+               r.setting9 == 22;
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        DS3_FEAC_RESULT result{};
+        uds.GetDS3FeacResult(result, 0);
+        return result.results4[0] == 22;
+    }));
+    ui::test::PumpEvents(20);
+    page.OnTargetEvent(65, nullptr);
+    EXPECT_EQ(page.GetDlgItemText(ds3_feac::IDC_RX_STATUS), "DS3 AIS Received (010110)");
+    // Reset and Hist R arrive as the FEAC commands.
+    const auto lastCommand = [&] {
+        int last = -1;
+        target.WithModel<sim::RecordFamilyModel>(
+            kDs3Opcode, [&](sim::RecordFamilyModel& model) { last = model.lastCommand; });
+        return last;
+    };
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds3_feac::IDC_RESET));
+    EXPECT_TRUE(Eventually([&] { return lastCommand() == CDS3Opcode::kResetFeacResults; }));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds3_feac::IDC_HISTORY_RESET));
+    EXPECT_TRUE(Eventually([&] { return lastCommand() == CDS3Opcode::kResetFeacHistory; }));
+}
+
+TEST_F(PdhLinkTest, DataLinkSendsCommandsAndPushedReports) {
+    CzvtDS1FDLTxControl tx(&host, &uds);
+    tx.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::SelectByUser(tx, ds1_fdl_tx::IDC_BOM, 3)); // code 7
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(tx, ds1_fdl_tx::IDC_BOM_SEND));
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<BYTE> bom = TargetDs1Record(102);
+        return bom.size() > 4 && bom[4] == 7;
+    }));
+    ASSERT_TRUE(ui::test::SelectByUser(tx, ds1_fdl_tx::IDC_CIRCUIT, 1));
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<BYTE> setting = TargetDs1Record(101);
+        return setting.size() > 9 && setting[9] == 1 && setting[4] == ds1_fdl_tx::kCircuitCode;
+    }));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(tx, prm_report::kBits[prm_report::kG1].button));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(tx, ds1_fdl_tx::IDC_SEND));
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<BYTE> sent = TargetDs1Record(100);
+        return sent.size() > 7 && sent[5] == 0x10 && sent[7] == 1;
+    }));
+
+    CzvtDS1FDLRxControl rx(&host, &uds);
+    rx.ShowWindow(SW_SHOW);
+    const auto lastCommand = [&] {
+        int last = -1;
+        target.WithDs1([&](sim::Ds1Model& model) { last = model.lastCommand; });
+        return last;
+    };
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(rx, ds1_fdl_rx::IDC_RESET));
+    EXPECT_TRUE(Eventually([&] { return lastCommand() == CDS1Opcode::kRequestPrmInfo; }));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(rx, ds1_fdl_rx::IDC_HISTORY_RESET));
+    EXPECT_TRUE(Eventually([&] { return lastCommand() == CDS1Opcode::kRequestLastBomReceived; }));
+
+    // A report the target pushes fills the display and the counts.
+    CzvtDS1PRMRxDisplay display(&host, &uds);
+    display.ShowWindow(SW_SHOW);
+    target.WithDs1([](sim::Ds1Model& model) {
+        std::vector<BYTE>& info = model.state[103];
+        info[4] = 0xAA;
+        info[8] = 0x55;
+        info[68] = 1;
+        info[12] = 9; // G1 count, host order
+    });
+    ASSERT_TRUE(target.PushDs1(CDS1Opcode::kEventPrmInfo, 103));
+    ASSERT_TRUE(Eventually([&] {
+        PRM_INFO info{};
+        uds.GetPRMInfo(info, 0);
+        return info.bytes68[0] == 1;
+    }));
+    ui::test::PumpEvents(20);
+    display.OnTargetEvent(103, nullptr);
+    rx.OnTargetEvent(103, nullptr);
+    auto& list = display.Control<CListCtrl>(ds1_prm_display::IDC_LIST);
+    ASSERT_EQ(list.GetItemCount(), 5);
+    EXPECT_EQ(list.GetItemText(0, 1), "1");
+    EXPECT_EQ(list.GetItemText(0, 9), "0");
+    EXPECT_EQ(list.GetItemText(0, 10), "1");
+    EXPECT_EQ(rx.GetDlgItemText(3200), "9");
 }
 
 } // namespace pdh_link_test

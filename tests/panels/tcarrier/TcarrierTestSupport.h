@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace tcarrier_test_support {
@@ -63,6 +65,15 @@ protected:
         SetTestCase(test, type, started);
         uds.UpdateResourceOwnership(type, test, 0);
         notifications.Clear();
+    }
+    // A record of `size` bytes with its size word, filled by `fill`, as the target pushes it.
+    void PushRecord(DWORD structId, std::size_t size, const std::function<void(BYTE*)>& fill) {
+        std::vector<BYTE> record(size);
+        const DWORD word = static_cast<DWORD>(size);
+        std::memcpy(record.data(), &word, sizeof word);
+        fill(record.data());
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, structId, record.data(),
+                                          static_cast<DWORD>(size));
     }
     std::size_t SetsOf(DWORD structId) const {
         std::size_t count = 0;

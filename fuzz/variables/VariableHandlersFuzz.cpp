@@ -1,0 +1,82 @@
+// Random cached records and random values for every row of the table-driven family handlers,
+// played offline through the handler the dictionary binds to the row's slot: the input's first
+// two bytes pick the row, the next bytes are the cached record (the rest of it zero), the rest
+// is the value. A handler must never read or write outside its record, whatever the record holds
+// (an index byte out of range, a user pattern number above nine) or the value says.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/VariableEntry.h"
+#include "src/variables/families/FamilyRows.h"
+#include "src/variables/handlers/ScriptDictionary.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace variable_handlers_fuzz {
+
+struct Offline {
+    Offline() { data.InitRecordDefaults(); }
+    CUpdateDataStruct data;
+    UpdateDataScriptLayer layer{&data};
+    std::shared_ptr<const CVariableDictionary> dictionary = BuildScriptDictionary(0);
+    std::vector<std::pair<const family_rows::HandlerTable*, const family_rows::Row*>> rows = [] {
+        std::vector<std::pair<const family_rows::HandlerTable*, const family_rows::Row*>> all;
+        for (const auto* table : family_rows::AllTables()) {
+            for (const auto& row : table->rows) {
+                all.emplace_back(table, &row);
+            }
+        }
+        return all;
+    }();
+};
+
+Offline& Instance() {
+    static Offline offline;
+    return offline;
+}
+
+} // namespace variable_handlers_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto& offline = variable_handlers_fuzz::Instance();
+    if (size < 2 || offline.rows.empty()) {
+        return 0;
+    }
+    const std::size_t pick =
+        (static_cast<std::size_t>(data[0]) << 8 | data[1]) % offline.rows.size();
+    const auto [table, row] = offline.rows[pick];
+    data += 2;
+    size -= 2;
+    // The cached record: exactly its size, from the input, with its own size word.
+    std::vector<std::uint8_t> record(table->recordSize, 0);
+    const std::size_t taken = std::min<std::size_t>(size, record.size());
+    std::memcpy(record.data(), data, taken);
+    const DWORD recordSize = table->recordSize;
+    std::memcpy(record.data(), &recordSize, 4);
+    const auto structId = static_cast<DWORD>(uds::RowOf(table->set).id0);
+    CUpdateDataStruct::UpdateCallback(nullptr, &offline.data, structId, record.data(), recordSize);
+    const std::string value(reinterpret_cast<const char*>(data + taken), size - taken);
+
+    // Through the bound handler with the registered entry.
+    const CVariableEntry* entry = offline.dictionary->GetEntry(row->slot);
+    const VariableHandler handler = offline.dictionary->GetHandler(row->slot);
+    if (entry != nullptr && handler != nullptr) {
+        CFuntionCaller context(&offline.layer, nullptr);
+        context.m_bShowMessages = 0;
+        const std::uint8_t answer = handler(context, "connection1.x=" + value, *entry);
+        if (answer > 1) {
+            std::abort();
+        }
+    }
+    // And the row alone on a buffer of exactly the record's size, with any list code.
+    std::vector<std::uint8_t> exact(record);
+    const std::int32_t code = value.empty() ? -1 : static_cast<std::int8_t>(value[0]);
+    family_rows::ApplyRow(*table, *row, exact.data(), exact.size(), value, code, 16);
+    return 0;
+}

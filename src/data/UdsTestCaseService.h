@@ -1,0 +1,68 @@
+#pragma once
+// The test case and the resource ownership built from it. Owns the ownership table and its lock
+// and, offline, the tests' clocks and the images a target derives from a new test case (signal
+// masks, E4 defaults, the frequency-offset result let go).
+
+#include "platform/base/Types.h"
+#include "src/data/UdsOwnership.h"
+#include "src/data/UdsRequests.h"
+#include "src/data/UdsTypes.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class OfflineTestClock;
+
+namespace uds {
+
+class RecordCache;
+class WriteJournal;
+
+class TestCaseService {
+public:
+    static constexpr DWORD kTestCaseSize = 98;
+    struct Needs {
+        std::function<bool()> connected;
+        std::function<BYTE(Request request, Call& call)> ask;
+        std::function<void(Request request, BYTE status)> traceFailure;
+        std::function<void(DWORD structId, void* record)> notify;
+        std::function<int(const char* text, MessageStyle style)> showMessage;
+        // 1 while a Smart Mode scan is selected.
+        std::function<BYTE()> smartModeScan;
+        // Hands a record to the update callback, as if the target had sent it.
+        std::function<void(DWORD structId, void* record, DWORD length)> arrived;
+    };
+    TestCaseService(RecordCache& cache, const WriteJournal& journal, Needs needs);
+    ~TestCaseService();
+    TestCaseService(const TestCaseService&) = delete;
+    TestCaseService& operator=(const TestCaseService&) = delete;
+
+    // The offline clock's tick reads the cache: it stops before the cache goes.
+    void StopClock();
+    // Under the lock of the cached test case: advances the running tests' times (offline).
+    bool AdvanceClock(BYTE* testCase) const;
+
+    void GetOwnership(ResourceOwnership& table) const;
+    void ResetOwnership();
+    void UpdateOwnership(DWORD newType, int test, DWORD oldType);
+    BYTE Set(const BYTE* record);
+    BYTE Clear(BYTE* record);
+    void DeriveE4Defaults();
+
+private:
+    void Tick();
+    BYTE Send(const BYTE* record, bool claiming);
+    void DeriveSignalMasks(int test, DWORD type);
+    // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
+    void ReleaseFreqOffset(int test);
+
+    RecordCache& m_cache;
+    const WriteJournal& m_journal;
+    Needs m_needs;
+    mutable std::mutex m_lock; // the ownership table
+    ResourceOwnership m_ownership{};
+    std::unique_ptr<OfflineTestClock> m_testClock;
+};
+
+} // namespace uds

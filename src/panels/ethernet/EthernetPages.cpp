@@ -1,0 +1,51 @@
+#include "src/panels/ethernet/EthernetPages.h"
+
+#include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
+#include "src/app/Travik200App.h"
+#include "src/panels/ethernet/DatacomPage.h"
+
+#include <memory>
+
+namespace ethernet_pages_wiring {
+
+// The main window as the Ethernet pages see it.
+class MainWindowEthernetHost : public ethernet::EthernetHost {
+public:
+    explicit MainWindowEthernetHost(CTravik200Dlg& window) : m_window(window) {}
+    void SetPagesEnabled(BOOL enable) override { m_window.SetPagesEnabled(enable); }
+    int PageSwitching() override { return m_window.PageSwitching(); }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        m_window.RegisterChildWindow(dialogId, window);
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        return m_window.UnregisterChildWindow(window);
+    }
+    int ShowMessage(const std::string& text, UINT style) override {
+        return m_window.ShowMessage(text, style);
+    }
+    void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
+
+private:
+    CTravik200Dlg& m_window;
+};
+
+// The page with its host, the host made first.
+struct HostHolder {
+    explicit HostHolder(CTravik200Dlg& window) : host(window) {}
+    MainWindowEthernetHost host;
+};
+
+class CMainWindowTabDatacom : private HostHolder, public CTabDatacom {
+public:
+    CMainWindowTabDatacom(CTravik200Dlg& window, CUpdateDataStruct* data)
+        : HostHolder(window), CTabDatacom(&window, host, data) {}
+};
+
+} // namespace ethernet_pages_wiring
+
+void RegisterEthernetPages() {
+    app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
+        return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);
+    });
+}

@@ -1,0 +1,419 @@
+#include "src/variables/families/FamilyRows.h"
+
+#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/ScriptDataLayer.h"
+#include "src/variables/core/VariableEntry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace family_rows {
+
+namespace family_rows_detail {
+
+constexpr std::size_t kTraceWidth = 64;
+// The keyword of a continuous error rate, the same in both languages.
+constexpr const char* kContinuous = "continuous";
+
+void PutWord(std::uint8_t* at, std::size_t width, std::uint32_t value) {
+    handler_frame::WriteChangedField(at, 0, width, value);
+}
+
+std::uint32_t GetWord(const std::uint8_t* at, std::size_t width) {
+    std::uint32_t value = 0;
+    if (width == 1) {
+        value = at[0];
+    } else if (width == 2) {
+        std::uint16_t v = 0;
+        std::memcpy(&v, at, 2);
+        value = v;
+    } else {
+        std::memcpy(&value, at, 4);
+    }
+    return value;
+}
+
+bool Fits(std::size_t offset, std::size_t width, std::size_t size) {
+    return offset + width <= size;
+}
+
+const char* ShapeName(Shape shape) {
+    switch (shape) {
+    case Shape::OverheadByte:
+        return "overhead-byte";
+    case Shape::J0Trace:
+        return "j0-trace";
+    case Shape::J1Trace:
+        return "j1-trace";
+    case Shape::ListCode:
+        return "list-code";
+    case Shape::ListOnIsOne:
+        return "list-on-is-one";
+    case Shape::ListLessOne:
+        return "list-less-one";
+    case Shape::ErrorRate:
+        return "error-rate";
+    case Shape::SendTrigger:
+        return "send-trigger";
+    case Shape::UserPatternWord:
+        return "user-pattern-word";
+    case Shape::IndexedRate:
+        return "indexed-rate";
+    case Shape::BitsCode:
+        return "bits-code";
+    case Shape::NewDataFlag:
+        return "new-data-flag";
+    case Shape::MacroCode:
+        return "macro-code";
+    case Shape::MacroCodeBelow:
+        return "macro-code-below";
+    case Shape::MacroCodeIfBelow:
+        return "macro-code-if-below";
+    case Shape::MacroCodeIfBelowMarked:
+        return "macro-code-if-below-marked";
+    case Shape::FillWords:
+        return "fill";
+    case Shape::Constant:
+        return "constant";
+    case Shape::SendRecord:
+        return "send-record";
+    case Shape::CommandThenSend:
+        return "command-then-send";
+    case Shape::Restore:
+        return "restore";
+    case Shape::Command:
+        return "command";
+    }
+    return "?";
+}
+
+CUpdateDataStruct* Data(CFuntionCaller& context) {
+    return context.m_pUpdateStructData != nullptr ? context.m_pUpdateStructData->UpdateData()
+                                                  : nullptr;
+}
+
+} // namespace family_rows_detail
+
+const Row* FindRow(const HandlerTable& table, std::int32_t slot) {
+    const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+                                  [slot](const Row& r) { return r.slot == slot; });
+    return row == table.rows.end() ? nullptr : &*row;
+}
+
+bool TakesFreeValue(Shape shape) {
+    switch (shape) {
+    case Shape::OverheadByte:
+    case Shape::J0Trace:
+    case Shape::J1Trace:
+    case Shape::ErrorRate:
+    case Shape::UserPatternWord:
+    case Shape::IndexedRate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TakesMacroVariable(Shape shape) {
+    return shape == Shape::MacroCode || shape == Shape::MacroCodeBelow ||
+           shape == Shape::MacroCodeIfBelow || shape == Shape::MacroCodeIfBelowMarked;
+}
+
+bool NeedsListCode(Shape shape) {
+    switch (shape) {
+    case Shape::ListCode:
+    case Shape::ListOnIsOne:
+    case Shape::ListLessOne:
+    case Shape::BitsCode:
+    case Shape::MacroCode:
+    case Shape::MacroCodeBelow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LooksUpValue(const HandlerTable& table, const Row& row) {
+    if (TakesMacroVariable(row.shape) || row.shape == Shape::FillWords ||
+        row.shape == Shape::Constant) {
+        return false; // in the row's own decoding, or not at all
+    }
+    if (table.lookup != Lookup::InCase) {
+        return !TakesFreeValue(row.shape);
+    }
+    switch (row.shape) {
+    case Shape::ListCode:
+    case Shape::ListOnIsOne:
+    case Shape::ListLessOne:
+    case Shape::BitsCode:
+    case Shape::NewDataFlag:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CaseText(const HandlerTable& table, const Row& row) {
+    namespace d = family_rows_detail;
+    std::string text = d::ShapeName(row.shape);
+    if (row.shape == Shape::Restore) {
+        return text + " " + uds::RowOf(static_cast<uds::Accessor>(row.arg)).name;
+    }
+    if (row.shape == Shape::Command) {
+        return text + " " + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
+    }
+    if (row.shape == Shape::CommandThenSend) {
+        text += std::string(" ") + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
+    } else if (row.shape != Shape::SendRecord) {
+        text += "@" + std::to_string(row.offset) + "/" + std::to_string(row.width);
+    }
+    if (row.shape == Shape::UserPatternWord) {
+        text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.shape == Shape::BitsCode) {
+        text += " mask " + std::to_string(row.aux) + " shift " + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::MacroCodeBelow || row.shape == Shape::MacroCodeIfBelow ||
+        row.shape == Shape::MacroCodeIfBelowMarked) {
+        text += " below " + std::to_string(row.arg);
+    }
+    if (row.shape == Shape::FillWords || row.shape == Shape::Constant) {
+        text += " value " + std::to_string(row.arg);
+    }
+    if (row.prefix != nullptr) {
+        text += std::string(" refused '") + row.prefix + "'";
+    }
+    if (row.shape == Shape::IndexedRate) {
+        text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
+    }
+    if (row.change != kNoChange) {
+        text += " change " + std::to_string(row.change) + "@" + std::to_string(table.changeAt) +
+                "/" + std::to_string(table.changeWidth);
+    }
+    return text + " " + uds::RowOf(table.get).name + ">" + uds::RowOf(table.set).name;
+}
+
+void WriteJ0Trace(std::uint8_t* field, const std::string& value) {
+    std::memset(field, ' ', family_rows_detail::kTraceWidth);
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < value.size() && out < family_rows_detail::kTraceWidth; ++i) {
+        if (value[i] != '\\') {
+            field[out++] = static_cast<std::uint8_t>(value[i]);
+            continue;
+        }
+        const std::string escape = value.substr(i + 1, 2);
+        field[out++] = static_cast<std::uint8_t>(ParseUnsignedPrefix(escape, 16));
+        i += escape.size();
+    }
+}
+
+Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
+                 const std::string& value, std::int64_t code, std::int32_t numberBase) {
+    namespace d = family_rows_detail;
+    if (row.change != kNoChange && !d::Fits(table.changeAt, table.changeWidth, size)) {
+        return Applied::Refused;
+    }
+    const std::size_t width =
+        row.shape == Shape::J0Trace || row.shape == Shape::J1Trace ? d::kTraceWidth : row.width;
+    if (row.shape != Shape::SendRecord && row.shape != Shape::CommandThenSend &&
+        row.shape != Shape::UserPatternWord && row.shape != Shape::IndexedRate &&
+        !d::Fits(row.offset, width, size)) {
+        return Applied::Refused;
+    }
+    std::uint8_t* field = record + row.offset;
+    switch (row.shape) {
+    case Shape::OverheadByte:
+        field[0] = static_cast<std::uint8_t>(ParseUnsignedPrefix(value, numberBase));
+        break;
+    case Shape::J0Trace:
+        WriteJ0Trace(field, value);
+        break;
+    case Shape::J1Trace:
+        std::memset(field, 0, d::kTraceWidth);
+        std::memcpy(field, value.data(), std::min(value.size(), d::kTraceWidth));
+        break;
+    case Shape::ListCode:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::ListOnIsOne:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, code == 0 ? 1u : 0u);
+        break;
+    case Shape::ListLessOne:
+        if (code < 1) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code - 1));
+        break;
+    case Shape::ErrorRate:
+        d::PutWord(field, width, handler_frame::ErrorRateWord(value));
+        break;
+    case Shape::SendTrigger:
+        field[0] = 1;
+        break;
+    case Shape::UserPatternWord: {
+        const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
+        constexpr std::size_t kWords = 10;
+        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, 4, size) ||
+            !d::Fits(row.offset, 4 * kWords, size)) {
+            return Applied::Refused;
+        }
+        std::uint32_t index = d::GetWord(record + row.aux, 4);
+        if (index >= kWords) {
+            index = 0;
+            d::PutWord(record + row.aux, 4, 0);
+        }
+        d::PutWord(record + row.offset + 4 * index, 4, word);
+        break;
+    }
+    case Shape::IndexedRate: {
+        if (!d::Fits(row.aux, 1, size) || !d::Fits(row.offset, 4u * row.arg, size)) {
+            return Applied::Refused;
+        }
+        const std::uint32_t index = record[row.aux];
+        if (index >= row.arg) {
+            return Applied::Refused; // a type without a rate word
+        }
+        std::uint8_t* word = record + row.offset + 4 * index;
+        if (value.find(d::kContinuous) != std::string::npos) {
+            d::PutWord(word, 4, d::GetWord(word, 4) | 0x8000u);
+        } else {
+            d::PutWord(word, 4, handler_frame::ErrorRateWord(value));
+        }
+        break;
+    }
+    case Shape::BitsCode:
+        if (code < 0) {
+            return Applied::Refused;
+        }
+        field[0] = static_cast<std::uint8_t>(
+            (field[0] & ~row.aux) | ((static_cast<std::uint32_t>(code) << row.arg) & row.aux));
+        break;
+    case Shape::NewDataFlag:
+        if (code == 0 || code == 1) {
+            field[0] = static_cast<std::uint8_t>((field[0] & 0x0F) | (code == 0 ? 0x90 : 0x60));
+        }
+        break;
+    case Shape::MacroCode:
+        if (code == -1) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::MacroCodeBelow:
+        if (code < 0 || code >= row.arg) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::MacroCodeIfBelow:
+        if (code < 0 || code >= row.arg) {
+            return Applied::Written; // nothing written, the record goes as read
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::MacroCodeIfBelowMarked:
+        if (code >= 0 && code < row.arg) {
+            d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        }
+        break;
+    case Shape::FillWords:
+        std::memset(field, row.arg, width);
+        break;
+    case Shape::Constant:
+        if (width == 8) {
+            const std::uint64_t wide = row.arg;
+            std::memcpy(field, &wide, 8);
+        } else {
+            d::PutWord(field, width, row.arg);
+        }
+        break;
+    case Shape::SendRecord:
+    case Shape::CommandThenSend:
+        break;
+    case Shape::Restore:
+    case Shape::Command:
+        return Applied::Refused; // commands write no record
+    }
+    if (row.change != kNoChange) {
+        d::PutWord(record + table.changeAt, table.changeWidth, row.change);
+    }
+    return Applied::Written;
+}
+
+std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+                      const HandlerTable& table, void* record) {
+    namespace d = family_rows_detail;
+    handler_frame::FailureMessage failure(table.prefix);
+    const bool oneStage = table.unservedPrefix == nullptr;
+    context.m_strLine = line;
+    CUpdateDataStruct* data = d::Data(context);
+    if (!handler_frame::CheckDataLayer(context, table.dataMessage) || data == nullptr) {
+        return oneStage ? failure.Fail(context) : 0;
+    }
+    if (!context.SplitLine()) {
+        return failure.Fail(context);
+    }
+    const Row* row = FindRow(table, entry.GetSlot());
+    std::int64_t code = -1;
+    const bool listed = row == nullptr || !TakesFreeValue(row->shape);
+    const auto lookUp = [&] {
+        code = handler_frame::ValueCode(entry, context.m_strValue);
+        return code != -1;
+    };
+    if (table.lookup == Lookup::First && listed && !lookUp()) {
+        return failure.Fail(context);
+    }
+    uds::Args get;
+    get.record = record;
+    data->RunAccessor(table.get, get);
+    if (table.lookup == Lookup::AfterRead && listed && !lookUp()) {
+        return failure.Fail(context);
+    }
+    if (row == nullptr) {
+        if (!oneStage) {
+            failure.Compose(context, table.unservedPrefix);
+        }
+        return failure.Fail(context);
+    }
+    if (row->prefix != nullptr && !oneStage) {
+        failure.Compose(context, row->prefix);
+    }
+    if (table.lookup == Lookup::InCase && LooksUpValue(table, *row) && !lookUp()) {
+        return failure.Fail(context);
+    }
+    if (TakesMacroVariable(row->shape)) {
+        std::int64_t variable = 0;
+        if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
+            code = variable;
+        } else {
+            lookUp();
+        }
+    }
+    if (row->shape == Shape::Restore) {
+        uds::Args none;
+        data->RunAccessor(static_cast<uds::Accessor>(row->arg), none);
+        return 1;
+    }
+    if (row->shape == Shape::Command || row->shape == Shape::CommandThenSend) {
+        data->RunCommand(static_cast<uds::Command>(row->arg));
+        if (row->shape == Shape::Command) {
+            return 1;
+        }
+    }
+    if (ApplyRow(table, *row, static_cast<std::uint8_t*>(record), table.recordSize,
+                 context.m_strValue, code, context.m_nNumberBase) == Applied::Refused) {
+        return failure.Fail(context);
+    }
+    uds::Args set;
+    set.source = record;
+    data->RunAccessor(table.set, set);
+    return handler_frame::Echo(context, table.echo);
+}
+
+} // namespace family_rows

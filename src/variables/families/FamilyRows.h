@@ -1,0 +1,160 @@
+#pragma once
+// The family handlers as data: each handler is a table of rows, one per slot it serves, and a few
+// routines, one per shape of row. A row says what the slot's line writes into the handler's
+// record (field, width, decoding, changed-field code) or which command it calls instead.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/variables/core/HandlerFrame.h"
+#include "src/variables/core/HandlerIds.h"
+#include "src/variables/core/VariableDictionary.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CFuntionCaller;
+class CVariableEntry;
+
+namespace family_rows {
+
+enum class Shape : std::uint8_t {
+    OverheadByte,     // u8: the value as an unsigned number in the context's number base
+    J0Trace,          // 64 bytes: blanks, then the value with \hh escapes
+    J1Trace,          // 64 bytes: zeros, then the value as it is
+    ListCode,         // the value's list code, `width` bytes
+    ListOnIsOne,      // u8: 1 for the list code 0 ("on" first), else 0
+    ListLessOne,      // the list code less one, `width` bytes
+    ErrorRate,        // u32: the error-rate word of the value (any value)
+    SendTrigger,      // u8: 1
+    UserPatternWord,  // u32 word `aux` index of the array at `offset`; the value in base `arg`
+    IndexedRate,      // u32 rate word of the `arg` words at `offset` picked by the u8 at `aux`;
+                      // "continuous" sets bit 15, anything else is an error rate
+    BitsCode,         // u8: the list code shifted left `arg` into the bits of mask `aux`
+    NewDataFlag,      // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
+    MacroCode,        // `width` bytes: a macro variable's value named in the line, else the
+                      // list code; -1 refused
+    MacroCodeBelow,   // the same, refused outside 0 to `arg` - 1
+    MacroCodeIfBelow, // the same, written only from 0 to `arg` - 1, else nothing at all
+    MacroCodeIfBelowMarked, // the same, but the changed-field code is written in any case
+    FillWords,              // `width` bytes of `arg` (all-off or all-on masks)
+    Constant,               // `width` bytes (1, 2, 4 or 8): `arg`, whatever the value
+    SendRecord,             // the record as read, nothing written
+    CommandThenSend,        // the data-layer command `arg`, then the record as read
+    Restore,                // the restore accessor `arg`; no record sent
+    Command,                // the data-layer command `arg`; no record
+};
+
+// The changed-field code is left as read.
+inline constexpr std::uint32_t kNoChange = 0xFFFFFFFFu;
+
+struct Row {
+    std::int32_t slot;
+    Shape shape;
+    std::uint16_t offset = 0;
+    std::uint8_t width = 1;
+    std::uint32_t change = kNoChange;
+    std::uint16_t arg = 0;
+    std::uint16_t aux = 0;
+    // The prefix of a value this row refuses (two-stage handlers); null: the default.
+    const char* prefix = nullptr;
+};
+
+// When the value is looked up in the entry's list.
+enum class Lookup : std::uint8_t {
+    First,     // before the record is read, for every row that takes no free value
+    AfterRead, // after the read, before the slot's row is chosen
+    InCase,    // only in the list rows, after the slot's row is chosen
+};
+
+struct HandlerTable {
+    const char* part;
+    HandlerId id;
+    const char* name;
+    uds::Accessor get;
+    uds::Accessor set;
+    std::uint16_t recordSize;
+    std::uint16_t changeAt;
+    std::uint8_t changeWidth;
+    // The default prefix; a one-stage handler composes every message with it.
+    const char* prefix;
+    // The prefix of an unserved slot (two-stage handlers); null: the default.
+    const char* unservedPrefix;
+    handler_frame::EchoForm echo;
+    Lookup lookup;
+    std::span<const Row> rows;
+    handler_frame::DataLayerMessage dataMessage = handler_frame::DataLayerMessage::WhileShowing;
+};
+
+// Every table-driven handler, in the order of the dump.
+const std::vector<const HandlerTable*>& AllTables();
+
+// The row of a slot, null when the table does not serve it.
+const Row* FindRow(const HandlerTable& table, std::int32_t slot);
+
+// Rows whose value is never looked up in the entry's list.
+bool TakesFreeValue(Shape shape);
+// Whether the table looks the row's value up in the entry's list.
+bool LooksUpValue(const HandlerTable& table, const Row& row);
+// Whether the row takes a macro variable named in the line in place of its list code.
+bool TakesMacroVariable(Shape shape);
+// Whether the row refuses a value its list does not hold (list code -1).
+bool NeedsListCode(Shape shape);
+
+// The case column of the dump.
+std::string CaseText(const HandlerTable& table, const Row& row);
+
+enum class Applied : std::uint8_t { Written, Refused };
+
+// Writes the row's field of a record of `size` bytes (and the table's changed-field code); a row
+// that would reach past the record is refused. `code` is the value's list code (-1 none).
+Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
+                 const std::string& value, std::int64_t code, std::int32_t numberBase);
+
+// The J0 trace of a value: 64 bytes, blanks after the value, "\hh" one byte.
+void WriteJ0Trace(std::uint8_t* field, const std::string& value);
+
+// The frame of a table-driven handler over the record in `record` (the context's working copy).
+std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+                      const HandlerTable& table, void* record);
+
+// The same with the context's working copy of record type R.
+template <typename R>
+std::uint8_t RunTableOf(CFuntionCaller& context, const std::string& line,
+                        const CVariableEntry& entry, const HandlerTable& table);
+
+// The routine of table I of a family's tables over the working copy of R.
+template <typename R, const auto& kTables, std::size_t I>
+std::uint8_t RunTableAt(CFuntionCaller& context, const std::string& line,
+                        const CVariableEntry& entry) {
+    return RunTableOf<R>(context, line, entry, kTables[I]);
+}
+
+template <typename R, const auto& kTables, std::size_t... I>
+constexpr std::array<HandlerBinding, sizeof...(I)> TableBindings(std::index_sequence<I...>) {
+    return {HandlerBinding{kTables[I].id, &RunTableAt<R, kTables, I>, kTables[I].name}...};
+}
+
+// The binding of table I, editing records of type R.
+template <typename R, const auto& kTables, std::size_t I> constexpr HandlerBinding Bind() {
+    return {kTables[I].id, &RunTableAt<R, kTables, I>, kTables[I].name};
+}
+
+// One binding per table of a family whose tables all edit records of type R.
+template <typename R, const auto& kTables> constexpr auto TableBindings() {
+    return TableBindings<R, kTables>(std::make_index_sequence<std::size(kTables)>());
+}
+
+} // namespace family_rows
+
+#include "src/variables/core/FuntionCaller.h"
+
+template <typename R>
+std::uint8_t family_rows::RunTableOf(CFuntionCaller& context, const std::string& line,
+                                     const CVariableEntry& entry, const HandlerTable& table) {
+    static_assert(sizeof(R) < 0x10000);
+    return RunTable(context, line, entry, table, &context.WorkingCopy<R>());
+}

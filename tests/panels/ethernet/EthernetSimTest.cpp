@@ -1,0 +1,334 @@
+// The Ethernet page against the target simulator over UDP on loopback: throughput runs with
+// their rows, summary and unlock, an abort and a link failure, the settings the module receives,
+// the detection of remote test sets, the slave switch and log, and a refused set.
+
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/TvkControls.h"
+#include "platform/ui/Views.h"
+#include "sim/DatacomModel.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/data/UdsCatalogue.h"
+#include "src/panels/ethernet/DetectRemoteDlg.h"
+#include "src/panels/ethernet/LinkPerformDlg.h"
+#include "src/panels/ethernet/LinkResultDlg.h"
+#include "src/panels/ethernet/LinkSetupDialogs.h"
+#include "src/panels/ethernet/LinkSlaveDlg.h"
+#include "src/panels/ethernet/LinkStatus.h"
+#include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ethernet_sim_test {
+
+using ethernet_link::CLinkResultDlgBase;
+using ethernet_link::CLinkSetupDlgBase;
+using P = CEthernetLinkPerformDlg;
+using sui::test::Eventually;
+
+constexpr DWORD kDatacomOpcode = 7;
+
+// The items the data layer reports on its receive thread, with a copy of each record, handed to
+// the page on the GUI thread as the main window would.
+class ItemQueue {
+public:
+    static int Callback(void* self, DWORD id, void* record) {
+        auto* queue = static_cast<ItemQueue*>(self);
+        std::vector<BYTE> bytes;
+        if (record != nullptr && id < uds::kChannelCount) {
+            const auto place = uds::ChannelOf(static_cast<WORD>(id)).place;
+            if (place != uds::Place::None) {
+                const BYTE* start = static_cast<const BYTE*>(record);
+                bytes.assign(start, start + uds::PlaceOf(place).SlotSize());
+            }
+        }
+        std::lock_guard<std::mutex> guard(queue->m_lock);
+        queue->m_items.emplace_back(id, std::move(bytes));
+        return 1;
+    }
+    std::vector<std::pair<DWORD, std::vector<BYTE>>> Take() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::pair<DWORD, std::vector<BYTE>>> taken(m_items.begin(), m_items.end());
+        m_items.clear();
+        return taken;
+    }
+
+private:
+    std::mutex m_lock;
+    std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
+};
+
+class EthernetSimTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+        WithModel([](sim::DatacomModel& model) {
+            INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
+            setup.InterfaceMode = 0;
+            setup.IpAddress1 = 0xC0A80114;
+            setup.SubnetMask1 = 0xFFFFFF00;
+            setup.Speed1 = 1000;
+            setup.Speed2 = 1000;
+            model.Write(40, setup);
+            LINK_PERFORM link = model.Read<LINK_PERFORM>(41);
+            link.FrameSizeMode = 1;
+            link.ThruTestTimeUnit = 2;
+            link.ThruTestTime = 5;
+            link.ThruVerifications = 1;
+            link.TestDirection[0] = 2;
+            model.Write(41, link);
+        });
+        ASSERT_TRUE(SetTest(61));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[11] == 0;
+        }));
+        page = std::make_unique<CTabDatacom>(&window, window, &uds);
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        Pump();
+        ASSERT_NE(Panel(), nullptr);
+    }
+    void TearDown() override {
+        page.reset();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    // Test 1 of the type, not started: the link tests run while the test case is stopped.
+    bool SetTest(DWORD type) {
+        TEST_CASE_CONFIG config{};
+        config.size = 98;
+        config.test1Type = type;
+        return uds.SetTestCaseConfig(config) == 1;
+    }
+    template <typename F> void WithModel(F change) {
+        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+    }
+    // Hands what arrived to the page until `done` holds.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return Eventually([&] {
+            Pump();
+            return done();
+        });
+    }
+    void Pump() {
+        for (auto& [id, bytes] : queue.Take()) {
+            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
+        }
+        ui::test::PumpEvents();
+    }
+    // Runs the model's periods until its link test is over.
+    void RunToEnd() {
+        for (int period = 0; period < 20; ++period) {
+            target.PushPeriodic();
+            Pump();
+        }
+    }
+    P* Panel() { return dynamic_cast<P*>(page->Child(1)); }
+    CLinkSetupDlgBase& Throughput() { return *Panel()->SetupDialog(0); }
+    LINK_PERFORM TargetLink() {
+        LINK_PERFORM link{};
+        WithModel([&](sim::DatacomModel& model) { link = model.Read<LINK_PERFORM>(41); });
+        return link;
+    }
+    std::string Caption(CDialog& dialog, int id) {
+        return dialog.Control<CTvkBttn>(id).GetCaption();
+    }
+    std::string Status(CDialog& dialog, std::size_t row) {
+        return dialog.Control<CTvkStatic>(ethernet_link::kStatusIds[row]).GetCaption();
+    }
+    CLinkResultDlgBase* OpenResults() {
+        Throughput().OnResults();
+        Pump();
+        return Throughput().ResultDialog();
+    }
+
+    ItemQueue queue;
+    ethernet_test_support::FakeMainWindow window;
+    std::unique_ptr<CTabDatacom> page;
+};
+
+TEST_F(EthernetSimTest, AThroughputRunFillsEveryRowAndEndsUnlocked) {
+    CLinkResultDlgBase* result = OpenResults();
+    ASSERT_NE(result, nullptr);
+    Panel()->SetDlgItemText(P::IDC_MAC, "00:50:C2:10:00:01");
+    Panel()->SetDlgItemText(P::IDC_IP, "192 . 168 . 001 . 010");
+    Panel()->SetDlgItemText(P::IDC_SUBNET, "255 . 255 . 255 . 000");
+    Panel()->SetDlgItemText(P::IDC_GATEWAY, "000 . 000 . 000 . 000");
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_START) ||
+                !Throughput().IsWindowVisible());
+    if (TargetLink().LinkTestRunning == 0) {
+        Throughput().OnStart();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 1; }));
+    const LINK_PERFORM received = TargetLink();
+    EXPECT_EQ(received.FrameSizeMode, 1u);
+    EXPECT_EQ(received.FrameSizeCount, 7u);
+    EXPECT_EQ(received.TestDirection[0], 2);
+    EXPECT_EQ(received.DestinationIp, 0xC0A8010Au);
+    EXPECT_EQ(received.DestinationSubnetMask, 0xFFFFFF00u);
+    EXPECT_EQ(received.DestinationMac[5], 0x01);
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Abort"; }));
+    EXPECT_FALSE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
+    RunToEnd();
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start"; }));
+    const char* sizes[] = {"64", "128", "256", "512", "1024", "1280", "1518"};
+    for (std::size_t row = 0; row < 7; ++row) {
+        EXPECT_EQ(Status(*result, row), "Test completed") << row;
+        EXPECT_EQ(result->GetDlgItemText(ethernet_link::kFrameSizeIds[row]), sizes[row]);
+        // 95 % of 1000 Mbit/s at layer 1, in Mbps.
+        EXPECT_EQ(result->GetDlgItemText(CLinkResultDlgBase::IDC_VALUES_A[row]), "950") << row;
+        EXPECT_EQ(result->GetDlgItemText(CLinkResultDlgBase::IDC_VALUES_B[row]), "950") << row;
+    }
+    EXPECT_EQ(result->GetDlgItemText(CLinkResultDlgBase::IDC_PORT1[0]), "1000");
+    EXPECT_EQ(result->GetDlgItemText(CLinkResultDlgBase::IDC_PORT1[1]), "7000");
+    EXPECT_EQ(result->GetDlgItemText(CLinkResultDlgBase::IDC_PORT2[0]), "n/a");
+    EXPECT_FALSE(result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled());
+    ui::test::SaveShot(result->Widget(), "datacom-throughput-results");
+    // Back: the page and its panel are usable again.
+    ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
+    EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
+    EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_THROUGHPUT)->IsWindowEnabled());
+}
+
+TEST_F(EthernetSimTest, AnAbortMidRunAndALinkDownFailTheirRows) {
+    struct Case {
+        const char* what;
+        bool abort;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"abort", true, "Failed: Aborting"},
+        {"link down", false, "Failed: Link is down"},
+    };
+    for (const Case& c : cases) {
+        CLinkResultDlgBase* result = OpenResults();
+        ASSERT_NE(result, nullptr);
+        WithModel([&](sim::DatacomModel& model) {
+            model.linkStepsPerPeriod = 4;
+            if (!c.abort) {
+                model.linkDownAtSize = 0;
+            }
+        });
+        Throughput().OnStart();
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 1; })) << c.what;
+        target.PushPeriodic();
+        Pump();
+        if (c.abort) {
+            ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_ABORT));
+        } else {
+            target.PushPeriodic();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 0) == c.status; })) << c.what;
+        EXPECT_EQ(result->Control<CTvkStatic>(ethernet_link::kStatusIds[0]).GetTextColor(),
+                  0x0000C0u)
+            << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+        ASSERT_TRUE(PumpUntil([&] {
+            return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start";
+        })) << c.what;
+        Throughput().CloseResultDialog();
+        WithModel([](sim::DatacomModel& model) { model.linkDownAtSize.reset(); });
+    }
+}
+
+TEST_F(EthernetSimTest, ARefusedSetLeavesStartUsableWithAMessage) {
+    WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
+    Throughput().OnStart();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].second, 0x10u);
+    EXPECT_EQ(Caption(Throughput(), CLinkSetupDlgBase::IDC_START), "Start");
+    EXPECT_TRUE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_START)->IsWindowEnabled());
+    EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);
+    EXPECT_EQ(TargetLink().LinkTestRunning, 0);
+}
+
+TEST_F(EthernetSimTest, DetectionListsTheSetsThatAnswerOncePerAddress) {
+    ASSERT_TRUE(test_support::ClickOnScreen(*Panel(), P::IDC_DETECT));
+    CDetectRemote* detect = Panel()->DetectDialog();
+    ASSERT_NE(detect, nullptr);
+    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_DETECT));
+    const auto lastCommand = [&] {
+        int command = -1;
+        WithModel([&](sim::DatacomModel& model) { command = model.lastCommand; });
+        return command;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return lastCommand() == 22; }));
+    auto& list = detect->Control<CListCtrl>(CDetectRemote::IDC_LIST);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == 2; }));
+    std::vector<BYTE> body;
+    WithModel([&](sim::DatacomModel& model) { body = model.lastBody; });
+    // The request: size, broadcast address, port index.
+    ASSERT_GE(body.size(), 9u);
+    EXPECT_EQ(sim::Be32At(body, 4), 0xC0A801FFu);
+    EXPECT_EQ(body[8], 0);
+    EXPECT_EQ(list.GetItemText(0, 0), "192.168.  1. 10");
+    EXPECT_EQ(list.GetItemText(0, 2), "Rokenta Field Services, North Division!!");
+    EXPECT_EQ(list.GetItemText(0, 3), "Alice Operator Twentyfive");
+    EXPECT_EQ(list.GetItemText(1, 0), "192.168.  1. 11");
+    ui::test::SaveShot(detect->Widget(), "datacom-detection");
+    list.SetSelectionMark(1);
+    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_SELECT));
+    EXPECT_EQ(Panel()->GetDlgItemText(P::IDC_MAC), "00:50:C2:10:00:02");
+    EXPECT_EQ(Panel()->GetDlgItemText(P::IDC_IP), "192 . 168 . 001 . 011");
+}
+
+TEST_F(EthernetSimTest, TheSlaveSwitchLetsTheMastersMessagesIn) {
+    auto* slave = dynamic_cast<CEthernetLinkSlaveDlg*>(page->Child(2));
+    ASSERT_NE(slave, nullptr);
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
+    ASSERT_TRUE(slave->GetDlgItem(CEthernetLinkSlaveDlg::IDC_SWITCH)->IsWindowEnabled());
+    ASSERT_TRUE(test_support::ClickOnScreen(*slave, CEthernetLinkSlaveDlg::IDC_SWITCH));
+    const auto remoteAllowed = [&] {
+        BYTE value = 0;
+        WithModel([&](sim::DatacomModel& model) {
+            value = model.Read<INTERFACE_SETUP>(40).RemoteTestAllowed;
+        });
+        return value;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return remoteAllowed() == 2; }));
+    auto& log = slave->Control<CListBox>(CEthernetLinkSlaveDlg::IDC_LOG);
+    for (int period = 0; period < 5; ++period) {
+        target.PushPeriodic();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return log.GetCount() >= 8; }));
+    std::vector<std::string> lines;
+    for (int i = 0; i < log.GetCount(); ++i) {
+        lines.push_back(log.GetText(i));
+    }
+    const std::vector<std::string> expected = {
+        "",
+        "Received detection message from test set at IP = 192.168.1.99",
+        "",
+        "Received test parameter setting from test set at IP = 192.168.1.99",
+        "Executing test with packets of 64 bytes and at 95000000 bits/s",
+        "Executing test with packets of 64 bytes and at 1000 packets",
+        "Returning test result message to test set at IP = 192.168.1.99",
+        "",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expected);
+    ui::test::SaveShot(slave->Widget(), "datacom-slave-master");
+    // The panel locks while the unit answers another set.
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[0]));
+    EXPECT_FALSE(Panel()->GetDlgItem(P::IDC_THROUGHPUT)->IsWindowEnabled());
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
+    ASSERT_TRUE(test_support::ClickOnScreen(*slave, CEthernetLinkSlaveDlg::IDC_SWITCH));
+    ASSERT_TRUE(PumpUntil([&] { return remoteAllowed() == 0; }));
+}
+
+} // namespace ethernet_sim_test

@@ -1,0 +1,131 @@
+#pragma once
+// The datacom page on a real offline data layer under a stand-in main window that records what
+// the page and its children ask of it.
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/TestSeam.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/ethernet/EthernetHost.h"
+#include "src/panels/ethernet/DatacomPage.h"
+#include "src/text/TextTable.h"
+#include "tests/support/ScreenClick.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ethernet_test_support {
+
+inline constexpr ui::DialogTemplate kMainTemplate{9200, 533, 366, {}, ui::DlgKind::Popup, 0, ""};
+
+class FakeMainWindow : public CDialog, public ethernet::EthernetHost {
+public:
+    FakeMainWindow() : CDialog(kMainTemplate) { Create(); }
+    void SetPagesEnabled(BOOL enable) override {
+        pageSwitching += enable ? 1 : -1;
+        pagesEnabledCalls.push_back(enable ? 1 : 0);
+    }
+    int PageSwitching() override { return pageSwitching > 0 ? 1 : 0; }
+    void RegisterChildWindow(int dialogId, CWnd* window) override {
+        children.emplace_back(dialogId, window);
+        registered.push_back(dialogId);
+    }
+    bool UnregisterChildWindow(CWnd* window) override {
+        const auto found = std::find_if(children.begin(), children.end(),
+                                        [&](const auto& c) { return c.second == window; });
+        if (found == children.end()) {
+            return false;
+        }
+        unregistered.push_back(found->first);
+        children.erase(found);
+        return true;
+    }
+    int ShowMessage(const std::string& text, UINT style) override {
+        messages.emplace_back(text, style);
+        return 1;
+    }
+    void ShowContextHelp(DWORD id) override { helpIds.push_back(id); }
+    bool Holds(int dialogId) const {
+        return std::any_of(children.begin(), children.end(),
+                           [&](const auto& c) { return c.first == dialogId; });
+    }
+
+    int pageSwitching = 1;
+    std::vector<int> pagesEnabledCalls;
+    std::vector<std::pair<int, CWnd*>> children;
+    std::vector<int> registered;
+    std::vector<int> unregistered;
+    std::vector<std::pair<std::string, UINT>> messages;
+    std::vector<DWORD> helpIds;
+};
+
+// The ids the offline data layer reports, which the main window would hand to the page.
+struct Items {
+    static int Callback(void* self, DWORD id, void*) {
+        static_cast<Items*>(self)->ids.push_back(id);
+        return 1;
+    }
+    std::vector<DWORD> ids;
+};
+
+// The page under the stand-in main window, shown, on an offline data layer.
+class EthernetPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        uds.InitRecordDefaults();
+        uds.SetUpdateCallback(&Items::Callback, &items);
+    }
+    void TearDown() override {
+        page.reset();
+        ui::test::ClearModalAnswers();
+        g_nLanguage = 0;
+    }
+    void MakePage() {
+        page = std::make_unique<CTabDatacom>(&window, window, &uds);
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+    }
+    // Sets the test types (and the run state of test 1) and hands item 38 to the page.
+    void SetTypes(DWORD test1, DWORD test2 = 0, DWORD runState = 0) {
+        TEST_CASE_CONFIG config{};
+        uds.GetTestCaseConfig(config, 0);
+        config.size = 98;
+        config.test1Type = test1;
+        config.test2Type = test2;
+        config.test1Options = runState;
+        uds.SetTestCaseConfig(config);
+        Deliver(38);
+    }
+    void SetInterface(BYTE mode, BYTE remoteAllowed = 0) {
+        INTERFACE_SETUP setup{};
+        uds.GetInterfaceSetup(setup);
+        setup.size = 70;
+        setup.InterfaceMode = mode;
+        setup.RemoteTestAllowed = remoteAllowed;
+        setup.IpAddress1 = 0xC0A80114;
+        setup.SubnetMask1 = 0xFFFFFF00;
+        setup.Speed1 = 100;
+        setup.Speed2 = 1000;
+        uds.SetInterfaceSetup(setup);
+        Deliver(40);
+    }
+    void Deliver(DWORD item, void* record = nullptr) {
+        if (page) {
+            page->OnTargetEvent(item, record);
+        }
+        ui::test::PumpEvents();
+    }
+
+    FakeMainWindow window;
+    CUpdateDataStruct uds;
+    Items items;
+    std::unique_ptr<CTabDatacom> page;
+};
+
+} // namespace ethernet_test_support

@@ -1,0 +1,131 @@
+// The AU-3 and AU-4 multiplex handlers against the offline data layer, reached through the
+// fixture registrations: fields and changed-field codes by rate, macro variables in place of the
+// value, the lines refused and the ones applied without a change.
+
+#include "tests/variables/families/FamilyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace au_mux_handlers_test {
+
+class AuMuxHandlersTest : public family_fixture::FamilyFixture {
+protected:
+    // The record the line sent under `structId`.
+    std::vector<BYTE> Sent(const std::string& line, WORD structId) {
+        const auto writes = PlayOne(line);
+        EXPECT_EQ(writes.size(), 1u) << line << ::testing::PrintToString(Shown());
+        if (writes.size() != 1) {
+            return std::vector<BYTE>(167);
+        }
+        EXPECT_EQ(writes[0].structId, structId) << line;
+        EXPECT_TRUE(Shown().empty()) << line << ::testing::PrintToString(Shown());
+        return writes[0].bytes;
+    }
+};
+
+TEST_F(AuMuxHandlersTest, FieldsAndChangedFieldCodes) {
+    const struct {
+        const char* line;
+        WORD structId;
+        std::size_t at;
+        BYTE value;
+        std::uint32_t change;
+    } cases[] = {
+        {"connection1.telecom.stm4.au3muxconfiguration.stmn=4", 97, 9, 3, 2},
+        {"connection1.telecom.stm64.au3muxconfiguration.timeslot=3", 120, 11, 2, 4},
+        {"connection1.telecom.stm1.au3muxconfiguration.timeslot=2", 95, 11, 1, 4},
+        {"connection1.telecom.stm1e.au3muxconfiguration.timeslot=3", 95, 11, 2, 4},
+        {"connection1.telecom.stm16.au3muxconfiguration.unusedvc3content=randomnoise", 99, 12, 1,
+         16},
+        {"connection1.telecom.stm4.au4muxconfiguration.mode=au-4-4c", 96, 8, 3, 1},
+        {"connection1.telecom.stm64.au4muxconfiguration.modeau44c.stmn=16", 119, 9, 15, 6},
+        {"connection1.telecom.stm16.au4muxconfiguration.modeau44c.stmn=4", 98, 9, 3, 2},
+        {"connection1.telecom.stm1.au4muxconfiguration.modeau4.tug3=3", 94, 10, 2, 8},
+        {"connection1.telecom.stm1e.au4muxconfiguration.modeau41c.unusedvc4content=ais", 94, 12, 2,
+         16},
+        {"connection1.telecom.stm16.au4muxconfiguration.enabletcm=on", 98, 166, 0, 128},
+        {"connection1.telecom.stm16.au4muxconfiguration.enabletcm=off", 98, 166, 0, 128},
+    };
+    for (const auto& c : cases) {
+        Put<BYTE>(c.structId, c.at, 0x77);
+        const auto bytes = Sent(c.line, c.structId);
+        EXPECT_EQ(bytes[c.at], c.value) << c.line;
+        EXPECT_EQ(At<std::uint32_t>(bytes, 4), c.change) << c.line;
+    }
+}
+
+TEST_F(AuMuxHandlersTest, AllOffAndAllOnMasks) {
+    auto bytes = Sent("connection1.telecom.stm4.au3muxconfiguration.setalloff=on", 97);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0xFFFFFFFFu);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0u); // one word on STM-4
+    EXPECT_EQ(At<std::uint32_t>(bytes, 4), 32u);
+    bytes = Sent("connection1.telecom.stm16.au3muxconfiguration.setalloff=anything", 99);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0xFFFFFFFFu);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0xFFFFFFFFu);
+    bytes = Sent("connection1.telecom.stm16.au3muxconfiguration.setallon=on", 99);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 13), 0u);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 17), 0u);
+}
+
+TEST_F(AuMuxHandlersTest, MacroVariableTakesThePlaceOfTheValue) {
+    const auto writes = PlayOne("advancedfeature.[r].setvalue=5\n"
+                                "connection1.telecom.stm64.au3muxconfiguration.stmn=[r]\n"
+                                "connection1.telecom.stm64.au4muxconfiguration.mode=[r]\n"
+                                "connection1.telecom.stm64.au4muxconfiguration.modeau4."
+                                "unusedvc4content=[r]");
+    ASSERT_EQ(writes.size(), 2u) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(writes[0].bytes[9], 5); // written unchanged, not less one
+    EXPECT_EQ(writes[1].bytes[8], 5);
+    // The content always decodes its value text.
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "wrong value for  <<connection1.telecom.stm64.au4muxconfiguration."
+                           "modeau4.unusedvc4content=[r]>>"}));
+}
+
+TEST_F(AuMuxHandlersTest, RefusedValuesSendNothing) {
+    for (const char* line :
+         {"connection1.telecom.stm4.au3muxconfiguration.stmn=5",
+          "connection1.telecom.stm64.au3muxconfiguration.unusedvc3content=randomnoise",
+          "connection1.telecom.stm64.au3muxconfiguration.timeslot=4",
+          "connection1.telecom.stm1.au3muxconfiguration.timeslot=4", // refused like the others
+          "connection1.telecom.stm1e.au3muxconfiguration.timeslot=0",
+          "connection1.telecom.stm4.au4muxconfiguration.mode=au-4-16c",
+          "connection1.telecom.stm4.au4muxconfiguration.mode=au-3",
+          "connection1.telecom.stm64.au4muxconfiguration.modeau464c.unusedvc4content=ais",
+          "connection1.telecom.stm64.au4muxconfiguration.modeau4.unusedvc4content=randomnoise"}) {
+        EXPECT_TRUE(PlayOne(line).empty()) << line;
+        EXPECT_EQ(Shown(),
+                  (std::vector<std::string>{"wrong value for  <<" + std::string(line) + ">>"}));
+    }
+}
+
+TEST_F(AuMuxHandlersTest, Tug3OutsideItsListSendsTheRecordUnchanged) {
+    Put<BYTE>(94, 10, 1);
+    Put<std::uint32_t>(94, 4, 0x40);
+    for (const char* line : {"connection1.telecom.stm1.au4muxconfiguration.modeau4.tug3=4",
+                             "connection1.telecom.stm1.au4muxconfiguration.modeau41c.tug3=2"}) {
+        const auto bytes = Sent(line, 94);
+        EXPECT_EQ(bytes[10], 1) << line;
+        EXPECT_EQ(At<std::uint32_t>(bytes, 4), 0x40u) << line;
+    }
+}
+
+TEST_F(AuMuxHandlersTest, DefaultRestoresWithoutEcho) {
+    const auto writes = PlayOne("connection1.telecom.stm1e.au4muxconfiguration.default=on");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].member, "RestoreDefaultSTM1AU4MuxConfig");
+    EXPECT_EQ(CallDirect(handler_ids::kSTM4AU3MuxConfigurationVariable, 7476,
+                         "connection1.telecom.stm4.au3muxconfiguration.default=on", true),
+              1);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(CallDirect(handler_ids::kSTM4AU3MuxConfigurationVariable, 7492,
+                         "connection1.telecom.stm4.au3muxconfiguration.setalloff=on", true),
+              1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "connection1.telecom.stm4.au3muxconfiguration.setalloff=on"}));
+}
+
+} // namespace au_mux_handlers_test

@@ -1,0 +1,80 @@
+#pragma once
+// Plays family lines against the offline data layer and reads their effect from the write
+// journal; calls a bound family routine directly for entries no registration makes.
+
+#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/VariableEntry.h"
+#include "src/variables/families/FamilyHandlers.h"
+#include "tests/variables/families/FixtureRegistrations.h"
+#include "tests/variables/handlers/OfflineDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace family_fixture {
+
+using offline_data_fixture::Written;
+
+class FamilyFixture : public offline_data_fixture::OfflineDataFixture {
+protected:
+    // Plays the lines after defining the macro variable [r], with the fixture registrations.
+    void PlayLines(const std::string& text) {
+        Write("main.scp", "advancedfeature.variabledefine=r\n" + text);
+        CMacro player(nullptr, fixture_registrations::FamilyDictionary(), &sink);
+        player.SetEnvironment(environment);
+        player.SetFile(root + "/main.scp", std::string());
+        player.Play(&layer, nullptr, variables);
+    }
+
+    // The journal of one line played alone.
+    std::vector<Written> PlayOne(const std::string& line) {
+        written.clear();
+        m_shownBefore = sink.Shown().size();
+        PlayLines(line + "\n");
+        return written;
+    }
+
+    // Calls the routine bound to `id` with an entry of `slot` (no value list), as a play would.
+    std::uint8_t CallDirect(HandlerId id, std::int32_t slot, const std::string& line,
+                            bool echo = false) {
+        CFuntionCaller context(&layer, nullptr);
+        context.m_pMessages = &sink;
+        context.m_bEcho = echo ? 1 : 0;
+        CVariableEntry entry;
+        entry.SetSlot(slot);
+        written.clear();
+        m_shownBefore = sink.Shown().size();
+        for (const HandlerBinding& binding : FamilyHandlerBindings()) {
+            if (binding.id == id) {
+                return binding.handler(context, line, entry);
+            }
+        }
+        ADD_FAILURE() << "no routine bound to " << id;
+        return 0;
+    }
+
+    template <typename T> static T At(const std::vector<BYTE>& bytes, std::size_t offset) {
+        T value{};
+        EXPECT_LE(offset + sizeof value, bytes.size());
+        if (offset + sizeof value <= bytes.size()) {
+            std::memcpy(&value, bytes.data() + offset, sizeof value);
+        }
+        return value;
+    }
+
+    // The messages of the last line.
+    std::vector<std::string> Shown() const {
+        const auto all = sink.Shown();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(m_shownBefore, all.size())),
+                all.end()};
+    }
+
+private:
+    std::size_t m_shownBefore = 0;
+};
+
+} // namespace family_fixture

@@ -1,0 +1,128 @@
+// One line of each family played against the simulated unit over UDP on loopback: what the line
+// sends lands in the unit's record as the handler writes it.
+
+#include "sim/ObjectTarget.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/RecordFamilyModel.h"
+#include "sim/StandardObjects.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "sim/UnitTarget.h"
+#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/support/TempHome.h"
+#include "tests/variables/families/FixtureRegistrations.h"
+#include "tests/variables/handlers/ScriptPlayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace live_families_test {
+
+class LiveFamiliesTest : public script_play_fixture::ScriptPlayFixture {
+protected:
+    void SetUp() override {
+        ScriptPlayFixture::SetUp();
+        sim::AddStandardObjects(objects);
+    }
+
+    // Plays `script` against the unit; the transcript.
+    std::string PlayLive(const std::string& script) {
+        if (!m_started && simulator.Start(0) != 0) {
+            ADD_FAILURE() << "the simulator did not start";
+            return {};
+        }
+        m_started = true;
+        Write("live.scp", script);
+        const std::string file = root + "/live.scp";
+        const std::string port = std::to_string(simulator.Port());
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
+                              "127.0.0.1",     "--udp-port",  port.c_str(), file.c_str()};
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(8, argv, out, fixture_registrations::FamilyDictionary()), 0)
+            << out.str();
+        return out.str();
+    }
+
+    // The unit's copy of a record of the SONET family.
+    std::vector<BYTE> SonetRecord(WORD structId) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::SonetModel>(
+            14, [&](sim::SonetModel& model) { record = model.Record(structId); });
+        return record;
+    }
+
+    // The unit's copy of a record of a generic record family.
+    std::vector<BYTE> FamilyRecord(DWORD opcode, WORD structId) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::RecordFamilyModel>(
+            opcode, [&](sim::RecordFamilyModel& model) { record = model.Record(structId); });
+        return record;
+    }
+
+    sui::test::TempHome home;
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    sim::ObjectTarget objects{simulator};
+    sim::UnitTarget unit{simulator};
+
+private:
+    bool m_started = false;
+};
+
+TEST_F(LiveFamiliesTest, TransmitOverheadByteAndTraceReachTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sonet.transmit.section.d1=3c\n"
+                 "connection1.telecom.sdh.transmit.section.j0trace=\\54\\45\\53\\54\n");
+    const auto record = SonetRecord(5);
+    ASSERT_GE(record.size(), 218u) << out;
+    EXPECT_EQ(record[10], 0x3C) << out;
+    EXPECT_EQ(std::string(record.begin() + 146, record.begin() + 151), "TEST ");
+}
+
+TEST_F(LiveFamiliesTest, PatternAndErrorRateReachTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sdh.pattern.testpattern=qrss\n"
+                 "connection1.telecom.sonet.pattern.biterrorrategeneration=5,2x10e-7\n");
+    const auto record = SonetRecord(11);
+    ASSERT_GE(record.size(), 65u) << out;
+    EXPECT_EQ(record[4], 7) << out;
+    std::uint32_t rate = 0;
+    std::memcpy(&rate, record.data() + 53, 4);
+    EXPECT_EQ(rate, 0x05020007u);
+}
+
+TEST_F(LiveFamiliesTest, AlarmSwitchReachesTheUnit) {
+    const std::string out = PlayLive("connection1.telecom.sonet.inject.alarm.section.los=on\n");
+    const auto record = SonetRecord(9);
+    ASSERT_GE(record.size(), 41u) << out;
+    EXPECT_EQ(record[9], 1) << out;
+    std::uint32_t change = 0;
+    std::memcpy(&change, record.data() + 4, 4);
+    EXPECT_EQ(change, 2u);
+}
+
+TEST_F(LiveFamiliesTest, ApsRequestReachesTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.sonet.command.aps.ring.request=signalfail(span)(1100)\n"
+                 "connection1.telecom.sonet.command.aps.ring.destinationnodeid=9\n");
+    const auto record = SonetRecord(5);
+    ASSERT_GE(record.size(), 33u) << out;
+    EXPECT_EQ(record[31], 0xC9) << out;
+}
+
+TEST_F(LiveFamiliesTest, Au4ModeReachesTheUnit) {
+    constexpr DWORD kSdhMux = 36;
+    const std::string out = PlayLive("connection1.telecom.stm4.au4muxconfiguration.mode=au-4-4c\n");
+    const auto record = FamilyRecord(kSdhMux, 96);
+    ASSERT_GE(record.size(), 13u) << out;
+    EXPECT_EQ(record[8], 3) << out;
+    std::uint32_t change = 0;
+    std::memcpy(&change, record.data() + 4, 4);
+    EXPECT_EQ(change, 1u);
+}
+
+} // namespace live_families_test
