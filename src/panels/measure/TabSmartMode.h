@@ -10,6 +10,7 @@
 #include "src/data/SMLinkedList.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -177,7 +178,9 @@ private:
     void FollowGroup(int group, bool on, const BYTE* current, const BYTE* history);
     void SetPart(int part, bool on, int first, int count, int kind);
     void SetLed(int id, bool lit);
-    void SetEnabledState(int slot, int id, bool enabled, bool full);
+    // The enabled state of a detail group: written when it changed since the last call, or
+    // always with `full`.
+    void FollowDetail(int slot, bool full, std::initializer_list<int> ids, bool on);
     bool ShowHighOrder() const;
 
     smart_mode::PageHost& m_host;

@@ -402,23 +402,22 @@ void CTabSmartMode::ClearAlarmIndications() {
 
 // --- Details ------------------------------------------------------------------------------------
 
-void CTabSmartMode::SetEnabledState(int slot, int id, bool enabled, bool full) {
-    CWnd* control = GetDlgItem(id);
-    if (control == nullptr) {
+void CTabSmartMode::FollowDetail(int slot, bool full, std::initializer_list<int> ids, bool on) {
+    int& state = m_detailStates[static_cast<std::size_t>(slot)];
+    if (!full && state == (on ? 1 : 0)) {
         return;
     }
-    if (auto* label = dynamic_cast<CTvkStatic*>(control)) {
-        if (full || label->IsEnabledLook() != enabled) {
-            label->Enable(enabled);
+    state = on ? 1 : 0;
+    for (int id : ids) {
+        CWnd* control = GetDlgItem(id);
+        if (auto* label = dynamic_cast<CTvkStatic*>(control)) {
+            label->Enable(on);
+        } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
+            button->Enable(on);
+        } else if (control != nullptr) {
+            control->EnableWindow(on);
         }
-    } else if (auto* button = dynamic_cast<CTvkBttn*>(control)) {
-        if (full || button->IsEnabledLook() != enabled) {
-            button->Enable(enabled);
-        }
-    } else if (full || (control->IsWindowEnabled() != FALSE) != enabled) {
-        control->EnableWindow(enabled);
     }
-    (void)slot;
 }
 
 void CTabSmartMode::ShowInterfaceDetails(bool full) {
@@ -429,17 +428,8 @@ void CTabSmartMode::ShowInterfaceDetails(bool full) {
     const auto valid = [port](DWORD bit) {
         return st::Valid(port, st::kPortMask1, st::kPortMask2, bit);
     };
-    const auto follow = [&](int slot, std::initializer_list<int> ids, bool on) {
-        if (!full && m_detailStates[static_cast<std::size_t>(slot)] == (on ? 1 : 0)) {
-            return;
-        }
-        m_detailStates[static_cast<std::size_t>(slot)] = on ? 1 : 0;
-        for (int id : ids) {
-            SetEnabledState(slot, id, on, true);
-        }
-    };
     GetDlgItem(IDC_S1)->SetWindowText(present ? SMLinkedList::FormatSSM(port) : st::kNotAvailable);
-    follow(st::kPortCaptions, {IDC_BPS, IDC_J0_CAPTION, IDC_S1_CAPTION}, present);
+    FollowDetail(st::kPortCaptions, full, {IDC_BPS, IDC_J0_CAPTION, IDC_S1_CAPTION}, present);
     std::string frequency = st::kNotAvailable;
     if (valid(1)) {
         std::int64_t bits = 0;
@@ -449,12 +439,12 @@ void CTabSmartMode::ShowInterfaceDetails(bool full) {
         frequency = text;
     }
     GetDlgItem(IDC_FREQUENCY)->SetWindowText(frequency);
-    follow(st::kFrequencyField, {IDC_FREQUENCY}, valid(1));
+    FollowDetail(st::kFrequencyField, full, {IDC_FREQUENCY}, valid(1));
     GetDlgItem(IDC_J0)->SetWindowText(
         valid(2) ? SMLinkedList::FormatTraceText(port[82], port + 17, port[81])
                  : st::kNotAvailable);
-    follow(st::kJ0Field, {IDC_J0}, valid(2));
-    follow(st::kS1Field, {IDC_S1}, present && valid(4));
+    FollowDetail(st::kJ0Field, full, {IDC_J0}, valid(2));
+    FollowDetail(st::kS1Field, full, {IDC_S1}, present && valid(4));
 }
 
 void CTabSmartMode::ShowHighOrderDetails(bool full) {
@@ -463,30 +453,21 @@ void CTabSmartMode::ShowHighOrderDetails(bool full) {
     const BYTE* hop = m_highOrder.data();
     const int type = hop[uds::hop::kType];
     const bool shown = type != 255 && type != smgrid::kHighUnidentified;
-    const auto follow = [&](int slot, std::initializer_list<int> ids, bool on) {
-        if (!full && m_detailStates[static_cast<std::size_t>(slot)] == (on ? 1 : 0)) {
-            return;
-        }
-        m_detailStates[static_cast<std::size_t>(slot)] = on ? 1 : 0;
-        for (int id : ids) {
-            SetEnabledState(slot, id, on, true);
-        }
-    };
     GetDlgItem(IDC_HO_NUMBER)
         ->SetWindowText(shown ? SMLinkedList::FormatPathName(hop, m_sequential)
                               : st::kNotAvailable);
-    follow(st::kHighOrderCaptions,
-           {IDC_SEQUENTIAL_LABEL, IDC_HO_NUMBER_CAPTION, IDC_J1_CAPTION, IDC_C2_CAPTION,
-            IDC_SEQUENTIAL, IDC_HO_NUMBER},
-           shown);
+    FollowDetail(st::kHighOrderCaptions, full,
+                 {IDC_SEQUENTIAL_LABEL, IDC_HO_NUMBER_CAPTION, IDC_J1_CAPTION, IDC_C2_CAPTION,
+                  IDC_SEQUENTIAL, IDC_HO_NUMBER},
+                 shown);
     const bool j1 = st::Valid(hop, 107, 111, 1);
     GetDlgItem(IDC_J1)->SetWindowText(j1 ? SMLinkedList::FormatTraceText(hop[89], hop + 24, hop[88])
                                          : st::kNotAvailable);
-    follow(st::kJ1Field, {IDC_J1}, j1);
+    FollowDetail(st::kJ1Field, full, {IDC_J1}, j1);
     const bool c2 = st::Valid(hop, 107, 111, 2);
     GetDlgItem(IDC_C2)->SetWindowText(
         c2 ? SMLinkedList::FormatHOPSignalLabel(hop, m_pUDS->IsSdhNaming()) : st::kNotAvailable);
-    follow(st::kC2Field, {IDC_C2}, c2);
+    FollowDetail(st::kC2Field, full, {IDC_C2}, c2);
 }
 
 void CTabSmartMode::ShowLowOrderDetails(bool full) {
@@ -495,27 +476,18 @@ void CTabSmartMode::ShowLowOrderDetails(bool full) {
     const BYTE* lop = m_lowOrder.data();
     const int type = lop[uds::lop::kType];
     const bool shown = type != 255 && type != smgrid::kLowUnidentified;
-    const auto follow = [&](int slot, std::initializer_list<int> ids, bool on) {
-        if (!full && m_detailStates[static_cast<std::size_t>(slot)] == (on ? 1 : 0)) {
-            return;
-        }
-        m_detailStates[static_cast<std::size_t>(slot)] = on ? 1 : 0;
-        for (int id : ids) {
-            SetEnabledState(slot, id, on, true);
-        }
-    };
     GetDlgItem(IDC_LO_NUMBER)
         ->SetWindowText(shown ? SMLinkedList::FormatLOPNumber(lop) : st::kNotAvailable);
-    follow(st::kLowOrderCaptions,
-           {IDC_LO_NUMBER_CAPTION, IDC_J2_CAPTION, IDC_V5_CAPTION, IDC_LO_NUMBER}, shown);
+    FollowDetail(st::kLowOrderCaptions, full,
+                 {IDC_LO_NUMBER_CAPTION, IDC_J2_CAPTION, IDC_V5_CAPTION, IDC_LO_NUMBER}, shown);
     const bool j2 = st::Valid(lop, 95, 99, 1);
     GetDlgItem(IDC_J2)->SetWindowText(j2 ? SMLinkedList::FormatTraceText(lop[81], lop + 16, lop[80])
                                          : st::kNotAvailable);
-    follow(st::kJ2Field, {IDC_J2}, j2);
+    FollowDetail(st::kJ2Field, full, {IDC_J2}, j2);
     const bool v5 = st::Valid(lop, 95, 99, 2);
     GetDlgItem(IDC_V5)->SetWindowText(v5 ? SMLinkedList::FormatLOPSignalLabel(lop)
                                          : st::kNotAvailable);
-    follow(st::kV5Field, {IDC_V5}, v5);
+    FollowDetail(st::kV5Field, full, {IDC_V5}, v5);
 }
 
 // --- LED groups ---------------------------------------------------------------------------------
