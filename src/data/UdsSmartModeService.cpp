@@ -372,14 +372,19 @@ void SmartModeService::DemoHop() {
         MakeDemoHop(first, 0, 1, sdh);
         PlayRecord(sm::kHighOrderPath, first, sizeof first);
         m_demoRunning.store(0);
-        BYTE alarm[kScanConfigSize] = {};
-        PutWord32(alarm, 0, kScanConfigSize);
-        PutWord16(alarm, 4, 2);
-        alarm[6] = 4;
-        PutWord16(alarm, 8, ScanParameter());
-        SetScanConfig(alarm);
+        StartDemoAlarmScan();
     }
     m_demoRunning.store(0);
+}
+
+// A path scan of the demo goes on with the alarm scan, as a target's does.
+void SmartModeService::StartDemoAlarmScan() {
+    BYTE alarm[kScanConfigSize] = {};
+    PutWord32(alarm, 0, kScanConfigSize);
+    PutWord16(alarm, 4, 2);
+    alarm[6] = 4;
+    PutWord16(alarm, 8, ScanParameter());
+    SetScanConfig(alarm);
 }
 
 void SmartModeService::DemoLop() {
@@ -421,12 +426,7 @@ void SmartModeService::DemoLop() {
         PutWord16(selection, 12, 1);
         PlayRecord(sm::kPathSelection, selection, sizeof selection);
         m_demoRunning.store(0);
-        BYTE alarm[kScanConfigSize] = {};
-        PutWord32(alarm, 0, kScanConfigSize);
-        PutWord16(alarm, 4, 2);
-        alarm[6] = 4;
-        PutWord16(alarm, 8, ScanParameter());
-        SetScanConfig(alarm);
+        StartDemoAlarmScan();
     }
     m_demoRunning.store(0);
 }

@@ -75,6 +75,7 @@ private:
     void DemoHop();
     void DemoLop();
     void DemoAlarm();
+    void StartDemoAlarmScan();
     void DemoTestCase();
     void DemoStop();
     void HopTask(platform::Thread& thread);
