@@ -94,6 +94,7 @@ TEST_F(SetTimeTest, OpensOverDisabledOwnersWithTheHostClockAndTheTargetsOffsets)
     EXPECT_FALSE(page->IsWindowEnabled());
     EXPECT_FALSE(page->OptionsTab()->IsWindowEnabled());
     test_support::ExpectTidyLayout(*dialog, "time setup");
+    ui::test::SaveShot(dialog->Widget(), "time-setup");
     EXPECT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_CANCEL));
     EXPECT_FALSE(dialog->IsWindow());
     EXPECT_EQ(window.pageSwitching, 1);

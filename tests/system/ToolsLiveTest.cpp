@@ -84,6 +84,7 @@ protected:
 };
 
 TEST_F(ToolsLiveTest, TheTargetHoldsTheProfileAndManagementPortSent) {
+    ui::test::SaveShot(window.Widget(), "tools-comm-live");
     options->SetDlgItemText(T::IDC_CONTACT, "Erin");
     options->SetDlgItemText(T::IDC_USER_FIELD, "bay 4");
     ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_INFO_UPDATE));
