@@ -348,6 +348,9 @@ void CTabToolsVersions::CloseChildDialogs() {
     if (m_pInstallDlg == nullptr) {
         return;
     }
+    // The dialog disabled the tools page too when it was shown: it is enabled again with the tab,
+    // or the page would stay frozen.
+    m_page.EnableWindow(TRUE);
     EnableWindow(TRUE);
     m_host.SetPagesEnabled(TRUE);
     DestroyPackageDialog();
