@@ -7,6 +7,7 @@
 #include "src/link/RkConnection.h"
 #include "src/system/TabOptions.h"
 #include "src/system/TabTools.h"
+#include "src/system/TabToolsSelfDiagnostic.h"
 #include "src/system/TabToolsVersions.h"
 
 #include <memory>
@@ -121,6 +122,10 @@ void RegisterSystemPages() {
     system_pages::RegisterToolsTab(
         CTabToolsVersions::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
             return std::make_unique<CTabToolsVersions>(page, page.Host(), data);
+        });
+    system_pages::RegisterToolsTab(
+        CTabToolsSelfDiagnostic::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabToolsSelfDiagnostic>(page, page.Host(), data);
         });
     app::RegisterPageClass(CTabTools::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         CTravik200App* app = AfxGetTravikApp();
