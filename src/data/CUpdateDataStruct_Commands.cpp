@@ -184,6 +184,7 @@ BYTE CUpdateDataStruct::DisableSystemManagerOption() {
 
 BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
     namespace cmd = update_data_struct_commands;
+    const uds::JournalScope journal(m_writeJournal, "SetFreqOffsetMode", 0, &mode, sizeof mode);
     if (IsConnected()) {
         uds::Call call;
         call.index = mode;

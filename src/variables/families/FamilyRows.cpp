@@ -110,6 +110,12 @@ const char* ShapeName(Shape shape) {
         return "restore";
     case Shape::Command:
         return "command";
+    case Shape::DecimalByte:
+        return "decimal-byte";
+    case Shape::ListCodeQuiet:
+        return "list-code-quiet";
+    case Shape::ListCodeMonitor:
+        return "list-code-monitor";
     }
     return "?";
 }
@@ -135,6 +141,7 @@ bool TakesFreeValue(Shape shape) {
     case Shape::ErrorRate:
     case Shape::UserPatternWord:
     case Shape::IndexedRate:
+    case Shape::DecimalByte:
         return true;
     default:
         return false;
@@ -165,7 +172,8 @@ bool NeedsListCode(Shape shape) {
         return shape != Shape::MacroCodeIfBelow && shape != Shape::MacroCodeIfBelowMarked;
     }
     return shape == Shape::ListCode || shape == Shape::ListOnIsOne || shape == Shape::ListLessOne ||
-           shape == Shape::BitsCode;
+           shape == Shape::BitsCode || shape == Shape::ListCodeQuiet ||
+           shape == Shape::ListCodeMonitor;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,
@@ -227,6 +235,8 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
     case Shape::BitsCode:
     case Shape::NewDataFlag:
     case Shape::MaskBit:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         return true;
     default:
         return false;
@@ -331,10 +341,15 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         std::memcpy(field, value.data(), std::min(value.size(), d::kTraceWidth));
         break;
     case Shape::ListCode:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         if (code < 0) {
             return Applied::Refused;
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::DecimalByte:
+        field[0] = static_cast<std::uint8_t>(handler_frame::DecimalValue(value));
         break;
     case Shape::ListOnIsOne:
         if (code < 0) {
@@ -578,6 +593,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         }
         return failure.Fail(context);
     }
+    if (row->shape == Shape::ListCodeMonitor && context.m_strValue == "mon") {
+        context.m_strValue = "monitor";
+    }
     if (row->prefix != nullptr && !oneStage) {
         failure.Compose(context, row->prefix);
     }
@@ -613,7 +631,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     uds::Args set;
     set.source = record;
     data->RunAccessor(table.set, set);
-    return handler_frame::Echo(context, table.echo, table.echoText);
+    return handler_frame::Echo(
+        context, row->shape == Shape::ListCodeQuiet ? handler_frame::EchoForm::None : table.echo,
+        table.echoText);
 }
 
 } // namespace family_rows

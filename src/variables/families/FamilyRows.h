@@ -62,6 +62,9 @@ enum class Shape : std::uint8_t {
     CommandThenSend, // the data-layer command `arg`, then the record as read
     Restore,         // the restore accessor `arg`; no record sent
     Command,         // the data-layer command `arg`; no record
+    DecimalByte,     // u8: the low 8 bits of the value read as a decimal number (any value)
+    ListCodeQuiet,   // the list code, `width` bytes, and no echo of the applied line
+    ListCodeMonitor, // the list code, `width` bytes; the value "mon" is first taken as "monitor"
 };
 
 // The changed-field code is left as read.
