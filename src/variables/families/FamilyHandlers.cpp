@@ -14,12 +14,13 @@ using Bindings = std::span<const HandlerBinding> (*)();
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
                               AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
                               // interface configuration and the families after it
-                              InterfaceTables};
-constexpr Bindings kBindings[] = {
-    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
-    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
-    // interface configuration and the families after it
-    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings};
+                              InterfaceTables, EGeneratorTables};
+constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
+                                  CommandBindings, AuMuxBindings, OcMuxBindings, PdhMuxBindings,
+                                  LoopThroughBindings,
+                                  // interface configuration and the families after it
+                                  InterfaceBindings, DisruptionBindings, TcmBindings,
+                                  CaptureBindings, EGeneratorBindings, EErrorBindings};
 
 } // namespace family_handlers
 

@@ -116,6 +116,8 @@ const char* ShapeName(Shape shape) {
         return "list-code-quiet";
     case Shape::ListCodeMonitor:
         return "list-code-monitor";
+    case Shape::UserPatternChoice:
+        return "user-pattern-choice";
     }
     return "?";
 }
@@ -142,6 +144,7 @@ bool TakesFreeValue(Shape shape) {
     case Shape::UserPatternWord:
     case Shape::IndexedRate:
     case Shape::DecimalByte:
+    case Shape::UserPatternChoice:
         return true;
     default:
         return false;
@@ -186,7 +189,11 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
         break;
     case Shape::UserPatternWord:
         ranges.emplace_back(row.offset, 40);
-        ranges.emplace_back(row.aux, 4);
+        ranges.emplace_back(row.aux, row.width);
+        break;
+    case Shape::UserPatternChoice:
+        ranges.emplace_back(row.offset, row.width);
+        ranges.emplace_back(row.aux, 1);
         break;
     case Shape::IndexedRate:
         ranges.emplace_back(row.offset, 4u * row.arg);
@@ -351,6 +358,15 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::DecimalByte:
         field[0] = static_cast<std::uint8_t>(handler_frame::DecimalValue(value));
         break;
+    case Shape::UserPatternChoice: {
+        const std::int32_t number = handler_frame::DecimalValue(value);
+        if (number < 1 || number > 10 || !d::Fits(row.aux, 1, size)) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(number - 1));
+        record[row.aux] = 0;
+        break;
+    }
     case Shape::ListOnIsOne:
         if (code < 0) {
             return Applied::Refused;
@@ -372,14 +388,14 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::UserPatternWord: {
         const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
         constexpr std::size_t kWords = 10;
-        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, 4, size) ||
+        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, row.width, size) ||
             !d::Fits(row.offset, 4 * kWords, size)) {
             return Applied::Refused;
         }
-        std::uint32_t index = d::GetWord(record + row.aux, 4);
+        std::uint32_t index = d::GetWord(record + row.aux, row.width);
         if (index >= kWords) {
             index = 0;
-            d::PutWord(record + row.aux, 4, 0);
+            d::PutWord(record + row.aux, row.width, 0);
         }
         d::PutWord(record + row.offset + 4 * index, 4, word);
         break;

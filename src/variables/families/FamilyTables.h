@@ -32,3 +32,6 @@ std::span<const HandlerBinding> InterfaceBindings();
 std::span<const HandlerBinding> DisruptionBindings();
 std::span<const HandlerBinding> TcmBindings();
 std::span<const HandlerBinding> CaptureBindings();
+std::span<const family_rows::HandlerTable> EGeneratorTables();
+std::span<const HandlerBinding> EGeneratorBindings();
+std::span<const HandlerBinding> EErrorBindings();
