@@ -14,13 +14,13 @@ using Bindings = std::span<const HandlerBinding> (*)();
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
                               AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
                               // interface configuration and the families after it
-                              InterfaceTables, EGeneratorTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings, AuMuxBindings, OcMuxBindings, PdhMuxBindings,
-                                  LoopThroughBindings,
-                                  // interface configuration and the families after it
-                                  InterfaceBindings, DisruptionBindings, TcmBindings,
-                                  CaptureBindings, EGeneratorBindings, EErrorBindings};
+                              InterfaceTables, EGeneratorTables, ECommandTables};
+constexpr Bindings kBindings[] = {
+    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
+    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
+    // interface configuration and the families after it
+    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings, EGeneratorBindings,
+    EErrorBindings, ECommandBindings};
 
 } // namespace family_handlers
 

@@ -35,3 +35,5 @@ std::span<const HandlerBinding> CaptureBindings();
 std::span<const family_rows::HandlerTable> EGeneratorTables();
 std::span<const HandlerBinding> EGeneratorBindings();
 std::span<const HandlerBinding> EErrorBindings();
+std::span<const family_rows::HandlerTable> ECommandTables();
+std::span<const HandlerBinding> ECommandBindings();
