@@ -13,6 +13,8 @@
 #include "src/panels/tcarrier/Ds3Generator.h"
 #include "src/panels/tcarrier/Ds3PowerScreen.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
+#include "src/panels/tcarrier/M13Analyser.h"
+#include "src/panels/tcarrier/M13Generator.h"
 
 #include <memory>
 
@@ -66,6 +68,16 @@ void RegisterTcarrierPanels() {
         CzvtDS1FDLRxControl::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtDS1FDLRxControl>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtM13Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtM13Generator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtM13Analyser::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtM13Analyser>(args.host, args.data);
         });
     app::RegisterAutoDetectionDialog(
         [](CWnd* owner, DWORD word, DWORD test,
