@@ -2,6 +2,11 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/app/PageClasses.h"
+#include "src/panels/tcarrier/Ds0Analyzer.h"
+#include "src/panels/tcarrier/Ds0Generator.h"
+#include "src/panels/tcarrier/Ds0ReceiveData.h"
+#include "src/panels/tcarrier/Ds0ReceiveSig.h"
+#include "src/panels/tcarrier/Ds0TransmitSig.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
 #include "src/panels/tcarrier/Ds1FdlRx.h"
 #include "src/panels/tcarrier/Ds1FdlTx.h"
@@ -78,6 +83,31 @@ void RegisterTcarrierPanels() {
         CzvtM13Analyser::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtM13Analyser>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0Generator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0Analyzer::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0Analyzer>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0TransmitSig::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0TransmitSig>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0ReceiveSig::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0ReceiveSig>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0ReceiveData::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0ReceiveData>(args.host, args.data);
         });
     app::RegisterAutoDetectionDialog(
         [](CWnd* owner, DWORD word, DWORD test,

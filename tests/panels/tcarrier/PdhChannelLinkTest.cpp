@@ -7,6 +7,10 @@
 #include "sim/RecordFamilyModel.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/CDS1Opcode.h"
+#include "src/panels/tcarrier/Ds0Analyzer.h"
+#include "src/panels/tcarrier/Ds0ReceiveData.h"
+#include "src/panels/tcarrier/Ds0ReceiveSig.h"
+#include "src/panels/tcarrier/Ds0TransmitSig.h"
 #include "src/panels/tcarrier/M13Analyser.h"
 #include "src/panels/tcarrier/M13Generator.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +30,7 @@ namespace pdh_channel_link_test {
 using sui::test::Eventually;
 
 constexpr DWORD kM13Opcode = 10;
+constexpr DWORD kDs0Opcode = 25;
 
 class M13LinkTest : public sonet_result_link_support::ResultPanelLinkFixture {
 protected:
@@ -97,6 +103,111 @@ TEST_F(M13LinkTest, APushedAnalyserRecordIsShownAlsoInItsShortForm) {
         page.OnTargetEvent(20, nullptr);
         EXPECT_EQ(page.GetDlgItemText(1259), std::to_string(c.lofSeconds)) << c.name;
     }
+}
+
+class Ds0LinkTest : public sonet_result_link_support::ResultPanelLinkFixture {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
+        g_nLanguage = 0;
+        ASSERT_TRUE(StartTest(TestType()));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[0] == 0;
+        }));
+        // Fractional T1 on, ESF, as the DS1 generator page sets it.
+        DS1_GENERATOR_CONFIG generator{};
+        uds.GetDS1GeneratorConfig(generator, 1);
+        generator.framing = 2;
+        generator.fractionalT1 = 1;
+        generator.changedMask = 0x8002;
+        ASSERT_EQ(uds.SetDS1GeneratorConfig(generator), 1);
+        ui::test::PumpEvents(20);
+    }
+    DWORD TestType() const override { return 1; }
+    template <class Record> Record TargetRecord(WORD id) {
+        Record record{};
+        target.WithModel<sim::RecordFamilyModel>(
+            kDs0Opcode, [&](sim::RecordFamilyModel& model) { record = model.Read<Record>(id); });
+        return record;
+    }
+    bool Push(BYTE event, WORD id, const std::function<void(std::vector<BYTE>&)>& fill) {
+        return target.SendFrom<sim::RecordFamilyModel>(
+            kDs0Opcode, [&](sim::RecordFamilyModel& model) {
+                fill(model.Record(id));
+                return std::vector<sim::ModelOut>{model.Event(event, id)};
+            });
+    }
+};
+
+TEST_F(Ds0LinkTest, TransmitSignalingGoesWholeAndReceivedRecordsAreShown) {
+    CzvtDS0TransmitSig tx(&host, &uds);
+    tx.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(tx.IsActive());
+    const int index = [&] {
+        const auto& combo = tx.Control<CCustomComboBox>(ds0_transmit_sig::StateId(3));
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            if (combo.GetLBText(i) == "LCF") {
+                return i;
+            }
+        }
+        return -1;
+    }();
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(ui::test::SelectByUser(tx, ds0_transmit_sig::StateId(3), index));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(tx, ds0_transmit_sig::IDC_ENABLE_ALL));
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(tx, ds0_transmit_sig::IDC_UPDATE_TX));
+    ASSERT_TRUE(Eventually([&] {
+        const auto sent = TargetRecord<DS0_TX_SIGNALING>(15);
+        return (sent.abcd[2] & 0x0F) == 0x05 && sent.transmitEnable[23] == 1;
+    }));
+    EXPECT_EQ(TargetRecord<DS0_TX_SIGNALING>(15).transmitEnable[0], 1);
+
+    CzvtDS0ReceiveSig rx(&host, &uds);
+    rx.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Push(10, 14, [](std::vector<BYTE>& r) { r[4 + 1] = 0x0F; }));
+    ASSERT_TRUE(Eventually([&] {
+        DS0_RX_SIGNALING cached{};
+        uds.GetDS0RxSignaling(cached, 0);
+        return cached.abcd[1] == 0x0F;
+    }));
+    ui::test::PumpEvents(20);
+    rx.OnTargetEvent(14, nullptr);
+    EXPECT_EQ(rx.GetDlgItemText(ds0_receive_sig::AbcdId(2)), "1111");
+    EXPECT_EQ(rx.GetDlgItemText(ds0_receive_sig::StateId(2)), "Not Defined");
+
+    CzvtDS0ReceiveData data(&host, &uds);
+    data.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Push(12, 16, [](std::vector<BYTE>& r) { r[4 + 4] = 0x3C; }));
+    ASSERT_TRUE(Eventually([&] {
+        DS0_RX_DATA cached{};
+        uds.GetDS0RxData(cached, 0);
+        return cached.received[4] == 0x3C;
+    }));
+    ui::test::PumpEvents(20);
+    data.OnTargetEvent(16, nullptr);
+    EXPECT_EQ(data.GetDlgItemText(ds0_receive_data::HexId(5)), "3C");
+    EXPECT_EQ(data.GetDlgItemText(ds0_receive_data::BinaryId(5)), "00111100");
+}
+
+TEST_F(Ds0LinkTest, AnalyzerChannelsAndTheResetReachTheTarget) {
+    CzvtDS0Analyzer page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds0_analyzer::IDC_ALL_ON));
+    ASSERT_TRUE(Eventually([&] {
+        const auto sent = TargetRecord<DS0_ANALYSER_CONFIG>(13);
+        return sent.timeslots[0] == 1 && sent.timeslots[23] == 1;
+    }));
+    EXPECT_EQ(TargetRecord<DS0_ANALYSER_CONFIG>(13).changedMask, ds0_analyzer::kChannelsBit);
+    const auto lastCommand = [&] {
+        int last = -1;
+        target.WithDs1([&](sim::Ds1Model& model) { last = model.lastCommand; });
+        return last;
+    };
+    ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(page, ds0_analyzer::IDC_RESET));
+    EXPECT_TRUE(Eventually([&] { return lastCommand() == CDS1Opcode::kResetResults; }));
 }
 
 } // namespace pdh_channel_link_test
