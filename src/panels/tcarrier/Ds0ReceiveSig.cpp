@@ -19,7 +19,7 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr int kColumnWidth = 170;
-constexpr int kTop = 38;
+constexpr int kTop = 42;
 constexpr int kPitch = 12;
 constexpr int kFixed = 15;
 constexpr std::size_t kCount = kFixed + 4 * kChannels;
@@ -32,15 +32,15 @@ constexpr std::array<ControlTemplate, kCount> MakeControls() {
     std::size_t i = 0;
     t[i++] = {IDC_TITLE, Ctl::TvkLabel, "DS0 Receive Signaling", 0, false, {2, 1, 150, 10}};
     t[i++] = Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70);
-    t[i++] = FieldLabel(IDC_TYPE_LABEL, "Circuit Signaling:", 2, 13, 64);
-    t[i++] = Combo(IDC_TYPE, 68, 13, 130);
-    t[i++] = FieldLabel(IDC_CIRCUIT_LABEL, "Circuit:", 206, 13, 32);
-    t[i++] = Combo(IDC_CIRCUIT, 240, 13, 90);
+    t[i++] = FieldLabel(IDC_TYPE_LABEL, "Circuit Signaling:", 2, 12, 78);
+    t[i++] = Combo(IDC_TYPE, 82, 12, 130);
+    t[i++] = FieldLabel(IDC_CIRCUIT_LABEL, "Circuit:", 218, 12, 32);
+    t[i++] = Combo(IDC_CIRCUIT, 252, 12, 90);
     for (int col = 0; col < 3; ++col) {
         const int x = 2 + kColumnWidth * col;
-        t[i++] = Label(kHeadAbcd[col], "ABCD", x + 16, 27, 24);
-        t[i++] = Label(kHeadStates[col], "States", x + 44, 27, 40);
-        t[i++] = Label(kHeadEnable[col], "Enable Transmit", x + 100, 27, 54, true);
+        t[i++] = Label(kHeadAbcd[col], "ABCD", x + 16, 31, 24);
+        t[i++] = Label(kHeadStates[col], "States", x + 44, 31, 40);
+        t[i++] = Label(kHeadEnable[col], "Enable Transmit", x + 100, 31, 54, true);
     }
     for (int c = 1; c <= kChannels; ++c) {
         const int x = 2 + kColumnWidth * panels::ChannelColumn(c);

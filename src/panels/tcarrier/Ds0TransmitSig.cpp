@@ -19,7 +19,7 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr int kColumnWidth = 170;
-constexpr int kTop = 38;
+constexpr int kTop = 42;
 constexpr int kPitch = 12;
 constexpr int kFixed = 19;
 constexpr std::size_t kCount = kFixed + 4 * kChannels;
@@ -32,15 +32,15 @@ constexpr std::array<ControlTemplate, kCount> MakeControls() {
     std::size_t i = 0;
     t[i++] = {IDC_TITLE, Ctl::TvkLabel, "DS0 Transmit Signaling", 0, false, {2, 1, 150, 10}};
     t[i++] = Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70);
-    t[i++] = FieldLabel(IDC_TYPE_LABEL, "Circuit Signaling:", 2, 13, 64);
-    t[i++] = Combo(IDC_TYPE, 68, 13, 130);
-    t[i++] = FieldLabel(IDC_CIRCUIT_LABEL, "Circuit:", 206, 13, 32);
-    t[i++] = Combo(IDC_CIRCUIT, 240, 13, 90);
+    t[i++] = FieldLabel(IDC_TYPE_LABEL, "Circuit Signaling:", 2, 12, 78);
+    t[i++] = Combo(IDC_TYPE, 82, 12, 130);
+    t[i++] = FieldLabel(IDC_CIRCUIT_LABEL, "Circuit:", 218, 12, 32);
+    t[i++] = Combo(IDC_CIRCUIT, 252, 12, 90);
     for (int col = 0; col < 3; ++col) {
         const int x = 2 + kColumnWidth * col;
-        t[i++] = Label(kHeadEnable[col], "Enable Transmit", x, 27, 54);
-        t[i++] = Label(kHeadAbcd[col], "ABCD", x + 56, 27, 24);
-        t[i++] = Label(kHeadStates[col], "States", x + 82, 27, 40);
+        t[i++] = Label(kHeadEnable[col], "Enable Transmit", x + 6, 25, 46, false, 17);
+        t[i++] = Label(kHeadAbcd[col], "ABCD", x + 56, 31, 24);
+        t[i++] = Label(kHeadStates[col], "States", x + 82, 31, 40);
     }
     for (int c = 1; c <= kChannels; ++c) {
         const int x = 2 + kColumnWidth * panels::ChannelColumn(c);
@@ -51,10 +51,10 @@ constexpr std::array<ControlTemplate, kCount> MakeControls() {
         t[i++] = {AbcdId(c), Ctl::Edit, "", ui::style::kEditReadOnly, false, {x + 56, y, 24, 12}};
         t[i++] = Combo(StateId(c), x + 82, y, 84);
     }
-    t[i++] = FieldLabel(IDC_SET_ALL_LABEL, "Set All Transmit ", 2, 138, 64);
-    t[i++] = Button(IDC_ENABLE_ALL, "Enable", 68, 138, 44);
-    t[i++] = Button(IDC_DISABLE_ALL, "Disable", 114, 138, 44);
-    t[i++] = Button(IDC_UPDATE_TX, "Update Tx", 172, 138, 56);
+    t[i++] = FieldLabel(IDC_SET_ALL_LABEL, "Set All Transmit ", 2, 140, 70);
+    t[i++] = Button(IDC_ENABLE_ALL, "Enable", 74, 140, 44);
+    t[i++] = Button(IDC_DISABLE_ALL, "Disable", 120, 140, 44);
+    t[i++] = Button(IDC_UPDATE_TX, "Update Tx", 178, 140, 56);
     return t;
 }
 constexpr std::array<ControlTemplate, kCount> kControls = MakeControls();
