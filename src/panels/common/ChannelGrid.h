@@ -28,12 +28,16 @@ void CreateChannelGrid(CDialog& page, int placeId, int gridId, int rows, int col
 
 // Help rows base + 1, base + 2, ... for the controls in list order (both wordings alike).
 template <std::size_t N>
-constexpr std::array<ui::HelpRow, N> NumberedHelp(const int (&controls)[N], DWORD base) {
+constexpr std::array<ui::HelpRow, N> NumberedHelp(const std::array<int, N>& controls, DWORD base) {
     std::array<ui::HelpRow, N> rows{};
     for (std::size_t i = 0; i < N; ++i) {
         rows[i] = {controls[i], base + 1 + static_cast<DWORD>(i), base + 1 + static_cast<DWORD>(i)};
     }
     return rows;
+}
+template <std::size_t N>
+constexpr std::array<ui::HelpRow, N> NumberedHelp(const int (&controls)[N], DWORD base) {
+    return NumberedHelp(std::to_array(controls), base);
 }
 
 } // namespace panels

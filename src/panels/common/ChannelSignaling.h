@@ -5,7 +5,10 @@
 
 #include "platform/base/Types.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -38,6 +41,22 @@ constexpr int ChannelColumn(int c) {
 constexpr int ChannelRow(int c) {
     return (c - 1) % kChannelRows;
 }
+// Writes from `at` the ids of channels 1 to `channels` column by column: for each column the ids
+// of its eight channels by the first kind, then by the next; answers where it ended.
+using ChannelIdOf = int (*)(int);
+template <std::size_t N>
+constexpr std::size_t PutColumnIds(std::array<int, N>& ids, std::size_t at, int channels,
+                                   std::initializer_list<ChannelIdOf> kinds) {
+    for (int first = 1; first <= channels; first += kChannelRows) {
+        for (ChannelIdOf kind : kinds) {
+            for (int c = first; c < first + kChannelRows && c <= channels; ++c) {
+                ids[at++] = kind(c);
+            }
+        }
+    }
+    return at;
+}
+
 // " 1:" to " 9:", "10:" to "32:".
 const char* ChannelNumberText(int c);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/common/ChannelGrid.h"
 #include "src/panels/common/ChannelSignaling.h"
 #include "src/panels/common/PdhControls.h"
 #include "src/text/PanelTitleTexts.h"
@@ -55,28 +56,14 @@ constexpr std::size_t kHelpCount = 2 * kChannels + 1;
 constexpr std::array<int, kHelpCount> HelpControls() {
     std::array<int, kHelpCount> ids{};
     std::size_t i = 0;
-    for (int first = 1; first <= kChannels; first += panels::kChannelRows) {
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = HexId(c);
-        }
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = BinaryId(c);
-        }
-    }
+    i = panels::PutColumnIds(ids, i, kChannels, {HexId, BinaryId});
     ids[i++] = IDC_PANEL_CONFIG;
     return ids;
 }
 constexpr std::array<int, kHelpCount> kHelpControls = HelpControls();
 constexpr DWORD kHelpBase = 0x52000;
-constexpr std::array<ui::HelpRow, kHelpCount> MakeHelp() {
-    std::array<ui::HelpRow, kHelpCount> rows{};
-    for (std::size_t i = 0; i < kHelpCount; ++i) {
-        rows[i] = {kHelpControls[i], kHelpBase + 1 + static_cast<DWORD>(i),
-                   kHelpBase + 1 + static_cast<DWORD>(i)};
-    }
-    return rows;
-}
-constexpr std::array<ui::HelpRow, kHelpCount> kHelp = MakeHelp();
+constexpr std::array<ui::HelpRow, kHelpCount> kHelp =
+    panels::NumberedHelp(kHelpControls, kHelpBase);
 constexpr DWORD kChannels16[] = {16};
 
 panels::PanelParams Params() {

@@ -4,6 +4,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/common/ChannelGrid.h"
 #include "src/panels/common/PdhControls.h"
 #include "src/text/Ds0Texts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -60,17 +61,7 @@ constexpr std::array<int, kHelpCount> HelpControls() {
     std::array<int, kHelpCount> ids{};
     std::size_t i = 0;
     ids[i++] = IDC_TYPE;
-    for (int first = 1; first <= kChannels; first += panels::kChannelRows) {
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = AbcdId(c);
-        }
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = StateId(c);
-        }
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = FlagId(c);
-        }
-    }
+    i = panels::PutColumnIds(ids, i, kChannels, {AbcdId, StateId, FlagId});
     ids[i++] = IDC_CIRCUIT;
     ids[i++] = 2295;
     ids[i++] = IDC_PANEL_CONFIG;
@@ -78,15 +69,8 @@ constexpr std::array<int, kHelpCount> HelpControls() {
 }
 constexpr std::array<int, kHelpCount> kHelpControls = HelpControls();
 constexpr DWORD kHelpBase = 0x51000;
-constexpr std::array<ui::HelpRow, kHelpCount> MakeHelp() {
-    std::array<ui::HelpRow, kHelpCount> rows{};
-    for (std::size_t i = 0; i < kHelpCount; ++i) {
-        rows[i] = {kHelpControls[i], kHelpBase + 1 + static_cast<DWORD>(i),
-                   kHelpBase + 1 + static_cast<DWORD>(i)};
-    }
-    return rows;
-}
-constexpr std::array<ui::HelpRow, kHelpCount> kHelp = MakeHelp();
+constexpr std::array<ui::HelpRow, kHelpCount> kHelp =
+    panels::NumberedHelp(kHelpControls, kHelpBase);
 constexpr DWORD kChannels14[] = {14};
 
 panels::PanelParams Params() {

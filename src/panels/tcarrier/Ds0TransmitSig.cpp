@@ -4,6 +4,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/panels/common/ChannelGrid.h"
 #include "src/panels/common/PdhControls.h"
 #include "src/text/Ds0Texts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -67,17 +68,7 @@ constexpr std::array<int, kHelpCount> HelpControls() {
     std::array<int, kHelpCount> ids{};
     std::size_t i = 0;
     ids[i++] = IDC_TYPE;
-    for (int first = 1; first <= kChannels; first += panels::kChannelRows) {
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = EnableId(c);
-        }
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = AbcdId(c);
-        }
-        for (int c = first; c < first + panels::kChannelRows; ++c) {
-            ids[i++] = StateId(c);
-        }
-    }
+    i = panels::PutColumnIds(ids, i, kChannels, {EnableId, AbcdId, StateId});
     for (int id :
          {IDC_CIRCUIT, IDC_ENABLE_ALL, IDC_DISABLE_ALL, IDC_UPDATE_TX, 2304, IDC_PANEL_CONFIG}) {
         ids[i++] = id;
@@ -86,15 +77,8 @@ constexpr std::array<int, kHelpCount> HelpControls() {
 }
 constexpr std::array<int, kHelpCount> kHelpControls = HelpControls();
 constexpr DWORD kHelpBase = 0x50000;
-constexpr std::array<ui::HelpRow, kHelpCount> MakeHelp() {
-    std::array<ui::HelpRow, kHelpCount> rows{};
-    for (std::size_t i = 0; i < kHelpCount; ++i) {
-        rows[i] = {kHelpControls[i], kHelpBase + 1 + static_cast<DWORD>(i),
-                   kHelpBase + 1 + static_cast<DWORD>(i)};
-    }
-    return rows;
-}
-constexpr std::array<ui::HelpRow, kHelpCount> kHelp = MakeHelp();
+constexpr std::array<ui::HelpRow, kHelpCount> kHelp =
+    panels::NumberedHelp(kHelpControls, kHelpBase);
 
 panels::PanelParams Params() {
     panels::PanelParams params;

@@ -469,6 +469,9 @@ TEST_F(M13PagesTest, AnalyzerTitlesHelpAndLayout) {
         EXPECT_EQ(page->GetWindowContextHelpId(), 280u);
         EXPECT_EQ(page->FindHelpId(ui::test::CenterOf(*page, IDC_PANEL_CONFIG)), 0x4A044u);
         EXPECT_EQ(page->FindHelpId(POINT{4, 200}), 0x4A000u);
+        // From the other half the rectangles move by 253 pixels.
+        const POINT reset = ui::test::CenterOf(*page, IDC_RESET);
+        EXPECT_EQ(page->FindHelpId({reset.x, reset.y - 253}), 0x4A038u);
         for (BYTE half : {1, 2}) {
             page->SetHalf(half);
             panel_test_support::ExpectTidyLayout(
