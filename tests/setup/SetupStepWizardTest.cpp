@@ -5,15 +5,18 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "src/controls/CustomComboBox.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
+#include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupSteps.h"
 #include "src/setup/VxMuxStep.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <algorithm>
 
@@ -200,6 +203,43 @@ TEST_F(SetupStepWizardTest, Ds1AndDs3ThroughTheirInterfaceSteps) {
         uds.ReadCache(c.record, 0, record.data(), c.size);
         EXPECT_EQ(record[c.offset], chosen) << c.name;
     }
+}
+
+// The E1 path as the user takes it with the mouse: the DS1/E1 interface button, "E1" on the
+// choice step, Next, the clock mode on the E1 interface step and Finish. The step is staged, not
+// live: the connector record reaches the data layer only with Finish.
+TEST_F(SetupStepWizardTest, E1ThroughItsInterfaceStepByMouse) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1056));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->Kind(), 0);
+    ChooseOnCurrent(1); // E1
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    auto* e1 = dynamic_cast<setup::CzvtE1Config*>(Current());
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(p.OpenChildIds().back(), setup::CzvtE1Config::IDD);
+    auto& clock = e1->Control<CCustomComboBox>(setup::CzvtE1Config::IDC_CLOCK);
+    ASSERT_GT(clock.GetCount(), 1);
+    const std::size_t from = items.ids.size();
+    EXPECT_TRUE(ui::test::SelectByUser(*e1, setup::CzvtE1Config::IDC_CLOCK, 1));
+    const int chosen = static_cast<int>(clock.GetSelectedItemData());
+    EXPECT_EQ(
+        std::count(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 74u), 0);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*e1, setup::CzvtE1Config::IDC_FINISH));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TypeIn(ReadTestCase(), 0), 70);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_TRUE(p.IsWindowEnabled());
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_NE(
+        std::find(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 74u),
+        items.ids.end());
+    E1_CONNECTOR_CONFIG record{};
+    uds.GetE1ConnectorConfig(record, 0);
+    EXPECT_EQ(record.clockMode, chosen);
 }
 
 } // namespace setup_step_wizard_test
