@@ -1,0 +1,93 @@
+// The E0 received-data page against the target simulator over UDP on loopback: the captured
+// bytes the E0 model pushes are drawn while the page is shown and not while it is hidden.
+
+#include "platform/ui/TestSeam.h"
+#include "sim/ChannelFamilyModels.h"
+#include "sim/TargetSimulator.h"
+#include "src/opcodes/CE0Opcode.h"
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/panels/ecarrier/E0ReceiveData.h"
+#include "tests/panels/ecarrier/EcarrierTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+namespace e0_receive_data_link_test {
+
+using sui::test::Eventually;
+
+class E0ReceiveDataLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        g_nLanguage = 0;
+        // Test 1 is an E1 line test, started; it owns the E1 interface.
+        ASSERT_TRUE(StartTest(70));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[2] == 0;
+        }));
+        E1_GENERATOR_CONFIG generator{};
+        uds.GetE1GeneratorConfig(generator, 0);
+        generator.framing = 1;
+        generator.fractional2M = 1;
+        generator.changeWord = 0x4000;
+        ASSERT_EQ(uds.SetE1GeneratorConfig(generator), 1);
+    }
+    void TearDown() override {
+        uds.StopPolling();
+        CloseLink();
+    }
+    // The target captures `byte` in timeslot `t` and pushes the record.
+    bool Push(std::size_t t, BYTE byte) {
+        return target.SendFrom<sim::RecordFamilyModel>(
+            CE0Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
+                E0_RX_DATA record = model.Read<E0_RX_DATA>(86);
+                record.received[t] = byte;
+                model.Write(86, record);
+                return std::vector<sim::ModelOut>{model.Event(12, 86)};
+            });
+    }
+    bool Cached(std::size_t t, BYTE byte) {
+        return Eventually([&] {
+            E0_RX_DATA cached{};
+            uds.GetE0RxData(cached, 0);
+            return cached.received[t] == byte;
+        });
+    }
+
+    measure_test_support::SubPage host;
+};
+
+TEST_F(E0ReceiveDataLinkTest, PushedBytesAreDrawnWhileShown) {
+    CzvtE0ReceiveData page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(page.IsActive());
+    struct Case {
+        std::size_t timeslot;
+        BYTE byte;
+        const char* hex;
+        const char* binary;
+    };
+    const Case cases[] = {
+        {1, 0xA5, "A5", "10100101"}, {16, 0x0F, "0F", "00001111"}, {31, 0x80, "80", "10000000"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Push(c.timeslot, c.byte)) << c.timeslot;
+        ASSERT_TRUE(Cached(c.timeslot, c.byte)) << c.timeslot;
+        page.OnTargetEvent(CzvtE0ReceiveData::kDataItem, nullptr);
+        const int t = static_cast<int>(c.timeslot);
+        EXPECT_EQ(page.GetDlgItemText(e0_receive_data::HexId(t)), c.hex) << t;
+        EXPECT_EQ(page.GetDlgItemText(e0_receive_data::BinaryId(t)), c.binary) << t;
+    }
+    page.ShowWindow(SW_HIDE);
+    ASSERT_TRUE(Push(1, 0x3C));
+    ASSERT_TRUE(Cached(1, 0x3C));
+    page.OnTargetEvent(CzvtE0ReceiveData::kDataItem, nullptr);
+    EXPECT_EQ(page.GetDlgItemText(e0_receive_data::HexId(1)), "A5");
+}
+
+} // namespace e0_receive_data_link_test
