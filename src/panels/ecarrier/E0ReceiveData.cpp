@@ -118,11 +118,10 @@ void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
     }
 }
 
-panels::ReceivedDataProfile Profile() {
-    panels::ReceivedDataProfile profile;
-    profile.hexIds = kIds.hex;
-    profile.binaryIds = kIds.binary;
-    profile.titleId = IDC_TITLE;
+panels::ReceivedChannelsProfile Profile() {
+    panels::ReceivedChannelsProfile profile;
+    profile.primaryIds = kIds.hex;
+    profile.secondaryIds = kIds.binary;
     profile.panelConfigId = IDC_PANEL_CONFIG;
     profile.generatorItem = CzvtE0ReceiveData::kGeneratorItem;
     profile.dataItem = CzvtE0ReceiveData::kDataItem;
@@ -136,8 +135,8 @@ panels::ReceivedDataProfile Profile() {
 } // namespace e0_receive_data_dlg
 
 CzvtE0ReceiveData::CzvtE0ReceiveData(CWnd* host, CUpdateDataStruct* data)
-    : CzvtReceivedDataBase(e0_receive_data_dlg::kTemplate, host, data,
-                           e0_receive_data_dlg::Params(), e0_receive_data_dlg::Profile()) {
+    : CzvtReceivedChannelsBase(e0_receive_data_dlg::kTemplate, host, data,
+                               e0_receive_data_dlg::Params(), e0_receive_data_dlg::Profile()) {
     Create(host);
 }
 

@@ -3,7 +3,7 @@
 // the 31 timeslots of the received E1, in hexadecimal and in binary, while the E1 generator's
 // fractional mode is on.
 
-#include "src/panels/common/ReceivedDataBase.h"
+#include "src/panels/common/ReceivedChannelsBase.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ constexpr int BinaryId(int t) {
 
 } // namespace e0_receive_data
 
-class CzvtE0ReceiveData : public panels::CzvtReceivedDataBase {
+class CzvtE0ReceiveData : public panels::CzvtReceivedChannelsBase {
 public:
     static constexpr int kPanelId = 37;
     static constexpr DWORD kGeneratorItem = 72;

@@ -2,6 +2,7 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/ecarrier/E0ReceiveData.h"
+#include "src/panels/ecarrier/E0ReceiveSig.h"
 #include "src/panels/ecarrier/E1Analyser.h"
 #include "src/panels/ecarrier/E1Generator.h"
 #include "src/panels/ecarrier/E1PowerScreen.h"
@@ -29,6 +30,7 @@ void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE1PowerScreen>();
     ecarrier_panels::Register<CzvtE3PowerScreen>();
     ecarrier_panels::Register<CzvtE0ReceiveData>();
+    ecarrier_panels::Register<CzvtE0ReceiveSig>();
     // The E3 generator starts from the sub-page's own generator buffer.
     telecom::RegisterHalfPageClass(
         CzvtE3Generator::kPanelId, [](const telecom::HalfPageArgs& args) {

@@ -1,5 +1,5 @@
-// The E0 received-data page against the target simulator over UDP on loopback: the captured
-// bytes the E0 model pushes are drawn while the page is shown and not while it is hidden.
+// The E0 pages against the target simulator over UDP on loopback: the captured bytes and the
+// received signalling the E0 model pushes are drawn while a page is shown and not while hidden.
 
 #include "platform/ui/TestSeam.h"
 #include "sim/ChannelFamilyModels.h"
@@ -8,17 +8,18 @@
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/E0ReceiveData.h"
+#include "src/panels/ecarrier/E0ReceiveSig.h"
 #include "tests/panels/ecarrier/EcarrierTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
 
 #include <gtest/gtest.h>
 
-namespace e0_receive_data_link_test {
+namespace e0_link_test {
 
 using sui::test::Eventually;
 
-class E0ReceiveDataLinkTest : public test_support::SimulatorLinkTest {
+class E0LinkTest : public test_support::SimulatorLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
@@ -52,6 +53,22 @@ protected:
                 return std::vector<sim::ModelOut>{model.Event(12, 86)};
             });
     }
+    bool PushSignaling(std::size_t t, BYTE byte) {
+        return target.SendFrom<sim::RecordFamilyModel>(
+            CE0Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
+                E0_RX_SIGNALING record = model.Read<E0_RX_SIGNALING>(84);
+                record.abcd[t] = byte;
+                model.Write(84, record);
+                return std::vector<sim::ModelOut>{model.Event(10, 84)};
+            });
+    }
+    bool CachedSignaling(std::size_t t, BYTE byte) {
+        return Eventually([&] {
+            E0_RX_SIGNALING cached{};
+            uds.GetE0RxSignaling(cached, 0);
+            return cached.abcd[t] == byte;
+        });
+    }
     bool Cached(std::size_t t, BYTE byte) {
         return Eventually([&] {
             E0_RX_DATA cached{};
@@ -63,7 +80,7 @@ protected:
     measure_test_support::SubPage host;
 };
 
-TEST_F(E0ReceiveDataLinkTest, PushedBytesAreDrawnWhileShown) {
+TEST_F(E0LinkTest, PushedBytesAreDrawnWhileShown) {
     CzvtE0ReceiveData page(&host, &uds);
     page.ShowWindow(SW_SHOW);
     ASSERT_TRUE(page.IsActive());
@@ -90,4 +107,28 @@ TEST_F(E0ReceiveDataLinkTest, PushedBytesAreDrawnWhileShown) {
     EXPECT_EQ(page.GetDlgItemText(e0_receive_data::HexId(1)), "A5");
 }
 
-} // namespace e0_receive_data_link_test
+TEST_F(E0LinkTest, PushedSignalingIsDrawnWhileShown) {
+    CzvtE0ReceiveSig page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(page.IsActive());
+    struct Case {
+        std::size_t timeslot;
+        BYTE byte;
+        const char* bits;
+    };
+    const Case cases[] = {{1, 0x0D, "1101"}, {16, 0x0F, "0000"}, {31, 0x3A, "1010"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PushSignaling(c.timeslot, c.byte)) << c.timeslot;
+        ASSERT_TRUE(CachedSignaling(c.timeslot, c.byte)) << c.timeslot;
+        page.OnTargetEvent(CzvtE0ReceiveSig::kDataItem, nullptr);
+        const int t = static_cast<int>(c.timeslot);
+        EXPECT_EQ(page.GetDlgItemText(e0_receive_sig::AbcdId(t)), c.bits) << t;
+    }
+    page.ShowWindow(SW_HIDE);
+    ASSERT_TRUE(PushSignaling(1, 0x02));
+    ASSERT_TRUE(CachedSignaling(1, 0x02));
+    page.OnTargetEvent(CzvtE0ReceiveSig::kDataItem, nullptr);
+    EXPECT_EQ(page.GetDlgItemText(e0_receive_sig::AbcdId(1)), "1101");
+}
+
+} // namespace e0_link_test
