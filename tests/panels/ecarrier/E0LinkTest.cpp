@@ -9,6 +9,7 @@
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/E0ReceiveData.h"
 #include "src/panels/ecarrier/E0ReceiveSig.h"
+#include "src/panels/ecarrier/E0TransmitSig.h"
 #include "tests/panels/ecarrier/EcarrierTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -129,6 +130,27 @@ TEST_F(E0LinkTest, PushedSignalingIsDrawnWhileShown) {
     ASSERT_TRUE(CachedSignaling(1, 0x02));
     page.OnTargetEvent(CzvtE0ReceiveSig::kDataItem, nullptr);
     EXPECT_EQ(page.GetDlgItemText(e0_receive_sig::AbcdId(1)), "1101");
+}
+
+// "Update Tx" sends the whole record: the typed bits of timeslot 5 at byte 9, its button at 41.
+TEST_F(E0LinkTest, UpdateTxArrivesWhole) {
+    CzvtE0TransmitSig page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(page.IsActive());
+    page.SetDlgItemText(e0_transmit_sig::AbcdId(5), "1010");
+    ASSERT_TRUE(ecarrier_test_support::ClickAtPlace(page, e0_transmit_sig::EnableId(5)));
+    ASSERT_TRUE(ecarrier_test_support::ClickAtPlace(page, e0_transmit_sig::IDC_UPDATE_TX));
+    std::array<BYTE, sizeof(E0_TX_SIGNALING)> bytes{};
+    EXPECT_TRUE(Eventually([&] {
+        target.WithModel<sim::RecordFamilyModel>(
+            CE0Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
+                const E0_TX_SIGNALING record = model.Read<E0_TX_SIGNALING>(85);
+                std::memcpy(bytes.data(), &record, sizeof record);
+            });
+        return bytes[9] == 0x0A && bytes[41] == 1;
+    }));
+    EXPECT_EQ(bytes[4 + 16], 0);
+    EXPECT_EQ(bytes[36 + 16], 0);
 }
 
 } // namespace e0_link_test
