@@ -11,6 +11,7 @@
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
+#include "src/setup/E13MuxStep.h"
 #include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
@@ -240,6 +241,51 @@ TEST_F(SetupStepWizardTest, E1ThroughItsInterfaceStepByMouse) {
     E1_CONNECTOR_CONFIG record{};
     uds.GetE1ConnectorConfig(record, 0);
     EXPECT_EQ(record.clockMode, chosen);
+}
+
+// The E1-in-E3 path by mouse: the DS3/E3 interface button, "E3", Next, the E3 interface step's
+// Next, the multiplex choice, Next, the E1-in-E3 multiplex step (the user picks timeslot 10 and
+// "Off" for every loop-through), Finish: the staged block 8 reaches the data layer.
+TEST_F(SetupStepWizardTest, E1InE3ThroughTheMultiplexStepByMouse) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1059));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"DS3", "E3"}));
+    ChooseOnCurrent(1); // E3
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    ASSERT_NE(dynamic_cast<setup::CzvtE3Config*>(Current()), nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Current(), 4240));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->Kind(), 21);
+    ASSERT_EQ(ChoiceTexts().size(), 4u);
+    EXPECT_EQ(ChoiceTexts()[2], "E13");
+    EXPECT_TRUE(ui::test::SelectByUser(*Choice(), CzvtOCNRateConfig::IDC_CHOICE, 2));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    auto* mux = dynamic_cast<setup::CzvtE13MuxConfig*>(Current());
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->Mode(), 1);
+    EXPECT_TRUE(ui::test::SelectByUser(*mux, setup::CzvtE13MuxConfig::IDC_E2, 2));
+    EXPECT_TRUE(ui::test::SelectByUser(*mux, setup::CzvtE13MuxConfig::IDC_E1, 1));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*mux, setup::CzvtE13MuxConfig::IDC_ALL_OFF));
+    // Staged only: nothing reaches the data layer before Finish.
+    E13MUX_CONNECTOR_CONFIG record{};
+    uds.GetE123MuxConfig(record, 0);
+    EXPECT_NE(record.loopMask, 0xFFFFFFFFu);
+    const std::size_t from = items.ids.size();
+    ASSERT_TRUE(sui::test::ClickOnScreen(*mux, setup::CzvtE13MuxConfig::IDC_FINISH));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TypeIn(ReadTestCase(), 0), 72);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_NE(
+        std::find(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 78u),
+        items.ids.end());
+    uds.GetE123MuxConfig(record, 0);
+    EXPECT_EQ(record.sequential, 9u);
+    EXPECT_EQ(record.loopMask, 0xFFFFFFFFu);
 }
 
 } // namespace setup_step_wizard_test
