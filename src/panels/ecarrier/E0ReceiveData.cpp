@@ -1,10 +1,9 @@
 #include "src/panels/ecarrier/E0ReceiveData.h"
 
-#include "platform/ui/TvkControls.h"
+#include "src/panels/ecarrier/E0Pages.h"
+
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/text/PanelTitleTexts.h"
 
 #include <string>
 
@@ -89,26 +88,6 @@ constexpr HelpTable MakeHelp() {
 constexpr HelpTable kHelp = MakeHelp();
 constexpr DWORD kChannels[] = {CzvtE0ReceiveData::kDataItem};
 
-panels::PanelParams Params() {
-    panels::PanelParams params;
-    params.pageId = CzvtE0ReceiveData::kPanelId;
-    params.ownershipSlot = panels::kSlotE1Owner;
-    params.channels = kChannels;
-    params.rule = panels::TestCaseRule::Once;
-    params.windowHelpId = IDD;
-    params.help = kHelp.rows;
-    params.helpDefault = kHelpBase;
-    params.helpDefaultSdh = kHelpBase;
-    params.colours = panels::ColourScheme::Reduced;
-    return params;
-}
-
-panels::CarrierFractionalState ReadGenerator(CUpdateDataStruct& data) {
-    E1_GENERATOR_CONFIG record{};
-    data.GetE1GeneratorConfig(record, 0);
-    return {record.framing, record.fractional2M};
-}
-
 void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
     E0_RX_DATA record{};
     data.GetE0RxData(record, 0);
@@ -125,7 +104,7 @@ panels::ReceivedChannelsProfile Profile() {
     profile.panelConfigId = IDC_PANEL_CONFIG;
     profile.generatorItem = CzvtE0ReceiveData::kGeneratorItem;
     profile.dataItem = CzvtE0ReceiveData::kDataItem;
-    profile.readGenerator = &ReadGenerator;
+    profile.readGenerator = &e0_pages::ReadE1Generator;
     profile.readData = &ReadData;
     profile.release = panels::DataLockRelease::ReapplyFractional;
     profile.readsTestCase = true;
@@ -135,8 +114,11 @@ panels::ReceivedChannelsProfile Profile() {
 } // namespace e0_receive_data_dlg
 
 CzvtE0ReceiveData::CzvtE0ReceiveData(CWnd* host, CUpdateDataStruct* data)
-    : CzvtReceivedChannelsBase(e0_receive_data_dlg::kTemplate, host, data,
-                               e0_receive_data_dlg::Params(), e0_receive_data_dlg::Profile()) {
+    : CzvtReceivedChannelsBase(
+          e0_receive_data_dlg::kTemplate, host, data,
+          e0_pages::Params(kPanelId, e0_receive_data::IDD, e0_receive_data_dlg::kChannels,
+                           e0_receive_data_dlg::kHelp.rows, e0_receive_data_dlg::kHelpBase),
+          e0_receive_data_dlg::Profile()) {
     Create(host);
 }
 
@@ -145,8 +127,6 @@ CzvtE0ReceiveData::~CzvtE0ReceiveData() {
 }
 
 void CzvtE0ReceiveData::ApplyCaptions() {
-    using namespace e0_receive_data;
-    const TextTable& titles = IsSdh() ? g_strPanelTitlesSdh : g_strPanelTitles;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(titles.Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
+    e0_pages::ApplyCaptions(*this, IsSdh(), kPanelId, e0_receive_data::IDC_TITLE,
+                            e0_receive_data::IDC_PANEL_CONFIG);
 }

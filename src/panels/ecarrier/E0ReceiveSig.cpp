@@ -1,10 +1,9 @@
 #include "src/panels/ecarrier/E0ReceiveSig.h"
 
-#include "platform/ui/TvkControls.h"
+#include "src/panels/ecarrier/E0Pages.h"
+
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/text/PanelTitleTexts.h"
 
 namespace e0_receive_sig_dlg {
 
@@ -81,26 +80,6 @@ constexpr HelpTable MakeHelp() {
 constexpr HelpTable kHelp = MakeHelp();
 constexpr DWORD kChannels[] = {CzvtE0ReceiveSig::kDataItem};
 
-panels::PanelParams Params() {
-    panels::PanelParams params;
-    params.pageId = CzvtE0ReceiveSig::kPanelId;
-    params.ownershipSlot = panels::kSlotE1Owner;
-    params.channels = kChannels;
-    params.rule = panels::TestCaseRule::Once;
-    params.windowHelpId = IDD;
-    params.help = kHelp.rows;
-    params.helpDefault = kHelpBase;
-    params.helpDefaultSdh = kHelpBase;
-    params.colours = panels::ColourScheme::Reduced;
-    return params;
-}
-
-panels::CarrierFractionalState ReadGenerator(CUpdateDataStruct& data) {
-    E1_GENERATOR_CONFIG record{};
-    data.GetE1GeneratorConfig(record, 0);
-    return {record.framing, record.fractional2M};
-}
-
 void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
     E0_RX_SIGNALING record{};
     data.GetE0RxSignaling(record, 0);
@@ -117,8 +96,8 @@ panels::ReceivedChannelsProfile Profile() {
     profile.dataItem = CzvtE0ReceiveSig::kDataItem;
     profile.format = panels::ChannelFormat::AbcdBits;
     profile.fixedChannel = 16;
-    profile.readGenerator = &ReadGenerator;
-    profile.usable = &Usable;
+    profile.readGenerator = &e0_pages::ReadE1Generator;
+    profile.usable = &e0_pages::SignalingUsable;
     profile.readData = &ReadData;
     profile.release = panels::DataLockRelease::ForgetFramingWhileLocked;
     profile.showOrder = panels::ShowOrder::SubscriptionFollowsShow;
@@ -128,17 +107,12 @@ panels::ReceivedChannelsProfile Profile() {
 
 } // namespace e0_receive_sig_dlg
 
-namespace e0_receive_sig {
-
-bool Usable(const panels::CarrierFractionalState& state) {
-    return (state.framing == 1 || state.framing == 3) && state.fractional != 0;
-}
-
-} // namespace e0_receive_sig
-
 CzvtE0ReceiveSig::CzvtE0ReceiveSig(CWnd* host, CUpdateDataStruct* data)
-    : CzvtReceivedChannelsBase(e0_receive_sig_dlg::kTemplate, host, data,
-                               e0_receive_sig_dlg::Params(), e0_receive_sig_dlg::Profile()) {
+    : CzvtReceivedChannelsBase(
+          e0_receive_sig_dlg::kTemplate, host, data,
+          e0_pages::Params(kPanelId, e0_receive_sig::IDD, e0_receive_sig_dlg::kChannels,
+                           e0_receive_sig_dlg::kHelp.rows, e0_receive_sig_dlg::kHelpBase),
+          e0_receive_sig_dlg::Profile()) {
     Create(host);
 }
 
@@ -147,8 +121,6 @@ CzvtE0ReceiveSig::~CzvtE0ReceiveSig() {
 }
 
 void CzvtE0ReceiveSig::ApplyCaptions() {
-    using namespace e0_receive_sig;
-    const TextTable& titles = IsSdh() ? g_strPanelTitlesSdh : g_strPanelTitles;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(titles.Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
+    e0_pages::ApplyCaptions(*this, IsSdh(), kPanelId, e0_receive_sig::IDC_TITLE,
+                            e0_receive_sig::IDC_PANEL_CONFIG);
 }

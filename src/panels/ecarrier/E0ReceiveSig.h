@@ -20,8 +20,6 @@ inline constexpr int IDC_PANEL_CONFIG = 4740;
 constexpr int AbcdId(int t) {
     return t <= 24 ? 2798 + (t - 1) : 2846 + 2 * (t - 25);
 }
-// PCM30 or PCM30 CRC-4 with fractional E1 on.
-bool Usable(const panels::CarrierFractionalState& state);
 
 } // namespace e0_receive_sig
 

@@ -1,10 +1,8 @@
 #include "src/panels/ecarrier/E0TransmitSig.h"
 
-#include "platform/ui/TvkControls.h"
+#include "src/panels/ecarrier/E0Pages.h"
+
 #include "src/data/CUpdateDataStruct.h"
-#include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/ecarrier/E0ReceiveSig.h"
-#include "src/text/PanelTitleTexts.h"
 
 namespace e0_transmit_sig_dlg {
 
@@ -100,25 +98,6 @@ constexpr HelpTable MakeHelp() {
 }
 constexpr HelpTable kHelp = MakeHelp();
 
-panels::PanelParams Params() {
-    panels::PanelParams params;
-    params.pageId = CzvtE0TransmitSig::kPanelId;
-    params.ownershipSlot = panels::kSlotE1Owner;
-    params.rule = panels::TestCaseRule::Once;
-    params.windowHelpId = IDD;
-    params.help = kHelp.rows;
-    params.helpDefault = kHelpBase;
-    params.helpDefaultSdh = kHelpBase;
-    params.colours = panels::ColourScheme::Reduced;
-    return params;
-}
-
-panels::CarrierFractionalState ReadGenerator(CUpdateDataStruct& data) {
-    E1_GENERATOR_CONFIG record{};
-    data.GetE1GeneratorConfig(record, 0);
-    return {record.framing, record.fractional2M};
-}
-
 panels::TransmitSigProfile Profile() {
     panels::TransmitSigProfile profile;
     profile.enableIds = kIds.enable;
@@ -130,15 +109,18 @@ panels::TransmitSigProfile Profile() {
     profile.generatorItem = CzvtE0TransmitSig::kGeneratorItem;
     profile.dataItem = CzvtE0TransmitSig::kDataItem;
     profile.fixedChannel = 16;
-    profile.readGenerator = &ReadGenerator;
-    profile.usable = &e0_receive_sig::Usable;
+    profile.readGenerator = &e0_pages::ReadE1Generator;
+    profile.usable = &e0_pages::SignalingUsable;
     return profile;
 }
 
 } // namespace e0_transmit_sig_dlg
 
 CzvtE0TransmitSig::CzvtE0TransmitSig(CWnd* host, CUpdateDataStruct* data)
-    : CzvtTransmitSigBase(e0_transmit_sig_dlg::kTemplate, host, data, e0_transmit_sig_dlg::Params(),
+    : CzvtTransmitSigBase(e0_transmit_sig_dlg::kTemplate, host, data,
+                          e0_pages::Params(kPanelId, e0_transmit_sig::IDD, {},
+                                           e0_transmit_sig_dlg::kHelp.rows,
+                                           e0_transmit_sig_dlg::kHelpBase),
                           e0_transmit_sig_dlg::Profile()) {
     Create(host);
 }
@@ -148,10 +130,8 @@ CzvtE0TransmitSig::~CzvtE0TransmitSig() {
 }
 
 void CzvtE0TransmitSig::ApplyCaptions() {
-    using namespace e0_transmit_sig;
-    const TextTable& titles = IsSdh() ? g_strPanelTitlesSdh : g_strPanelTitles;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(titles.Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
+    e0_pages::ApplyCaptions(*this, IsSdh(), kPanelId, e0_transmit_sig::IDC_TITLE,
+                            e0_transmit_sig::IDC_PANEL_CONFIG);
 }
 
 void CzvtE0TransmitSig::LoadRecord() {

@@ -8,6 +8,7 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/panels/ecarrier/E0Pages.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "tests/panels/ecarrier/EcarrierTestSupport.h"
 
@@ -118,7 +119,7 @@ TEST_F(E0ReceiveSigPageTest, TheFramingsThatShowTheBits) {
         SetGenerator(c.framing, c.fractional);
         auto page = Make();
         const std::string what = std::to_string(c.framing) + "/" + std::to_string(c.fractional);
-        EXPECT_EQ(Usable({c.framing, c.fractional}), c.shown) << what;
+        EXPECT_EQ(e0_pages::SignalingUsable({c.framing, c.fractional}), c.shown) << what;
         EXPECT_EQ(page->IsActive(), c.shown) << what;
         EXPECT_EQ(CountOf(*page, "n/a"), c.shown ? 0 : kTimeslots) << what;
         EXPECT_EQ(CountOf(*page, "1001"), c.shown ? kTimeslots - 1 : 0) << what;
