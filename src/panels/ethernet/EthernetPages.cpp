@@ -25,6 +25,25 @@ public:
         return m_window.ShowMessage(text, style);
     }
     void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
+    int DisplayedKeyboard() override {
+        CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr ? app->GetDisplayedKeyboard() : 0;
+    }
+    void CreateKeyboard(int kind, int x, int y) override {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->CreateKeyboard(kind, x, y, 1);
+        }
+    }
+    void DestroyKeyboard(int kinds) override {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->DestroyKeyboard(kinds);
+        }
+    }
+    POINT MainWindowOrigin() override {
+        RECT rect{};
+        m_window.GetWindowRect(&rect);
+        return {rect.left, rect.top};
+    }
 
 private:
     CTravik200Dlg& m_window;
