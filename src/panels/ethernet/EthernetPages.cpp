@@ -4,6 +4,7 @@
 #include "src/app/PageClasses.h"
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetStatTab.h"
 
 #include <memory>
 
@@ -64,6 +65,11 @@ public:
 } // namespace ethernet_pages_wiring
 
 void RegisterEthernetPages() {
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetStat::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
     app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);
     });
