@@ -4,6 +4,7 @@
 #include "src/app/PageClasses.h"
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 
 #include <memory>
@@ -69,6 +70,14 @@ void RegisterEthernetPages() {
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
             return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetPacketSize::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetPacketSize>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
         });
     app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);

@@ -18,6 +18,9 @@ protected:
     void TearDown() override {
         app::RegisterPageClass(CTabDatacom::IDD, {});
         ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
+        for (int id : {378, 379}) {
+            ethernet_stat::RegisterSubPageClass(id, {});
+        }
         app_test::MainWindowFixture::TearDown();
     }
 };
