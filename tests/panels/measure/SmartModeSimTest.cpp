@@ -149,12 +149,25 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
     ASSERT_TRUE(DrainUntil([&] { return page->CurrentHighOrder() == 3; }));
 }
 
-TEST_F(SmartModeSimTest, AnAlarmScanRunsUntilStoppedWithResultCanceled) {
+TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultCanceled) {
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
     ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_ALARM); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 5; }));
     EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 1);
+    // An alarm flag the target raises on the first STS-1 reaches its cell.
+    ASSERT_TRUE(DrainUntil([&] { return HighCellValid(0); }));
+    EXPECT_EQ(page->HighOrderGrid()->Cells()[0].fillColor,
+              smgrid::kRuleColours[smgrid::kNoAlarmRule]);
+    ASSERT_TRUE(target.SendFrom<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+            model.highOrderPaths[0].pathAlarms[0] = 1;
+            return std::vector<sim::ModelOut>{model.HighOrderPathEvent(0)};
+        }));
+    ASSERT_TRUE(DrainUntil([&] {
+        return page->HighOrderGrid()->Cells()[0].fillColor ==
+               smgrid::kRuleColours[smgrid::kCurrentAlarmRule];
+    }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1; }));
     EXPECT_EQ(CachedStatus().byte7, 1);
