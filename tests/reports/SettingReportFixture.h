@@ -19,7 +19,7 @@
 namespace setting_report_fixture {
 
 class SettingReportTest : public sui::test::TempHomeTest {
-protected:
+public:
     void SetUp() override {
         data.InitRecordDefaults();
         path = m_home.Path() + "/setting.prn";
