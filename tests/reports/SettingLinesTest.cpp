@@ -14,6 +14,8 @@
 
 namespace setting_lines_test {
 
+using setting_report_fixture::Answer;
+using setting_report_fixture::PmAnswers;
 using setting_report_fixture::SettingReportTest;
 using TextLines = std::vector<std::string>;
 
@@ -278,54 +280,6 @@ TEST_F(TcmTest, TheAnalyzerSummaryOfTheHighOrderPath) {
 }
 
 // --- EPMS
-
-struct Answer {
-    std::array<BYTE, 128> bytes{};
-    template <typename Value> Answer& At(std::size_t offset, Value value) {
-        std::memcpy(bytes.data() + offset, &value, sizeof value);
-        return *this;
-    }
-    Answer& Masks(DWORD first, DWORD second) { return At(120, first).At(124, second); }
-};
-
-// Answers each PM request by its standard: the answer bytes of that standard, nothing for a
-// standard the table lacks (the request then fails).
-class PmAnswers {
-public:
-    PmAnswers() {
-        m_table = uds::DefaultRequests();
-        m_table[static_cast<std::size_t>(uds::Request::TargetEPMSCmd3API)] = &Answer;
-        Current() = this;
-    }
-    ~PmAnswers() { Current() = nullptr; }
-    const uds::RequestTable* Table() const { return &m_table; }
-    void Set(DWORD standard, const Answer& answer) { m_answers[standard] = answer.bytes; }
-    std::vector<DWORD> asked;
-
-private:
-    static PmAnswers*& Current() {
-        static PmAnswers* current = nullptr;
-        return current;
-    }
-    static BYTE Answer(SessionHandle*, uds::Request, uds::Call& call) {
-        PmAnswers* self = Current();
-        auto* record = static_cast<BYTE*>(call.record);
-        if (self == nullptr || record == nullptr) {
-            return 0;
-        }
-        DWORD standard = 0;
-        std::memcpy(&standard, record + 37, 4);
-        self->asked.push_back(standard);
-        const auto it = self->m_answers.find(standard);
-        if (it == self->m_answers.end()) {
-            return 0;
-        }
-        std::memcpy(record + 41, it->second.data(), it->second.size());
-        return 1;
-    }
-    uds::RequestTable m_table{};
-    std::map<DWORD, std::array<BYTE, 128>> m_answers;
-};
 
 class EpmsTest : public SettingReportTest {
 public:
