@@ -8,9 +8,12 @@
 #include "src/controls/CustomLists.h"
 #include "src/controls/EditLine.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/StringToStringDictionary.h"
+#include "src/scripting/MacroStateDlg.h"
+#include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptMenuBuilder.h"
 #include "src/scripting/ScriptPages.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
@@ -153,6 +156,13 @@ CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
       m_pScriptVariables(std::make_unique<CStringToStringDictionary>()),
       m_window(std::make_unique<TabScriptWindow>(*this)) {
     SetScriptRecordTarget(macro, m_dataLayer.get());
+    // Scripts reach files only inside the data folder (Scripts, PrintOut); RunTask stays off.
+    if (macro != nullptr && macro->Environment().dataRoot.empty()) {
+        ScriptEnvironment environment = macro->Environment();
+        environment.dataRoot = platform::FolderPath(platform::Folder::Data);
+        environment.allowedTasks.clear();
+        macro->SetEnvironment(environment);
+    }
     Create(parent);
 }
 
@@ -266,9 +276,33 @@ void CTabScript::EnableWindow(BOOL enable) {
     CWnd::EnableWindow(enable);
 }
 
+void CTabScript::DestroyStateDialog() {
+    if (m_pStateDlg != nullptr) {
+        m_pStateDlg->DestroyWindow();
+        m_pStateDlg.reset();
+    }
+}
+
+void CTabScript::ShowStateDialog(bool show) {
+    if (m_pStateDlg == nullptr) {
+        return;
+    }
+    if (show) {
+        m_pStateDlg->ShowWindow(SW_SHOW);
+        m_pStateDlg->SetAutoPause(true);
+        m_pStateDlg->CenterWindow();
+    } else {
+        m_setBreakPoints.clear();
+        RefreshBreakPointMarks();
+        m_pStateDlg->SetAutoPause(false);
+        m_pStateDlg->ShowWindow(SW_HIDE);
+    }
+}
+
 void CTabScript::CloseLineDialogs() {
     CWnd::EnableWindow(TRUE);
     StopPlayThread();
+    DestroyStateDialog();
     PopupMessageOwner::CloseChildDialog();
     if (m_pFileDialog != nullptr) {
         m_pFileDialog->CloseChildDialog();
@@ -419,10 +453,7 @@ void CTabScript::OnClickBreakRemove() {
 }
 
 void CTabScript::OnClickPlayTips() {
-    if (!IsPressed(IDC_PLAY_TIPS)) {
-        m_setBreakPoints.clear();
-        RefreshBreakPointMarks();
-    }
+    ShowStateDialog(IsPressed(IDC_PLAY_TIPS));
 }
 
 // --- Files
@@ -596,6 +627,12 @@ void CTabScript::OnMenuCommand(std::int32_t commandId) {
         Message("\n\n You Must Define Variable before using it.", 0x30);
         return;
     }
+    if (const std::size_t at = text.find("bitselector"); at != std::string::npos) {
+        CScriptLineHelper helper(this);
+        if (helper.DoModal() == IDOK) {
+            text.replace(at, 11, helper.Result().empty() ? "0-0" : helper.Result());
+        }
+    }
     PlaceLine(text);
     EditingRefresh();
 }
@@ -721,8 +758,6 @@ void CTabScript::OnClickPlay() {
         SetModified(false);
     }
     if (m_bPlaying) {
-        // A run paused at a breakpoint goes on.
-        PauseMacroAPI(m_hMacro, 0);
         PressButton(IDC_PLAY, true);
         return;
     }
@@ -796,6 +831,7 @@ void CTabScript::EndOfPlayOrRecording() {
     }
     PressButton(IDC_RECORD, false);
     PressButton(IDC_PLAY, false);
+    DestroyStateDialog();
     if (m_playThread.joinable()) {
         StopPlayThread();
     } else if (m_bRecording) {
@@ -834,10 +870,16 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
         return;
     }
     if (value == MACRO_NOTICE_RUN_STARTED) {
-        if (!IsPressed(IDC_PLAY_TIPS)) {
-            m_setBreakPoints.clear();
-            RefreshBreakPointMarks();
+        DestroyStateDialog();
+        m_pStateDlg = std::make_unique<CMacroStateDlg>(
+            this, m_hMacro, [this](int notice) { OnMacroNotice(notice); },
+            m_pData != nullptr && m_pData->IsConnected());
+        m_pStateDlg->Create(this);
+        ShowStateDialog(IsPressed(IDC_PLAY_TIPS));
+        if (RowCount() > 0 && !RowText(0).empty()) {
+            m_strLastShownLine = RowText(0);
         }
+        m_pStateDlg->SetCurrentLine(m_strLastShownLine);
         EnableButton(IDC_STOP, true);
         m_listScript->EnableDrag(false);
         m_bPlayStarted = true;
@@ -847,6 +889,10 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
         return;
     }
     if (value == MACRO_NOTICE_VARIABLE_CHANGED) {
+        if (m_pStateDlg != nullptr) {
+            m_pStateDlg->FillWatchList();
+            m_pStateDlg->ShowWatchedValue();
+        }
         return;
     }
     if (value == MACRO_NOTICE_PLAY_ENDED) {
@@ -866,13 +912,16 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
     }
     if (value != m_nLastLine) {
         SelectRow(value);
-        for (int row = m_nLastLine + 1; row <= value; ++row) {
-            if (m_setBreakPoints.count(row) != 0) {
-                PauseMacroAPI(m_hMacro, 1);
-                SelectRow(row);
-                PressButton(IDC_PLAY, false);
-                EnableButton(IDC_PLAY, true);
-                break;
+        if (m_pStateDlg != nullptr) {
+            if (value > 0 && !RowText(value).empty()) {
+                m_pStateDlg->SetCurrentLine(RowText(value));
+            }
+            for (int row = m_nLastLine + 1; row <= value; ++row) {
+                if (m_setBreakPoints.count(row) != 0) {
+                    m_pStateDlg->OnPause();
+                    SelectRow(row);
+                    break;
+                }
             }
         }
     }

@@ -15,6 +15,7 @@
 
 class CCustomList;
 class CMacro;
+class CMacroStateDlg;
 class CPopupFileDialog;
 class CStringToStringDictionary;
 class CUpdateDataStruct;
@@ -85,6 +86,8 @@ public:
     bool HasPlayThread() const { return m_playThread.joinable(); }
     const std::string& SelectedFile() const { return m_strSelectedFile; }
     CStringToStringDictionary& ScriptVariables() { return *m_pScriptVariables; }
+    // The state dialog of the running play (null when none).
+    CMacroStateDlg* StateDialog() const { return m_pStateDlg.get(); }
     // The open script menu (null when none); the tab builds a new one for every opening.
     QMenu* OpenMenu() const;
     // The folder the file choosers open in.
@@ -114,6 +117,8 @@ private:
     void OnListClick();
     void OnDrop();
     void OpenScriptMenu(int lineAction);
+    void DestroyStateDialog();
+    void ShowStateDialog(bool show);
     void PlaceLine(const std::string& text);
     void EditingRefresh();
     void EndOfPlayOrRecording();
@@ -153,4 +158,6 @@ private:
     std::thread m_playThread;
     std::shared_ptr<bool> m_playDone;
     CPopupFileDialog* m_pFileDialog = nullptr;
+    std::unique_ptr<CMacroStateDlg> m_pStateDlg;
+    std::string m_strLastShownLine;
 };

@@ -1,4 +1,6 @@
 #include "src/scripting/TabScript.h"
+#include "src/scripting/MacroStateDlg.h"
+#include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptPages.h"
 
 #include "platform/ui/Controls.h"
@@ -142,6 +144,12 @@ protected:
         });
     }
     void Click(int id) { EXPECT_TRUE(test_support::ClickOnScreen(*tab, id)) << id; }
+    // Plays without the state dialog's Auto Pause.
+    void ReleasePlayTips() {
+        if (tab->Control<CTvkBttn>(CTabScript::IDC_PLAY_TIPS).GetValue() != 0) {
+            Click(CTabScript::IDC_PLAY_TIPS);
+        }
+    }
     std::string Script(const std::string& name) { return CTabScript::ScriptsFolder() + name; }
     void WriteScript(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(CTabScript::ScriptsFolder());
@@ -190,6 +198,7 @@ TEST_F(TabScriptTest, RecordThenPlayReproducesTheValues) {
     EXPECT_EQ(ReadFile(Script("round.scp")), "page.text=rate12\r\npage.enable=on\r\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"page.text=rate12", "page.enable=on"}));
 
+    ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
     EXPECT_EQ(Applied(), (std::vector<std::string>{"page.text=rate12", "page.enable=on"}));
@@ -207,6 +216,7 @@ TEST_F(TabScriptTest, SyntaxErrorsRemoveTheirRowsFromListAndFile) {
     WriteScript("bad.scp", text);
     Load("bad.scp");
     ASSERT_EQ(tab->RowCount(), 10);
+    ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
     const std::vector<std::string> rows = Rows();
@@ -305,7 +315,12 @@ TEST_F(TabScriptTest, APlayPausesAtABreakPointAndStopReturnsToEditing) {
     Load("pause.scp");
     tab->SelectRow(4);
     Click(CTabScript::IDC_BREAK_ADD);
-    Click(CTabScript::IDC_PLAY);
+    Click(CTabScript::IDC_PLAY); // Play Tips pressed: the state dialog shows, Auto Pause pressed
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    CMacroStateDlg& state = *tab->StateDialog();
+    ui::test::PumpEvents(20);
+    EXPECT_TRUE(Applied().empty()) << "Auto Pause holds the run before its first line";
+    ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_AUTO_PAUSE));
     ASSERT_TRUE(
         ui::test::PumpUntil([this] { return tab->SelectedRow() == 4 && Applied().size() >= 3; }));
     ui::test::PumpEvents(20);
@@ -328,11 +343,68 @@ TEST_F(TabScriptTest, ClosingDuringAPlayLeavesNoThread) {
     }
     WriteScript("long.scp", text);
     Load("long.scp");
+    ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     ASSERT_TRUE(ui::test::PumpUntil([] { return !Applied().empty(); }));
     tab->CloseLineDialogs(); // stops the play and joins its thread
     EXPECT_FALSE(tab->HasPlayThread());
     tab.reset();
+}
+
+TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
+    std::string text = "-define %count 5\r\n";
+    for (int i = 0; i < 6; ++i) {
+        text += "connection1.telecom.clear=on\r\n";
+    }
+    WriteScript("steps.scp", text);
+    Load("steps.scp");
+    Click(CTabScript::IDC_PLAY);
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    CMacroStateDlg& state = *tab->StateDialog();
+    EXPECT_TRUE(state.IsAutoPause());
+    for (std::size_t step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_PLAY));
+        ASSERT_TRUE(ui::test::PumpUntil([step] { return Applied().size() >= step; }));
+        ui::test::PumpEvents(30);
+        EXPECT_EQ(Applied().size(), step) << "one line per Play";
+    }
+    state.SetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE, "");
+    state.Control<CComboBox>(CMacroStateDlg::IDC_WATCH).AddString("[missing]");
+    ui::test::SelectByUser(state, CMacroStateDlg::IDC_WATCH,
+                           state.Control<CComboBox>(CMacroStateDlg::IDC_WATCH).GetCount() - 1);
+    EXPECT_EQ(state.GetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE), "Not Set");
+    ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_STOP));
+    WaitForEnd();
+    EXPECT_EQ(tab->StateDialog(), nullptr);
+}
+
+TEST(ScriptLineHelperTest, PressedBitsInMessageOrder) {
+    ui::test::EnsureApp();
+    const struct {
+        std::vector<int> pressed;
+        const char* result;
+    } cases[] = {
+        {{3242, 3229}, "G3,G2,"},
+        {{}, "0"},
+        {{3230, 3240}, "LV,G1,"},
+        {{3229, 3230, 3231, 3232, 3233, 3234, 3235, 3236, 3237, 3238, 3239, 3240, 3241, 3242},
+         "G3,LV,G4,U1,U2,G5,SL,G6,FE,SE,LB,G1,R,G2,"},
+    };
+    for (const auto& c : cases) {
+        CScriptLineHelper helper(nullptr);
+        std::string result;
+        ui::test::OnNextModal([&c](CDialog& dialog) {
+            for (int id : c.pressed) {
+                EXPECT_TRUE(test_support::ClickOnScreen(dialog, id)) << id;
+            }
+            EXPECT_TRUE(test_support::ClickOnScreen(dialog, CScriptLineHelper::IDC_CLOSE));
+        });
+        EXPECT_EQ(helper.DoModal(), IDOK);
+        EXPECT_EQ(helper.Result(), c.result);
+    }
+    CScriptLineHelper escaped(nullptr);
+    ui::test::OnNextModal([](CDialog& dialog) { ui::test::PressKey(dialog, VK_ESCAPE); });
+    EXPECT_EQ(escaped.DoModal(), IDCANCEL);
 }
 
 } // namespace tab_script_test
