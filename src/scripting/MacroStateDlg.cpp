@@ -29,7 +29,7 @@ constexpr ui::ControlTemplate kControls[] = {
      {148, 24, 56, 20}},
     {D::IDC_INDICATOR, Ctl::TvkButton, "", 0, false, {208, 26, 16, 16}},
     {D::IDC_WATCH_LABEL, Ctl::TvkLabel, "Watch", 0, false, {230, 28, 30, 12}},
-    {D::IDC_WATCH, Ctl::Combo, "", 0, false, {262, 26, 96, 60}},
+    {D::IDC_WATCH, Ctl::Combo, "", 0, false, {262, 26, 96, 14}},
     {D::IDC_WATCH_VALUE, Ctl::Edit, "", ui::style::kEditReadOnly, false, {362, 26, 81, 14}},
     {D::IDC_SPEED_LABEL, Ctl::TvkLabel, "Speed", 0, true, {4, 4, 1, 1}},
     {D::IDC_SLOWER, Ctl::TvkButton, "-", 0, true, {6, 4, 1, 1}},

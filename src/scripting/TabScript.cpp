@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeView>
 
 #include <algorithm>
 #include <chrono>
@@ -57,7 +58,7 @@ constexpr ControlTemplate kControls[] = {
     {CTabScript::IDC_REPLACE, Ctl::TvkButton, "Replace", 0, false, {400, 78, 52, 20}},
     {CTabScript::IDC_ONE_TO_TWO, Ctl::TvkButton, "1 -> 2", 0, false, {456, 78, 52, 20}},
     {CTabScript::IDC_MENU_TYPE_LABEL, Ctl::TvkLabel, "Menu Type", 0, false, {344, 103, 52, 12}},
-    {CTabScript::IDC_MENU_TYPE, Ctl::Combo, "", 0, false, {400, 101, 108, 60}},
+    {CTabScript::IDC_MENU_TYPE, Ctl::Combo, "", 0, false, {400, 101, 108, 14}},
     {CTabScript::IDC_FILE_GROUP, Ctl::TvkLabel, "File", 0, false, {344, 124, 164, 11}},
     {CTabScript::IDC_LOAD, Ctl::TvkButton, "Load", 0, false, {344, 137, 52, 20}},
     {CTabScript::IDC_SAVE, Ctl::TvkButton, "Save", 0, false, {400, 137, 52, 20}},
@@ -144,6 +145,13 @@ public:
             }
         });
     }
+    void PostProgress(std::int32_t row) override {
+        ui::PostToGui([tab = &m_tab, alive = m_alive, row] {
+            if (*alive) {
+                tab->OnProgress(row);
+            }
+        });
+    }
 
 private:
     CTabScript& m_tab;
@@ -181,6 +189,10 @@ BOOL CTabScript::OnInitDialog() {
     SetWindowContextHelpId(IDD);
     m_listScript = std::make_unique<CCustomList>(GetDlgItem(IDC_LIST)->Widget());
     m_listScript->SetImageList(&tab_script::RowImages());
+    // The editor has no header row.
+    if (auto* tree = qobject_cast<QTreeView*>(GetDlgItem(IDC_LIST)->Widget())) {
+        tree->setHeaderHidden(true);
+    }
     auto& menuType = Control<CComboBox>(IDC_MENU_TYPE);
     menuType.SetItemData(menuType.AddString("SONET"), 0);
     menuType.SetItemData(menuType.AddString("SDH"), 1);
@@ -907,6 +919,11 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
     if (value > 43999) {
         return;
     }
+    // The state dialog reports itself with row 0.
+    OnProgress(value);
+}
+
+void CTabScript::OnProgress(std::int32_t value) {
     if (!m_bPlaying) {
         return;
     }

@@ -65,6 +65,8 @@ public:
 
     // A notice of the macro engine or of the tab's own Stop (value as the engine gives it).
     void OnMacroNotice(std::int32_t value);
+    // The player's next source row: selects it, pauses at breakpoints, lets the player go on.
+    void OnProgress(std::int32_t row);
     // A command of the script menu: completes and places its line.
     void OnMenuCommand(std::int32_t commandId);
 
