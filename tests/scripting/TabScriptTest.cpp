@@ -258,6 +258,7 @@ TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
     tab->SelectRow(1);
     Click(CTabScript::IDC_ONE_TO_TWO);
     EXPECT_EQ(tab->RowText(1), "connection2.telecom.clear=on");
+    ui::test::SaveShot(tab->Widget(), "script-tab-breakpoints");
     tab->SelectRow(2);
     Click(CTabScript::IDC_BREAK_REMOVE);
     EXPECT_EQ(tab->BreakPoints(), (std::set<int>{4}));
@@ -368,6 +369,7 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
         ui::test::PumpEvents(30);
         EXPECT_EQ(Applied().size(), step) << "one line per Play";
     }
+    ui::test::SaveShot(state.Widget(), "state-dialog-playing");
     state.SetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE, "");
     state.Control<CComboBox>(CMacroStateDlg::IDC_WATCH).AddString("[missing]");
     ui::test::SelectByUser(state, CMacroStateDlg::IDC_WATCH,
