@@ -26,6 +26,10 @@ class CImageList;
 
 namespace ui {
 
+// The run-time class name a control reports: the one set on it, else its kind's class ("CEdit",
+// "CComboBox", "CSliderCtrl", "CTvkBttn", "CButton"), else "CWnd".
+std::string ClassNameOf(const QWidget* widget);
+
 // Counts the dialog handlers running; a dialog deleted inside one keeps its window until the
 // event is over.
 class DispatchScope {
