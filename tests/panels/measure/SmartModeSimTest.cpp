@@ -130,7 +130,10 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && LowCellCount(4); }));
 
     // A click on the STS-3c sends the selection; the focus moves when the target's answer
-    // (item 170) reaches the page.
+    // (item 170) reaches the page. The grid takes clicks once the page has taken the scan's end.
+    ASSERT_TRUE(DrainUntil([&] {
+        return page->HighOrderGrid()->IsWindowEnabled() && ButtonUsable(smart_mode::IDC_SCAN);
+    }));
     const int before = page->CurrentHighOrder();
     const CCustomButtonSM::Cell& sts3c = page->HighOrderGrid()->Cells()[3];
     ASSERT_TRUE(sui::test::ClickOnScreenAt(page->HighOrderGrid()->Widget(),
