@@ -12,6 +12,7 @@
 #include "src/text/TextTable.h"
 
 #include <cstring>
+#include <functional>
 
 namespace error_analysis_dlg {
 
@@ -104,15 +105,6 @@ panels::PanelParams Params(int test) {
     params.helpDefault = kHelpBase;
     params.helpDefaultSdh = kHelpBase;
     return params;
-}
-
-uds::ResourceOwnership Ownership(CUpdateDataStruct* data) {
-    uds::ResourceOwnership table{};
-    table.fill(-1);
-    if (data != nullptr) {
-        data->GetResourceOwnership(table);
-    }
-    return table;
 }
 
 } // namespace error_analysis_dlg
@@ -284,7 +276,7 @@ void CzvtErrorAnalysisDlg::RebuildSignalList() {
 }
 
 bool CzvtErrorAnalysisDlg::InterfaceName(std::string& name) const {
-    const uds::ResourceOwnership owners = error_analysis_dlg::Ownership(m_pUDS);
+    const uds::ResourceOwnership owners = panels::CzvtPanelBase::OwnershipOf(m_pUDS);
     if (!HasTest()) {
         return false;
     }
@@ -386,44 +378,40 @@ void CzvtErrorAnalysisDlg::ApplyEcEbLabel() {
     }
 }
 
-void CzvtErrorAnalysisDlg::OnSignalChanged() {
+void CzvtErrorAnalysisDlg::ReplaceSelection(int comboId, const std::function<void(BYTE)>& take) {
     namespace ea = error_analysis_dlg;
     if (Selected() == nullptr) {
         return;
     }
     ui::BeginWaitCursor();
     Release();
-    const std::int32_t chosen =
-        Control<CCustomComboBox>(error_analysis::IDC_SIGNAL).GetSelectedItemData();
+    const std::int32_t chosen = Control<CCustomComboBox>(comboId).GetSelectedItemData();
     if (chosen >= 0) {
-        m_signalChoice = static_cast<BYTE>(chosen);
+        take(static_cast<BYTE>(chosen));
     }
-    // FillStandardCombo makes the entry of the new signal the selected one.
-    FillStandardCombo();
-    std::memcpy(m_pm.data() + ea::kSignalAt, Selected()->descr.data() + ea::kDescrPathAt,
-                ea::kPathSize);
     ApplyEcEbLabel();
     Register();
     ea::PutField<DWORD>(m_pm.data(), ea::kStandardAt, StandardCode());
     ui::EndWaitCursor();
 }
 
+void CzvtErrorAnalysisDlg::OnSignalChanged() {
+    ReplaceSelection(error_analysis::IDC_SIGNAL, [this](BYTE chosen) {
+        namespace ea = error_analysis_dlg;
+        m_signalChoice = chosen;
+        // FillStandardCombo makes the entry of the new signal the selected one.
+        FillStandardCombo();
+        std::memcpy(m_pm.data() + ea::kSignalAt, Selected()->descr.data() + ea::kDescrPathAt,
+                    ea::kPathSize);
+    });
+}
+
 void CzvtErrorAnalysisDlg::OnStandardChanged() {
-    namespace ea = error_analysis_dlg;
-    if (Selected() == nullptr) {
-        return;
-    }
-    ui::BeginWaitCursor();
-    Release();
-    const std::int32_t chosen =
-        Control<CCustomComboBox>(error_analysis::IDC_STANDARD).GetSelectedItemData();
-    if (chosen >= 0 && chosen < error_analysis::kStandardCount) {
-        m_standardChoice = static_cast<BYTE>(chosen);
-    }
-    ApplyEcEbLabel();
-    Register();
-    ea::PutField<DWORD>(m_pm.data(), ea::kStandardAt, StandardCode());
-    ui::EndWaitCursor();
+    ReplaceSelection(error_analysis::IDC_STANDARD, [this](BYTE chosen) {
+        if (chosen < error_analysis::kStandardCount) {
+            m_standardChoice = chosen;
+        }
+    });
 }
 
 void CzvtErrorAnalysisDlg::ShowPmData(const BYTE* record) {
@@ -528,7 +516,7 @@ void CzvtErrorAnalysisDlg::OnResetButton() {
         return;
     }
     const int bit = LowestSetBit(entry->InterfaceType());
-    const uds::ResourceOwnership owners = error_analysis_dlg::Ownership(m_pUDS);
+    const uds::ResourceOwnership owners = panels::CzvtPanelBase::OwnershipOf(m_pUDS);
     const auto ownedByATest = [&](std::size_t slot) {
         return owners[slot] == 0 || owners[slot] == 1;
     };
