@@ -63,16 +63,6 @@ constexpr DWORD kE1Analyser = 73;
 constexpr DWORD kRoundTripDelayConfig = 202;
 constexpr DWORD kPmData = 179;
 
-// The application's subscription client and period (none without an application).
-DWORD ClientId() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? app->m_dwClientId : 0;
-}
-DWORD ClientPeriod() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : 1000;
-}
-
 } // namespace telecom_main_dlg
 
 CTelecomMainDlg::CTelecomMainDlg(CWnd* mainWindow, telecom::TelecomPageHost& host,
@@ -120,7 +110,7 @@ CTelecomMainDlg::CTelecomMainDlg(CWnd* mainWindow, telecom::TelecomPageHost& hos
 CTelecomMainDlg::~CTelecomMainDlg() {
     // The PM data the panels select is polled for this page: it goes with the page.
     if (m_pmSubscribed && m_pUDS != nullptr) {
-        m_pUDS->UnsubscribePage(telecom_main_dlg::ClientId(), telecom_main_dlg::kPmData, this);
+        m_pUDS->UnsubscribePage(CTravik200App::CurrentClientId(), telecom_main_dlg::kPmData, this);
     }
     ClosePageConfigDialog();
     for (auto& tab : m_tabs) {
@@ -139,9 +129,9 @@ BOOL CTelecomMainDlg::OnInitDialog() {
     // PM_DATA: the registered PM selections are polled while the page exists.
     if (m_pUDS != nullptr) {
         namespace tm = telecom_main_dlg;
-        const DWORD client = tm::ClientId();
+        const DWORD client = CTravik200App::CurrentClientId();
         m_pUDS->Subscribe(client, tm::kPmData, this, CTravik200App::GetDataItemCallback(),
-                          tm::ClientPeriod(), 0, 0, 0);
+                          CTravik200App::CurrentClientPeriod(), 0, 0, 0);
         m_pUDS->EnableSubscriptionCallback(client, tm::kPmData, 1, this);
         m_pUDS->EnableSubscriptionPolling(client, tm::kPmData, 1, this);
         m_pmSubscribed = true;

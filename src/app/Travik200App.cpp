@@ -257,3 +257,13 @@ int PageDataItemCallback(void* page, DWORD itemId, void* record) {
 UDSCallback CTravik200App::GetDataItemCallback() {
     return &travik200_app::PageDataItemCallback;
 }
+
+DWORD CTravik200App::CurrentClientId() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? app->m_dwClientId : 0;
+}
+
+DWORD CTravik200App::CurrentClientPeriod() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : 1000;
+}

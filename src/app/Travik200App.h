@@ -74,6 +74,10 @@ public:
     // The callback pages subscribe with: whatever page is handed back, the item goes to the
     // main window's mailbox (dropped while there is no main window).
     static UDSCallback GetDataItemCallback();
+    // The application's subscription client id and period, as the pages subscribe with them (0
+    // and 1000 ms while there is no application).
+    static DWORD CurrentClientId();
+    static DWORD CurrentClientPeriod();
 
     // Keyboard wrappers: 0 without calling the keyboard when no local keyboard is used. A
     // keyboard is named by its kind (1 binary, 2 hexadecimal, 4 text, 8 numeric) and placed by

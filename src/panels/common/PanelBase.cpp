@@ -19,16 +19,12 @@
 
 namespace panel_base {
 
-constexpr DWORD kDefaultClientPeriod = 1000;
-
 DWORD ClientId() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? app->m_dwClientId : 0;
+    return CTravik200App::CurrentClientId();
 }
 
 DWORD ClientPeriod() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : kDefaultClientPeriod;
+    return CTravik200App::CurrentClientPeriod();
 }
 
 // The main window's screen position (left, top), from which the keyboards are placed.
@@ -102,12 +98,17 @@ CzvtPanelBase::~CzvtPanelBase() {
     }
 }
 
-void CzvtPanelBase::ReadTestAndWording() {
+uds::ResourceOwnership CzvtPanelBase::OwnershipOf(CUpdateDataStruct* data) {
     uds::ResourceOwnership table{};
     table.fill(-1);
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetResourceOwnership(table);
+    if (data != nullptr) {
+        data->GetResourceOwnership(table);
     }
+    return table;
+}
+
+void CzvtPanelBase::ReadTestAndWording() {
+    const uds::ResourceOwnership table = OwnershipOf(m_pUDS);
     const PanelTestAndWording found =
         m_params.ownershipSlot >= 0
             ? OwnerTestAndWording(table, m_params.ownershipSlot,

@@ -57,6 +57,9 @@ public:
     // page's hidden edit, and the control observer hears of a click on that edit with its text.
     void ReportValue(int hiddenEditId, const std::string& text);
 
+    // The resource-ownership table of the data layer (every slot -1 without one).
+    static uds::ResourceOwnership OwnershipOf(CUpdateDataStruct* data);
+
     bool HasTest() const { return m_nTestIndex < 2; }
     bool IsSdh() const { return m_bSdh; }
     bool IsPanelEnabled() const { return m_bEnabled; }

@@ -12,6 +12,7 @@
 #include "src/text/TextTable.h"
 
 #include <cstring>
+#include <functional>
 
 namespace error_analysis_dlg {
 
@@ -60,10 +61,10 @@ constexpr std::array<ControlTemplate, kControlCount> BuildControls() {
     std::array<ControlTemplate, kControlCount> controls{{
         {IDC_TITLE, Ctl::TvkLabel, "Error Analysis ", 0, false, {4, 2, 240, 12}},
         {IDC_PANEL_CONFIG, Ctl::TvkButton, "Panel Config.", 0, false, {440, 2, 72, 12}},
-        {IDC_INTERFACE_LABEL, Ctl::Static, "From Interface", 0, false, {4, 22, 52, 10}},
-        {IDC_INTERFACE, Ctl::Static, "", ui::style::kSunken, false, {58, 20, 66, 12}},
-        {IDC_SIGNAL_LABEL, Ctl::Static, "Analyzed Signal", 0, false, {132, 22, 56, 10}},
-        {IDC_SIGNAL, Ctl::Combo, "", 0, false, {190, 20, 108, 12}},
+        {IDC_INTERFACE_LABEL, Ctl::Static, "From Interface", 0, false, {4, 22, 62, 10}},
+        {IDC_INTERFACE, Ctl::Static, "", ui::style::kSunken, false, {68, 20, 60, 12}},
+        {IDC_SIGNAL_LABEL, Ctl::Static, "Analyzed Signal", 0, false, {134, 22, 62, 10}},
+        {IDC_SIGNAL, Ctl::Combo, "", 0, false, {198, 20, 102, 12}},
         {IDC_STANDARD_LABEL, Ctl::Static, "Standard", 0, false, {306, 22, 36, 10}},
         {IDC_STANDARD, Ctl::Combo, "", 0, false, {344, 20, 90, 12}},
         {IDC_RESET, Ctl::TvkButton, "Reset", 0, false, {446, 19, 66, 14}},
@@ -104,15 +105,6 @@ panels::PanelParams Params(int test) {
     params.helpDefault = kHelpBase;
     params.helpDefaultSdh = kHelpBase;
     return params;
-}
-
-uds::ResourceOwnership Ownership(CUpdateDataStruct* data) {
-    uds::ResourceOwnership table{};
-    table.fill(-1);
-    if (data != nullptr) {
-        data->GetResourceOwnership(table);
-    }
-    return table;
 }
 
 } // namespace error_analysis_dlg
@@ -284,7 +276,7 @@ void CzvtErrorAnalysisDlg::RebuildSignalList() {
 }
 
 bool CzvtErrorAnalysisDlg::InterfaceName(std::string& name) const {
-    const uds::ResourceOwnership owners = error_analysis_dlg::Ownership(m_pUDS);
+    const uds::ResourceOwnership owners = panels::CzvtPanelBase::OwnershipOf(m_pUDS);
     if (!HasTest()) {
         return false;
     }
@@ -386,44 +378,40 @@ void CzvtErrorAnalysisDlg::ApplyEcEbLabel() {
     }
 }
 
-void CzvtErrorAnalysisDlg::OnSignalChanged() {
+void CzvtErrorAnalysisDlg::ReplaceSelection(int comboId, const std::function<void(BYTE)>& take) {
     namespace ea = error_analysis_dlg;
     if (Selected() == nullptr) {
         return;
     }
     ui::BeginWaitCursor();
     Release();
-    const std::int32_t chosen =
-        Control<CCustomComboBox>(error_analysis::IDC_SIGNAL).GetSelectedItemData();
+    const std::int32_t chosen = Control<CCustomComboBox>(comboId).GetSelectedItemData();
     if (chosen >= 0) {
-        m_signalChoice = static_cast<BYTE>(chosen);
+        take(static_cast<BYTE>(chosen));
     }
-    // FillStandardCombo makes the entry of the new signal the selected one.
-    FillStandardCombo();
-    std::memcpy(m_pm.data() + ea::kSignalAt, Selected()->descr.data() + ea::kDescrPathAt,
-                ea::kPathSize);
     ApplyEcEbLabel();
     Register();
     ea::PutField<DWORD>(m_pm.data(), ea::kStandardAt, StandardCode());
     ui::EndWaitCursor();
 }
 
+void CzvtErrorAnalysisDlg::OnSignalChanged() {
+    ReplaceSelection(error_analysis::IDC_SIGNAL, [this](BYTE chosen) {
+        namespace ea = error_analysis_dlg;
+        m_signalChoice = chosen;
+        // FillStandardCombo makes the entry of the new signal the selected one.
+        FillStandardCombo();
+        std::memcpy(m_pm.data() + ea::kSignalAt, Selected()->descr.data() + ea::kDescrPathAt,
+                    ea::kPathSize);
+    });
+}
+
 void CzvtErrorAnalysisDlg::OnStandardChanged() {
-    namespace ea = error_analysis_dlg;
-    if (Selected() == nullptr) {
-        return;
-    }
-    ui::BeginWaitCursor();
-    Release();
-    const std::int32_t chosen =
-        Control<CCustomComboBox>(error_analysis::IDC_STANDARD).GetSelectedItemData();
-    if (chosen >= 0 && chosen < error_analysis::kStandardCount) {
-        m_standardChoice = static_cast<BYTE>(chosen);
-    }
-    ApplyEcEbLabel();
-    Register();
-    ea::PutField<DWORD>(m_pm.data(), ea::kStandardAt, StandardCode());
-    ui::EndWaitCursor();
+    ReplaceSelection(error_analysis::IDC_STANDARD, [this](BYTE chosen) {
+        if (chosen < error_analysis::kStandardCount) {
+            m_standardChoice = chosen;
+        }
+    });
 }
 
 void CzvtErrorAnalysisDlg::ShowPmData(const BYTE* record) {
@@ -528,7 +516,7 @@ void CzvtErrorAnalysisDlg::OnResetButton() {
         return;
     }
     const int bit = LowestSetBit(entry->InterfaceType());
-    const uds::ResourceOwnership owners = error_analysis_dlg::Ownership(m_pUDS);
+    const uds::ResourceOwnership owners = panels::CzvtPanelBase::OwnershipOf(m_pUDS);
     const auto ownedByATest = [&](std::size_t slot) {
         return owners[slot] == 0 || owners[slot] == 1;
     };

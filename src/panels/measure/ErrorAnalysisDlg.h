@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,9 @@ private:
     void Register();
     void Release();
     void ApplyEcEbLabel();
+    // A signal or standard chosen: the selection is released, the choice taken from the combo
+    // box's item (`take`), and the new selection registered.
+    void ReplaceSelection(int comboId, const std::function<void(BYTE)>& take);
     // The interface name of the test's kind in the current wording; false when the kind has none.
     bool InterfaceName(std::string& name) const;
     void OnPanelConfig();

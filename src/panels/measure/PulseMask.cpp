@@ -218,13 +218,11 @@ COLORREF StateColour(std::uint8_t state) {
 }
 
 DWORD ClientId() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? app->m_dwClientId : 0;
+    return CTravik200App::CurrentClientId();
 }
 
 DWORD ClientPeriod() {
-    const CTravik200App* app = AfxGetTravikApp();
-    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : 1000;
+    return CTravik200App::CurrentClientPeriod();
 }
 
 } // namespace pulse_mask_page

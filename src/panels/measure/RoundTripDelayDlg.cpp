@@ -112,17 +112,8 @@ constexpr DWORD kChangeStartStop = 4;
 constexpr DWORD kChangeTestMode = 8;
 constexpr DWORD kChangeReset = 16;
 
-uds::ResourceOwnership Ownership(CUpdateDataStruct* data) {
-    uds::ResourceOwnership table{};
-    table.fill(-1);
-    if (data != nullptr) {
-        data->GetResourceOwnership(table);
-    }
-    return table;
-}
-
 int HelpColumnOf(CUpdateDataStruct* data, int test) {
-    return Ownership(data)[2] == test ? 2 : 1;
+    return panels::CzvtPanelBase::OwnershipOf(data)[2] == test ? 2 : 1;
 }
 
 panels::PanelParams Params(int test, int helpColumn) {
@@ -220,7 +211,7 @@ void CzvtRoundTripDelayDlg::OnTargetEvent(DWORD itemId, void* data) {
 
 void CzvtRoundTripDelayDlg::ApplyCaptions() {
     namespace ids = round_trip_delay;
-    const uds::ResourceOwnership owners = round_trip_delay_dlg::Ownership(m_pUDS);
+    const uds::ResourceOwnership owners = panels::CzvtPanelBase::OwnershipOf(m_pUDS);
     const bool sdh = m_pUDS != nullptr && m_pUDS->IsSdhNaming();
     const TextTable& rates = NamingTwin(g_strDs1E1Names, g_strDs1E1NamesSdh, sdh);
     std::string title;

@@ -79,12 +79,7 @@ protected:
         return count;
     }
     static std::vector<std::string> Items(CzvtErrorAnalysisDlg& panel, int id) {
-        CCustomComboBox& combo = panel.Control<CCustomComboBox>(id);
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            items.push_back(combo.GetLBText(i));
-        }
-        return items;
+        return measure_test_support::ComboItems(panel, id);
     }
 
     measure_test_support::SubPage host;

@@ -11,6 +11,7 @@
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
@@ -175,6 +176,16 @@ private:
     BYTE m_liveUnit = 0;
     std::unique_ptr<app::MainWindowDataLayer> m_data;
 };
+
+// The texts of a combo box's items, in order.
+inline std::vector<std::string> ComboItems(CDialog& dialog, int id) {
+    CCustomComboBox& combo = dialog.Control<CCustomComboBox>(id);
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        items.push_back(combo.GetLBText(i));
+    }
+    return items;
+}
 
 using panel_test_support::ExpectTidyLayout;
 

@@ -32,12 +32,7 @@ protected:
         return panel;
     }
     static std::vector<std::string> Modes(CzvtRoundTripDelayDlg& panel) {
-        CCustomComboBox& combo = panel.Control<CCustomComboBox>(ids::IDC_TEST_MODE);
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            items.push_back(combo.GetLBText(i));
-        }
-        return items;
+        return measure_test_support::ComboItems(panel, ids::IDC_TEST_MODE);
     }
     // Connected from here on, the target pushes `record` as the configuration of test 1.
     void PushConfig(ROUND_TRIP_DELAY_CONFIG record) {

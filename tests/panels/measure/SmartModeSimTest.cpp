@@ -128,6 +128,12 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
     ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_TRIBUTARY); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && LowCellCount(4); }));
+    // The discovery threads done and all they found on the page, the grid stays as it is.
+    ASSERT_TRUE(DrainUntil([&] {
+        return !uds.HopTaskRunning() && !uds.LopTaskRunning() && HighCellValid(3) &&
+               LowCellCount(4);
+    }));
+    ASSERT_TRUE(DrainUntil([&] { return true; }));
 
     // A click on the STS-3c sends the selection; the focus moves when the target's answer
     // (item 170) reaches the page. The grid takes clicks once the page has taken the scan's end.
@@ -140,16 +146,12 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
                                            (sts3c.rect.left + sts3c.rect.right) / 2,
                                            (sts3c.rect.top + sts3c.rect.bottom) / 2));
     EXPECT_EQ(page->CurrentHighOrder(), before);
-    WORD selected = 0;
-    ASSERT_TRUE(Eventually([&] {
-        ui::test::PumpEvents();
-        target.WithModel<sim::SmartModeModel>(
-            CSmartModeOpcode::kOpcode,
-            [&](sim::SmartModeModel& model) { selected = model.pathSelection.word6; });
-        return selected == 3;
-    }));
-    EXPECT_EQ(page->CurrentHighOrder(), before);
     ASSERT_TRUE(DrainUntil([&] { return page->CurrentHighOrder() == 3; }));
+    WORD selected = 0;
+    target.WithModel<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode,
+        [&](sim::SmartModeModel& model) { selected = model.pathSelection.word6; });
+    EXPECT_EQ(selected, 3);
 }
 
 TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultCanceled) {
