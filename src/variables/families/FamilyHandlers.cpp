@@ -11,16 +11,39 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
-                              // interface configuration and the families after it
-                              InterfaceTables, EGeneratorTables, ECommandTables};
-constexpr Bindings kBindings[] = {
-    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
-    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
+constexpr Tables kTables[] = {
+    OverheadTables,
+    PatternTables,
+    InjectionTables,
+    CommandTables,
+    AuMuxTables,
+    OcMuxTables,
+    PdhMuxTables,
+    LoopThroughTables,
     // interface configuration and the families after it
-    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings, EGeneratorBindings,
-    EErrorBindings, ECommandBindings};
+    InterfaceTables,
+    EGeneratorTables,
+    ECommandTables,
+};
+constexpr Bindings kBindings[] = {
+    OverheadBindings,
+    PatternBindings,
+    InjectionBindings,
+    CommandBindings,
+    AuMuxBindings,
+    OcMuxBindings,
+    PdhMuxBindings,
+    LoopThroughBindings,
+    // interface configuration and the families after it
+    InterfaceBindings,
+    DisruptionBindings,
+    TcmBindings,
+    CaptureBindings,
+    EGeneratorBindings,
+    EErrorBindings,
+    ECommandBindings,
+    E0Bindings,
+};
 
 } // namespace family_handlers
 

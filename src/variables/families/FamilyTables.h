@@ -37,3 +37,4 @@ std::span<const HandlerBinding> EGeneratorBindings();
 std::span<const HandlerBinding> EErrorBindings();
 std::span<const family_rows::HandlerTable> ECommandTables();
 std::span<const HandlerBinding> ECommandBindings();
+std::span<const HandlerBinding> E0Bindings();
