@@ -393,3 +393,80 @@ constexpr HandlerBinding kBindings[] = {
 std::span<const HandlerBinding> E0Bindings() {
     return e0_handlers::kBindings;
 }
+
+void E0Rows(std::vector<ListedRow>& rows) {
+    const std::string e0 = " GetE0GeneratorConfig>SetE0GeneratorConfig";
+    const std::string e1 = " GetE1GeneratorConfig>SetE1GeneratorConfig";
+    const std::string both = " GetE1GeneratorConfig,GetE0GeneratorConfig>SetE0GeneratorConfig,"
+                             "SetE1GeneratorConfig";
+    const std::pair<std::int32_t, std::string> generator[] = {
+        {5422, "hex-byte-0-255@73/1 change 8@4/4"},
+        {5423, "list-code@74/1 change 16@4/4"},
+        {5424, "fill 0@8/32 change 1@4/4"},
+        {5425, "fill 1@8/32 change 1@4/4"},
+        {5426, "fill 2@8/32 change 1@4/4"},
+        {5427, "fill 3@8/32 change 1@4/4"},
+        {5428, "list-code e1@6/1 change 4@81/4"},
+        {5429, "list-code e1@53/1 change 32@81/4"},
+        {5430, "decimal-byte e1@56/1 change 256@81/4"},
+        {5432, "user-pattern-word e1@9/40 base 16 index@49 change 8@81/4"},
+        {5433, "user-pattern-word e1@9/40 base 2 index@49 change 8@81/4"},
+        {5434, "list-code e1@49/4 change 8@81/4"},
+        {5435, "list-code@40/1 change 2@4/4"},
+    };
+    for (const auto& [slot, text] : generator) {
+        rows.push_back({"20.152", "E0GeneratorVariableHandler", slot, text + both});
+    }
+    rows.push_back(
+        {"20.152", "E0GeneratorVariableHandler", 5436, "restore RestoreDefaultE0GeneratorConfig"});
+    for (std::int32_t n = 1; n <= 31; ++n) {
+        rows.push_back({"20.152", "E0GeneratorFractionalE1VariableHandler", 5439 + n,
+                        "list-code@" + std::to_string(8 + n) + "/1 change 1@4/4" + e0});
+    }
+    rows.push_back({"20.152", "E0GeneratorFractionalE1VariableHandler", 5471,
+                    "macro-channel list-code@8/32 change 1@4/4" + e0});
+    rows.push_back(
+        {"20.152", "E0GeneratorSupressedZeroVariableHandler", 5437, "select-channel" + e0});
+    rows.push_back({"20.152", "E0GeneratorSupressedZeroVariableHandler", 5438,
+                    "list-code selected@41/32 change 4@4/4" + e0});
+    const std::string signaling = " GetE0TxSignaling>SetE0TxSignaling";
+    for (std::int32_t n = 1; n <= 31; ++n) {
+        rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5471 + n,
+                        "binary-0-15@" + std::to_string(3 + n) + "/1" + signaling});
+    }
+    for (std::int32_t n = 1; n <= 31; ++n) {
+        rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5502 + n,
+                        "list-code@" + std::to_string(35 + n) + "/1" + signaling});
+    }
+    rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5534, "send" + signaling});
+    rows.push_back(
+        {"20.152", "E0TransmitSignalingVariableHandler", 5535, "fill 1@36/32" + signaling});
+    rows.push_back(
+        {"20.152", "E0TransmitSignalingVariableHandler", 5536, "fill 0@36/32" + signaling});
+    const std::string analyser = " GetE0AnalyzerConfig,GetE1GeneratorConfig>SetE0AnalyzerConfig,"
+                                 "SetE1GeneratorConfig";
+    const std::pair<std::int32_t, std::string> analyzer[] = {
+        {5539, "list-code e1@94/1 change 262143@81/4" + analyser},
+        {5540, "list-code e1@6/1 change 4@81/4" + analyser},
+        {5541, "list-code@8/1 change 1@4/4" + analyser},
+        {5542, "volume-0-194@9/1 change 2@4/4" + analyser},
+        {5543, "list-code@10/1 change 4@4/4" + analyser},
+        {5544, "list-code e1@8/1 change 32768@81/4" + analyser},
+        {5545, "command ResetE1History"},
+        {5546, "command ResetE1Results"},
+    };
+    for (const auto& [slot, text] : analyzer) {
+        rows.push_back({"20.152", "E0AnalyzerVariableHandler", slot, text});
+    }
+    const std::string pattern = " change 8@4/4 GetE0AnalyzerConfig,GetE0GeneratorConfig>"
+                                "SetE0AnalyzerConfig";
+    const auto name = "E0AnalyzerTestpatternanalyzerVariableHandler";
+    for (std::int32_t n = 1; n <= 31; ++n) {
+        rows.push_back(
+            {"20.152", name, 5546 + n, "list-code@" + std::to_string(11 + n) + "/1" + pattern});
+    }
+    rows.push_back({"20.152", name, 5578, "macro-channel list-code@11/32" + pattern});
+    rows.push_back({"20.152", name, 5579, "fill 1@11/32" + pattern});
+    rows.push_back({"20.152", name, 5580, "fill 0@11/32" + pattern});
+    rows.push_back({"20.152", name, 5581, "pattern-channels@11/32" + pattern});
+}

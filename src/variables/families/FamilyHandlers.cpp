@@ -44,6 +44,11 @@ constexpr Bindings kBindings[] = {
     ECommandBindings,
     E0Bindings,
 };
+using Listing = void (*)(std::vector<ListedRow>&);
+// The hand-written handlers' rows, after the tables.
+constexpr Listing kListings[] = {
+    TcmRows, CaptureRows, DisruptionRows, EErrorRows, E0Rows, ECommandRows,
+};
 
 } // namespace family_handlers
 
@@ -77,5 +82,13 @@ void DumpHandlerTables(std::ostream& out) {
             out << "handler|" << table->part << '|' << table->name << '|' << row.slot << '|'
                 << family_rows::CaseText(*table, row) << '\n';
         }
+    }
+    std::vector<ListedRow> listed;
+    for (const auto listing : family_handlers::kListings) {
+        listing(listed);
+    }
+    for (const ListedRow& row : listed) {
+        out << "handler|" << row.part << '|' << row.name << '|' << row.slot << '|' << row.text
+            << '\n';
     }
 }

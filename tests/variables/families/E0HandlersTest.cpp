@@ -78,7 +78,7 @@ TEST_F(E0HandlersTest, GeneratorItems) {
 
 TEST_F(E0HandlersTest, RefusedLinesSendNothing) {
     const std::string g = "connection1.telecom.e0.generator.";
-    for (const std::string line : {
+    for (const std::string& line : {
              g + "idle=100",
              g + "userpatternhexadecimal=ffffffff",
              g + "tone=440hz",
