@@ -293,7 +293,7 @@ void ECommandRows(std::vector<ListedRow>& rows) {
             text += " " + std::to_string(bit.bits[i]);
         }
         text += bit.slot < e_command_handlers::kFirstMultiplexBit
-                    ? " change |65536@81/4 GetE1GeneratorConfig>SetE1GeneratorConfig"
+                    ? " change or-65536@81/4 GetE1GeneratorConfig>SetE1GeneratorConfig"
                     : " change 256@34/4 GetE123GeneratorConfig>SetE123GeneratorConfig";
         if (bit.slot == e_command_handlers::kG751Bit) {
             text += " then bit 0@85 change 16384@79/4 GetE3GeneratorConfig>SetE3GeneratorConfig";

@@ -316,7 +316,7 @@ void TcmRows(std::vector<ListedRow>& rows) {
         {466, "send change 48"},
         {467, "continuous-type@47/1 change 128"},
         {468, "continuous-on-off@48/1 change 256"},
-        {469, "rate-of-type@49/24 without-rate@73/6 change 512|1024"},
+        {469, "rate-of-type@49/24 without-rate@73/6 change 512 or 1024"},
         {471, "command ResetSonetHistory"},
         {472, "command ResetSonetResults"},
     };
@@ -329,7 +329,7 @@ void TcmRows(std::vector<ListedRow>& rows) {
         rows.push_back({"20.104", name, item.value,
                         "offset-value@14/8 test@6/4 GetFreqOffsetConfig>SetFreqOffsetConfig"});
         rows.push_back({"20.104", name, item.value + 1,
-                        "offset-mode SetFreqOffsetMode(test)|"
+                        "offset-mode SetFreqOffsetMode(test) or "
                         "ResetFreqOffset"});
         for (int role = 2; role <= 3; ++role) {
             const uds::Command command = role == 2 ? item.reset : item.resetHistory;

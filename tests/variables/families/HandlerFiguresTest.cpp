@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -61,6 +62,15 @@ TEST(HandlerFiguresTest, RowsPerHandler) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Counts(c.part), c.rows) << c.part;
+    }
+}
+
+TEST(HandlerFiguresTest, EveryLineHasItsFiveFields) {
+    std::ostringstream dump;
+    DumpHandlerTables(dump);
+    std::istringstream lines(dump.str());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 4) << line;
     }
 }
 
