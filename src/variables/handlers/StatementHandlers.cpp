@@ -258,7 +258,7 @@ std::uint8_t JumpStatementHandler(CFuntionCaller& context, const std::string& li
         return statement_support::Refuse(context);
     }
     player.SetPosition(player.CurrentLabelRecord().end);
-    player.PostNotice(player.CurrentLabelRecord().end);
+    player.PostProgress(player.CurrentLabelRecord().end);
     return 1;
 }
 
