@@ -1,4 +1,5 @@
-// Random cached records and random values for every row of the table-driven family handlers,
+// Random cached records and random values for every row of the table-driven family handlers
+// and every slot of the hand-written ones,
 // played offline through the handler the dictionary binds to the row's slot: the input's first
 // two bytes pick the row, the next bytes are the cached record (the rest of it zero), the rest
 // is the value. A handler must never read or write outside its record, whatever the record holds
@@ -8,6 +9,7 @@
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyRows.h"
+#include "src/variables/families/FamilyTables.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
@@ -34,7 +36,27 @@ struct Offline {
         }
         return all;
     }();
+    // The slots of the hand-written handlers, and the records they read.
+    std::vector<std::int32_t> listed = [] {
+        std::vector<ListedRow> rows;
+        for (const auto listing :
+             {TcmRows, CaptureRows, DisruptionRows, EErrorRows, E0Rows, ECommandRows}) {
+            listing(rows);
+        }
+        std::vector<std::int32_t> slots;
+        for (const ListedRow& row : rows) {
+            // A detection start waits ten seconds on the clock: left to the tests.
+            if (row.text.find("wait") == std::string::npos) {
+                slots.push_back(row.slot);
+            }
+        }
+        return slots;
+    }();
 };
+
+// Struct ids of the records the hand-written handlers read (TCM, overhead, frequency offset,
+// overhead engine, service disruption, E-carrier generators and connectors, E0).
+constexpr WORD kListedRecords[] = {214, 5, 206, 152, 209, 211, 184, 68, 72, 76, 82, 83, 85, 70, 74};
 
 Offline& Instance() {
     static Offline offline;
@@ -48,8 +70,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || offline.rows.empty()) {
         return 0;
     }
-    const std::size_t pick =
-        (static_cast<std::size_t>(data[0]) << 8 | data[1]) % offline.rows.size();
+    const std::size_t choice = static_cast<std::size_t>(data[0]) << 8 | data[1];
+    if (choice % 4 == 3 && !offline.listed.empty()) {
+        // A hand-written handler: every record it may read filled from the input.
+        const std::int32_t slot = offline.listed[(choice / 4) % offline.listed.size()];
+        data += 2;
+        size -= 2;
+        std::size_t used = 0;
+        for (const WORD id : variable_handlers_fuzz::kListedRecords) {
+            std::vector<std::uint8_t> record(512, 0);
+            const DWORD length = offline.data.ReadCache(id, 0, record.data(), 512);
+            record.resize(length);
+            if (length < 4) {
+                continue;
+            }
+            const std::size_t taken = std::min<std::size_t>(size - used, length);
+            std::memcpy(record.data(), data + used, taken);
+            used += taken;
+            std::memcpy(record.data(), &length, 4);
+            CUpdateDataStruct::UpdateCallback(nullptr, &offline.data, id, record.data(), length);
+        }
+        const std::string value(reinterpret_cast<const char*>(data + used), size - used);
+        const CVariableEntry* entry = offline.dictionary->GetEntry(slot);
+        const VariableHandler handler = offline.dictionary->GetHandler(slot);
+        if (entry != nullptr && handler != nullptr) {
+            CFuntionCaller context(&offline.layer, nullptr);
+            context.m_bShowMessages = 0;
+            if (handler(context, "connection1.x=" + value, *entry) > 1) {
+                std::abort();
+            }
+        }
+        return 0;
+    }
+    const std::size_t pick = choice % offline.rows.size();
     const auto [table, row] = offline.rows[pick];
     data += 2;
     size -= 2;

@@ -277,3 +277,39 @@ constexpr HandlerBinding kBindings[] = {
 std::span<const HandlerBinding> CaptureBindings() {
     return capture_handlers::kBindings;
 }
+
+void CaptureRows(std::vector<ListedRow>& rows) {
+    const std::string engine = " GetOHEngineConfig>SetOHEngineConfig";
+    const std::pair<std::int32_t, const char*> capture[] = {
+        {4547, "list-code@32/1 change 8"},  {4548, "byte-pair@12/2 change 4"},
+        {4549, "byte-pair@22/2 change 4"},  {4550, "list-code@11/1 change 2"},
+        {4551, "constant 1@10/1 change 1"}, {4552, "constant 0@10/1 change 1"},
+    };
+    for (const auto& [slot, text] : capture) {
+        rows.push_back({"20.114", "SonetCaptureVariableHandler", slot, text + engine});
+    }
+    rows.push_back({"20.114", "SonetCaptureVariableHandler", 4553, "command RemoveOHCapture"});
+    const std::pair<std::int32_t, const char*> sequencer[] = {
+        {4514, "list-code@55/1 change 128"},       {4515, "byte-pair@35/2 change 64"},
+        {4516, "byte-pair@45/2 change 64"},        {4517, "constant 1@33/1 change 16"},
+        {4518, "list-code-then 0@33/1 change 16"}, {4519, "list-code@56/1 change 256"},
+        {4520, "constant 0@57/1 change 1024"},     {4521, "line-add change 1024"},
+    };
+    const auto name = "SonetSequencerVariableHandler";
+    for (const auto& [slot, text] : sequencer) {
+        rows.push_back({"20.114", name, slot, text + engine});
+    }
+    for (int k = 0; k < 8; ++k) {
+        rows.push_back(
+            {"20.114", name, 4522 + k, "line-edit " + std::to_string(k) + " change 1024" + engine});
+    }
+    for (int k = 0; k < 8; ++k) {
+        rows.push_back({"20.114", name, 4530 + k,
+                        "line-insert " + std::to_string(k) + " change 1024" + engine});
+    }
+    for (int k = 0; k < 8; ++k) {
+        rows.push_back({"20.114", name, 4538 + k,
+                        "line-delete " + std::to_string(k) + " change 1024" + engine});
+    }
+    rows.push_back({"20.114", name, 4546, "list-code@34/1 change 32" + engine});
+}

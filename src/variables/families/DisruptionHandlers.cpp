@@ -8,6 +8,9 @@
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
 
+#include <array>
+#include <utility>
+
 namespace disruption_handlers {
 
 namespace ids = handler_ids;
@@ -57,28 +60,52 @@ std::uint8_t Apply(CFuntionCaller& context, const std::string& line, const CVari
     return 1; // no echo in this family
 }
 
-template <std::int32_t CriterionSlot, std::int32_t OnOffSlot>
+struct Member {
+    HandlerId id;
+    const char* name;
+    std::int32_t criterion;
+    std::int32_t onOff;
+};
+
+constexpr Member kMembers[] = {
+    {ids::kSTM64DisruptionTimeVariable, "STM64DisruptionTimeVariableHandler", 9458, 9459},
+    {ids::kSTM16DisruptionTimeVariable, "STM16DisruptionTimeVariableHandler", 8406, 8407},
+    {ids::kSTM4DisruptionTimeVariable, "STM4DisruptionTimeVariableHandler", 7469, 7470},
+    {ids::kSTM1DisruptionTimeVariable, "STM1DisruptionTimeVariableHandler", 6555, 6556},
+    {ids::kSTM0EDisruptionTimeVariable, "STM0EDisruptionTimeVariableHandler", 6163, 6164},
+    {ids::kE3DisruptionTimeVariable, "E3DisruptionTimeVariableHandler", 5748, 5749},
+    {ids::kOC192DisruptionTimeVariable, "OC192DisruptionTimeVariableHandler", 3382, 3383},
+    {ids::kOC48DisruptionTimeVariable, "OC48DisruptionTimeVariableHandler", 2538, 2539},
+    {ids::kOC12DisruptionTimeVariable, "OC12DisruptionTimeVariableHandler", 1858, 1859},
+    {ids::kOC3DisruptionTimeVariable, "OC3DisruptionTimeVariableHandler", 1284, 1285},
+    {ids::kSTS1DisruptionTimeVariable, "STS1DisruptionTimeVariableHandler", 902, 903},
+    {ids::kDS3DisruptionTimeVariable, "DS3DisruptionTimeVariableHandler", 615, 616},
+};
+
+template <std::size_t I>
 std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry) {
-    return Apply(context, line, entry, CriterionSlot, OnOffSlot);
+    return Apply(context, line, entry, kMembers[I].criterion, kMembers[I].onOff);
 }
 
-constexpr HandlerBinding kBindings[] = {
-    {ids::kSTM64DisruptionTimeVariable, &Run<9458, 9459>, "STM64DisruptionTimeVariableHandler"},
-    {ids::kSTM16DisruptionTimeVariable, &Run<8406, 8407>, "STM16DisruptionTimeVariableHandler"},
-    {ids::kSTM4DisruptionTimeVariable, &Run<7469, 7470>, "STM4DisruptionTimeVariableHandler"},
-    {ids::kSTM1DisruptionTimeVariable, &Run<6555, 6556>, "STM1DisruptionTimeVariableHandler"},
-    {ids::kSTM0EDisruptionTimeVariable, &Run<6163, 6164>, "STM0EDisruptionTimeVariableHandler"},
-    {ids::kE3DisruptionTimeVariable, &Run<5748, 5749>, "E3DisruptionTimeVariableHandler"},
-    {ids::kOC192DisruptionTimeVariable, &Run<3382, 3383>, "OC192DisruptionTimeVariableHandler"},
-    {ids::kOC48DisruptionTimeVariable, &Run<2538, 2539>, "OC48DisruptionTimeVariableHandler"},
-    {ids::kOC12DisruptionTimeVariable, &Run<1858, 1859>, "OC12DisruptionTimeVariableHandler"},
-    {ids::kOC3DisruptionTimeVariable, &Run<1284, 1285>, "OC3DisruptionTimeVariableHandler"},
-    {ids::kSTS1DisruptionTimeVariable, &Run<902, 903>, "STS1DisruptionTimeVariableHandler"},
-    {ids::kDS3DisruptionTimeVariable, &Run<615, 616>, "DS3DisruptionTimeVariableHandler"},
-};
+template <std::size_t... I>
+constexpr std::array<HandlerBinding, sizeof...(I)> Bindings(std::index_sequence<I...>) {
+    return {HandlerBinding{kMembers[I].id, &Run<I>, kMembers[I].name}...};
+}
+
+constexpr auto kBindings = Bindings(std::make_index_sequence<std::size(kMembers)>());
 
 } // namespace disruption_handlers
 
 std::span<const HandlerBinding> DisruptionBindings() {
     return disruption_handlers::kBindings;
+}
+
+void DisruptionRows(std::vector<ListedRow>& rows) {
+    constexpr const char* kRecord = " GetSDTConfigStruct(test)>SetSDTConfig(test)";
+    for (const auto& member : disruption_handlers::kMembers) {
+        rows.push_back({"20.120", member.name, member.criterion,
+                        std::string("criterion@11/4 change 2@6/4") + kRecord});
+        rows.push_back({"20.120", member.name, member.onOff,
+                        std::string("on-off@10/1 change 1@6/4") + kRecord});
+    }
 }

@@ -275,3 +275,32 @@ std::span<const family_rows::HandlerTable> ECommandTables() {
 std::span<const HandlerBinding> ECommandBindings() {
     return e_command_handlers::kBindings;
 }
+
+void ECommandRows(std::vector<ListedRow>& rows) {
+    const std::pair<const char*, std::int32_t> detections[] = {
+        {"E4AnalyzerAutoDetectVariableHandler", 6154},
+        {"E3AnalyzerAutoDetectVariableHandler", 5812},
+        {"E1AnalyzerAutoDetectVariableHandler", 5630},
+    };
+    for (const auto& [name, start] : detections) {
+        rows.push_back({"20.153", name, start, "StartAutoDetection(test) wait 10000"});
+        rows.push_back({"20.153", name, start + 2, "SynchronizeGenerator(test)"});
+        rows.push_back({"20.153", name, start + 3, "CancelAutoDetection(test)"});
+    }
+    for (const auto& bit : e_command_handlers::kSpareBits) {
+        std::string text = "spare-bits@" + std::to_string(bit.at) + " bits";
+        for (std::size_t i = 0; i < bit.count; ++i) {
+            text += " " + std::to_string(bit.bits[i]);
+        }
+        text += bit.slot < e_command_handlers::kFirstMultiplexBit
+                    ? " change or-65536@81/4 GetE1GeneratorConfig>SetE1GeneratorConfig"
+                    : " change 256@34/4 GetE123GeneratorConfig>SetE123GeneratorConfig";
+        if (bit.slot == e_command_handlers::kG751Bit) {
+            text += " then bit 0@85 change 16384@79/4 GetE3GeneratorConfig>SetE3GeneratorConfig";
+        }
+        rows.push_back({"20.153", "SpareBitsVariableHandler", bit.slot, text});
+    }
+    rows.push_back({"20.153", "SpareBitsVariableHandler", e_command_handlers::kSpareDefault,
+                    "RestoreDefaultE1SpareBits RestoreDefaultE3SpareBits "
+                    "RestoreDefaultE123SpareBits"});
+}

@@ -229,3 +229,53 @@ constexpr HandlerBinding kBindings[] = {
 std::span<const HandlerBinding> EErrorBindings() {
     return e_error_handlers::kBindings;
 }
+
+void EErrorRows(std::vector<ListedRow>& rows) {
+    namespace e = e_error_handlers;
+    struct Member {
+        const char* name;
+        const e::Layout* layout;
+        std::span<const e::Slots> slots;
+        const char* record;
+    };
+    const Member members[] = {
+        {"E4GeneratorErrorGenerationVariableHandler", &e::kE4, e::kE4Slots,
+         " GetE4GeneratorConfig>SetE4GeneratorConfig"},
+        {"E3GeneratorErrorGenerationVariableHandler", &e::kE4, e::kE3Slots,
+         " GetE3GeneratorConfig>SetE3GeneratorConfig"},
+        {"E1GeneratorErrorGenerationVariableHandler", &e::kE1, e::kE1Slots,
+         " GetE1GeneratorConfig>SetE1GeneratorConfig"},
+        {"E13GeneratorVariableHandler", &e::kE13, e::kE13Slots,
+         " GetE123GeneratorConfig>SetE123GeneratorConfig"},
+    };
+    for (const Member& m : members) {
+        const e::Layout& l = *m.layout;
+        const auto at = [](std::uint16_t offset, int width) {
+            return "@" + std::to_string(offset) + "/" + std::to_string(width);
+        };
+        const std::string items[] = {
+            "list-code" + at(l.manualType, 1),
+            "count-0-50" + at(l.count, l.countWidth),
+            "list-code" + at(l.rateType, 1),
+            "type-word" + at(l.rateType, 1) + " or rate-of-type" + at(l.rates, 20),
+            "list-code" + at(l.alarmType, 1),
+            "send-trigger" + at(l.trigger, 1),
+            "list-code" + at(l.rateOn, 1),
+            "list-code" + at(l.alarmOn, 1),
+        };
+        const auto row = [&](std::int32_t slot, int item) {
+            rows.push_back({"20.151", m.name, slot,
+                            items[item] + " change " +
+                                std::to_string(l.change[static_cast<std::size_t>(item)]) +
+                                at(l.changeAt, 4) + m.record});
+        };
+        for (const e::Slots& slots : m.slots) {
+            for (int item = 0; item < e::kItems; ++item) {
+                row(slots[static_cast<std::size_t>(item)], item);
+            }
+        }
+        if (&l == &e::kE1) {
+            row(e::kE0SendError, e::kSend);
+        }
+    }
+}

@@ -11,16 +11,44 @@ using Tables = std::span<const family_rows::HandlerTable> (*)();
 using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
-constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
-                              // interface configuration and the families after it
-                              InterfaceTables, EGeneratorTables, ECommandTables};
-constexpr Bindings kBindings[] = {
-    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
-    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
+constexpr Tables kTables[] = {
+    OverheadTables,
+    PatternTables,
+    InjectionTables,
+    CommandTables,
+    AuMuxTables,
+    OcMuxTables,
+    PdhMuxTables,
+    LoopThroughTables,
     // interface configuration and the families after it
-    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings, EGeneratorBindings,
-    EErrorBindings, ECommandBindings};
+    InterfaceTables,
+    EGeneratorTables,
+    ECommandTables,
+};
+constexpr Bindings kBindings[] = {
+    OverheadBindings,
+    PatternBindings,
+    InjectionBindings,
+    CommandBindings,
+    AuMuxBindings,
+    OcMuxBindings,
+    PdhMuxBindings,
+    LoopThroughBindings,
+    // interface configuration and the families after it
+    InterfaceBindings,
+    DisruptionBindings,
+    TcmBindings,
+    CaptureBindings,
+    EGeneratorBindings,
+    EErrorBindings,
+    ECommandBindings,
+    E0Bindings,
+};
+using Listing = void (*)(std::vector<ListedRow>&);
+// The hand-written handlers' rows, after the tables.
+constexpr Listing kListings[] = {
+    TcmRows, CaptureRows, DisruptionRows, EErrorRows, E0Rows, ECommandRows,
+};
 
 } // namespace family_handlers
 
@@ -54,5 +82,13 @@ void DumpHandlerTables(std::ostream& out) {
             out << "handler|" << table->part << '|' << table->name << '|' << row.slot << '|'
                 << family_rows::CaseText(*table, row) << '\n';
         }
+    }
+    std::vector<ListedRow> listed;
+    for (const auto listing : family_handlers::kListings) {
+        listing(listed);
+    }
+    for (const ListedRow& row : listed) {
+        out << "handler|" << row.part << '|' << row.name << '|' << row.slot << '|' << row.text
+            << '\n';
     }
 }

@@ -5,7 +5,10 @@
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/families/FamilyRows.h"
 
+#include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 // The M13-over-SDH multiplex record has a working copy of its own, apart from the M13 one.
 struct M13SdhCopy : M13MUX_CONNECTOR_CONFIG {};
@@ -37,3 +40,18 @@ std::span<const HandlerBinding> EGeneratorBindings();
 std::span<const HandlerBinding> EErrorBindings();
 std::span<const family_rows::HandlerTable> ECommandTables();
 std::span<const HandlerBinding> ECommandBindings();
+std::span<const HandlerBinding> E0Bindings();
+
+// A row of a hand-written handler, for the dump: a slot it serves and what it does with it.
+struct ListedRow {
+    const char* part;
+    const char* name;
+    std::int32_t slot;
+    std::string text;
+};
+void TcmRows(std::vector<ListedRow>& rows);
+void CaptureRows(std::vector<ListedRow>& rows);
+void DisruptionRows(std::vector<ListedRow>& rows);
+void EErrorRows(std::vector<ListedRow>& rows);
+void E0Rows(std::vector<ListedRow>& rows);
+void ECommandRows(std::vector<ListedRow>& rows);

@@ -45,8 +45,7 @@ TEST_F(DisruptionHandlersTest, CriterionAndSwitchInTheNamedTestsRecord) {
         EXPECT_EQ(writes[0].member, "SetSDTConfig");
         EXPECT_EQ(writes[0].structId, c.structId) << c.line;
         const auto& bytes = writes[0].bytes;
-        const std::uint32_t field =
-            c.width == 4 ? At<std::uint32_t>(bytes, c.at) : At<std::uint8_t>(bytes, c.at);
+        const std::uint32_t field = FieldAt(bytes, c.at, c.width);
         EXPECT_EQ(field, c.value) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, 6), c.change) << c.line;
         // The target's settings go back as read.

@@ -60,8 +60,7 @@ TEST_F(EGeneratorHandlersTest, SettingsSwitchesAndUserPatterns) {
         Put<BYTE>(kE3, 46, 2);
         Put<std::uint32_t>(kE1, 49, 2);
         const auto bytes = SentRecord(c.line, c.structId);
-        const std::uint32_t field =
-            c.width == 4 ? At<std::uint32_t>(bytes, c.at) : At<std::uint8_t>(bytes, c.at);
+        const std::uint32_t field = FieldAt(bytes, c.at, c.width);
         EXPECT_EQ(field, c.value) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, c.changeAt), c.change) << c.line;
     }
@@ -155,8 +154,7 @@ TEST_F(EGeneratorHandlersTest, ErrorAndAlarmGeneration) {
         Put<BYTE>(kE3, 55, 2);
         Put<BYTE>(kE1, 58, 1);
         const auto bytes = SentRecord(c.line, c.structId);
-        const std::uint32_t field =
-            c.width == 4 ? At<std::uint32_t>(bytes, c.at) : At<std::uint8_t>(bytes, c.at);
+        const std::uint32_t field = FieldAt(bytes, c.at, c.width);
         EXPECT_EQ(field, c.value) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, c.changeAt), c.change) << c.line;
     }

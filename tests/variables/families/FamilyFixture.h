@@ -79,6 +79,12 @@ protected:
         return value;
     }
 
+    // The field of 1 or 4 bytes at `offset`.
+    static std::uint32_t FieldAt(const std::vector<BYTE>& bytes, std::size_t offset,
+                                 std::size_t width) {
+        return width == 4 ? At<std::uint32_t>(bytes, offset) : At<std::uint8_t>(bytes, offset);
+    }
+
     // The messages of the last line.
     std::vector<std::string> Shown() const {
         const auto all = sink.Shown();

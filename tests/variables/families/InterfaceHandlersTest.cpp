@@ -91,11 +91,9 @@ TEST_F(InterfaceHandlersTest, FieldsAndChangedFieldCodes) {
             Put<BYTE>(c.structId, c.at, 0x77);
         }
         const auto bytes = SentRecord(c.line, c.structId);
-        const std::uint32_t field =
-            c.width == 4 ? At<std::uint32_t>(bytes, c.at) : At<std::uint8_t>(bytes, c.at);
+        const std::uint32_t field = FieldAt(bytes, c.at, c.width);
         EXPECT_EQ(field, c.value) << c.line;
-        const std::uint32_t change = c.changeWidth == 4 ? At<std::uint32_t>(bytes, c.changeAt)
-                                                        : At<std::uint8_t>(bytes, c.changeAt);
+        const std::uint32_t change = FieldAt(bytes, c.changeAt, c.changeWidth);
         EXPECT_EQ(change, c.change) << c.line;
     }
 }

@@ -137,4 +137,33 @@ TEST_F(LiveFamiliesTest, LoopThroughBitReachesTheUnit) {
     EXPECT_EQ(record[4], 8);
 }
 
+TEST_F(LiveFamiliesTest, TcmTypeChangeMovesTheAmountInTheUnit) {
+    const std::string out = PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-bip\n"
+                                     "connection1.telecom.sonetsdh.inject.error.tcm."
+                                     "amountoferror=5\n"
+                                     "connection1.telecom.sonetsdh.inject.error.tcm.type=tc-rei\n");
+    const auto record = SonetRecord(214);
+    ASSERT_GE(record.size(), 47u) << out;
+    EXPECT_EQ(record[18], 3) << out;
+    std::uint32_t bip = 0;
+    std::uint32_t rei = 0;
+    std::memcpy(&bip, record.data() + 19 + 8, 4);
+    std::memcpy(&rei, record.data() + 19 + 12, 4);
+    EXPECT_EQ(bip, 0u);
+    EXPECT_EQ(rei, 5u);
+}
+
+TEST_F(LiveFamiliesTest, E1SpareBitsAndDisruptionSwitchReachTheUnit) {
+    constexpr DWORD kE1 = 32;
+    constexpr DWORD kSdt = 70;
+    const std::string out = PlayLive("connection1.telecom.sparebits.2madditionnalbit.sa4=1\n"
+                                     "connection1.telecom.stm1.disruptiontime.onoff=on\n");
+    const auto generator = FamilyRecord(kE1, 72);
+    ASSERT_GE(generator.size(), 92u) << out;
+    EXPECT_EQ(generator[87] & 0x0F, 0x0F) << out;
+    const auto sdt = FamilyRecord(kSdt, 209);
+    ASSERT_GE(sdt.size(), 11u) << out;
+    EXPECT_EQ(sdt[10], 1) << out;
+}
+
 } // namespace live_families_test

@@ -51,8 +51,7 @@ TEST_F(TcmHandlersTest, AlarmsAndErrorFields) {
         Put<BYTE>(kTcm, 47, 3); // TC-REI
         Put<BYTE>(kTcm, 76, 1); // running without a rate
         const auto bytes = SentRecord(c.line, kTcm);
-        const std::uint32_t field =
-            c.width == 4 ? At<std::uint32_t>(bytes, c.at) : At<std::uint8_t>(bytes, c.at);
+        const std::uint32_t field = FieldAt(bytes, c.at, c.width);
         EXPECT_EQ(field, c.value) << c.line;
         EXPECT_EQ(At<std::uint32_t>(bytes, 6), c.change) << c.line;
     }
