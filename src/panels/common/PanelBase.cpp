@@ -277,6 +277,7 @@ void CzvtPanelBase::ReportValue(int hiddenEditId, const std::string& text) {
     edit->SetWindowText(text);
     ui::ControlNotice notice;
     notice.dialogId = TemplateId();
+    notice.page = this;
     notice.controlId = hiddenEditId;
     notice.action = ui::ControlAction::Click;
     notice.text = text;
