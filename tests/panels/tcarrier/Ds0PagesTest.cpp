@@ -13,6 +13,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/CustomFlexgrid.h"
+#include "src/text/Ds0Texts.h"
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
@@ -118,6 +119,68 @@ protected:
         return -1;
     }
 };
+
+// The lists the transmit page offers: the named states of each signalling type, framing and
+// direction in ascending value order, then "Not Defined".
+TEST(Ds0StateListsTest, NamedStatesInValueOrderThenNotDefined) {
+    struct Row {
+        int type;
+        std::vector<std::string> sfToCi, sfToNetwork, esfToCi, esfToNetwork;
+    };
+    const Row rows[] = {
+        {0,
+         {"Ringing", "LCF"},
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"Ringing", "LCF"},
+         {"LO (on-hook)", "LC (off-hook)"}},
+        {1,
+         {"Ringing", "LCF", "LCFO"},
+         {"RG (service request)", "LO (on-hook)", "LC (off-hook)"},
+         {"Ringing", "LCF", "LCFO"},
+         {"RG (service request)", "LO (on-hook)", "LC (off-hook)"}},
+        {2,
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"LCF (on-hook)", "RLCF (off-hook)"},
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"LCF (on-hook)", "RLCF (off-hook)"}},
+        {3,
+         {"LCF (on-hook)", "RLCF (off-hook)"},
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"LCF (on-hook)", "RLCF (off-hook)"},
+         {"LO (on-hook)", "LC (off-hook)"}},
+        {4,
+         {"On-hook", "Off-hook"},
+         {"On-hook", "Off-hook"},
+         {"On-hook", "Off-hook"},
+         {"On-hook", "Off-hook"}},
+        {5,
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"Ringing", "LCF"},
+         {"LO (on-hook)", "LC (off-hook)"},
+         {"Ringing", "LCF"}},
+    };
+    const auto offered = [](int type, int direction, int framing) {
+        const Ds0SignalingStates states = Ds0SignalingStateTable(type, direction, framing);
+        std::vector<std::string> texts;
+        for (const std::int32_t* id = states.offered; id != nullptr && *id != kTextIdListEnd;
+             ++id) {
+            texts.push_back(states.table->Text(static_cast<std::size_t>(*id)));
+        }
+        return texts;
+    };
+    for (const Row& r : rows) {
+        const std::vector<std::string>* lists[] = {&r.sfToCi, &r.sfToNetwork, &r.esfToCi,
+                                                   &r.esfToNetwork};
+        for (int i = 0; i < 4; ++i) {
+            std::vector<std::string> expected = *lists[i];
+            expected.push_back("Not Defined");
+            EXPECT_EQ(offered(r.type, i % 2, i < 2 ? kSf : kEsf), expected) << r.type << i;
+        }
+    }
+    EXPECT_EQ(offered(6, 0, kSf), (std::vector<std::string>{"00", "01", "10", "11"}));
+    EXPECT_EQ(offered(6, 1, kEsf).size(), 16u);
+    EXPECT_EQ(offered(6, 1, kEsf)[9], "1001");
+}
 
 // --- generator -----------------------------------------------------------------------------
 

@@ -421,6 +421,7 @@ TEST_F(M13PagesTest, AnalyzerLockFreezesAndItsEndRedraws) {
         EXPECT_FALSE(Enabled(*page, id)) << id;
     }
     EXPECT_FALSE(page->Control<CTvkBttn>(IDC_RESET).IsEnabledLook());
+    EXPECT_FALSE(tcarrier_test_support::SubscriptionCallbackOn(uds, 20, page.get()));
     Change([](DS3_M13_GENERATOR_CONFIG& g) { g.framing = 1; });
     page->OnTargetEvent(19, nullptr);
     PushResults(217, [](BYTE* r) { std::memcpy(r + 86, "\x09\0\0\0", 4); });
@@ -433,6 +434,7 @@ TEST_F(M13PagesTest, AnalyzerLockFreezesAndItsEndRedraws) {
     EXPECT_EQ(page->GetDlgItemText(1259), "9");
     EXPECT_TRUE(Enabled(*page, 1302));
     EXPECT_TRUE(page->Control<CTvkBttn>(IDC_RESET).IsEnabledLook());
+    EXPECT_TRUE(tcarrier_test_support::SubscriptionCallbackOn(uds, 20, page.get()));
     EXPECT_TRUE(ClickAtPoint(*page, IDC_RESET));
     EXPECT_TRUE(ClickAtPoint(*page, IDC_HISTORY_RESET));
 }
@@ -443,6 +445,7 @@ TEST_F(M13PagesTest, AnalyzerWithoutATestNeverSubscribes) {
     PushResults(217, [](BYTE* r) { std::memcpy(r + 86, "\x09\0\0\0", 4); });
     page->OnTargetEvent(20, nullptr);
     EXPECT_EQ(page->GetDlgItemText(1259), "");
+    EXPECT_FALSE(tcarrier_test_support::SubscriptionCallbackOn(uds, 20, page.get()));
 }
 
 TEST_F(M13PagesTest, AnalyzerTitlesHelpAndLayout) {
