@@ -9,6 +9,7 @@
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/text/PanelTitleTexts.h"
 
 #include <QFont>
@@ -340,6 +341,16 @@ void CTabEthernetStat::OpenPageConfig(int panelId, BYTE half) {
     (void)half;
     // The panel choice dialog comes with the tools pages; until then the operator is told.
     m_host.ShowMessage("\n The panel choice is not available yet.", 0x40);
+}
+
+void CTabEthernetStat::ResetGraphs() {
+    for (int id : {3, 6}) {
+        for (int half : {1, 2}) {
+            if (auto* graph = dynamic_cast<CzvtEthernetPacketGraph*>(SubPage(id, half))) {
+                graph->ResetGraph();
+            }
+        }
+    }
 }
 
 const QFont* CTabEthernetStat::GetPageFont() {
