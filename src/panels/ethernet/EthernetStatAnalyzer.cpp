@@ -7,6 +7,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/HelpTable.h"
+#include "src/panels/ethernet/DatacomChild.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/TextTable.h"
@@ -155,22 +156,8 @@ BOOL CzvtEthernetStatAnalyzer::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
     m_nLastLanguage = 255;
-    m_owningTest = -1;
-    if (m_pUDS == nullptr) {
-        return TRUE;
-    }
-    uds::ResourceOwnership ownership{};
-    ownership.fill(-1);
-    m_pUDS->GetResourceOwnership(ownership);
     TEST_CASE_CONFIG config{};
-    m_pUDS->GetTestCaseConfig(config, 0);
-    for (int entry : {11, 12}) {
-        const int owner = ownership[static_cast<std::size_t>(entry)];
-        const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
-        if (type >= 61 && type <= 66) {
-            m_owningTest = owner;
-        }
-    }
+    m_owningTest = ethernet_page::EthernetTestOwner(m_pUDS, 61, 66, &config);
     if (m_owningTest == -1) {
         return TRUE;
     }
