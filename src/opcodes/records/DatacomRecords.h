@@ -277,13 +277,28 @@ SUI_RECORD(PING_DELETE, SUI_PING_DELETE, 8, 4, 1, 0, 127)
     F(WORD, version, 0, 0)                                                                         \
     F(DWORD, size, 2, 0)
 
+// One port's frame statistics: the error lamps (current, then history), the error counts, pause
+// frames and frames by address kind received and transmitted.
 #define SUI_STAT_ANALYZER(F, A)                                                                    \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    A(BYTE, bytes6, 6, 6, 0)                                                                       \
-    A(DWORD, words12, 12, 5, 0)                                                                    \
-    A(ULONGLONG, counters32, 32, 3, 0)                                                             \
-    F(DWORD, word56, 56, 0)                                                                        \
-    A(ULONGLONG, counters60, 60, 3, 0)
+    F(BYTE, ErrorCurrent, 6, 0)                                                                    \
+    F(BYTE, TooLongCurrent, 7, 0)                                                                  \
+    F(BYTE, RuntCurrent, 8, 0)                                                                     \
+    F(BYTE, ErrorHistory, 9, 0)                                                                    \
+    F(BYTE, TooLongHistory, 10, 0)                                                                 \
+    F(BYTE, RuntHistory, 11, 0)                                                                    \
+    F(DWORD, ErrorCount, 12, 0)                                                                    \
+    F(DWORD, word16, 16, 0)                                                                        \
+    F(DWORD, TooLongCount, 20, 0)                                                                  \
+    F(DWORD, RuntCount, 24, 0)                                                                     \
+    F(DWORD, PauseReceived, 28, 0)                                                                 \
+    F(ULONGLONG, UnicastReceived, 32, 0)                                                           \
+    F(ULONGLONG, MulticastReceived, 40, 0)                                                         \
+    F(ULONGLONG, BroadcastReceived, 48, 0)                                                         \
+    F(DWORD, PauseTransmitted, 56, 0)                                                              \
+    F(ULONGLONG, UnicastTransmitted, 60, 0)                                                        \
+    F(ULONGLONG, MulticastTransmitted, 68, 0)                                                      \
+    F(ULONGLONG, BroadcastTransmitted, 76, 0)
 SUI_RECORD_FORM(STAT_ANALYZER, SUI_STAT_ANALYZER, 84, 0, 1, 0, ::records::kObjectHead, 121, 122)
 
 // Received frames by size: eight bucket counts (< 64, 64, 65-127, 128-255, 256-511, 512-1023,

@@ -1,5 +1,8 @@
 #include "src/panels/ethernet/DatacomChild.h"
 
+#include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+
 #include <map>
 
 namespace datacom_child {
@@ -21,6 +24,30 @@ constexpr ui::ControlTemplate kPlaceholderControls[] = {
 } // namespace datacom_child
 
 namespace ethernet_page {
+
+int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
+                      TEST_CASE_CONFIG* testCase) {
+    if (data == nullptr) {
+        return -1;
+    }
+    uds::ResourceOwnership ownership{};
+    ownership.fill(-1);
+    data->GetResourceOwnership(ownership);
+    TEST_CASE_CONFIG config{};
+    data->GetTestCaseConfig(config, 0);
+    if (testCase != nullptr) {
+        *testCase = config;
+    }
+    int found = -1;
+    for (int entry : {11, 12}) {
+        const int owner = ownership[static_cast<std::size_t>(entry)];
+        const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
+        if (type >= first && type <= last) {
+            found = owner;
+        }
+    }
+    return found;
+}
 
 void RegisterDatacomTabClass(int dialogId, DatacomTabMaker maker) {
     if (maker) {

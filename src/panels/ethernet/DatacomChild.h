@@ -14,8 +14,15 @@
 
 class CTabDatacom;
 class CUpdateDataStruct;
+struct TEST_CASE_CONFIG;
 
 namespace ethernet_page {
+
+// The test (0 or 1) that owns an Ethernet port with a test type in [first, last]: port 1's
+// owner, then port 2's (which wins when both qualify); -1 when none. `testCase`, when given,
+// receives the test case read.
+int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
+                      TEST_CASE_CONFIG* testCase = nullptr);
 
 // The statistics tab's table of its eleven sub-pages: four words each, the first the available
 // flag.

@@ -124,10 +124,10 @@ std::string Title(const char* english, const char* french, int port) {
 namespace ethernet_stat {
 
 CEthernetSubPageBase::CEthernetSubPageBase(const ui::DialogTemplate& dialogTemplate, CWnd& tab,
-                                           CUpdateDataStruct* data, int port)
+                                           CUpdateDataStruct* data, int port, int panelButton)
     : CzvtHalfPageBase(dialogTemplate, &tab, data), m_port(port),
       m_tab(dynamic_cast<HalfPageHost*>(&tab)) {
-    MapClick(IDC_PANEL_CONFIG, [this] {
+    MapClick(panelButton, [this] {
         if (m_tab != nullptr) {
             m_tab->OpenPageConfig(Template().id, m_nHalf);
         }
@@ -323,5 +323,6 @@ void CzvtEthernetPacketGraph::AppendSamples() {
 }
 
 void CzvtEthernetPacketGraph::ResetGraph() {
+    ++m_resets;
     m_graph->Reset();
 }

@@ -21,8 +21,9 @@ public:
     static constexpr int IDC_TITLE = 3978;
     static constexpr int IDC_PANEL_CONFIG = 3999;
 
+    // `panelButton`: the "Panel Config." button (3999, or 3997 on the analyzer).
     CEthernetSubPageBase(const ui::DialogTemplate& dialogTemplate, CWnd& tab,
-                         CUpdateDataStruct* data, int port);
+                         CUpdateDataStruct* data, int port, int panelButton = IDC_PANEL_CONFIG);
     int Port() const { return m_port; }
     // 1 or 3 upper, 2 or 4 lower.
     void PlaceInHalf(BYTE code);
@@ -92,6 +93,7 @@ public:
     void ResetGraph();
     CGraphCtrl& Graph() { return *m_graph; }
     int PointsAppended() const { return m_points; }
+    int Resets() const { return m_resets; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -101,4 +103,5 @@ protected:
 private:
     std::unique_ptr<CGraphCtrl> m_graph;
     int m_points = 0;
+    int m_resets = 0;
 };

@@ -5,6 +5,7 @@
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 
 #include <memory>
@@ -70,6 +71,10 @@ void RegisterEthernetPages() {
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
             return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetStatAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetStatAnalyzer>(tab, data, port);
         });
     ethernet_stat::RegisterSubPageClass(
         CzvtEthernetPacketSize::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {

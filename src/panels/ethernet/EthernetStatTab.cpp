@@ -9,6 +9,7 @@
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/text/PanelTitleTexts.h"
 
 #include <QFont>
@@ -157,21 +158,7 @@ CzvtHalfPageBase* CTabEthernetStat::SubPage(int id, int half) const {
 BOOL CTabEthernetStat::OnInitDialog() {
     m_font = std::make_unique<QFont>(ui::MakeFont("Tahoma", 11, true));
     CDialog::OnInitDialog();
-    m_owningTest = -1;
-    if (m_data != nullptr) {
-        uds::ResourceOwnership ownership{};
-        ownership.fill(-1);
-        m_data->GetResourceOwnership(ownership);
-        TEST_CASE_CONFIG config{};
-        m_data->GetTestCaseConfig(config, 0);
-        for (int entry : {11, 12}) {
-            const int owner = ownership[static_cast<std::size_t>(entry)];
-            const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
-            if (type >= 61 && type <= 66) {
-                m_owningTest = owner;
-            }
-        }
-    }
+    m_owningTest = ethernet_page::EthernetTestOwner(m_data, 61, 66);
     if (m_owningTest == -1) {
         return TRUE;
     }
@@ -340,6 +327,16 @@ void CTabEthernetStat::OpenPageConfig(int panelId, BYTE half) {
     (void)half;
     // The panel choice dialog comes with the tools pages; until then the operator is told.
     m_host.ShowMessage("\n The panel choice is not available yet.", 0x40);
+}
+
+void CTabEthernetStat::ResetGraphs() {
+    for (int id : {3, 6}) {
+        for (int half : {1, 2}) {
+            if (auto* graph = dynamic_cast<CzvtEthernetPacketGraph*>(SubPage(id, half))) {
+                graph->ResetGraph();
+            }
+        }
+    }
 }
 
 const QFont* CTabEthernetStat::GetPageFont() {

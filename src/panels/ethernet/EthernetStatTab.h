@@ -114,6 +114,8 @@ public:
     const std::array<BYTE, 2>& CurrentPair() const { return m_pair; }
 
     int OwningTest() const { return m_owningTest; }
+    // Clears every bandwidth graph the tab holds, both ports, both halves.
+    void ResetGraphs();
     // The sub-page of an id in a half (1 upper, 2 lower), or null.
     CzvtHalfPageBase* SubPage(int id, int half) const;
 

@@ -2,6 +2,7 @@
 
 #include "src/panels/ethernet/LinkResultDlg.h"
 #include "src/panels/ethernet/ChartDlg.h"
+#include "src/panels/ethernet/DatacomChild.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
@@ -401,18 +402,7 @@ BOOL CLinkResultDlgBase::OnInitDialog() {
     }
     m_linkTestIndex = -1;
     if (m_kind.ownerGuard && DataLayer() != nullptr) {
-        TEST_CASE_CONFIG config{};
-        DataLayer()->GetTestCaseConfig(config, 0);
-        uds::ResourceOwnership ownership{};
-        ownership.fill(-1);
-        DataLayer()->GetResourceOwnership(ownership);
-        for (int entry : {11, 12}) {
-            const int owner = ownership[static_cast<std::size_t>(entry)];
-            const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
-            if (type >= 61 && type <= 63) {
-                m_linkTestIndex = owner;
-            }
-        }
+        m_linkTestIndex = ethernet_page::EthernetTestOwner(DataLayer(), 61, 63);
     } else if (!m_kind.ownerGuard) {
         m_linkTestIndex = 0;
     }

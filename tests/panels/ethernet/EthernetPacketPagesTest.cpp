@@ -133,38 +133,11 @@ TEST(EthernetPacketFiguresTest, GraphPointsInPercentOfTheLineRate) {
     EXPECT_DOUBLE_EQ(ethernet_stat::SampleBandwidthPercent(record, 0), 0.0);
 }
 
-class EthernetPacketPagesTest : public ethernet_test_support::EthernetPageTest {
+class EthernetPacketPagesTest : public ethernet_test_support::StatTabPageTest {
 protected:
-    void SetUp() override {
-        EthernetPageTest::SetUp();
-        ethernet_page::RegisterDatacomTabClass(
-            CTabEthernetStat::IDD,
-            [](CTabDatacom& owner, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
-                return std::make_unique<CTabEthernetStat>(owner, host, data);
-            });
-        ethernet_stat::RegisterSubPageClass(Size::IDD,
-                                            [](CWnd& tab, CUpdateDataStruct* data, int port) {
-                                                return std::make_unique<Size>(tab, data, port);
-                                            });
-        ethernet_stat::RegisterSubPageClass(Graph::IDD,
-                                            [](CWnd& tab, CUpdateDataStruct* data, int port) {
-                                                return std::make_unique<Graph>(tab, data, port);
-                                            });
-    }
-    void TearDown() override {
-        EthernetPageTest::TearDown();
-        ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
-        ethernet_stat::RegisterSubPageClass(Size::IDD, {});
-        ethernet_stat::RegisterSubPageClass(Graph::IDD, {});
-    }
-    CTabEthernetStat& Tab() { return *dynamic_cast<CTabEthernetStat*>(page->Child(5)); }
     void Receive(DWORD item, STAT_PACKET_SIZE record) {
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, item, &record);
         Deliver(item);
-    }
-    void ShowAnalysis() {
-        ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[4]));
-        ASSERT_EQ(page->CurrentTab(), 5);
     }
 };
 

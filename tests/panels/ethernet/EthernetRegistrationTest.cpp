@@ -18,7 +18,7 @@ protected:
     void TearDown() override {
         app::RegisterPageClass(CTabDatacom::IDD, {});
         ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
-        for (int id : {378, 379}) {
+        for (int id : {359, 378, 379}) {
             ethernet_stat::RegisterSubPageClass(id, {});
         }
         app_test::MainWindowFixture::TearDown();

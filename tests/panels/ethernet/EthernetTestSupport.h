@@ -7,6 +7,9 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetHost.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetStatAnalyzer.h"
+#include "src/panels/ethernet/EthernetStatTab.h"
 #include "src/text/TextTable.h"
 #include "tests/support/ScreenClick.h"
 
@@ -142,6 +145,44 @@ protected:
     CUpdateDataStruct uds;
     Items items;
     std::unique_ptr<CTabDatacom> page;
+};
+
+// The page with the statistics tab and its built sub-pages installed.
+class StatTabPageTest : public EthernetPageTest {
+protected:
+    void SetUp() override {
+        EthernetPageTest::SetUp();
+        ethernet_page::RegisterDatacomTabClass(
+            CTabEthernetStat::IDD,
+            [](CTabDatacom& owner, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+                return std::make_unique<CTabEthernetStat>(owner, host, data);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetStatAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetStatAnalyzer>(tab, data, port);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetPacketSize::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetPacketSize>(tab, data, port);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
+            });
+    }
+    void TearDown() override {
+        EthernetPageTest::TearDown();
+        ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
+        for (int id : {CzvtEthernetStatAnalyzer::IDD, CzvtEthernetPacketSize::IDD,
+                       CzvtEthernetPacketGraph::IDD}) {
+            ethernet_stat::RegisterSubPageClass(id, {});
+        }
+    }
+    CTabEthernetStat& Tab() { return *dynamic_cast<CTabEthernetStat*>(page->Child(5)); }
+    void ShowAnalysis() {
+        ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[4]));
+        ASSERT_EQ(page->CurrentTab(), 5);
+    }
 };
 
 } // namespace ethernet_test_support
