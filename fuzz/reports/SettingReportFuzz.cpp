@@ -96,6 +96,15 @@ void Place(CUpdateDataStruct& data, DWORD id, std::vector<BYTE> record) {
                                       static_cast<DWORD>(record.size()));
 }
 
+// A link result entry or message filled with the next bytes, stored at its index.
+template <typename Record>
+void StoreEntry(CUpdateDataStruct& data, Bytes& bytes,
+                BYTE (CUpdateDataStruct::*store)(const Record&, DWORD), DWORD index) {
+    Record record{};
+    bytes.Fill(reinterpret_cast<BYTE*>(&record), sizeof record);
+    (data.*store)(record, index);
+}
+
 void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     for (const Placed& placed : kRecords) {
         std::vector<BYTE> record = bytes.Record(placed.size);
@@ -129,22 +138,13 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
         }
     }
     for (DWORD p = 0; p < 7; ++p) {
-        THRU_LINK_RESULT thru{};
-        bytes.Fill(reinterpret_cast<BYTE*>(&thru), sizeof thru);
-        data.StoreThruLinkResult(thru, p);
-        BURST_LINK_RESULT burst{};
-        bytes.Fill(reinterpret_cast<BYTE*>(&burst), sizeof burst);
-        data.StoreBurstLinkResult(burst, p);
-        FRAME_LOSS_LINK_RESULT loss{};
-        bytes.Fill(reinterpret_cast<BYTE*>(&loss), sizeof loss);
-        data.StoreFrameLossLinkResult(loss, p);
-        LATENCY_LINK_RESULT latency{};
-        bytes.Fill(reinterpret_cast<BYTE*>(&latency), sizeof latency);
-        data.StoreLatencyLinkResult(latency, p);
+        StoreEntry<THRU_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreThruLinkResult, p);
+        StoreEntry<BURST_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreBurstLinkResult, p);
+        StoreEntry<FRAME_LOSS_LINK_RESULT>(data, bytes,
+                                           &CUpdateDataStruct::StoreFrameLossLinkResult, p);
+        StoreEntry<LATENCY_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreLatencyLinkResult, p);
         for (DWORD kind = 1; kind <= 4; ++kind) {
-            LINK_MSG message{};
-            bytes.Fill(reinterpret_cast<BYTE*>(&message), sizeof message);
-            data.StoreLinkMsg(message, (kind << 4) | p);
+            StoreEntry<LINK_MSG>(data, bytes, &CUpdateDataStruct::StoreLinkMsg, (kind << 4) | p);
         }
     }
 }
