@@ -58,6 +58,16 @@ std::string RecordBytes::Text(std::size_t offset, std::size_t width) const {
         }
         text += ch;
     }
+    return Printable(std::move(text));
+}
+
+std::string Printable(std::string text) {
+    for (char& ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            ch = '.';
+        }
+    }
     return text;
 }
 

@@ -35,7 +35,8 @@ public:
         return static_cast<std::int64_t>(Word64(offset));
     }
     double Double(std::size_t offset) const;
-    // Up to `width` characters from `offset`, ended by the first zero byte.
+    // Up to `width` characters from `offset`, ended by the first zero byte; control characters
+    // read as full stops, so no record text can break a report line.
     std::string Text(std::size_t offset, std::size_t width) const;
 
 private:
@@ -71,6 +72,9 @@ std::string Decimal64(std::int64_t value);
 std::string Low32(std::int64_t value);
 // printf into a string.
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text with its control characters (line ends among them) replaced by full stops.
+std::string Printable(std::string text);
 
 // Blanks appended up to `width`; nothing is cut.
 std::string Padded(std::string text, std::size_t width);

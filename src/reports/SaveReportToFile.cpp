@@ -2,6 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
+#include "src/reports/ReportSectionSupport.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,7 @@ constexpr double kNoRateColumn = -3.0;
 constexpr double kRateNotApplicable = -1.0;
 
 RkString ProfileText(const char* field, std::size_t width) {
-    return RkString(std::string(field, strnlen(field, width)));
+    return RkString(report_sections::Printable(std::string(field, strnlen(field, width))));
 }
 
 RkString Centered(const RkString& text) {

@@ -5,6 +5,7 @@
 #include "src/data/LoggerItem.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/reports/ReportSectionSupport.h"
 #include "src/reports/ReportTestSetupTexts.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/ConfigDialogTexts.h"
@@ -43,7 +44,7 @@ TestFields FieldsOf(const TEST_CASE_CONFIG& config, DWORD test) {
     fields.type = second ? config.test2Type : config.test1Type;
     fields.timeMs = second ? config.test2TimeMs : config.test1TimeMs;
     fields.start = second ? config.test2Start : config.test1Start;
-    fields.name.assign(name, strnlen(name, kTestNameSize));
+    fields.name = report_sections::Printable(std::string(name, strnlen(name, kTestNameSize)));
     return fields;
 }
 

@@ -408,3 +408,53 @@ TEST_F(SettingSequenceTest, TheLastTypesOfTheAu4FamiliesChooseTheAu4PathByTheMul
 }
 
 } // namespace setting_sequence_test
+
+namespace setting_sequence_text_test {
+
+using setting_report_fixture::SettingReportTest;
+
+class SettingReportTextTest : public SettingReportTest {
+public:
+    std::string Report(BYTE test) {
+        Clear();
+        ReportRequest request;
+        request.test = test;
+        request.kind = ReportKind::Setting;
+        request.path = path;
+        EXPECT_TRUE(writer.SaveReport(request));
+        return Text();
+    }
+};
+
+TEST_F(SettingReportTextTest, WithoutMonitoredSignalsEveryEpmsBlockIsSkipped) {
+    // The offline data layer derives the signals of the types it knows; it leaves those of the
+    // VT2 types as they are placed.
+    SetTestTypes(28, 0);
+    std::vector<BYTE> types(18, 0);
+    const DWORD size = 18;
+    std::memcpy(types.data(), &size, 4);
+    data.SetTestSlot(uds::Place::SignalTypeInfo, 0, types.data(), 18);
+    const std::string text = Report(1);
+    EXPECT_NE(text.find("STS-1 Connector"), std::string::npos);
+    EXPECT_NE(text.find("MUX Configuration"), std::string::npos);
+    EXPECT_EQ(text.find("EPMS Results"), std::string::npos);
+}
+
+TEST_F(SettingReportTextTest, NoTestOrAnUnknownTypeEndsAfterTheRoundTripDelay) {
+    for (DWORD type : {0u, 226u, 255u, 24u}) {
+        SetTestTypes(type, 0);
+        const std::string text = Report(1);
+        const std::size_t delay = text.find("Measurement Count");
+        ASSERT_NE(delay, std::string::npos) << type;
+        // The round-trip delay section ends with its count line and an empty line.
+        EXPECT_EQ(text.find("\r\n\r\n", delay) + 4, text.size()) << type;
+    }
+}
+
+TEST_F(SettingReportTextTest, ATestNumberOtherThanOneOrTwoWritesNothing) {
+    SetTestTypes(1, 1);
+    EXPECT_EQ(Report(3), "");
+    EXPECT_EQ(Report(0), "");
+}
+
+} // namespace setting_sequence_text_test

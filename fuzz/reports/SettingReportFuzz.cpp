@@ -1,0 +1,194 @@
+// Writes a setting report from records filled with the fuzzer's bytes: the first bytes choose the
+// test type (0 to 255), the test, the naming mode and the language; every record the report reads
+// is then filled from the rest, in turn. The report must never read past a record or a table, and
+// every line it writes must end with CR LF.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsCatalogue.h"
+#include "src/data/UdsRequests.h"
+#include "src/opcodes/records/DatacomRecords.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/text/TextTable.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace setting_report_fuzz {
+
+// Bytes taken in turn, over and over; none when the input has none left to give.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    void Fill(BYTE* out, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = m_size == 0 ? 0 : m_data[m_next++ % m_size];
+        }
+    }
+    std::vector<BYTE> Record(std::size_t size) {
+        std::vector<BYTE> record(size);
+        Fill(record.data(), size);
+        const auto word = static_cast<DWORD>(size);
+        if (size >= 4) {
+            std::memcpy(record.data(), &word, 4);
+        }
+        return record;
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_next = 0;
+};
+
+// The records the sections read by struct id, with their sizes.
+struct Placed {
+    DWORD id;
+    std::size_t size;
+};
+constexpr Placed kRecords[] = {
+    {38, 98},  {25, 16},  {26, 21},  {74, 16},  {70, 15},   {186, 39},  {27, 36},   {207, 36},
+    {194, 36}, {52, 25},  {28, 20},  {29, 20},  {30, 20},   {31, 20},   {89, 20},   {90, 20},
+    {91, 20},  {118, 20}, {32, 15},  {33, 19},  {34, 28},   {35, 166},  {94, 167},  {95, 167},
+    {96, 167}, {97, 167}, {98, 167}, {99, 167}, {119, 167}, {120, 167}, {197, 25},  {183, 25},
+    {92, 25},  {93, 25},  {36, 36},  {189, 36}, {78, 20},   {190, 29},  {77, 207},  {76, 41},
+    {204, 18}, {205, 50}, {206, 23}, {143, 8},  {213, 175}, {214, 175}, {215, 175}, {216, 139},
+    {5, 343},  {6, 343},  {40, 70},  {41, 190}, {39, 32},
+};
+
+// Answers every PM request with the fuzzer's next bytes.
+Bytes* g_answers = nullptr;
+
+BYTE AnswerPm(SessionHandle*, uds::Request, uds::Call& call) {
+    if (g_answers == nullptr || call.record == nullptr) {
+        return 0;
+    }
+    g_answers->Fill(static_cast<BYTE*>(call.record) + 41, 128);
+    return 1;
+}
+
+struct Setup {
+    Setup() {
+        table = uds::DefaultRequests();
+        table[static_cast<std::size_t>(uds::Request::TargetEPMSCmd3API)] = &AnswerPm;
+        data.SetRequestTable(&table);
+        char name[] = "/tmp/sui-setting-report-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0) {
+            close(fd);
+        }
+        path = name;
+    }
+    ~Setup() { std::remove(path.c_str()); }
+    uds::RequestTable table{};
+    CUpdateDataStruct data;
+    std::string path;
+};
+
+void Place(CUpdateDataStruct& data, DWORD id, std::vector<BYTE> record) {
+    CUpdateDataStruct::UpdateCallback(nullptr, &data, id, record.data(),
+                                      static_cast<DWORD>(record.size()));
+}
+
+// A link result entry or message filled with the next bytes, stored at its index.
+template <typename Record>
+void StoreEntry(CUpdateDataStruct& data, Bytes& bytes,
+                BYTE (CUpdateDataStruct::*store)(const Record&, DWORD), DWORD index) {
+    Record record{};
+    bytes.Fill(reinterpret_cast<BYTE*>(&record), sizeof record);
+    (data.*store)(record, index);
+}
+
+void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
+    for (const Placed& placed : kRecords) {
+        std::vector<BYTE> record = bytes.Record(placed.size);
+        if (placed.id == 38 && record.size() >= 8) {
+            // Test 1 and Test 2 run the chosen type.
+            std::memcpy(record.data() + 4, &type, 4);
+            std::memcpy(record.data() + 21, &type, 4);
+        }
+        Place(data, placed.id, std::move(record));
+    }
+    for (BYTE number = 1; number <= 4; ++number) {
+        for (const Placed& numbered : {Placed{141, 33}, Placed{151, 8}, Placed{142, 10}}) {
+            std::vector<BYTE> record = bytes.Record(numbered.size);
+            record[6] = number;
+            Place(data, numbered.id, std::move(record));
+        }
+    }
+    const std::pair<uds::Place, std::size_t> perTest[] = {{uds::Place::RoundTripDelayConfig, 30},
+                                                          {uds::Place::RoundTripDelayAnalyzer, 39},
+                                                          {uds::Place::SdtConfig, 27},
+                                                          {uds::Place::SdtStats, 31},
+                                                          {uds::Place::SignalTypeInfo, 18},
+                                                          {uds::Place::SignalDescrInfo, 45},
+                                                          {uds::Place::PmDataStandardInfo, 41},
+                                                          {uds::Place::GigaBertGenerator, 76},
+                                                          {uds::Place::GigaBertAnalyzer, 111}};
+    for (BYTE test = 0; test < 2; ++test) {
+        for (const auto& [place, size] : perTest) {
+            std::vector<BYTE> record = bytes.Record(size);
+            data.SetTestSlot(place, test, record.data(), static_cast<DWORD>(record.size()));
+        }
+    }
+    for (DWORD p = 0; p < 7; ++p) {
+        StoreEntry<THRU_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreThruLinkResult, p);
+        StoreEntry<BURST_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreBurstLinkResult, p);
+        StoreEntry<FRAME_LOSS_LINK_RESULT>(data, bytes,
+                                           &CUpdateDataStruct::StoreFrameLossLinkResult, p);
+        StoreEntry<LATENCY_LINK_RESULT>(data, bytes, &CUpdateDataStruct::StoreLatencyLinkResult, p);
+        for (DWORD kind = 1; kind <= 4; ++kind) {
+            StoreEntry<LINK_MSG>(data, bytes, &CUpdateDataStruct::StoreLinkMsg, (kind << 4) | p);
+        }
+    }
+}
+
+} // namespace setting_report_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace fuzz = setting_report_fuzz;
+    static fuzz::Setup setup;
+    if (size < 3) {
+        return 0;
+    }
+    const DWORD type = data[0];
+    const BYTE test = (data[1] & 1) != 0 ? 2 : 1;
+    setup.data.SetNamingMode((data[1] & 2) != 0 ? 1 : 0);
+    g_nLanguage = (data[1] & 4) != 0 ? 1 : 0;
+    fuzz::Bytes bytes(data + 2, size - 2);
+    fuzz::g_answers = &bytes;
+    fuzz::FillRecords(setup.data, bytes, type);
+
+    SaveReportToFile writer(&setup.data);
+    ReportRequest request;
+    request.test = test;
+    request.kind = ReportKind::Setting;
+    request.path = setup.path;
+    writer.SaveReport(request);
+    fuzz::g_answers = nullptr;
+
+    std::ifstream stream(setup.path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string report = text.str();
+    // Every line ends with CR LF: no lone line feed, no lone carriage return, nothing after the
+    // last line end.
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const bool lineFeed = report[i] == '\n';
+        const bool carriageReturn = report[i] == '\r';
+        if ((lineFeed && (i == 0 || report[i - 1] != '\r')) ||
+            (carriageReturn && (i + 1 >= report.size() || report[i + 1] != '\n'))) {
+            std::abort();
+        }
+    }
+    if (!report.empty() && report.back() != '\n') {
+        std::abort();
+    }
+    return 0;
+}
