@@ -9,6 +9,7 @@
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/macro/MacroFakes.h"
+#include "tests/variables/getters/GetterTestLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -64,23 +65,7 @@ public:
     std::map<std::int32_t, FakeControl> controls;
 };
 
-// A data layer over a real record cache, offline.
-class Layer final : public IScriptDataLayer {
-public:
-    explicit Layer(CUpdateDataStruct* data) : m_data(data) {}
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-    CUpdateDataStruct* UpdateData() override { return m_data; }
-
-private:
-    CUpdateDataStruct* m_data;
-};
+using getter_test_layer::Layer;
 
 constexpr std::int32_t kEditPage = 700;
 constexpr std::int32_t kWizardPage = 500;

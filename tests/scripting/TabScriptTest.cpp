@@ -16,6 +16,7 @@
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/variables/core/Registration.h"
+#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
 
@@ -59,14 +60,7 @@ std::vector<std::string> Applied() {
 
 void Variable(RegistrationContext& context, std::int32_t slot, const char* name, std::int32_t id,
               std::vector<VariableValuePair> values) {
-    CVariableEntry& entry = context.Entry(slot);
-    entry.SetSlot(slot);
-    entry.SetId(id);
-    entry.SetName(name);
-    entry.SetSecondNameToName();
-    entry.SetValues(CVariableValueList(std::move(values)));
-    context.AddPagePair(kPageHelp, slot);
-    context.SetHandler(slot, 1);
+    script_test_support::AddPageVariable(context, kPageHelp, slot, name, id, std::move(values), 1);
 }
 
 void RegisterVariables(RegistrationContext& context) {
@@ -100,12 +94,7 @@ private:
     std::vector<std::string> m_shown;
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using script_test_support::ReadFile;
 
 class TabScriptTest : public sui::test::TempHomeTest {
 protected:
