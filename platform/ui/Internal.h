@@ -263,7 +263,7 @@ public:
     explicit ListViewWidget(QWidget* parent);
     ListViewState state;
     ListRowDelegate* delegate;
-    int notifyRow = -1; // the row of the last begin-drag notification
+    int notifyRow = -1; // the row of the last begin-drag or click notification
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -79,6 +79,15 @@ public:
         return pointerProgram;
     }
     LoginHost& Login() override { return login; }
+    bool VersionSwitch() override { return versionSwitch; }
+    std::string ProgramVersion(bool fileVersion) override {
+        return fileVersion ? fileVersionText : productVersionText;
+    }
+    void SetBoardPresent(int boardType) override { boardsPresent.push_back(boardType); }
+    std::string InstallerProgram(std::string& argument) override {
+        argument = installerArgument;
+        return installerProgram;
+    }
 
     // The identification dialog's settings: nothing remembered, no account filled in.
     class Login : public LoginHost {
@@ -112,6 +121,12 @@ public:
     std::string configurationFolder;
     std::string pointerProgram;
     std::vector<std::string> pointerArguments;
+    bool versionSwitch = false;
+    std::string fileVersionText = "0.1.0.0";
+    std::string productVersionText = "0.1.0";
+    std::vector<int> boardsPresent;
+    std::string installerProgram;
+    std::string installerArgument;
 };
 
 // The host clock as a test wants it: it reads `now` and records what it is asked to set,

@@ -12,10 +12,15 @@ using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables,    OcMuxTables,   PdhMuxTables,    LoopThroughTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings,    InjectionBindings,
-                                  CommandBindings,  AuMuxBindings,      OcMuxBindings,
-                                  PdhMuxBindings,   LoopThroughBindings};
+                              AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
+                              // interface configuration and the families after it
+                              InterfaceTables, EGeneratorTables, ECommandTables};
+constexpr Bindings kBindings[] = {
+    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
+    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
+    // interface configuration and the families after it
+    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings, EGeneratorBindings,
+    EErrorBindings, ECommandBindings};
 
 } // namespace family_handlers
 

@@ -110,6 +110,14 @@ const char* ShapeName(Shape shape) {
         return "restore";
     case Shape::Command:
         return "command";
+    case Shape::DecimalByte:
+        return "decimal-byte";
+    case Shape::ListCodeQuiet:
+        return "list-code-quiet";
+    case Shape::ListCodeMonitor:
+        return "list-code-monitor";
+    case Shape::UserPatternChoice:
+        return "user-pattern-choice";
     }
     return "?";
 }
@@ -135,6 +143,8 @@ bool TakesFreeValue(Shape shape) {
     case Shape::ErrorRate:
     case Shape::UserPatternWord:
     case Shape::IndexedRate:
+    case Shape::DecimalByte:
+    case Shape::UserPatternChoice:
         return true;
     default:
         return false;
@@ -165,7 +175,8 @@ bool NeedsListCode(Shape shape) {
         return shape != Shape::MacroCodeIfBelow && shape != Shape::MacroCodeIfBelowMarked;
     }
     return shape == Shape::ListCode || shape == Shape::ListOnIsOne || shape == Shape::ListLessOne ||
-           shape == Shape::BitsCode;
+           shape == Shape::BitsCode || shape == Shape::ListCodeQuiet ||
+           shape == Shape::ListCodeMonitor;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,
@@ -178,7 +189,11 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
         break;
     case Shape::UserPatternWord:
         ranges.emplace_back(row.offset, 40);
-        ranges.emplace_back(row.aux, 4);
+        ranges.emplace_back(row.aux, row.width);
+        break;
+    case Shape::UserPatternChoice:
+        ranges.emplace_back(row.offset, row.width);
+        ranges.emplace_back(row.aux, 1);
         break;
     case Shape::IndexedRate:
         ranges.emplace_back(row.offset, 4u * row.arg);
@@ -227,6 +242,8 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
     case Shape::BitsCode:
     case Shape::NewDataFlag:
     case Shape::MaskBit:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         return true;
     default:
         return false;
@@ -331,11 +348,25 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         std::memcpy(field, value.data(), std::min(value.size(), d::kTraceWidth));
         break;
     case Shape::ListCode:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         if (code < 0) {
             return Applied::Refused;
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(code));
         break;
+    case Shape::DecimalByte:
+        field[0] = static_cast<std::uint8_t>(handler_frame::DecimalValue(value));
+        break;
+    case Shape::UserPatternChoice: {
+        const std::int32_t number = handler_frame::DecimalValue(value);
+        if (number < 1 || number > 10 || !d::Fits(row.aux, 1, size)) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(number - 1));
+        record[row.aux] = 0;
+        break;
+    }
     case Shape::ListOnIsOne:
         if (code < 0) {
             return Applied::Refused;
@@ -357,14 +388,14 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::UserPatternWord: {
         const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
         constexpr std::size_t kWords = 10;
-        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, 4, size) ||
+        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, row.width, size) ||
             !d::Fits(row.offset, 4 * kWords, size)) {
             return Applied::Refused;
         }
-        std::uint32_t index = d::GetWord(record + row.aux, 4);
+        std::uint32_t index = d::GetWord(record + row.aux, row.width);
         if (index >= kWords) {
             index = 0;
-            d::PutWord(record + row.aux, 4, 0);
+            d::PutWord(record + row.aux, row.width, 0);
         }
         d::PutWord(record + row.offset + 4 * index, 4, word);
         break;
@@ -578,6 +609,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         }
         return failure.Fail(context);
     }
+    if (row->shape == Shape::ListCodeMonitor && context.m_strValue == "mon") {
+        context.m_strValue = "monitor";
+    }
     if (row->prefix != nullptr && !oneStage) {
         failure.Compose(context, row->prefix);
     }
@@ -613,7 +647,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     uds::Args set;
     set.source = record;
     data->RunAccessor(table.set, set);
-    return handler_frame::Echo(context, table.echo, table.echoText);
+    return handler_frame::Echo(
+        context, row->shape == Shape::ListCodeQuiet ? handler_frame::EchoForm::None : table.echo,
+        table.echoText);
 }
 
 } // namespace family_rows
