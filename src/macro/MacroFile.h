@@ -126,6 +126,8 @@ public:
 
 private:
     void Append(std::string line, int index);
+    // False, with the message, when a recording has no data layer.
+    bool HasRecordData(const IScriptDataLayer* dataLayer) const;
 
     const CVariableDictionary& m_dictionary;
     IMessageSink* m_messages;

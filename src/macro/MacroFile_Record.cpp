@@ -152,6 +152,13 @@ bool CMacroFile::WriteLine() {
     return true;
 }
 
+bool CMacroFile::HasRecordData(const IScriptDataLayer* dataLayer) const {
+    if (dataLayer == nullptr && m_messages != nullptr) {
+        m_messages->Show("Pointer to UpdateStruct is NULL or Invalid", "");
+    }
+    return dataLayer != nullptr;
+}
+
 void CMacroFile::FormatBitsValue(std::int32_t value, std::string& text) {
     text = "=";
     const unsigned byte = static_cast<unsigned>(value) & 0xFFu;
@@ -250,10 +257,7 @@ bool CMacroFile::RecordLine(IRecordPage* parent, const std::string& value, std::
 bool CMacroFile::FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::int32_t controlId,
                                  IScriptDataLayer* dataLayer) {
     namespace mfr = macro_file_record;
-    if (dataLayer == nullptr) {
-        if (m_messages != nullptr) {
-            m_messages->Show("Pointer to UpdateStruct is NULL or Invalid", "");
-        }
+    if (!HasRecordData(dataLayer)) {
         return false;
     }
     if (parent == nullptr) {
@@ -472,10 +476,7 @@ bool CMacroFile::FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::in
 bool CMacroFile::FixRecordedPathLine(IRecordPage* parent, std::int32_t slot, std::int32_t controlId,
                                      IScriptDataLayer* dataLayer) {
     namespace mfr = macro_file_record;
-    if (dataLayer == nullptr) {
-        if (m_messages != nullptr) {
-            m_messages->Show("Pointer to UpdateStruct is NULL or Invalid", "");
-        }
+    if (!HasRecordData(dataLayer)) {
         return false;
     }
     std::string& line = m_line;

@@ -1,6 +1,7 @@
 #include "src/macro/MacroRecorder.h"
 
 #include "src/macro/RecordPage.h"
+#include "src/variables/core/ConnectionNames.h"
 #include "src/variables/core/VariableDictionary.h"
 
 #include <algorithm>
@@ -91,7 +92,11 @@ void CMacroRecorder::CompleteTestCase() {
             if (third != std::string::npos) {
                 ReplaceAll(name, ".signal.", lines.substr(second, third - second + 1));
             }
-            lines.insert(firstOn, "=on\n" + name);
+            // Only a line the player knows: an interface without frequency offset would make
+            // the recorded script fail at play.
+            if (m_owner.Dictionary().FindSlot(RegisteredVariableName(name)) >= 0) {
+                lines.insert(firstOn, "=on\n" + name);
+            }
         }
         m_testCaseLines.emplace_back(lines, type);
     }

@@ -5,6 +5,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/controls/BytesEdit.h"
+#include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomLists.h"
 #include "src/controls/EditLine.h"
 #include "src/controls/PopupFileDialog.h"
@@ -26,8 +28,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <future>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace tab_script {
@@ -80,7 +84,6 @@ constexpr std::size_t kRowImageSize = 25;
 constexpr const char* kBreakPointMessage =
     "\n Only script line beginning by connection1 or connection2,\n can be use to set break "
     "point.";
-constexpr const char* kScriptFilter = "Script File (*.scp)|*.scp||";
 
 // Row marks: an empty circle for a row without breakpoint, a red disc for one with.
 const std::vector<QPixmap>& RowImages() {
@@ -100,6 +103,36 @@ const std::vector<QPixmap>& RowImages() {
     }();
     return images;
 }
+
+bool Contains(const std::string& text, std::string_view word) {
+    return text.find(word) != std::string::npos;
+}
+
+void ReplaceWord(std::string& text, std::string_view word, const std::string& with) {
+    for (std::size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + with.size())) {
+        text.replace(at, word.size(), with);
+    }
+}
+
+// The words of a line that a chosen file replaces, with their chooser.
+struct FileWord {
+    const char* word;
+    const char* filter;
+    const char* title;
+    const char* folder;
+    int saveMode;
+};
+
+constexpr FileWord kFileWords[] = {
+    {"savenewtextfile", "Text File (*.txt)|*.txt||", "Save New Output File", "PrintOut", 1},
+    {"saveoldtextfile", "Text File (*.txt)|*.txt||", "Append Output File", "PrintOut", 1},
+    {"choosescript", "Script File (*.scp)|*.scp||", "Call To Sub Script", "Scripts", 1},
+    {"choosefile", "Text File (*.txt)|*.txt||", "Choose File", "PrintOut", 1},
+    {"selecttask", "Executable File (*.exe)|*.exe||", "Choose Task", "Scripts", 0},
+    {"loadconfigfile", "Configuration File (*.set)|*.set||", "Load Configuration File", "Scripts",
+     0},
+};
 
 bool HasValueAfterFirst(const std::string& line) {
     const std::size_t equal = line.find('=');
@@ -470,13 +503,14 @@ void CTabScript::OnClickPlayTips() {
 
 // --- Files
 
-std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& answer) {
+std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& answer,
+                                   const char* folder, const char* filter) {
     const std::size_t slash = m_strScriptFile.find_last_of("/\\");
     const std::string name =
         slash == std::string::npos ? m_strScriptFile : m_strScriptFile.substr(slash + 1);
-    platform::EnsureFolder(ScriptsFolder());
-    CPopupFileDialog chooser(this, title, saveMode, ScriptsFolder(), name,
-                             tab_script::kScriptFilter, 0);
+    const std::string start = platform::FolderPath(platform::Folder::Data) + "/" + folder + "/";
+    platform::EnsureFolder(start);
+    CPopupFileDialog chooser(this, title, saveMode, start, name, filter, 0);
     m_pFileDialog = &chooser;
     answer = static_cast<int>(chooser.DoModal());
     m_pFileDialog = nullptr;
@@ -639,14 +673,78 @@ void CTabScript::OnMenuCommand(std::int32_t commandId) {
         Message("\n\n You Must Define Variable before using it.", 0x30);
         return;
     }
-    if (const std::size_t at = text.find("bitselector"); at != std::string::npos) {
-        CScriptLineHelper helper(this);
-        if (helper.DoModal() == IDOK) {
-            text.replace(at, 11, helper.Result().empty() ? "0-0" : helper.Result());
-        }
+    if (!CompleteLine(text)) {
+        return;
     }
     PlaceLine(text);
     EditingRefresh();
+}
+
+bool CTabScript::CompleteLine(std::string& text) {
+    using tab_script::Contains;
+    if (Contains(text, "errorrategenerationvalue") ||
+        Contains(text, ".telecom.sonetsdh.inject.tcm.error.continuous.rate")) {
+        unsigned digit = 1;
+        unsigned tenths = 0;
+        unsigned exponent = 3;
+        BOOL continuous = FALSE;
+        CChangeRateDlg picker(this, &digit, &tenths, &exponent, &continuous);
+        picker.SetMinRate(0x00010009);
+        picker.SetMaxRate(0x01000002);
+        // A cancelled picker places nothing: the line would carry a rate the user cancelled.
+        if (picker.DoModal() != IDOK) {
+            return false;
+        }
+        if (continuous) {
+            tab_script::ReplaceWord(text, "=errorrategenerationvalue", "=continuous");
+        } else {
+            std::string rate = std::to_string(digit) + "," + std::to_string(tenths) + "x10E-" +
+                               std::to_string(exponent);
+            tab_script::ReplaceWord(text, "=errorrategenerationvalue", "=" + rate);
+        }
+    } else if (Contains(text, ".telecom.sonet.capture.triggeroption") ||
+               Contains(text, "telecom.sonet.sequencer.lineediting.add") ||
+               Contains(text, "telecom.sonet.sequencer.lineediting.edit") ||
+               Contains(text, "telecom.sonet.sequencer.lineediting.insert")) {
+        std::uint8_t bytes[2] = {0, 0};
+        CBytesEdit selector(this, 0, 0, "A1 / A2", 1, ' ');
+        selector.SetBytes(bytes, 2, 2, 1, 0);
+        if (selector.DoModal() != IDOK) {
+            return false;
+        }
+        selector.GetBytes(bytes, 2);
+        char word[32];
+        std::snprintf(word, sizeof word, "%02Xh - %02Xh", bytes[0], bytes[1]);
+        tab_script::ReplaceWord(text, "byteselector", word);
+    } else if (Contains(text, "bitselector")) {
+        CScriptLineHelper helper(this);
+        if (helper.DoModal() == IDOK) {
+            tab_script::ReplaceWord(text, "bitselector",
+                                    helper.Result().empty() ? "0-0" : helper.Result());
+        }
+    }
+    for (const tab_script::FileWord& row : tab_script::kFileWords) {
+        if (!Contains(text, row.word)) {
+            continue;
+        }
+        int answer = IDCANCEL;
+        const std::string path =
+            ChooseFile(row.title, row.saveMode, answer, row.folder, row.filter);
+        if (answer != IDOK) {
+            return false;
+        }
+        // The engine maps names into the data folder: a file inside goes in relative to it.
+        const std::string root = platform::FolderPath(platform::Folder::Data) + "/";
+        if (path.rfind(root, 0) != 0) {
+            Message("\n\n The file must be inside the data folder " + root + ".", 0x10);
+            return false;
+        }
+        for (const tab_script::FileWord& word : tab_script::kFileWords) {
+            tab_script::ReplaceWord(text, word.word, path.substr(root.size()));
+        }
+        break;
+    }
+    return true;
 }
 
 void CTabScript::PlaceLine(const std::string& text) {

@@ -134,7 +134,11 @@ private:
     void ShowCurrentScript(const std::string& path);
     INT_PTR Message(const std::string& text, UINT style);
     // A file chosen in the tab's chooser; empty when cancelled (answer in `answer`).
-    std::string ChooseFile(const std::string& title, int saveMode, int& answer);
+    std::string ChooseFile(const std::string& title, int saveMode, int& answer,
+                           const char* folder = "Scripts",
+                           const char* filter = "Script File (*.scp)|*.scp||");
+    // Completes a script-menu line with its selector or file chooser; false places nothing.
+    bool CompleteLine(std::string& text);
 
     CMacro* m_hMacro;
     CUpdateDataStruct* m_pData;

@@ -9,6 +9,7 @@
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/macro/MacroFakes.h"
+#include "tests/variables/getters/GetterTestLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -64,27 +65,12 @@ public:
     std::map<std::int32_t, FakeControl> controls;
 };
 
-// A data layer over a real record cache, offline.
-class Layer final : public IScriptDataLayer {
-public:
-    explicit Layer(CUpdateDataStruct* data) : m_data(data) {}
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-    CUpdateDataStruct* UpdateData() override { return m_data; }
-
-private:
-    CUpdateDataStruct* m_data;
-};
+using getter_test_layer::Layer;
 
 constexpr std::int32_t kEditPage = 700;
 constexpr std::int32_t kWizardPage = 500;
 constexpr std::int32_t kSonetType = 10;
+constexpr std::int32_t kDs3Type = 2;
 
 void Variable(RegistrationContext& context, std::int32_t slot, const char* name, std::int32_t id,
               std::int32_t page, std::vector<VariableValuePair> values = {},
@@ -109,6 +95,10 @@ void RegisterVariables(RegistrationContext& context) {
     Variable(context, 34, "zuduvevarov.telecom.oc3.trafficgenerator", 34, 0,
              {{"ds3", 7}, {"sonet", kSonetType}});
     Variable(context, 46, "zuduvevarov.telecom.oc3.interface", 1064, 136, {{"on", 0}});
+    Variable(context, 7010, "zuduvevarov.telecom.oc3.frequencyoffset.enabledisable", 7010, 0,
+             {{"on", 0}});
+    Variable(context, 395, "zuduvevarov.telecom.ds3.interface", 1059, 136, {{"on", 0}});
+    Variable(context, 394, "zuduvevarov.telecom.ds3.trafficgenerator", 394, 0, {{"ds3", kDs3Type}});
     Variable(context, 387, "x.level", 387, 0);
     Variable(context, 7002, "zuduvevarov.telecom.sonet.payload", 600, kWizardPage);
     Variable(context, 7003, "page.text", 601, kEditPage, {{"[variable]", 0}});
@@ -278,6 +268,31 @@ TEST_F(RecorderTest, SetupCancelDropsHeldLinesAndFinishWritesTestCaseFirst) {
     EXPECT_EQ(ReadFile(path), "connection2.telecom.oc3.interface=on\r\n"
                               "connection2.telecom.oc3.trafficgenerator=sonet\r\n"
                               "connection2.telecom.sonet.payload=vc4\r\n");
+}
+
+TEST_F(RecorderTest, TheFrequencyOffsetLineFollowsOnlyWhereTheDictionaryHasIt) {
+    // The demo's frequency-offset result names test 1 (word 0): Test 1 gets the line when its
+    // interface has the variable.
+    const struct {
+        std::uint32_t type;
+        const char* expect;
+    } cases[] = {
+        {kSonetType, "connection1.telecom.oc3.interface=on\r\n"
+                     "connection1.telecom.oc3.frequencyoffset.enabledisable=on\r\n"
+                     "connection1.telecom.oc3.trafficgenerator=sonet\r\n"},
+        {kDs3Type, "connection1.telecom.ds3.interface=on\r\n"
+                   "connection1.telecom.ds3.trafficgenerator=ds3\r\n"},
+    };
+    auto setup = std::make_shared<FakePage>(109);
+    setup->controls[1322] = {RecordedControlKind::Button, "Finish"};
+    for (const auto& c : cases) {
+        SetTestType(0, 0);
+        StartRecording();
+        Click(setup, 1322);
+        SetTestType(0, c.type);
+        EXPECT_TRUE(macro.StopRecording(&layer));
+        EXPECT_EQ(ReadFile(path), c.expect) << c.type;
+    }
 }
 
 TEST(MacroFileRecordTest, FormatBitsValue) {

@@ -12,6 +12,7 @@
 #include "src/macro/values/MessageSink.h"
 #include "src/variables/core/Registration.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
+#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +47,7 @@ constexpr ui::DialogTemplate kTemplate{
 
 void Variable(RegistrationContext& context, std::int32_t slot, const char* name, std::int32_t id,
               std::vector<VariableValuePair> values) {
-    CVariableEntry& entry = context.Entry(slot);
-    entry.SetSlot(slot);
-    entry.SetId(id);
-    entry.SetName(name);
-    entry.SetSecondNameToName();
-    entry.SetValues(CVariableValueList(std::move(values)));
-    context.AddPagePair(kPageHelp, slot);
+    script_test_support::AddPageVariable(context, kPageHelp, slot, name, id, std::move(values));
 }
 
 void RegisterVariables(RegistrationContext& context) {
@@ -72,12 +67,7 @@ public:
     std::vector<std::string> shown;
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using script_test_support::ReadFile;
 
 class ScriptRecordPageTest : public ::testing::Test {
 protected:

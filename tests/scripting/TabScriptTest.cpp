@@ -16,6 +16,7 @@
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/variables/core/Registration.h"
+#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
 
@@ -59,20 +60,16 @@ std::vector<std::string> Applied() {
 
 void Variable(RegistrationContext& context, std::int32_t slot, const char* name, std::int32_t id,
               std::vector<VariableValuePair> values) {
-    CVariableEntry& entry = context.Entry(slot);
-    entry.SetSlot(slot);
-    entry.SetId(id);
-    entry.SetName(name);
-    entry.SetSecondNameToName();
-    entry.SetValues(CVariableValueList(std::move(values)));
-    context.AddPagePair(kPageHelp, slot);
-    context.SetHandler(slot, 1);
+    script_test_support::AddPageVariable(context, kPageHelp, slot, name, id, std::move(values), 1);
 }
 
 void RegisterVariables(RegistrationContext& context) {
     Variable(context, 4700, "page.text", kEdit, {{"[variable]", 0}});
     Variable(context, 4701, "page.enable", kCheck, {{"on", 0}, {"off", 1}});
     Variable(context, 4702, "zuduvevarov.telecom.clear", 9999, {{"on", 0}, {"off", 1}});
+    Variable(context, 4703, "advancedfeature.runsubscript", 9998, {{"choosescript", 0}});
+    Variable(context, 4704, "page.rate", 9997, {{"errorrategenerationvalue", 0}});
+    Variable(context, 4705, "page.prm", 9996, {{"bitselector", 0}});
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
@@ -100,12 +97,7 @@ private:
     std::vector<std::string> m_shown;
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using script_test_support::ReadFile;
 
 class TabScriptTest : public sui::test::TempHomeTest {
 protected:
@@ -144,6 +136,29 @@ protected:
         });
     }
     void Click(int id) { EXPECT_TRUE(test_support::ClickOnScreen(*tab, id)) << id; }
+    // Chooses the item of that caption path in the script menu the next click opens.
+    void PickMenuItem(std::vector<std::string> path) {
+        QTimer::singleShot(0, [this, path] {
+            QMenu* menu = tab->OpenMenu();
+            ASSERT_NE(menu, nullptr);
+            for (const std::string& caption : path) {
+                Q_EMIT menu->aboutToShow();
+                QAction* found = nullptr;
+                for (QAction* action : menu->actions()) {
+                    if (action->text().toStdString() == caption) {
+                        found = action;
+                    }
+                }
+                ASSERT_NE(found, nullptr) << caption;
+                if (found->menu() != nullptr) {
+                    menu = found->menu();
+                } else {
+                    found->trigger();
+                }
+            }
+            tab->OpenMenu()->close();
+        });
+    }
     // Plays without the state dialog's Auto Pause.
     void ReleasePlayTips() {
         if (tab->Control<CTvkBttn>(CTabScript::IDC_PLAY_TIPS).GetValue() != 0) {
@@ -266,29 +281,7 @@ TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
 }
 
 TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
-    // Picks connection1 > telecom > clear > =on in the open menu.
-    auto pick = [this] {
-        QTimer::singleShot(0, [this] {
-            QMenu* menu = tab->OpenMenu();
-            ASSERT_NE(menu, nullptr);
-            for (const char* caption : {"connection1", "telecom", "clear", "=on"}) {
-                Q_EMIT menu->aboutToShow();
-                QAction* found = nullptr;
-                for (QAction* action : menu->actions()) {
-                    if (action->text() == caption) {
-                        found = action;
-                    }
-                }
-                ASSERT_NE(found, nullptr) << caption;
-                if (found->menu() != nullptr) {
-                    menu = found->menu();
-                } else {
-                    found->trigger();
-                }
-            }
-            tab->OpenMenu()->close();
-        });
-    };
+    auto pick = [this] { PickMenuItem({"connection1", "telecom", "clear", "=on"}); };
     pick();
     Click(CTabScript::IDC_ADD);
     EXPECT_EQ(Rows(), std::vector<std::string>{"connection1.telecom.clear=on"});
@@ -305,6 +298,32 @@ TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
     Click(CTabScript::IDC_INSERT);
     EXPECT_EQ(tab->RowCount(), 7);
     EXPECT_EQ(tab->BreakPoints(), (std::set<int>{1, 4, 6}));
+}
+
+TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
+    // A cancelled file chooser or rate picker places nothing.
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    Click(CTabScript::IDC_ADD);
+    PickMenuItem({"page", "rate", "=errorrategenerationvalue"});
+    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(tab->RowCount(), 0);
+    EXPECT_FALSE(tab->IsModified());
+    // A chosen script goes into the line relative to the data folder.
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    AnswerChooser("sub.scp");
+    Click(CTabScript::IDC_ADD);
+    PickMenuItem({"page", "rate", "=errorrategenerationvalue"});
+    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    Click(CTabScript::IDC_ADD);
+    // The bit selector closed with Enter leaves "0-0".
+    PickMenuItem({"page", "prm", "=bitselector"});
+    ui::test::OnNextModal([](CDialog& dialog) { ui::test::PressKey(dialog, VK_RETURN); });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"advancedfeature.runsubscript=Scripts/sub.scp",
+                                                "page.rate=1,0x10E-3", "page.prm=0-0"}));
+    EXPECT_TRUE(tab->IsModified());
 }
 
 TEST_F(TabScriptTest, APlayPausesAtABreakPointAndStopReturnsToEditing) {
