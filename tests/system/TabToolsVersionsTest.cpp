@@ -6,7 +6,9 @@
 #include "platform/base/RegistryStore.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
+#include "sim/HousekeepingModels.h"
 #include "src/data/UdsInventorySource.h"
+#include "src/opcodes/CDigitizerOpcode.h"
 #include "src/system/TabTools.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +144,12 @@ protected:
         ui::test::EnsureApp();
         RegisterVersionsTab();
         ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        // The digitizer's calibration stamp: 9 March 2026, 13:05, valid.
+        target.WithModel<sim::DigitizerModel>(
+            CDigitizerOpcode::kOpcode, [](sim::DigitizerModel& m) {
+                const BYTE stamp[6] = {26, 3, 9, 13, 5, 0};
+                std::memcpy(m.version.bytes6, stamp, sizeof stamp);
+            });
         uds.SetInventorySource(&source);
         uds.CreateInventory();
         page = std::make_unique<CTabTools>(&window, window, &uds, nullptr);
@@ -175,6 +184,7 @@ TEST_F(VersionsLiveTest, TheUnitsBoardsAndDevicesAndTheTestCaseRule) {
     EXPECT_EQ(Devices().GetItemText(0, 0), "Main");
     EXPECT_EQ(Devices().GetItemText(0, 1), "Framer");
     EXPECT_EQ(window.boardsPresent.size(), 1u);
+    EXPECT_EQ(tab->GetDlgItemText(V::IDC_CALIBRATION), "03/09/2026 01:05 PM");
 
     // Item 38 with the same test types keeps the list as it is (a marker row stays).
     Devices().InsertItem(1, "marker");
