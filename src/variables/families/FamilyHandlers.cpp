@@ -12,10 +12,14 @@ using Bindings = std::span<const HandlerBinding> (*)();
 
 // The families in the order of their tables in the dump.
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
-                              AuMuxTables,    OcMuxTables,   PdhMuxTables,    LoopThroughTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings,    InjectionBindings,
-                                  CommandBindings,  AuMuxBindings,      OcMuxBindings,
-                                  PdhMuxBindings,   LoopThroughBindings};
+                              AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
+                              // The T-carrier, DS0 and power families.
+                              PdhGeneratorTables, Ds0Tables, PdhErrorTables, PowerTables};
+constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
+                                  CommandBindings, AuMuxBindings, OcMuxBindings, PdhMuxBindings,
+                                  LoopThroughBindings,
+                                  // The T-carrier, DS0 and power families.
+                                  PdhGeneratorBindings, Ds0Bindings, PowerBindings};
 
 } // namespace family_handlers
 

@@ -110,6 +110,42 @@ const char* ShapeName(Shape shape) {
         return "restore";
     case Shape::Command:
         return "command";
+    case Shape::PatternWordAny:
+        return "pattern-word";
+    case Shape::PatternChoice:
+        return "pattern-choice";
+    case Shape::DecimalUpTo:
+        return "decimal";
+    case Shape::TriggerTypeZero:
+        return "trigger-type-zero";
+    case Shape::TypedRate:
+        return "typed-rate";
+    case Shape::RateSwitch:
+        return "rate-switch";
+    case Shape::FeacLoopback:
+        return "feac-loopback";
+    case Shape::BinaryNibble:
+        return "binary-nibble";
+    case Shape::HexByte:
+        return "hex-byte";
+    case Shape::ScaledVolume:
+        return "scaled-volume";
+    case Shape::CodeOrStatusWord:
+        return "code-or-status-word";
+    case Shape::SelectChannel:
+        return "select-channel";
+    case Shape::ChannelOrAll:
+        return "channel-or-all";
+    case Shape::ChannelByte:
+        return "channel-byte";
+    case Shape::SyncChannels:
+        return "sync-channels";
+    case Shape::RestoreEcho:
+        return "restore-echo";
+    case Shape::CommandEcho:
+        return "command-echo";
+    case Shape::CommandWaitEcho:
+        return "command-wait-echo";
     }
     return "?";
 }
@@ -202,6 +238,25 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
     case Shape::Restore:
     case Shape::Command:
     case Shape::Refuse:
+    case Shape::SelectChannel:
+    case Shape::RestoreEcho:
+    case Shape::CommandEcho:
+    case Shape::CommandWaitEcho:
+        break;
+    case Shape::PatternWordAny:
+        ranges.emplace_back(row.offset, 40);
+        ranges.emplace_back(row.aux, 4);
+        break;
+    case Shape::PatternChoice:
+    case Shape::TriggerTypeZero:
+    case Shape::FeacLoopback:
+        ranges.emplace_back(row.offset, row.shape == Shape::FeacLoopback ? 2 : row.width);
+        if (row.aux != 0) {
+            ranges.emplace_back(row.aux, 1);
+        }
+        break;
+    case Shape::TypedRate:
+        ranges.emplace_back(row.offset, 4u * row.arg);
         break;
     default:
         ranges.emplace_back(row.offset, row.width);
@@ -236,10 +291,11 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
 std::string CaseText(const HandlerTable& table, const Row& row) {
     namespace d = family_rows_detail;
     std::string text = d::ShapeName(row.shape);
-    if (row.shape == Shape::Restore) {
+    if (row.shape == Shape::Restore || row.shape == Shape::RestoreEcho) {
         return text + " " + uds::RowOf(static_cast<uds::Accessor>(row.arg)).name;
     }
-    if (row.shape == Shape::Command) {
+    if (row.shape == Shape::Command || row.shape == Shape::CommandEcho ||
+        row.shape == Shape::CommandWaitEcho) {
         return text + " " + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
     }
     if (row.shape == Shape::CommandThenSend) {
@@ -283,6 +339,7 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     if (row.shape == Shape::IndexedRate) {
         text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
     }
+    text += PdhCaseText(row);
     if (row.change != kNoChange) {
         text += " change " + std::to_string(row.change) + "@" + std::to_string(table.changeAt) +
                 "/" + std::to_string(table.changeWidth);
@@ -536,6 +593,28 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::Restore:
     case Shape::Command:
         return Applied::Refused; // commands write no record
+    case Shape::PatternWordAny:
+    case Shape::PatternChoice:
+    case Shape::DecimalUpTo:
+    case Shape::TriggerTypeZero:
+    case Shape::TypedRate:
+    case Shape::RateSwitch:
+    case Shape::FeacLoopback:
+    case Shape::BinaryNibble:
+    case Shape::HexByte:
+    case Shape::ScaledVolume:
+    case Shape::CodeOrStatusWord:
+    case Shape::SelectChannel:
+    case Shape::ChannelOrAll:
+    case Shape::ChannelByte:
+    case Shape::SyncChannels:
+    case Shape::RestoreEcho:
+    case Shape::CommandEcho:
+    case Shape::CommandWaitEcho:
+        if (ApplyPdhRow(row, record, size, value, code) == Applied::Refused) {
+            return Applied::Refused;
+        }
+        break;
     }
     if (row.change != kNoChange) {
         d::PutWord(record + table.changeAt, table.changeWidth, row.change);

@@ -26,3 +26,11 @@ std::span<const family_rows::HandlerTable> PdhMuxTables();
 std::span<const HandlerBinding> PdhMuxBindings();
 std::span<const family_rows::HandlerTable> LoopThroughTables();
 std::span<const HandlerBinding> LoopThroughBindings();
+// The T-carrier generators and FEAC, DS0 and the power screens.
+std::span<const family_rows::HandlerTable> PdhGeneratorTables();
+std::span<const family_rows::HandlerTable> PdhErrorTables();
+std::span<const HandlerBinding> PdhGeneratorBindings();
+std::span<const family_rows::HandlerTable> Ds0Tables();
+std::span<const HandlerBinding> Ds0Bindings();
+std::span<const family_rows::HandlerTable> PowerTables();
+std::span<const HandlerBinding> PowerBindings();

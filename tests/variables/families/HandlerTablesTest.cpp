@@ -5,6 +5,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/families/FamilyRows.h"
+#include "src/variables/families/FamilyTables.h"
 #include "tests/variables/families/FamilyFixture.h"
 #include "tests/variables/families/FixtureRegistrations.h"
 
@@ -74,9 +75,13 @@ TEST(HandlerTablesTest, EveryRowStaysInsideItsRecord) {
             std::vector<std::uint8_t> record(table->recordSize, 0xA5);
             const auto applied =
                 family_rows::ApplyRow(*table, row, record.data(), record.size(), "1", 1, 16);
-            // An index byte of 0xA5 selects no rate word.
+            // An index byte of 0xA5 selects no rate word; a channel table has no 25th channel.
             const bool refused = row.shape == Shape::Restore || row.shape == Shape::Command ||
-                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse;
+                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse ||
+                                 row.shape == Shape::TypedRate || row.shape == Shape::RestoreEcho ||
+                                 row.shape == Shape::CommandEcho ||
+                                 row.shape == Shape::CommandWaitEcho ||
+                                 (row.shape == Shape::ChannelByte && row.aux >= row.width);
             EXPECT_EQ(applied == family_rows::Applied::Written, !refused)
                 << table->name << " " << row.slot;
             const auto allowed = Allowed(*table, row);
@@ -134,9 +139,25 @@ protected:
     }
 };
 
+// The T-carrier, DS0 and power tables run in a frame of their own, some over two records: their
+// rows are played by PdhRowsPlayTest.
+bool HasOwnFrame(const HandlerTable* table) {
+    for (const auto family : {PdhGeneratorTables, Ds0Tables, PdhErrorTables, PowerTables}) {
+        for (const HandlerTable& own : family()) {
+            if (&own == table) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
     const auto dictionary = fixture_registrations::FamilyDictionary();
     for (const HandlerTable* table : family_rows::AllTables()) {
+        if (HasOwnFrame(table)) {
+            continue;
+        }
         for (const Row& row : table->rows) {
             // Some levels put variable i one position above the slot its entry carries.
             int position = row.slot;
