@@ -35,6 +35,7 @@ std::vector<BYTE> EpmsModel::AnswerPayload(BYTE command, const records::RecordDe
                       record.begin() + range.from);
         }
     }
+    ApplyPmInformation(desc, record);
     if (answerSizeWord) {
         std::memcpy(record.data(), &*answerSizeWord, 4);
     }
@@ -45,6 +46,34 @@ std::vector<BYTE> EpmsModel::AnswerPayload(BYTE command, const records::RecordDe
     std::vector<BYTE> payload = Head(command, 0);
     payload.insert(payload.end(), record.begin(), record.end());
     return payload;
+}
+
+void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
+                                   std::vector<BYTE>& record) const {
+    const auto get64 = [&](std::size_t at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, record.data() + at, sizeof value);
+        return value;
+    };
+    const auto put = [&](std::size_t at, auto value) {
+        std::memcpy(record.data() + at, &value, sizeof value);
+    };
+    if (&desc == &records::DescOf<SIGNAL_TYPE_INFO>() && !signalTypesOf.empty()) {
+        DWORD test = 0;
+        std::memcpy(&test, record.data() + 6, sizeof test);
+        const auto found = signalTypesOf.find(test);
+        put(10, found != signalTypesOf.end() ? found->second : std::uint64_t{0});
+    } else if (&desc == &records::DescOf<SIGNAL_DESCR_INFO>() && !interfaceOf.empty()) {
+        // The path at 18: the signal asked for, carried by its interface.
+        const std::uint64_t signal = get64(10);
+        const auto found = interfaceOf.find(signal);
+        put(18, signal);
+        put(26, found != interfaceOf.end() ? found->second : std::uint64_t{0});
+        record[34] = 0;
+    } else if (&desc == &records::DescOf<PM_DATA_STANDARD_INFO>() && !standardsOf.empty()) {
+        const auto found = standardsOf.find(get64(10));
+        put(37, found != standardsOf.end() ? found->second : DWORD{0});
+    }
 }
 
 bool EpmsModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
@@ -64,6 +93,9 @@ bool EpmsModel::Special(const OpcodeMessage& request, BYTE command, std::vector<
         return false;
     }
     const records::RecordDesc& desc = *entry->record;
+    if (&desc == &records::DescOf<PM_DATA>()) {
+        ++pmDataRequests;
+    }
     std::vector<BYTE> keys = lastBody;
     keys.resize(desc.size, 0);
     records::SwapRecord(desc, keys.data(), keys.size(), records::Direction::ToHost);

@@ -2,10 +2,14 @@
 // The target's side of the performance-monitoring standards family: each read is answered with
 // the record that the target holds for it, carrying the keys the request sent (the target's
 // echo); the data read without waiting comes back as event 8, a threshold write as event 7.
+// Where the PM information is set, it is answered by its keys as a unit does: the signal types
+// of each test, each signal's description (its path names the signal and its interface) and the
+// standards each signal supports.
 
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/records/EpmsRecords.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -24,6 +28,13 @@ public:
     std::optional<WORD> answerVersion;
     std::optional<DWORD> answerSizeWord;
     DWORD lastCommand6Key = 0;
+    // The PM information (empty: the stored answers as they are). The figures and masks of
+    // PM_DATA are those of Answer(PM_DATA); its keys are the request's.
+    std::map<DWORD, std::uint64_t> signalTypesOf;       // test -> available signal types
+    std::map<std::uint64_t, std::uint64_t> interfaceOf; // signal type -> its interface's
+    std::map<std::uint64_t, DWORD> standardsOf;         // signal type -> supported standards
+    // How many PM_DATA requests arrived (the polling of the selections).
+    std::size_t pmDataRequests = 0;
 
     // The payload of `command` carrying the answer of `desc` with the keys of `keys` (host).
     std::vector<BYTE> AnswerPayload(BYTE command, const records::RecordDesc& desc,
@@ -33,6 +44,7 @@ protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
 
 private:
+    void ApplyPmInformation(const records::RecordDesc& desc, std::vector<BYTE>& record) const;
     std::map<const records::RecordDesc*, std::vector<BYTE>> m_answers;
 };
 

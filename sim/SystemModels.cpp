@@ -322,6 +322,7 @@ SmartModeModel::SmartModeModel() : SystemModel(CSmartModeOpcode::kOpcode) {
     scanConfig = Stamped<SCAN_CONFIG>();
     interfacePort = Stamped<INTERFACE_PORT_INFO>();
     scanStatus = Stamped<SCAN_STATUS_INFO>();
+    scanStatus.word12 = 0x03; // interface and mode, signal scan
     pathSelection = Stamped<PATH_SELECTION_CONFIG>();
     for (WORD position : {WORD{0}, WORD{3}, WORD{12}}) {
         HIGH_ORDER_PATH_INFO path = Stamped<HIGH_ORDER_PATH_INFO>();
@@ -337,9 +338,15 @@ std::vector<ModelOut> SmartModeModel::Answer(const OpcodeMessage& request) {
     }
     const BYTE command = request.payload[4];
     switch (command) {
-    case CSmartModeOpcode::kSetScanConfig:
-        scanConfig = Body<SCAN_CONFIG>(request, 5);
-        return {Event(Payload({command}, Wire(scanConfig)))};
+    case CSmartModeOpcode::kSetScanConfig: {
+        const SCAN_CONFIG asked = Body<SCAN_CONFIG>(request, 5);
+        scanConfig = asked;
+        std::vector<ModelOut> out = {Event(Payload({command}, Wire(scanConfig)))};
+        for (ModelOut& step : Play(asked.scanAction)) {
+            out.push_back(std::move(step));
+        }
+        return out;
+    }
     case CSmartModeOpcode::kGetScanConfig:
         return {Reply(request, Payload({command}, Wire(scanConfig)))};
     case CSmartModeOpcode::kGetInterfacePort:
@@ -369,9 +376,64 @@ std::vector<ModelOut> SmartModeModel::Answer(const OpcodeMessage& request) {
         return {Reply(request, Payload({command}, Wire(pathSelection)))};
     case CSmartModeOpcode::kSetPathSelection:
         pathSelection = Body<PATH_SELECTION_CONFIG>(request, 5);
-        return {Reply(request)};
+        return {Reply(request),
+                Event(Payload({CSmartModeOpcode::kEventPathSelection}, Wire(pathSelection)))};
     default:
         return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
+    }
+}
+
+ModelOut SmartModeModel::Status(BYTE state, BYTE result, BYTE progress, BYTE event, DWORD mask) {
+    scanStatus.message = state;
+    scanStatus.byte7 = result;
+    scanStatus.scanPosition[1] = progress;
+    scanStatus.scanPosition[2] = event;
+    scanStatus.scanPosition[3] = 0;
+    scanStatus.word12 = mask;
+    return Event(Payload({CSmartModeOpcode::kEventScanStatus}, Wire(scanStatus)));
+}
+
+ModelOut SmartModeModel::InterfacePortEvent() const {
+    return Event(Payload({CSmartModeOpcode::kEventInterfacePort}, Wire(interfacePort)));
+}
+
+ModelOut SmartModeModel::HighOrderPathEvent(std::size_t index) const {
+    return Event(Payload({CSmartModeOpcode::kEventHighOrderPath}, Wire(highOrderPaths.at(index))));
+}
+
+std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
+    // Event byte: 1 the interface data changed (the host reads the paths again), 2 a new scan.
+    constexpr BYTE kDataChanged = 1;
+    constexpr BYTE kNewScan = 2;
+    constexpr DWORD kAlarmScanActions = 0x08;
+    const bool scanning = scanStatus.message >= 2 && scanStatus.message <= 5;
+    switch (kind) {
+    case kKindSignal: {
+        scanStatus.scanPosition[0] = static_cast<BYTE>(scanConfig.scanParameter);
+        std::vector<ModelOut> out = {Status(2, 0, 0, kNewScan, 0), InterfacePortEvent()};
+        for (BYTE progress : {BYTE{50}, BYTE{100}}) {
+            out.push_back(Status(3, 0, progress, 0, 0));
+        }
+        out.push_back(Status(1, scanResult, 100, kDataChanged, kAllActions));
+        return out;
+    }
+    case kKindTributary: {
+        std::vector<ModelOut> out;
+        for (BYTE progress : {BYTE{0}, BYTE{50}, BYTE{100}}) {
+            out.push_back(Status(4, 0, progress, 0, 0));
+        }
+        out.push_back(Status(1, scanResult, 100, kDataChanged, kAllActions));
+        return out;
+    }
+    case kKindAlarm:
+        return {Status(5, 0, 0, 0, kAlarmScanActions)};
+    case kKindStop:
+        if (!scanning) {
+            return {};
+        }
+        return {Status(1, 1, 0, 0, kAllActions)};
+    default:
+        return {};
     }
 }
 

@@ -84,8 +84,24 @@ protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
 };
 
+// A scan as a unit plays it: kinds 1 (signal), 2 (tributary) and 4 (alarm) walk the scan status
+// through its states (progress, allowed actions) and end by telling the host that the interface
+// data changed, so that it reads the paths again; kind 3 stops with result 1. A path selection
+// comes back as its event. The states of one scan are pushed at once, in order.
 class SmartModeModel : public SystemModel {
 public:
+    enum : BYTE {
+        kKindSelection = 0,
+        kKindSignal = 1,
+        kKindTributary = 2,
+        kKindStop = 3,
+        kKindAlarm = 4,
+        kKindTestCase = 5
+    };
+    // Allowed actions once a scan ended: interface and mode, both scans, alarm scan, test case,
+    // report.
+    static constexpr DWORD kAllActions = 0x3F;
+
     SmartModeModel();
     SCAN_CONFIG scanConfig;
     INTERFACE_PORT_INFO interfacePort;
@@ -93,9 +109,21 @@ public:
     std::vector<LOW_ORDER_PATH_INFO> lowOrderPaths;
     SCAN_STATUS_INFO scanStatus;
     PATH_SELECTION_CONFIG pathSelection;
+    // The result a finished signal or tributary scan reports (0 successful, 2 no signal, ...).
+    BYTE scanResult = 0;
+
+    // The scan status after a change, as its event: state, result, progress, event byte and the
+    // allowed-actions mask (the interface index stays the scanned one).
+    ModelOut Status(BYTE state, BYTE result, BYTE progress, BYTE event, DWORD mask);
+    // The interface and a high-order path as their events (tests set alarm flags, then push).
+    ModelOut InterfacePortEvent() const;
+    ModelOut HighOrderPathEvent(std::size_t index) const;
 
 protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+
+private:
+    std::vector<ModelOut> Play(BYTE kind);
 };
 
 class SystemManagerModel : public SystemModel {

@@ -340,6 +340,7 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
             return w;
         }
         auto* w = new ListViewWidget(dialog);
+        w->setHeaderHidden((c.style & style::kListNoHeader) != 0);
         QObject::connect(w, &QTreeWidget::currentItemChanged, w,
                          [w](QTreeWidgetItem* item, QTreeWidgetItem*) {
                              NotifyUser(w, ControlAction::Selection,

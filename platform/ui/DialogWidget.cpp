@@ -410,12 +410,12 @@ void NotifyUser(QWidget* control, ControlAction action, const std::string& text)
     ControlNotice notice;
     if (DialogWidget* dialog = DialogOf(control)) {
         notice.dialogId = dialog->property(kDialogIdProperty).toInt();
+        notice.page = dialog->Owner();
     }
     notice.controlId = ControlIdOf(control);
     notice.action = action;
     notice.text = text;
-    const QVariant name = control->property(kClassProperty);
-    notice.className = name.isValid() ? FromQ(name.toString()) : std::string("CWnd");
+    notice.className = ClassNameOf(control);
     NotifyControlObserver(notice);
 }
 

@@ -26,6 +26,10 @@ class CImageList;
 
 namespace ui {
 
+// The run-time class name a control reports: the one set on it, else its kind's class ("CEdit",
+// "CComboBox", "CSliderCtrl", "CTvkBttn", "CButton"), else "CWnd".
+std::string ClassNameOf(const QWidget* widget);
+
 // Counts the dialog handlers running; a dialog deleted inside one keeps its window until the
 // event is over.
 class DispatchScope {
@@ -259,7 +263,7 @@ public:
     explicit ListViewWidget(QWidget* parent);
     ListViewState state;
     ListRowDelegate* delegate;
-    int notifyRow = -1; // the row of the last begin-drag notification
+    int notifyRow = -1; // the row of the last begin-drag or click notification
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class CWnd;
+
 namespace ui {
 
 // Call once on the GUI thread after the application object exists.
@@ -43,6 +45,7 @@ struct ControlNotice {
     ControlAction action = ControlAction::Click;
     std::string text;      // caption, selected text or new text
     std::string className; // the control's run-time class name
+    CWnd* page = nullptr;  // the dialog that owns the control, while it exists
 };
 
 // One observer for the whole program (the macro recorder); null removes it. It runs on the GUI

@@ -110,9 +110,15 @@ void ListViewWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ListViewWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = e->button() == Qt::LeftButton && !m_dragStarted;
     m_pressRow = -1;
     m_dragStarted = false;
     QTreeWidget::mouseReleaseEvent(e);
+    if (click) {
+        const QModelIndex index = indexAt(e->position().toPoint());
+        notifyRow = index.isValid() ? index.row() : -1;
+        NotifyCommand(this, LVN_CLICK);
+    }
 }
 
 int VirtualListModel::rowCount(const QModelIndex& parent) const {

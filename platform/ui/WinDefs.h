@@ -66,6 +66,7 @@ inline constexpr int LVN_DBLCLK = 0x0602;
 inline constexpr int TVN_SELCHANGED = 0x0603;
 inline constexpr int TVN_ITEMEXPANDED = 0x0604; // the item: CTreeCtrl::GetNotifyItem
 inline constexpr int LVN_BEGINDRAG = 0x0605;    // the row: CListCtrl::GetNotifyRow
+inline constexpr int LVN_CLICK = 0x0606; // a left click; the row hit (-1: none): GetNotifyRow
 
 // Events of the maker's ActiveX button and label controls (event-sink dispatch ids).
 inline constexpr int DISPID_CLICK = -600;

@@ -2,7 +2,11 @@
 
 #include "platform/ui/Internal.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace ui {
@@ -192,12 +196,43 @@ void CWnd::SetRuntimeClassName(const char* name) {
     }
 }
 
+namespace ui {
+
+std::string ClassNameOf(const QWidget* widget) {
+    if (widget == nullptr) {
+        return {};
+    }
+    const QVariant name = widget->property(kClassProperty);
+    if (name.isValid()) {
+        return FromQ(name.toString());
+    }
+    // The class a template control of that kind has.
+    if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
+        return "CEdit";
+    }
+    if (qobject_cast<const QComboBox*>(widget) != nullptr) {
+        return "CComboBox";
+    }
+    if (qobject_cast<const QAbstractSlider*>(widget) != nullptr) {
+        return "CSliderCtrl";
+    }
+    if (dynamic_cast<const TvkButtonWidget*>(widget) != nullptr) {
+        return "CTvkBttn";
+    }
+    if (qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+        return "CButton";
+    }
+    return "CWnd";
+}
+
+} // namespace ui
+
 std::string CWnd::GetRuntimeClassName() const {
     if (!m_hWnd) {
         return {};
     }
     const QVariant name = m_hWnd->property(ui::kClassProperty);
-    return name.isValid() ? ui::FromQ(name.toString()) : std::string("CWnd");
+    return name.isValid() ? ui::FromQ(name.toString()) : ui::ClassNameOf(m_hWnd);
 }
 
 CDialog* CWnd::GetOwnerDialog() const {

@@ -82,6 +82,8 @@ AppSettings LoadAppSettings() {
     for (std::string argument; arguments >> argument;) {
         settings.pointerArguments.push_back(argument);
     }
+    settings.installerProgram = ReadText(key, "InstallerProgram", "");
+    settings.installerArgument = ReadText(key, "InstallerArgument", "");
     std::string naming = ReadText(key, "NamingMode", "SONET");
     for (auto& c : naming) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -34,6 +34,11 @@ struct AppSettings {
     // default: the tab then offers no "Configuration" button.
     std::string pointerProgram;
     std::vector<std::string> pointerArguments;
+    // The test set's installer of packages: its absolute path ("InstallerProgram") and the
+    // argument it expects ("InstallerArgument"; never traced, logged or shown). Empty by default:
+    // the package dialog then says the installer is not available.
+    std::string installerProgram;
+    std::string installerArgument;
 };
 
 // The registry key under HKEY_CURRENT_USER that holds the values below.

@@ -7,6 +7,8 @@
 #include "src/data/UdsFirmwareFlash.h"
 #include "src/data/UdsInventorySource.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/RoundTripDelayRecords.h"
 
 #include <cstring>
 #include <string>
@@ -158,6 +160,41 @@ namespace app {
 
 std::unique_ptr<MainWindowDataLayer> MakeUdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit) {
     return std::make_unique<main_window_data_layer::UdsDataLayer>(uds, liveUnit);
+}
+
+int ResourceOwnerOf(CUpdateDataStruct* uds, int slot) {
+    if (uds == nullptr || slot < 0 || static_cast<std::size_t>(slot) >= uds::kOwnershipSlots) {
+        return -1;
+    }
+    uds::ResourceOwnership table{};
+    table.fill(-1);
+    uds->GetResourceOwnership(table);
+    const int owner = table[static_cast<std::size_t>(slot)];
+    return owner == 0 || owner == 1 ? owner : -1;
+}
+
+BYTE ReadRoundTripDelayConfig(CUpdateDataStruct* uds, int test, std::vector<BYTE>& record) {
+    record.clear();
+    if (uds == nullptr || (test != 0 && test != 1)) {
+        return 0;
+    }
+    ROUND_TRIP_DELAY_CONFIG config{};
+    config.connectionId = static_cast<DWORD>(test);
+    const BYTE status = uds->GetRoundTripDelayConfig(config, 0);
+    const auto* bytes = reinterpret_cast<const BYTE*>(&config);
+    record.assign(bytes, bytes + sizeof config);
+    return status;
+}
+
+bool HasPmSignalTypes(CUpdateDataStruct* uds, int test) {
+    if (uds == nullptr || (test != 0 && test != 1)) {
+        return false;
+    }
+    SIGNAL_TYPE_INFO info{};
+    info.size = sizeof info;
+    info.key = static_cast<DWORD>(test);
+    const BYTE status = uds->GetSignalTypeInfo(static_cast<DWORD>(test), info);
+    return status == 1 && info.value != 0;
 }
 
 } // namespace app

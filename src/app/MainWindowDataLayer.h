@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CUpdateDataStruct;
 class RkConnection;
@@ -64,5 +65,14 @@ public:
 // The shipped form: the data layer's own opening and closing over the application's connection,
 // whose online byte is the application's live-unit byte.
 std::unique_ptr<MainWindowDataLayer> MakeUdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit);
+
+// What the main window's telecom host and status lines read of the data layer (none: no owner,
+// no record).
+// The test owning a resource slot (0 or 1), or -1.
+int ResourceOwnerOf(CUpdateDataStruct* uds, int slot);
+// ROUND_TRIP_DELAY_CONFIG of test 0 or 1 into `record` (its 30 bytes); the read's status.
+BYTE ReadRoundTripDelayConfig(CUpdateDataStruct* uds, int test, std::vector<BYTE>& record);
+// SIGNAL_TYPE_INFO of the test (size word 18) read with success and a mask not 0.
+bool HasPmSignalTypes(CUpdateDataStruct* uds, int test);
 
 } // namespace app

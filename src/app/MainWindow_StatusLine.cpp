@@ -4,13 +4,13 @@
 
 namespace main_window_status_line {
 
-// The window's data layer as the titles read it. The naming mode, the channel-numbering style,
-// the resource owners and the round-trip-delay settings come from data-layer services that are
-// not part of this window's data layer yet: until they are, SONET wording, the structure style,
-// no owner and no round-trip measurement.
+// The window's data layer as the titles read it: the naming mode, the resource owners and the
+// round-trip-delay settings from it; the channel-numbering setting is not part of it yet: the
+// structure style.
 class DataLayerTitleSource final : public app::TitleSource {
 public:
-    explicit DataLayerTitleSource(app::MainWindowDataLayer& data) : m_data(data) {}
+    DataLayerTitleSource(app::MainWindowDataLayer& data, CUpdateDataStruct* uds)
+        : m_data(data), m_uds(uds) {}
 
     std::vector<BYTE> CachedRecord(DWORD structId) override {
         // The read's status is not looked at: a failed read leaves what the getter wrote (the
@@ -21,23 +21,24 @@ public:
         }
         return record;
     }
-    BYTE RoundTripDelayConfig(int, std::vector<BYTE>& record) override {
-        record.clear();
-        return 0;
+    BYTE RoundTripDelayConfig(int test, std::vector<BYTE>& record) override {
+        return app::ReadRoundTripDelayConfig(m_uds, test, record);
     }
     bool SdhNaming() override { return m_data.IsSdhNaming(); }
     BYTE ChannelNumbering() override { return 1; }
-    int ResourceOwner(int) override { return -1; }
+    int ResourceOwner(int slot) override { return app::ResourceOwnerOf(m_uds, slot); }
 
 private:
     app::MainWindowDataLayer& m_data;
+    CUpdateDataStruct* m_uds;
 };
 
 } // namespace main_window_status_line
 
 app::TestStatusLines& CTravik200Dlg::StatusLines() {
     if (!m_statusLines) {
-        m_titleSource = std::make_unique<main_window_status_line::DataLayerTitleSource>(*m_data);
+        m_titleSource =
+            std::make_unique<main_window_status_line::DataLayerTitleSource>(*m_data, DataLayer());
         m_statusLines = std::make_unique<app::TestStatusLines>(*m_titleSource);
     }
     return *m_statusLines;

@@ -9,10 +9,8 @@
 
 namespace main_window_telecom {
 
-// The naming mode, the resource owners, the target's time stamp and the round-trip-delay
-// settings come from data-layer services that are not part of this window's data layer yet:
-// until they are, SONET wording, no owner, no stored user layout and no round-trip measurement,
-// as the status lines read them.
+// The naming mode, resource owners, round-trip-delay settings and PM signal types come from the
+// window's data layer; the target's time stamp is not part of it yet: no stored user layout.
 class MainWindowTelecomHost final : public telecom::TelecomPageHost {
 public:
     MainWindowTelecomHost(CTravik200Dlg& window, app::MainWindowDataLayer& data,
@@ -35,7 +33,9 @@ public:
         return record;
     }
     bool SdhNaming() override { return m_data.IsSdhNaming(); }
-    int ResourceOwner(int) override { return -1; }
+    int ResourceOwner(int slot) override {
+        return app::ResourceOwnerOf(m_window.DataLayer(), slot);
+    }
     std::vector<BYTE> ModuleBlock() override {
         return {m_moduleBlock.begin(), m_moduleBlock.end()};
     }
@@ -48,7 +48,17 @@ public:
         return boards;
     }
     std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
-    std::optional<BYTE> RoundTripDelayEnable(int) override { return std::nullopt; }
+    std::optional<BYTE> RoundTripDelayEnable(int test) override {
+        std::vector<BYTE> record;
+        if (app::ReadRoundTripDelayConfig(m_window.DataLayer(), test, record) != 1 ||
+            record.size() <= kRoundTripDelayEnableAt) {
+            return std::nullopt;
+        }
+        return record[kRoundTripDelayEnableAt];
+    }
+    bool HasPmSignalTypes(int test) override {
+        return app::HasPmSignalTypes(m_window.DataLayer(), test);
+    }
     bool DisruptionSetUp(int test) override {
         const DWORD configId = test == 1 ? 211 : 209;
         std::vector<BYTE> config(std::max<DWORD>(m_data.RecordSize(configId), 27));
@@ -78,6 +88,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kRoundTripDelayEnableAt = 22;
     CTravik200Dlg& m_window;
     app::MainWindowDataLayer& m_data;
     const std::array<BYTE, 76>& m_moduleBlock;

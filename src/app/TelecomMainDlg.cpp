@@ -4,6 +4,8 @@
 
 #include "platform/ui/MessageBox.h"
 #include "src/app/TestStatusLine.h"
+#include "src/app/Travik200App.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/text/TextTable.h"
 
 #include <algorithm>
@@ -59,6 +61,17 @@ constexpr DWORD kM13Generator = 19;
 constexpr DWORD kE3Analyser = 69;
 constexpr DWORD kE1Analyser = 73;
 constexpr DWORD kRoundTripDelayConfig = 202;
+constexpr DWORD kPmData = 179;
+
+// The application's subscription client and period (none without an application).
+DWORD ClientId() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? app->m_dwClientId : 0;
+}
+DWORD ClientPeriod() {
+    const CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr ? static_cast<DWORD>(app->m_nClientPeriod) : 1000;
+}
 
 } // namespace telecom_main_dlg
 
@@ -105,6 +118,10 @@ CTelecomMainDlg::CTelecomMainDlg(CWnd* mainWindow, telecom::TelecomPageHost& hos
 }
 
 CTelecomMainDlg::~CTelecomMainDlg() {
+    // The PM data the panels select is polled for this page: it goes with the page.
+    if (m_pmSubscribed && m_pUDS != nullptr) {
+        m_pUDS->UnsubscribePage(telecom_main_dlg::ClientId(), telecom_main_dlg::kPmData, this);
+    }
     ClosePageConfigDialog();
     for (auto& tab : m_tabs) {
         tab.reset();
@@ -119,6 +136,16 @@ BOOL CTelecomMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
     m_currentPage = 1;
+    // PM_DATA: the registered PM selections are polled while the page exists.
+    if (m_pUDS != nullptr) {
+        namespace tm = telecom_main_dlg;
+        const DWORD client = tm::ClientId();
+        m_pUDS->Subscribe(client, tm::kPmData, this, CTravik200App::GetDataItemCallback(),
+                          tm::ClientPeriod(), 0, 0, 0);
+        m_pUDS->EnableSubscriptionCallback(client, tm::kPmData, 1, this);
+        m_pUDS->EnableSubscriptionPolling(client, tm::kPmData, 1, this);
+        m_pmSubscribed = true;
+    }
     for (int page = 1; page <= 6; ++page) {
         const auto& r = telecom_main_dlg::kTabRects[page - 1];
         m_tabs[page - 1] = std::make_unique<CTabOneDlg>(this);
@@ -455,6 +482,14 @@ telecom::LayoutChoice CTelecomMainDlg::Choice() {
 }
 
 void CTelecomMainDlg::ApplyTestType(int test, TestTypeCode type, bool on) {
+    // The PM panel of the test, where the target lists signal types for it; a failed read or
+    // no signal type leaves the entry as it was.
+    const int pmPanel = test == 1 ? 57 : 56;
+    if (!on) {
+        SetPanel(pmPanel, false, type);
+    } else if (m_host.HasPmSignalTypes(test)) {
+        SetPanel(pmPanel, true, type);
+    }
     // The frequency panel belongs to the test the frequency offset serves.
     const bool frequencyHere = m_host.FrequencyOffsetTest() == static_cast<DWORD>(test);
     SetPanel(test == 1 ? 65 : 64, on && frequencyHere, type);

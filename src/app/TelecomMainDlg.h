@@ -39,6 +39,9 @@ public:
     // Whether the target set up a service disruption measurement for a test: any of the control
     // words of its SDT_CONFIG_STRUCT or the statistics word of its SDT_STATS_STRUCT not 0.
     virtual bool DisruptionSetUp(int test) = 0;
+    // Whether the target lists PM signal types for a test: SIGNAL_TYPE_INFO (size word 18, the
+    // test) read with success and either of its two masks not 0.
+    virtual bool HasPmSignalTypes(int test) = 0;
 };
 
 } // namespace telecom
@@ -130,4 +133,5 @@ private:
     // The watched byte of the OC-48, OC-192, STM-16 AU-4 and STM-64 AU-4 records.
     std::array<BYTE, 4> m_muxKinds{255, 255, 255, 255};
     std::array<BYTE, 2> m_roundTrip{};
+    bool m_pmSubscribed = false;
 };

@@ -10,6 +10,7 @@
 #include "src/panels/sonet/SonetPanels.h"
 #include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/reports/SaveReportToFile.h"
+#include "src/scripting/ScriptPages.h"
 #include "src/setup/SetupPages.h"
 #include "src/system/SystemPages.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     RegisterEthernetPages();
+    // The macro recorder sees every user action on a control from here on.
+    RegisterScriptPages();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     CTravik200App app(commandLine);

@@ -162,6 +162,10 @@ void CCustomFlexgrid::SetAllCellsState(int state) {
         if (!m_states[cell.state].selectable) {
             continue;
         }
+        // A cell that held the one-at-a-time state gives it up.
+        if (m_states[cell.state].exclusive) {
+            m_states[cell.state].held = 0;
+        }
         cell.state = state;
         cell.fillColor = slot.colour;
         cell.text = slot.selectable ? NumberedText(cell.number, slot.name) : slot.name;

@@ -1,6 +1,7 @@
 #pragma once
-// Plot windows: COScopeCtrl (an x/y plot with paths and reversible XOR lines) and CGraphCtrl (a
-// scrolling strip chart). Both keep a grid layer and a plot layer and paint them combined.
+// Plot windows: COScopeCtrl (an x/y plot with paths and reversible XOR lines), CGraphCtrl (a
+// scrolling strip chart) and CLineChartCtrl (a line chart of labelled series, 2D or 3D). The
+// first two keep a grid layer and a plot layer and paint them combined.
 
 #include "platform/ui/Wnd.h"
 
@@ -12,7 +13,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -50,7 +53,7 @@ public:
 
     // WM_SIZE and WM_PAINT.
     void OnSize(int width, int height);
-    void Paint(QPainter& painter) const;
+    virtual void Paint(QPainter& painter) const;
 
 protected:
     CPlotBase(const char* xUnits, bool scope);
@@ -123,4 +126,61 @@ private:
     double m_newX = 0;
     double m_newY = 0;
     double m_previousY = 0;
+};
+
+// What a line chart shows, apart from how it is painted: a grid of points (rows along the
+// horizontal axis, one series a column; a missing point leaves a gap), labels, titles and view.
+struct ChartModel {
+    enum Type { Line3D = 2, Line2D = 3 };
+    int type = Line2D;
+    int rows = 0;
+    int columns = 1;
+    std::vector<std::vector<std::optional<double>>> points; // [row][column]
+    std::vector<std::string> rowLabels;
+    std::vector<std::string> columnLabels;
+    std::string axisTitles[3];
+    std::string title;
+    std::string footnote;
+    bool showLegend = false;
+    bool showMarkers = false;
+    int rotation = 75;  // degrees, 3D view
+    int elevation = 30; // degrees, 3D view
+    int depthRatio = 5; // depth to height
+    int widthRatio = 3; // width to height
+    COLORREF backdrop = 0xDAC9BE;
+};
+
+class CLineChartCtrl : public CPlotBase {
+public:
+    CLineChartCtrl();
+
+    const ChartModel& Model() const { return m_model; }
+    // RowCount and ColumnCount keep the points that still fit.
+    void SetRowCount(int rows);
+    void SetColumnCount(int columns);
+    // A point (1-based row and column); an empty or unreadable text leaves it out.
+    void SetData(int row, int column, const std::string& text);
+    void SetRowLabel(int row, const std::string& text);
+    void SetColumnLabel(int column, const std::string& text);
+    void SetAxisTitle(int axis, const std::string& text);
+    void SetTitleText(const std::string& text);
+    void SetFootnoteText(const std::string& text);
+    void SetShowLegend(bool show);
+    void SetShowMarkers(bool show);
+    void SetChartType(int type);
+    void SetView(int rotation, int elevation);
+    void SetRatios(int depth, int width);
+    void SetBackdrop(COLORREF colour);
+    // The colour of a series (0-based).
+    static COLORREF SeriesColour(int column);
+
+    // The plot rectangle and the pixel of a point of the 2D chart (0-based row, the value).
+    QRect PlotArea() const;
+    QPoint PointAt(int row, double value) const;
+    double ScaleMaximum() const;
+    void Paint(QPainter& painter) const override;
+
+private:
+    void Changed();
+    ChartModel m_model;
 };

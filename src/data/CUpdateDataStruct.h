@@ -348,6 +348,13 @@ public:
     BYTE GetVersionCount(char* text);
     // The main board's module type.
     BYTE GetVersionInfoWord(DWORD& type);
+    // The boot and application versions of the module, short ("%d.%d.%d") and long
+    // ("%d.%d.%d.%d"); 0 while no family carries them.
+    BYTE GetBootVersion(char* shortText, char* longText);
+    BYTE GetApplicationVersion(char* shortText, char* longText);
+    // The level digitizer's calibration stamp: year since 2000, month, day, hour, minute and a
+    // state (0 valid; offline all zero with state 3).
+    BYTE GetCalibrationDate(BYTE stamp[6]);
 
     // --- Report writer (src/data/ReportWriterHook.h)
     // The one writer of this data layer (null until the host defaults are first written, or

@@ -184,6 +184,7 @@ BYTE CUpdateDataStruct::DisableSystemManagerOption() {
 
 BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
     namespace cmd = update_data_struct_commands;
+    const uds::JournalScope journal(m_writeJournal, "SetFreqOffsetMode", 0, &mode, sizeof mode);
     if (IsConnected()) {
         uds::Call call;
         call.index = mode;
@@ -352,18 +353,26 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
 }
 
 BYTE CUpdateDataStruct::StartAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
+    const DWORD words[] = {interfaceCode, option, test};
+    const uds::JournalScope journal(m_writeJournal, "StartAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::StartAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::StopAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
+    const DWORD words[] = {interfaceCode, option, test};
+    const uds::JournalScope journal(m_writeJournal, "StopAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::StopAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::CancelAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
+    const DWORD words[] = {interfaceCode, option, test};
+    const uds::JournalScope journal(m_writeJournal, "CancelAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::CancelAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::SynchronizeGenerator(DWORD interfaceCode, DWORD option, BYTE test) {
+    const DWORD words[] = {interfaceCode, option, test};
+    const uds::JournalScope journal(m_writeJournal, "SynchronizeGenerator", 0, words, sizeof words);
     return Detection(uds::Request::SynchronizeGeneratorAPI, interfaceCode, option, test);
 }
 

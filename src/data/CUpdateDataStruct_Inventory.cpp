@@ -4,6 +4,8 @@
 #include "src/data/Inventory.h"
 #include "src/data/UdsInventoryService.h"
 
+#include <cstring>
+
 void CUpdateDataStruct::SetInventorySource(uds::InventorySource* source) {
     m_inventoryService->SetSource(source);
 }
@@ -59,6 +61,25 @@ BYTE CUpdateDataStruct::GetVersionCount(char* text) {
 
 BYTE CUpdateDataStruct::GetVersionInfoWord(DWORD& type) {
     return m_inventoryService->VersionInfoWord(type);
+}
+
+BYTE CUpdateDataStruct::GetBootVersion(char* shortText, char* longText) {
+    shortText[0] = '\0';
+    longText[0] = '\0';
+    return 0;
+}
+
+BYTE CUpdateDataStruct::GetApplicationVersion(char* shortText, char* longText) {
+    shortText[0] = '\0';
+    longText[0] = '\0';
+    return 0;
+}
+
+BYTE CUpdateDataStruct::GetCalibrationDate(BYTE stamp[6]) {
+    BYTE record[12] = {};
+    const BYTE status = GetTargetAppVersion(reinterpret_cast<DIGITIZER_VERSION&>(record));
+    std::memcpy(stamp, record + 6, 6);
+    return status;
 }
 
 void CUpdateDataStruct::SetVersionReader(VersionReader reader) {

@@ -4,6 +4,7 @@
 // put a recording host there.
 
 #include "platform/base/Types.h"
+#include "platform/ui/WinDefs.h"
 
 #include <string>
 
@@ -23,6 +24,17 @@ public:
     // The program's modal message (style 0x10: one button, error icon); the button's answer.
     virtual int ShowMessage(const std::string& text, UINT style) = 0;
     virtual void ShowContextHelp(DWORD contextId) = 0;
+    // The on-screen keyboard (kinds 1 binary, 2 hexadecimal): without a local keyboard nothing
+    // is shown and the displayed kind is 0.
+    virtual int DisplayedKeyboard() { return 0; }
+    virtual void CreateKeyboard(int kind, int x, int y) {
+        (void)kind;
+        (void)x;
+        (void)y;
+    }
+    virtual void DestroyKeyboard(int kinds) { (void)kinds; }
+    // The main window's screen position (left, top), from which keyboards are placed.
+    virtual POINT MainWindowOrigin() { return {0, 0}; }
 };
 
 } // namespace ethernet

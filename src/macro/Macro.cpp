@@ -1,7 +1,10 @@
 #include "src/macro/Macro.h"
 
+#include "src/macro/EditMenu.h"
 #include "src/macro/MacroFile.h"
 #include "src/macro/MacroPlayer.h"
+#include "src/macro/MacroRecorder.h"
+#include "src/macro/RecordPage.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/SubScriptRunner.h"
 #include "src/macro/values/MessageSink.h"
@@ -32,7 +35,11 @@ CMacro::CMacro(MacroNotification notification,
                std::shared_ptr<const CVariableDictionary> dictionary, IMessageSink* messages)
     : m_sharedDictionary(dictionary != nullptr),
       m_dictionary(dictionary != nullptr ? std::move(dictionary) : macro_object::BuildDictionary()),
-      m_notification(notification), m_messages(messages) {}
+      m_notification(notification), m_messages(messages) {
+    if (!m_sharedDictionary) {
+        m_menu = std::make_unique<CEditMenu>(*m_dictionary);
+    }
+}
 
 CMacro::~CMacro() = default;
 
@@ -127,6 +134,10 @@ bool CMacro::SetFile(const std::string& name, const std::string& folder) {
 
 std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                           std::shared_ptr<CStringToStringDictionary> variables) {
+    // A recording still open ends first, so nothing it holds is lost.
+    if (m_recording) {
+        StopRecording(dataLayer);
+    }
     m_playing = true;
     bool ok = true;
     std::int32_t result = 0;

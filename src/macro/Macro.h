@@ -13,7 +13,11 @@
 #include <mutex>
 #include <string>
 
+class CEditMenu;
+class CMacroFile;
 class CMacroPlayer;
+class IMenuBuilder;
+class IRecordPage;
 class CStringToStringDictionary;
 class IMessageSink;
 class IPlayObserver;
@@ -48,6 +52,26 @@ public:
     // Plays one line: 1 it named a variable with a handler, 0 none, -1 refused.
     std::int32_t PlayLine(const std::string& line, IScriptDataLayer* dataLayer);
 
+    // Recording into the script path: the file is created (emptied when it exists).
+    bool StartRecording(IScriptDataLayer* dataLayer);
+    // Records the pending event (and a test setup applied just before), then closes the file.
+    bool StopRecording(IScriptDataLayer* dataLayer);
+    // One user action on a control of `page`; always false (the action goes on as usual).
+    bool RecordControlEvent(const std::shared_ptr<IRecordPage>& page, std::int32_t controlId,
+                            IScriptDataLayer* dataLayer);
+    // The dictionary slot of the variable the control shows; 0 when none or the recorder took
+    // the click.
+    std::int32_t GetUniqueID(IRecordPage* page, std::int32_t controlId);
+    bool IsRecording() const { return m_recording; }
+    bool IsRecordingPaused() const { return m_recordingPaused; }
+    bool HasPendingEvent() const { return m_pendingId != 0; }
+
+    // The script menu (owned only by an object that owns its dictionary).
+    bool BuildMenu(IMenuBuilder* menu, std::int32_t menuType);
+    bool GetMenuText(std::int32_t commandId, std::string& text) const;
+    bool GetVariableValues(const std::string& line, CStringToStringDictionary* variables) const;
+    CEditMenu* Menu() const { return m_menu.get(); }
+
     bool Stop();
     bool Pause(std::uint8_t flag);
     bool Continue(std::uint8_t flag);
@@ -77,6 +101,8 @@ public:
 
 private:
     void Show(const std::string& text) const;
+    void RecordPendingEvent(IScriptDataLayer* dataLayer);
+    void ClearPendingEvent();
 
     std::atomic<std::int32_t> m_lastPlayResult{-1};
     std::uint8_t m_targetFlag = 1;
@@ -91,6 +117,18 @@ private:
     IPlayObserver* m_observer = nullptr;
     ScriptEnvironment m_environment;
     int m_depth = 0;
+
+    // Recording runs on the GUI thread; the flag is read by a play starting on its own thread.
+    std::atomic<bool> m_recording{false};
+    bool m_recordingPaused = false;
+    std::unique_ptr<CMacroFile> m_recordFile;
+    std::unique_ptr<CEditMenu> m_menu;
+    std::int32_t m_pendingId = 0;
+    // The id the pending control has on its page (the recorded id may be a shared one).
+    std::int32_t m_pendingControl = 0;
+    std::int32_t m_pendingSlot = 0;
+    std::string m_pendingText;
+    std::shared_ptr<IRecordPage> m_pendingPage;
 
     mutable std::mutex m_lock;
     std::shared_ptr<CMacroPlayer> m_player;

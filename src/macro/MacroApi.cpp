@@ -1,5 +1,6 @@
 #include "src/macro/MacroApi.h"
 
+#include "src/macro/RecordPage.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/macro/values/StringToStringDictionary.h"
 
@@ -71,6 +72,44 @@ bool ContinueMacroAPI(MacroHandle handle, std::uint8_t flag) {
 
 bool SetMacroFileAPI(MacroHandle handle, const std::string& name, const std::string& folder) {
     return !macro_api::Invalid(handle) && handle->SetFile(name, folder);
+}
+
+bool RecordMacroAPI(MacroHandle handle, IScriptDataLayer* dataLayer) {
+    return !macro_api::Invalid(handle) && handle->StartRecording(dataLayer);
+}
+
+bool RecordMacroClickAPI(MacroHandle handle, const MacroClickNotice& notice,
+                         IScriptDataLayer* dataLayer) {
+    if (handle == nullptr || !handle->IsRecording() || notice.page == nullptr) {
+        return false;
+    }
+    const std::int32_t h = notice.page->ContextHelpId();
+    if (h == 1000 || h == 1001 || h == 1029) {
+        return false;
+    }
+    if (notice.controlId == 1101 && h == CVariableDictionary::kScriptPage) {
+        handle->StopRecording(dataLayer);
+    } else {
+        handle->RecordControlEvent(notice.page, notice.controlId, dataLayer);
+    }
+    return false;
+}
+
+bool IsMacroRecordingAPI(MacroHandle handle) {
+    return !macro_api::Invalid(handle) && handle->IsRecording();
+}
+
+bool BuildMacroMenuAPI(MacroHandle handle, IMenuBuilder* menu, std::int32_t menuType) {
+    return !macro_api::Invalid(handle) && handle->BuildMenu(menu, menuType);
+}
+
+bool GetMacroMenuTextAPI(MacroHandle handle, std::int32_t commandId, std::string& text) {
+    return !macro_api::Invalid(handle) && handle->GetMenuText(commandId, text);
+}
+
+bool GetVariableValuesMacroAPI(MacroHandle handle, const std::string& line,
+                               CStringToStringDictionary* variables) {
+    return !macro_api::Invalid(handle) && handle->GetVariableValues(line, variables);
 }
 
 bool SetMacroVariableAPI(MacroHandle handle, const std::string& name, const std::string& value) {

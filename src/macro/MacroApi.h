@@ -10,6 +10,8 @@
 #include <string>
 
 class CStringToStringDictionary;
+class IMenuBuilder;
+struct MacroClickNotice;
 class IMessageSink;
 class IScriptDataLayer;
 class IScriptWindow;
@@ -30,6 +32,17 @@ bool StopMacroAPI(MacroHandle handle);
 bool PauseMacroAPI(MacroHandle handle, std::uint8_t flag);
 bool ContinueMacroAPI(MacroHandle handle, std::uint8_t flag);
 bool SetMacroFileAPI(MacroHandle handle, const std::string& name, const std::string& folder);
+bool RecordMacroAPI(MacroHandle handle, IScriptDataLayer* dataLayer);
+// The recording filter for every user action on a control; never consumes the action (false).
+// Actions on pages with help ids 1000, 1001 and 1029 are not recorded; the script tab's Stop
+// (1101 on page 273) ends the recording.
+bool RecordMacroClickAPI(MacroHandle handle, const MacroClickNotice& notice,
+                         IScriptDataLayer* dataLayer);
+bool IsMacroRecordingAPI(MacroHandle handle);
+bool BuildMacroMenuAPI(MacroHandle handle, IMenuBuilder* menu, std::int32_t menuType);
+bool GetMacroMenuTextAPI(MacroHandle handle, std::int32_t commandId, std::string& text);
+bool GetVariableValuesMacroAPI(MacroHandle handle, const std::string& line,
+                               CStringToStringDictionary* variables);
 bool SetMacroVariableAPI(MacroHandle handle, const std::string& name, const std::string& value);
 // A status value by variable id (ReadStatusValue's answer); 0 for a null handle.
 std::int32_t GetMacroStatusValueAPI(MacroHandle handle, std::int32_t id,

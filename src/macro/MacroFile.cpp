@@ -86,9 +86,6 @@ void ApplyLegacyRenames(std::string& line) {
                macro_file::Word(g_strClockSlipsEnable, 0));
 }
 
-CMacroFile::CMacroFile(const CVariableDictionary& dictionary, IMessageSink* messages)
-    : m_dictionary(dictionary), m_messages(messages) {}
-
 bool CMacroFile::SetFileName(std::string path) {
     if (path.empty()) {
         return false;

@@ -6,14 +6,25 @@
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/core/VariableEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CMacroRecorder;
 class CStringToStringDictionary;
 class IMessageSink;
+class IRecordPage;
+class IScriptDataLayer;
+
+// The two test types of the test case as the recorder reads them (test 1 first).
+struct RecordedTestCase {
+    std::array<std::int32_t, 2> types{};
+};
 
 // What a selection found: the line as the player takes it, a copy of the entry and the handler.
 struct LineSelection {
@@ -28,6 +39,12 @@ public:
     static constexpr std::size_t kMaxLine = 999;
 
     CMacroFile(const CVariableDictionary& dictionary, IMessageSink* messages);
+    // The recording side: lines are built from the pages' controls and written to the file.
+    CMacroFile(const CVariableDictionary& dictionary, IMessageSink* messages,
+               IScriptDataLayer* recordData);
+    ~CMacroFile();
+    CMacroFile(const CMacroFile&) = delete;
+    CMacroFile& operator=(const CMacroFile&) = delete;
 
     // False for an empty path.
     bool SetFileName(std::string path);
@@ -71,6 +88,42 @@ public:
     const std::vector<std::string>& TranslatedLines() const { return m_translated; }
     const std::deque<int>& LineNumbers() const { return m_lineNumbers; }
 
+    // --- Recording side
+    // Creates (or empties) the record file, owner-only for a new file; false when it cannot.
+    bool OpenForRecording();
+    void CloseRecording();
+    bool IsRecordingOpen() const { return m_recordFd >= 0; }
+    // Appends the current line (or `text`) and a line end; every line break inside it ends its
+    // line the same way. False when nothing was written.
+    bool WriteLine();
+    bool WriteLine(const std::string& text);
+
+    // Builds, corrects and hands on the line of one recorded control.
+    bool RecordLine(IRecordPage* parent, const std::string& value, std::int32_t slot,
+                    std::int32_t controlId, IScriptDataLayer* dataLayer);
+    // The corrections of a recorded line; false drops it.
+    bool FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::int32_t controlId,
+                         IScriptDataLayer* dataLayer);
+    bool FixRecordedPathLine(IRecordPage* parent, std::int32_t slot, std::int32_t controlId,
+                             IScriptDataLayer* dataLayer);
+    // 1 or 2, the test whose test case holds the page; -1 when neither does.
+    int FindTestOfPage(std::int32_t pageHelpId) const;
+    bool GetFdlPrmControls(IRecordPage* parent);
+    bool BuildFdlPrmFrameLine();
+    // "=" and the binary digits of the value's low byte without leading zeros.
+    static void FormatBitsValue(std::int32_t value, std::string& text);
+
+    void SetPageHelpId(std::int32_t id) { m_pageHelpId = id; }
+    std::int32_t PageHelpId() const { return m_pageHelpId; }
+    int RecordedTest() const { return m_recordedTest; }
+    const std::string& FdlPrmLine() const { return m_fdlPrmLine; }
+    const CVariableDictionary& Dictionary() const { return m_dictionary; }
+    IScriptDataLayer* RecordData() const { return m_recordData; }
+    CMacroRecorder* Recorder() const { return m_recorder.get(); }
+    // The test case the page lookup reads.
+    void SetLookupTestCase(const RecordedTestCase& testCase) { m_lookup = testCase; }
+    const RecordedTestCase& LookupTestCase() const { return m_lookup; }
+
 private:
     void Append(std::string line, int index);
 
@@ -87,7 +140,21 @@ private:
     std::size_t m_nextTranslated = 0;
     std::deque<int> m_lineNumbers;
     LineSelection m_selection;
+
+    IScriptDataLayer* m_recordData = nullptr;
+    std::unique_ptr<CMacroRecorder> m_recorder;
+    int m_recordFd = -1;
+    std::int32_t m_pageHelpId = 0;
+    int m_recordedTest = 0;
+    std::string m_fdlPrmLine;
+    std::array<std::optional<std::pair<bool, std::string>>, 14> m_prmButtons;
+    RecordedTestCase m_lookup;
 };
+
+// The test case read through the data layer's record cache; zero types without one.
+RecordedTestCase ReadRecordedTestCase(IScriptDataLayer* dataLayer);
+// The test (0 or 1) the frequency offset measures, read anew from the target; -1 without one.
+std::int32_t ReadFrequencyOffsetTest(IScriptDataLayer* dataLayer);
 
 // The renames of old names applied to a line before its variable is looked up.
 void ApplyLegacyRenames(std::string& line);

@@ -63,6 +63,12 @@ void CMacroPlayer::PostNotice(std::int32_t value) {
     }
 }
 
+void CMacroPlayer::PostProgress(std::int32_t position) {
+    if (HasWindow() && InProgram(position)) {
+        m_window->PostProgress(m_program[static_cast<std::size_t>(position)].sourceLine);
+    }
+}
+
 bool CMacroPlayer::Execute(std::uint8_t targetFlag, CStringToStringDictionary* variables) {
     m_targetFlag = targetFlag;
     m_context.m_pStringToStringDictionary = variables;
@@ -139,7 +145,7 @@ bool CMacroPlayer::Run(std::int32_t begin, std::int32_t end, std::int32_t count)
             }
             if (HasWindow() && InProgram(m_position)) {
                 SetGoFlag(0);
-                m_window->PostNotice(m_program[static_cast<std::size_t>(m_position)].sourceLine);
+                m_window->PostProgress(m_program[static_cast<std::size_t>(m_position)].sourceLine);
                 const std::int32_t delay = m_lineDelay;
                 // A window that has not answered yet is asked again after at least 1 ms.
                 platform::SleepMs(static_cast<std::uint32_t>(std::max(delay, 1)));

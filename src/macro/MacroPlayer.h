@@ -71,6 +71,7 @@ public:
     const FlowBlock& CurrentWhileRecord() const override { return m_currentWhile; }
     const FlowBlock& CurrentLabelRecord() const override { return m_currentLabel; }
     void PostNotice(std::int32_t value) override;
+    void PostProgress(std::int32_t position) override;
     bool HasWindow() const override;
     std::string GetFolder() const override { return m_folder; }
 

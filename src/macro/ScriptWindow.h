@@ -21,6 +21,9 @@ public:
     virtual void SendNotice(std::int32_t value) = 0;
     // Queues a notice and returns at once.
     virtual void PostNotice(std::int32_t value) = 0;
+    // Queues the source row (from 0) of the line the player runs next. Rows have a call of their
+    // own: as notice values, rows from 10000 on would read as notice codes.
+    virtual void PostProgress(std::int32_t row) { PostNotice(row); }
 };
 
 class IPlayObserver {

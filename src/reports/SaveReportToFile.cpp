@@ -53,6 +53,7 @@ SaveReportToFile::SaveReportToFile(CUpdateDataStruct* data) : m_pData(data) {}
 SaveReportToFile::~SaveReportToFile() = default;
 
 bool SaveReportToFile::SaveReport(ReportRequest request) {
+    std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     m_bWriteFailed = false;
     RefreshProfile();
     StoreRange(request);
@@ -70,6 +71,7 @@ bool SaveReportToFile::SaveReport(ReportRequest request) {
 }
 
 bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
+    std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     m_bWriteFailed = false;
     StoreRange(request);
     RefreshProfile();
@@ -90,6 +92,9 @@ void SaveReportToFile::Dispatch(const ReportRequest& request) {
         WriteLoggerReport(request.test);
         break;
     case ReportKind::Setting:
+        m_strReportPath = request.path;
+        WriteSettingReport(static_cast<BYTE>(request.test & 0xFF));
+        break;
     case ReportKind::Stat:
     case ReportKind::SmartModeAlarmScan:
         m_strReportPath = request.path;

@@ -7,11 +7,27 @@
 #include "src/core/RkString.h"
 #include "src/data/ReportWriterHook.h"
 
+#include "src/reports/SettingReportSequence.h"
+
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class CUpdateDataStruct;
+struct PDH_MUX_CONFIG;
+struct M13MUX_CONNECTOR_CONFIG;
+
+// One signal that the target monitors for the test of a setting report, with its description
+// and the performance standards it offers.
+struct PmSignalEntry {
+    ULONGLONG signalType = 0;
+    std::array<BYTE, 27> description{};
+    DWORD standards = 0;
+};
 
 class SaveReportToFile final : public IReportWriter {
 public:
@@ -48,6 +64,68 @@ public:
     // The "Test Setup:" line of the test, into the stream of the header that calls it.
     void WriteRudiVuvup(std::ostream& stream, DWORD test);
 
+    // --- The setting and summary report (test 1 or 2)
+    void WriteSettingReport(BYTE test);
+    // The first entry of the list whose signal type is exactly `signalType`, or null.
+    static const PmSignalEntry* FindPmSignalEntry(const std::vector<PmSignalEntry>& list,
+                                                  ULONGLONG signalType);
+    // Called with every section the setting report writes, in order (a test's seam; empty: none).
+    void SetSettingStepTrace(std::function<void(const SettingStep&)> trace) {
+        m_settingTrace = std::move(trace);
+    }
+    // The environment alarm section: dry contacts, output relays and batteries.
+    void WriteEnvironmentAlarmSection();
+
+    // Connector sections (the test number is not used); rate codes 2 STS-1, 3 STM-0, 4 STM-1e
+    // for the electrical section, 5 STM-1 to 8 STM-64 for the optical and AU sections.
+    void WriteDS1ConnectorSection(DWORD test);
+    void WriteDS3ConnectorSection(DWORD test);
+    void WriteE1ConnectorSection(DWORD test);
+    void WriteE3ConnectorSection(DWORD test);
+    void WriteE4ConnectorSection(DWORD test);
+    void WriteElectricalConnectorSection(DWORD test, DWORD rate);
+    void WriteOC3Section(DWORD test);
+    void WriteOC12Section(DWORD test);
+    void WriteOC48Section(DWORD test);
+    void WriteOC192Section(DWORD test);
+    void WriteSTMConnectorSection(DWORD test, DWORD rate);
+    // "TCM HOP" and "TCM LOP" of the test's type, through a stream of its own.
+    void WriteTCMLines(DWORD test);
+    // "Clock Mode" with the mode's text (mode 2 names the BITS reference).
+    void WriteClockModeLine(std::ostream& stream, BYTE mode);
+
+    // Multiplex sections.
+    void WriteAU3MuxSection(DWORD test, DWORD rate);
+    void WriteAU4MuxSection(DWORD test, DWORD rate);
+    void WriteVTMuxSection(PDH_MUX_CONFIG record);
+    void WriteM13MuxSection(M13MUX_CONNECTOR_CONFIG record, BYTE mode);
+    void WriteE13MuxSection(DWORD test);
+    void WriteE34MuxSection(DWORD test);
+    // The loop-through state of `columns` x `rows` tributaries (numbering 1: down the columns).
+    void WriteLoopThroughGrid(DWORD mask, DWORD columns, DWORD rows, BYTE numbering);
+
+    // Round-trip delay (test index 0 or 1) and service disruption (test number).
+    void WriteRoundTripDelaySection(BYTE testIndex);
+    void WriteServiceDisruptionSection(DWORD test);
+
+    // Tandem connection monitoring: level 0 the high-order path, 1 the low-order path.
+    BYTE IsHopTcmEnabled(DWORD testType);
+    static BYTE IsLopTcmEnabled(DWORD testType);
+    void WriteTcmGeneratorSummary(DWORD level);
+    void WriteTcmAnalyzerSummary(DWORD level);
+    RkString FormatTcmApId(DWORD level);
+
+    // Ethernet sections (test number) and the name of a link state.
+    void WriteThroughputSection(DWORD test);
+    void WriteBurstSection(DWORD test);
+    void WriteFrameLossSection(DWORD test);
+    void WriteLatencySection(DWORD test);
+    void WriteBertSection(DWORD test);
+    static const char* GetLinkStateName(DWORD state);
+
+    // The performance results of one monitored signal (nothing for a null entry).
+    void WriteEpmsResults(const PmSignalEntry* entry, DWORD test);
+
     // --- Line layout shared by every section
     // Blanks around the text up to `width`, the larger half before it; a text as wide or wider
     // is left as it is.
@@ -64,6 +142,23 @@ public:
     // and the rate: none for -3.0, "n/a" for -1.0.
     static void WriteErrorCountLine(std::ostream& stream, const RkString& label, DWORD first,
                                     DWORD second, double rate);
+    // Three blanks and the label padded to `width`, then the value.
+    static void WriteLabelValue(std::ostream& stream, const RkString& label, const RkString& value,
+                                int width);
+    // The frequency line (rate -1: not available) and, when `offsetsShown`, the four offset
+    // lines; then an empty line.
+    static void WriteRateLine(std::ostream& stream, std::int64_t rate, BYTE fail, BYTE offsetsShown,
+                              std::int64_t txBps, std::int64_t txPpm, std::int64_t currentBps,
+                              std::int64_t currentPpm, std::int64_t minimumBps,
+                              std::int64_t minimumPpm, std::int64_t maximumBps,
+                              std::int64_t maximumPpm, BYTE powerAvailable, double powerDbm);
+    // A counter in the first value column, or between two "n/a" columns.
+    static void WriteCountOnlyLine(std::ostream& stream, const RkString& label, std::int32_t value,
+                                   BYTE notApplicableColumns, BYTE width);
+    // Grid cells: the text centred, the odd blank after it.
+    static void CenterCellText(RkString& text, int width);
+    static RkString CenterCellNumber(int number, int width);
+
     // One report line and its line end.
     static void WriteLine(std::ostream& stream, const RkString& line);
     // The label padded to 23 characters, then the value.
@@ -104,6 +199,12 @@ public:
     BYTE m_nSmartModePathNumbering = 0;
 
 private:
+    void RunSettingStep(const SettingStep& step, BYTE test, const std::vector<PmSignalEntry>& list,
+                        const std::vector<BYTE>& muxRecord);
+    void WriteConnectorFromTable(std::size_t row);
+    void WriteOpticalSection(unsigned line, DWORD test);
+    // A signal section whose writer is not built yet: traced, nothing written.
+    void WritePendingSignalSection(SettingSection section, BYTE test);
     // The legend, timer and start lines that the setting and signal headers share.
     void WriteTimerLines(std::ostream& stream, DWORD test);
     void Dispatch(const ReportRequest& request);
@@ -118,6 +219,9 @@ private:
     std::array<BYTE, 486> m_profile{};
     // Set by a section that could not open or write the file, cleared by each request.
     bool m_bWriteFailed = false;
+    // One request at a time per writer (the GUI and the script thread share it).
+    std::recursive_mutex m_requestLock;
+    std::function<void(const SettingStep&)> m_settingTrace;
 };
 
 // The writer of a data layer as the report services know it; null when it has none.

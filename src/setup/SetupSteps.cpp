@@ -6,6 +6,7 @@
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
+#include "src/setup/E13MuxStep.h"
 #include "src/setup/E34MuxStep.h"
 #include "src/setup/Ec1PowerPanel.h"
 #include "src/setup/EcarrierInterfaceSteps.h"
@@ -50,6 +51,7 @@ constexpr Row kSteps[] = {
     {setup::CzvtOC192MuxConfig::IDD, &MakerOf<setup::CzvtOC192MuxConfig>},
     {setup::CzvtVxMuxConfig::IDD, &MakerOf<setup::CzvtVxMuxConfig>},
     {setup::CzvtM13MuxConfig::IDD, &MakerOf<setup::CzvtM13MuxConfig>},
+    {setup::CzvtE13MuxConfig::IDD, &MakerOf<setup::CzvtE13MuxConfig>},
     {setup::CzvtSTM1AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM1AU4MuxConfig>},
     {setup::CzvtSTM4AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM4AU4MuxConfig>},
     {setup::CzvtSTM16AU4MuxConfig::IDD, &MakerOf<setup::CzvtSTM16AU4MuxConfig>},

@@ -7,6 +7,8 @@
 #include "src/link/RkConnection.h"
 #include "src/system/TabOptions.h"
 #include "src/system/TabTools.h"
+#include "src/system/TabToolsSelfDiagnostic.h"
+#include "src/system/TabToolsVersions.h"
 
 #include <memory>
 
@@ -65,6 +67,34 @@ public:
         return app->Settings().pointerProgram;
     }
     LoginHost& Login() override { return *AfxGetTravikApp(); }
+    bool VersionSwitch() override {
+        const CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr && app->m_nVersion != 0;
+    }
+    std::string ProgramVersion(bool fileVersion) override {
+        app::VersionBlock block;
+        std::string version;
+        m_window.GetExeVersion(block, version);
+        if (fileVersion || version.empty()) {
+            return version;
+        }
+        // The product version: the first three parts.
+        std::size_t cut = version.find('.');
+        for (int dot = 0; dot < 2 && cut != std::string::npos; ++dot) {
+            cut = version.find('.', cut + 1);
+        }
+        return cut == std::string::npos ? version : version.substr(0, cut);
+    }
+    void SetBoardPresent(int boardType) override {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->SetBoardPresent(boardType);
+        }
+    }
+    std::string InstallerProgram(std::string& argument) override {
+        const CTravik200App* app = AfxGetTravikApp();
+        argument = app != nullptr ? app->Settings().installerArgument : std::string();
+        return app != nullptr ? app->Settings().installerProgram : std::string();
+    }
 
 private:
     CTravik200Dlg& m_window;
@@ -88,6 +118,14 @@ void RegisterSystemPages() {
     system_pages::RegisterToolsTab(
         CTabOptions::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
             return std::make_unique<CTabOptions>(page, page.Host(), data);
+        });
+    system_pages::RegisterToolsTab(
+        CTabToolsVersions::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabToolsVersions>(page, page.Host(), data);
+        });
+    system_pages::RegisterToolsTab(
+        CTabToolsSelfDiagnostic::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabToolsSelfDiagnostic>(page, page.Host(), data);
         });
     app::RegisterPageClass(CTabTools::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         CTravik200App* app = AfxGetTravikApp();

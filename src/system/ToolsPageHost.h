@@ -52,6 +52,15 @@ public:
     virtual std::string PointerProgram(std::vector<std::string>& arguments) = 0;
     // The application's connection settings and login profile (the identification dialog).
     virtual LoginHost& Login() = 0;
+    // The -VERSION switch of the command line.
+    virtual bool VersionSwitch() = 0;
+    // This program's version: the four-part file version, or the three-part product version;
+    // empty when unknown.
+    virtual std::string ProgramVersion(bool fileVersion) = 0;
+    // Tells the application that a board of this type is in the unit.
+    virtual void SetBoardPresent(int boardType) = 0;
+    // The installer of packages (absolute path, empty when none is set) and its argument.
+    virtual std::string InstallerProgram(std::string& argument) = 0;
 };
 
 } // namespace system_pages

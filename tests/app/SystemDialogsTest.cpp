@@ -74,6 +74,9 @@ TEST_F(ShutDownTest, OkEndsTheProgramFirstThenAsksTheHost) {
                 EXPECT_EQ(
                     shutDown.Control<CTvkBttn>(CzvtShutsDownWindows::IDC_SHUT_DOWN).GetValue(), 1);
                 test_support::ExpectTidyLayout(shutDown, "shut-down");
+                if (!c.release) {
+                    ui::test::SaveShot(shutDown.Widget(), "shut-down");
+                }
                 if (c.release) {
                     EXPECT_TRUE(
                         test_support::ClickOnScreen(shutDown, CzvtShutsDownWindows::IDC_SHUT_DOWN));
@@ -174,6 +177,9 @@ TEST_F(FirmwareTest, ReportsMoveTheBarAndASuccessEndsWithItsTexts) {
             CzvtFirmwareUpdate::OnDownloadProgress(&dialog, r.percent, "Writing", "Block 3");
             EXPECT_TRUE(ui::test::PumpUntil([&] { return dialog.Position() == r.position; }))
                 << static_cast<int>(r.percent);
+            if (r.percent == 50) {
+                ui::test::SaveShot(dialog.Widget(), "firmware-update-50");
+            }
         }
         EXPECT_EQ(dialog.GetWindowText(), "Writing");
         EXPECT_EQ(dialog.GetDlgItemText(CzvtFirmwareUpdate::IDC_DETAIL), "Block 3");
@@ -192,6 +198,7 @@ TEST_F(FirmwareTest, ReportsMoveTheBarAndASuccessEndsWithItsTexts) {
         EXPECT_EQ(dialog.GetDlgItemText(CzvtFirmwareUpdate::IDC_DETAIL),
                   "Operation Successful! Press Close button.");
         test_support::ExpectTidyLayout(dialog, "firmware update");
+        ui::test::SaveShot(dialog.Widget(), "firmware-update-finished");
         EXPECT_TRUE(test_support::ClickOnScreen(dialog, CzvtFirmwareUpdate::IDC_CLOSE));
     });
     EXPECT_EQ(result, 1);

@@ -52,6 +52,10 @@ public:
     }
     DWORD FrequencyOffsetTest() override { return frequencyTest; }
     bool DisruptionSetUp(int test) override { return disruption[test & 1]; }
+    bool HasPmSignalTypes(int test) override {
+        ++pmReads;
+        return pmSignals[test & 1];
+    }
 
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
@@ -68,6 +72,8 @@ public:
     int roundTripReads = 0;
     DWORD frequencyTest = 0xFFFFFFFF; // no test's frequency offset
     bool disruption[2] = {false, false};
+    bool pmSignals[2] = {false, false};
+    int pmReads = 0;
     bool frozen = false;
 };
 
@@ -138,6 +144,34 @@ TEST_F(TelecomMainPage, TheDisruptionPanelOnlyWhereTheTargetSetItUp) {
         EXPECT_EQ(page.Layout().table[66].available != 0, c.test1);
         EXPECT_EQ(page.Layout().table[67].available != 0, c.test2);
         EXPECT_EQ(page.Layout().table[66].owner, c.test1 ? 20 : 0);
+    }
+}
+
+TEST_F(TelecomMainPage, ThePmPanelOfATestWhereTheTargetListsItsSignalTypes) {
+    struct Case {
+        bool test1;
+        bool test2;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        FakeHost host;
+        host.pmSignals[0] = c.test1;
+        host.pmSignals[1] = c.test2;
+        host.SetTypes(21, 8);
+        CTelecomMainDlg page(&host, host, nullptr);
+        EXPECT_EQ(page.Layout().table[56].available != 0, c.test1);
+        EXPECT_EQ(page.Layout().table[57].available != 0, c.test2);
+        EXPECT_EQ(page.Layout().table[56].owner, c.test1 ? 21 : 0);
+        EXPECT_EQ(page.Layout().table[57].owner, c.test2 ? 8 : 0);
+        // Asked off, the panel goes without asking the target.
+        const int reads = host.pmReads;
+        page.ApplyTestType(0, 21, false);
+        EXPECT_EQ(page.Layout().table[56].available, 0);
+        EXPECT_EQ(host.pmReads, reads);
+        // Asked on without signal types, the entry is left as it was.
+        page.Layout().table[57].available = 1;
+        host.pmSignals[1] = false;
+        page.ApplyTestType(1, 8, true);
+        EXPECT_EQ(page.Layout().table[57].available, 1);
     }
 }
 

@@ -174,6 +174,17 @@ TEST_F(CustomFlexgridTest, SetAllRefusesAnExclusiveState) {
     }
 }
 
+TEST_F(CustomFlexgridTest, SetAllFreesTheExclusiveStateItOverwrites) {
+    Build(1, 3, 3);
+    m_grid->DefineState(2, "Line", kUsed, 1, 1);
+    m_grid->SetCellState(1, 2);
+    ASSERT_TRUE(m_grid->IsStateHeld(2));
+    m_grid->SetAllCellsState(1);
+    EXPECT_FALSE(m_grid->IsStateHeld(2));
+    m_grid->SetCellState(0, 2);
+    EXPECT_EQ(Cell(0).state, 2);
+}
+
 TEST_F(CustomFlexgridTest, ColumnOrderNumbersDownTheColumns) {
     Build(2, 3, 2, 1, 1);
     EXPECT_EQ(Cell(3).number, 1); // row 1, column 0

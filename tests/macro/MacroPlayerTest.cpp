@@ -182,6 +182,19 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
     EXPECT_EQ(window.sent, std::vector<std::int32_t>{MACRO_NOTICE_RUN_STARTED});
 }
 
+TEST_F(MacroPlayerTest, FlowProgressNamesTheSourceRowOfThePosition) {
+    macro_fakes::RecordingWindow window;
+    CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
+    player.AddLine({"a=1", CVariableEntry(), 4, Count});
+    player.AddLine({"b=1", CVariableEntry(), 7, Count});
+    player.AddLine({"c=1", CVariableEntry(), 12000, Count});
+    IScriptPlayer& asContext = player;
+    asContext.PostProgress(1);
+    asContext.PostProgress(2);
+    asContext.PostProgress(3); // past the program: nothing
+    EXPECT_EQ(window.Posted(), (std::vector<std::int32_t>{7, 12000}));
+}
+
 TEST_F(MacroPlayerTest, APausedPlayRunsNoLineUntilThePauseIsCleared) {
     auto clock = std::make_shared<platform::ManualClock>();
     platform::ScopedClock scoped(clock);

@@ -34,6 +34,8 @@ protected:
         request.kind = ReportKind::Setting;
         request.path = path;
         ASSERT_TRUE(writer.SaveReport(request));
+        // The headers are written alone below, into an empty file.
+        std::ofstream(path, std::ios::binary | std::ios::trunc).flush();
     }
     void TearDown() override { data.DeleteLoggers(); }
 

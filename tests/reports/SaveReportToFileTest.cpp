@@ -131,7 +131,8 @@ TEST_F(SaveReportToFileEntryTest, ASectionThatCannotOpenTheFileIsAFailure) {
     EXPECT_FALSE(writer->OpenForAppend(stream));
     writer->CloseSection(stream);
 
-    writer->WriteReport(Request(1, 2), 0);
+    // A statistics request takes the path without writing anything yet.
+    writer->WriteReport(Request(1, 3), 0);
     ASSERT_TRUE(writer->OpenForAppend(stream));
     SaveReportToFile::WriteLine(stream, "line");
     writer->CloseSection(stream);

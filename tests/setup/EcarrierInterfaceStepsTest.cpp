@@ -454,7 +454,7 @@ TEST_F(EcarrierInterfaceStepsTest, E34MuxLayoutAndHelpInBothModes) {
 TEST(PdhPanelRegistration, TheEcarrierInterfaceStepsAreNoStandIns) {
     setup::RegisterSetupSteps();
     const std::vector<int> standIns = setup::StandInStepIds();
-    for (int id : {298, 293, 404, 406}) {
+    for (int id : {298, 293, 304, 404, 406}) {
         EXPECT_EQ(std::find(standIns.begin(), standIns.end(), id), standIns.end()) << id;
     }
     setup::UnregisterSetupSteps();

@@ -5,15 +5,19 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "src/controls/CustomComboBox.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/setup/Au4MuxSteps.h"
 #include "src/setup/ChoiceStep.h"
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
+#include "src/setup/E13MuxStep.h"
+#include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupSteps.h"
 #include "src/setup/VxMuxStep.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <algorithm>
 
@@ -200,6 +204,88 @@ TEST_F(SetupStepWizardTest, Ds1AndDs3ThroughTheirInterfaceSteps) {
         uds.ReadCache(c.record, 0, record.data(), c.size);
         EXPECT_EQ(record[c.offset], chosen) << c.name;
     }
+}
+
+// The E1 path as the user takes it with the mouse: the DS1/E1 interface button, "E1" on the
+// choice step, Next, the clock mode on the E1 interface step and Finish. The step is staged, not
+// live: the connector record reaches the data layer only with Finish.
+TEST_F(SetupStepWizardTest, E1ThroughItsInterfaceStepByMouse) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1056));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->Kind(), 0);
+    ChooseOnCurrent(1); // E1
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    auto* e1 = dynamic_cast<setup::CzvtE1Config*>(Current());
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(p.OpenChildIds().back(), setup::CzvtE1Config::IDD);
+    auto& clock = e1->Control<CCustomComboBox>(setup::CzvtE1Config::IDC_CLOCK);
+    ASSERT_GT(clock.GetCount(), 1);
+    const std::size_t from = items.ids.size();
+    EXPECT_TRUE(ui::test::SelectByUser(*e1, setup::CzvtE1Config::IDC_CLOCK, 1));
+    const int chosen = static_cast<int>(clock.GetSelectedItemData());
+    EXPECT_EQ(
+        std::count(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 74u), 0);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*e1, setup::CzvtE1Config::IDC_FINISH));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TypeIn(ReadTestCase(), 0), 70);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_TRUE(p.IsWindowEnabled());
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_NE(
+        std::find(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 74u),
+        items.ids.end());
+    E1_CONNECTOR_CONFIG record{};
+    uds.GetE1ConnectorConfig(record, 0);
+    EXPECT_EQ(record.clockMode, chosen);
+}
+
+// The E1-in-E3 path by mouse: the DS3/E3 interface button, "E3", Next, the E3 interface step's
+// Next, the multiplex choice, Next, the E1-in-E3 multiplex step (the user picks timeslot 10 and
+// "Off" for every loop-through), Finish: the staged block 8 reaches the data layer.
+TEST_F(SetupStepWizardTest, E1InE3ThroughTheMultiplexStepByMouse) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1059));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"DS3", "E3"}));
+    ChooseOnCurrent(1); // E3
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    ASSERT_NE(dynamic_cast<setup::CzvtE3Config*>(Current()), nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Current(), 4240));
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->Kind(), 21);
+    ASSERT_EQ(ChoiceTexts().size(), 4u);
+    EXPECT_EQ(ChoiceTexts()[2], "E13");
+    EXPECT_TRUE(ui::test::SelectByUser(*Choice(), CzvtOCNRateConfig::IDC_CHOICE, 2));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*Choice(), CzvtOCNRateConfig::IDC_NEXT));
+    auto* mux = dynamic_cast<setup::CzvtE13MuxConfig*>(Current());
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->Mode(), 1);
+    EXPECT_TRUE(ui::test::SelectByUser(*mux, setup::CzvtE13MuxConfig::IDC_E2, 2));
+    EXPECT_TRUE(ui::test::SelectByUser(*mux, setup::CzvtE13MuxConfig::IDC_E1, 1));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*mux, setup::CzvtE13MuxConfig::IDC_ALL_OFF));
+    // Staged only: nothing reaches the data layer before Finish.
+    E13MUX_CONNECTOR_CONFIG record{};
+    uds.GetE123MuxConfig(record, 0);
+    EXPECT_NE(record.loopMask, 0xFFFFFFFFu);
+    const std::size_t from = items.ids.size();
+    ASSERT_TRUE(sui::test::ClickOnScreen(*mux, setup::CzvtE13MuxConfig::IDC_FINISH));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TypeIn(ReadTestCase(), 0), 72);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_NE(
+        std::find(items.ids.begin() + static_cast<std::ptrdiff_t>(from), items.ids.end(), 78u),
+        items.ids.end());
+    uds.GetE123MuxConfig(record, 0);
+    EXPECT_EQ(record.sequential, 9u);
+    EXPECT_EQ(record.loopMask, 0xFFFFFFFFu);
 }
 
 } // namespace setup_step_wizard_test

@@ -32,36 +32,11 @@ BYTE RecordClock(SessionHandle*, uds::Request, uds::Call& call) {
     return 1;
 }
 
-// The host clock as a test wants it: it reads `now` and records what it is asked to set,
-// refusing a day its month does not have, as the system does.
-struct ClockLog {
-    platform::HostTime now{};
-    std::vector<platform::HostTime> sets;
-};
-
-class FakeClock : public platform::HostClock {
-public:
-    explicit FakeClock(ClockLog& log) : m_log(log) {}
-    DWORD GetUtc(platform::HostTime& time) override {
-        time = m_log.now;
-        return platform::kErrorSuccess;
-    }
-    DWORD SetUtc(const platform::HostTime& time) override {
-        m_log.sets.push_back(time);
-        static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        return time.day > kDays[time.month - 1] ? platform::kErrorInvalidParameter
-                                                : platform::kErrorSuccess;
-    }
-
-private:
-    ClockLog& m_log;
-};
-
 class SetTimeTest : public tools_test_support::ToolsPageTest {
 protected:
     SetTimeTest()
         : m_factory([this](std::unique_ptr<platform::HostClock>& out) {
-              out = std::make_unique<FakeClock>(clock);
+              out = std::make_unique<tools_test_support::FakeClock>(clock);
               return platform::kErrorSuccess;
           }) {}
     void SetUp() override {
@@ -101,7 +76,7 @@ protected:
     }
     std::vector<DWORD> SentSeconds() { return std::exchange(SentClock(), {}); }
 
-    ClockLog clock;
+    tools_test_support::ClockLog clock;
     platform::ScopedDeviceFactory<platform::HostClock> m_factory;
     uds_test::FakeLink link;
     uds_test::RecordingRequests requests;
@@ -119,6 +94,7 @@ TEST_F(SetTimeTest, OpensOverDisabledOwnersWithTheHostClockAndTheTargetsOffsets)
     EXPECT_FALSE(page->IsWindowEnabled());
     EXPECT_FALSE(page->OptionsTab()->IsWindowEnabled());
     test_support::ExpectTidyLayout(*dialog, "time setup");
+    ui::test::SaveShot(dialog->Widget(), "time-setup");
     EXPECT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_CANCEL));
     EXPECT_FALSE(dialog->IsWindow());
     EXPECT_EQ(window.pageSwitching, 1);

@@ -9,6 +9,8 @@
 #include "src/controls/LockSourceInfoDlg.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "src/controls/UserIdentification.h"
+#include "src/opcodes/CRTSOpcode.h"
+#include "src/system/SetTimeDlg.h"
 #include "src/system/TabOptions.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -82,6 +84,7 @@ protected:
 };
 
 TEST_F(ToolsLiveTest, TheTargetHoldsTheProfileAndManagementPortSent) {
+    ui::test::SaveShot(window.Widget(), "tools-comm-live");
     options->SetDlgItemText(T::IDC_CONTACT, "Erin");
     options->SetDlgItemText(T::IDC_USER_FIELD, "bay 4");
     ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_INFO_UPDATE));
@@ -162,6 +165,41 @@ TEST_F(ToolsLiveTest, ARecordPushedByTheTargetNamingAnotherHolderConfinesThePage
     EXPECT_EQ(page->CurrentTab(), 2);
     EXPECT_EQ(page->TabSwitching(), 0);
     EXPECT_EQ(window.toolsShown, 1);
+}
+
+TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
+    using D = CzvtSetTimeDlg;
+    tools_test_support::ClockLog hostClock;
+    hostClock.now = {2024, 6, 0, 15, 8, 0, 0, 0};
+    platform::ScopedDeviceFactory<platform::HostClock> factory(
+        [&hostClock](std::unique_ptr<platform::HostClock>& out) {
+            out = std::make_unique<tools_test_support::FakeClock>(hostClock);
+            return platform::kErrorSuccess;
+        });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_SET_TIME));
+    D* dialog = options->TimeDialog();
+    ASSERT_NE(dialog, nullptr);
+    ui::test::PumpEvents();
+    // The dialog opens with the unit's own zone and daylight offsets (-05:00 and one hour).
+    EXPECT_EQ(dialog->Value(D::kZone), -300);
+    EXPECT_EQ(dialog->Value(D::kDaylight), 60);
+    // One quarter hour east, then OK.
+    ASSERT_TRUE(test_support::ClickOnScreen(*dialog, D::Rows()[D::kZone].up));
+    ASSERT_EQ(dialog->Value(D::kZone), -285);
+    ASSERT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_OK));
+    // 2024-06-15 08:00:00 as shown, less the zone and daylight offsets.
+    const DWORD expected = 1718438400u + 225u * 60u;
+    EXPECT_TRUE(Eventually([&] {
+        bool done = false;
+        target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
+            done = model.clock.time == expected &&
+                   static_cast<short>(model.clock.zoneOffset) == -285 &&
+                   model.clock.dstOffset == 60;
+        });
+        return done;
+    }));
+    ASSERT_EQ(hostClock.sets.size(), 1u);
+    EXPECT_EQ(hostClock.sets[0].hour, 8);
 }
 
 } // namespace tools_live_test

@@ -2,6 +2,8 @@
 // The tools page on a real offline data layer under a stand-in main window that records what the
 // page and its tabs ask of it.
 
+#include "platform/base/Errors.h"
+#include "platform/base/HostControl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestSeam.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -77,6 +79,15 @@ public:
         return pointerProgram;
     }
     LoginHost& Login() override { return login; }
+    bool VersionSwitch() override { return versionSwitch; }
+    std::string ProgramVersion(bool fileVersion) override {
+        return fileVersion ? fileVersionText : productVersionText;
+    }
+    void SetBoardPresent(int boardType) override { boardsPresent.push_back(boardType); }
+    std::string InstallerProgram(std::string& argument) override {
+        argument = installerArgument;
+        return installerProgram;
+    }
 
     // The identification dialog's settings: nothing remembered, no account filled in.
     class Login : public LoginHost {
@@ -110,6 +121,37 @@ public:
     std::string configurationFolder;
     std::string pointerProgram;
     std::vector<std::string> pointerArguments;
+    bool versionSwitch = false;
+    std::string fileVersionText = "0.1.0.0";
+    std::string productVersionText = "0.1.0";
+    std::vector<int> boardsPresent;
+    std::string installerProgram;
+    std::string installerArgument;
+};
+
+// The host clock as a test wants it: it reads `now` and records what it is asked to set,
+// refusing a day its month does not have, as the system does.
+struct ClockLog {
+    platform::HostTime now{};
+    std::vector<platform::HostTime> sets;
+};
+
+class FakeClock : public platform::HostClock {
+public:
+    explicit FakeClock(ClockLog& log) : m_log(log) {}
+    DWORD GetUtc(platform::HostTime& time) override {
+        time = m_log.now;
+        return platform::kErrorSuccess;
+    }
+    DWORD SetUtc(const platform::HostTime& time) override {
+        m_log.sets.push_back(time);
+        static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return time.day > kDays[time.month - 1] ? platform::kErrorInvalidParameter
+                                                : platform::kErrorSuccess;
+    }
+
+private:
+    ClockLog& m_log;
 };
 
 // Records the ids the offline data layer reports (the main window would hand them to the page).

@@ -286,27 +286,28 @@ SUI_RECORD(PING_DELETE, SUI_PING_DELETE, 8, 4, 1, 0, 127)
     A(ULONGLONG, counters60, 60, 3, 0)
 SUI_RECORD_FORM(STAT_ANALYZER, SUI_STAT_ANALYZER, 84, 0, 1, 0, ::records::kObjectHead, 121, 122)
 
-// Nine groups of one u32 and two u64, group k at 64 + 20k.
-#define SUI_PACKET_SIZE_GROUP(F, K)                                                                \
-    F(DWORD, group##K##Count, 64 + 20 * (K), 0)                                                    \
-    F(ULONGLONG, group##K##First, 68 + 20 * (K), 0)                                                \
-    F(ULONGLONG, group##K##Second, 76 + 20 * (K), 0)
+// Received frames by size: eight bucket counts (< 64, 64, 65-127, 128-255, 256-511, 512-1023,
+// 1024-1518, > 1518), the total, the port's line rate in Mbit/s and ten bandwidth samples, oldest
+// first, each bytes (u64), frames (u64) and its length in milliseconds (u32), sample k at 48 + 20k.
+#define SUI_PACKET_SIZE_SAMPLE(F, K)                                                               \
+    F(ULONGLONG, Sample##K##Bytes, 48 + 20 * (K), 0)                                               \
+    F(ULONGLONG, Sample##K##Frames, 56 + 20 * (K), 0)                                              \
+    F(DWORD, Sample##K##Length, 64 + 20 * (K), 0)
 #define SUI_STAT_PACKET_SIZE(F, A)                                                                 \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    A(DWORD, words6, 6, 8, 0)                                                                      \
-    F(ULONGLONG, counter38, 38, 0)                                                                 \
-    F(WORD, word46, 46, 0)                                                                         \
-    A(ULONGLONG, counters48, 48, 2, 0)                                                             \
-    SUI_PACKET_SIZE_GROUP(F, 0)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 1)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 2)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 3)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 4)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 5)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 6)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 7)                                                                    \
-    SUI_PACKET_SIZE_GROUP(F, 8)                                                                    \
-    F(DWORD, word244, 244, 0)
+    A(DWORD, BucketCounts, 6, 8, 0)                                                                \
+    F(ULONGLONG, TotalFrames, 38, 0)                                                               \
+    F(WORD, LineRate, 46, 0)                                                                       \
+    SUI_PACKET_SIZE_SAMPLE(F, 0)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 1)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 2)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 3)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 4)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 5)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 6)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 7)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 8)                                                                   \
+    SUI_PACKET_SIZE_SAMPLE(F, 9)
 SUI_RECORD_FORM(STAT_PACKET_SIZE, SUI_STAT_PACKET_SIZE, 248, 0, 1, 0, ::records::kObjectHead, 123,
                 124)
 

@@ -165,16 +165,23 @@ void CzvtPanelBase::UpdateTestCase() {
     }
 }
 
-void CzvtPanelBase::ApplyRoundTripDelayLock() {
-    if (!HasTest() || !IsShown() || m_pUDS == nullptr) {
-        return;
+LockDecision CzvtPanelBase::ReadRoundTripDelayLock() {
+    if (m_pUDS == nullptr) {
+        return LockDecision::Undecided;
     }
     std::array<std::uint8_t, kRoundTripDelaySize> record{};
     const std::uint32_t test = m_nTestIndex;
     std::memcpy(record.data() + kRoundTripDelayTestOffset, &test, sizeof test);
     const BYTE status =
         m_pUDS->GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(record), 0);
-    switch (RoundTripDelayLock(status, record)) {
+    return RoundTripDelayLock(status, record);
+}
+
+void CzvtPanelBase::ApplyRoundTripDelayLock() {
+    if (!HasTest() || !IsShown() || m_pUDS == nullptr) {
+        return;
+    }
+    switch (ReadRoundTripDelayLock()) {
     case LockDecision::Locked:
         SetDataControlsEnabled(false);
         m_bEnabled = false;
@@ -270,6 +277,7 @@ void CzvtPanelBase::ReportValue(int hiddenEditId, const std::string& text) {
     edit->SetWindowText(text);
     ui::ControlNotice notice;
     notice.dialogId = TemplateId();
+    notice.page = this;
     notice.controlId = hiddenEditId;
     notice.action = ui::ControlAction::Click;
     notice.text = text;

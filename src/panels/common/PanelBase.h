@@ -93,6 +93,8 @@ protected:
     void UpdateTestCase();
     // Step 7.
     void ApplyRoundTripDelayLock();
+    // What the round-trip-delay record of the panel's test decides, read without applying it.
+    LockDecision ReadRoundTripDelayLock();
     // Step 1: the edit font ("Ms Sans Serif", 11 pixels) on these edits.
     void ApplyEditFont(std::span<const int> editIds);
     // Step 9: colours every control of the template by the panel's scheme.

@@ -23,13 +23,14 @@ struct PanelTestAndWording {
 // The SONET/SDH owner word gives the test, the line standard word the wording (2 = SDH).
 PanelTestAndWording SonetTestAndWording(const uds::ResourceOwnership& table);
 
-// The PDH interfaces' own owner slots (0 DS1, 1 DS3, 2 E1, 3 E3, 4 E4, 6 E1 in E3, 7 E3 in
-// E4); their pages speak the wording of the naming mode (1 = SDH).
+// The PDH interfaces' own owner slots (0 DS1, 1 DS3, 2 E1, 3 E3, 4 E4, 5 M13, 6 E1 in E3, 7 E3
+// in E4); their pages speak the wording of the naming mode (1 = SDH).
 inline constexpr int kSlotDs1Owner = 0;
 inline constexpr int kSlotDs3Owner = 1;
 inline constexpr int kSlotE1Owner = 2;
 inline constexpr int kSlotE3Owner = 3;
 inline constexpr int kSlotE4Owner = 4;
+inline constexpr int kSlotM13Owner = 5;
 inline constexpr int kSlotE1InE3Owner = 6;
 inline constexpr int kSlotE3InE4Owner = 7;
 PanelTestAndWording OwnerTestAndWording(const uds::ResourceOwnership& table, int slot,

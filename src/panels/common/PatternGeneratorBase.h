@@ -7,7 +7,64 @@
 #include "src/panels/common/RateField.h"
 #include "src/panels/common/UserPatternFields.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 namespace panels {
+
+// The rate and alarm controls of a generator page and the changed-field bits each send names.
+struct RateAlarmControls {
+    int rateTypeId = 0;
+    int rateOnId = 0;
+    int alarmId = 0;
+    int alarmOnId = 0;
+    // The control the macro recorder is told a chosen rate under.
+    int rateRecordId = 0;
+    std::uint32_t rateTypeBit = 0;
+    std::uint32_t ratesBit = 0;
+    std::uint32_t rateOnBits = 0;
+    std::uint32_t alarmTypeBit = 0;
+    std::uint32_t alarmOnBits = 0;
+    // A rate type outside the five blanks the rate field (else the field keeps its text).
+    bool blankUnknownRate = false;
+    // "On"/"Off" of the alarm also takes the selected alarm type into the copy.
+    bool alarmOnTakesType = false;
+};
+
+// The rate and alarm fields of a page's working copy (a packed record: read and written by value).
+class RateAlarmFields {
+public:
+    virtual ~RateAlarmFields() = default;
+    virtual bool RateOn() const = 0;
+    virtual void SetRateOn(BYTE on) = 0;
+    virtual int RateKind() const = 0;
+    virtual void SetRateKind(BYTE kind) = 0;
+    // `kind` 0 to 4.
+    virtual DWORD Rate(int kind) const = 0;
+    virtual void SetRate(int kind, DWORD rate) = 0;
+    virtual bool AlarmOn() const = 0;
+    virtual void SetAlarmOn(BYTE on) = 0;
+    virtual void SetAlarm(BYTE alarm) = 0;
+};
+
+// The fields under their common names in a generator record.
+template <class Record> class RecordRateAlarmFields final : public RateAlarmFields {
+public:
+    explicit RecordRateAlarmFields(Record& record) : m_record(record) {}
+    bool RateOn() const override { return m_record.rateGeneration != 0; }
+    void SetRateOn(BYTE on) override { m_record.rateGeneration = on; }
+    int RateKind() const override { return m_record.rateErrorKind; }
+    void SetRateKind(BYTE kind) override { m_record.rateErrorKind = kind; }
+    DWORD Rate(int kind) const override { return m_record.errorRates[kind]; }
+    void SetRate(int kind, DWORD rate) override { m_record.errorRates[kind] = rate; }
+    bool AlarmOn() const override { return m_record.alarmOn != 0; }
+    void SetAlarmOn(BYTE on) override { m_record.alarmOn = on; }
+    void SetAlarm(BYTE alarm) override { m_record.alarm = alarm; }
+
+private:
+    Record& m_record;
+};
 
 class CzvtPatternGeneratorBase : public CzvtPanelBase {
 public:
@@ -45,8 +102,32 @@ protected:
         }
     }
 
+    // The rate and alarm handlers, on the controls and fields a page binds once in its
+    // constructor. The sends go through `SendRateAlarm`.
+    template <class Record> void BindRateAlarm(const RateAlarmControls& controls, Record& record) {
+        m_rateAlarm = controls;
+        m_rateAlarmFields = std::make_unique<RecordRateAlarmFields<Record>>(record);
+    }
+    virtual void SendRateAlarm(std::uint32_t mask) = 0;
+    // The limits the rate pop-up offers for a rate type; none for an unknown type.
+    virtual std::optional<RateLimits> RateLimitsFor(int rateType) const = 0;
+    // The selected item's code; 255 (no selection) when the combo has none.
+    int SelectedCode(int comboId);
+    // Shows the working copy's rate of a type.
+    void ShowRateOf(int rateType);
+    void OnRateType();
+    void OnRateClick();
+    void OnRateOn();
+    void OnAlarm();
+    void OnAlarmOn();
+
     UserPatternFields m_pattern;
     RateField m_rate;
+
+private:
+    int m_rateId;
+    RateAlarmControls m_rateAlarm;
+    std::unique_ptr<RateAlarmFields> m_rateAlarmFields;
 };
 
 } // namespace panels

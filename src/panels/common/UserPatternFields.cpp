@@ -43,6 +43,15 @@ void UserPatternFields::Setup() {
     m_page.Control<CMaskEdit>(m_hexId).SetMask("&&&&&&&&", '0', CMaskEdit::kHex, "");
 }
 
+void UserPatternFields::AddHexField(int controlId, int digits) {
+    m_extraHexId = controlId;
+    if (CWnd* field = m_page.GetDlgItem(controlId)) {
+        field->SetFont(ui::MakeFont("Ms Sans Serif", -11));
+    }
+    m_page.Control<CMaskEdit>(controlId).SetMask(std::string(static_cast<std::size_t>(digits), '&'),
+                                                 '0', CMaskEdit::kHex, "");
+}
+
 void UserPatternFields::Show(std::uint32_t value) {
     m_value = value;
     Write(true, true);
@@ -93,7 +102,8 @@ void UserPatternFields::CloseKeyboard(CWnd* focusTarget) {
 bool UserPatternFields::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other,
                                       BYTE half) const {
     CTravik200App* app = AfxGetTravikApp();
-    if (!IsField(controlId) || app == nullptr) {
+    const bool extra = controlId == m_extraHexId && controlId >= 0;
+    if ((!IsField(controlId) && !extra) || app == nullptr) {
         return false;
     }
     const int displayed = app->GetDisplayedKeyboard();
@@ -116,7 +126,8 @@ bool UserPatternFields::OnFocusChange(int controlId, bool gained, const ui::Focu
         }
         return false;
     }
-    const bool toField = other.sameDialog && IsField(other.controlId);
+    const bool toField =
+        other.sameDialog && (other.controlId == controlId || (!extra && IsField(other.controlId)));
     if (toField || !other.sameThread || other.none) {
         return false;
     }

@@ -26,6 +26,9 @@ public:
 
     // The fields' font ("Ms Sans Serif", 11 pixels) and masks.
     void Setup();
+    // A further hexadecimal edit of `digits` digits beside the pair (an idle code): same font, its
+    // own mask, the hexadecimal keypad at the pair's place; it commits on its own.
+    void AddHexField(int controlId, int digits);
     bool IsField(int controlId) const { return controlId == m_hexId || controlId == m_binaryId; }
     std::uint32_t Value() const { return m_value; }
     // Writes the value into both fields; the page's own writing is not taken for typing.
@@ -35,7 +38,8 @@ public:
     std::optional<std::uint32_t> OnTyped(int controlId);
     // The keypad follows the focus: binary 1, hexadecimal 2, placed from the main window by the
     // page's half. Answers true when the focus left the pair for a window of the program and the
-    // keypad went (or the focus is not on the keypad): the typed value is to be committed.
+    // keypad went (or the focus is not on the keypad): the typed value is to be committed. The same
+    // for the further hexadecimal edit, which commits also when the focus goes to the pair.
     bool OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other, BYTE half) const;
 
     // A displayed keypad goes; the focus first moves to `focusTarget` when one is given.
@@ -47,6 +51,7 @@ private:
     CDialog& m_page;
     int m_hexId;
     int m_binaryId;
+    int m_extraHexId = -1;
     std::uint32_t m_value = 0;
     bool m_bWriting = false;
 };

@@ -185,6 +185,10 @@ CzvtE1Generator::CzvtE1Generator(CWnd* host, CUpdateDataStruct* data)
                                e1_generator::IDC_HEX, e1_generator::IDC_BINARY,
                                e1_generator::IDC_RATE) {
     using namespace e1_generator;
+    BindRateAlarm({IDC_RATE_TYPE, IDC_RATE_ON, IDC_ALARM, IDC_ALARM_ON, IDC_RATE_RECORD,
+                   kRateTypeBit, kRatesBit, kRateOnBit | kRatesBit | kRateTypeBit, kAlarmTypeBit,
+                   kAlarmOnBit | kAlarmTypeBit, false, false},
+                  m_config);
     MapCommand(IDC_LINE_CODING, CBN_SELCHANGE, [this] { OnLineCoding(); });
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
@@ -403,12 +407,6 @@ void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     }
 }
 
-// The selected item's code; 255 (no selection) when the combo has none.
-int CzvtE1Generator::SelectedCode(int comboId) {
-    const int code = Control<CCustomComboBox>(comboId).GetSelectedItemData();
-    return code < 0 ? 255 : code;
-}
-
 void CzvtE1Generator::UpdateControlStates() {
     using namespace e1_generator;
     const bool fractional = m_config.fractional2M != 0;
@@ -431,12 +429,6 @@ void CzvtE1Generator::SetDataControlsEnabled(bool enable) {
                    IDC_RATE_TYPE, IDC_ALARM, IDC_HEX, IDC_BINARY, IDC_RATE, IDC_ALARM_ON,
                    IDC_INVERT_TX, IDC_SEND_ERROR, IDC_FRACTIONAL, IDC_RATE_ON, IDC_DEFAULT}) {
         EnableControl(id, enable);
-    }
-}
-
-void CzvtE1Generator::ShowRateOf(int rateType) {
-    if (rateType >= 0 && rateType < 5) {
-        m_rate.Set(m_config.errorRates[static_cast<std::size_t>(rateType)]);
     }
 }
 
@@ -591,64 +583,17 @@ void CzvtE1Generator::OnSendError() {
     Send(e1_generator::kManualTypeBit | e1_generator::kAmountBit, true);
 }
 
-void CzvtE1Generator::OnRateType() {
-    const int code = Control<CCustomComboBox>(e1_generator::IDC_RATE_TYPE).GetSelectedItemData();
-    if (code < 0 || code >= 5) {
-        return;
-    }
-    ShowRateOf(code);
-    if (m_config.rateGeneration != 0) {
-        m_config.rateErrorKind = static_cast<BYTE>(code);
-        Send(e1_generator::kRateTypeBit);
-    }
-}
-
-void CzvtE1Generator::OnRateClick() {
-    if (!HasTest()) {
-        return;
-    }
-    const int type = SelectedCode(e1_generator::IDC_RATE_TYPE);
-    if (!m_rate.Edit(e1_generator::RateLimitsOfType(type))) {
-        return;
-    }
-    if (m_config.rateGeneration != 0 && m_config.rateErrorKind < 5) {
-        m_config.errorRates[m_config.rateErrorKind] = m_rate.Code();
-        Send(e1_generator::kRatesBit);
-    }
-    if (AfxGetTravikApp() != nullptr) {
-        ReportValue(e1_generator::IDC_RATE_RECORD, m_rate.Text());
-    }
-}
-
-void CzvtE1Generator::OnRateOn() {
-    using namespace e1_generator;
-    m_config.rateGeneration = e1_generator_dlg::Latched(*this, IDC_RATE_ON);
-    const int code = SelectedCode(IDC_RATE_TYPE);
-    m_config.rateErrorKind = static_cast<BYTE>(code);
-    if (code < 5) {
-        m_config.errorRates[static_cast<std::size_t>(code)] = m_rate.Code();
-        Send(kRateOnBit | kRatesBit | kRateTypeBit);
-    }
-}
-
-void CzvtE1Generator::OnAlarm() {
-    const int code = Control<CCustomComboBox>(e1_generator::IDC_ALARM).GetSelectedItemData();
-    if (code < 0) {
-        return;
-    }
-    m_config.alarm = static_cast<BYTE>(code);
-    if (m_config.alarmOn != 0) {
-        Send(e1_generator::kAlarmTypeBit);
-    }
-}
-
-void CzvtE1Generator::OnAlarmOn() {
-    m_config.alarmOn = e1_generator_dlg::Latched(*this, e1_generator::IDC_ALARM_ON);
-    Send(e1_generator::kAlarmOnBit | e1_generator::kAlarmTypeBit);
-}
-
 void CzvtE1Generator::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE1GeneratorConfig(); });
     }
+}
+
+void CzvtE1Generator::SendRateAlarm(std::uint32_t mask) {
+    Send(mask);
+}
+
+std::optional<panels::RateLimits> CzvtE1Generator::RateLimitsFor(int rateType) const {
+    const panels::RateLimits* limits = e1_generator::RateLimitsOfType(rateType);
+    return limits != nullptr ? std::optional<panels::RateLimits>(*limits) : std::nullopt;
 }

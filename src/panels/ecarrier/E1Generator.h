@@ -100,13 +100,13 @@ protected:
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
     void CommitUserPattern() override;
+    void SendRateAlarm(std::uint32_t mask) override;
+    std::optional<panels::RateLimits> RateLimitsFor(int rateType) const override;
 
 private:
     void FillErrorLists();
     void FillAlarmList();
     void UpdateControlStates();
-    void ShowRateOf(int rateType);
-    int SelectedCode(int comboId);
     void Send(std::uint32_t mask, bool sendError = false);
 
     void OnLineCoding();
@@ -119,11 +119,6 @@ private:
     void OnErrorType();
     void OnAmount();
     void OnSendError();
-    void OnRateType();
-    void OnRateClick();
-    void OnRateOn();
-    void OnAlarm();
-    void OnAlarmOn();
     void OnDefault();
 
     E1_GENERATOR_CONFIG m_config{};

@@ -134,6 +134,9 @@ CzvtE3Generator::CzvtE3Generator(CWnd* host, const BYTE* buffer, CUpdateDataStru
                                e3_generator::IDC_HEX, e3_generator::IDC_BINARY,
                                e3_generator::IDC_RATE) {
     using namespace e3_generator;
+    BindRateAlarm({IDC_RATE_TYPE, IDC_RATE_ON, IDC_ALARM, IDC_ALARM_ON, IDC_RATE_RECORD,
+                   kRateTypeBit, kRatesBit, kRateOnBits, kAlarmTypeBit, kAlarmOnBits, false, false},
+                  m_config);
     if (buffer != nullptr) {
         std::memcpy(&m_config, buffer, sizeof m_config);
     }
@@ -308,12 +311,6 @@ void CzvtE3Generator::RefreshFromRecord(const E3_GENERATOR_CONFIG& record) {
     }
 }
 
-// The selected item's code; 255 (no selection) when the combo has none.
-int CzvtE3Generator::SelectedCode(int comboId) {
-    const int code = Control<CCustomComboBox>(comboId).GetSelectedItemData();
-    return code < 0 ? 255 : code;
-}
-
 void CzvtE3Generator::ApplyUserPatternRule() {
     using namespace e3_generator;
     const bool user = m_config.testPattern == e3_generator_dlg::kUserPattern;
@@ -335,12 +332,6 @@ void CzvtE3Generator::SetDataControlsEnabled(bool enable) {
     }
     if (enable) {
         ApplyUserPatternRule();
-    }
-}
-
-void CzvtE3Generator::ShowRateOf(int rateType) {
-    if (rateType >= 0 && rateType < 5) {
-        m_rate.Set(m_config.errorRates[static_cast<std::size_t>(rateType)]);
     }
 }
 
@@ -447,64 +438,17 @@ void CzvtE3Generator::OnSendError() {
     Send(e3_generator::kSendErrorBits);
 }
 
-void CzvtE3Generator::OnRateType() {
-    const int code = Control<CCustomComboBox>(e3_generator::IDC_RATE_TYPE).GetSelectedItemData();
-    if (code < 0 || code >= 5) {
-        return;
-    }
-    ShowRateOf(code);
-    if (m_config.rateGeneration != 0) {
-        m_config.rateErrorKind = static_cast<BYTE>(code);
-        Send(e3_generator::kRateTypeBit);
-    }
-}
-
-void CzvtE3Generator::OnRateClick() {
-    if (!HasTest()) {
-        return;
-    }
-    const int type = SelectedCode(e3_generator::IDC_RATE_TYPE);
-    if (!m_rate.Edit(e3_generator::RateLimitsOfType(type))) {
-        return;
-    }
-    if (m_config.rateGeneration != 0 && m_config.rateErrorKind < 5) {
-        m_config.errorRates[m_config.rateErrorKind] = m_rate.Code();
-        Send(e3_generator::kRatesBit);
-    }
-    if (AfxGetTravikApp() != nullptr) {
-        ReportValue(e3_generator::IDC_RATE_RECORD, m_rate.Text());
-    }
-}
-
-void CzvtE3Generator::OnRateOn() {
-    using namespace e3_generator;
-    m_config.rateGeneration = pdh_controls::LatchedOf(*this, IDC_RATE_ON);
-    const int code = SelectedCode(IDC_RATE_TYPE);
-    m_config.rateErrorKind = static_cast<BYTE>(code);
-    if (code < 5) {
-        m_config.errorRates[static_cast<std::size_t>(code)] = m_rate.Code();
-        Send(kRateOnBits);
-    }
-}
-
-void CzvtE3Generator::OnAlarm() {
-    const int code = Control<CCustomComboBox>(e3_generator::IDC_ALARM).GetSelectedItemData();
-    if (code < 0) {
-        return;
-    }
-    m_config.alarm = static_cast<BYTE>(code);
-    if (m_config.alarmOn != 0) {
-        Send(e3_generator::kAlarmTypeBit);
-    }
-}
-
-void CzvtE3Generator::OnAlarmOn() {
-    m_config.alarmOn = pdh_controls::LatchedOf(*this, e3_generator::IDC_ALARM_ON);
-    Send(e3_generator::kAlarmOnBits);
-}
-
 void CzvtE3Generator::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE3GeneratorConfig(); });
     }
+}
+
+void CzvtE3Generator::SendRateAlarm(std::uint32_t mask) {
+    Send(mask);
+}
+
+std::optional<panels::RateLimits> CzvtE3Generator::RateLimitsFor(int rateType) const {
+    const panels::RateLimits* limits = e3_generator::RateLimitsOfType(rateType);
+    return limits != nullptr ? std::optional<panels::RateLimits>(*limits) : std::nullopt;
 }

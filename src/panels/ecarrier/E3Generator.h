@@ -98,13 +98,13 @@ protected:
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
     void CommitUserPattern() override;
+    void SendRateAlarm(std::uint32_t mask) override;
+    std::optional<panels::RateLimits> RateLimitsFor(int rateType) const override;
 
 private:
     void RefreshFromRecord(const E3_GENERATOR_CONFIG& record);
     void FillInjectionLists();
     void ApplyUserPatternRule();
-    void ShowRateOf(int rateType);
-    int SelectedCode(int comboId);
     void Send(std::uint32_t mask);
 
     void OnFraming();
@@ -115,11 +115,6 @@ private:
     void OnErrorType();
     void OnAmount();
     void OnSendError();
-    void OnRateType();
-    void OnRateClick();
-    void OnRateOn();
-    void OnAlarm();
-    void OnAlarmOn();
     void OnDefault();
 
     E3_GENERATOR_CONFIG m_config{};

@@ -198,6 +198,9 @@ CzvtE4_E34Generator::CzvtE4_E34Generator(CWnd* host, CUpdateDataStruct* data, in
                                e4_generator::IDC_RATE),
       m_profile(e4_generator::ProfileOf(panelId)) {
     using namespace e4_generator;
+    BindRateAlarm({IDC_RATE_TYPE, IDC_RATE_ON, IDC_ALARM, IDC_ALARM_ON, IDC_RATE_RECORD,
+                   kRateTypeBit, kRatesBit, kRateOnBits, kAlarmTypeBit, kAlarmOnBits, true, true},
+                  m_config);
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
     MapCommand(IDC_WORD, CBN_SELCHANGE, [this] { OnWordNumber(); });
@@ -447,20 +450,12 @@ void CzvtE4_E34Generator::OnLockReleased() {
     m_bRunning = true;
 }
 
-int CzvtE4_E34Generator::SelectedCode(int comboId) {
+// `armEcho`: the echo of this send is drawn (framing, corrections and typed words); any other
+// send skips it once.
+int CzvtE4_E34Generator::SelectedItemData(int comboId) {
     return Control<CCustomComboBox>(comboId).GetSelectedItemData();
 }
 
-void CzvtE4_E34Generator::ShowRateOf(int rateType) {
-    if (rateType >= 0 && rateType < 5) {
-        m_rate.Set(m_config.errorRates[static_cast<std::size_t>(rateType)]);
-    } else {
-        SetDlgItemText(e4_generator::IDC_RATE, "");
-    }
-}
-
-// `armEcho`: the echo of this send is drawn (framing, corrections and typed words); any other
-// send skips it once.
 void CzvtE4_E34Generator::Send(std::uint32_t mask, bool armEcho) {
     if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
         return;
@@ -491,7 +486,7 @@ void CzvtE4_E34Generator::CommitUserPattern() {
 }
 
 void CzvtE4_E34Generator::OnFraming() {
-    const int code = SelectedCode(e4_generator::IDC_FRAMING);
+    const int code = SelectedItemData(e4_generator::IDC_FRAMING);
     if (code < 0) {
         return;
     }
@@ -500,7 +495,7 @@ void CzvtE4_E34Generator::OnFraming() {
 }
 
 void CzvtE4_E34Generator::OnPattern() {
-    const int code = SelectedCode(e4_generator::IDC_PATTERN);
+    const int code = SelectedItemData(e4_generator::IDC_PATTERN);
     if (code < 0) {
         return;
     }
@@ -515,7 +510,7 @@ void CzvtE4_E34Generator::OnInvertTx() {
 }
 
 void CzvtE4_E34Generator::OnWordNumber() {
-    const int code = SelectedCode(e4_generator::IDC_WORD);
+    const int code = SelectedItemData(e4_generator::IDC_WORD);
     if (code < 0) {
         return;
     }
@@ -527,14 +522,14 @@ void CzvtE4_E34Generator::OnWordNumber() {
 // Typing changes the copy only; the word goes out when the focus leaves both fields.
 void CzvtE4_E34Generator::OnFieldChange(int id) {
     const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
-    const int number = SelectedCode(e4_generator::IDC_WORD);
+    const int number = SelectedItemData(e4_generator::IDC_WORD);
     if (typed && number >= 0 && number < 10) {
         m_config.userPatterns[static_cast<std::size_t>(number)] = *typed;
     }
 }
 
 void CzvtE4_E34Generator::OnErrorType() {
-    const int code = SelectedCode(e4_generator::IDC_ERROR_TYPE);
+    const int code = SelectedItemData(e4_generator::IDC_ERROR_TYPE);
     if (code >= 0) {
         m_config.manualErrorType = static_cast<BYTE>(code);
     }
@@ -550,75 +545,25 @@ void CzvtE4_E34Generator::OnAmount() {
 void CzvtE4_E34Generator::OnSendError() {
     using namespace e4_generator;
     m_config.manualError = 1;
-    if (const int type = SelectedCode(IDC_ERROR_TYPE); type >= 0) {
+    if (const int type = SelectedItemData(IDC_ERROR_TYPE); type >= 0) {
         m_config.manualErrorType = static_cast<BYTE>(type);
     }
-    if (const int amount = SelectedCode(IDC_AMOUNT); amount >= 0) {
+    if (const int amount = SelectedItemData(IDC_AMOUNT); amount >= 0) {
         m_config.manualErrorAmount = static_cast<DWORD>(amount);
     }
     Send(kSendErrorBits);
-}
-
-void CzvtE4_E34Generator::OnRateType() {
-    const int code = SelectedCode(e4_generator::IDC_RATE_TYPE);
-    ShowRateOf(code);
-    if (code >= 0 && m_config.rateGeneration != 0) {
-        m_config.rateErrorKind = static_cast<BYTE>(code);
-        Send(e4_generator::kRateTypeBit);
-    }
-}
-
-void CzvtE4_E34Generator::OnRateClick() {
-    if (!HasTest()) {
-        return;
-    }
-    const panels::RateLimits limits =
-        e4_generator::RateLimitsOfType(SelectedCode(e4_generator::IDC_RATE_TYPE));
-    if (!m_rate.Edit(&limits)) {
-        return;
-    }
-    if (m_config.rateGeneration != 0 && m_config.rateErrorKind < 5) {
-        m_config.errorRates[m_config.rateErrorKind] = m_rate.Code();
-        Send(e4_generator::kRatesBit);
-    }
-    if (AfxGetTravikApp() != nullptr) {
-        ReportValue(e4_generator::IDC_RATE_RECORD, m_rate.Text());
-    }
-}
-
-void CzvtE4_E34Generator::OnRateOn() {
-    using namespace e4_generator;
-    m_config.rateGeneration = pdh_controls::LatchedOf(*this, IDC_RATE_ON);
-    const int code = SelectedCode(IDC_RATE_TYPE);
-    m_config.rateErrorKind = static_cast<BYTE>(code < 0 ? 255 : code);
-    if (code >= 0 && code < 5) {
-        m_config.errorRates[static_cast<std::size_t>(code)] = m_rate.Code();
-        Send(kRateOnBits);
-    }
-}
-
-void CzvtE4_E34Generator::OnAlarm() {
-    const int code = SelectedCode(e4_generator::IDC_ALARM);
-    if (code < 0) {
-        return;
-    }
-    m_config.alarm = static_cast<BYTE>(code);
-    if (m_config.alarmOn != 0) {
-        Send(e4_generator::kAlarmTypeBit);
-    }
-}
-
-void CzvtE4_E34Generator::OnAlarmOn() {
-    using namespace e4_generator;
-    m_config.alarmOn = pdh_controls::LatchedOf(*this, IDC_ALARM_ON);
-    if (const int code = SelectedCode(IDC_ALARM); code >= 0) {
-        m_config.alarm = static_cast<BYTE>(code);
-    }
-    Send(kAlarmOnBits);
 }
 
 void CzvtE4_E34Generator::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE4GeneratorConfig(); });
     }
+}
+
+void CzvtE4_E34Generator::SendRateAlarm(std::uint32_t mask) {
+    Send(mask);
+}
+
+std::optional<panels::RateLimits> CzvtE4_E34Generator::RateLimitsFor(int rateType) const {
+    return e4_generator::RateLimitsOfType(rateType);
 }

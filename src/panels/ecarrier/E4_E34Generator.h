@@ -113,6 +113,8 @@ protected:
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
     void CommitUserPattern() override;
+    void SendRateAlarm(std::uint32_t mask) override;
+    std::optional<panels::RateLimits> RateLimitsFor(int rateType) const override;
     void OnStartedFlagChanged(std::uint8_t started) override;
     void OnLockReleased() override;
 
@@ -123,8 +125,7 @@ private:
     void UpdateUserPatternControls();
     bool Usable(int index) const { return StateOf(index) == 3; }
     bool SelectChecked(int comboId, std::int32_t code, int state);
-    int SelectedCode(int comboId);
-    void ShowRateOf(int rateType);
+    int SelectedItemData(int comboId);
     void Send(std::uint32_t mask, bool armEcho = false);
 
     void OnFraming();
@@ -135,11 +136,6 @@ private:
     void OnErrorType();
     void OnAmount();
     void OnSendError();
-    void OnRateType();
-    void OnRateClick();
-    void OnRateOn();
-    void OnAlarm();
-    void OnAlarmOn();
     void OnDefault();
 
     e4_generator::PanelProfile m_profile;

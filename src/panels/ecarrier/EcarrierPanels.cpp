@@ -1,6 +1,9 @@
 #include "src/panels/ecarrier/EcarrierPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/ecarrier/E0ReceiveData.h"
+#include "src/panels/ecarrier/E0ReceiveSig.h"
+#include "src/panels/ecarrier/E0TransmitSig.h"
 #include "src/panels/ecarrier/E1Analyser.h"
 #include "src/panels/ecarrier/E1Generator.h"
 #include "src/panels/ecarrier/E1PowerScreen.h"
@@ -27,6 +30,9 @@ void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE1Analyser>();
     ecarrier_panels::Register<CzvtE1PowerScreen>();
     ecarrier_panels::Register<CzvtE3PowerScreen>();
+    ecarrier_panels::Register<CzvtE0ReceiveData>();
+    ecarrier_panels::Register<CzvtE0ReceiveSig>();
+    ecarrier_panels::Register<CzvtE0TransmitSig>();
     // The E3 generator starts from the sub-page's own generator buffer.
     telecom::RegisterHalfPageClass(
         CzvtE3Generator::kPanelId, [](const telecom::HalfPageArgs& args) {

@@ -322,6 +322,9 @@ void CTabDatacom::RebuildTabs() {
             SetPageAvailability(old, 0);
             m_testCase = fresh;
             SetPageAvailability(old, 1);
+            if (m_children[4]) {
+                m_children[4]->SyncWithPageTable();
+            }
         }
     }
     if (m_portOwner[0] == -1 && m_portOwner[1] == -1) {

@@ -4,6 +4,8 @@
 #include "src/app/PageClasses.h"
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetStatTab.h"
 
 #include <memory>
 
@@ -25,6 +27,25 @@ public:
         return m_window.ShowMessage(text, style);
     }
     void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
+    int DisplayedKeyboard() override {
+        CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr ? app->GetDisplayedKeyboard() : 0;
+    }
+    void CreateKeyboard(int kind, int x, int y) override {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->CreateKeyboard(kind, x, y, 1);
+        }
+    }
+    void DestroyKeyboard(int kinds) override {
+        if (CTravik200App* app = AfxGetTravikApp()) {
+            app->DestroyKeyboard(kinds);
+        }
+    }
+    POINT MainWindowOrigin() override {
+        RECT rect{};
+        m_window.GetWindowRect(&rect);
+        return {rect.left, rect.top};
+    }
 
 private:
     CTravik200Dlg& m_window;
@@ -45,6 +66,19 @@ public:
 } // namespace ethernet_pages_wiring
 
 void RegisterEthernetPages() {
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetStat::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetPacketSize::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetPacketSize>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
+        });
     app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);
     });

@@ -9,6 +9,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetAddress.h"
 #include "src/ethernet/HelpTable.h"
+#include "src/ethernet/KeyboardRule.h"
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 #include "src/text/EthernetLinkPerformTexts.h"
 
@@ -286,6 +287,17 @@ BOOL CEthernetLinkPerformDlg::OnInitDialog() {
     UpdatePanelState(false);
     RefreshControls();
     return TRUE;
+}
+
+void CEthernetLinkPerformDlg::OnFocusChange(int controlId, bool gained,
+                                            const ui::FocusPeer& other) {
+    // The seven sizes and the four address fields take the hexadecimal keyboard at the main
+    // window's left + 230, top + 75.
+    static constexpr std::array<int, 11> kFields = {
+        IDC_SIZES[0], IDC_SIZES[1], IDC_SIZES[2], IDC_SIZES[3], IDC_SIZES[4], IDC_SIZES[5],
+        IDC_SIZES[6], IDC_MAC,      IDC_IP,       IDC_SUBNET,   IDC_GATEWAY};
+    ethernet::ApplyKeyboardRule(m_host, {kFields, 2, 230, 75}, controlId, gained, other);
+    CDialog::OnFocusChange(controlId, gained, other);
 }
 
 void CEthernetLinkPerformDlg::OnDestroy() {

@@ -78,6 +78,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
     void OnDestroy() override;
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
     void OnOK() override {}
     void OnCancel() override {}
 

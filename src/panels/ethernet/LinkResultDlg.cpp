@@ -1,9 +1,11 @@
 // The result dialogs' frame and the throughput dialog.
 
 #include "src/panels/ethernet/LinkResultDlg.h"
+#include "src/panels/ethernet/ChartDlg.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/HelpTable.h"
@@ -14,7 +16,9 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/EthernetLinkPerformTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -29,10 +33,9 @@ using R = ethernet_link::CLinkResultDlgBase;
 constexpr int kRowTop = 104;
 constexpr int kRowStep = 20;
 
-std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
-    std::vector<ControlTemplate> c = {
-        {1757, Ctl::TvkLabel, kind.title, 0, false, {8, 4, 200, 12}},
-        {1137, Ctl::TvkLabel, "Test progress", 0, false, {8, 20, 100, 10}},
+// The port summary of the throughput, back-to-back and frame-loss dialogs.
+void AddPorts(std::vector<ControlTemplate>& c) {
+    const ControlTemplate ports[] = {
         {1925, Ctl::TvkLabel, "Port 10/100", 0, false, {8, 34, 80, 10}},
         {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
         {4228, Ctl::Static, "", 0, false, {80, 46, 70, 10}},
@@ -47,22 +50,38 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
         {4230, Ctl::Static, "", 0, false, {232, 58, 70, 10}},
         {1934, Ctl::TvkLabel, "Packets RX:", 0, false, {160, 70, 70, 10}},
         {4229, Ctl::Static, "", 0, false, {232, 70, 70, 10}},
-        {1771, Ctl::TvkLabel, "Unit:", 0, false, {320, 36, 40, 10}},
-        {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
-        {1772, Ctl::TvkLabel, "Layer", 0, false, {320, 54, 40, 10}},
-        {R::IDC_LAYER, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
+    };
+    c.insert(c.end(), std::begin(ports), std::end(ports));
+}
+
+// A value column: its frames (0: none) and labels, one a row.
+void AddColumn(std::vector<ControlTemplate>& c, const std::array<int, 7>& ids, int frameBase, int x,
+               int width, const char* initial) {
+    for (std::size_t i = 0; i < 7; ++i) {
+        const int y = kRowTop + static_cast<int>(i) * kRowStep;
+        if (frameBase != 0) {
+            c.push_back(
+                {frameBase + static_cast<int>(i), Ctl::Frame, "", 0, false, {x, y - 2, width, 16}});
+        }
+        c.push_back({ids[i], Ctl::TvkLabel, initial, 0, false, {x + 6, y + 1, width - 12, 10}});
+    }
+}
+
+std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
+    using B = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using L = ethernet_link::CEthernetLinkResultLatencyDlg;
+    std::vector<ControlTemplate> c = {
+        {1757, Ctl::TvkLabel, kind.title, 0, false, {8, 4, 200, 12}},
+        {kind.progressId, Ctl::TvkLabel, "Test progress", 0, false, {8, 20, 100, 10}},
         {1715, Ctl::TvkLabel, "Packet size:", 0, false, {8, 90, 60, 10}},
         {1718, Ctl::TvkLabel, "Status:", 0, false, {72, 90, 150, 10}},
-        {R::IDC_TITLE_A, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
         {R::IDC_ABORT, Ctl::TvkButton, "Abort", 0, false, {8, 262, 60, 18}},
         {R::IDC_ACTIVE, Ctl::TvkLabel, "ACTIVE", 0, true, {72, 266, 40, 10}},
         {R::IDC_GRAPH, Ctl::TvkButton, "Graph", 0, !kind.graph, {300, 262, 60, 18}},
         {R::IDC_BACK, Ctl::TvkButton, "Back", 0, false, {420, 262, 60, 18}},
+        {1771, Ctl::TvkLabel, "Unit:", 0, false, {320, 36, 40, 10}},
     };
-    if (kind.twoDirections) {
-        c.push_back(
-            {1939, Ctl::TvkLabel, "Slave-to-Master Direction", 0, false, {360, 90, 120, 10}});
-    }
+    constexpr const char* kStatusTexts[] = {"in progress..", "Completed", "Failed: link is down"};
     for (std::size_t i = 0; i < 7; ++i) {
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
         c.push_back({ethernet_link::kFrameSizeIds[i],
@@ -71,17 +90,100 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
                      st::kEditReadOnly | st::kAlignCenter,
                      false,
                      {8, y, 50, 12}});
-        c.push_back(
-            {ethernet_link::kStatusIds[i], Ctl::TvkLabel, "", 0, false, {72, y + 1, 150, 10}});
-        c.push_back({1940 + static_cast<int>(i), Ctl::Frame, "", 0, false, {230, y - 2, 120, 16}});
-        c.push_back(
-            {R::IDC_VALUES_A[i], Ctl::TvkLabel, "100000000", 0, false, {236, y + 1, 108, 10}});
-        if (kind.twoDirections) {
-            c.push_back(
-                {1947 + static_cast<int>(i), Ctl::Frame, "", 0, false, {360, y - 2, 120, 16}});
-            c.push_back(
-                {R::IDC_VALUES_B[i], Ctl::TvkLabel, "100000000", 0, false, {366, y + 1, 108, 10}});
-        }
+        c.push_back({ethernet_link::kStatusIds[i],
+                     Ctl::TvkLabel,
+                     i < 3 ? kStatusTexts[i] : "Failed: remote communication",
+                     0,
+                     false,
+                     {72, y + 1, 150, 10}});
+    }
+    switch (kind.runCode) {
+    case 4: // latency
+        c.insert(c.end(), {
+                              {L::IDC_PORT_NAME, Ctl::TvkLabel, "", 0, false, {8, 34, 80, 10}},
+                              {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
+                              {4228, Ctl::Static, "0", 0, false, {80, 46, 70, 10}},
+                              {1930, Ctl::TvkLabel, "Packets TX:", 0, false, {8, 58, 70, 10}},
+                              {4227, Ctl::Static, "0", 0, false, {80, 58, 70, 10}},
+                              {1937, Ctl::TvkLabel, "Packets RX:", 0, false, {8, 70, 70, 10}},
+                              {4226, Ctl::Static, "0", 0, false, {80, 70, 70, 10}},
+                              {2418, Ctl::TvkLabel, "Iteration:", 0, false, {160, 46, 70, 10}},
+                              {4229, Ctl::Static, "0", 0, false, {232, 46, 70, 10}},
+                              {L::IDC_UNIT_LIST, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+                              {1772, Ctl::TvkLabel, "Mode:", 0, false, {320, 54, 40, 10}},
+                              {L::IDC_MODE, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
+                              {1734, Ctl::TvkLabel, "% Utilization", 0, false, {230, 90, 60, 10}},
+                              {1729, Ctl::TvkLabel, "Minimum", 0, false, {294, 90, 60, 10}},
+                              {1724, Ctl::TvkLabel, "Average", 0, false, {358, 90, 60, 10}},
+                              {1726, Ctl::TvkLabel, "Maximum", 0, false, {422, 90, 60, 10}},
+                          });
+        AddColumn(c, L::IDC_UTILISATION, 0, 224, 64, "");
+        AddColumn(c, L::IDC_MINIMUM, 0, 288, 64, "");
+        AddColumn(c, L::IDC_AVERAGE, 0, 352, 64, "");
+        AddColumn(c, L::IDC_MAXIMUM, 0, 416, 64, "");
+        break;
+    case 6: // BERT
+        c.insert(
+            c.end(),
+            {
+                {1925, Ctl::TvkLabel, "Port 1", 0, false, {8, 34, 80, 10}},
+                {1926, Ctl::TvkLabel, "Rate:", 0, false, {8, 46, 60, 10}},
+                {1928, Ctl::Static, "100", 0, false, {70, 46, 70, 10}},
+                {1930, Ctl::TvkLabel, "TX MBits:", 0, false, {8, 58, 60, 10}},
+                {1932, Ctl::Static, "54", 0, false, {70, 58, 70, 10}},
+                {1937, Ctl::TvkLabel, "RX MBits:", 0, false, {8, 70, 60, 10}},
+                {1935, Ctl::Static, "54", 0, false, {70, 70, 70, 10}},
+                {1732, Ctl::TvkLabel, "Port 2", 0, false, {150, 34, 80, 10}},
+                {1927, Ctl::TvkLabel, "Rate:", 0, false, {150, 46, 60, 10}},
+                {1929, Ctl::Static, "100", 0, false, {212, 46, 70, 10}},
+                {1931, Ctl::TvkLabel, "TX MBits:", 0, false, {150, 58, 60, 10}},
+                {1933, Ctl::Static, "54", 0, false, {212, 58, 70, 10}},
+                {1934, Ctl::TvkLabel, "RX MBits:", 0, false, {150, 70, 60, 10}},
+                {1936, Ctl::Static, "54", 0, false, {212, 70, 70, 10}},
+                {1565, Ctl::TvkLabel, "Manual Error Generation", 0, false, {292, 4, 190, 10}},
+                {2419, Ctl::TvkLabel, "Nb of Consecutive Error:", 0, false, {292, 18, 110, 10}},
+                {B::IDC_ERROR_COUNT, Ctl::Combo, "", 0, false, {404, 16, 40, 12}},
+                {B::IDC_SEND_ERROR, Ctl::TvkButton, "Send Error", 0, false, {404, 32, 76, 16}},
+                {B::IDC_DISPLAY, Ctl::Combo, "", 0, false, {362, 58, 110, 12}},
+                {1725, Ctl::TvkLabel, "Data Errors", 0, false, {230, 90, 80, 10}},
+                {1724, Ctl::TvkLabel, "Header Errors", 0, false, {314, 90, 80, 10}},
+                {1727, Ctl::TvkLabel, "Pattern Loss (sec)", 0, false, {398, 90, 84, 10}},
+                {B::IDC_CLEAR, Ctl::TvkButton, "Clear", 0, false, {200, 262, 60, 18}},
+            });
+        c[8].rect = {320, 60, 40, 10};
+        c[8].text = "Unit";
+        AddColumn(c, B::IDC_DATA, 0, 224, 84, "");
+        AddColumn(c, B::IDC_HEADER, 0, 308, 84, "");
+        AddColumn(c, B::IDC_PATTERN, 0, 392, 88, "");
+        break;
+    default: { // throughput, back-to-back, frame loss
+        AddPorts(c);
+        const int list = kind.runCode == 1 ? R::IDC_LAYER
+                         : kind.runCode == 2
+                             ? ethernet_link::CEthernetLinkResultBurstDlg::IDC_LAYER_LIST
+                             : ethernet_link::CEthernetLinkResultFrameLossDlg::IDC_STEP;
+        const int label = kind.runCode == 1 ? 1772 : kind.runCode == 2 ? 3068 : 1785;
+        c.insert(c.end(), {
+                              {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+                              {label,
+                               Ctl::TvkLabel,
+                               kind.runCode == 3 ? "Speed %" : "Layer",
+                               0,
+                               false,
+                               {320, 54, 40, 10}},
+                              {list, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
+                              {kind.titleA, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
+                              {kind.titleB,
+                               Ctl::TvkLabel,
+                               "Slave-to-Master Direction",
+                               0,
+                               false,
+                               {360, 90, 120, 10}},
+                          });
+        AddColumn(c, R::IDC_VALUES_A, 1940, 230, 120, "100000000");
+        AddColumn(c, R::IDC_VALUES_B, 1947, 360, 120, "100000000");
+        break;
+    }
     }
     return c;
 }
@@ -93,7 +195,9 @@ struct Built {
 
 constexpr const char* kUnits[] = {"bps",      "Kbps",     "Mbps",    "Bytes/s",
                                   "KBytes/s", "MBytes/s", "% Util.", "PPS"};
+constexpr int kUnitData[] = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr const char* kLayers[] = {"1,2,3...", "2,3...", "3..."};
+constexpr int kLayerData[] = {0, 1, 2};
 
 // Caption items of the throughput table by control.
 constexpr std::pair<int, std::size_t> kCaptions[] = {
@@ -114,6 +218,28 @@ DWORD Hold(long double value) {
     return static_cast<DWORD>(rounded);
 }
 
+// A bit rate in units 0 to 6 (6: percent of the line rate in Mbit/s); -1 for another unit.
+long double InUnit(long double value, DWORD unit, DWORD lineRate) {
+    switch (unit) {
+    case 0:
+        return value;
+    case 1:
+        return value / 1000.0L;
+    case 2:
+        return value / 1000000.0L;
+    case 3:
+        return value * 0.125L;
+    case 4:
+        return value / 8000.0L;
+    case 5:
+        return value / 8000000.0L;
+    case 6:
+        return lineRate == 0 ? 0.0L : value / (static_cast<long double>(lineRate) * 10000.0L);
+    default:
+        return -1.0L;
+    }
+}
+
 } // namespace link_result_dlg
 
 namespace ethernet_link {
@@ -131,28 +257,47 @@ DWORD ConvertThroughputRate(DWORD rate, DWORD frameRate, DWORD frameSize, DWORD 
         const long double header = vlan == 1 ? 22.0L : 18.0L;
         value = link_result_dlg::Hold(value * (size - header) / (size + 20.0L));
     }
-    switch (unit) {
-    case 0:
-        return link_result_dlg::Hold(value);
-    case 1:
-        return link_result_dlg::Hold(value / 1000.0L);
-    case 2:
-        return link_result_dlg::Hold(value / 1000000.0L);
-    case 3:
-        return link_result_dlg::Hold(value * 0.125L);
-    case 4:
-        return link_result_dlg::Hold(value / 8000.0L);
-    case 5:
-        return link_result_dlg::Hold(value / 8000000.0L);
-    case 6:
-        return lineRate == 0
-                   ? 0
-                   : link_result_dlg::Hold(value / (static_cast<long double>(lineRate) * 10000.0L));
-    case 7:
+    if (unit == 7) {
         return frameRate;
-    default:
+    }
+    return link_result_dlg::Hold(link_result_dlg::InUnit(value, unit, lineRate));
+}
+
+DWORD ConvertBurstValue(double bitRate, double frameRate, double length, DWORD frameSize,
+                        DWORD lineRate, DWORD unit, DWORD layer, DWORD vlan) {
+    // Not above 0 takes a value that is not a number too.
+    if (!(frameRate > 0.0) || frameSize <= 20) {
         return 0;
     }
+    const long double size = frameSize;
+    const long double frames = frameRate;
+    long double rate = bitRate;
+    long double bytes = length;
+    switch (layer) {
+    case 0:
+        rate = link_result_dlg::Hold(8.0L * (size + 20.0L) * frames);
+        bytes = static_cast<long double>(length) * (size + 20.0L);
+        break;
+    case 1:
+        rate = link_result_dlg::Hold(bitRate);
+        bytes = static_cast<long double>(length) * size;
+        break;
+    case 2: {
+        const long double header = vlan == 1 ? 22.0L : 18.0L;
+        rate = link_result_dlg::Hold(8.0L * (size - header) * frames);
+        bytes = static_cast<long double>(length) * (size - header);
+        break;
+    }
+    default:
+        break;
+    }
+    if (unit == 7) {
+        return link_result_dlg::Hold(frames);
+    }
+    if (unit == 9) {
+        return link_result_dlg::Hold(bytes);
+    }
+    return link_result_dlg::Hold(link_result_dlg::InUnit(rate, unit, lineRate));
 }
 
 long double StoreForwardDelay(DWORD frameSize, DWORD lineRate, DWORD mode) {
@@ -173,6 +318,11 @@ std::string FormatLatency(long double value) {
     return text;
 }
 
+long double LatencyValue(DWORD ticks, DWORD factor, DWORD frameSize, DWORD lineRate, DWORD mode) {
+    return static_cast<long double>(factor) * (static_cast<long double>(ticks) * 0.00000004L +
+                                               StoreForwardDelay(frameSize, lineRate, mode));
+}
+
 const ui::DialogTemplate& CLinkResultDlgBase::TemplateOf(const ResultKind& kind) {
     static std::map<int, std::unique_ptr<link_result_dlg::Built>> built;
     auto& slot = built[kind.dialogId];
@@ -189,9 +339,17 @@ CLinkResultDlgBase::CLinkResultDlgBase(const ResultKind& kind, CLinkSetupDlgBase
     : CDialog(TemplateOf(kind), setup.Panel().PopupOwner()), m_kind(kind), m_setup(setup) {
     MapClick(IDC_ABORT, [this] { OnAbort(); });
     MapClick(IDC_BACK, [this] { OnBack(); });
-    MapClick(IDC_GRAPH, [] {});
-    MapCommand(IDC_UNIT, CBN_SELCHANGE, [this] { OnUnitOrLayerChanged(); });
-    MapCommand(IDC_LAYER, CBN_SELCHANGE, [this] { OnUnitOrLayerChanged(); });
+    MapClick(IDC_GRAPH, [this] {
+        if (m_kind.graph) {
+            OnGraph();
+        }
+    });
+    for (int list :
+         {IDC_UNIT, IDC_LAYER, CEthernetLinkResultBurstDlg::IDC_LAYER_LIST,
+          CEthernetLinkResultFrameLossDlg::IDC_STEP, CEthernetLinkResultLatencyDlg::IDC_UNIT_LIST,
+          CEthernetLinkResultLatencyDlg::IDC_MODE, CEthernetLinkResultEtherbertDlg::IDC_DISPLAY}) {
+        MapCommand(list, CBN_SELCHANGE, [this, list] { OnListChanged(list); });
+    }
 }
 
 CLinkResultDlgBase::~CLinkResultDlgBase() = default;
@@ -206,16 +364,39 @@ CEthernetLinkPerformDlg& CLinkResultDlgBase::Panel() {
     return m_setup.Panel();
 }
 
+SaveReportToFile* CLinkResultDlgBase::Writer() const {
+    return DataLayer() != nullptr ? GetSaveReportToFile(*DataLayer()) : nullptr;
+}
+
 DWORD CLinkResultDlgBase::SelectedData(int listId) {
     auto& list = Control<CCustomComboBox>(listId);
     const int index = list.GetCurSel();
     return index < 0 ? 0 : static_cast<DWORD>(list.GetItemData(index));
 }
 
+int CLinkResultDlgBase::SelectedIndex(int listId) {
+    return std::max(Control<CCustomComboBox>(listId).GetCurSel(), 0);
+}
+
+void CLinkResultDlgBase::FillList(int listId, std::span<const char* const> texts,
+                                  std::span<const int> data, int choice, bool byData) {
+    auto& list = Control<CCustomComboBox>(listId);
+    list.ResetContent();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        list.SetItemData(list.AddString(texts[i]), static_cast<std::uintptr_t>(data[i]));
+    }
+    if (byData) {
+        list.SelectByItemData(choice);
+    } else {
+        list.SetCurSel(choice >= 0 && choice < list.GetCount() ? choice : 0);
+    }
+}
+
 BOOL CLinkResultDlgBase::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(static_cast<DWORD>(m_kind.dialogId));
-    if (DataLayer() != nullptr) {
+    // The BERT dialog keeps the panel's copy as it is.
+    if (DataLayer() != nullptr && m_kind.runCode != 6) {
         DataLayer()->GetLinkPerform(Record());
     }
     m_linkTestIndex = -1;
@@ -235,7 +416,7 @@ BOOL CLinkResultDlgBase::OnInitDialog() {
     } else if (!m_kind.ownerGuard) {
         m_linkTestIndex = 0;
     }
-    if (DataLayer() != nullptr) {
+    if (DataLayer() != nullptr && m_kind.ownerGuard) {
         DataLayer()->GetInterfaceSetup(m_interface);
     }
     ShowDirectionColumns();
@@ -248,33 +429,57 @@ BOOL CLinkResultDlgBase::OnInitDialog() {
 }
 
 void CLinkResultDlgBase::OnShowWindow(BOOL show) {
-    if (show) {
+    if (show && m_kind.runCode == 6) {
+        RefreshResults();
+    }
+    if (show || m_kind.runCode == 6) {
         UpdateCaptions();
     }
 }
 
+void CLinkResultDlgBase::OnDestroy() {
+    // A dialog destroyed with its chart open takes the chart with it.
+    if (m_chart) {
+        std::unique_ptr<CChartDlg> chart = std::move(m_chart);
+        Panel().Host().UnregisterChildWindow(chart.get());
+        chart->DestroyWindow();
+    }
+    CDialog::OnDestroy();
+}
+
 void CLinkResultDlgBase::ShowDirectionColumns() {
-    const bool both = m_kind.twoDirections && m_interface.InterfaceMode == 0;
     if (!m_kind.twoDirections) {
         return;
     }
+    const bool both = m_interface.InterfaceMode == 0;
     for (std::size_t i = 0; i < 7; ++i) {
         GetDlgItem(IDC_VALUES_B[i])->ShowWindow(both ? SW_SHOW : SW_HIDE);
         GetDlgItem(1947 + static_cast<int>(i))->ShowWindow(both ? SW_SHOW : SW_HIDE);
     }
-    GetDlgItem(1939)->ShowWindow(both ? SW_SHOW : SW_HIDE);
+    GetDlgItem(m_kind.titleB)->ShowWindow(both ? SW_SHOW : SW_HIDE);
+    SetDlgItemText(m_kind.titleA, both ? g_strThroughputResultCaptions.Text(19)
+                                       : (g_nLanguage == 1 ? "Résultats" : "Results"));
 }
 
 void CLinkResultDlgBase::UpdateCaptions() {
+    // Throughput, back-to-back and frame loss share the table's layout; item 26 is the list's
+    // label of the throughput ("Layer") and frame-loss ("Speed %") tables.
+    const TextTable& table = m_kind.runCode == 2   ? g_strBurstResultCaptions
+                             : m_kind.runCode == 3 ? g_strFrameLossResultCaptions
+                                                   : g_strThroughputResultCaptions;
     for (const auto& [id, item] : link_result_dlg::kCaptions) {
-        if (GetDlgItem(id) != nullptr) {
-            SetDlgItemText(id, g_strThroughputResultCaptions.Text(item));
+        if (GetDlgItem(id) != nullptr && id != 1772) {
+            SetDlgItemText(id, table.Text(item));
         }
     }
-    SetDlgItemText(1757, m_kind.title);
-    const bool both = m_kind.twoDirections && m_interface.InterfaceMode == 0;
-    SetDlgItemText(IDC_TITLE_A, both ? g_strThroughputResultCaptions.Text(19)
-                                     : (g_nLanguage == 1 ? "Résultats" : "Results"));
+    SetDlgItemText(m_kind.progressId, table.Text(1));
+    if (m_kind.runCode == 1) {
+        SetDlgItemText(1772, table.Text(26));
+    } else if (m_kind.runCode == 3) {
+        SetDlgItemText(1785, table.Text(26));
+    }
+    SetDlgItemText(m_kind.titleB, table.Text(20));
+    ShowDirectionColumns();
 }
 
 void CLinkResultDlgBase::UpdateAbortButton() {
@@ -285,16 +490,35 @@ void CLinkResultDlgBase::UpdateAbortButton() {
 }
 
 void CLinkResultDlgBase::ShowLinkSummary(const LINK_RESULT_ENTRY& status) {
+    const auto number = [this](DWORD value) {
+        return m_kind.summary == SummaryForm::Ports
+                   ? std::to_string(value)
+                   : std::to_string(static_cast<std::int32_t>(value));
+    };
+    if (m_kind.summary == SummaryForm::Bert) {
+        ShowBertRates(*this, status);
+        return;
+    }
+    if (m_kind.summary == SummaryForm::Latency) {
+        const std::pair<int, DWORD> values[] = {{4229, status.Iteration},
+                                                {4228, status.PortSpeed1},
+                                                {4227, status.PacketsTx1},
+                                                {4226, status.PacketsRx1}};
+        for (const auto& [id, value] : values) {
+            SetDlgItemText(id, number(value));
+        }
+        return;
+    }
     if (DataLayer() == nullptr) {
         return;
     }
     TEST_CASE_CONFIG config{};
     DataLayer()->GetTestCaseConfig(config, 0);
     const DWORD type = m_linkTestIndex == 1 ? config.test2Type : config.test1Type;
-    const auto show = [this](const std::array<int, 3>& ids, DWORD speed, DWORD tx, DWORD rx) {
+    const auto show = [&](const std::array<int, 3>& ids, DWORD speed, DWORD tx, DWORD rx) {
         const DWORD values[3] = {speed, tx, rx};
         for (std::size_t i = 0; i < 3; ++i) {
-            SetDlgItemText(ids[i], std::to_string(values[i]));
+            SetDlgItemText(ids[i], number(values[i]));
         }
     };
     const auto na = [this](const std::array<int, 3>& ids) {
@@ -320,10 +544,7 @@ void CLinkResultDlgBase::ShowLinkSummary(const LINK_RESULT_ENTRY& status) {
     }
 }
 
-void CLinkResultDlgBase::RefreshResults() {
-    if (m_linkTestIndex != 0 && m_linkTestIndex != 1) {
-        return;
-    }
+void CLinkResultDlgBase::ShowAllRows() {
     CUpdateDataStruct* data = DataLayer();
     for (std::size_t index = 0; index < 7; ++index) {
         ShowResultRow(index);
@@ -341,8 +562,23 @@ void CLinkResultDlgBase::RefreshResults() {
             ShowLinkSummary(status);
         }
     }
+}
+
+void CLinkResultDlgBase::RefreshResults() {
+    if (m_linkTestIndex != 0 && m_linkTestIndex != 1) {
+        return;
+    }
+    ShowAllRows();
     ShowFrameSizes(*this, Record());
     UpdateAbortButton();
+}
+
+void CLinkResultDlgBase::OnResultItem(const BYTE* record, std::size_t index) {
+    (void)record;
+    ShowResultRow(index);
+    if (m_chart) {
+        m_chart->OnResultItem(m_kind.resultItem);
+    }
 }
 
 void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
@@ -352,13 +588,21 @@ void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
     CUpdateDataStruct* data = DataLayer();
     switch (itemId) {
     case 40:
-        if (data != nullptr) {
-            data->GetInterfaceSetup(m_interface);
+        if (m_kind.ownerGuard) {
+            if (data != nullptr) {
+                data->GetInterfaceSetup(m_interface);
+            }
+            ShowDirectionColumns();
         }
-        ShowDirectionColumns();
         break;
     case 41:
-        UpdateAbortButton();
+        // The BERT dialog's Abort follows the run state on opening, refresh and its own end.
+        if (m_kind.runCode != 6) {
+            UpdateAbortButton();
+            if (m_chart) {
+                m_chart->ReloadRecords();
+            }
+        }
         break;
     case 50: {
         if (record == nullptr) {
@@ -366,12 +610,15 @@ void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
         }
         LINK_MSG delivered{};
         std::memcpy(&delivered, record, sizeof delivered);
-        LINK_MSG cached = delivered;
-        if (data != nullptr) {
-            data->GetLinkMsg(cached, delivered.ResultKey);
-            cached.ResultKey = delivered.ResultKey;
+        if ((delivered.ResultKey & 0x0F) > 6) {
+            break;
         }
-        ShowStepStatus(*this, cached);
+        LINK_MSG shown = delivered;
+        if (data != nullptr && m_kind.runCode != 6) {
+            data->GetLinkMsg(shown, delivered.ResultKey);
+            shown.ResultKey = delivered.ResultKey;
+        }
+        ShowStepStatus(*this, shown);
         if (delivered.LinkTestFinished != 0) {
             Panel().SetIdle(TRUE);
             Record().LinkTestRunning = 0;
@@ -391,10 +638,11 @@ void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
         break;
     default:
         if (itemId == m_kind.resultItem && record != nullptr) {
-            const BYTE index = static_cast<const BYTE*>(record)[17] & 0x0F;
+            const BYTE* bytes = static_cast<const BYTE*>(record);
+            const BYTE index = bytes[17] & 0x0F;
             // An index beyond the seven rows changes no row.
             if (index <= 6) {
-                ShowResultRow(index);
+                OnResultItem(bytes, index);
             }
         }
         break;
@@ -402,7 +650,13 @@ void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
 }
 
 void CLinkResultDlgBase::EnableDialog(BOOL enable) {
+    if (m_kind.runCode == 6) {
+        return;
+    }
     EnableWindow(enable);
+    if (m_chart) {
+        m_chart->EnableWindow(enable);
+    }
 }
 
 void CLinkResultDlgBase::OnAbort() {
@@ -422,6 +676,46 @@ void CLinkResultDlgBase::OnBack() {
     m_setup.CloseResultDialog();
 }
 
+void CLinkResultDlgBase::ChartArguments(int& unit, int& layer, int& granularity) const {
+    unit = 0;
+    layer = 0;
+    granularity = 10;
+}
+
+void CLinkResultDlgBase::OnGraph() {
+    ui::BeginWaitCursor();
+    if (m_chart) {
+        m_chart->RedrawChart();
+    } else {
+        int unit = 0;
+        int layer = 0;
+        int granularity = 10;
+        ChartArguments(unit, layer, granularity);
+        m_chart = std::make_unique<CChartDlg>(*this, DataLayer(), m_kind.chartKind, unit, layer,
+                                              granularity);
+    }
+    EnableWindow(FALSE);
+    m_chart->CenterWindow();
+    m_chart->ShowWindow(SW_SHOW);
+    ui::EndWaitCursor();
+}
+
+void CLinkResultDlgBase::OnChartClosed() {
+    if (m_chart) {
+        std::unique_ptr<CChartDlg> chart = std::move(m_chart);
+        Panel().Host().UnregisterChildWindow(chart.get());
+        chart->DestroyWindow();
+    }
+    EnableWindow(TRUE);
+}
+
+void CLinkResultDlgBase::RedrawChartWith(int unit, int layer) {
+    if (m_chart) {
+        m_chart->SetUnitAndLayer(unit, layer);
+        m_chart->Redraw();
+    }
+}
+
 // --- throughput ---------------------------------------------------------------------------------
 
 CEthernetLinkResultThruputDlg::CEthernetLinkResultThruputDlg(CLinkSetupDlgBase& setup)
@@ -434,41 +728,34 @@ CEthernetLinkResultThruputDlg::~CEthernetLinkResultThruputDlg() {
 }
 
 void CEthernetLinkResultThruputDlg::FillLists() {
-    auto& unit = Control<CCustomComboBox>(IDC_UNIT);
-    unit.ResetContent();
-    for (std::size_t i = 0; i < std::size(link_result_dlg::kUnits); ++i) {
-        unit.SetItemData(unit.AddString(link_result_dlg::kUnits[i]), i);
-    }
-    auto& layer = Control<CCustomComboBox>(IDC_LAYER);
-    layer.ResetContent();
-    for (std::size_t i = 0; i < std::size(link_result_dlg::kLayers); ++i) {
-        layer.SetItemData(layer.AddString(link_result_dlg::kLayers[i]), i);
-    }
-    BYTE unitChoice = 2;
-    BYTE layerChoice = 0;
-    if (DataLayer() != nullptr) {
-        if (SaveReportToFile* writer = GetSaveReportToFile(*DataLayer())) {
-            unitChoice = writer->m_nThroughputUnit;
-            layerChoice = writer->m_nThroughputLayer;
-        }
-    }
-    unit.SetCurSel(unitChoice < unit.GetCount() ? unitChoice : 2);
-    layer.SetCurSel(layerChoice < layer.GetCount() ? layerChoice : 0);
+    const SaveReportToFile* writer = Writer();
+    FillList(IDC_UNIT, link_result_dlg::kUnits, link_result_dlg::kUnitData,
+             writer != nullptr ? writer->m_nThroughputUnit : 2, false);
+    FillList(IDC_LAYER, link_result_dlg::kLayers, link_result_dlg::kLayerData,
+             writer != nullptr ? writer->m_nThroughputLayer : 0, false);
 }
 
-void CEthernetLinkResultThruputDlg::OnUnitOrLayerChanged() {
+void CEthernetLinkResultThruputDlg::OnListChanged(int listId) {
+    if (listId != IDC_UNIT && listId != IDC_LAYER) {
+        return;
+    }
     for (std::size_t index = 0; index < 7; ++index) {
         ShowResultRow(index);
     }
     ShowFrameSizes(*this, Record());
-    if (DataLayer() != nullptr) {
-        if (SaveReportToFile* writer = GetSaveReportToFile(*DataLayer())) {
-            writer->m_nThroughputUnit =
-                static_cast<BYTE>(Control<CCustomComboBox>(IDC_UNIT).GetCurSel());
-            writer->m_nThroughputLayer =
-                static_cast<BYTE>(Control<CCustomComboBox>(IDC_LAYER).GetCurSel());
-        }
+    if (SaveReportToFile* writer = Writer()) {
+        writer->m_nThroughputUnit = static_cast<BYTE>(SelectedIndex(IDC_UNIT));
+        writer->m_nThroughputLayer = static_cast<BYTE>(SelectedIndex(IDC_LAYER));
     }
+    RedrawChartWith(static_cast<int>(SelectedData(IDC_UNIT)),
+                    static_cast<int>(SelectedData(IDC_LAYER)));
+}
+
+void CEthernetLinkResultThruputDlg::ChartArguments(int& unit, int& layer, int& granularity) const {
+    auto& self = const_cast<CEthernetLinkResultThruputDlg&>(*this);
+    unit = static_cast<int>(self.SelectedData(IDC_UNIT));
+    layer = static_cast<int>(self.SelectedData(IDC_LAYER));
+    granularity = 10;
 }
 
 void CEthernetLinkResultThruputDlg::ShowResultRow(std::size_t index) {
@@ -495,37 +782,18 @@ void CEthernetLinkResultThruputDlg::ShowResultRow(std::size_t index) {
                    value(entry.DirectionValidB, entry.DirectionRateB, entry.DirectionFrameRateB));
 }
 
-// --- kinds whose rows show the status only ------------------------------------------------------
-
-CEthernetLinkResultStatusDlg::CEthernetLinkResultStatusDlg(const ResultKind& kind,
-                                                           CLinkSetupDlgBase& setup)
-    : CLinkResultDlgBase(kind, setup) {
-    Create(setup.Panel().PopupOwner());
-}
-
-CEthernetLinkResultStatusDlg::~CEthernetLinkResultStatusDlg() {
-    DestroyWindow();
-}
-
-void CEthernetLinkResultStatusDlg::ShowResultRow(std::size_t index) {
-    SetDlgItemText(IDC_VALUES_A[index], "--");
-    if (Kind().twoDirections) {
-        SetDlgItemText(IDC_VALUES_B[index], "--");
-    }
-}
-
 std::unique_ptr<CLinkResultDlgBase> MakeResultDialog(CLinkSetupDlgBase& setup) {
     switch (setup.Family().runCode) {
     case 1:
         return std::make_unique<CEthernetLinkResultThruputDlg>(setup);
     case 2:
-        return std::make_unique<CEthernetLinkResultStatusDlg>(kBurstResult, setup);
+        return std::make_unique<CEthernetLinkResultBurstDlg>(setup);
     case 3:
-        return std::make_unique<CEthernetLinkResultStatusDlg>(kFrameLossResult, setup);
+        return std::make_unique<CEthernetLinkResultFrameLossDlg>(setup);
     case 4:
-        return std::make_unique<CEthernetLinkResultStatusDlg>(kLatencyResult, setup);
+        return std::make_unique<CEthernetLinkResultLatencyDlg>(setup);
     default:
-        return std::make_unique<CEthernetLinkResultStatusDlg>(kBertResult, setup);
+        return std::make_unique<CEthernetLinkResultEtherbertDlg>(setup);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/ethernet/KeyboardRule.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkStatus.h"
@@ -688,6 +689,13 @@ void CEthernetLatencyDlg::OnUtilizationChanged(std::size_t slot) {
     }
     m_loadTexts[slot] = text;
     Record().LatencyUtilization[slot] = static_cast<DWORD>(value);
+}
+
+void CEthernetLatencyDlg::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    // The load fields take the hexadecimal keyboard at the main window's left + 230, top + 75.
+    const ethernet::KeyboardRule rule{IDC_LOADS, 2, 230, 75};
+    ethernet::ApplyKeyboardRule(Panel().Host(), rule, controlId, gained, other);
+    CLinkSetupDlgBase::OnFocusChange(controlId, gained, other);
 }
 
 void CEthernetLatencyDlg::SetAllUtilization(DWORD load) {

@@ -141,6 +141,7 @@ protected:
     std::span<const int> RunRuleControls() const override;
     std::span<const int> RunRuleButtons() const override;
     std::span<const int> HelpIds() const override;
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 
 private:
     std::array<std::string, 7> m_loadTexts;

@@ -18,18 +18,18 @@ public:
     static constexpr int IDD = 264;
     static constexpr int IDC_TITLE = 2600;
     static constexpr int IDC_MODE_LABEL = 2601;
-    static constexpr int IDC_MODE = 2602;
+    static constexpr int IDC_MODE = 1056;
     static constexpr int IDC_FRAMING_LABEL = 2603;
-    static constexpr int IDC_FRAMING = 2604;
+    static constexpr int IDC_FRAMING = 1055;
     static constexpr int IDC_LINE_CODING_LABEL = 2605;
-    static constexpr int IDC_LINE_CODING = 2606;
+    static constexpr int IDC_LINE_CODING = 1058;
     static constexpr int IDC_RX_TERMINATION_LABEL = 2607;
-    static constexpr int IDC_RX_TERMINATION = 2608;
+    static constexpr int IDC_RX_TERMINATION = 1971;
     static constexpr int IDC_LOOP_THROUGH_LABEL = 2609;
-    static constexpr int IDC_LOOP_THROUGH = 2610;
+    static constexpr int IDC_LOOP_THROUGH = 1970;
     static constexpr int IDC_CLOCK_DROP_LABEL = 2611;
-    static constexpr int IDC_CLOCK_DROP = 2612;
-    static constexpr int IDC_DEFAULT = 2613;
+    static constexpr int IDC_CLOCK_DROP = 1978;
+    static constexpr int IDC_DEFAULT = 1976;
     static constexpr int IDC_CLOSE = 2614;
     static constexpr std::size_t kRecordSize = 25;
 

@@ -2,6 +2,7 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/panels/measure/ApsMeasure.h"
+#include "src/panels/measure/ErrorAnalysisDlg.h"
 #include "src/panels/measure/FrequencyEngineDlg.h"
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/PdhSpareBits.h"
@@ -20,6 +21,12 @@ void RegisterTelecomMeasurementPanels() {
         telecom::RegisterHalfPageClass(
             id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
                 return std::make_unique<CzvtRoundTripDelayDlg>(args.host, args.data, args.value);
+            });
+    }
+    for (int id : {CzvtErrorAnalysisDlg::kFirstPanelId, CzvtErrorAnalysisDlg::kFirstPanelId + 1}) {
+        telecom::RegisterHalfPageClass(
+            id, [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+                return std::make_unique<CzvtErrorAnalysisDlg>(args.host, args.data, args.value);
             });
     }
     for (int id :

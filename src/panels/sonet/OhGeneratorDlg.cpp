@@ -401,6 +401,7 @@ void CzvtOHGenerator::Echo(int controlId, const std::string& text) {
     echo->SetWindowText(text);
     ui::ControlNotice notice;
     notice.dialogId = TemplateId();
+    notice.page = this;
     notice.controlId = controlId;
     notice.action = ui::ControlAction::Click;
     notice.text = text;

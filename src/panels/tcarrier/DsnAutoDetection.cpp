@@ -262,6 +262,7 @@ void CzvtDSNAutoDetection::CloseDetection() {
         m_bCloseRecorded = true;
         ui::ControlNotice notice;
         notice.dialogId = TemplateId();
+        notice.page = this;
         notice.controlId = IDC_CANCEL;
         notice.action = ui::ControlAction::Click;
         notice.className = cancel->GetRuntimeClassName();

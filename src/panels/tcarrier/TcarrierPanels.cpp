@@ -2,6 +2,11 @@
 
 #include "src/app/HalfPageFactory.h"
 #include "src/app/PageClasses.h"
+#include "src/panels/tcarrier/Ds0Analyzer.h"
+#include "src/panels/tcarrier/Ds0Generator.h"
+#include "src/panels/tcarrier/Ds0ReceiveData.h"
+#include "src/panels/tcarrier/Ds0ReceiveSig.h"
+#include "src/panels/tcarrier/Ds0TransmitSig.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
 #include "src/panels/tcarrier/Ds1FdlRx.h"
 #include "src/panels/tcarrier/Ds1FdlTx.h"
@@ -13,6 +18,8 @@
 #include "src/panels/tcarrier/Ds3Generator.h"
 #include "src/panels/tcarrier/Ds3PowerScreen.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
+#include "src/panels/tcarrier/M13Analyser.h"
+#include "src/panels/tcarrier/M13Generator.h"
 
 #include <memory>
 
@@ -66,6 +73,41 @@ void RegisterTcarrierPanels() {
         CzvtDS1FDLRxControl::kPanelId,
         [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
             return std::make_unique<CzvtDS1FDLRxControl>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtM13Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtM13Generator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtM13Analyser::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtM13Analyser>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0Generator::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0Generator>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0Analyzer::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0Analyzer>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0TransmitSig::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0TransmitSig>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0ReceiveSig::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0ReceiveSig>(args.host, args.data);
+        });
+    telecom::RegisterHalfPageClass(
+        CzvtDS0ReceiveData::kPanelId,
+        [](const telecom::HalfPageArgs& args) -> std::unique_ptr<CzvtHalfPageBase> {
+            return std::make_unique<CzvtDS0ReceiveData>(args.host, args.data);
         });
     app::RegisterAutoDetectionDialog(
         [](CWnd* owner, DWORD word, DWORD test,

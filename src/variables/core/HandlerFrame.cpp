@@ -5,6 +5,8 @@
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"
 
+#include "platform/base/Clock.h"
+
 #include <cstring>
 
 namespace handler_frame {
@@ -83,6 +85,14 @@ std::uint8_t FailureMessage::Fail(const CFuntionCaller& context) {
     }
     context.ShowFailure(m_text);
     return 0;
+}
+
+void WaitOnPlayThread(const CFuntionCaller& context, std::uint64_t ms) {
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t start = clock.NowMs();
+    while (clock.NowMs() - start < ms && !context.m_bStop) {
+        platform::SleepMs(1);
+    }
 }
 
 std::uint8_t Echo(const CFuntionCaller& context, EchoForm form, const char* fixedText) {

@@ -73,6 +73,10 @@ enum class EchoForm {
     None,
 };
 
+// Waits `ms` on the play thread in steps of 1 ms of the platform clock; a stop of the play ends
+// the wait at the next step.
+void WaitOnPlayThread(const CFuntionCaller& context, std::uint64_t ms);
+
 // Shows the echo of an applied line while the echo flag is set; answers 1.
 std::uint8_t Echo(const CFuntionCaller& context, EchoForm form, const char* fixedText = nullptr);
 

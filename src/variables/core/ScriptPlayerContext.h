@@ -35,8 +35,11 @@ public:
     virtual const FlowBlock& CurrentConditionRecord() const = 0;
     virtual const FlowBlock& CurrentWhileRecord() const = 0;
     virtual const FlowBlock& CurrentLabelRecord() const = 0;
-    // Posts a progress notice to the script window; nothing without one.
+    // Posts a notice to the script window; nothing without one.
     virtual void PostNotice(std::int32_t value) = 0;
+    // Reports a new program position to the script window as the source row of its line (the
+    // window selects and tests breakpoints on source rows); nothing without a window.
+    virtual void PostProgress(std::int32_t position) = 0;
     virtual bool HasWindow() const = 0;
     virtual std::string GetFolder() const = 0;
 };

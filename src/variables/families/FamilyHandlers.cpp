@@ -13,13 +13,18 @@ using Bindings = std::span<const HandlerBinding> (*)();
 // The families in the order of their tables in the dump.
 constexpr Tables kTables[] = {OverheadTables, PatternTables, InjectionTables, CommandTables,
                               AuMuxTables, OcMuxTables, PdhMuxTables, LoopThroughTables,
+                              // interface configuration and the families after it
+                              InterfaceTables, EGeneratorTables, ECommandTables,
                               // The T-carrier, DS0 and power families.
                               PdhGeneratorTables, Ds0Tables, PdhErrorTables, PowerTables};
-constexpr Bindings kBindings[] = {OverheadBindings, PatternBindings, InjectionBindings,
-                                  CommandBindings, AuMuxBindings, OcMuxBindings, PdhMuxBindings,
-                                  LoopThroughBindings,
-                                  // The T-carrier, DS0 and power families.
-                                  PdhGeneratorBindings, Ds0Bindings, PowerBindings};
+constexpr Bindings kBindings[] = {
+    OverheadBindings, PatternBindings, InjectionBindings, CommandBindings, AuMuxBindings,
+    OcMuxBindings, PdhMuxBindings, LoopThroughBindings,
+    // interface configuration and the families after it
+    InterfaceBindings, DisruptionBindings, TcmBindings, CaptureBindings, EGeneratorBindings,
+    EErrorBindings, ECommandBindings,
+    // The T-carrier, DS0 and power families.
+    PdhGeneratorBindings, Ds0Bindings, PowerBindings};
 
 } // namespace family_handlers
 

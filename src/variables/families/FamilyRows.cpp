@@ -110,10 +110,16 @@ const char* ShapeName(Shape shape) {
         return "restore";
     case Shape::Command:
         return "command";
+    case Shape::DecimalByte:
+        return "decimal-byte";
+    case Shape::ListCodeQuiet:
+        return "list-code-quiet";
+    case Shape::ListCodeMonitor:
+        return "list-code-monitor";
+    case Shape::UserPatternChoice:
+        return "user-pattern-choice";
     case Shape::PatternWordAny:
         return "pattern-word";
-    case Shape::PatternChoice:
-        return "pattern-choice";
     case Shape::DecimalUpTo:
         return "decimal";
     case Shape::TriggerTypeZero:
@@ -171,6 +177,8 @@ bool TakesFreeValue(Shape shape) {
     case Shape::ErrorRate:
     case Shape::UserPatternWord:
     case Shape::IndexedRate:
+    case Shape::DecimalByte:
+    case Shape::UserPatternChoice:
         return true;
     default:
         return false;
@@ -201,7 +209,8 @@ bool NeedsListCode(Shape shape) {
         return shape != Shape::MacroCodeIfBelow && shape != Shape::MacroCodeIfBelowMarked;
     }
     return shape == Shape::ListCode || shape == Shape::ListOnIsOne || shape == Shape::ListLessOne ||
-           shape == Shape::BitsCode;
+           shape == Shape::BitsCode || shape == Shape::ListCodeQuiet ||
+           shape == Shape::ListCodeMonitor;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,
@@ -213,8 +222,15 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
         ranges.emplace_back(row.offset, 64);
         break;
     case Shape::UserPatternWord:
+    case Shape::PatternWordAny:
         ranges.emplace_back(row.offset, 40);
-        ranges.emplace_back(row.aux, 4);
+        ranges.emplace_back(row.aux, row.width);
+        break;
+    case Shape::UserPatternChoice:
+        ranges.emplace_back(row.offset, row.width);
+        if (row.aux != 0) {
+            ranges.emplace_back(row.aux, 1);
+        }
         break;
     case Shape::IndexedRate:
         ranges.emplace_back(row.offset, 4u * row.arg);
@@ -243,11 +259,6 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
     case Shape::CommandEcho:
     case Shape::CommandWaitEcho:
         break;
-    case Shape::PatternWordAny:
-        ranges.emplace_back(row.offset, 40);
-        ranges.emplace_back(row.aux, 4);
-        break;
-    case Shape::PatternChoice:
     case Shape::TriggerTypeZero:
     case Shape::FeacLoopback:
         ranges.emplace_back(row.offset, row.shape == Shape::FeacLoopback ? 2 : row.width);
@@ -282,6 +293,8 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
     case Shape::BitsCode:
     case Shape::NewDataFlag:
     case Shape::MaskBit:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         return true;
     default:
         return false;
@@ -303,7 +316,7 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     } else if (row.shape != Shape::SendRecord) {
         text += "@" + std::to_string(row.offset) + "/" + std::to_string(row.width);
     }
-    if (row.shape == Shape::UserPatternWord) {
+    if (row.shape == Shape::UserPatternWord || row.shape == Shape::PatternWordAny) {
         text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
     }
     if (row.shape == Shape::Tributary7) {
@@ -388,11 +401,27 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         std::memcpy(field, value.data(), std::min(value.size(), d::kTraceWidth));
         break;
     case Shape::ListCode:
+    case Shape::ListCodeQuiet:
+    case Shape::ListCodeMonitor:
         if (code < 0) {
             return Applied::Refused;
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(code));
         break;
+    case Shape::DecimalByte:
+        field[0] = static_cast<std::uint8_t>(handler_frame::DecimalValue(value));
+        break;
+    case Shape::UserPatternChoice: {
+        const std::int32_t number = handler_frame::DecimalValue(value);
+        if (number < 1 || number > 10 || !d::Fits(row.aux, 1, size)) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(number - 1));
+        if (row.aux != 0) { // 0: a record without a trigger to clear
+            record[row.aux] = 0;
+        }
+        break;
+    }
     case Shape::ListOnIsOne:
         if (code < 0) {
             return Applied::Refused;
@@ -411,17 +440,19 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::SendTrigger:
         field[0] = 1;
         break;
-    case Shape::UserPatternWord: {
+    case Shape::UserPatternWord:
+    case Shape::PatternWordAny: {
+        // Only the first kind refuses the all-ones word (an overflow of the conversion).
         const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
         constexpr std::size_t kWords = 10;
-        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, 4, size) ||
-            !d::Fits(row.offset, 4 * kWords, size)) {
+        if ((word == 0xFFFFFFFFu && row.shape == Shape::UserPatternWord) ||
+            !d::Fits(row.aux, row.width, size) || !d::Fits(row.offset, 4 * kWords, size)) {
             return Applied::Refused;
         }
-        std::uint32_t index = d::GetWord(record + row.aux, 4);
+        std::uint32_t index = d::GetWord(record + row.aux, row.width);
         if (index >= kWords) {
             index = 0;
-            d::PutWord(record + row.aux, 4, 0);
+            d::PutWord(record + row.aux, row.width, 0);
         }
         d::PutWord(record + row.offset + 4 * index, 4, word);
         break;
@@ -593,8 +624,6 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::Restore:
     case Shape::Command:
         return Applied::Refused; // commands write no record
-    case Shape::PatternWordAny:
-    case Shape::PatternChoice:
     case Shape::DecimalUpTo:
     case Shape::TriggerTypeZero:
     case Shape::TypedRate:
@@ -657,6 +686,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
         }
         return failure.Fail(context);
     }
+    if (row->shape == Shape::ListCodeMonitor && context.m_strValue == "mon") {
+        context.m_strValue = "monitor";
+    }
     if (row->prefix != nullptr && !oneStage) {
         failure.Compose(context, row->prefix);
     }
@@ -692,7 +724,9 @@ std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CV
     uds::Args set;
     set.source = record;
     data->RunAccessor(table.set, set);
-    return handler_frame::Echo(context, table.echo, table.echoText);
+    return handler_frame::Echo(
+        context, row->shape == Shape::ListCodeQuiet ? handler_frame::EchoForm::None : table.echo,
+        table.echoText);
 }
 
 } // namespace family_rows

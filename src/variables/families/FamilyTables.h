@@ -26,6 +26,17 @@ std::span<const family_rows::HandlerTable> PdhMuxTables();
 std::span<const HandlerBinding> PdhMuxBindings();
 std::span<const family_rows::HandlerTable> LoopThroughTables();
 std::span<const HandlerBinding> LoopThroughBindings();
+// Interface configuration, TCM and frequency offset, capture and sequencer, disruption time.
+std::span<const family_rows::HandlerTable> InterfaceTables();
+std::span<const HandlerBinding> InterfaceBindings();
+std::span<const HandlerBinding> DisruptionBindings();
+std::span<const HandlerBinding> TcmBindings();
+std::span<const HandlerBinding> CaptureBindings();
+std::span<const family_rows::HandlerTable> EGeneratorTables();
+std::span<const HandlerBinding> EGeneratorBindings();
+std::span<const HandlerBinding> EErrorBindings();
+std::span<const family_rows::HandlerTable> ECommandTables();
+std::span<const HandlerBinding> ECommandBindings();
 // The T-carrier generators and FEAC, DS0 and the power screens.
 std::span<const family_rows::HandlerTable> PdhGeneratorTables();
 std::span<const family_rows::HandlerTable> PdhErrorTables();

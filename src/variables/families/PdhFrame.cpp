@@ -17,7 +17,6 @@ using family_rows::HandlerTable;
 using family_rows::Row;
 using family_rows::Shape;
 
-constexpr std::uint32_t kUserPatterns = 10;
 constexpr std::uint64_t kAutoDetectionWaitMs = 10000;
 // The text a line holds where the amount of errors comes from status word 1.
 constexpr const char* kStatusWordPlaceholder = "[variable]";
@@ -53,7 +52,7 @@ bool IsCommand(Shape shape) {
 bool DecodesItself(Shape shape) {
     switch (shape) {
     case Shape::PatternWordAny:
-    case Shape::PatternChoice:
+    case Shape::UserPatternChoice:
     case Shape::DecimalUpTo:
     case Shape::TypedRate:
     case Shape::BinaryNibble:
@@ -311,30 +310,6 @@ Applied ApplyPdhRow(const Row& row, std::uint8_t* record, std::size_t size,
     namespace d = pdh_frame::pdh_frame_detail;
     std::uint8_t* field = record + row.offset;
     switch (row.shape) {
-    case Shape::PatternWordAny: {
-        if (!d::Fits(row.aux, 4, size) || !d::Fits(row.offset, 4 * d::kUserPatterns, size)) {
-            return Applied::Refused;
-        }
-        std::uint32_t index = d::GetWord(record + row.aux);
-        if (index >= d::kUserPatterns) {
-            index = 0;
-            d::PutWord(record + row.aux, 4, 0);
-        }
-        d::PutWord(field + 4 * index, 4, ParseUnsignedPrefix(value, row.arg));
-        return Applied::Written;
-    }
-    case Shape::PatternChoice: {
-        const std::int32_t n = handler_frame::DecimalValue(value);
-        if (n < 1 || n > static_cast<std::int32_t>(d::kUserPatterns) ||
-            !d::Fits(row.aux, 1, size)) {
-            return Applied::Refused;
-        }
-        d::PutWord(field, 4, static_cast<std::uint32_t>(n - 1));
-        if (row.aux != 0) {
-            record[row.aux] = 0;
-        }
-        return Applied::Written;
-    }
     case Shape::DecimalUpTo: {
         const std::int32_t n = handler_frame::DecimalValue(value);
         if (n < 0 || n > row.arg) {
@@ -435,10 +410,6 @@ Applied ApplyPdhRow(const Row& row, std::uint8_t* record, std::size_t size,
 
 std::string PdhCaseText(const Row& row) {
     switch (row.shape) {
-    case Shape::PatternWordAny:
-        return " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
-    case Shape::PatternChoice:
-        return row.aux != 0 ? " clear@" + std::to_string(row.aux) : std::string();
     case Shape::DecimalUpTo:
         return " up to " + std::to_string(row.arg);
     case Shape::TriggerTypeZero:

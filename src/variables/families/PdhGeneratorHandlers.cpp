@@ -92,11 +92,11 @@ constexpr Row kDs1Switches[] = {
 constexpr Row kDs1UserPattern[] = {
     {420, Shape::PatternWordAny, 9, 4, 8, 16, 49},
     {421, Shape::PatternWordAny, 9, 4, 8, 2, 49},
-    {422, Shape::PatternChoice, 49, 4, 16, 0, 54},
+    {422, Shape::UserPatternChoice, 49, 4, 16, 0, 54},
 };
 constexpr Row kDs3UserPattern[] = {
     {779, Shape::PatternWordAny, 12, 4, 4, 16, 52}, {780, Shape::PatternWordAny, 12, 4, 4, 2, 52},
-    {781, Shape::PatternChoice, 52, 4, 8},          {783, Shape::ListCode, 88, 1, 524287},
+    {781, Shape::UserPatternChoice, 52, 4, 8},      {783, Shape::ListCode, 88, 1, 524287},
     {785, Shape::ListCode, 81, 1, 16384},
 };
 

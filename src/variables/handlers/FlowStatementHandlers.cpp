@@ -53,14 +53,14 @@ std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& l
             }
         } else if (player != nullptr && player->FindLoopRecord()) {
             player->SetPosition(player->CurrentWhileRecord().end);
-            player->PostNotice(player->GetPosition());
+            player->PostProgress(player->GetPosition());
         }
     } else if (hasStore && slot == 5092 && player != nullptr) {
         if (!context.m_WhileStack.empty()) {
             player->SetPosition(context.m_WhileStack.back() - 1);
             context.m_WhileStack.pop_back();
         }
-        player->PostNotice(player->GetPosition());
+        player->PostProgress(player->GetPosition());
     }
     context.m_bWhileFlag = 1;
     flow_statement_handlers::ShowTrace(context);
@@ -87,7 +87,7 @@ std::uint8_t ConditionalStatementHandler(CFuntionCaller& context, const std::str
         if (!flow_statement_handlers::Test(slot - 5108, first, second) && player != nullptr &&
             player->FindConditionRecord()) {
             player->SetPosition(player->CurrentConditionRecord().end);
-            player->PostNotice(player->GetPosition());
+            player->PostProgress(player->GetPosition());
         }
     }
     flow_statement_handlers::ShowTrace(context);

@@ -100,12 +100,7 @@ std::uint8_t DelayStatementHandler(CFuntionCaller& context, const std::string& l
         statement_support::Refuse(context);
         return 1;
     }
-    // Waits on the play thread in steps of 1 ms, so a stop ends the wait at the next step.
-    platform::Clock& clock = platform::CurrentClock();
-    const std::uint64_t start = clock.NowMs();
-    while (clock.NowMs() - start < static_cast<std::uint64_t>(ms) && !context.m_bStop) {
-        platform::SleepMs(1);
-    }
+    handler_frame::WaitOnPlayThread(context, static_cast<std::uint64_t>(ms));
     return statement_support::Confirm(context);
 }
 
@@ -263,7 +258,7 @@ std::uint8_t JumpStatementHandler(CFuntionCaller& context, const std::string& li
         return statement_support::Refuse(context);
     }
     player.SetPosition(player.CurrentLabelRecord().end);
-    player.PostNotice(player.CurrentLabelRecord().end);
+    player.PostProgress(player.CurrentLabelRecord().end);
     return 1;
 }
 

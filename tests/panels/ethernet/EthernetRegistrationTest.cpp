@@ -4,6 +4,7 @@
 #include "src/app/PageClasses.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetPages.h"
+#include "src/panels/ethernet/EthernetStatTab.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@ class EthernetRegistrationTest : public app_test::MainWindowFixture {
 protected:
     void TearDown() override {
         app::RegisterPageClass(CTabDatacom::IDD, {});
+        ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
+        for (int id : {378, 379}) {
+            ethernet_stat::RegisterSubPageClass(id, {});
+        }
         app_test::MainWindowFixture::TearDown();
     }
 };
@@ -24,6 +29,7 @@ TEST_F(EthernetRegistrationTest, ModelsWithEthernetHoldTheDatacomPage) {
     EXPECT_EQ(app::PageClassOf(CTabDatacom::IDD), nullptr);
     RegisterEthernetPages();
     ASSERT_NE(app::PageClassOf(CTabDatacom::IDD), nullptr);
+    EXPECT_NE(ethernet_page::DatacomTabClassOf(CTabEthernetStat::IDD), nullptr);
     for (BYTE byte6 : {BYTE{0}, BYTE{2}}) {
         SCOPED_TRACE(static_cast<int>(byte6));
         modelByte = byte6;

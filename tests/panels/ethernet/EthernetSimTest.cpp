@@ -7,7 +7,9 @@
 #include "platform/ui/Views.h"
 #include "sim/DatacomModel.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/PlotCtrl.h"
 #include "src/data/UdsCatalogue.h"
+#include "src/panels/ethernet/ChartDlg.h"
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkResultDlg.h"
@@ -20,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -203,6 +208,100 @@ TEST_F(EthernetSimTest, AThroughputRunFillsEveryRowAndEndsUnlocked) {
     ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
     EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
     EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_THROUGHPUT)->IsWindowEnabled());
+}
+
+TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
+    using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const DWORD sizes[] = {64, 128, 256, 512, 1024, 1280, 1518};
+    // The module's figures: bursts of one second's frames at 1000 Mbit/s, so 125,000,000 bytes
+    // at layer 1,2,3...; at 100 % load the loss is what exceeds 90 %; latencies of
+    // 250 + size / 10 ticks of 40 ns.
+    struct Case {
+        const char* what;
+        BYTE runCode;
+        std::function<std::string(DWORD)> value;
+        int valueIds;
+    };
+    const auto latency = [](DWORD size) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", (250.0 + size / 10) * 0.04);
+        return std::string(text);
+    };
+    const Case cases[] = {
+        {"back-to-back", 2, [](DWORD) { return std::string("125000000"); }, 0},
+        {"frame loss", 3, [](DWORD) { return std::string("10"); }, 0},
+        {"latency", 4, latency, 1},
+        {"BERT", 6, [](DWORD) { return std::string("15"); }, 2},
+    };
+    for (const Case& c : cases) {
+        CLinkSetupDlgBase* setup = nullptr;
+        for (int test = 0; test <= 4; ++test) {
+            if (Panel()->SetupDialog(test)->Family().runCode == c.runCode) {
+                setup = Panel()->SetupDialog(test);
+                Panel()->SelectTest(test);
+            }
+        }
+        ASSERT_NE(setup, nullptr) << c.what;
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << c.what;
+        WithModel([](sim::DatacomModel& model) {
+            model.linkStepsPerPeriod = 4;
+            model.lossGranularity = 10;
+        });
+        setup->OnStart();
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == c.runCode; })) << c.what;
+        if (c.runCode == 6) {
+            // Fifteen consecutive errors sent while the first size runs.
+            target.PushPeriodic();
+            Pump();
+            ASSERT_TRUE(ui::test::SelectByUser(*result, Bert::IDC_DISPLAY, 1));
+            ASSERT_TRUE(ui::test::SelectByUser(*result, Bert::IDC_ERROR_COUNT, 14));
+            ASSERT_TRUE(test_support::ClickOnScreen(*result, Bert::IDC_SEND_ERROR));
+            ASSERT_TRUE(PumpUntil([&] {
+                DWORD errors = 0;
+                WithModel([&](sim::DatacomModel& model) {
+                    errors = model.run ? model.run->dataErrors : 0;
+                });
+                return errors == 15;
+            }));
+        }
+        for (int period = 0; period < 40; ++period) {
+            target.PushPeriodic();
+            Pump();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 6) == "Test completed"; })) << c.what;
+        const std::array<int, 7>& ids = c.valueIds == 0   ? CLinkResultDlgBase::IDC_VALUES_A
+                                        : c.valueIds == 1 ? Latency::IDC_AVERAGE
+                                                          : Bert::IDC_DATA;
+        for (std::size_t row = 0; row < 7; ++row) {
+            EXPECT_EQ(Status(*result, row), "Test completed") << c.what << row;
+            EXPECT_EQ(result->GetDlgItemText(ethernet_link::kFrameSizeIds[row]),
+                      std::to_string(sizes[row]))
+                << c.what << row;
+            // The errors reach the sizes measured after they were sent.
+            if (c.runCode != 6 || row == 6) {
+                EXPECT_EQ(result->GetDlgItemText(ids[row]), c.value(sizes[row])) << c.what << row;
+            }
+        }
+        EXPECT_FALSE(result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled())
+            << c.what;
+        ui::test::SaveShot(result->Widget(), std::string("datacom-results-") + c.what);
+        if (c.runCode != 6) {
+            ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_GRAPH))
+                << c.what;
+            ASSERT_NE(result->Chart(), nullptr) << c.what;
+            EXPECT_FALSE(result->Chart()->Chart().Model().points.empty()) << c.what;
+            ui::test::SaveShot(result->Chart()->Widget(), std::string("datacom-chart-") + c.what);
+            ASSERT_TRUE(
+                test_support::ClickOnScreen(*result->Chart(), ethernet_link::CChartDlg::IDC_BACK));
+        }
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK)) << c.what;
+        EXPECT_EQ(setup->ResultDialog(), nullptr) << c.what;
+    }
 }
 
 TEST_F(EthernetSimTest, AnAbortMidRunAndALinkDownFailTheirRows) {

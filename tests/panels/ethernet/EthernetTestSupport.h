@@ -49,6 +49,16 @@ public:
         return 1;
     }
     void ShowContextHelp(DWORD id) override { helpIds.push_back(id); }
+    int DisplayedKeyboard() override { return keyboard; }
+    void CreateKeyboard(int kind, int x, int y) override {
+        keyboard = kind;
+        keyboards.push_back({kind, x, y});
+    }
+    void DestroyKeyboard(int kinds) override {
+        keyboard &= ~kinds;
+        destroyed.push_back(kinds);
+    }
+    POINT MainWindowOrigin() override { return {1000, 2000}; }
     bool Holds(int dialogId) const {
         return std::any_of(children.begin(), children.end(),
                            [&](const auto& c) { return c.first == dialogId; });
@@ -61,6 +71,12 @@ public:
     std::vector<int> unregistered;
     std::vector<std::pair<std::string, UINT>> messages;
     std::vector<DWORD> helpIds;
+    struct Keyboard {
+        int kind, x, y;
+    };
+    int keyboard = 0;
+    std::vector<Keyboard> keyboards;
+    std::vector<int> destroyed;
 };
 
 // The ids the offline data layer reports, which the main window would hand to the page.

@@ -266,4 +266,21 @@ TEST_F(LinkPerformPanelTest, DetectionOpensOnceAndHandsBackTheChosenSet) {
     EXPECT_EQ(Panel().DetectDialog(), nullptr);
 }
 
+TEST_F(LinkPerformPanelTest, TheElevenFieldsBringTheHexadecimalKeyboard) {
+    Open(61, 0);
+    // The main window stands at (1000, 2000): the keyboard goes to its left + 230, top + 75.
+    ASSERT_TRUE(ui::test::FocusControl(Panel(), P::IDC_IP));
+    ASSERT_EQ(window.keyboards.size(), 1u);
+    EXPECT_EQ(window.keyboards[0].kind, 2);
+    EXPECT_EQ(window.keyboards[0].x, 1230);
+    EXPECT_EQ(window.keyboards[0].y, 2075);
+    // Another of the eleven fields keeps it; a list of the panel closes it.
+    ASSERT_TRUE(ui::test::FocusControl(Panel(), P::IDC_SUBNET));
+    EXPECT_EQ(window.keyboards.size(), 1u);
+    EXPECT_TRUE(window.destroyed.empty());
+    ASSERT_TRUE(ui::test::FocusControl(Panel(), P::IDC_DISTRIBUTION));
+    EXPECT_EQ(window.destroyed, std::vector<int>{2});
+    EXPECT_EQ(window.keyboard, 0);
+}
+
 } // namespace link_perform_panel_test

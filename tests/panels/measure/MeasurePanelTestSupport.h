@@ -7,6 +7,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestSeam.h"
 #include "src/app/HalfPageBase.h"
+#include "src/app/MainWindowDataLayer.h"
+#include "src/app/TelecomMainDlg.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -24,6 +26,8 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +132,48 @@ protected:
     uds_test::Notifications notifications;
     CUpdateDataStruct uds;
     SubPage host;
+};
+
+// The telecom page as the main window hosts it, reading the data layer as the window does.
+inline constexpr ui::DialogTemplate kTelecomWindowTemplate{9243, 540, 380, {}, ui::DlgKind::Popup,
+                                                           0,    ""};
+class DataLayerHost : public CDialog, public telecom::TelecomPageHost {
+public:
+    explicit DataLayerHost(CUpdateDataStruct& uds)
+        : CDialog(kTelecomWindowTemplate), m_uds(uds),
+          m_data(app::MakeUdsDataLayer(uds, m_liveUnit)) {
+        Create();
+    }
+    void RegisterChildWindow(int, CWnd*) override {}
+    bool UnregisterChildWindow(CWnd*) override { return true; }
+    bool PageSwitchingFrozen() override { return false; }
+    std::vector<BYTE> ReadRecord(DWORD id) override {
+        std::vector<BYTE> record(m_data->RecordSize(id));
+        if (!record.empty()) {
+            m_data->ReadRecord(id, record.data(), static_cast<DWORD>(record.size()), false);
+        }
+        return record;
+    }
+    bool SdhNaming() override { return m_uds.IsSdhNaming(); }
+    int ResourceOwner(int slot) override { return app::ResourceOwnerOf(&m_uds, slot); }
+    std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
+    telecom::BoardLimits Boards() override { return {}; }
+    std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
+    std::optional<BYTE> RoundTripDelayEnable(int test) override {
+        std::vector<BYTE> record;
+        if (app::ReadRoundTripDelayConfig(&m_uds, test, record) != 1) {
+            return std::nullopt;
+        }
+        return record.at(22);
+    }
+    DWORD FrequencyOffsetTest() override { return 7; }
+    bool DisruptionSetUp(int) override { return false; }
+    bool HasPmSignalTypes(int test) override { return app::HasPmSignalTypes(&m_uds, test); }
+
+private:
+    CUpdateDataStruct& m_uds;
+    BYTE m_liveUnit = 0;
+    std::unique_ptr<app::MainWindowDataLayer> m_data;
 };
 
 using panel_test_support::ExpectTidyLayout;

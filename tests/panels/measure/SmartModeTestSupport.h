@@ -90,6 +90,31 @@ private:
     std::deque<Queued> m_items;
 };
 
+// Hands one queued item to the page as the main window does: 165 with the four status words
+// (read from the data layer when the item has none), 167 and 168 with the result-queue entry.
+inline void DeliverTo(CTabSmartMode& page, CUpdateDataStruct& uds, const Queued& item) {
+    if (item.itemId < 165 || item.itemId > 171) {
+        return;
+    }
+    if (item.itemId == 165) {
+        std::array<BYTE, 16> status{};
+        if (item.withRecord) {
+            std::memcpy(status.data(), item.bytes.data(), status.size());
+        } else {
+            uds.GetScanStatusInfo(reinterpret_cast<SCAN_STATUS_INFO&>(status), 0);
+        }
+        page.OnTargetEvent(165, status.data());
+        return;
+    }
+    void* record = nullptr;
+    if (item.entry) {
+        record = const_cast<uds::PathEntry*>(item.entry.get());
+    } else if (item.withRecord) {
+        record = const_cast<BYTE*>(item.bytes.data());
+    }
+    page.OnTargetEvent(item.itemId, record);
+}
+
 class SmartModeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,28 +149,7 @@ protected:
         }
         return n;
     }
-    void Deliver(const Queued& item) {
-        if (item.itemId < 165 || item.itemId > 171) {
-            return;
-        }
-        if (item.itemId == 165) {
-            std::array<BYTE, 16> status{};
-            if (item.withRecord) {
-                std::memcpy(status.data(), item.bytes.data(), status.size());
-            } else {
-                uds.GetScanStatusInfo(reinterpret_cast<SCAN_STATUS_INFO&>(status), 0);
-            }
-            page->OnTargetEvent(165, status.data());
-            return;
-        }
-        void* record = nullptr;
-        if (item.entry) {
-            record = const_cast<uds::PathEntry*>(item.entry.get());
-        } else if (item.withRecord) {
-            record = const_cast<BYTE*>(item.bytes.data());
-        }
-        page->OnTargetEvent(item.itemId, record);
-    }
+    void Deliver(const Queued& item) { DeliverTo(*page, uds, item); }
 
     // The four status words of these bytes.
     void Status(int state, int result = 0, int interfaceIndex = 8, int progress = 0, int event = 0,

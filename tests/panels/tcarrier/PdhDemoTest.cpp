@@ -2,6 +2,11 @@
 // telecom page laying out a DS1 line test's panels, data items through the mailbox, and the
 // detection dialog the main window runs when the offline detection starts.
 
+#include "src/panels/tcarrier/Ds0Analyzer.h"
+#include "src/panels/tcarrier/Ds0Generator.h"
+#include "src/panels/tcarrier/Ds0ReceiveData.h"
+#include "src/panels/tcarrier/Ds0ReceiveSig.h"
+#include "src/panels/tcarrier/Ds0TransmitSig.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
@@ -10,6 +15,7 @@
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/CustomFlexgrid.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/tcarrier/TcarrierPanels.h"
 #include "tests/app/MainWindowTestSupport.h"
@@ -47,18 +53,8 @@ protected:
         record[16] = 1;
         ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(record)), 1);
     }
-    // Whether the page's subscription to `item` has its callback on.
     static bool CallbackOn(CUpdateDataStruct& uds, DWORD item, const void* page) {
-        const UDSChannel& channel = uds.Channel(item);
-        std::lock_guard<std::mutex> guard(channel.lock);
-        for (const UDSClient* client = channel.clients; client; client = client->next) {
-            for (const UDSClientPage* entry = client->pages; entry; entry = entry->next) {
-                if (entry->page == page) {
-                    return entry->callbackEnabled != 0;
-                }
-            }
-        }
-        return false;
+        return tcarrier_test_support::SubscriptionCallbackOn(uds, item, page);
     }
 };
 
@@ -134,6 +130,84 @@ TEST_F(PdhDemoTest, FramingReachesTheGeneratorAndTheDetectionRunsToSyncGen) {
         EXPECT_EQ(ui::test::ActiveModal(), static_cast<CDialog*>(&window));
         EXPECT_EQ(window.AutoDetectionDialog(), nullptr);
         EXPECT_TRUE(CallbackOn(uds, 2, analyser));
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(PdhDemoTest, FractionalT1OpensTheDs0PagesAndTheirEchoesAreSkipped) {
+    Run("", [&](CTravik200Dlg& window) {
+        CUpdateDataStruct& uds = *window.DataLayer();
+        SetTestCase(uds, 1);
+        Tick(1000);
+        window.ShowPage(3);
+        CTelecomMainDlg* telecom = window.TelecomPage();
+        ASSERT_NE(telecom, nullptr);
+        const auto find = [&](int upper) {
+            for (int page = 1; page <= 6; ++page) {
+                CTelecomPageOneDlg* sub = telecom->SubPage(page);
+                if (sub != nullptr && sub->UpperId() == upper) {
+                    return page;
+                }
+            }
+            return 0;
+        };
+        const int ds1Page = find(CzvtDS1Generator::kPanelId);
+        const int ds0Page = find(CzvtDS0Generator::kPanelId);
+        const int signalingPage = find(CzvtDS0TransmitSig::kPanelId);
+        const int dataPage = find(CzvtDS0ReceiveData::kPanelId);
+        ASSERT_NE(ds1Page, 0);
+        ASSERT_NE(ds0Page, 0);
+        ASSERT_NE(signalingPage, 0);
+        ASSERT_NE(dataPage, 0);
+        telecom->ShowSubPage(ds1Page);
+        Tick(1000);
+        auto* ds1 = dynamic_cast<CzvtDS1Generator*>(telecom->SubPage(ds1Page)->UpperPanel());
+        ASSERT_NE(ds1, nullptr);
+        ASSERT_TRUE(ui::test::SelectByUser(*ds1, ds1_generator::IDC_FRAMING, 2));
+        Tick(1000);
+        ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(*ds1, ds1_generator::IDC_FRACTIONAL));
+        Tick(1000);
+        DS1_GENERATOR_CONFIG fractional{};
+        uds.GetDS1GeneratorConfig(fractional, 0);
+        ASSERT_EQ(fractional.fractionalT1, 1);
+        ASSERT_NE(fractional.framing, 0);
+
+        telecom->ShowSubPage(ds0Page);
+        Tick(1000);
+        CTelecomPageOneDlg* sub = telecom->SubPage(ds0Page);
+        auto* generator = dynamic_cast<CzvtDS0Generator*>(sub->UpperPanel());
+        auto* analyzer = dynamic_cast<CzvtDS0Analyzer*>(sub->LowerPanel());
+        ASSERT_NE(generator, nullptr);
+        ASSERT_NE(analyzer, nullptr);
+        EXPECT_TRUE(generator->GetDlgItem(ds0_generator::IDC_GRID)->IsWindowEnabled());
+        EXPECT_TRUE(analyzer->GetDlgItem(ds0_analyzer::IDC_GRID)->IsWindowEnabled());
+        ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(*generator, ds0_generator::IDC_ALL_TONE));
+        EXPECT_FALSE(generator->ChannelRefreshAllowed());
+        Tick(1000);
+        // The offline item 12 of the page's own change came back and was skipped once.
+        EXPECT_TRUE(generator->ChannelRefreshAllowed());
+        EXPECT_EQ(generator->Grid().GetCellText(24), "Tone");
+        ASSERT_TRUE(tcarrier_test_support::ClickAtPoint(*analyzer, ds0_analyzer::IDC_ALL_ON));
+        Tick(1000);
+        EXPECT_TRUE(analyzer->ChannelRefreshAllowed());
+
+        telecom->ShowSubPage(signalingPage);
+        Tick(1000);
+        sub = telecom->SubPage(signalingPage);
+        auto* transmit = dynamic_cast<CzvtDS0TransmitSig*>(sub->UpperPanel());
+        auto* receive = dynamic_cast<CzvtDS0ReceiveSig*>(sub->LowerPanel());
+        ASSERT_NE(transmit, nullptr);
+        ASSERT_NE(receive, nullptr);
+        EXPECT_TRUE(transmit->IsActive());
+        EXPECT_TRUE(receive->IsActive());
+        EXPECT_TRUE(CallbackOn(uds, 14, receive));
+
+        telecom->ShowSubPage(dataPage);
+        Tick(1000);
+        auto* data = dynamic_cast<CzvtDS0ReceiveData*>(telecom->SubPage(dataPage)->UpperPanel());
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->IsActive());
+        EXPECT_NE(data->GetDlgItemText(ds0_receive_data::HexId(1)), "n/a");
     });
     EXPECT_TRUE(ran);
 }

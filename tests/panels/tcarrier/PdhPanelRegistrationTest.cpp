@@ -18,7 +18,7 @@ TEST(PdhPanelRegistration, PanelsStepsAndTheDetectionDialogAreInstalled) {
     RegisterTcarrierPanels();
     setup::RegisterSetupSteps();
     const std::vector<int> missing = telecom::MissingHalfPageClasses();
-    for (int id : {7, 8, 15, 16, 30, 31, 32, 38, 40, 41}) {
+    for (int id : {7, 8, 11, 12, 15, 16, 19, 20, 27, 28, 29, 30, 31, 32, 38, 40, 41}) {
         EXPECT_EQ(std::find(missing.begin(), missing.end(), id), missing.end()) << id;
         EXPECT_TRUE(telecom::IsHalfPageClassBuilt(id)) << id;
     }

@@ -2,8 +2,11 @@
 // dispatched meanwhile is) and while a keypad is open on a typed user pattern: nothing of the gone
 // page is touched afterwards (the AddressSanitizer build runs this too) and nothing is sent.
 
+#include "src/panels/tcarrier/Ds0Analyzer.h"
+#include "src/panels/tcarrier/Ds0Generator.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/panels/tcarrier/Ds3Generator.h"
+#include "src/panels/tcarrier/M13Generator.h"
 
 #include "platform/ui/TestSeam.h"
 #include "src/controls/ChangeRateDlg.h"
@@ -52,6 +55,16 @@ protected:
              },
              [&] { return std::make_unique<CzvtDS3Generator>(&host, host.rx.data(), &uds); },
              ds3_generator::IDC_HEX, ds3_generator::IDC_RATE},
+            {"M13 generator", 3, 19,
+             [&] {
+                 DS3_M13_GENERATOR_CONFIG g{};
+                 uds.GetM13GeneratorConfig(g, 0);
+                 g.framing = 1;
+                 g.rateGeneration = 1;
+                 ASSERT_EQ(uds.SetM13GeneratorConfig(g), 1);
+             },
+             [&] { return std::make_unique<CzvtM13Generator>(&host, &uds); }, -1,
+             m13_generator::IDC_RATE},
         };
     }
     std::unique_ptr<panels::CzvtPanelBase> Prepare(const PageCase& c) {
@@ -86,6 +99,9 @@ TEST_F(PdhTeardownTest, APageGoneWhileItsRatePopupRunsIsNotTouchedAgain) {
 
 TEST_F(PdhTeardownTest, APageGoneWithAKeypadOpenOnATypedPattern) {
     for (const PageCase& c : Cases()) {
+        if (c.hexId < 0) {
+            continue; // no user pattern
+        }
         auto page = Prepare(c);
         keyboard->created.clear();
         ASSERT_TRUE(ui::test::FocusControl(*page, c.hexId)) << c.name;
@@ -99,6 +115,36 @@ TEST_F(PdhTeardownTest, APageGoneWithAKeypadOpenOnATypedPattern) {
         ASSERT_TRUE(ClickAtPoint(*page, c.rateId)) << c.name;
         ui::test::PumpEvents(20);
         EXPECT_EQ(page, nullptr) << c.name;
+    }
+}
+
+// The channel pages gone right after a grid click and with the keypad open on a typed field.
+TEST_F(PdhTeardownTest, ChannelPagesGoneWithTheirGridAndKeypadInUse) {
+    Own(0, 1, 1);
+    DS1_GENERATOR_CONFIG g{};
+    uds.GetDS1GeneratorConfig(g, 0);
+    g.framing = 2;
+    g.fractionalT1 = 1;
+    ASSERT_EQ(uds.SetDS1GeneratorConfig(g), 1);
+    {
+        auto page = std::make_unique<CzvtDS0Generator>(&host, &uds);
+        page->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(ClickAtPoint(*page, ds0_generator::IDC_GRID));
+        keyboard->created.clear();
+        ASSERT_TRUE(ui::test::FocusControl(*page, ds0_generator::IDC_IDLE));
+        ASSERT_TRUE(ui::test::TypeText(*page, ds0_generator::IDC_IDLE, "55"));
+        EXPECT_FALSE(keyboard->created.empty());
+        notifications.Clear();
+        page.reset();
+        ui::test::PumpEvents(20);
+        EXPECT_EQ(SetsOf(12), 0u);
+    }
+    {
+        auto page = std::make_unique<CzvtDS0Analyzer>(&host, &uds);
+        page->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(ClickAtPoint(*page, ds0_analyzer::IDC_GRID));
+        page.reset();
+        ui::test::PumpEvents(20);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UiServices.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsOwnership.h"
+#include "src/data/UdsTypes.h"
 #include "tests/panels/common/PanelTestHelpers.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
@@ -15,20 +17,23 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace tcarrier_test_support {
 
-// Press and release at the control's centre, delivered to whatever widget of the top-level window
-// lies there. False when no control of that id is shown.
-inline bool ClickAtPoint(CDialog& dialog, int controlId) {
+// Press and release at `point` of the control (its centre when none), delivered to whatever
+// widget of the top-level window lies there. False when no control of that id is shown.
+inline bool ClickAtPoint(CDialog& dialog, int controlId, std::optional<QPoint> point = {}) {
     CWnd* control = dialog.GetDlgItem(controlId);
     if (control == nullptr || control->Widget() == nullptr || !control->Widget()->isVisible()) {
         return false;
     }
     QWidget* widget = control->Widget();
     QWidget* top = widget->window();
-    const QPoint centre = widget->mapTo(top, QPoint(widget->width() / 2, widget->height() / 2));
+    const QPoint inside = point.value_or(QPoint(widget->width() / 2, widget->height() / 2));
+    const QPoint centre = widget->mapTo(top, inside);
     QWidget* target = top->childAt(centre);
     if (target == nullptr) {
         target = top;
@@ -42,6 +47,20 @@ inline bool ClickAtPoint(CDialog& dialog, int controlId) {
                         Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     return true;
+}
+
+// Whether the page's subscription to `item` has its callback on.
+inline bool SubscriptionCallbackOn(CUpdateDataStruct& uds, DWORD item, const void* page) {
+    const UDSChannel& channel = uds.Channel(item);
+    std::lock_guard<std::mutex> guard(channel.lock);
+    for (const UDSClient* client = channel.clients; client; client = client->next) {
+        for (const UDSClientPage* entry = client->pages; entry; entry = entry->next) {
+            if (entry->page == page) {
+                return entry->callbackEnabled != 0;
+            }
+        }
+    }
+    return false;
 }
 
 using RecordingKeyboard = panel_test_support::RecordingKeyboard;

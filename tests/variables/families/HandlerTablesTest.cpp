@@ -172,6 +172,10 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                 // the AU-3 multiplex handler, which refuses it): a line never reaches this row.
                 continue;
             }
+            if (dictionary->FindSlot(entry->GetName()) < position) {
+                // A lower slot carries the same name: the lookup never reaches this row.
+                continue;
+            }
             std::string name = entry->GetName();
             const std::size_t test = name.find("zuduvevarov");
             if (test != std::string::npos) {

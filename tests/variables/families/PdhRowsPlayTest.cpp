@@ -27,7 +27,7 @@ protected:
         case Shape::PatternWordAny:
         case Shape::BinaryNibble:
             return "101";
-        case Shape::PatternChoice:
+        case Shape::UserPatternChoice:
             return "3";
         case Shape::DecimalUpTo:
             return "7";

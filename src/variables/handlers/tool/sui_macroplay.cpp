@@ -1,7 +1,10 @@
+#include "src/reports/SaveReportToFile.h"
 #include "src/variables/handlers/MacroPlayRunner.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // The snapshot statements write their reports as the program's do.
+    SetReportWriterFactory(&MakeSaveReportToFile);
     return RunMacroPlay(argc, argv, std::cout);
 }

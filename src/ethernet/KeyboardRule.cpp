@@ -1,0 +1,36 @@
+#include "src/ethernet/KeyboardRule.h"
+
+#include <algorithm>
+
+namespace ethernet {
+
+void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int controlId, bool gained,
+                       const ui::FocusPeer& other) {
+    const auto isField = [&rule](int id) {
+        return std::find(rule.fields.begin(), rule.fields.end(), id) != rule.fields.end();
+    };
+    if (!isField(controlId)) {
+        return;
+    }
+    const int displayed = host.DisplayedKeyboard();
+    if (gained) {
+        if (displayed == rule.kind) {
+            return;
+        }
+        if (displayed != 0) {
+            host.DestroyKeyboard(displayed);
+        }
+        const POINT origin = host.MainWindowOrigin();
+        host.CreateKeyboard(rule.kind, origin.x + rule.dx, origin.y + rule.dy);
+        return;
+    }
+    if (other.keyboard) {
+        return;
+    }
+    const bool toField = other.sameDialog && isField(other.controlId);
+    if (displayed != 0 && (other.none || (other.sameThread && !toField))) {
+        host.DestroyKeyboard(displayed);
+    }
+}
+
+} // namespace ethernet

@@ -1,0 +1,25 @@
+#pragma once
+// The focus rule of the Ethernet pages' on-screen keyboard: a field of the set that gains the
+// focus shows the keyboard of the set's kind at a fixed offset from the main window, replacing a
+// keyboard of another kind; the focus leaving for a window of the program that is none of the
+// set's fields (or for no window) closes it. The keyboard's own window keeps it.
+
+#include "platform/ui/Dialog.h"
+#include "src/ethernet/EthernetHost.h"
+
+#include <span>
+
+namespace ethernet {
+
+struct KeyboardRule {
+    std::span<const int> fields;
+    int kind = 2;
+    int dx = 0; // from the main window's left edge
+    int dy = 0; // from its top edge
+};
+
+// Applies the rule to a focus change of a dialog's control; a control of no field is ignored.
+void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int controlId, bool gained,
+                       const ui::FocusPeer& other);
+
+} // namespace ethernet

@@ -1,0 +1,52 @@
+#pragma once
+// "DS0 Receive Data" / "64K Receive Data" (panel 29): the byte last captured in each DS0 channel
+// of the received DS1 (DS0_RX_DATA), in hexadecimal and in binary, while fractional T1 is on.
+
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "src/panels/common/PanelBase.h"
+
+namespace ds0_receive_data {
+
+inline constexpr int IDD = 292;
+inline constexpr int IDC_TITLE = 2299;
+inline constexpr int IDC_PANEL_CONFIG = 2296;
+inline constexpr int kChannels = 24;
+
+constexpr int HexId(int c) {
+    return 2212 + c - 1;
+}
+constexpr int BinaryId(int c) {
+    return c <= 10 ? 2042 + c - 1 : 2054 + c - 11;
+}
+
+} // namespace ds0_receive_data
+
+class CzvtDS0ReceiveData : public panels::CzvtPanelBase {
+public:
+    static constexpr int kPanelId = 29;
+
+    CzvtDS0ReceiveData(CWnd* host, CUpdateDataStruct* data);
+    ~CzvtDS0ReceiveData() override;
+
+    void OnTargetEvent(DWORD itemId, void* data) override;
+
+    bool IsActive() const { return m_active; }
+    void SetChannelsActive(bool on);
+    void ApplySignalingLock();
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show) override;
+    void ApplyCaptions() override;
+    void RefreshFromRecord() override;
+    void SetDataControlsEnabled(bool enable) override { (void)enable; }
+
+private:
+    void ApplyFractionalRule(const DS1_GENERATOR_CONFIG& generator);
+    void EnableEdits(bool enable);
+
+    DS0_RX_DATA m_record{};
+    int m_lastFraming = 255;
+    bool m_active = false;
+};

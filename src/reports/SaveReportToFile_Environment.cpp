@@ -1,0 +1,112 @@
+// The environment alarm section: the dry contacts, the output relays and the battery feeds.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/SystemRecords.h"
+#include "src/reports/ReportSectionSupport.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/text/ReportLabelTexts.h"
+#include "src/text/SettingReportTexts.h"
+
+#include <array>
+#include <string>
+
+namespace save_report_to_file_environment {
+
+constexpr std::size_t kContacts = 4;
+constexpr std::size_t kContactSize = 33;
+constexpr std::size_t kContactStatusSize = 8;
+constexpr std::size_t kRelaySize = 10;
+constexpr std::size_t kEntriesStart = 7;
+constexpr std::size_t kDescriptionWidth = 21;
+
+std::string Events(bool events) {
+    return g_strEventPresence.Text(events ? 1 : 0);
+}
+
+// The names of the severities set, warning first and indeterminate last, joined by " / ".
+std::string RelaySeverities(BYTE set) {
+    constexpr unsigned kOrder[] = {1, 2, 3, 4, 5, 0};
+    std::string text;
+    for (unsigned bit : kOrder) {
+        if ((set & (1U << bit)) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += " / ";
+        }
+        text += g_strRelaySeverityNames.Text(bit);
+    }
+    return text;
+}
+
+} // namespace save_report_to_file_environment
+
+void SaveReportToFile::WriteEnvironmentAlarmSection() {
+    namespace env = save_report_to_file_environment;
+    using report_sections::Padded;
+    using report_sections::ValueText;
+    if (m_pData == nullptr) {
+        return;
+    }
+    report_sections::SectionFile file(*this);
+    if (!file.IsOpen()) {
+        return;
+    }
+    std::array<DRY_CONTACT, env::kContacts> contacts{};
+    std::array<DRY_CONTACT_STATUS, env::kContacts> statuses{};
+    static_assert(sizeof(DRY_CONTACT) == env::kContactSize);
+    static_assert(sizeof(DRY_CONTACT_STATUS) == env::kContactStatusSize);
+    static_assert(sizeof(OUTPUT_RELAY) == env::kRelaySize);
+    m_pData->GetDryContact(contacts.data(), 0);
+    m_pData->GetDryContactStatus(statuses.data(), 0);
+    const report_sections::RecordBytes contactBytes(contacts);
+    const report_sections::RecordBytes statusBytes(statuses);
+
+    file.Write("");
+    file.Write("");
+    file.Write("Dry Contact");
+    file.Write(Padded("Status", 20) + Padded("Description", 30) + Padded("Cause", 40));
+    file.Write("");
+    for (std::size_t k = 0; k < env::kContacts; ++k) {
+        const std::size_t entry = env::kEntriesStart + env::kContactSize * k;
+        const bool events = statusBytes.Byte(env::kEntriesStart + env::kContactStatusSize * k) != 0;
+        file.Write(Padded(env::Events(events), 20) +
+                   Padded(contactBytes.Text(entry, env::kDescriptionWidth), 30) +
+                   Padded(ValueText(g_strAlarmCauseNames, contactBytes.Byte(entry + 21)), 40));
+    }
+    file.Write("");
+    file.Write(Padded("Severity", 20) + Padded("Polarity", 20) + Padded("Interval", 10));
+    file.Write("");
+    for (std::size_t k = 0; k < env::kContacts; ++k) {
+        const std::size_t entry = env::kEntriesStart + env::kContactSize * k;
+        file.Write(
+            Padded(ValueText(g_strAlarmSeverityNames, contactBytes.Byte(entry + 22)), 20) +
+            Padded(ValueText(g_strContactPolarityNames, contactBytes.Byte(entry + 23)), 20) +
+            Padded(report_sections::Printf("%4.1f", contactBytes.Word16(entry + 24) * 0.001), 10));
+    }
+    file.Write("");
+
+    std::array<OUTPUT_RELAY, env::kContacts> relays{};
+    m_pData->GetOutputRelay(relays.data(), 0);
+    const report_sections::RecordBytes relayBytes(relays);
+    file.Write("Output Relay");
+    file.Write(Padded("Status", 10) + Padded("Mode", 15) + Padded("State", 10) +
+               Padded("Severity", 30));
+    file.Write("");
+    for (std::size_t k = 0; k < env::kContacts; ++k) {
+        const std::size_t entry = env::kEntriesStart + env::kRelaySize * k;
+        const bool on = relayBytes.Byte(entry + 2) != 0;
+        file.Write(Padded(env::Events(on), 10) +
+                   Padded(ValueText(g_strRelayModeNames, relayBytes.Byte(entry + 1)), 15) +
+                   Padded(on ? "On" : "Off", 10) +
+                   Padded(env::RelaySeverities(relayBytes.Byte(entry)), 30));
+    }
+    file.Write("");
+
+    BATTERY_AB_STATUS battery{};
+    m_pData->GetBatteryABStatus(battery, 0);
+    const report_sections::RecordBytes batteryBytes(battery);
+    file.Write(Padded("Battery A:", 15) + env::Events(batteryBytes.Byte(6) != 0));
+    file.Write(Padded("Battery B:", 15) + env::Events(batteryBytes.Byte(7) != 0));
+    file.Write("");
+}

@@ -1,0 +1,947 @@
+#include "src/scripting/TabScript.h"
+
+#include "platform/base/Paths.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
+#include "src/controls/CustomLists.h"
+#include "src/controls/EditLine.h"
+#include "src/controls/PopupFileDialog.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/macro/MacroApi.h"
+#include "src/macro/ScriptWindow.h"
+#include "src/macro/values/StringToStringDictionary.h"
+#include "src/scripting/MacroStateDlg.h"
+#include "src/scripting/ScriptLineHelper.h"
+#include "src/scripting/ScriptMenuBuilder.h"
+#include "src/scripting/ScriptPages.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeView>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <sys/stat.h>
+
+namespace tab_script {
+
+using ui::ControlTemplate;
+using ui::Ctl;
+
+constexpr UINT kToggle = ui::style::kTvkToggle;
+
+// Our layout of template 273: the editor on the left, the button groups on the right.
+constexpr ControlTemplate kControls[] = {
+    {CTabScript::IDC_SELECTED_SCRIPT, Ctl::TvkLabel, "Selected Script", 0, false, {4, 4, 334, 12}},
+    {CTabScript::IDC_LIST, Ctl::ListView, "", 0, false, {4, 20, 334, 282}},
+    {CTabScript::IDC_GENERATION_GROUP,
+     Ctl::TvkLabel,
+     "Automatic Script Generation",
+     0,
+     false,
+     {344, 4, 164, 11}},
+    {CTabScript::IDC_RECORD, Ctl::TvkButton, "Record", 0, false, {344, 17, 52, 20}},
+    {CTabScript::IDC_STOP, Ctl::TvkButton, "Stop", 0, false, {400, 17, 52, 20}},
+    {CTabScript::IDC_PLAY, Ctl::TvkButton, "Play", 0, false, {456, 17, 52, 20}},
+    {CTabScript::IDC_EDITING_GROUP, Ctl::TvkLabel, "Line Editing", 0, false, {344, 42, 164, 11}},
+    {CTabScript::IDC_ADD, Ctl::TvkButton, "Add", 0, false, {344, 55, 52, 20}},
+    {CTabScript::IDC_INSERT, Ctl::TvkButton, "Insert", 0, false, {400, 55, 52, 20}},
+    {CTabScript::IDC_EDIT, Ctl::TvkButton, "Edit", 0, false, {456, 55, 52, 20}},
+    {CTabScript::IDC_DELETE, Ctl::TvkButton, "Delete", 0, false, {344, 78, 52, 20}},
+    {CTabScript::IDC_REPLACE, Ctl::TvkButton, "Replace", 0, false, {400, 78, 52, 20}},
+    {CTabScript::IDC_ONE_TO_TWO, Ctl::TvkButton, "1 -> 2", 0, false, {456, 78, 52, 20}},
+    {CTabScript::IDC_MENU_TYPE_LABEL, Ctl::TvkLabel, "Menu Type", 0, false, {344, 103, 52, 12}},
+    {CTabScript::IDC_MENU_TYPE, Ctl::Combo, "", 0, false, {400, 101, 108, 14}},
+    {CTabScript::IDC_FILE_GROUP, Ctl::TvkLabel, "File", 0, false, {344, 124, 164, 11}},
+    {CTabScript::IDC_LOAD, Ctl::TvkButton, "Load", 0, false, {344, 137, 52, 20}},
+    {CTabScript::IDC_SAVE, Ctl::TvkButton, "Save", 0, false, {400, 137, 52, 20}},
+    {CTabScript::IDC_NEW, Ctl::TvkButton, "New", 0, false, {456, 137, 52, 20}},
+    {CTabScript::IDC_TIPS_GROUP, Ctl::TvkLabel, "Play Tips", 0, false, {344, 162, 164, 11}},
+    {CTabScript::IDC_PLAY_TIPS, Ctl::TvkButton, "Play Tips", kToggle, false, {344, 175, 108, 20}},
+    {CTabScript::IDC_BREAK_GROUP, Ctl::TvkLabel, "Break Point", 0, false, {344, 200, 164, 11}},
+    {CTabScript::IDC_BREAK_ADD, Ctl::TvkButton, "Add", 0, false, {344, 213, 52, 20}},
+    {CTabScript::IDC_BREAK_REMOVE, Ctl::TvkButton, "Remove", 0, false, {400, 213, 52, 20}},
+};
+
+constexpr ui::DialogTemplate kTemplate{
+    .id = CTabScript::IDD, .cx = 512, .cy = 307, .controls = kControls, .kind = ui::DlgKind::Child};
+
+constexpr UINT kStopTimer = 1;
+constexpr UINT kStopDelayMs = 500;
+constexpr std::size_t kRowImageSize = 25;
+
+constexpr const char* kBreakPointMessage =
+    "\n Only script line beginning by connection1 or connection2,\n can be use to set break "
+    "point.";
+constexpr const char* kScriptFilter = "Script File (*.scp)|*.scp||";
+
+// Row marks: an empty circle for a row without breakpoint, a red disc for one with.
+const std::vector<QPixmap>& RowImages() {
+    static const std::vector<QPixmap> images = [] {
+        std::vector<QPixmap> made;
+        for (int marked = 0; marked < 2; ++marked) {
+            QPixmap pixmap(kRowImageSize, kRowImageSize);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(120, 120, 120), 1));
+            painter.setBrush(marked != 0 ? QBrush(QColor(200, 30, 30)) : Qt::NoBrush);
+            painter.drawEllipse(6, 6, 12, 12);
+            made.push_back(pixmap);
+        }
+        return made;
+    }();
+    return images;
+}
+
+bool HasValueAfterFirst(const std::string& line) {
+    const std::size_t equal = line.find('=');
+    return equal != std::string::npos && equal > 0;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+} // namespace tab_script
+
+// The tab as the play thread's script window: sent notices wait until the tab has handled them,
+// posted ones are queued to the GUI thread. Once the tab is gone, notices are dropped.
+class TabScriptWindow final : public IScriptWindow {
+public:
+    explicit TabScriptWindow(CTabScript& tab) : m_tab(tab), m_alive(std::make_shared<bool>(true)) {}
+    ~TabScriptWindow() override { *m_alive = false; }
+
+    bool IsWindow() const override { return *m_alive; }
+    void SendNotice(std::int32_t value) override {
+        if (ui::IsGuiThread()) {
+            m_tab.OnMacroNotice(value);
+            return;
+        }
+        auto handled = std::make_shared<std::promise<void>>();
+        std::future<void> done = handled->get_future();
+        ui::PostToGui([tab = &m_tab, alive = m_alive, handled, value] {
+            if (*alive) {
+                tab->OnMacroNotice(value);
+            }
+            handled->set_value();
+        });
+        done.wait();
+    }
+    void PostNotice(std::int32_t value) override {
+        ui::PostToGui([tab = &m_tab, alive = m_alive, value] {
+            if (*alive) {
+                tab->OnMacroNotice(value);
+            }
+        });
+    }
+    void PostProgress(std::int32_t row) override {
+        ui::PostToGui([tab = &m_tab, alive = m_alive, row] {
+            if (*alive) {
+                tab->OnProgress(row);
+            }
+        });
+    }
+
+private:
+    CTabScript& m_tab;
+    std::shared_ptr<bool> m_alive;
+};
+
+CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
+    : ToolsTab(tab_script::kTemplate, parent), m_hMacro(macro), m_pData(data),
+      m_dataLayer(std::make_unique<UpdateDataScriptLayer>(data)),
+      m_pScriptVariables(std::make_unique<CStringToStringDictionary>()),
+      m_window(std::make_unique<TabScriptWindow>(*this)) {
+    SetScriptRecordTarget(macro, m_dataLayer.get());
+    // Scripts reach files only inside the data folder (Scripts, PrintOut); RunTask stays off.
+    if (macro != nullptr && macro->Environment().dataRoot.empty()) {
+        ScriptEnvironment environment = macro->Environment();
+        environment.dataRoot = platform::FolderPath(platform::Folder::Data);
+        environment.allowedTasks.clear();
+        macro->SetEnvironment(environment);
+    }
+    Create(parent);
+}
+
+CTabScript::~CTabScript() {
+    SetScriptRecordTarget(nullptr, nullptr);
+    CloseLineDialogs();
+    m_window.reset();
+}
+
+std::string CTabScript::ScriptsFolder() {
+    return platform::FolderPath(platform::Folder::Data) + "/Scripts/";
+}
+
+BOOL CTabScript::OnInitDialog() {
+    ToolsTab::OnInitDialog();
+    SetWindowContextHelpId(IDD);
+    m_listScript = std::make_unique<CCustomList>(GetDlgItem(IDC_LIST)->Widget());
+    m_listScript->SetImageList(&tab_script::RowImages());
+    // The editor has no header row.
+    if (auto* tree = qobject_cast<QTreeView*>(GetDlgItem(IDC_LIST)->Widget())) {
+        tree->setHeaderHidden(true);
+    }
+    auto& menuType = Control<CComboBox>(IDC_MENU_TYPE);
+    menuType.SetItemData(menuType.AddString("SONET"), 0);
+    menuType.SetItemData(menuType.AddString("SDH"), 1);
+    menuType.SetCurSel(0);
+    PressButton(IDC_PLAY_TIPS, true);
+    EnableButton(IDC_PLAY_TIPS, false);
+    EnableButton(IDC_STOP, false);
+    EnableButton(IDC_PLAY, false);
+    EditingRefresh();
+    EnableButton(IDC_SAVE, false);
+    ShowCurrentScript("No script select");
+
+    MapClick(IDC_RECORD, [this] { OnClickRecord(); });
+    MapClick(IDC_STOP, [this] { OnClickStop(); });
+    MapClick(IDC_PLAY, [this] { OnClickPlay(); });
+    MapClick(IDC_ADD, [this] { OpenScriptMenu(1); });
+    MapClick(IDC_INSERT, [this] { OpenScriptMenu(2); });
+    MapClick(IDC_REPLACE, [this] { OpenScriptMenu(0); });
+    MapClick(IDC_EDIT, [this] { OnClickEdit(); });
+    MapClick(IDC_DELETE, [this] { OnClickDelete(); });
+    MapClick(IDC_ONE_TO_TWO, [this] { OnClickOneToTwo(); });
+    MapClick(IDC_LOAD, [this] { OnClickLoad(); });
+    MapClick(IDC_SAVE, [this] { SaveScriptAs(); });
+    MapClick(IDC_NEW, [this] { OnClickNew(); });
+    MapClick(IDC_PLAY_TIPS, [this] { OnClickPlayTips(); });
+    MapClick(IDC_BREAK_ADD, [this] { OnClickBreakAdd(); });
+    MapClick(IDC_BREAK_REMOVE, [this] { OnClickBreakRemove(); });
+    MapCommand(IDC_LIST, LVN_SELCHANGE, [this] { OnListClick(); });
+    return TRUE;
+}
+
+void CTabScript::OnDestroy() {
+    CloseLineDialogs();
+}
+
+bool CTabScript::OnCommand(int id, int code) {
+    if (id == CCustomList::kDragEndCommand) {
+        OnDrop();
+        return true;
+    }
+    return ToolsTab::OnCommand(id, code);
+}
+
+// --- Buttons and state
+
+void CTabScript::EnableButton(int id, bool enable) {
+    if (CWnd* button = GetDlgItem(id)) {
+        button->EnableWindow(enable ? TRUE : FALSE);
+    }
+}
+
+void CTabScript::PressButton(int id, bool pressed) {
+    if (CWnd* button = GetDlgItem(id)) {
+        CTvkBttn(button->Widget()).SetValue(pressed ? 1 : 0);
+    }
+}
+
+bool CTabScript::IsPressed(int id) const {
+    CWnd* button = GetDlgItem(id);
+    return button != nullptr && CTvkBttn(button->Widget()).GetValue() != 0;
+}
+
+void CTabScript::SetModified(bool modified) {
+    m_bModified = modified;
+}
+
+void CTabScript::ShowCurrentScript(const std::string& path) {
+    if (CWnd* label = GetDlgItem(IDC_SELECTED_SCRIPT)) {
+        CTvkStatic(label->Widget()).SetCaption("Current Script: " + path);
+    }
+}
+
+INT_PTR CTabScript::Message(const std::string& text, UINT style) {
+    return PopupMessageOwner::ShowMessage(this, text, style);
+}
+
+void CTabScript::EditingRefresh() {
+    const bool rows = RowCount() > 0;
+    for (int id : {IDC_PLAY, IDC_DELETE, IDC_EDIT, IDC_REPLACE, IDC_BREAK_ADD, IDC_BREAK_REMOVE,
+                   IDC_ONE_TO_TWO}) {
+        EnableButton(id, rows);
+    }
+    if (m_listScript) {
+        m_listScript->EnableDrag(true);
+    }
+}
+
+void CTabScript::EnableTab(BOOL enable) {
+    EnableWindow(enable);
+}
+
+void CTabScript::EnableWindow(BOOL enable) {
+    CWnd::EnableWindow(enable);
+}
+
+void CTabScript::DestroyStateDialog() {
+    if (m_pStateDlg != nullptr) {
+        m_pStateDlg->DestroyWindow();
+        m_pStateDlg.reset();
+    }
+}
+
+void CTabScript::ShowStateDialog(bool show) {
+    if (m_pStateDlg == nullptr) {
+        return;
+    }
+    if (show) {
+        m_pStateDlg->ShowWindow(SW_SHOW);
+        m_pStateDlg->SetAutoPause(true);
+        m_pStateDlg->CenterWindow();
+    } else {
+        m_setBreakPoints.clear();
+        RefreshBreakPointMarks();
+        m_pStateDlg->SetAutoPause(false);
+        m_pStateDlg->ShowWindow(SW_HIDE);
+    }
+}
+
+void CTabScript::CloseLineDialogs() {
+    CWnd::EnableWindow(TRUE);
+    StopPlayThread();
+    DestroyStateDialog();
+    PopupMessageOwner::CloseChildDialog();
+    if (m_pFileDialog != nullptr) {
+        m_pFileDialog->CloseChildDialog();
+        m_pFileDialog->EndDialog(IDCANCEL);
+    }
+    if (QMenu* menu = OpenMenu()) {
+        menu->close();
+    }
+}
+
+// --- Rows
+
+int CTabScript::RowCount() const {
+    return m_listScript ? m_listScript->GetItemCount() : 0;
+}
+
+std::string CTabScript::RowText(int row) const {
+    return m_listScript ? m_listScript->GetItemText(row, 0) : std::string();
+}
+
+int CTabScript::SelectedRow() const {
+    return m_listScript ? m_listScript->GetSelectionMark() : -1;
+}
+
+void CTabScript::SelectRow(int row) {
+    if (m_listScript && row >= 0 && row < RowCount()) {
+        m_listScript->SetSelectionMark(row);
+        m_listScript->EnsureVisible(row);
+    }
+}
+
+void CTabScript::RefreshBreakPointMarks() {
+    if (m_listScript && RowCount() > 0) {
+        m_listScript->SetMarkedRows(m_setBreakPoints);
+        for (int row = 0; row < RowCount(); ++row) {
+            m_listScript->SetItemImage(row, m_setBreakPoints.count(row) != 0 ? 1 : 0);
+        }
+    }
+}
+
+void CTabScript::RemoveRow(int row) {
+    m_setBreakPoints.erase(row);
+    std::set<int> moved;
+    for (int mark : m_setBreakPoints) {
+        moved.insert(mark > row ? mark - 1 : mark);
+    }
+    m_setBreakPoints = std::move(moved);
+    m_listScript->DeleteItem(row);
+    RefreshBreakPointMarks();
+}
+
+void CTabScript::OnListClick() {
+    int row = SelectedRow();
+    if (row < 0) {
+        row = m_nLastClickedRow;
+    } else {
+        m_nLastClickedRow = row;
+    }
+    SelectRow(row);
+    const bool enable = row >= 0 && RowCount() > 0;
+    EnableButton(IDC_BREAK_ADD, enable);
+    EnableButton(IDC_BREAK_REMOVE, enable);
+    EnableButton(IDC_ONE_TO_TWO, enable);
+}
+
+void CTabScript::OnClickEdit() {
+    const int row = SelectedRow();
+    if (row < 0 || RowText(row).empty()) {
+        return;
+    }
+    CEditLine editor(this);
+    editor.m_strText = RowText(row);
+    if (editor.DoModal() == IDOK && !editor.m_strText.empty()) {
+        EnableButton(IDC_SAVE, true);
+        m_listScript->SetItemText(row, 0, editor.m_strText);
+        SetModified(true);
+    }
+}
+
+void CTabScript::OnClickDelete() {
+    if (RowCount() == 0) {
+        return;
+    }
+    const int selected = SelectedRow();
+    const int row = selected >= 0 ? selected : 0;
+    SetModified(true);
+    RemoveRow(row);
+    if (selected >= 0 && RowCount() > 0) {
+        SelectRow(std::min(row, RowCount() - 1));
+    }
+    EnableButton(IDC_SAVE, true);
+    m_listScript->FitColumnWidth();
+    EditingRefresh();
+}
+
+void CTabScript::OnClickOneToTwo() {
+    const int row = SelectedRow();
+    if (row < 0 || RowText(row).empty()) {
+        return;
+    }
+    std::string text = tab_script::Lower(RowText(row));
+    for (std::size_t at = text.find("connection1"); at != std::string::npos;
+         at = text.find("connection1", at)) {
+        text.replace(at, 11, "connection2");
+    }
+    m_listScript->SetItemText(row, 0, text);
+    EnableButton(IDC_SAVE, true);
+    SetModified(true);
+}
+
+void CTabScript::OnDrop() {
+    // The list has already moved the row, so list and file differ in every mode.
+    const int drop = SelectedRow();
+    if (drop < 0) {
+        return;
+    }
+    std::set<int> moved;
+    for (int mark : m_setBreakPoints) {
+        moved.insert(mark >= drop ? mark + 1 : mark);
+    }
+    m_setBreakPoints = std::move(moved);
+    EnableButton(IDC_SAVE, true);
+    SetModified(true);
+    RefreshBreakPointMarks();
+}
+
+void CTabScript::OnClickBreakAdd() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    if (RowText(row).find(".telecom.") == std::string::npos) {
+        Message(tab_script::kBreakPointMessage, 0x30);
+        return;
+    }
+    if (row != 0) {
+        m_setBreakPoints.insert(row);
+        RefreshBreakPointMarks();
+    }
+}
+
+void CTabScript::OnClickBreakRemove() {
+    const int row = SelectedRow();
+    if (row >= 0) {
+        m_setBreakPoints.erase(row);
+        RefreshBreakPointMarks();
+    }
+}
+
+void CTabScript::OnClickPlayTips() {
+    ShowStateDialog(IsPressed(IDC_PLAY_TIPS));
+}
+
+// --- Files
+
+std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& answer) {
+    const std::size_t slash = m_strScriptFile.find_last_of("/\\");
+    const std::string name =
+        slash == std::string::npos ? m_strScriptFile : m_strScriptFile.substr(slash + 1);
+    platform::EnsureFolder(ScriptsFolder());
+    CPopupFileDialog chooser(this, title, saveMode, ScriptsFolder(), name,
+                             tab_script::kScriptFilter, 0);
+    m_pFileDialog = &chooser;
+    answer = static_cast<int>(chooser.DoModal());
+    m_pFileDialog = nullptr;
+    if (answer != IDOK) {
+        return {};
+    }
+    std::string path = chooser.GetPathName();
+    path.erase(std::remove(path.begin(), path.end(), '*'), path.end());
+    return path;
+}
+
+bool CTabScript::LoadScriptFile(const std::string& path) {
+    ui::CWaitCursor wait;
+    ShowCurrentScript(path);
+    m_pScriptVariables->RemoveAll();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    m_setBreakPoints.clear();
+    RefreshBreakPointMarks();
+    m_listScript->DeleteAllItems();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (tab_script::HasValueAfterFirst(line)) {
+            const std::size_t equal = line.find('=');
+            const std::string name = tab_script::Lower(line.substr(0, equal));
+            const std::string value = line.substr(equal + 1);
+            if ((name.find("advancedfeature.environmentvariable.declare") != std::string::npos ||
+                 name.find("advancedfeature.variabledefine") != std::string::npos) &&
+                !value.empty()) {
+                CMacroValue empty;
+                empty.SetText("");
+                m_pScriptVariables->Insert("[" + value + "]", empty);
+            }
+        }
+        m_listScript->InsertItem(m_listScript->GetItemCount(), line, 0);
+    }
+    m_listScript->FitColumnWidth();
+    RefreshBreakPointMarks();
+    return true;
+}
+
+void CTabScript::WriteScriptFile(const std::string& path) {
+    ShowCurrentScript(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int row = 0; row < RowCount(); ++row) {
+        out << RowText(row) << "\r\n";
+    }
+}
+
+int CTabScript::SaveScriptAs() {
+    int answer = IDCANCEL;
+    const std::string path = ChooseFile("Save Script File", CPopupFileDialog::kSaveMode, answer);
+    if (answer != IDOK) {
+        return answer;
+    }
+    EnableButton(IDC_SAVE, false);
+    SetModified(false);
+    m_strSelectedFile = path;
+    if (!path.empty()) {
+        WriteScriptFile(path);
+        EnableButton(IDC_PLAY, true);
+        EnableButton(IDC_PLAY_TIPS, true);
+        m_strScriptFile = path;
+    }
+    return answer;
+}
+
+void CTabScript::OnClickLoad() {
+    if (m_bModified) {
+        const INT_PTR reply = Message("\n You have made change(s) to the current file, \n do you "
+                                      "want to save it before loading?",
+                                      0x22);
+        if (reply != IDNO && SaveScriptAs() != IDOK) {
+            return;
+        }
+    }
+    SetModified(false);
+    int answer = IDCANCEL;
+    const std::string path = ChooseFile("Load Script File", 0, answer);
+    if (answer != IDOK) {
+        return;
+    }
+    m_strSelectedFile = path;
+    if (!path.empty()) {
+        LoadScriptFile(path);
+        const bool rows = RowCount() > 0;
+        EnableButton(IDC_PLAY, rows);
+        EnableButton(IDC_PLAY_TIPS, rows);
+        EnableButton(IDC_SAVE, rows);
+        if (rows) {
+            SelectRow(0);
+        }
+        m_strScriptFile = path;
+    }
+    EditingRefresh();
+}
+
+void CTabScript::OnClickNew() {
+    if (m_bModified && Message("\n\n Do you want to discard change?", 0x22) != IDYES) {
+        return;
+    }
+    EnableButton(IDC_STOP, false);
+    EnableButton(IDC_PLAY, false);
+    EnableButton(IDC_PLAY_TIPS, false);
+    m_pScriptVariables->RemoveAll();
+    SetModified(false);
+    m_strSelectedFile.clear();
+    m_setBreakPoints.clear();
+    ShowCurrentScript("No script select");
+    m_listScript->DeleteAllItems();
+    m_strScriptFile.clear();
+    EnableButton(IDC_SAVE, RowCount() > 0);
+    EditingRefresh();
+}
+
+// --- Script menu
+
+QMenu* CTabScript::OpenMenu() const {
+    return m_pScriptMenu ? m_pScriptMenu->Root() : nullptr;
+}
+
+void CTabScript::OpenScriptMenu(int lineAction) {
+    m_nLineAction = lineAction;
+    const int row = std::max(SelectedRow(), 0);
+    QPoint at = Widget()->mapToGlobal(QPoint(17, 25));
+    if (lineAction != 1) {
+        RECT rect{};
+        m_listScript->GetItemRect(row, &rect);
+        at = GetDlgItem(IDC_LIST)->Widget()->mapToGlobal(
+            QPoint(rect.left + 16, std::max<int>(rect.top + 24, 25)));
+    }
+    const auto& combo = Control<CComboBox>(IDC_MENU_TYPE);
+    const int selected = combo.GetCurSel();
+    const auto menuType =
+        static_cast<std::int32_t>(selected >= 0 ? combo.GetItemData(selected) : 0);
+    std::int32_t chosen = 0;
+    {
+        ui::CWaitCursor wait;
+        m_pScriptMenu = std::make_unique<ScriptMenuBuilder>(Widget());
+        BuildMacroMenuAPI(m_hMacro, m_pScriptMenu.get(), menuType);
+    }
+    chosen = m_pScriptMenu->Exec(at);
+    m_pScriptMenu.reset();
+    if (chosen != 0) {
+        OnMenuCommand(chosen);
+    }
+}
+
+void CTabScript::OnMenuCommand(std::int32_t commandId) {
+    std::string text;
+    if (!GetMacroMenuTextAPI(m_hMacro, commandId & 0xFFFF, text)) {
+        return;
+    }
+    if (text.find("[variable]") != std::string::npos && m_pScriptVariables->GetCount() == 0) {
+        Message("\n\n You Must Define Variable before using it.", 0x30);
+        return;
+    }
+    if (const std::size_t at = text.find("bitselector"); at != std::string::npos) {
+        CScriptLineHelper helper(this);
+        if (helper.DoModal() == IDOK) {
+            text.replace(at, 11, helper.Result().empty() ? "0-0" : helper.Result());
+        }
+    }
+    PlaceLine(text);
+    EditingRefresh();
+}
+
+void CTabScript::PlaceLine(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    SetModified(true);
+    EnableButton(IDC_SAVE, true);
+    if (m_nLineAction == 1) {
+        m_nEditRow = m_listScript->InsertItem(RowCount(), text, 0);
+        m_listScript->FitColumnWidth();
+        SelectRow(m_nEditRow);
+    } else if (m_nLineAction == 2) {
+        m_nEditRow = std::max(SelectedRow(), 0);
+        m_listScript->InsertItem(m_nEditRow, text, 0);
+        std::set<int> moved;
+        for (int mark : m_setBreakPoints) {
+            moved.insert(mark >= m_nEditRow ? mark + 1 : mark);
+        }
+        m_setBreakPoints = std::move(moved);
+        RefreshBreakPointMarks();
+    } else {
+        m_nEditRow = std::max(SelectedRow(), 0);
+        if (m_nEditRow < RowCount()) {
+            m_listScript->SetItemText(m_nEditRow, 0, text);
+        } else {
+            m_nEditRow = m_listScript->InsertItem(RowCount(), text, 0);
+        }
+    }
+    m_listScript->EnsureVisible(m_nEditRow);
+}
+
+// --- Record, play, stop
+
+void CTabScript::OnClickRecord() {
+    if (m_bModified) {
+        const bool named = !m_strSelectedFile.empty();
+        const INT_PTR reply =
+            Message(named ? "Do you want to save the current file before recording a new script?"
+                          : "You have made some changes. Do you want to continue with the "
+                            "recording and loose your changes?",
+                    0x22);
+        if (reply != IDYES || (named && SaveScriptAs() != IDOK)) {
+            PressButton(IDC_RECORD, false);
+            return;
+        }
+    }
+    if (m_bRecording) {
+        PressButton(IDC_RECORD, true);
+        return;
+    }
+    int answer = IDCANCEL;
+    const std::string path =
+        ChooseFile("Record Script File as", CPopupFileDialog::kSaveMode, answer);
+    if (answer != IDOK || path.empty()) {
+        PressButton(IDC_RECORD, false);
+        return;
+    }
+    m_strSelectedFile = path;
+    m_setBreakPoints.clear();
+    m_strScriptFile = path;
+    EnableButton(IDC_STOP, true);
+    for (int id : {IDC_PLAY, IDC_PLAY_TIPS, IDC_ADD, IDC_INSERT, IDC_EDIT, IDC_REPLACE, IDC_DELETE,
+                   IDC_LOAD, IDC_SAVE, IDC_NEW, IDC_ONE_TO_TWO}) {
+        EnableButton(id, false);
+    }
+    m_bRecording = true;
+    SetMacroFileAPI(m_hMacro, path, "");
+    m_listScript->DeleteAllItems();
+    SetModified(false);
+    RecordMacroAPI(m_hMacro, m_dataLayer.get());
+    LoadScriptFile(path);
+    PressButton(IDC_RECORD, true);
+}
+
+void CTabScript::OnClickStop() {
+    // The end handling runs after a short pause, on the timer, never blocking the GUI thread.
+    SetTimer(tab_script::kStopTimer, tab_script::kStopDelayMs);
+}
+
+void CTabScript::OnTimer(UINT id) {
+    if (id == tab_script::kStopTimer) {
+        KillTimer(id);
+        OnMacroNotice(MACRO_NOTICE_PLAY_ENDED);
+    }
+}
+
+void CTabScript::OnClickPlay() {
+    std::string path = m_strSelectedFile;
+    if (path.empty()) {
+        if (SaveScriptAs() != IDOK) {
+            PressButton(IDC_PLAY, false);
+            return;
+        }
+        path = m_strSelectedFile;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        Message("The file does not exist please save it before playing it.", 0x10);
+        PressButton(IDC_PLAY, false);
+        return;
+    }
+    m_listScript->FitColumnWidth();
+    if (m_bModified) {
+        if (Message("\n\n You have made change(s) to the current file, \n do you want to save and "
+                    "then play it?",
+                    0x22) == IDNO) {
+            PressButton(IDC_PLAY, false);
+            return;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
+            Message("The File <<" + path + ">> is read only please select an other file.", 0x10);
+            PressButton(IDC_PLAY, false);
+            return;
+        }
+        if (SaveScriptAs() != IDOK) {
+            PressButton(IDC_PLAY, false);
+            return;
+        }
+        WriteScriptFile(path);
+        SetModified(false);
+    }
+    if (m_bPlaying) {
+        PressButton(IDC_PLAY, true);
+        return;
+    }
+    m_bPlaying = true;
+    m_strScriptFile = path;
+    m_nLastLine = 0;
+    m_nRemovedLines = 0;
+    for (int id : {IDC_RECORD, IDC_ADD, IDC_INSERT, IDC_EDIT, IDC_REPLACE, IDC_DELETE, IDC_LOAD,
+                   IDC_SAVE, IDC_NEW, IDC_STOP, IDC_ONE_TO_TWO}) {
+        EnableButton(id, false);
+    }
+    PressButton(IDC_PLAY, true);
+    SetMacroFileAPI(m_hMacro, path, "");
+    m_bPlayStarted = false;
+    ShowWaitCursor(true);
+    auto done = std::make_shared<bool>(false);
+    m_playDone = done;
+    try {
+        m_playThread = std::thread(
+            [macro = m_hMacro, layer = m_dataLayer.get(), window = m_window.get(), done] {
+                PlayMacroAPI(macro, layer, window, nullptr);
+                ui::PostToGui([done] { *done = true; });
+            });
+    } catch (const std::system_error&) {
+        ShowWaitCursor(false);
+        Message("The play could not be started.", 0x10);
+        m_bPlaying = false;
+        PressButton(IDC_PLAY, false);
+        EndOfPlayOrRecording();
+    }
+}
+
+void CTabScript::ShowWaitCursor(bool show) {
+    if (show != m_bWaitCursor) {
+        m_bWaitCursor = show;
+        if (show) {
+            ui::BeginWaitCursor();
+        } else {
+            ui::EndWaitCursor();
+        }
+    }
+}
+
+void CTabScript::WaitForPlayThread() {
+    if (!m_playThread.joinable()) {
+        return;
+    }
+    // The thread may wait for a sent notice: keep handling GUI work until it has ended.
+    const std::shared_ptr<bool> done = m_playDone;
+    while (done != nullptr && !*done) {
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    if (m_playThread.joinable()) {
+        m_playThread.join();
+    }
+    m_playDone.reset();
+}
+
+void CTabScript::StopPlayThread() {
+    if (m_playThread.joinable()) {
+        PauseMacroAPI(m_hMacro, 0);
+        StopMacroAPI(m_hMacro);
+        WaitForPlayThread();
+    }
+}
+
+void CTabScript::EndOfPlayOrRecording() {
+    for (int id : {IDC_RECORD, IDC_PLAY, IDC_PLAY_TIPS, IDC_STOP, IDC_SAVE, IDC_ADD, IDC_INSERT,
+                   IDC_EDIT, IDC_REPLACE, IDC_DELETE, IDC_LOAD, IDC_NEW, IDC_ONE_TO_TWO}) {
+        EnableButton(id, false);
+    }
+    PressButton(IDC_RECORD, false);
+    PressButton(IDC_PLAY, false);
+    DestroyStateDialog();
+    if (m_playThread.joinable()) {
+        StopPlayThread();
+    } else if (m_bRecording) {
+        if (m_hMacro != nullptr && m_hMacro->IsRecording()) {
+            m_hMacro->StopRecording(m_dataLayer.get());
+        }
+        LoadScriptFile(m_strSelectedFile);
+    }
+    ShowWaitCursor(false);
+    m_bRecording = false;
+    m_bPlaying = false;
+    m_bPlayStarted = false;
+    EnableButton(IDC_RECORD, true);
+    EnableButton(IDC_PLAY, RowCount() > 0);
+    EnableButton(IDC_PLAY_TIPS, RowCount() > 0);
+    EnableButton(IDC_STOP, false);
+    for (int id : {IDC_ADD, IDC_INSERT, IDC_LOAD, IDC_NEW}) {
+        EnableButton(id, true);
+    }
+    SelectRow(0);
+    EditingRefresh();
+}
+
+void CTabScript::OnMacroNotice(std::int32_t value) {
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
+    if (!m_bPlayStarted && low == MACRO_NOTICE_SYNTAX_ERROR && value > 0xFFFF) {
+        const int number = static_cast<int>(static_cast<std::uint32_t>(value) >> 16);
+        const int row = number - m_nRemovedLines - 1;
+        if (row >= 0 && row < RowCount()) {
+            RemoveRow(row);
+            WriteScriptFile(m_strSelectedFile);
+            SelectRow(0);
+            SetModified(false);
+            ++m_nRemovedLines;
+        }
+        return;
+    }
+    if (value == MACRO_NOTICE_RUN_STARTED) {
+        DestroyStateDialog();
+        m_pStateDlg = std::make_unique<CMacroStateDlg>(
+            this, m_hMacro, [this](int notice) { OnMacroNotice(notice); },
+            m_pData != nullptr && m_pData->IsConnected());
+        m_pStateDlg->Create(this);
+        ShowStateDialog(IsPressed(IDC_PLAY_TIPS));
+        if (RowCount() > 0 && !RowText(0).empty()) {
+            m_strLastShownLine = RowText(0);
+        }
+        m_pStateDlg->SetCurrentLine(m_strLastShownLine);
+        EnableButton(IDC_STOP, true);
+        m_listScript->EnableDrag(false);
+        m_bPlayStarted = true;
+        ShowWaitCursor(false);
+        SelectRow(0);
+        m_nRemovedLines = 0;
+        return;
+    }
+    if (value == MACRO_NOTICE_VARIABLE_CHANGED) {
+        if (m_pStateDlg != nullptr) {
+            m_pStateDlg->FillWatchList();
+            m_pStateDlg->ShowWatchedValue();
+        }
+        return;
+    }
+    if (value == MACRO_NOTICE_PLAY_ENDED) {
+        // One end handling at a time: the engine's own end notice may arrive while it waits.
+        if ((m_bPlaying || m_bRecording) && !m_bEnding) {
+            m_bEnding = true;
+            EndOfPlayOrRecording();
+            m_bEnding = false;
+        }
+        return;
+    }
+    if (value > 43999) {
+        return;
+    }
+    // The state dialog reports itself with row 0.
+    OnProgress(value);
+}
+
+void CTabScript::OnProgress(std::int32_t value) {
+    if (!m_bPlaying) {
+        return;
+    }
+    if (value != m_nLastLine) {
+        SelectRow(value);
+        if (m_pStateDlg != nullptr) {
+            if (value > 0 && !RowText(value).empty()) {
+                m_pStateDlg->SetCurrentLine(RowText(value));
+            }
+            for (int row = m_nLastLine + 1; row <= value; ++row) {
+                if (m_setBreakPoints.count(row) != 0) {
+                    m_pStateDlg->OnPause();
+                    SelectRow(row);
+                    break;
+                }
+            }
+        }
+    }
+    m_nLastLine = value;
+    ContinueMacroAPI(m_hMacro, 1);
+}

@@ -1,0 +1,138 @@
+// The error analysis panel against the target simulator over UDP on loopback: the signal and
+// standard lists from the target's PM information, the selection polled through the telecom
+// page's PM_DATA subscription, and the target's figures drawn.
+
+#include "platform/ui/TestSeam.h"
+#include "sim/EpmsModel.h"
+#include "sim/OpcodeTarget.h"
+#include "src/app/MainWindowDataLayer.h"
+#include "src/app/TelecomMainDlg.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/records/EpmsRecords.h"
+#include "src/panels/measure/ErrorAnalysisDlg.h"
+#include "src/panels/measure/ErrorAnalysisResource.h"
+#include "tests/panels/measure/MeasurePanelTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace error_analysis_link_test {
+
+using sui::test::Eventually;
+namespace ids = error_analysis;
+
+constexpr std::uint64_t kOc192Section = std::uint64_t{1} << 12;
+constexpr std::uint64_t kOc192Line = std::uint64_t{1} << 18;
+constexpr std::uint64_t kSts1Path = std::uint64_t{1} << 20;
+
+using measure_test_support::DataLayerHost;
+
+class ErrorAnalysisLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
+        target.WithModel<sim::EpmsModel>(CEPMSOpcode::kOpcode, [](sim::EpmsModel& epms) {
+            epms.signalTypesOf = {{0, kOc192Section | kOc192Line | kSts1Path}};
+            epms.interfaceOf = {{kOc192Section, kOc192Section},
+                                {kOc192Line, kOc192Section},
+                                {kSts1Path, kOc192Section}};
+            epms.standardsOf = {{kOc192Section, 0x20}, {kOc192Line, 0x220}, {kSts1Path, 0x209}};
+            // ES 42, SES 3, ESR 0.25 enabled and valued; UAS enabled only.
+            std::vector<BYTE>& figures = epms.Answer(records::DescOf<PM_DATA>());
+            const auto put = [&](std::size_t at, auto value) {
+                std::memcpy(figures.data() + at, &value, sizeof value);
+            };
+            put(49, DWORD{42});
+            put(53, DWORD{3});
+            put(81, 0.25);
+            put(161, DWORD{0x216});
+            put(165, DWORD{0x206});
+        });
+        // Test 1 on OC-192, started.
+        ASSERT_TRUE(StartTest(21));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[8] == 0 && table[13] == 9;
+        }));
+        uds.AttachObjectManager(nullptr, 1000);
+        uds.SetTargetPolled(179);
+    }
+    void TearDown() override {
+        uds.StopPolling();
+        CloseLink();
+    }
+    std::size_t PmDataRequests() {
+        std::size_t count = 0;
+        target.WithModel<sim::EpmsModel>(
+            CEPMSOpcode::kOpcode, [&](sim::EpmsModel& epms) { count = epms.pmDataRequests; });
+        return count;
+    }
+    static std::vector<std::string> Items(CzvtErrorAnalysisDlg& panel, int id) {
+        CCustomComboBox& combo = panel.Control<CCustomComboBox>(id);
+        std::vector<std::string> items;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            items.push_back(combo.GetLBText(i));
+        }
+        return items;
+    }
+
+    measure_test_support::SubPage host;
+};
+
+TEST_F(ErrorAnalysisLinkTest, TheSelectionIsPolledAndTheTargetsFiguresAreDrawn) {
+    DataLayerHost window(uds);
+    CTelecomMainDlg telecomPage(&window, window, &uds);
+    EXPECT_NE(telecomPage.Layout().table[56].available, 0);
+
+    CzvtErrorAnalysisDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    EXPECT_EQ(Items(panel, ids::IDC_SIGNAL),
+              (std::vector<std::string>{"OC-192 Section", "OC-192 Line", "STS-1 Path"}));
+    EXPECT_EQ(Items(panel, ids::IDC_STANDARD), (std::vector<std::string>{"G.829 ISM"}));
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_SIGNAL, 2));
+    EXPECT_EQ(Items(panel, ids::IDC_STANDARD),
+              (std::vector<std::string>{"G.821 OOSM", "G.828 ISM", "M.2101 ISM"}));
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 0));
+    ASSERT_EQ(uds.PMRequestCount(), 1u);
+
+    // The telecom page's subscription polls the selection; the answer fills its entry.
+    const std::size_t before = PmDataRequests();
+    uds.PollPass();
+    std::vector<BYTE> held(panel.PmBuffer().begin(), panel.PmBuffer().end());
+    ASSERT_TRUE(Eventually([&] {
+        std::vector<BYTE> key(panel.PmBuffer().begin(), panel.PmBuffer().end());
+        if (uds.RequestPMData(reinterpret_cast<PM_DATA&>(*key.data()), 0) != 1) {
+            return false;
+        }
+        DWORD es = 0;
+        std::memcpy(&es, key.data() + 49, sizeof es);
+        held = key;
+        return es == 42;
+    }));
+    EXPECT_GT(PmDataRequests(), before);
+    // The record as item 179 brings it to the page.
+    panel.OnTargetEvent(179, held.data());
+    EXPECT_EQ(panel.GetDlgItemText(ids::MetricValue(1)), "42");
+    EXPECT_EQ(panel.GetDlgItemText(ids::MetricValue(2)), "3");
+    EXPECT_EQ(panel.GetDlgItemText(ids::MetricValue(9)), "2.5 E-1");
+    EXPECT_TRUE(panel.GetDlgItem(ids::MetricValue(4))->HasVisibleStyle());
+    EXPECT_EQ(panel.GetDlgItemText(ids::MetricValue(4)), "");
+    EXPECT_FALSE(panel.GetDlgItem(ids::MetricValue(0))->HasVisibleStyle());
+
+    // The panel hidden, its selection leaves the list the polling walks.
+    panel.ShowWindow(SW_HIDE);
+    EXPECT_EQ(uds.PMRequestCount(), 0u);
+}
+
+} // namespace error_analysis_link_test

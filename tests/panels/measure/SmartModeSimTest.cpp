@@ -1,0 +1,177 @@
+// The Smart Mode page against the target simulator over UDP on loopback: the scans the model
+// plays fill both grids through the data layer's discovery threads, a click on a path sends the
+// selection and the focus follows the target's answer, and a stop ends the scan.
+
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/TvkControls.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/SystemModels.h"
+#include "src/controls/CustomButtonSM.h"
+#include "src/opcodes/CSmartModeOpcode.h"
+#include "src/panels/measure/SmartModeResource.h"
+#include "src/panels/measure/TabSmartMode.h"
+#include "tests/panels/measure/SmartModeTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/ScreenClicks.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace smart_mode_sim_test {
+
+using sui::test::Eventually;
+using namespace smart_mode_test_support;
+
+template <class T> T RecordOf(const std::vector<BYTE>& bytes) {
+    T record{};
+    std::memcpy(&record, bytes.data(), std::min(sizeof record, bytes.size()));
+    return record;
+}
+
+class SmartModeSimTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
+        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+        uds.SetSmartModeCallback(&ItemQueue::Callback, &queue);
+        // An OC-192 line: three STS-1 (the first VT-structured) and an STS-3c; four VT1.5 in
+        // the first group of the first STS-1.
+        target.WithModel<sim::SmartModeModel>(
+            CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+                model.interfacePort = RecordOf<INTERFACE_PORT_INFO>(Port(8, 9));
+                model.highOrderPaths = {RecordOf<HIGH_ORDER_PATH_INFO>(Hop(0, 1, 4, 1)),
+                                        RecordOf<HIGH_ORDER_PATH_INFO>(Hop(1, 1, 4)),
+                                        RecordOf<HIGH_ORDER_PATH_INFO>(Hop(2, 1, 4)),
+                                        RecordOf<HIGH_ORDER_PATH_INFO>(Hop(3, 3, 3))};
+                model.lowOrderPaths.clear();
+                for (int member = 1; member <= 4; ++member) {
+                    model.lowOrderPaths.push_back(
+                        RecordOf<LOW_ORDER_PATH_INFO>(Lop(0, 1, member, 3)));
+                }
+                model.pathSelection.word6 = 0;
+                model.pathSelection.pathSelectors[0] = 0xFFFF;
+                model.pathSelection.pathSelectors[1] = 0xFFFF;
+                model.pathSelection.pathSelectors[2] = 0xFFFF;
+            });
+        page = std::make_unique<CTabSmartMode>(nullptr, host, &uds);
+        page->ShowWindow(SW_SHOW);
+        // The unit idle, interface and signal scan allowed.
+        ASSERT_TRUE(target.SendFrom<sim::SmartModeModel>(
+            CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+                return std::vector<sim::ModelOut>{model.Status(0, 0, 0, 0, 0x03)};
+            }));
+        ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_SCAN); }));
+    }
+    void TearDown() override {
+        page.reset();
+        uds.StopSmartModeTasks();
+        CloseLink();
+    }
+    // Hands what arrived to the page, as the main window's queue does, until `done`.
+    bool DrainUntil(const std::function<bool()>& done) {
+        return Eventually([&] {
+            Queued item;
+            while (queue.Pop(item)) {
+                DeliverTo(*page, uds, item);
+            }
+            ui::test::PumpEvents();
+            return done();
+        });
+    }
+    bool ButtonUsable(int id) { return page->Control<CTvkBttn>(id).IsEnabledLook(); }
+    SCAN_STATUS_INFO CachedStatus() {
+        SCAN_STATUS_INFO status{};
+        uds.GetScanStatusInfo(status, 0);
+        return status;
+    }
+    bool HighCellValid(int i) {
+        CCustomButtonSM* grid = page->HighOrderGrid();
+        return grid != nullptr && grid->Cells().size() > static_cast<std::size_t>(i) &&
+               grid->Cells()[static_cast<std::size_t>(i)].valid == 1;
+    }
+    bool LowCellCount(std::size_t n) {
+        CCustomButtonSM* grid = page->LowOrderGrid();
+        if (grid == nullptr) {
+            return false;
+        }
+        std::size_t valid = 0;
+        for (const CCustomButtonSM::Cell& cell : grid->Cells()) {
+            valid += cell.valid == 1 ? 1 : 0;
+        }
+        return valid == n;
+    }
+
+    ItemQueue queue;
+    RecordingHost host;
+    std::unique_ptr<CTabSmartMode> page;
+};
+
+TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPath) {
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    // The scan ends performed; the discovery reads the four paths.
+    ASSERT_TRUE(DrainUntil([&] {
+        return CachedStatus().message == 1 && HighCellValid(0) && HighCellValid(1) &&
+               HighCellValid(2) && HighCellValid(3);
+    }));
+    EXPECT_EQ(page->HighOrderGrid()->Cells()[3].span, 3);
+    EXPECT_EQ(CachedStatus().word12, sim::SmartModeModel::kAllActions);
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_SCAN).GetValue(), 0);
+
+    ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_TRIBUTARY); }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && LowCellCount(4); }));
+
+    // A click on the STS-3c sends the selection; the focus moves when the target's answer
+    // (item 170) reaches the page.
+    const int before = page->CurrentHighOrder();
+    const CCustomButtonSM::Cell& sts3c = page->HighOrderGrid()->Cells()[3];
+    ASSERT_TRUE(sui::test::ClickOnScreenAt(page->HighOrderGrid()->Widget(),
+                                           (sts3c.rect.left + sts3c.rect.right) / 2,
+                                           (sts3c.rect.top + sts3c.rect.bottom) / 2));
+    EXPECT_EQ(page->CurrentHighOrder(), before);
+    WORD selected = 0;
+    ASSERT_TRUE(Eventually([&] {
+        ui::test::PumpEvents();
+        target.WithModel<sim::SmartModeModel>(
+            CSmartModeOpcode::kOpcode,
+            [&](sim::SmartModeModel& model) { selected = model.pathSelection.word6; });
+        return selected == 3;
+    }));
+    EXPECT_EQ(page->CurrentHighOrder(), before);
+    ASSERT_TRUE(DrainUntil([&] { return page->CurrentHighOrder() == 3; }));
+}
+
+TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultCanceled) {
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_ALARM); }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 5; }));
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 1);
+    // An alarm flag the target raises on the first STS-1 reaches its cell.
+    ASSERT_TRUE(DrainUntil([&] { return HighCellValid(0); }));
+    EXPECT_EQ(page->HighOrderGrid()->Cells()[0].fillColor,
+              smgrid::kRuleColours[smgrid::kNoAlarmRule]);
+    ASSERT_TRUE(target.SendFrom<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+            model.highOrderPaths[0].pathAlarms[0] = 1;
+            return std::vector<sim::ModelOut>{model.HighOrderPathEvent(0)};
+        }));
+    ASSERT_TRUE(DrainUntil([&] {
+        return page->HighOrderGrid()->Cells()[0].fillColor ==
+               smgrid::kRuleColours[smgrid::kCurrentAlarmRule];
+    }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1; }));
+    EXPECT_EQ(CachedStatus().byte7, 1);
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 0);
+}
+
+} // namespace smart_mode_sim_test

@@ -1,0 +1,165 @@
+#pragma once
+// A report writer over the offline data layer, with helpers that place fixture records as the
+// target would and read the report back line by line.
+
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsCatalogue.h"
+#include "src/data/UdsRequests.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/text/TextTable.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace setting_report_fixture {
+
+struct Answer {
+    std::array<BYTE, 128> bytes{};
+    template <typename Value> Answer& At(std::size_t offset, Value value) {
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return *this;
+    }
+    Answer& Masks(DWORD first, DWORD second) { return At(120, first).At(124, second); }
+};
+
+// Answers each PM request by its standard: the answer bytes of that standard, nothing for a
+// standard the table lacks (the request then fails).
+class PmAnswers {
+public:
+    PmAnswers() {
+        m_table = uds::DefaultRequests();
+        m_table[static_cast<std::size_t>(uds::Request::TargetEPMSCmd3API)] = &Answer;
+        Current() = this;
+    }
+    ~PmAnswers() { Current() = nullptr; }
+    const uds::RequestTable* Table() const { return &m_table; }
+    void Set(DWORD standard, const Answer& answer) { m_answers[standard] = answer.bytes; }
+    std::vector<DWORD> asked;
+
+private:
+    static PmAnswers*& Current() {
+        static PmAnswers* current = nullptr;
+        return current;
+    }
+    static BYTE Answer(SessionHandle*, uds::Request, uds::Call& call) {
+        PmAnswers* self = Current();
+        auto* record = static_cast<BYTE*>(call.record);
+        if (self == nullptr || record == nullptr) {
+            return 0;
+        }
+        DWORD standard = 0;
+        std::memcpy(&standard, record + 37, 4);
+        self->asked.push_back(standard);
+        const auto it = self->m_answers.find(standard);
+        if (it == self->m_answers.end()) {
+            return 0;
+        }
+        std::memcpy(record + 41, it->second.data(), it->second.size());
+        return 1;
+    }
+    uds::RequestTable m_table{};
+    std::map<DWORD, std::array<BYTE, 128>> m_answers;
+};
+
+class SettingReportTest : public sui::test::TempHomeTest {
+public:
+    void SetUp() override {
+        data.InitRecordDefaults();
+        path = m_home.Path() + "/setting.prn";
+        UsePath();
+    }
+    void TearDown() override {
+        g_nLanguage = 0;
+        data.SetNamingMode(0);
+    }
+
+    // Points the writer at the report file without writing to it (a setting report of a test
+    // that does not exist writes nothing).
+    void UsePath() {
+        ReportRequest request;
+        request.test = 3;
+        request.kind = ReportKind::Setting;
+        request.path = path;
+        writer.WriteReport(request, 0);
+    }
+    // A record of the type with its size word set and the given bytes placed.
+    template <typename Record> static Record Blank() {
+        Record record{};
+        const DWORD size = sizeof record;
+        std::memcpy(&record, &size, sizeof size);
+        return record;
+    }
+    template <typename Record, typename Value>
+    static void Put(Record& record, std::size_t offset, Value value) {
+        ASSERT_LE(offset + sizeof value, sizeof record);
+        std::memcpy(reinterpret_cast<BYTE*>(&record) + offset, &value, sizeof value);
+    }
+    // Hands a record to the data layer as the target's update with this struct id.
+    template <typename Record> void Place(DWORD structId, Record record) {
+        CUpdateDataStruct::UpdateCallback(nullptr, &data, structId, &record, sizeof record);
+    }
+    template <typename Record> void PlaceForTest(uds::Place place, BYTE test, Record record) {
+        data.SetTestSlot(place, test, &record, sizeof record);
+    }
+    void SetTestTypes(DWORD first, DWORD second) {
+        std::vector<BYTE> record(98, 0);
+        const DWORD size = 98;
+        std::memcpy(record.data(), &size, 4);
+        std::memcpy(record.data() + 4, &first, 4);
+        std::memcpy(record.data() + 21, &second, 4);
+        CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
+    }
+
+    std::string Text() const {
+        std::ifstream stream(path, std::ios::binary);
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return text.str();
+    }
+    // The report's lines; every line must end with CR LF.
+    std::vector<std::string> Lines() const {
+        const std::string all = Text();
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end = all.find("\r\n"); end != std::string::npos;
+             end = all.find("\r\n", start)) {
+            lines.push_back(all.substr(start, end - start));
+            start = end + 2;
+        }
+        EXPECT_EQ(start, all.size()) << "text after the last line end";
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+        }
+        return lines;
+    }
+    void Clear() { std::ofstream(path, std::ios::binary | std::ios::trunc).flush(); }
+
+    static std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+    // A settings line: three blanks, the label padded to 30, the value.
+    static std::string Setting(const std::string& label, const std::string& value) {
+        std::string line = "   " + label;
+        if (line.size() < 30) {
+            line.append(30 - line.size(), ' ');
+        }
+        return line + value;
+    }
+    static std::string Centred(const std::string& text, std::size_t width) {
+        const std::size_t spare = text.size() < width ? width - text.size() : 0;
+        return Blanks(spare - spare / 2) + text + Blanks(spare / 2);
+    }
+
+    CUpdateDataStruct data;
+    SaveReportToFile writer{&data};
+    std::string path;
+};
+
+} // namespace setting_report_fixture

@@ -1,0 +1,120 @@
+// Whole setting reports against the offline data layer with its host defaults and a few fixture
+// records, compared with reviewed texts in tests/reports/golden (SUI_UPDATE_GOLDEN=1 rewrites
+// them; review the difference before committing).
+
+#include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+#include "tests/reports/SettingReportFixture.h"
+
+#include <cstdlib>
+#include <regex>
+
+#ifndef SUI_REPORTS_GOLDEN_DIR
+#error "SUI_REPORTS_GOLDEN_DIR names the folder of the reviewed reports"
+#endif
+
+namespace setting_report_golden_test {
+
+using setting_report_fixture::Answer;
+using setting_report_fixture::PmAnswers;
+using setting_report_fixture::SettingReportTest;
+
+struct Case {
+    const char* file;
+    DWORD type;
+    int naming;
+    int language;
+};
+
+class SettingReportGoldenTest : public SettingReportTest,
+                                public ::testing::WithParamInterface<Case> {
+public:
+    void SetUp() override {
+        SettingReportTest::SetUp();
+        data.SetRequestTable(answers.Table());
+        // Every standard the target offers answers with a few counts.
+        for (DWORD standard = 1; standard <= 1024; standard <<= 1) {
+            answers.Set(standard, Answer()
+                                      .At(8, std::int32_t{2})
+                                      .At(12, std::int32_t{1})
+                                      .At(20, std::int32_t{0})
+                                      .At(40, 0.002)
+                                      .Masks(0x2 | 0x4 | 0x10 | 0x200, 0x2 | 0x4 | 0x10 | 0x200));
+        }
+    }
+    void TearDown() override {
+        data.SetRequestTable(&uds::DefaultRequests());
+        SettingReportTest::TearDown();
+    }
+    void SetTestCase(DWORD type) {
+        TEST_CASE_CONFIG record{};
+        data.GetTestCaseConfig(record, 0);
+        record.test1Type = type;
+        std::strncpy(record.test1Name, "Span A", sizeof record.test1Name - 1);
+        data.SetTestCaseConfig(record);
+    }
+    std::string Report(const Case& c) {
+        data.SetNamingMode(c.naming);
+        g_nLanguage = c.language;
+        SetTestCase(c.type);
+        auto ds1 = Blank<DS1_CONNECTOR_CONFIG>();
+        Put<DS1_CONNECTOR_CONFIG, BYTE>(ds1, 4, 5);
+        Place(25, ds1);
+        auto oc12 = Blank<OC12_MUX_CONFIG>();
+        Put<OC12_MUX_CONFIG, BYTE>(oc12, 18, 1);
+        Place(33, oc12);
+        auto sdt = Blank<SDT_CONFIG_STRUCT>();
+        Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 11, 14);
+        Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 15, 1);
+        PlaceForTest(uds::Place::SdtConfig, 0, sdt);
+        // The target offers G.826 in and out of service for each signal it monitors.
+        std::vector<BYTE> standards(41, 0);
+        const DWORD size = 41;
+        const DWORD offered = 0x6;
+        std::memcpy(standards.data(), &size, 4);
+        std::memcpy(standards.data() + 37, &offered, 4);
+        data.SetTestSlot(uds::Place::PmDataStandardInfo, 0, standards.data(), 41);
+        ReportRequest request;
+        request.test = 1;
+        request.kind = ReportKind::Setting;
+        request.path = path;
+        EXPECT_TRUE(writer.SaveReport(request));
+        // The print time is the one part of a report that changes from run to run.
+        static const std::regex printed("Printed on \\d\\d-\\d\\d-\\d\\d at \\d\\d:\\d\\d:\\d\\d");
+        return std::regex_replace(Text(), printed, "Printed on <date>");
+    }
+    PmAnswers answers;
+};
+
+std::string ReadFile(const std::string& name) {
+    std::ifstream stream(name, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+TEST_P(SettingReportGoldenTest, TheReportReadsAsReviewed) {
+    const Case c = GetParam();
+    const std::string text = Report(c);
+    Lines();
+    const std::string file = std::string(SUI_REPORTS_GOLDEN_DIR) + "/" + c.file;
+    const char* update = std::getenv("SUI_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    EXPECT_EQ(text, ReadFile(file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SettingReportGoldenTest,
+                         ::testing::Values(Case{"setting-type1.prn", 1, 0, 0},
+                                           Case{"setting-type13.prn", 13, 0, 0},
+                                           Case{"setting-type63.prn", 63, 0, 0},
+                                           Case{"setting-type70-french.prn", 70, 0, 1},
+                                           Case{"setting-type94-sdh.prn", 94, 1, 0},
+                                           Case{"setting-type136-sdh.prn", 136, 1, 0},
+                                           Case{"setting-type216-sdh.prn", 216, 1, 0}));
+
+} // namespace setting_report_golden_test
