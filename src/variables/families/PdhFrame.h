@@ -59,6 +59,23 @@ struct Frame {
     RateMirror mirror{};
 };
 
+// The names the table files of these families write their rows and frames with.
+namespace names {
+using family_rows::HandlerTable;
+using family_rows::kNoChange;
+using family_rows::Lookup;
+using family_rows::Row;
+using family_rows::Shape;
+using handler_frame::EchoForm;
+namespace ids = handler_ids;
+using A = uds::Accessor;
+using C = uds::Command;
+using pdh_frame::DataCheck;
+using pdh_frame::Frame;
+using pdh_frame::Order;
+using pdh_frame::Pair;
+} // namespace names
+
 // Runs one line through the frame, with the context's working copies `first` and `second`.
 std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
                  const Frame& frame, void* first, void* second);

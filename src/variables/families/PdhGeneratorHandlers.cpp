@@ -11,18 +11,7 @@
 
 namespace pdh_generator_handlers {
 
-using family_rows::HandlerTable;
-using family_rows::kNoChange;
-using family_rows::Lookup;
-using family_rows::Row;
-using family_rows::Shape;
-using handler_frame::EchoForm;
-using pdh_frame::DataCheck;
-using pdh_frame::Frame;
-using pdh_frame::Order;
-namespace ids = handler_ids;
-using A = uds::Accessor;
-using C = uds::Command;
+using namespace pdh_frame::names;
 
 constexpr std::uint16_t Id(A accessor) {
     return static_cast<std::uint16_t>(accessor);

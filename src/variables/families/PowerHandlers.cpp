@@ -18,19 +18,7 @@ struct Stm0eAnalyserCopy : EC1_SIGNAL_ANALYZER_CONFIG {};
 
 namespace power_handlers {
 
-using family_rows::HandlerTable;
-using family_rows::kNoChange;
-using family_rows::Lookup;
-using family_rows::Row;
-using family_rows::Shape;
-using handler_frame::EchoForm;
-using pdh_frame::DataCheck;
-using pdh_frame::Frame;
-using pdh_frame::Order;
-using pdh_frame::Pair;
-namespace ids = handler_ids;
-using A = uds::Accessor;
-using C = uds::Command;
+using namespace pdh_frame::names;
 
 constexpr auto kCase = handler_frame::kPrefixCase;
 constexpr auto kCaseWide = handler_frame::kPrefixCaseWide;

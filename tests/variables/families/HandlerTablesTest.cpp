@@ -118,25 +118,6 @@ protected:
         }
         return list->GetCount() > 0 ? list->Pairs()[0].GetText() : "on";
     }
-
-    // The record the data layer holds for the table's Set: a pattern, so that an untouched byte
-    // is seen untouched.
-    std::vector<BYTE> FillCache(const HandlerTable& table, const Row& row) {
-        const auto id = static_cast<WORD>(uds::RowOf(table.set).id0);
-        std::vector<BYTE> record(table.recordSize);
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            record[i] = static_cast<BYTE>(i * 7 + 3);
-        }
-        if (row.shape == Shape::IndexedRate) {
-            record[row.aux] = 4;
-        }
-        const DWORD size = table.recordSize;
-        std::memcpy(record.data(), &size, 4);
-        CUpdateDataStruct::UpdateCallback(nullptr, &offline, id, record.data(), size);
-        std::vector<BYTE> cached(table.recordSize);
-        offline.ReadCache(id, 0, cached.data(), table.recordSize);
-        return cached;
-    }
 };
 
 // The T-carrier, DS0 and power tables run in a frame of their own, some over two records: their
@@ -182,7 +163,11 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                 name.replace(test, 11, "connection1");
             }
             const std::string line = name + "=" + AcceptedValue(row, *entry);
-            const auto before = FillCache(*table, row);
+            const auto before = FillCache(*table, [&row](std::vector<BYTE>& record) {
+                if (row.shape == Shape::IndexedRate) {
+                    record[row.aux] = 4;
+                }
+            });
             auto writes = PlayOne(line);
             const bool needsValue = family_rows::LooksUpValue(*table, row) ||
                                     (family_rows::TakesMacroVariable(row.shape) &&

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,18 +25,32 @@ constexpr WORD kM13 = 19;
 constexpr WORD kFeac = 62;
 constexpr WORD kFeacSent = 21;
 
-class PdhGeneratorHandlersTest : public pdh_fixture::PdhFixture {};
+// A line and the field and changed-field code the record it sends holds.
+struct FieldCase {
+    const char* line;
+    WORD structId;
+    std::size_t offset;
+    std::size_t width;
+    std::uint32_t value;
+    std::size_t changeAt;
+    std::uint32_t change;
+};
+
+class PdhGeneratorHandlersTest : public pdh_fixture::PdhFixture {
+protected:
+    void ExpectFields(std::span<const FieldCase> cases) {
+        for (const FieldCase& c : cases) {
+            const auto bytes = SentRecord(c.line, c.structId);
+            const std::uint32_t got =
+                c.width == 1 ? bytes[c.offset] : At<std::uint32_t>(bytes, c.offset);
+            EXPECT_EQ(got, c.value) << c.line;
+            EXPECT_EQ(At<std::uint32_t>(bytes, c.changeAt), c.change) << c.line;
+        }
+    }
+};
 
 TEST_F(PdhGeneratorHandlersTest, GeneratorSettingsWriteTheirFieldAndCode) {
-    const struct {
-        const char* line;
-        WORD structId;
-        std::size_t offset;
-        std::size_t width;
-        std::uint32_t value;
-        std::size_t changeAt;
-        std::uint32_t change;
-    } cases[] = {
+    const FieldCase cases[] = {
         {"connection1.telecom.ds1.generator.linecoding=b8zs", kDs1, 4, 1, 1, 69, 1},
         {"connection1.telecom.ds1.generator.framing=esf", kDs1, 5, 1, 2, 69, 2},
         {"connection1.telecom.ds1.generator.testpattern=qrss", kDs1, 6, 1, 7, 69, 4},
@@ -53,13 +68,7 @@ TEST_F(PdhGeneratorHandlersTest, GeneratorSettingsWriteTheirFieldAndCode) {
         {"connection1.telecom.ds1.analyzer.clockslips.enable=on", 25, 15, 1, 1, 9, 32},
         {"connection1.telecom.ds3.analyzer.clockslips.enable=on", 26, 20, 1, 1, 14, 16},
     };
-    for (const auto& c : cases) {
-        const auto bytes = SentRecord(c.line, c.structId);
-        const std::uint32_t got =
-            c.width == 1 ? bytes[c.offset] : At<std::uint32_t>(bytes, c.offset);
-        EXPECT_EQ(got, c.value) << c.line;
-        EXPECT_EQ(At<std::uint32_t>(bytes, c.changeAt), c.change) << c.line;
-    }
+    ExpectFields(cases);
 }
 
 TEST_F(PdhGeneratorHandlersTest, TestPatternTakesAMacroVariableNamedInTheLine) {
@@ -326,41 +335,27 @@ TEST_F(PdhGeneratorHandlersTest, FeacLoopbacksMessagesAndSendingMode) {
 }
 
 TEST_F(PdhGeneratorHandlersTest, ErrorGenerationFieldsBurstsAndAmounts) {
-    const struct {
-        const char* line;
-        WORD structId;
-        std::size_t offset;
-        std::size_t width;
-        std::uint32_t value;
-        std::uint32_t change;
-    } cases[] = {
+    const FieldCase cases[] = {
         {"connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=50", kDs1, 56,
-         1, 50, 256},
+         1, 50, 69, 256},
         {"connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=none", kDs1, 56,
-         1, 0, 256},
+         1, 0, 69, 256},
         {"connection1.telecom.ds3.generator.errorgeneration.amountcounsecutiveerror=7", kDs3, 62, 4,
-         7, 128},
+         7, 82, 128},
         {"connection1.telecom.m13.generator.errorgeneration.amountcounsecutiveerror=9", kM13, 13, 4,
-         9, 8},
-        {"connection1.telecom.ds1.generator.errorgeneration.senderror=anything", kDs1, 54, 1, 1,
+         9, 27, 8},
+        {"connection1.telecom.ds1.generator.errorgeneration.senderror=anything", kDs1, 54, 1, 1, 69,
          128},
-        {"connection1.telecom.ds3.generator.errorgeneration.senderror=on", kDs3, 57, 1, 1, 224},
-        {"connection1.telecom.m13.generator.errorgeneration.senderror=x", kM13, 8, 1, 1, 14},
+        {"connection1.telecom.ds3.generator.errorgeneration.senderror=on", kDs3, 57, 1, 1, 82, 224},
+        {"connection1.telecom.m13.generator.errorgeneration.senderror=x", kM13, 8, 1, 1, 27, 14},
         {"connection1.telecom.ds3.generator.errorgeneration.alarmgenerationtype=rai", kDs3, 77, 4,
-         1, 8192},
-        {"connection1.telecom.ds3.generator.errorgeneration.alarmgeneration=on", kDs3, 76, 1, 1,
+         1, 82, 8192},
+        {"connection1.telecom.ds3.generator.errorgeneration.alarmgeneration=on", kDs3, 76, 1, 1, 82,
          4096},
         {"connection1.telecom.ds1.generator.errorgeneration.biterrorrategenerationvalue=1x10e-3",
-         kDs1, 58, 4, 0x01000003, 1024},
+         kDs1, 58, 4, 0x01000003, 69, 1024},
     };
-    for (const auto& c : cases) {
-        const auto bytes = SentRecord(c.line, c.structId);
-        const std::uint32_t got =
-            c.width == 1 ? bytes[c.offset] : At<std::uint32_t>(bytes, c.offset);
-        EXPECT_EQ(got, c.value) << c.line;
-        const std::size_t changeAt = c.structId == kDs1 ? 69 : c.structId == kDs3 ? 82 : 27;
-        EXPECT_EQ(At<std::uint32_t>(bytes, changeAt), c.change) << c.line;
-    }
+    ExpectFields(cases);
     for (const char* line :
          {"connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=51",
           "connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=-1"}) {

@@ -41,22 +41,6 @@ protected:
         const auto* list = entry.GetValueList();
         return list->GetCount() > 0 ? list->Pairs()[0].GetText() : "on";
     }
-
-    // A pattern in the cached record, so that an untouched byte is seen untouched.
-    std::vector<BYTE> FillCache(const HandlerTable& table, const Row& row) {
-        const auto id = static_cast<WORD>(uds::RowOf(table.set).id0);
-        std::vector<BYTE> record(table.recordSize);
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            record[i] = static_cast<BYTE>(i * 7 + 3);
-        }
-        if (row.shape == Shape::TypedRate || row.shape == Shape::RateSwitch) {
-            record[row.aux] = 2; // a type with a rate word and no error-generation field
-        }
-        const DWORD size = table.recordSize;
-        std::memcpy(record.data(), &size, 4);
-        CUpdateDataStruct::UpdateCallback(nullptr, &offline, id, record.data(), size);
-        return Cached(id, table.recordSize);
-    }
 };
 
 TEST_F(PdhRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
@@ -81,7 +65,12 @@ TEST_F(PdhRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                 std::string name = entry->GetName();
                 name.replace(0, 11, "connection1");
                 const std::string line = name + "=" + AcceptedValue(row, *entry);
-                const auto before = FillCache(table, row);
+                // A type with a rate word and no error-generation field.
+                const auto before = FillCache(table, [&row](std::vector<BYTE>& record) {
+                    if (row.shape == Shape::TypedRate || row.shape == Shape::RateSwitch) {
+                        record[row.aux] = 2;
+                    }
+                });
                 // The family's other records, as cached before the line.
                 std::map<WORD, std::vector<BYTE>> others;
                 for (const HandlerTable& other : family()) {
