@@ -65,7 +65,7 @@ TEST_F(CaptureHandlersTest, FieldsAndChangedFieldCodes) {
 
 TEST_F(CaptureHandlersTest, RefusedValuesSendNothing) {
     const std::string s = "connection1.telecom.sonet.sequencer.";
-    for (const std::string line :
+    for (const std::string& line :
          {s + "generator.stop=off", s + "triggeroption.bytevalue=1b",
           s + "lineediting.add=", s + "triggeroption.rule=sometimes", s + "byteid=b1",
           std::string("connection1.telecom.sonet.capture.triggeroption.bytemask=12")}) {

@@ -114,6 +114,15 @@ TEST_F(Ds0PowerHandlersTest, FractionalT1ChannelsByNumberOrMacroVariable) {
     }
 }
 
+TEST_F(Ds0PowerHandlersTest, FractionalT1WithoutThePlaysVariablesIsRefused) {
+    // A context without a variable store cannot tell which channel a line names.
+    EXPECT_EQ(Call(314, "connection1.telecom.ds0.generator.fractionalt1.channel6=tone"), 0);
+    EXPECT_TRUE(written.empty());
+    ASSERT_EQ(CallShown().size(), 1u);
+    EXPECT_EQ(CallShown()[0], "Wrong value for <<connection1.telecom.ds0.generator."
+                              "fractionalt1.channel6=tone>>");
+}
+
 TEST_F(Ds0PowerHandlersTest, GeneratorSettingsSendBothRecords) {
     const struct {
         const char* line;
