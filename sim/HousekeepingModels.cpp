@@ -114,9 +114,9 @@ std::vector<ModelOut> MaintenanceModel::Answer(const OpcodeMessage& request) {
 FmsModel::FmsModel() : SystemModel(CFMSOpcode::kOpcode) {
     for (BYTE i = 0; i < 4; ++i) {
         contacts[i] = Stamped<DRY_CONTACT>();
-        contacts[i].contact = i;
+        contacts[i].contact = static_cast<BYTE>(i + 1);
         relays[i] = Stamped<OUTPUT_RELAY>();
-        relays[i].relay = i;
+        relays[i].relay = static_cast<BYTE>(i + 1);
     }
 }
 
@@ -161,33 +161,34 @@ std::vector<ModelOut> FmsModel::Answer(const OpcodeMessage& request) {
     const BYTE command = request.payload[4];
     switch (command) {
     case CFMSOpcode::kGetDryContact: {
+        // Contacts and relays are numbered 1 to 4.
         const BYTE contact = Body<DRY_CONTACT>(request, 5).contact;
-        if (contact >= contacts.size()) {
+        if (contact < 1 || contact > contacts.size()) {
             return {housekeeping_models::Unknown(request)};
         }
-        return {Reply(request, Payload({command}, Wire(contacts[contact])))};
+        return {Reply(request, Payload({command}, Wire(contacts[contact - 1u])))};
     }
     case CFMSOpcode::kSetDryContact: {
         const DRY_CONTACT contact = Body<DRY_CONTACT>(request, 5);
-        if (contact.contact >= contacts.size()) {
+        if (contact.contact < 1 || contact.contact > contacts.size()) {
             return {housekeeping_models::Unknown(request)};
         }
-        contacts[contact.contact] = contact;
+        contacts[contact.contact - 1u] = contact;
         return {Reply(request), Event(Payload({command}, Wire(contact)))};
     }
     case CFMSOpcode::kGetOutputRelay: {
         const BYTE relay = Body<OUTPUT_RELAY>(request, 5).relay;
-        if (relay >= relays.size()) {
+        if (relay < 1 || relay > relays.size()) {
             return {housekeeping_models::Unknown(request)};
         }
-        return {Reply(request, Payload({command}, Wire(relays[relay])))};
+        return {Reply(request, Payload({command}, Wire(relays[relay - 1u])))};
     }
     case CFMSOpcode::kSetOutputRelay: {
         const OUTPUT_RELAY relay = Body<OUTPUT_RELAY>(request, 5);
-        if (relay.relay >= relays.size()) {
+        if (relay.relay < 1 || relay.relay > relays.size()) {
             return {housekeeping_models::Unknown(request)};
         }
-        relays[relay.relay] = relay;
+        relays[relay.relay - 1u] = relay;
         return {Reply(request), Event(Payload({command}, Wire(relay)))};
     }
     case CFMSOpcode::kGetEventTypes:

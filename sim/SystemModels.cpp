@@ -298,11 +298,35 @@ std::vector<ModelOut> SdsModel::Answer(const OpcodeMessage& request) {
     const WORD command = static_cast<WORD>((request.payload[4] << 8) | request.payload[5]);
     const std::vector<BYTE> head = {request.payload[4], request.payload[5]};
     switch (command) {
-    case CSDSOpcode::kSet:
-        config = Body<SDS_CONFIG>(request, 6);
+    case CSDSOpcode::kSet: {
+        const SDS_CONFIG asked = Body<SDS_CONFIG>(request, 6);
+        const std::uint64_t mask = config.testMask;
+        config = asked;
+        config.testMask = mask; // what the unit can test is its own
         running = config.run == 1;
-        return {Reply(request)};
+        if (!running) {
+            return {Reply(request)};
+        }
+        m_startedAtMs = platform::CurrentClock().NowMs();
+        m_stopping = false;
+        report.byte7 = config.test;
+        report.counter1 = 0;
+        report.counter2 = 0;
+        report.field17 = 0;
+        SetState(1, 0);
+        std::vector<ModelOut> out = {Reply(request),
+                                     Event(Payload({0, CSDSOpcode::kEventConfig}, Wire(config)))};
+        for (const ModelOut& event : Events()) {
+            out.push_back(event);
+        }
+        m_changed = false;
+        return out;
+    }
     case CSDSOpcode::kStop:
+        if (running) {
+            m_stopping = true;
+            SetState(3, 0);
+        }
         running = false;
         return {Reply(request)};
     case CSDSOpcode::kGetConfig:
@@ -314,6 +338,48 @@ std::vector<ModelOut> SdsModel::Answer(const OpcodeMessage& request) {
     default:
         return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
     }
+}
+
+void SdsModel::SetState(BYTE state, BYTE result) {
+    m_changed = m_changed || status.state[0] != state || report.result != result;
+    status.state[0] = state;
+    report.state = state;
+    report.result = result;
+}
+
+std::vector<ModelOut> SdsModel::Events() const {
+    return {Event(Payload({0, CSDSOpcode::kEventStatus}, Wire(status))),
+            Event(Payload({0, CSDSOpcode::kEventReport}, Wire(report)))};
+}
+
+std::vector<ModelOut> SdsModel::Periodic() {
+    if (m_stopping) {
+        // The stop asked last period ends now.
+        m_stopping = false;
+        SetState(0, 3);
+    } else if (running) {
+        const std::uint64_t elapsedMs = platform::CurrentClock().NowMs() - m_startedAtMs;
+        const auto seconds = static_cast<DWORD>(elapsedMs / 1000);
+        report.counter2 = std::min(seconds, runSeconds);
+        report.counter1 = std::min<DWORD>(100, runSeconds == 0 ? 100 : seconds * 100 / runSeconds);
+        const std::size_t count = std::min<std::size_t>(errors.size(), 10);
+        report.field17 = static_cast<DWORD>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            report.values[i] = errors[i];
+        }
+        if (seconds >= runSeconds) {
+            running = false;
+            SetState(0, 1);
+        } else {
+            SetState(seconds == 0 ? 1 : 2, 0);
+        }
+        m_changed = true;
+    }
+    if (!m_changed) {
+        return {};
+    }
+    m_changed = false;
+    return Events();
 }
 
 // ---- Smart Mode ----

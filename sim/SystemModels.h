@@ -72,6 +72,11 @@ private:
     std::uint64_t m_setAtMs;
 };
 
+// The self-diagnostic runs on the simulator's clock: Initializing for its first second, then
+// Running with its completion and elapsed time, ending Inactive and "Successful" after
+// `runSeconds`; a stop gives Canceling, then Inactive and "Canceled". Each change is pushed as
+// the status (178) and report (174) events once a period; a start also pushes the configuration
+// (173).
 class SdsModel : public SystemModel {
 public:
     SdsModel();
@@ -79,9 +84,21 @@ public:
     SDS_STATUS status;
     SDS_REPORT report;
     bool running = false;
+    DWORD runSeconds = 5;
+    // The error entries the report carries while the test runs.
+    std::vector<std::uint64_t> errors;
+
+    std::vector<ModelOut> Periodic() override;
 
 protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
+
+private:
+    void SetState(BYTE state, BYTE result);
+    std::vector<ModelOut> Events() const;
+    std::uint64_t m_startedAtMs = 0;
+    bool m_stopping = false;
+    bool m_changed = false;
 };
 
 // A scan as a unit plays it: kinds 1 (signal), 2 (tributary) and 4 (alarm) walk the scan status

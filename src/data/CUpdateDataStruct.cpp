@@ -250,3 +250,29 @@ BYTE CUpdateDataStruct::RebootTarget() {
     uds::Call call;
     return Ask(uds::Request::RebootTargetAPI, call);
 }
+
+BYTE CUpdateDataStruct::SetOutputRelayMode(BYTE relay, BYTE mode) {
+    if (relay < 1 || relay > 4) {
+        return 0;
+    }
+    constexpr DWORD kModeAt = 8;
+    const uds::CacheTarget target = m_cache->TargetOf(142, static_cast<BYTE>(relay - 1));
+    if (!target || kModeAt >= target.size) {
+        return 0;
+    }
+    std::vector<BYTE> entry(target.size);
+    {
+        std::lock_guard<std::mutex> guard(*target.lock);
+        if (!IsConnected()) {
+            target.cache[kModeAt] = mode;
+        }
+        std::memcpy(entry.data(), target.cache, target.size);
+    }
+    if (!IsConnected()) {
+        Notify(142, nullptr);
+        return 1;
+    }
+    entry[6] = relay;
+    entry[kModeAt] = mode;
+    return SetOutputRelay(reinterpret_cast<const OUTPUT_RELAY&>(*entry.data()));
+}

@@ -289,6 +289,10 @@ public:
     bool RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record);
     uds::SmartModeResultQueue& ResultQueue();
     BYTE SetSelfDiagnostic(const SDS_CONFIG& record);
+    // Relay n's mode (1 Automatic, 2 Manual). No family carries a mode command: connected, relay
+    // n's cached entry goes with the new mode through the relay set; offline the entry's mode
+    // byte changes and 142 is told.
+    BYTE SetOutputRelayMode(BYTE relay, BYTE mode);
     BYTE StopSelfDiagnostic();
     bool DemoRunning() const;
     bool ScanFinished() const;

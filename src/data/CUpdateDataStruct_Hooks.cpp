@@ -411,9 +411,9 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (args.index < 1 || args.index > 4) {
             return 0;
         }
-        // The relay record: number at 6, state at 7, severity at 8.
+        // The relay record: number at 6, severity flags at 7, mode at 8, state at 9.
         const Target target = m_cache->TargetOf(142, args.index - 1);
-        const DWORD at = accessor == A::SetOutputRelayState ? 7 : 8;
+        const DWORD at = accessor == A::SetOutputRelayState ? 9 : 7;
         if (target && at < target.size) {
             std::lock_guard<std::mutex> guard(*target.lock);
             target.cache[at] = args.value;

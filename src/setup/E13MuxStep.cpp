@@ -6,10 +6,9 @@
 #include "src/controls/CustomFlexgrid.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/setup/LoopThroughGrid.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/VtMuxTexts.h"
-
-#include <QWidget>
 
 #include <cstring>
 #include <string>
@@ -21,8 +20,6 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr int kLevels = 4; // E2 groups, and E1 tributaries in each
-constexpr COLORREF kOnColour = 0xE7B899;
-constexpr COLORREF kOffColour = 0xE08B46;
 
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "", 0, false, {8, 6, 234, 14}},
@@ -124,17 +121,8 @@ void CzvtE13MuxConfig::InitStep() {
     m_sdhNaming = Args().page != nullptr && Args().page->RateFamily() == diagram::kSdhWording;
     // At initialisation the mode alone says where the record comes from.
     Read(Mode() == 0);
-    RECT rect{};
-    if (CWnd* holder = GetDlgItem(IDC_PLACEHOLDER); holder != nullptr && holder->Widget()) {
-        const QRect g = holder->Widget()->geometry();
-        rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    }
-    CCustomFlexgrid& grid = Grid();
-    grid.Create(rect);
     // Cells numbered down the columns from 1: row r, column c shows 4 (c - 1) + r.
-    grid.CreateGrid(kLevels, kLevels, 0, nullptr, 2, 1, 1);
-    grid.DefineState(0, "On", kOnColour, 0, 1);
-    grid.DefineState(1, "Off", kOffColour, 0, 1);
+    CreateLoopThroughGrid(*this, IDC_PLACEHOLDER, Grid(), kLevels, kLevels, true);
     CCustomComboBox& slots = Combo(IDC_TIMESLOT);
     slots.ResetContent();
     for (int i = 0; i < kLevels * kLevels; ++i) {
@@ -193,12 +181,7 @@ void CzvtE13MuxConfig::ShowRecord() {
 }
 
 void CzvtE13MuxConfig::DrawMap() {
-    const DWORD mask = m_record.loopMask;
-    CCustomFlexgrid& grid = Grid();
-    for (int i = 0; i < e13_mux_step::kLevels * e13_mux_step::kLevels; ++i) {
-        grid.SetCellState(i, static_cast<int>((mask >> i) & 1u));
-    }
-    grid.Redraw();
+    ShowLoopThroughMap(Grid(), m_record.loopMask, e13_mux_step::kLevels * e13_mux_step::kLevels);
 }
 
 void CzvtE13MuxConfig::Change(DWORD code) {

@@ -6,9 +6,9 @@
 #include "src/controls/CustomFlexgrid.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/setup/LoopThroughGrid.h"
 #include "src/text/ConfigDialogTexts.h"
 
-#include <QWidget>
 #include <cstring>
 #include <string>
 
@@ -30,8 +30,6 @@ constexpr std::uint32_t kLoopBit = 0x04;
 constexpr int kBlock = 10;
 constexpr int kSlot = 10;
 constexpr int kTributaries = 4;
-constexpr COLORREF kOnColour = 0xE7B899;
-constexpr COLORREF kOffColour = 0xE08B46;
 
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "E34 Mux Configuration", 0, false, {8, 6, 234, 14}},
@@ -101,16 +99,7 @@ void CzvtE34MuxConfig::InitStep() {
     }
     GivePageFont(IDC_TRIBUTARY);
     GivePageFont(IDC_UNUSED);
-    RECT rect{};
-    if (CWnd* holder = GetDlgItem(IDC_PLACEHOLDER); holder != nullptr && holder->Widget()) {
-        const QRect g = holder->Widget()->geometry();
-        rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    }
-    CCustomFlexgrid& grid = Grid();
-    grid.Create(rect);
-    grid.CreateGrid(1, kTributaries, 0, nullptr, 2, 0, 1);
-    grid.DefineState(0, "On", kOnColour, 0, 1);
-    grid.DefineState(1, "Off", kOffColour, 0, 1);
+    CreateLoopThroughGrid(*this, IDC_PLACEHOLDER, Grid(), 1, kTributaries, false);
     Combo(IDC_UNUSED).FillFromTextIds(kUnusedCodes, g_strE34UnusedTimeslotContent);
     auto& tributary = Combo(IDC_TRIBUTARY);
     for (int i = 0; i < kTributaries; ++i) {
@@ -157,11 +146,7 @@ void CzvtE34MuxConfig::ShowRecord() {
     std::memcpy(&tributary, m_record.data() + kTributary, sizeof tributary);
     Combo(IDC_TRIBUTARY).SelectByItemData(tributary);
     Combo(IDC_UNUSED).SelectByItemData(m_record[kUnused]);
-    const std::uint32_t mask = LoopMask();
-    for (int i = 0; i < kTributaries; ++i) {
-        Grid().SetCellState(i, static_cast<int>((mask >> i) & 1u));
-    }
-    Grid().Redraw();
+    ShowLoopThroughMap(Grid(), LoopMask(), kTributaries);
     UpdateData(FALSE);
 }
 

@@ -6,6 +6,7 @@
 #include "src/controls/CustomFlexgrid.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/setup/LoopThroughGrid.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/text/VtMuxTexts.h"
@@ -30,8 +31,6 @@ constexpr int kGroup = 23;
 constexpr int kTributary = 24;
 constexpr int kBlock = 8;
 constexpr int kGroupCount = 7;
-constexpr COLORREF kOnColour = 0xE7B899;
-constexpr COLORREF kOffColour = 0xE08B46;
 
 constexpr ControlTemplate kControls[] = {
     {C::IDC_TITLE, Ctl::TvkLabel, "M13 MUX Configuration", 0, false, {8, 6, 234, 14}},
@@ -195,17 +194,8 @@ void CzvtM13MuxConfig::BuildLoopThroughGrid() {
         ShowControl(IDC_ROW_FOUR, false);
         RaiseBottom(GetDlgItem(IDC_ROW_HEADING), frameQuarter);
     }
-    RECT rect{};
-    if (CWnd* holder = GetDlgItem(IDC_PLACEHOLDER); holder != nullptr && holder->Widget()) {
-        const QRect g = holder->Widget()->geometry();
-        rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    }
-    CCustomFlexgrid& grid = Grid();
-    grid.Create(rect);
     // Cells numbered column by column: cell n is timeslot n.
-    grid.CreateGrid(m_tributaries, m_groups, 0, nullptr, 2, 1, 1);
-    grid.DefineState(0, "On", kOnColour, 0, 1);
-    grid.DefineState(1, "Off", kOffColour, 0, 1);
+    CreateLoopThroughGrid(*this, IDC_PLACEHOLDER, Grid(), m_tributaries, m_groups, true);
     CCustomComboBox& tributaries = Combo(IDC_TRIBUTARY);
     CCustomComboBox& groups = Combo(IDC_GROUP);
     CCustomComboBox& slots = Combo(IDC_TIMESLOT);
@@ -277,12 +267,7 @@ void CzvtM13MuxConfig::SyncTimeslotFromGroup() {
 }
 
 void CzvtM13MuxConfig::DrawMap() {
-    const DWORD mask = LoopMask();
-    CCustomFlexgrid& grid = Grid();
-    for (int i = 0; i < m_groups * m_tributaries; ++i) {
-        grid.SetCellState(i, static_cast<int>((mask >> i) & 1u));
-    }
-    grid.Redraw();
+    ShowLoopThroughMap(Grid(), LoopMask(), m_groups * m_tributaries);
 }
 
 void CzvtM13MuxConfig::Apply() {

@@ -7,6 +7,7 @@
 #include "src/link/RkConnection.h"
 #include "src/system/TabOptions.h"
 #include "src/system/TabTools.h"
+#include "src/system/TabToolsEnvAlarm.h"
 #include "src/system/TabToolsSelfDiagnostic.h"
 #include "src/system/TabToolsVersions.h"
 
@@ -126,6 +127,10 @@ void RegisterSystemPages() {
     system_pages::RegisterToolsTab(
         CTabToolsSelfDiagnostic::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
             return std::make_unique<CTabToolsSelfDiagnostic>(page, page.Host(), data);
+        });
+    system_pages::RegisterToolsTab(
+        CTabToolsEnvAlarm::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabToolsEnvAlarm>(page, page.Host(), data);
         });
     app::RegisterPageClass(CTabTools::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         CTravik200App* app = AfxGetTravikApp();

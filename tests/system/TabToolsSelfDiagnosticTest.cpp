@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <mutex>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,10 +130,74 @@ protected:
         return copy;
     }
 
+    // The items the data layer reports go to the tools page on this thread, as the main window
+    // hands them on.
+    void RouteItems() {
+        uds.SetUpdateCallback(
+            [](void* self, DWORD id, void*) {
+                auto* test = static_cast<DiagnosticLiveTest*>(self);
+                std::lock_guard guard(test->itemLock);
+                test->pending.push_back(id);
+                return 1;
+            },
+            this);
+    }
+    void DeliverItems() {
+        std::vector<DWORD> items;
+        {
+            std::lock_guard guard(itemLock);
+            items.swap(pending);
+        }
+        for (DWORD id : items) {
+            page->OnTargetEvent(id, nullptr);
+        }
+        ui::test::PumpEvents();
+    }
+    // Runs the simulator's periods until `done`, handing each item to the page.
+    bool RunUntil(const std::function<bool()>& done) {
+        return sui::test::Eventually([&] {
+            target.PushPeriodic();
+            DeliverItems();
+            return done();
+        });
+    }
+
     tools_test_support::FakeMainWindow window;
     std::unique_ptr<CTabTools> page;
     D* tab = nullptr;
+    std::mutex itemLock;
+    std::vector<DWORD> pending;
 };
+
+TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels) {
+    RouteItems();
+    target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode, [](sim::SdsModel& m) {
+        m.runSeconds = 3;
+        m.errors = {std::uint64_t{0x21} << 48 | std::uint64_t{0x5} << 32 | 0x77};
+    });
+    ASSERT_TRUE(ui::test::SelectByUser(*tab, D::IDC_TYPE, 2));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Running"; }));
+    EXPECT_EQ(window.pageSwitching, 0);
+    EXPECT_EQ(page->TabSwitching(), 0);
+    EXPECT_EQ(tab->Control<CListCtrl>(D::IDC_LIST).GetItemText(0, 1), "0x0021");
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Inactive"; }));
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Successful");
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), "100");
+    EXPECT_EQ(window.pageSwitching, 1);
+    EXPECT_EQ(page->TabSwitching(), 1);
+    // A stop: Canceling, then Canceled.
+    target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode,
+                                    [](sim::SdsModel& m) { m.runSeconds = 1000; });
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Running"; }));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }));
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_STATUS), "Inactive");
+    EXPECT_TRUE(tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled());
+    EXPECT_EQ(window.pageSwitching, 1);
+    uds.SetUpdateCallback(nullptr, nullptr);
+}
 
 TEST_F(DiagnosticLiveTest, TheReportsRowsAndStates) {
     ASSERT_TRUE(ui::test::SelectByUser(*tab, D::IDC_TYPE, 2));
@@ -211,10 +278,17 @@ TEST_F(DiagnosticLiveTest, TheInterfaceTestAsksForALoopbackAndATestCaseBlocksIt)
     EXPECT_EQ(started.config.argument, 11u);
     EXPECT_EQ(started.config.mode, 5);
     // Stopped and idle, a test set up in Test 1 blocks any start.
+    RouteItems();
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
-    Report(0, 3, {}, 0);
-    EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Canceled");
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }));
+    uds.SetUpdateCallback(nullptr, nullptr);
     ASSERT_TRUE(StartTest(2));
+    // Item 38 comes once the new test case is in the data layer.
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        TEST_CASE_CONFIG record{};
+        uds.GetTestCaseConfig(record, 0);
+        return record.test1Type == 2;
+    }));
     page->OnTargetEvent(38, nullptr);
     EXPECT_FALSE(tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled());
 }

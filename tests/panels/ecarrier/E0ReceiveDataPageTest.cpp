@@ -9,7 +9,7 @@
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
-#include "tests/panels/ecarrier/EcarrierTestSupport.h"
+#include "tests/panels/ecarrier/E0TestSupport.h"
 
 #include <memory>
 #include <string>
@@ -20,24 +20,10 @@ using namespace e0_receive_data;
 using ecarrier_test_support::ClickAtPlace;
 using ecarrier_test_support::Enabled;
 
-constexpr DWORD kE1Test = 70;
+using e0_test_support::kE1Test;
 
-class E0ReceiveDataPageTest : public measure_test_support::MeasureOfflineFixture {
+class E0ReceiveDataPageTest : public e0_test_support::E0PageFixture<CzvtE0ReceiveData> {
 protected:
-    std::unique_ptr<CzvtE0ReceiveData> Make(bool show = true) {
-        auto page = std::make_unique<CzvtE0ReceiveData>(&host, &uds);
-        if (show) {
-            page->ShowWindow(SW_SHOW);
-        }
-        return page;
-    }
-    void SetGenerator(BYTE framing, BYTE fractional) {
-        E1_GENERATOR_CONFIG record{};
-        uds.GetE1GeneratorConfig(record, 0);
-        record.framing = framing;
-        record.fractional2M = fractional;
-        ASSERT_EQ(uds.SetE1GeneratorConfig(record), 1);
-    }
     // The captured bytes as the target pushes them: byte 4 + t for timeslot t.
     void PushData(const std::array<BYTE, 32>& bytes) {
         E0_RX_DATA record{};
@@ -66,8 +52,7 @@ protected:
 };
 
 TEST_F(E0ReceiveDataPageTest, EachTimeslotShowsItsByteInHexAndBinary) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     std::array<BYTE, 32> bytes = Distinct(0x10);
     bytes[0] = 0xEE; // timeslot 0: not shown
     bytes[5] = 0xA5;
@@ -145,8 +130,7 @@ TEST_F(E0ReceiveDataPageTest, FractionalOffReadsNotAvailableAndKeepsPolling) {
 }
 
 TEST_F(E0ReceiveDataPageTest, HidingStopsTheSubscriptionAndTheDrawing) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     PushData(Distinct(0x40));
     auto page = Make(false);
     EXPECT_EQ(Subscription(86, page.get()), 0);
@@ -162,8 +146,7 @@ TEST_F(E0ReceiveDataPageTest, HidingStopsTheSubscriptionAndTheDrawing) {
 // A round-trip delay on the page's test freezes the edits with their last text; its end reads
 // the record again at once.
 TEST_F(E0ReceiveDataPageTest, TheRoundTripDelayFreezesAndItsEndReadsAgain) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     PushData(Distinct(0x40));
     auto page = Make();
     SetRoundTripDelay(0, 1);
@@ -206,8 +189,7 @@ TEST_F(E0ReceiveDataPageTest, WithoutATestItShowsTheCacheButNeverSubscribes) {
 }
 
 TEST_F(E0ReceiveDataPageTest, PanelConfigByMouseAndTheTitles) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     EXPECT_EQ(page->Control<CTvkStatic>(IDC_TITLE).GetCaption(), "E0 Receive Data");
     EXPECT_EQ(page->Control<CTvkBttn>(IDC_PANEL_CONFIG).GetCaption(), "Panel Config.");
@@ -224,8 +206,7 @@ TEST_F(E0ReceiveDataPageTest, PanelConfigByMouseAndTheTitles) {
 }
 
 TEST_F(E0ReceiveDataPageTest, HelpIdsAndWindowHelp) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     EXPECT_EQ(page->GetWindowContextHelpId(), 308u);
     struct Row {
@@ -243,11 +224,7 @@ TEST_F(E0ReceiveDataPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     EXPECT_TRUE(telecom::IsHalfPageClassBuilt(CzvtE0ReceiveData::kPanelId));
     ecarrier_test_support::ExpectTidyHalves(
-        uds, CzvtE0ReceiveData::kPanelId, "e0-receive-data",
-        [&] {
-            SetTestCase(0, kE1Test, 1);
-            SetGenerator(1, 1);
-        },
+        uds, CzvtE0ReceiveData::kPanelId, "e0-receive-data", [&] { SetE1Test(1); },
         [](CzvtHalfPageBase* panel) { return dynamic_cast<CzvtE0ReceiveData*>(panel) != nullptr; });
 }
 

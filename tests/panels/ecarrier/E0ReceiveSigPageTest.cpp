@@ -10,7 +10,7 @@
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/E0Pages.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
-#include "tests/panels/ecarrier/EcarrierTestSupport.h"
+#include "tests/panels/ecarrier/E0TestSupport.h"
 
 #include <memory>
 #include <string>
@@ -21,24 +21,10 @@ using namespace e0_receive_sig;
 using ecarrier_test_support::ClickAtPlace;
 using ecarrier_test_support::Enabled;
 
-constexpr DWORD kE1Test = 70;
+using e0_test_support::kE1Test;
 
-class E0ReceiveSigPageTest : public measure_test_support::MeasureOfflineFixture {
+class E0ReceiveSigPageTest : public e0_test_support::E0PageFixture<CzvtE0ReceiveSig> {
 protected:
-    std::unique_ptr<CzvtE0ReceiveSig> Make(bool show = true) {
-        auto page = std::make_unique<CzvtE0ReceiveSig>(&host, &uds);
-        if (show) {
-            page->ShowWindow(SW_SHOW);
-        }
-        return page;
-    }
-    void SetGenerator(BYTE framing, BYTE fractional) {
-        E1_GENERATOR_CONFIG record{};
-        uds.GetE1GeneratorConfig(record, 0);
-        record.framing = framing;
-        record.fractional2M = fractional;
-        ASSERT_EQ(uds.SetE1GeneratorConfig(record), 1);
-    }
     // The received signalling as the target pushes it: byte 4 + t for timeslot t.
     void PushSignaling(const std::array<BYTE, 32>& bytes) {
         E0_RX_SIGNALING record{};
@@ -71,8 +57,7 @@ protected:
 };
 
 TEST_F(E0ReceiveSigPageTest, TheLowNibbleAsFourBitsAndTimeslot16NeverRefreshed) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     std::array<BYTE, 32> bytes = All(0x05);
     bytes[1] = 0x0D;
     bytes[2] = 0x3D; // the high nibble is not shown
@@ -128,8 +113,7 @@ TEST_F(E0ReceiveSigPageTest, TheFramingsThatShowTheBits) {
 }
 
 TEST_F(E0ReceiveSigPageTest, AFramingChangeClearsAndReloads) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     PushSignaling(All(0x09));
     auto page = Make();
     SetGenerator(2, 1);
@@ -146,8 +130,7 @@ TEST_F(E0ReceiveSigPageTest, AFramingChangeClearsAndReloads) {
 }
 
 TEST_F(E0ReceiveSigPageTest, ShowAndHideSwitchTheSubscription) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make(false);
     EXPECT_EQ(Subscription(84, page.get()), 0);
     // Before the first show the edits hold "0000".
@@ -168,8 +151,7 @@ TEST_F(E0ReceiveSigPageTest, ShowAndHideSwitchTheSubscription) {
 // A round-trip delay freezes the timeslots and stops the subscription; reports and framing
 // changes wait. Its end runs the framing rule again and reloads every timeslot.
 TEST_F(E0ReceiveSigPageTest, TheRoundTripDelayFreezesAndItsEndReloads) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     PushSignaling(All(0x03));
     auto page = Make();
     SetRoundTripDelay(0, 1);
@@ -192,8 +174,7 @@ TEST_F(E0ReceiveSigPageTest, TheRoundTripDelayFreezesAndItsEndReloads) {
 }
 
 TEST_F(E0ReceiveSigPageTest, PanelConfigByMouseAndTheTitles) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     EXPECT_EQ(page->Control<CTvkStatic>(IDC_TITLE).GetCaption(), "E0 Receive Signaling");
     ASSERT_TRUE(ClickAtPlace(*page, IDC_PANEL_CONFIG));
@@ -207,8 +188,7 @@ TEST_F(E0ReceiveSigPageTest, PanelConfigByMouseAndTheTitles) {
 }
 
 TEST_F(E0ReceiveSigPageTest, HelpIdsAndWindowHelp) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     EXPECT_EQ(page->GetWindowContextHelpId(), 310u);
     struct Row {
@@ -229,11 +209,7 @@ TEST_F(E0ReceiveSigPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     EXPECT_TRUE(telecom::IsHalfPageClassBuilt(CzvtE0ReceiveSig::kPanelId));
     ecarrier_test_support::ExpectTidyHalves(
-        uds, CzvtE0ReceiveSig::kPanelId, "e0-receive-sig",
-        [&] {
-            SetTestCase(0, kE1Test, 1);
-            SetGenerator(1, 1);
-        },
+        uds, CzvtE0ReceiveSig::kPanelId, "e0-receive-sig", [&] { SetE1Test(1); },
         [](CzvtHalfPageBase* panel) { return dynamic_cast<CzvtE0ReceiveSig*>(panel) != nullptr; });
 }
 

@@ -9,7 +9,7 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
-#include "tests/panels/ecarrier/EcarrierTestSupport.h"
+#include "tests/panels/ecarrier/E0TestSupport.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 
 #include <algorithm>
@@ -22,9 +22,9 @@ using namespace e0_transmit_sig;
 using ecarrier_test_support::ClickAtPlace;
 using ecarrier_test_support::Enabled;
 
-constexpr DWORD kE1Test = 70;
+using e0_test_support::kE1Test;
 
-class E0TransmitSigPageTest : public measure_test_support::MeasureOfflineFixture {
+class E0TransmitSigPageTest : public e0_test_support::E0PageFixture<CzvtE0TransmitSig> {
 protected:
     void SetUp() override {
         MeasureOfflineFixture::SetUp();
@@ -35,20 +35,6 @@ protected:
     void TearDown() override {
         ui::SetKeyboardBackend(nullptr);
         MeasureOfflineFixture::TearDown();
-    }
-    std::unique_ptr<CzvtE0TransmitSig> Make(bool show = true) {
-        auto page = std::make_unique<CzvtE0TransmitSig>(&host, &uds);
-        if (show) {
-            page->ShowWindow(SW_SHOW);
-        }
-        return page;
-    }
-    void SetGenerator(BYTE framing, BYTE fractional) {
-        E1_GENERATOR_CONFIG record{};
-        uds.GetE1GeneratorConfig(record, 0);
-        record.framing = framing;
-        record.fractional2M = fractional;
-        ASSERT_EQ(uds.SetE1GeneratorConfig(record), 1);
     }
     // The cached record: signalling byte and enable per timeslot.
     void Store(BYTE signaling, BYTE enable) {
@@ -124,8 +110,7 @@ TEST_F(E0TransmitSigPageTest, TheFramingsThatMakeThePageActive) {
 // "1010" typed in timeslot 5 goes out as 0x0A at byte 9 with the button at byte 41; the parsed
 // value is the whole byte (a high nibble is dropped); timeslot 16 goes out as 0 with its button.
 TEST_F(E0TransmitSigPageTest, UpdateTxSendsTheTypedBitsAndTheButtons) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     Store(0x35, 0);
     auto page = Make();
     EXPECT_EQ(Text(*page, 3), "0101");
@@ -167,8 +152,7 @@ TEST_F(E0TransmitSigPageTest, TheEchoOfUpdateTxIsSkippedOnce) {
 }
 
 TEST_F(E0TransmitSigPageTest, EnableAndDisableLatchAllButTimeslot16AndSendNothing) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     Store(0x00, 0);
     auto page = Make();
     ASSERT_TRUE(ClickAtPlace(*page, IDC_ENABLE_ALL));
@@ -183,8 +167,7 @@ TEST_F(E0TransmitSigPageTest, EnableAndDisableLatchAllButTimeslot16AndSendNothin
 // A running round-trip delay disables every control, timeslot 16 included, and nothing sends;
 // its end applies the framing rule from scratch and reloads every timeslot.
 TEST_F(E0TransmitSigPageTest, TheRoundTripDelayLocksAndItsEndReloads) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     Store(0x02, 1);
     auto page = Make();
     SetRoundTripDelay(0, 1);
@@ -219,8 +202,7 @@ TEST_F(E0TransmitSigPageTest, WithoutATestNothingSends) {
 // The binary keypad opens five pixels right of the focused edit, level with its top, stays
 // while the focus moves among the edits, and closes when it goes elsewhere on the page.
 TEST_F(E0TransmitSigPageTest, TheBinaryKeypadFollowsTheEdits) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     ASSERT_TRUE(ui::test::FocusControl(*page, AbcdId(5)));
     RECT at{};
@@ -244,8 +226,7 @@ TEST_F(E0TransmitSigPageTest, TheBinaryKeypadFollowsTheEdits) {
 }
 
 TEST_F(E0TransmitSigPageTest, PanelConfigTitlesAndHelp) {
-    SetTestCase(0, kE1Test, 1);
-    SetGenerator(1, 1);
+    SetE1Test(1);
     auto page = Make();
     EXPECT_EQ(page->Control<CTvkStatic>(IDC_TITLE).GetCaption(), "E0 Transmit Signaling");
     ASSERT_TRUE(ClickAtPlace(*page, IDC_PANEL_CONFIG));
@@ -285,11 +266,7 @@ TEST_F(E0TransmitSigPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     EXPECT_TRUE(telecom::IsHalfPageClassBuilt(CzvtE0TransmitSig::kPanelId));
     ecarrier_test_support::ExpectTidyHalves(
-        uds, CzvtE0TransmitSig::kPanelId, "e0-transmit-sig",
-        [&] {
-            SetTestCase(0, kE1Test, 1);
-            SetGenerator(1, 1);
-        },
+        uds, CzvtE0TransmitSig::kPanelId, "e0-transmit-sig", [&] { SetE1Test(1); },
         [](CzvtHalfPageBase* panel) { return dynamic_cast<CzvtE0TransmitSig*>(panel) != nullptr; });
 }
 
