@@ -141,6 +141,53 @@ void BM_PlayStatusReads(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayStatusReads)->Unit(benchmark::kMillisecond);
 
+// Configuration lines played against the offline data layer: each refreshes its record from the
+// cache, writes one field and its changed-field code and stores the record again.
+constexpr int kConfigurationLines = 20000;
+// The goal: at least this many configuration lines a second.
+constexpr double kConfigurationLinesGoal = 20000.0;
+
+std::string ConfigurationScriptFile() {
+    static const std::string path = [] {
+        const std::string file = "/tmp/sui_bench_config_" + std::to_string(::getpid()) + ".scp";
+        std::ofstream out(file);
+        const char* lines[] = {
+            "Connection1.Telecom.Ds1.Generator.Framing = ESF",
+            "Connection1.Telecom.Ds3.Feac.LoopBack.Ds1Channel5 = activate",
+            "Connection1.Telecom.Ds0.Generator.FractionalT1.Channel7 = Tone",
+            "Connection1.Telecom.E3.Power.Mode = Monitor",
+            "Connection1.Telecom.Ds1.Generator.ErrorRateGenerationValue = 1,5x10e-3",
+            "Connection1.Telecom.Sdh.Pattern.TestPattern = QRSS",
+            "Connection1.Telecom.Sonet.Transmit.Section.D1 = 3c",
+            "Connection1.Telecom.Sts-1.Power.TxPattern = Power1111"};
+        for (int i = 0; i < kConfigurationLines; ++i) {
+            out << lines[i % 8] << '\n';
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_PlayConfigurationLines(benchmark::State& state) {
+    const auto dictionary = BuildScriptDictionary(0);
+    CUpdateDataStruct offline;
+    offline.InitRecordDefaults();
+    UpdateDataScriptLayer data(&offline);
+    CMacro macro(nullptr, dictionary, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        macro.SetFile(ConfigurationScriptFile(), "");
+        benchmark::DoNotOptimize(macro.Play(&data, nullptr, nullptr));
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double rate =
+        static_cast<double>(state.iterations()) * kConfigurationLines / spent.count();
+    state.counters["lines_per_s"] = rate;
+    state.counters["of_goal"] = rate / kConfigurationLinesGoal;
+    state.SetItemsProcessed(state.iterations() * kConfigurationLines);
+}
+BENCHMARK(BM_PlayConfigurationLines)->Unit(benchmark::kMillisecond);
+
 // The whole dictionary, every registration of the program.
 void BM_BuildFullDictionary(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
@@ -293,7 +340,12 @@ int main(int argc, char** argv) {
         std::printf("  status reads (rate)  %.4f\n", *status);
     }
     std::remove(script_bench::ScriptFile().c_str());
+    if (const auto config =
+            reporter.RateRatio("BM_PlayConfigurationLines", "BM_PlayReferenceLoop")) {
+        std::printf("  configuration lines  %.4f\n", *config);
+    }
     std::remove(script_bench::StatusScriptFile().c_str());
+    std::remove(script_bench::ConfigurationScriptFile().c_str());
     benchmark::Shutdown();
     return 0;
 }

@@ -127,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (entry != nullptr && handler != nullptr) {
         CFuntionCaller context(&offline.layer, nullptr);
         context.m_bShowMessages = 0;
+        // The automatic detection's wait ends at once on a stopped play.
+        context.m_bStop = row->shape == family_rows::Shape::CommandWaitEcho;
         const std::uint8_t answer = handler(context, "connection1.x=" + value, *entry);
         if (answer > 1) {
             std::abort();

@@ -24,6 +24,11 @@ constexpr Tables kTables[] = {
     InterfaceTables,
     EGeneratorTables,
     ECommandTables,
+    // The T-carrier, DS0 and power families.
+    PdhGeneratorTables,
+    Ds0Tables,
+    PdhErrorTables,
+    PowerTables,
 };
 constexpr Bindings kBindings[] = {
     OverheadBindings,
@@ -43,6 +48,10 @@ constexpr Bindings kBindings[] = {
     EErrorBindings,
     ECommandBindings,
     E0Bindings,
+    // The T-carrier, DS0 and power families.
+    PdhGeneratorBindings,
+    Ds0Bindings,
+    PowerBindings,
 };
 using Listing = void (*)(std::vector<ListedRow>&);
 // The hand-written handlers' rows, after the tables.

@@ -118,6 +118,40 @@ const char* ShapeName(Shape shape) {
         return "list-code-monitor";
     case Shape::UserPatternChoice:
         return "user-pattern-choice";
+    case Shape::PatternWordAny:
+        return "pattern-word";
+    case Shape::DecimalUpTo:
+        return "decimal";
+    case Shape::TriggerTypeZero:
+        return "trigger-type-zero";
+    case Shape::TypedRate:
+        return "typed-rate";
+    case Shape::RateSwitch:
+        return "rate-switch";
+    case Shape::FeacLoopback:
+        return "feac-loopback";
+    case Shape::BinaryNibble:
+        return "binary-nibble";
+    case Shape::HexByte:
+        return "hex-byte";
+    case Shape::ScaledVolume:
+        return "scaled-volume";
+    case Shape::CodeOrStatusWord:
+        return "code-or-status-word";
+    case Shape::SelectChannel:
+        return "select-channel";
+    case Shape::ChannelOrAll:
+        return "channel-or-all";
+    case Shape::ChannelByte:
+        return "channel-byte";
+    case Shape::SyncChannels:
+        return "sync-channels";
+    case Shape::RestoreEcho:
+        return "restore-echo";
+    case Shape::CommandEcho:
+        return "command-echo";
+    case Shape::CommandWaitEcho:
+        return "command-wait-echo";
     }
     return "?";
 }
@@ -188,12 +222,15 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
         ranges.emplace_back(row.offset, 64);
         break;
     case Shape::UserPatternWord:
+    case Shape::PatternWordAny:
         ranges.emplace_back(row.offset, 40);
         ranges.emplace_back(row.aux, row.width);
         break;
     case Shape::UserPatternChoice:
         ranges.emplace_back(row.offset, row.width);
-        ranges.emplace_back(row.aux, 1);
+        if (row.aux != 0) {
+            ranges.emplace_back(row.aux, 1);
+        }
         break;
     case Shape::IndexedRate:
         ranges.emplace_back(row.offset, 4u * row.arg);
@@ -217,6 +254,20 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
     case Shape::Restore:
     case Shape::Command:
     case Shape::Refuse:
+    case Shape::SelectChannel:
+    case Shape::RestoreEcho:
+    case Shape::CommandEcho:
+    case Shape::CommandWaitEcho:
+        break;
+    case Shape::TriggerTypeZero:
+    case Shape::FeacLoopback:
+        ranges.emplace_back(row.offset, row.shape == Shape::FeacLoopback ? 2 : row.width);
+        if (row.aux != 0) {
+            ranges.emplace_back(row.aux, 1);
+        }
+        break;
+    case Shape::TypedRate:
+        ranges.emplace_back(row.offset, 4u * row.arg);
         break;
     default:
         ranges.emplace_back(row.offset, row.width);
@@ -253,10 +304,11 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
 std::string CaseText(const HandlerTable& table, const Row& row) {
     namespace d = family_rows_detail;
     std::string text = d::ShapeName(row.shape);
-    if (row.shape == Shape::Restore) {
+    if (row.shape == Shape::Restore || row.shape == Shape::RestoreEcho) {
         return text + " " + uds::RowOf(static_cast<uds::Accessor>(row.arg)).name;
     }
-    if (row.shape == Shape::Command) {
+    if (row.shape == Shape::Command || row.shape == Shape::CommandEcho ||
+        row.shape == Shape::CommandWaitEcho) {
         return text + " " + uds::RowOf(static_cast<uds::Command>(row.arg)).name;
     }
     if (row.shape == Shape::CommandThenSend) {
@@ -264,7 +316,7 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     } else if (row.shape != Shape::SendRecord) {
         text += "@" + std::to_string(row.offset) + "/" + std::to_string(row.width);
     }
-    if (row.shape == Shape::UserPatternWord) {
+    if (row.shape == Shape::UserPatternWord || row.shape == Shape::PatternWordAny) {
         text += " base " + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
     }
     if (row.shape == Shape::Tributary7) {
@@ -300,6 +352,7 @@ std::string CaseText(const HandlerTable& table, const Row& row) {
     if (row.shape == Shape::IndexedRate) {
         text += " x" + std::to_string(row.arg) + " index@" + std::to_string(row.aux);
     }
+    text += PdhCaseText(row);
     if (row.change != kNoChange) {
         text += " change " + std::to_string(row.change) + "@" + std::to_string(table.changeAt) +
                 "/" + std::to_string(table.changeWidth);
@@ -364,7 +417,9 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
             return Applied::Refused;
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(number - 1));
-        record[row.aux] = 0;
+        if (row.aux != 0) { // 0: a record without a trigger to clear
+            record[row.aux] = 0;
+        }
         break;
     }
     case Shape::ListOnIsOne:
@@ -385,11 +440,13 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::SendTrigger:
         field[0] = 1;
         break;
-    case Shape::UserPatternWord: {
+    case Shape::UserPatternWord:
+    case Shape::PatternWordAny: {
+        // Only the first kind refuses the all-ones word (an overflow of the conversion).
         const std::uint32_t word = ParseUnsignedPrefix(value, row.arg);
         constexpr std::size_t kWords = 10;
-        if (word == 0xFFFFFFFFu || !d::Fits(row.aux, row.width, size) ||
-            !d::Fits(row.offset, 4 * kWords, size)) {
+        if ((word == 0xFFFFFFFFu && row.shape == Shape::UserPatternWord) ||
+            !d::Fits(row.aux, row.width, size) || !d::Fits(row.offset, 4 * kWords, size)) {
             return Applied::Refused;
         }
         std::uint32_t index = d::GetWord(record + row.aux, row.width);
@@ -567,6 +624,26 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     case Shape::Restore:
     case Shape::Command:
         return Applied::Refused; // commands write no record
+    case Shape::DecimalUpTo:
+    case Shape::TriggerTypeZero:
+    case Shape::TypedRate:
+    case Shape::RateSwitch:
+    case Shape::FeacLoopback:
+    case Shape::BinaryNibble:
+    case Shape::HexByte:
+    case Shape::ScaledVolume:
+    case Shape::CodeOrStatusWord:
+    case Shape::SelectChannel:
+    case Shape::ChannelOrAll:
+    case Shape::ChannelByte:
+    case Shape::SyncChannels:
+    case Shape::RestoreEcho:
+    case Shape::CommandEcho:
+    case Shape::CommandWaitEcho:
+        if (ApplyPdhRow(row, record, size, value, code) == Applied::Refused) {
+            return Applied::Refused;
+        }
+        break;
     }
     if (row.change != kNoChange) {
         d::PutWord(record + table.changeAt, table.changeWidth, row.change);

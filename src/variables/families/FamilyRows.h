@@ -68,6 +68,28 @@ enum class Shape : std::uint8_t {
     ListCodeMonitor,   // the list code, `width` bytes; the value "mon" is first taken as "monitor"
     UserPatternChoice, // the `width`-byte index at `offset` := the number 1 to 10 less one, and
                        // the u8 trigger at `aux` := 0; another number refused
+    // The T-carrier generators, FEAC, DS0 and power screens (their frame: PdhFrame.h).
+    PatternWordAny,   // as UserPatternWord, but every result of the conversion is written
+    DecimalUpTo,      // `width` bytes: the value as a decimal number, 0 to `arg`
+    TriggerTypeZero,  // u8 := 1 and the u8 at `aux` := 0
+    TypedRate,        // u32 of the `arg` words at `offset` picked by the u8 at `aux` (a type
+                      // without a word refused): the value's error-rate word
+    RateSwitch,       // u8: the list code; the rate type is the u8 at `aux`
+    FeacLoopback,     // u8 := the list code, the u8 after it := `arg`, the u8 at `aux` := 1
+    BinaryNibble,     // u8: the value in base 2, 0 to 15
+    HexByte,          // u8: the value in base 16, 0 to 255
+    ScaledVolume,     // u8: the list code (a percentage) scaled to 0 to 194
+    CodeOrStatusWord, // u8: the list code, or status word 1 when the line names "[variable]"
+    SelectChannel,    // nothing written: the frame keeps the list code as the selected channel
+    ChannelOrAll,     // the u8 of channel `aux` of the `width` at `offset`, every one for `aux`
+                      // = `width`, none for another: the list code
+    ChannelByte,      // the u8 of channel `aux` of the `width` at `offset` (the frame puts a macro
+                      // variable's value there); another channel refused: the list code
+    SyncChannels,     // the `width` bytes at `offset`: 1 for each channel the generator fills
+                      // with its test pattern, else 0 (frame only)
+    RestoreEcho,      // the restore accessor `arg`, then the echo; no record
+    CommandEcho,      // the data-layer command `arg`, then the echo; no record
+    CommandWaitEcho,  // the data-layer command `arg`, 10 s on the play's clock, the echo
 };
 
 // The changed-field code is left as read.
@@ -140,6 +162,12 @@ enum class Applied : std::uint8_t { Written, Refused };
 // that would reach past the record is refused. `code` is the value's list code (-1 none).
 Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record, std::size_t size,
                  const std::string& value, std::int64_t code, std::int32_t numberBase);
+
+// The field writes of the T-carrier, DS0 and power shapes (PdhFrame.cpp), the changed-field code
+// aside; and the details of their case column.
+Applied ApplyPdhRow(const Row& row, std::uint8_t* record, std::size_t size,
+                    const std::string& value, std::int64_t code);
+std::string PdhCaseText(const Row& row);
 
 // The J0 trace of a value: 64 bytes, blanks after the value, "\hh" one byte.
 void WriteJ0Trace(std::uint8_t* field, const std::string& value);

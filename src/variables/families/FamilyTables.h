@@ -55,3 +55,11 @@ void DisruptionRows(std::vector<ListedRow>& rows);
 void EErrorRows(std::vector<ListedRow>& rows);
 void E0Rows(std::vector<ListedRow>& rows);
 void ECommandRows(std::vector<ListedRow>& rows);
+// The T-carrier generators and FEAC, DS0 and the power screens.
+std::span<const family_rows::HandlerTable> PdhGeneratorTables();
+std::span<const family_rows::HandlerTable> PdhErrorTables();
+std::span<const HandlerBinding> PdhGeneratorBindings();
+std::span<const family_rows::HandlerTable> Ds0Tables();
+std::span<const HandlerBinding> Ds0Bindings();
+std::span<const family_rows::HandlerTable> PowerTables();
+std::span<const HandlerBinding> PowerBindings();

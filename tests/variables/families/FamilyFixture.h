@@ -5,6 +5,7 @@
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyHandlers.h"
+#include "src/variables/families/FamilyRows.h"
 #include "tests/variables/families/FixtureRegistrations.h"
 #include "tests/variables/handlers/OfflineDataFixture.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,26 @@ protected:
     static std::uint32_t FieldAt(const std::vector<BYTE>& bytes, std::size_t offset,
                                  std::size_t width) {
         return width == 4 ? At<std::uint32_t>(bytes, offset) : At<std::uint8_t>(bytes, offset);
+    }
+
+    // Puts a pattern in the cached record of the table's Set, so that an untouched byte is seen
+    // untouched (`adjust` changes it first); the record as the data layer holds it.
+    std::vector<BYTE> FillCache(const family_rows::HandlerTable& table,
+                                const std::function<void(std::vector<BYTE>&)>& adjust = {}) {
+        const auto id = static_cast<WORD>(uds::RowOf(table.set).id0);
+        std::vector<BYTE> record(table.recordSize);
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            record[i] = static_cast<BYTE>(i * 7 + 3);
+        }
+        if (adjust) {
+            adjust(record);
+        }
+        const DWORD size = table.recordSize;
+        std::memcpy(record.data(), &size, 4);
+        CUpdateDataStruct::UpdateCallback(nullptr, &offline, id, record.data(), size);
+        std::vector<BYTE> cached(table.recordSize);
+        offline.ReadCache(id, 0, cached.data(), table.recordSize);
+        return cached;
     }
 
     // The messages of the last line.

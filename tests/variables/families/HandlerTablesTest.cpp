@@ -5,6 +5,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/families/FamilyRows.h"
+#include "src/variables/families/FamilyTables.h"
 #include "tests/variables/families/FamilyFixture.h"
 #include "tests/variables/families/FixtureRegistrations.h"
 
@@ -74,9 +75,13 @@ TEST(HandlerTablesTest, EveryRowStaysInsideItsRecord) {
             std::vector<std::uint8_t> record(table->recordSize, 0xA5);
             const auto applied =
                 family_rows::ApplyRow(*table, row, record.data(), record.size(), "1", 1, 16);
-            // An index byte of 0xA5 selects no rate word.
+            // An index byte of 0xA5 selects no rate word; a channel table has no 25th channel.
             const bool refused = row.shape == Shape::Restore || row.shape == Shape::Command ||
-                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse;
+                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse ||
+                                 row.shape == Shape::TypedRate || row.shape == Shape::RestoreEcho ||
+                                 row.shape == Shape::CommandEcho ||
+                                 row.shape == Shape::CommandWaitEcho ||
+                                 (row.shape == Shape::ChannelByte && row.aux >= row.width);
             EXPECT_EQ(applied == family_rows::Applied::Written, !refused)
                 << table->name << " " << row.slot;
             const auto allowed = Allowed(*table, row);
@@ -113,30 +118,27 @@ protected:
         }
         return list->GetCount() > 0 ? list->Pairs()[0].GetText() : "on";
     }
-
-    // The record the data layer holds for the table's Set: a pattern, so that an untouched byte
-    // is seen untouched.
-    std::vector<BYTE> FillCache(const HandlerTable& table, const Row& row) {
-        const auto id = static_cast<WORD>(uds::RowOf(table.set).id0);
-        std::vector<BYTE> record(table.recordSize);
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            record[i] = static_cast<BYTE>(i * 7 + 3);
-        }
-        if (row.shape == Shape::IndexedRate) {
-            record[row.aux] = 4;
-        }
-        const DWORD size = table.recordSize;
-        std::memcpy(record.data(), &size, 4);
-        CUpdateDataStruct::UpdateCallback(nullptr, &offline, id, record.data(), size);
-        std::vector<BYTE> cached(table.recordSize);
-        offline.ReadCache(id, 0, cached.data(), table.recordSize);
-        return cached;
-    }
 };
+
+// The T-carrier, DS0 and power tables run in a frame of their own, some over two records: their
+// rows are played by PdhRowsPlayTest.
+bool HasOwnFrame(const HandlerTable* table) {
+    for (const auto family : {PdhGeneratorTables, Ds0Tables, PdhErrorTables, PowerTables}) {
+        for (const HandlerTable& own : family()) {
+            if (&own == table) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
     const auto dictionary = fixture_registrations::FamilyDictionary();
     for (const HandlerTable* table : family_rows::AllTables()) {
+        if (HasOwnFrame(table)) {
+            continue;
+        }
         for (const Row& row : table->rows) {
             // Some levels put variable i one position above the slot its entry carries.
             int position = row.slot;
@@ -161,7 +163,11 @@ TEST_F(HandlerRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                 name.replace(test, 11, "connection1");
             }
             const std::string line = name + "=" + AcceptedValue(row, *entry);
-            const auto before = FillCache(*table, row);
+            const auto before = FillCache(*table, [&row](std::vector<BYTE>& record) {
+                if (row.shape == Shape::IndexedRate) {
+                    record[row.aux] = 4;
+                }
+            });
             auto writes = PlayOne(line);
             const bool needsValue = family_rows::LooksUpValue(*table, row) ||
                                     (family_rows::TakesMacroVariable(row.shape) &&

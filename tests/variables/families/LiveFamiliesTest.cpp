@@ -1,6 +1,8 @@
 // One line of each family played against the simulated unit over UDP on loopback: what the line
 // sends lands in the unit's record as the handler writes it.
 
+#include "sim/ChannelFamilyModels.h"
+#include "sim/Ds1Model.h"
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/RecordFamilyModel.h"
@@ -8,6 +10,7 @@
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
+#include "src/opcodes/CDS3Opcode.h"
 #include "src/variables/handlers/MacroPlayRunner.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/families/FixtureRegistrations.h"
@@ -164,6 +167,32 @@ TEST_F(LiveFamiliesTest, E1SpareBitsAndDisruptionSwitchReachTheUnit) {
     const auto sdt = FamilyRecord(kSdt, 209);
     ASSERT_GE(sdt.size(), 11u) << out;
     EXPECT_EQ(sdt[10], 1) << out;
+}
+
+TEST_F(LiveFamiliesTest, Ds1GeneratorFramingReachesTheUnit) {
+    const std::string out = PlayLive("connection1.telecom.ds1.generator.framing=esf\n");
+    std::vector<BYTE> record;
+    target.WithDs1([&](sim::Ds1Model& ds1) { record = ds1.state[1]; });
+    ASSERT_GE(record.size(), 73u) << out;
+    EXPECT_EQ(record[5], 2) << out;
+    std::uint32_t change = 0;
+    std::memcpy(&change, record.data() + 69, 4);
+    EXPECT_EQ(change, 2u);
+}
+
+TEST_F(LiveFamiliesTest, FeacLoopbackReachesTheUnit) {
+    const std::string out =
+        PlayLive("connection1.telecom.ds3.feac.loopback.ds1channel5=activate\n");
+    std::vector<BYTE> record;
+    target.WithModel<sim::Ds3Model>(CDS3Opcode::kOpcode,
+                                    [&](sim::Ds3Model& ds3) { record = ds3.Record(62); });
+    ASSERT_GE(record.size(), 17u) << out;
+    EXPECT_EQ(record[6], 1) << out;
+    EXPECT_EQ(record[10], 7) << out;
+    EXPECT_EQ(record[11], 37) << out;
+    std::uint16_t change = 0;
+    std::memcpy(&change, record.data() + 15, 2);
+    EXPECT_EQ(change, 146u);
 }
 
 } // namespace live_families_test

@@ -6,8 +6,10 @@
 #include "sim/OpcodeTarget.h"
 #include "sim/StandardObjects.h"
 #include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
 #include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
 #include "src/opcodes/records/EpmsRecords.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
@@ -270,9 +272,8 @@ TEST_F(MacroPlayRunnerTest, ReadsADs1StatusFromALiveUnit) {
     EXPECT_NE(out.find("variable [r] INT64 4321\n"), std::string::npos) << out;
 }
 
-// A performance figure against the simulator: the PM data record the unit answers holds the
-// errored seconds, valid in both validity words. (The SONET side's PM variables register with
-// their interfaces' families; its getters read through the same scan.)
+// A performance figure of each side against the simulator: the PM data record the unit answers
+// holds the errored seconds, valid in both validity words.
 TEST_F(MacroPlayRunnerTest, ReadsPerformanceFiguresFromALiveUnit) {
     LiveUnit live;
     live.target.WithModel<sim::EpmsModel>(CEPMSOpcode::kOpcode, [](sim::EpmsModel& epms) {
@@ -285,11 +286,39 @@ TEST_F(MacroPlayRunnerTest, ReadsPerformanceFiguresFromALiveUnit) {
     });
     ASSERT_EQ(live.simulator.Start(0), 0);
     Write("pm.scp", "advancedfeature.variabledefine=h\n"
-                    "advancedfeature.sdhstatus.pm.e1.g821.es=h\n");
+                    "advancedfeature.variabledefine=s\n"
+                    "advancedfeature.sdhstatus.pm.e1.g821.es=h\n"
+                    "advancedfeature.sonetstatus.pm.ds1.g821.es=s\n");
     int status = 0;
     const std::string out = live.Play(root, root + "/pm.scp", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("variable [h] INT64 86\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("variable [s] INT64 86\n"), std::string::npos) << out;
+}
+
+// A round-trip delay against the simulator: the last delay of Test 1's analyzer (in us, read in
+// ms) and its count of measurements.
+TEST_F(MacroPlayRunnerTest, ReadsARoundTripDelayFromALiveUnit) {
+    LiveUnit live;
+    live.target.WithModel<sim::RoundTripDelayModel>(
+        CRoundTripDelayOpcode::kOpcode, [](sim::RoundTripDelayModel& model) {
+            std::vector<BYTE>& results = model.Record(201, 0);
+            const std::uint32_t last = 1500;
+            const std::uint32_t count = 12;
+            std::memcpy(results.data() + 18, &last, 4);
+            std::memcpy(results.data() + 34, &count, 4);
+        });
+    ASSERT_EQ(live.simulator.Start(0), 0);
+    Write("rtd.scp",
+          "advancedfeature.variabledefine=d\n"
+          "advancedfeature.variabledefine=n\n"
+          "advancedfeature.sonetstatus.roundtripdelay.testnumber1.delaylast.msecs=d\n"
+          "advancedfeature.sonetstatus.roundtripdelay.testnumber1.measurements.count=n\n");
+    int status = 0;
+    const std::string out = live.Play(root, root + "/rtd.scp", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("variable [d] Long Double 1.5"), std::string::npos) << out;
+    EXPECT_NE(out.find("variable [n] INT64 12\n"), std::string::npos) << out;
 }
 
 TEST_F(MacroPlayRunnerTest, AUnitNeedsAValidAddressAndPort) {
