@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
+#include "src/app/OnePageConfig.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
@@ -322,11 +323,45 @@ void CTabEthernetStat::OnTargetEvent(DWORD itemId, void* record) {
     }
 }
 
+namespace ethernet_stat_tab {
+
+// The tab as the single-panel choice dialog sees it.
+class PageChoiceHost : public app::OnePageConfigHost {
+public:
+    PageChoiceHost(CTabEthernetStat& tab, ethernet::EthernetHost& host)
+        : m_tab(tab), m_host(host) {}
+    std::array<BYTE, 2> CurrentChoice() override { return m_tab.CurrentPair(); }
+    void CopyPageTable(app::OnePageTable& table) override {
+        ethernet_page::EthernetPageTable own{};
+        m_tab.CopyPageTable(own);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            for (std::size_t w = 0; w < 4; ++w) {
+                table[i].words[w] = static_cast<std::uint32_t>(own[i][w]);
+            }
+        }
+    }
+    void ApplyPageSelection(const std::array<BYTE, 2>& choice) override {
+        m_tab.ApplyPageSelection(choice[0], choice[1]);
+    }
+    QFont GetPageFont() override {
+        const QFont* font = m_tab.GetPageFont();
+        return font != nullptr ? *font : QFont();
+    }
+    void ShowContextHelp(DWORD contextId) override { m_host.ShowContextHelp(contextId); }
+
+private:
+    CTabEthernetStat& m_tab;
+    ethernet::EthernetHost& m_host;
+};
+
+} // namespace ethernet_stat_tab
+
 void CTabEthernetStat::OpenPageConfig(int panelId, BYTE half) {
     (void)panelId;
     (void)half;
-    // The panel choice dialog comes with the tools pages; until then the operator is told.
-    m_host.ShowMessage("\n The panel choice is not available yet.", 0x40);
+    ethernet_stat_tab::PageChoiceHost host(*this, m_host);
+    CzvtOnePageConfig dialog(host, this, m_data);
+    dialog.DoModal();
 }
 
 void CTabEthernetStat::ResetGraphs() {

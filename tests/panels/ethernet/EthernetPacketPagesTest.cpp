@@ -4,6 +4,7 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TestSeam.h"
+#include "src/app/OnePageConfig.h"
 #include "src/controls/PlotCtrl.h"
 #include "src/controls/ProgressIndicator.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
@@ -167,9 +168,14 @@ TEST_F(EthernetPacketPagesTest, ThePacketSizePageShowsCountsBarsAndRates) {
     EXPECT_EQ(sizes->GetDlgItemText(Size::IDC_UTILISATION), "0");
     EXPECT_EQ(sizes->GetDlgItemText(Size::IDC_FRAME_RATE), "0");
     EXPECT_EQ(sizes->Control<CProgressIndicator>(Size::IDC_BARS[1]).GetPos(), 0);
-    // Its "Panel Config." reaches the tab.
+    // Its "Panel Config." reaches the tab, which opens the panel choice.
+    bool opened = false;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        opened = dynamic_cast<CzvtOnePageConfig*>(&dialog) != nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
     ASSERT_TRUE(test_support::ClickOnScreen(*sizes, Size::IDC_PANEL_CONFIG));
-    EXPECT_EQ(window.messages.size(), 1u);
+    EXPECT_TRUE(opened);
     panel_test_support::ExpectTidyDialog(*sizes, "packet size");
 }
 

@@ -3,6 +3,8 @@
 
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "platform/ui/TestSeam.h"
+#include "src/app/OnePageConfig.h"
+#include "src/controls/CustomComboBox.h"
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
@@ -157,15 +159,30 @@ TEST_F(EthernetStatTabTest, PagesMadeWhileHiddenShowWithTheTab) {
     EXPECT_TRUE(tab.SubPage(3, 1)->IsWindowVisible());
     EXPECT_TRUE(tab.SubPage(1, 2)->IsWindowVisible());
     ui::test::SaveShot(page->Widget(), "datacom-statistics-tab");
-    // "Panel Config." of a sub-page asks the tab; the choice is not there yet: a notice.
+    // "Panel Config." of a sub-page opens the single-panel choice on the tab's pair; Cancel
+    // changes nothing.
+    int opened = 0;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        auto& choice = dynamic_cast<CzvtOnePageConfig&>(dialog);
+        ++opened;
+        EXPECT_EQ(
+            choice.Control<CCustomComboBox>(CzvtOnePageConfig::IDC_UPPER).GetSelectedItemData(), 3);
+        EXPECT_TRUE(test_support::ClickOnScreen(choice, CzvtOnePageConfig::IDC_CANCEL));
+    });
     ASSERT_TRUE(test_support::ClickOnScreen(*Placeholder(tab, 1, 2),
                                             CEthernetSubPagePlaceholder::IDC_BUTTON));
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_NE(window.messages[0].first.find("not available yet"), std::string::npos);
-    // The empty panel's button reaches the tab too.
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(tab.CurrentPair(), (std::array<BYTE, 2>{3, 1}));
+    // The empty panel's button opens it too; Go hands the pair back.
     tab.ApplyPageSelection(0, 1);
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        ++opened;
+        EXPECT_TRUE(test_support::ClickOnScreen(dialog, CzvtOnePageConfig::IDC_GO));
+    });
     ASSERT_TRUE(test_support::ClickOnScreen(*tab.SubPage(0, 1), CzvtHalfEmptyPage::IDC_BUTTON));
-    EXPECT_EQ(window.messages.size(), 2u);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(tab.CurrentPair(), (std::array<BYTE, 2>{0, 1}));
+    EXPECT_TRUE(window.messages.empty());
     panel_test_support::ExpectTidyDialog(tab, "statistics tab");
 }
 
