@@ -171,73 +171,6 @@ constexpr auto kPmSignalsSdh =
     texttable::BothLanguages({"", "1.5M", "2M", "45M", "34M", "140M", SUI_PM_SIGNALS_AFTER_PDH});
 #undef SUI_PM_SIGNALS_AFTER_PDH
 
-constexpr const char* kAlarmCauses[] = {
-    "0-Unspecified",
-    "1-Adapter error",
-    "2-Application subsystem failure",
-    "3-Bandwidth reduced",
-    "4-Call establishment error",
-    "5-Communications protocol error",
-    "6-Communications subsystem failure",
-    "7-Configuration or customization error",
-    "8-Congestion",
-    "9-Corrupt data",
-    "10-CPU cycles limit exceed",
-    "11-Dataset or modem error",
-    "12-Degraded signal",
-    "13-DTE-DCE interface error",
-    "14-Enclosure door open",
-    "15-Equipment malfunction",
-    "16-Excessive vibration",
-    "17-File error",
-    "18-Fire detected",
-    "19-Flood detected",
-    "20-Framing error",
-    "21-Heating/ventilation/cooling",
-    "22-Humidity unacceptable",
-    "23-I/O device error",
-    "24-Input device error",
-    "25-LAN error",
-    "26-Leak detected",
-    "27-Local node transmission error",
-    "28-Loss of frame",
-    "29-Loss of signal",
-    "30-Material supply exhausted",
-    "31-Multiplexer problem",
-    "32-Out of memory",
-    "33-Output device error",
-    "34-Performance degraded",
-    "35-Power problem",
-    "36-Pressure unacceptable",
-    "37-Processor problem",
-    "38-Pump failure",
-    "39-Queue size exceeded",
-    "40-Receive failure",
-    "41-Receiver failure",
-    "42-Remote node transmission error",
-    "43-Resource at or nearing capacity",
-    "44-Response time excessive",
-    "45-Retransmission rate excessive",
-    "46-Soft. error",
-    "47-Soft. program abnormally terminated",
-    "48-Soft. program error",
-    "49-Storage capacity problem",
-    "50-Temperature unacceptable",
-    "51-Threshold crossed",
-    "52-Timing problem",
-    "53-Toxic leak detected",
-    "54-Transmit failure",
-    "55-Transmitter failure",
-    "56-Underlying resource unavailable",
-    "57-Version mismatch",
-};
-constexpr const char* kAlarmSeverities[] = {"Indeterminate", "Warning", "Minor",  "Major",
-                                            "Critical",      "None",    "Cleared"};
-constexpr const char* kContactPolarities[] = {"Closed", "Open", "Invalid"};
-constexpr auto kRelayModes = texttable::BothLanguages({"Invalid", "Automatic", "Manual"});
-constexpr auto kRelaySeverities =
-    texttable::BothLanguages({"Indeterminate", "Warning", "Minor", "Major", "Critical", "None"});
-
 } // namespace setting_report_texts
 
 #define SUI_SETTING_TABLE(name, entries)                                                           \
@@ -286,8 +219,6 @@ SUI_SETTING_TABLE(g_strEpmsInterfaceNames, kEpmsInterfaces.entries);
 SUI_SETTING_TABLE(g_strEpmsInterfaceSdhNames, kEpmsInterfacesSdh.entries);
 SUI_SETTING_TABLE(g_strPmSignalNames, kPmSignals.entries);
 SUI_SETTING_TABLE(g_strPmSignalSdhNames, kPmSignalsSdh.entries);
-SUI_SETTING_TABLE(g_strRelayModeNames, kRelayModes.entries);
-SUI_SETTING_TABLE(g_strRelaySeverityNames, kRelaySeverities.entries);
 #undef SUI_SETTING_TABLE
 
 constinit const TextTable g_strM13GroupLabelNames{
@@ -298,15 +229,3 @@ constinit const TextTable g_strM13MemberLabelNames{
 const TextTable g_strSTSTimeslotNames{"g_strSTSTimeslotNames",
                                       texttable::NumberRange(1, 192, TextLayout::Bilingual),
                                       TextLayout::Bilingual};
-const TextTable g_strAlarmCauseNames{
-    "g_strAlarmCauseNames",
-    texttable::Padded(setting_report_texts::kAlarmCauses, 41, TextLayout::Bilingual),
-    TextLayout::Bilingual};
-const TextTable g_strAlarmSeverityNames{
-    "g_strAlarmSeverityNames",
-    texttable::Padded(setting_report_texts::kAlarmSeverities, 19, TextLayout::Bilingual),
-    TextLayout::Bilingual};
-const TextTable g_strContactPolarityNames{
-    "g_strContactPolarityNames",
-    texttable::Padded(setting_report_texts::kContactPolarities, 19, TextLayout::Bilingual),
-    TextLayout::Bilingual};

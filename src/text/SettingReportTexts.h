@@ -5,6 +5,7 @@
 // as the English one.
 
 #include "src/text/TextTable.h"
+#include "src/text/ToolsPageTexts.h"
 
 // Connector settings: value names by record byte.
 extern const TextTable g_strLoopThroughNames;           // "On", "Off"
@@ -73,8 +74,9 @@ extern const TextTable g_strPmSignalNames;
 extern const TextTable g_strPmSignalSdhNames;
 
 // Environment alarm section.
-extern const TextTable g_strAlarmCauseNames;      // 58 causes, padded to 41
-extern const TextTable g_strAlarmSeverityNames;   // 7 severities, padded to 19
-extern const TextTable g_strContactPolarityNames; // 3 polarities, padded to 19
-extern const TextTable g_strRelayModeNames;       // "Invalid", "Automatic", "Manual"
-extern const TextTable g_strRelaySeverityNames;   // six names, item k for bit k
+// The environment alarm texts are the tools page's own tables.
+inline const TextTable& g_strAlarmCauseNames = g_astrProbableCauses;     // 58, padded to 41
+inline const TextTable& g_strAlarmSeverityNames = g_astrAlarmSeverities; // 7, padded to 19
+inline const TextTable& g_strContactPolarityNames = g_astrContactStates; // 3, padded to 19
+inline const TextTable& g_strRelayModeNames = g_astrRelayModes;          // "Invalid", ...
+inline const TextTable& g_strRelaySeverityNames = g_astrSeverityNames;   // item k for bit k
