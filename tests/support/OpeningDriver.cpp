@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <span>
 
 namespace sui::test {
@@ -89,9 +91,31 @@ std::size_t RecordSize(DWORD structId) {
 
 } // namespace opening_driver
 
-OpeningDriver::OpeningDriver(RkConnection& connection) : m_connection(connection) {}
+namespace opening_driver {
+
+// The drivers alive: the families stay registered with a driver's address after it is gone,
+// and an event the receive thread is handing on may arrive just then.
+std::mutex& LiveLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::set<const OpeningDriver*>& Live() {
+    static std::set<const OpeningDriver*> live;
+    return live;
+}
+
+} // namespace opening_driver
+
+OpeningDriver::OpeningDriver(RkConnection& connection) : m_connection(connection) {
+    std::lock_guard<std::mutex> guard(opening_driver::LiveLock());
+    opening_driver::Live().insert(this);
+}
 
 OpeningDriver::~OpeningDriver() {
+    {
+        std::lock_guard<std::mutex> guard(opening_driver::LiveLock());
+        opening_driver::Live().erase(this);
+    }
     m_manager.reset();
     m_objects.reset();
 }
@@ -103,6 +127,10 @@ int OpeningDriver::OnEvent(SessionHandle*, void* owner, DWORD structId, void* re
     if (record != nullptr) {
         const BYTE* bytes = static_cast<const BYTE*>(record);
         event.record.assign(bytes, bytes + opening_driver::RecordSize(structId));
+    }
+    std::lock_guard<std::mutex> live(opening_driver::LiveLock());
+    if (opening_driver::Live().count(self) == 0) {
+        return 1;
     }
     std::lock_guard<std::mutex> guard(self->m_lock);
     self->m_events.push_back(std::move(event));
