@@ -122,7 +122,8 @@ std::string StatusScriptFile() {
     return path;
 }
 
-void BM_PlayStatusReads(benchmark::State& state) {
+// Plays `file` (of `lines` lines) offline once per iteration and prints the rate against `goal`.
+void PlayOfflineAtRate(benchmark::State& state, const std::string& file, int lines, double goal) {
     const auto dictionary = BuildScriptDictionary(0);
     CUpdateDataStruct offline;
     offline.InitRecordDefaults();
@@ -130,14 +131,18 @@ void BM_PlayStatusReads(benchmark::State& state) {
     CMacro macro(nullptr, dictionary, nullptr);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        macro.SetFile(StatusScriptFile(), "");
+        macro.SetFile(file, "");
         benchmark::DoNotOptimize(macro.Play(&data, nullptr, nullptr));
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const double rate = static_cast<double>(state.iterations()) * kStatusLines / spent.count();
+    const double rate = static_cast<double>(state.iterations()) * lines / spent.count();
     state.counters["lines_per_s"] = rate;
-    state.counters["of_goal"] = rate / kStatusLinesGoal;
-    state.SetItemsProcessed(state.iterations() * kStatusLines);
+    state.counters["of_goal"] = rate / goal;
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void BM_PlayStatusReads(benchmark::State& state) {
+    PlayOfflineAtRate(state, StatusScriptFile(), kStatusLines, kStatusLinesGoal);
 }
 BENCHMARK(BM_PlayStatusReads)->Unit(benchmark::kMillisecond);
 
@@ -169,22 +174,8 @@ std::string ConfigurationScriptFile() {
 }
 
 void BM_PlayConfigurationLines(benchmark::State& state) {
-    const auto dictionary = BuildScriptDictionary(0);
-    CUpdateDataStruct offline;
-    offline.InitRecordDefaults();
-    UpdateDataScriptLayer data(&offline);
-    CMacro macro(nullptr, dictionary, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        macro.SetFile(ConfigurationScriptFile(), "");
-        benchmark::DoNotOptimize(macro.Play(&data, nullptr, nullptr));
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const double rate =
-        static_cast<double>(state.iterations()) * kConfigurationLines / spent.count();
-    state.counters["lines_per_s"] = rate;
-    state.counters["of_goal"] = rate / kConfigurationLinesGoal;
-    state.SetItemsProcessed(state.iterations() * kConfigurationLines);
+    PlayOfflineAtRate(state, ConfigurationScriptFile(), kConfigurationLines,
+                      kConfigurationLinesGoal);
 }
 BENCHMARK(BM_PlayConfigurationLines)->Unit(benchmark::kMillisecond);
 

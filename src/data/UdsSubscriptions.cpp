@@ -206,7 +206,8 @@ bool Subscriptions::SetCallback(DWORD clientId, DWORD structId, UDSCallback call
     return true;
 }
 
-bool Subscriptions::EnableCallback(DWORD clientId, DWORD structId, BYTE enable, void* page) {
+bool Subscriptions::SetPageFlag(DWORD clientId, DWORD structId, void* page, bool polling,
+                                BYTE enable) {
     if (clientId == 0 || structId >= kChannelCount) {
         return false;
     }
@@ -214,30 +215,22 @@ bool Subscriptions::EnableCallback(DWORD clientId, DWORD structId, BYTE enable, 
     std::lock_guard<std::mutex> guard(channel.lock);
     UDSClient* client = FindClient(channel, clientId);
     UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
-    if (entry == nullptr) {
+    // A record the target pushes is never polled.
+    if (entry == nullptr || (polling && channel.targetPushed != 0)) {
         return false;
     }
-    entry->callbackEnabled = enable;
+    (polling ? entry->pollingEnabled : entry->callbackEnabled) = enable;
     RecomputePeriod(channel);
     RestartElapsed(*client);
     return true;
 }
 
+bool Subscriptions::EnableCallback(DWORD clientId, DWORD structId, BYTE enable, void* page) {
+    return SetPageFlag(clientId, structId, page, false, enable);
+}
+
 bool Subscriptions::EnablePolling(DWORD clientId, DWORD structId, BYTE enable, void* page) {
-    if (clientId == 0 || structId >= kChannelCount) {
-        return false;
-    }
-    UDSChannel& channel = m_cache.Channel(structId);
-    std::lock_guard<std::mutex> guard(channel.lock);
-    UDSClient* client = FindClient(channel, clientId);
-    UDSClientPage* entry = client != nullptr ? FindPage(*client, page) : nullptr;
-    if (entry == nullptr || channel.targetPushed != 0) {
-        return false;
-    }
-    entry->pollingEnabled = enable;
-    RecomputePeriod(channel);
-    RestartElapsed(*client);
-    return true;
+    return SetPageFlag(clientId, structId, page, true, enable);
 }
 
 void Subscriptions::AttachObjectManager(std::function<void()> pollObjects, DWORD refreshPeriodMs) {

@@ -48,6 +48,8 @@ public:
     void PollPass();
 
 private:
+    // Sets a page's callback or polling flag (polling is refused for a pushed record).
+    bool SetPageFlag(DWORD clientId, DWORD structId, void* page, bool polling, BYTE enable);
     UDSClient* FindClient(UDSChannel& channel, DWORD clientId);
     static UDSClientPage* FindPage(UDSClient& client, void* page);
     static void RecomputePeriod(UDSChannel& channel);
