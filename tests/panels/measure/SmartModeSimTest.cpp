@@ -68,7 +68,7 @@ protected:
             CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
                 return std::vector<sim::ModelOut>{model.Status(0, 0, 0, 0, 0x03)};
             }));
-        ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_SCAN); }));
+        ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_SCAN); }));
     }
     void TearDown() override {
         page.reset();
@@ -87,6 +87,11 @@ protected:
         });
     }
     bool ButtonUsable(int id) { return page->Control<CTvkBttn>(id).IsEnabledLook(); }
+    // A scan button the page has fully released: enabled in look and as a window, and up.
+    bool ButtonReady(int id) {
+        return ButtonUsable(id) && page->GetDlgItem(id)->IsWindowEnabled() &&
+               page->Control<CTvkBttn>(id).GetValue() == 0;
+    }
     SCAN_STATUS_INFO CachedStatus() {
         SCAN_STATUS_INFO status{};
         uds.GetScanStatusInfo(status, 0);
@@ -125,7 +130,10 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
     EXPECT_EQ(CachedStatus().word12, sim::SmartModeModel::kAllActions);
     EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_SCAN).GetValue(), 0);
 
-    ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_TRIBUTARY); }));
+    // The tributary scan once the first discovery has ended and the page has taken it all: the
+    // button enabled and up.
+    ASSERT_TRUE(DrainUntil(
+        [&] { return ButtonReady(smart_mode::IDC_TRIBUTARY) && !uds.HopTaskRunning(); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && LowCellCount(4); }));
     // The discovery threads done and all they found on the page, the grid stays as it is.
@@ -156,7 +164,7 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
 
 TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultCanceled) {
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
-    ASSERT_TRUE(DrainUntil([&] { return ButtonUsable(smart_mode::IDC_ALARM); }));
+    ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_ALARM); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 5; }));
     EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 1);
