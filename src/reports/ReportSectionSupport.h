@@ -1,6 +1,7 @@
 #pragma once
 // What the report sections share: bounded reads of a record's bytes, the bounded value-table
-// lookup (ReportValueText.h), the number forms of the report and the report file opened for one section.
+// lookup (ReportValueText.h), the number forms of the report and the report file opened for one
+// section.
 
 #include "platform/base/Types.h"
 #include "src/reports/ReportValueText.h"
