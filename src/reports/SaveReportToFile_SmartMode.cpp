@@ -71,6 +71,21 @@ void Write(std::ostream& stream, const std::string& line) {
     report_sections::Line(stream, line);
 }
 
+// The path-list column heads in the wording the Smart Mode page chose.
+const TextTable& Columns(WORD wording) {
+    return NamingTwin(g_strPathListColumns, g_strPathListColumnsSdh, wording == kSdhWording);
+}
+
+// The current and history alarm lines of a record's two flag groups.
+void AlarmLines(SaveReportToFile& writer, std::ostream& stream, const char* indent,
+                const BYTE* current, const BYTE* history, std::size_t count,
+                const TextTable& sonetNames, const TextTable& sdhNames) {
+    stream << indent << "Current alarms: ";
+    writer.WriteAlarmList(stream, current, count, sonetNames, sdhNames);
+    stream << indent << "History alarms: ";
+    writer.WriteAlarmList(stream, history, count, sonetNames, sdhNames);
+}
+
 } // namespace save_report_to_file_smart_mode
 
 void SaveReportToFile::WriteYesNo(std::ostream& stream, BYTE value) {
@@ -104,8 +119,7 @@ void SaveReportToFile::WriteSmartModeReport() {
     }
     m_pCurrentStream = &stream;
     WriteSmartModeHeader();
-    const bool sdh = m_nSmartModeWording == sm::kSdhWording;
-    const TextTable& columns = NamingTwin(g_strPathListColumns, g_strPathListColumnsSdh, sdh);
+    const TextTable& columns = sm::Columns(m_nSmartModeWording);
 
     SCAN_STATUS_INFO status{};
     m_pData->GetScanStatusInfo(status, 1);
@@ -151,12 +165,8 @@ void SaveReportToFile::WriteSmartModeReport() {
                                                             raw + sm::kPortTraceBytes,
                                                             portBytes.Byte(sm::kPortTraceByte)) +
                               "]");
-        stream << "Current alarms: ";
-        WriteAlarmList(stream, raw + sm::kPortAlarms, sm::kPortAlarmCount, g_strSectionAlarmNames,
-                       g_strSectionAlarmNamesSdh);
-        stream << "History alarms: ";
-        WriteAlarmList(stream, raw + sm::kPortHistory, sm::kPortAlarmCount, g_strSectionAlarmNames,
-                       g_strSectionAlarmNamesSdh);
+        sm::AlarmLines(*this, stream, "", raw + sm::kPortAlarms, raw + sm::kPortHistory,
+                       sm::kPortAlarmCount, g_strSectionAlarmNames, g_strSectionAlarmNamesSdh);
         sm::Write(stream, std::string(41, '-'));
         sm::Write(stream, "");
         sm::Write(stream, "********** High-Order Path list - begin **********");
@@ -190,8 +200,7 @@ void SaveReportToFile::WriteHighOrderPath(const BYTE* entry) {
         return;
     }
     std::ostream& stream = *m_pCurrentStream;
-    const bool sdh = m_nSmartModeWording == sm::kSdhWording;
-    const TextTable& columns = NamingTwin(g_strPathListColumns, g_strPathListColumnsSdh, sdh);
+    const TextTable& columns = sm::Columns(m_nSmartModeWording);
     const report_sections::RecordBytes hop(entry, uds::kHighOrderPathSize);
     sm::Write(stream, "");
     sm::Write(stream, "---------- High-Order Path Info ----------");
@@ -209,12 +218,8 @@ void SaveReportToFile::WriteHighOrderPath(const BYTE* entry) {
     WriteYesNo(stream, hop.Byte(sm::kHopStructured));
     sm::Write(stream, std::string(columns.Text(sm::kHighOrderLabel)) + ": " +
                           SMLinkedList::FormatHOPSignalLabel(entry, m_pData->IsSdhNaming()));
-    stream << "Current alarms: ";
-    WriteAlarmList(stream, entry + sm::kHopAlarms, sm::kPathAlarmCount, g_strPathAlarmNames,
-                   g_strPathAlarmNamesSdh);
-    stream << "History alarms: ";
-    WriteAlarmList(stream, entry + sm::kHopHistory, sm::kPathAlarmCount, g_strPathAlarmNames,
-                   g_strPathAlarmNamesSdh);
+    sm::AlarmLines(*this, stream, "", entry + sm::kHopAlarms, entry + sm::kHopHistory,
+                   sm::kPathAlarmCount, g_strPathAlarmNames, g_strPathAlarmNamesSdh);
     const BYTE children = hop.Byte(sm::kHopChildren);
     stream << "Pointer adjust present: ";
     WriteYesNo(stream, hop.Byte(sm::kHopPointer));
@@ -249,7 +254,7 @@ void SaveReportToFile::WriteLowOrderPath(const BYTE* entry) {
     }
     std::ostream& stream = *m_pCurrentStream;
     const bool sdh = m_nSmartModeWording == sm::kSdhWording;
-    const TextTable& columns = NamingTwin(g_strPathListColumns, g_strPathListColumnsSdh, sdh);
+    const TextTable& columns = sm::Columns(m_nSmartModeWording);
     const report_sections::RecordBytes lop(entry, uds::kLowOrderPathSize);
     const BYTE type = lop.Byte(sm::kLopType);
     sm::Write(stream, "");
@@ -260,12 +265,8 @@ void SaveReportToFile::WriteLowOrderPath(const BYTE* entry) {
     const char* label =
         sdh && type == sm::kTu3 ? g_strTu3PathColumnsSdh.Text(1) : columns.Text(sm::kLowOrderLabel);
     sm::Write(stream, "  " + std::string(label) + ": " + SMLinkedList::FormatLOPSignalLabel(entry));
-    stream << "  Current alarms: ";
-    WriteAlarmList(stream, entry + sm::kLopAlarms, sm::kPathAlarmCount, g_strVtAlarmNames,
-                   g_strVtAlarmNamesSdh);
-    stream << "  History alarms: ";
-    WriteAlarmList(stream, entry + sm::kLopHistory, sm::kPathAlarmCount, g_strVtAlarmNames,
-                   g_strVtAlarmNamesSdh);
+    sm::AlarmLines(*this, stream, "  ", entry + sm::kLopAlarms, entry + sm::kLopHistory,
+                   sm::kPathAlarmCount, g_strVtAlarmNames, g_strVtAlarmNamesSdh);
     stream << "  Pointer adjust present: ";
     WriteYesNo(stream, lop.Byte(sm::kLopPointer));
     sm::Write(stream, "  " + std::string(41, '-'));

@@ -31,15 +31,7 @@ struct Measure {
 
 class SignalTestReportTest : public SettingReportTest {
 public:
-    void TestCase(DWORD type, BYTE running) {
-        std::vector<BYTE> record(98, 0);
-        const DWORD size = 98;
-        std::memcpy(record.data(), &size, 4);
-        std::memcpy(record.data() + 4, &type, 4);
-        record[16] = running;
-        std::strcpy(reinterpret_cast<char*>(record.data() + 56), "Level");
-        CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
-    }
+    void TestCase(DWORD type, BYTE running) { SetTestCase(type, 0, running, "Level"); }
     // The analyzer record of a signal (struct id and size) with the measurement.
     void Analyzer(DWORD structId, DWORD size, const Measure& m) {
         std::vector<BYTE> record(size, 0);
@@ -224,15 +216,7 @@ TEST_F(SignalTestReportTest, APatternBeyondTheListIsOutOfBound) {
 }
 
 TEST_F(SignalTestReportTest, TestTwoReadsItsOwnTypeAndRunningByte) {
-    std::vector<BYTE> record(98, 0);
-    const DWORD size = 98;
-    const DWORD first = 50;
-    const DWORD second = 53;
-    std::memcpy(record.data(), &size, 4);
-    std::memcpy(record.data() + 4, &first, 4);
-    std::memcpy(record.data() + 21, &second, 4);
-    record[16] = 1;
-    CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
+    SetTestCase(50, 53, 1);
     ASSERT_TRUE(Report(2));
     const TextLines lines = Lines();
     ASSERT_FALSE(lines.empty());

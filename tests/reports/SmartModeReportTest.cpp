@@ -212,36 +212,27 @@ TEST_F(SmartModeReportTest, SdhWordingAndTheLowOrderListCases) {
         BYTE lopType;
         TextLines lowOrder;
     };
-    const TextLines tu3 = {
-        "",
-        "  ********** Low-Order Path list - begin **********",
-        "",
-        "  ---------- Low-Order Path Info ----------",
-        "  Type: TU-3",
-        "  Low Order Number: 65534,65534,65534",
-        "  LO Signal Label (C2): n/a",
-        "  Current alarms: TU-AIS, LP-RFI",
-        "  History alarms: None",
-        "  Pointer adjust present: No",
-        "  " + std::string(41, '-'),
-        "",
-        "  ********** Low-Order Path list - end **********",
+    // The low-order list of one path of that type and signal label head.
+    const auto lowOrderList = [](const std::string& type, const std::string& label) {
+        return TextLines{
+            "",
+            "  ********** Low-Order Path list - begin **********",
+            "",
+            "  ---------- Low-Order Path Info ----------",
+            "  Type: " + type,
+            "  Low Order Number: 65534,65534,65534",
+            "  " + label + ": n/a",
+            "  Current alarms: TU-AIS, LP-RFI",
+            "  History alarms: None",
+            "  Pointer adjust present: No",
+            "  " + std::string(41, '-'),
+            "",
+            "  ********** Low-Order Path list - end **********",
+        };
     };
-    const TextLines unknownType = {
-        "",
-        "  ********** Low-Order Path list - begin **********",
-        "",
-        "  ---------- Low-Order Path Info ----------",
-        "  Type: Error: Out of bound value",
-        "  Low Order Number: 65534,65534,65534",
-        "  LO Signal Label (V5, b5-7): n/a",
-        "  Current alarms: TU-AIS, LP-RFI",
-        "  History alarms: None",
-        "  Pointer adjust present: No",
-        "  " + std::string(41, '-'),
-        "",
-        "  ********** Low-Order Path list - end **********",
-    };
+    const TextLines tu3 = lowOrderList("TU-3", "LO Signal Label (C2)");
+    const TextLines unknownType =
+        lowOrderList("Error: Out of bound value", "LO Signal Label (V5, b5-7)");
     const TextLines notScanned = {
         "", "  ********** Low-Order Path list - begin **********", "", "  Not scanned.",
         "", "  ********** Low-Order Path list - end **********",

@@ -30,6 +30,25 @@ struct Port {
     BYTE vlanPriority = 0;
 };
 
+// The port lines of the two fixture ports below.
+TextLines CopperLines() {
+    return {Labelled("   Interface:", "10/100/1K"), Labelled("   Speed:", "100 Base-T"),
+            Labelled("   Duplex:", "Half Duplex"), Labelled("   Auto-Negotiation:", "Enable"),
+            Labelled("   MAC Address:", "00:1A:2B:3C:4D:5E")};
+}
+TextLines OpticalLines() {
+    return {Labelled("   Interface:", "Gig-E"), Labelled("   Speed:", "1000 Base-X Optical"),
+            Labelled("   Duplex:", "Full Duplex"), Labelled("   Auto-Negotiation:", "Disable"),
+            Labelled("   MAC Address:", "AA:BB:CC:00:01:FF")};
+}
+TextLines Join(std::initializer_list<TextLines> parts) {
+    TextLines lines;
+    for (const TextLines& part : parts) {
+        lines.insert(lines.end(), part.begin(), part.end());
+    }
+    return lines;
+}
+
 class TestSetupBlockTest : public SettingReportTest {
 public:
     void Interface(BYTE mode, const Port& port1, const Port& port2) {
@@ -118,27 +137,17 @@ TEST_F(TestSetupBlockTest, PacketAnalyzerOnPortOneWithGatewayAndVlan) {
     SetTestTypes(61, 0);
     Interface(0, Copper(), Optical());
     Link(1, 1, 5, 2);
-    const TextLines expected = {
-        "Ethernet Analyzer: Packet Analyzer",
-        Labelled("Test Type:", "Dual Test Sets"),
-        "",
-        "Ethernet Interface Configuration Port #1",
-        "",
-        Labelled("   Interface:", "10/100/1K"),
-        Labelled("   Speed:", "100 Base-T"),
-        Labelled("   Duplex:", "Half Duplex"),
-        Labelled("   Auto-Negotiation:", "Enable"),
-        Labelled("   MAC Address:", "00:1A:2B:3C:4D:5E"),
-        Labelled("   IP Address:", "192 . 168 . 001 . 010"),
-        Labelled("   Subnet Mask:", "255 . 255 . 255 . 000"),
-        Labelled("   Default Gateway:", "192 . 168 . 001 . 001"),
-        "",
-        Labelled("   VLAN ID:", "100"),
-        Labelled("   VLAN User priority:", "5 (High Priority)"),
-        "",
-        Labelled("Distribution:", "RFC2544 (suggested sizes)"),
-        Labelled("Direction:", "Unidirectional (Slave-to-Master)"),
-    };
+    const TextLines expected = Join({
+        {"Ethernet Analyzer: Packet Analyzer", Labelled("Test Type:", "Dual Test Sets"), "",
+         "Ethernet Interface Configuration Port #1", ""},
+        CopperLines(),
+        {Labelled("   IP Address:", "192 . 168 . 001 . 010"),
+         Labelled("   Subnet Mask:", "255 . 255 . 255 . 000"),
+         Labelled("   Default Gateway:", "192 . 168 . 001 . 001"), "",
+         Labelled("   VLAN ID:", "100"), Labelled("   VLAN User priority:", "5 (High Priority)"),
+         "", Labelled("Distribution:", "RFC2544 (suggested sizes)"),
+         Labelled("Direction:", "Unidirectional (Slave-to-Master)")},
+    });
     EXPECT_EQ(Setup(1), expected);
 }
 
@@ -149,37 +158,21 @@ TEST_F(TestSetupBlockTest, PacketAnalyzerOnBothPortsWritesEachWithItsAddresses) 
     second.ip = 0x01020304;
     Interface(2, Optical(), second);
     Link(0, 0, 0, 4);
-    const TextLines expected = {
-        "Ethernet Analyzer: Packet Analyzer",
-        Labelled("Test Type:", "Dual Ports"),
-        "",
-        "Ethernet Interface Configuration Port #1",
-        "",
-        Labelled("   Interface:", "Gig-E"),
-        Labelled("   Speed:", "1000 Base-X Optical"),
-        Labelled("   Duplex:", "Full Duplex"),
-        Labelled("   Auto-Negotiation:", "Disable"),
-        Labelled("   MAC Address:", "AA:BB:CC:00:01:FF"),
-        Labelled("   IP Address:", "010 . 000 . 000 . 001"),
-        Labelled("   Subnet Mask:", "255 . 000 . 000 . 000"),
-        "",
-        "Ethernet Interface Configuration Port #2",
-        "",
-        Labelled("   Interface:", "10/100/1K"),
-        Labelled("   Speed:", "100 Base-T"),
-        Labelled("   Duplex:", "Half Duplex"),
-        Labelled("   Auto-Negotiation:", "Enable"),
-        Labelled("   MAC Address:", "00:1A:2B:3C:4D:5E"),
-        Labelled("   IP Address:", "001 . 002 . 003 . 004"),
-        Labelled("   Subnet Mask:", "255 . 255 . 255 . 000"),
-        Labelled("   Default Gateway:", "192 . 168 . 001 . 001"),
-        "",
-        Labelled("   VLAN ID:", "100"),
-        Labelled("   VLAN User priority:", "3 (Low Priority)"),
-        "",
-        Labelled("Distribution:", "Single constant value"),
-        Labelled("Direction:", "Unidirectional (Port 2 to Port 1)"),
-    };
+    const TextLines expected = Join({
+        {"Ethernet Analyzer: Packet Analyzer", Labelled("Test Type:", "Dual Ports"), "",
+         "Ethernet Interface Configuration Port #1", ""},
+        OpticalLines(),
+        {Labelled("   IP Address:", "010 . 000 . 000 . 001"),
+         Labelled("   Subnet Mask:", "255 . 000 . 000 . 000"), "",
+         "Ethernet Interface Configuration Port #2", ""},
+        CopperLines(),
+        {Labelled("   IP Address:", "001 . 002 . 003 . 004"),
+         Labelled("   Subnet Mask:", "255 . 255 . 255 . 000"),
+         Labelled("   Default Gateway:", "192 . 168 . 001 . 001"), "",
+         Labelled("   VLAN ID:", "100"), Labelled("   VLAN User priority:", "3 (Low Priority)"), "",
+         Labelled("Distribution:", "Single constant value"),
+         Labelled("Direction:", "Unidirectional (Port 2 to Port 1)")},
+    });
     EXPECT_EQ(Setup(2), expected);
 }
 
@@ -187,18 +180,11 @@ TEST_F(TestSetupBlockTest, BertOnPortTwoHasNoAddressesAndNoDirection) {
     SetTestTypes(65, 0);
     Interface(1, Copper(), Optical());
     Link(2, 0, 5, 2);
-    const TextLines expected = {
-        "Ethernet Analyzer: BERT Analyzer",
-        "",
-        "Ethernet Interface Configuration Port #2",
-        "",
-        Labelled("   Interface:", "Gig-E"),
-        Labelled("   Speed:", "1000 Base-X Optical"),
-        Labelled("   Duplex:", "Full Duplex"),
-        Labelled("   Auto-Negotiation:", "Disable"),
-        Labelled("   MAC Address:", "AA:BB:CC:00:01:FF"),
-        "",
-    };
+    const TextLines expected = Join({
+        {"Ethernet Analyzer: BERT Analyzer", "", "Ethernet Interface Configuration Port #2", ""},
+        OpticalLines(),
+        {""},
+    });
     EXPECT_EQ(Setup(1), expected);
 }
 

@@ -2,9 +2,7 @@
 // whole and unmixed however the two interleave, and a page may change a display choice while a
 // report reads it.
 
-#include "src/data/CUpdateDataStruct.h"
-#include "src/reports/SaveReportToFile.h"
-#include "tests/support/TempHome.h"
+#include "tests/reports/SettingReportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +24,12 @@ std::string Read(const std::string& path) {
     return std::regex_replace(text.str(), std::regex("Printed on [0-9: -]{17}"), "Printed on");
 }
 
-class ReportThreadsTest : public sui::test::TempHomeTest {
+class ReportThreadsTest : public setting_report_fixture::SettingReportTest {
 protected:
     void SetUp() override {
-        data.InitRecordDefaults();
+        SettingReportTest::SetUp();
         // Test 1 a DS1 signal measurement, test 2 a DS3 path.
-        std::vector<BYTE> record(98, 0);
-        const DWORD size = 98;
-        const DWORD first = 50;
-        const DWORD second = 2;
-        std::memcpy(record.data(), &size, 4);
-        std::memcpy(record.data() + 4, &first, 4);
-        std::memcpy(record.data() + 21, &second, 4);
-        CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
+        SetTestTypes(50, 2);
     }
     ReportRequest Request(ReportKind kind, DWORD test, const std::string& path) const {
         ReportRequest request;
@@ -48,9 +39,6 @@ protected:
         request.path = path;
         return request;
     }
-
-    CUpdateDataStruct data;
-    SaveReportToFile writer{&data};
 };
 
 TEST_F(ReportThreadsTest, TwoThreadsWriteTheirReportsWholeThroughOneWriter) {
