@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace save_report_to_file {
 
@@ -81,25 +82,15 @@ SaveReportToFile::~SaveReportToFile() {
 
 bool SaveReportToFile::SaveReport(ReportRequest request) {
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
-    m_bWriteFailed = false;
-    StoreRange(request);
-    if (save_report_to_file::RefusedTest(request)) {
-        // Like every request it names the report path, but it writes nothing.
-        m_strReportPath = request.path;
-        return false;
-    }
-    RefreshProfile();
-    if (request.append != 1) {
+    bool emptied = true;
+    if (request.append != 1 && !save_report_to_file::RefusedTest(request)) {
         // Opening for output creates the file or empties it.
         std::ofstream stream(request.path.c_str() != nullptr ? request.path.c_str() : "",
                              std::ios::out | std::ios::trunc | std::ios::binary);
-        if (!stream.is_open()) {
-            m_bWriteFailed = true;
-        }
-        stream.flush();
+        emptied = stream.is_open();
     }
-    Dispatch(request);
-    return !m_bWriteFailed;
+    // The rest of the request is the print path's: the same lock, taken again.
+    return WriteReport(std::move(request), 0) && emptied;
 }
 
 bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
@@ -107,6 +98,7 @@ bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
     m_bWriteFailed = false;
     StoreRange(request);
     if (save_report_to_file::RefusedTest(request)) {
+        // Like every request it names the report path, but it writes nothing.
         m_strReportPath = request.path;
         return false;
     }
