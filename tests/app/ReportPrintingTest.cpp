@@ -8,6 +8,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/support/LoggerFeed.h"
 #include "tests/support/TempHome.h"
 
@@ -212,6 +213,14 @@ TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
     // The PDF page: 300 dpi over 8.5 inches, no margins.
     EXPECT_EQ(device->LogPixelsY(), 300);
     EXPECT_EQ(device->HorzRes(), 2550);
+}
+
+TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
+    UpdateDataScriptLayer layer(&data);
+    ASSERT_TRUE(layer.HasPrinter());
+    // No preview is asked for: a script prints straight away.
+    EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
+    EXPECT_EQ(Files(folder).size(), 1U);
 }
 
 } // namespace report_printing_test
