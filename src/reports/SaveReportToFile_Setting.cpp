@@ -170,20 +170,6 @@ const char* PendingName(SettingSection section) {
         return "SONET analyzer summary";
     case SettingSection::SdhSummary:
         return "SDH analyzer summary";
-    case SettingSection::Ds1Signal:
-        return "DS1 generator and analyzer";
-    case SettingSection::Ds3Signal:
-        return "DS3 generator and analyzer";
-    case SettingSection::Ds3M13Signal:
-        return "DS3 (M13) generator and analyzer";
-    case SettingSection::E1Signal:
-        return "E1 generator and analyzer";
-    case SettingSection::E3Signal:
-        return "E3 generator and analyzer";
-    case SettingSection::E4Signal:
-        return "E4 generator and analyzer";
-    case SettingSection::PdhSpareBits:
-        return "PDH spare bits";
     default:
         return "section";
     }
@@ -324,15 +310,29 @@ void SaveReportToFile::RunSettingStep(const SettingStep& step, BYTE test,
     case S::ServiceDisruption:
         WriteServiceDisruptionSection(test);
         break;
+    case S::Ds1Signal:
+        WriteDS1Section(test);
+        break;
+    case S::Ds3Signal:
+        WriteDS3Section(test);
+        break;
+    case S::Ds3M13Signal:
+        WriteM13Section(test);
+        break;
+    case S::E1Signal:
+        WriteE1Section(test);
+        break;
+    case S::E3Signal:
+        WriteE3Section(test);
+        break;
+    case S::E4Signal:
+        WriteE4Section(test);
+        break;
+    case S::PdhSpareBits:
+        WritePdhSpareBitsSection(test);
+        break;
     case S::SonetSummary:
     case S::SdhSummary:
-    case S::Ds1Signal:
-    case S::Ds3Signal:
-    case S::Ds3M13Signal:
-    case S::E1Signal:
-    case S::E3Signal:
-    case S::E4Signal:
-    case S::PdhSpareBits:
         WritePendingSignalSection(played.section, test);
         break;
     case S::Header:
