@@ -153,6 +153,21 @@ public:
     // ("1" or "0"); character 0 and those after keep what they were.
     static RkString& FormatSignalingBits(DWORD value, RkString& text, int digits);
 
+    // The SONET and SDH analyzer summaries (test number): nothing unless the test's interface is
+    // of that hierarchy.
+    void WriteSonetAnalyzerSummary(DWORD test);
+    void WriteSdhAnalyzerSummary(DWORD test);
+    // One line of two alarm columns, the right one from the half-line column.
+    void WriteAlarmPairLine(std::ostream& stream, const RkString& left, std::int32_t leftValue,
+                            const RkString& right, std::int32_t rightValue);
+    // The overhead capture and generator blocks from the overhead engine's configuration and
+    // statistics records.
+    static void WriteOhCaptureBlock(std::ostream& stream, const BYTE* config,
+                                    std::size_t configSize, const BYTE* stats,
+                                    std::size_t statsSize);
+    static void WriteOhGeneratorBlock(std::ostream& stream, const BYTE* config,
+                                      std::size_t configSize, const BYTE* stats,
+                                      std::size_t statsSize);
     // Overhead byte tables of the analyzer summaries (test index 0 or 1), written through the
     // summary's open stream: the transmitted bytes, then the received ones ("!!" where the
     // analyzer marks them invalid).
@@ -261,8 +276,7 @@ private:
                         const std::vector<BYTE>& muxRecord);
     void WriteConnectorFromTable(std::size_t row);
     void WriteOpticalSection(unsigned line, DWORD test);
-    // A signal section whose writer is not built yet: traced, nothing written.
-    void WritePendingSignalSection(SettingSection section, BYTE test);
+    void WriteAnalyzerSummary(bool sdh, DWORD test);
     void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
     // The legend, timer and start lines that the setting and signal headers share.
     void WriteTimerLines(std::ostream& stream, DWORD test);

@@ -164,17 +164,6 @@ ULONGLONG ChosenAu4Path(CUpdateDataStruct& data, DWORD rate) {
     return setting_signal::kAu4Path;
 }
 
-const char* PendingName(SettingSection section) {
-    switch (section) {
-    case SettingSection::SonetSummary:
-        return "SONET analyzer summary";
-    case SettingSection::SdhSummary:
-        return "SDH analyzer summary";
-    default:
-        return "section";
-    }
-}
-
 } // namespace save_report_to_file_setting
 
 const PmSignalEntry* SaveReportToFile::FindPmSignalEntry(const std::vector<PmSignalEntry>& list,
@@ -332,8 +321,10 @@ void SaveReportToFile::RunSettingStep(const SettingStep& step, BYTE test,
         WritePdhSpareBitsSection(test);
         break;
     case S::SonetSummary:
+        WriteSonetAnalyzerSummary(test);
+        break;
     case S::SdhSummary:
-        WritePendingSignalSection(played.section, test);
+        WriteSdhAnalyzerSummary(test);
         break;
     case S::Header:
     case S::EnvironmentAlarms:
@@ -342,9 +333,4 @@ void SaveReportToFile::RunSettingStep(const SettingStep& step, BYTE test,
     case S::ChosenAu4Path:
         break;
     }
-}
-
-void SaveReportToFile::WritePendingSignalSection(SettingSection section, BYTE test) {
-    TraceMsg("report: the %s section of test %u is not written yet",
-             save_report_to_file_setting::PendingName(section), test);
 }
