@@ -160,6 +160,9 @@ public:
     // One line of two alarm columns, the right one from the half-line column.
     void WriteAlarmPairLine(std::ostream& stream, const RkString& left, std::int32_t leftValue,
                             const RkString& right, std::int32_t rightValue);
+    // The pattern generator and analyzer block of the bulk analyzer types.
+    void WriteSonetPatternBlock(std::ostream& stream);
+    void WriteSdhPatternBlock(std::ostream& stream);
     // The overhead capture and generator blocks from the overhead engine's configuration and
     // statistics records.
     static void WriteOhCaptureBlock(std::ostream& stream, const BYTE* config,
@@ -277,6 +280,7 @@ private:
     void WriteConnectorFromTable(std::size_t row);
     void WriteOpticalSection(unsigned line, DWORD test);
     void WriteAnalyzerSummary(bool sdh, DWORD test);
+    void WritePatternBlock(std::ostream& stream, bool sdh);
     void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
     // The legend, timer and start lines that the setting and signal headers share.
     void WriteTimerLines(std::ostream& stream, DWORD test);

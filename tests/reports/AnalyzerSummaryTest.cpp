@@ -318,6 +318,121 @@ TEST_F(OverheadEngineBlockTest, GeneratorSequenceAndCountsBeyondTheRecords) {
     EXPECT_EQ(Capture(config, stats).size(), 9U + 1U + 16U);
 }
 
+// --- Pattern blocks
+
+class PatternBlockTest : public AnalyzerSummaryTest {
+public:
+    TextLines Block(bool sdh) {
+        Clear();
+        {
+            std::ofstream stream(path, std::ios::binary | std::ios::app);
+            if (sdh) {
+                writer.WriteSdhPatternBlock(stream);
+            } else {
+                writer.WriteSonetPatternBlock(stream);
+            }
+        }
+        return Lines();
+    }
+    static constexpr DWORD kPatternConfig = 11;
+    static constexpr DWORD kPatternAnalyser = 24;
+};
+
+TEST_F(PatternBlockTest, TheSonetBlockWithAUserPatternAndItsResults) {
+    Put(kPatternConfig, Of<SONET_PATTERN_GENERATOR_CONFIG>()
+                            .At<BYTE>(4, 11)
+                            .At<DWORD>(5 + 4 * 3, 0xFF00)
+                            .At<BYTE>(45, 3)
+                            .At<BYTE>(49, 1)
+                            .At<BYTE>(52, 1)
+                            .At<DWORD>(53, (1U << 24) | 6U));
+    Put(kPatternAnalyser, Of<PATTERN_ANALYSER>()
+                              .At<DWORD>(8, 0xFFFFFFFF)
+                              .At<DWORD>(12, 2)
+                              .At<DWORD>(16, 5)
+                              .At<double>(20, 1.5e-6));
+    EXPECT_EQ(
+        Block(false),
+        (TextLines{"SONET Pattern", "   Pattern:                   User Pattern (0000FF00)",
+                   "   Invert TX                : Inverted", "   Bit Error Rate Generation: ON",
+                   "   Rate:                      1.0x10E-6", "   SONET Pattern Analyzer",
+                   Blanks(26) + Centred("Seconds", 16) + Centred("Count", 16) + Centred("Rate", 16),
+                   Count("BIT Errors", "Overflow") + Centred("5", 16) + Centred("1.5 E-6", 16),
+                   Count("Pattern Loss", "2"), "       Invert RX:             Normal", ""}));
+}
+
+TEST_F(PatternBlockTest, GenerationOffLiveTrafficAndValuesOutsideTheTables) {
+    const struct Case {
+        bool sdh;
+        BYTE code;
+        BYTE word;
+        BYTE generation;
+        BYTE live;
+        TextLines expected;
+    } cases[] = {
+        {false,
+         2,
+         0,
+         0,
+         1,
+         {"SONET Pattern", "   Pattern:                   PRBS 2E15-1",
+          "   Invert TX                : Normal", "   Bit Error Rate Generation: OFF",
+          "   Rate:                      None", "   SONET Pattern Analyzer", "     Received Live",
+          "       Invert RX:             Inverted", ""}},
+        {true,
+         11,
+         3,
+         0,
+         1,
+         {"SDH  Pattern", "   Pattern:                   User Pattern",
+          "   Invert TX                : Normal", "   Bit Error Rate Generation: OFF",
+          "   Rate:                      2.5x10E-9", "   SDH Pattern Analyzer",
+          "     Received Live", "       Invert RX:             Inverted", ""}},
+        {false,
+         14,
+         0,
+         2,
+         1,
+         {"SONET Pattern", "   Pattern:                   " + kOut,
+          "   Invert TX                : Normal", "   Bit Error Rate Generation: ON",
+          "   Rate:                      None", "   SONET Pattern Analyzer", "     Received Live",
+          "       Invert RX:             Inverted", ""}},
+        {false,
+         11,
+         12,
+         1,
+         1,
+         {"SONET Pattern", "   Pattern:                   User Pattern (" + kOut + ")",
+          "   Invert TX                : Normal", "   Bit Error Rate Generation: ON",
+          "   Rate:                      2.5x10E-9", "   SONET Pattern Analyzer",
+          "     Received Live", "       Invert RX:             Inverted", ""}},
+    };
+    for (const Case& c : cases) {
+        Put(kPatternConfig, Of<SONET_PATTERN_GENERATOR_CONFIG>()
+                                .At<BYTE>(4, c.code)
+                                .At<BYTE>(45, c.word)
+                                .At<BYTE>(52, c.generation)
+                                .At<DWORD>(53, (2U << 24) | (5U << 16) | 9U)
+                                .At<BYTE>(57, c.live)
+                                .At<BYTE>(64, 1));
+        EXPECT_EQ(Block(c.sdh), c.expected) << int(c.code) << "/" << c.sdh;
+    }
+}
+
+TEST_F(PatternBlockTest, OnlyTheBulkAnalyzerTypesHaveAPatternBlock) {
+    const struct Case {
+        DWORD type;
+        bool sdh;
+        bool block;
+    } cases[] = {{11, false, true}, {10, false, true}, {7, false, false},
+                 {91, true, true},  {136, true, true}, {88, true, false}};
+    for (const Case& c : cases) {
+        SetTestTypes(c.type, 0);
+        const TextLines lines = c.sdh ? Sdh(1) : Sonet(1);
+        EXPECT_EQ(Has(lines, c.sdh ? "SDH  Pattern" : "SONET Pattern"), c.block) << c.type;
+    }
+}
+
 // --- PDH spare bits
 
 class SpareBitsTest : public AnalyzerSummaryTest {
