@@ -160,6 +160,12 @@ public:
     // One line of two alarm columns, the right one from the half-line column.
     void WriteAlarmPairLine(std::ostream& stream, const RkString& left, std::int32_t leftValue,
                             const RkString& right, std::int32_t rightValue);
+    // The alarms and error the generator injects (the flag byte is not used), with the TCM
+    // generator summary when the high-order path monitors it.
+    void WriteOhInjectBlock(std::ostream& stream, BYTE flag, DWORD test);
+    // The overhead commands sent and received.
+    void WriteOhCommandsTxBlock(std::ostream& stream, DWORD test);
+    void WriteOhCommandsRxBlock(std::ostream& stream, DWORD test);
     // The pattern generator and analyzer block of the bulk analyzer types.
     void WriteSonetPatternBlock(std::ostream& stream);
     void WriteSdhPatternBlock(std::ostream& stream);

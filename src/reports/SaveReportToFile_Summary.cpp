@@ -386,6 +386,9 @@ void SaveReportToFile::WriteAnalyzerSummary(bool sdh, DWORD test) {
     // The overhead.
     WriteTxOverheadTable(stream, index);
     WriteRxOverheadTables(stream, index);
+    WriteOhInjectBlock(stream, lowOrder ? 1 : 0, index);
+    WriteOhCommandsTxBlock(stream, index);
+    WriteOhCommandsRxBlock(stream, index);
     if (sdh ? s::OneOf(type, {82, 91, 100, 109, 118, 127, 136, 145, 154, 163, 172, 181, 190})
             : s::OneOf(type, {10, 11, 15, 19, 23})) {
         WritePatternBlock(stream, sdh);

@@ -433,6 +433,144 @@ TEST_F(PatternBlockTest, OnlyTheBulkAnalyzerTypesHaveAPatternBlock) {
     }
 }
 
+// --- OH inject and commands blocks
+
+class OhBlocksTest : public AnalyzerSummaryTest {
+public:
+    static constexpr DWORD kInject = 9;
+    static constexpr DWORD kTxOverhead = 5;
+    static constexpr DWORD kRxOverhead = 6;
+    template <typename Write> TextLines Block(Write write) {
+        Clear();
+        {
+            std::ofstream stream(path, std::ios::binary | std::ios::app);
+            write(stream);
+        }
+        return Lines();
+    }
+    TextLines Inject() {
+        return Block([this](std::ostream& s) { writer.WriteOhInjectBlock(s, 0, 0); });
+    }
+};
+
+TEST_F(OhBlocksTest, InjectFieldsByTestTypeAndWording) {
+    Bytes all = Of<SONET_OVERHEAD_INJECT_STRUCT>();
+    for (BYTE at = 8; at <= 29; ++at) {
+        all.At<BYTE>(at, 1);
+    }
+    const struct Case {
+        DWORD type;
+        TextLines alarms; // the lines after the title, up to "   Error Generation"
+    } cases[] = {
+        {13,
+         {"   Section", "    LOS:       ON    LOF:       ON    SEF:       ON", "   Line",
+          "    AIS-L:    ON    RDI-L:    ON", "   Path",
+          "    AIS-P:    ON    LOP-P:    ON      LOM:    ON    RDI-P:    ON",
+          "    ERDI-PSD:  ON    ERDI-PCD:  ON    ERDI-PPD:  ON", "   VT",
+          "    AIS-V:    ON    LOP-V:    ON    RFI-V:    ON    RDI-V:    ON"}},
+        {88,
+         {"   Regenerator Section", "    LOS:       ON    LOF:       ON    OOF:       ON",
+          "   Multiplex Section", "    MS-AIS:    ON    MS-RDI:    ON", "   High Order Path",
+          "    AU-AIS:    ON    AU-LOP:    ON    HP-RDI:    ON",
+          "    ERDI-PSD:  ON    ERDI-PCD:  ON    ERDI-PPD:  ON", "   Low Order Path",
+          "    TU-AIS:    ON    TU-LOP:    ON    TU-RDI:    ON"}},
+        {187,
+         {"   Regenerator Section", "    LOF:       ON    OOF:       ON", "   Multiplex Section",
+          "    MS-AIS:    ON    MS-RDI:    ON", "   High Order Path", "    HP-RDI:    ON",
+          "   Low Order Path", "    TU-RDI:    ON"}},
+    };
+    for (const Case& c : cases) {
+        SetTestTypes(c.type, 0);
+        Put(kInject, all);
+        const TextLines lines = Inject();
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_EQ(lines[0], "OH Inject Alarms/Errors");
+        const auto end = std::find(lines.begin(), lines.end(), "   Error Generation");
+        EXPECT_EQ(TextLines(lines.begin() + 1, end), c.alarms) << c.type;
+    }
+}
+
+TEST_F(OhBlocksTest, InjectErrorLines) {
+    const struct Case {
+        DWORD type;
+        BYTE on;
+        BYTE errorType;
+        DWORD rate;
+        std::string line;
+    } cases[] = {
+        {13, 1, 2, (1U << 24) | 6U,
+         "     Error Type: Line B2 (Bip)              Error Rate: 1.0x10E-6"},
+        {13, 1, 2, (1U << 24) | 0x8000U | 6U,
+         "     Error Type: Line B2 (Bip)              Error Rate: Continuous"},
+        {88, 1, 7, (3U << 24) | (5U << 16) | 4U,
+         "     Error Type: LP REI                     Error Rate: 3.5x10E-4"},
+        {13, 0, 2, 1U << 24, "     Error Type: None                       Error Rate: None"},
+        {13, 1, 9, 1U << 24, "     Error Type: Error: Out of bound value"},
+    };
+    for (const Case& c : cases) {
+        SetTestTypes(c.type, 0);
+        Bytes inject = Of<SONET_OVERHEAD_INJECT_STRUCT>();
+        inject.At<BYTE>(35, c.errorType).At<BYTE>(36, c.on);
+        if (c.errorType < 8) {
+            inject.At<DWORD>(41 + 4 * c.errorType, c.rate);
+        }
+        Put(kInject, inject);
+        const TextLines lines = Inject();
+        const auto at = std::find(lines.begin(), lines.end(), "   Error Generation");
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(*(at + 1), c.line) << int(c.errorType);
+    }
+}
+
+TEST_F(OhBlocksTest, CommandsTxAndRx) {
+    const struct Case {
+        DWORD type;
+        BYTE ss;
+        TextLines tx;
+        TextLines rx;
+    } cases[] = {
+        {13,
+         2,
+         {"OH Commands TX", "   Sync. Messaging", "     Stratum 3 Traceable (1010)",
+          "   Path Signal Label", "     STS-1 w/1 VTx PD", "   'SS' Bits", "     10", ""},
+         {"OH Commands RX", "   Sync. Messaging", "     Stratum 3 Traceable (1010)",
+          "   Path Signal Label", "     STS-1 w/1 VTx PD", "   Pointer Adjustment", "     STS",
+          "       Positive Count:  3", "       Negative Count:  -2", "       Value:  522",
+          "     VT", "       Positive Count:  4", "       Negative Count:  5", "       Value:  6",
+          ""}},
+        {8,
+         7,
+         {"OH Commands TX", "   Sync. Messaging", "     Stratum 3 Traceable (1010)", "   'SS' Bits",
+          "     00", ""},
+         {"OH Commands RX", "   Sync. Messaging", "     Stratum 3 Traceable (1010)",
+          "   Path Signal Label", "     n/a", "   Pointer Adjustment", "     STS",
+          "       Positive Count:  3", "       Negative Count:  -2", "       Value:  522",
+          "     VT", "       Positive Count:  4", "       Negative Count:  5", "       Value:  6",
+          ""}},
+        {88,
+         1,
+         {"OH Commands TX", "   Sync. Messaging", "     Reserved (1010)", "   'SS' Bits", "     01",
+          ""},
+         {"OH Commands RX", "   Sync. Messaging", "     Reserved (1010)", "   Path Signal Label",
+          "     Not Defined", "   Pointer Adjustment", "     AU Pointer",
+          "       Positive Count:  3", "       Negative Count:  -2", "       Value:  522", ""}},
+    };
+    for (const Case& c : cases) {
+        SetTestTypes(c.type, 0);
+        Bytes oh = Of<SONET_OVERHEAD_STRUCT>();
+        oh.At<BYTE>(33, 0x4A).At<BYTE>(99, 0xE1).At<BYTE>(296, c.ss).At<BYTE>(13, 0x6A);
+        oh.At<BYTE>(14, 0x0A).At<DWORD>(109, 3).At<std::int32_t>(113, -2).At<DWORD>(129, 4);
+        oh.At<DWORD>(133, 5).At<DWORD>(137, 6);
+        Put(kTxOverhead, oh);
+        Put(kRxOverhead, oh);
+        EXPECT_EQ(Block([this](std::ostream& s) { writer.WriteOhCommandsTxBlock(s, 0); }), c.tx)
+            << c.type;
+        EXPECT_EQ(Block([this](std::ostream& s) { writer.WriteOhCommandsRxBlock(s, 0); }), c.rx)
+            << c.type;
+    }
+}
+
 // --- PDH spare bits
 
 class SpareBitsTest : public AnalyzerSummaryTest {
