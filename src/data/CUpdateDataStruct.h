@@ -184,6 +184,9 @@ public:
     // question).
     int ShowMessage(const char* text, uds::MessageStyle style) const;
     void GetResourceOwnership(uds::ResourceOwnership& table) const;
+    // The index (0 or 1) of the test that analyses a DS3 without DS1 demultiplexing, -1 when
+    // there is none; it follows the ownership table.
+    int GetDs3AnalysisTestIndex() const;
     BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record);
     // The connection page's setter when it removes a test; offline it names the removed tests
     // in the caller's record.
