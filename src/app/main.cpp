@@ -4,6 +4,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/Travik200App.h"
+#include "src/atm/AtmPages.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/ethernet/EthernetPages.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     RegisterEthernetPages();
+    RegisterAtmPages();
     // The macro recorder sees every user action on a control from here on.
     RegisterScriptPages();
     // The data layer makes its one report writer when it writes its host defaults.

@@ -1,5 +1,7 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/UdsAtmService.h"
+
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
@@ -77,7 +79,10 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
-          [this] { return m_closing.load(); })) {}
+          [this] { return m_closing.load(); })),
+      m_atm(std::make_unique<uds::AtmService>(
+          uds::AtmService::Needs{[this] { return IsConnected(); },
+                                 [this](DWORD structId) { Notify(structId, nullptr); }})) {}
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
@@ -217,6 +222,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         m_alarmTotal = 0;
     }
     m_testCase->ResetOwnership();
+    m_atm->Reset();
     CreateReportWriter();
 }
 

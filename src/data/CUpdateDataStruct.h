@@ -32,6 +32,7 @@ class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
+class AtmService;
 class ConnectionService;
 class FirmwareService;
 class InventoryService;
@@ -173,6 +174,15 @@ public:
     void SetWriteObserver(uds::WriteObserver observer);
 
     SUI_UDS_ACCESSORS(SUI_UDS_DECLARE_ACCESSOR)
+
+    // --- ATM records (host only; src/data/UdsAtmService.h) ------------------------------------
+    // The entry's own stream index names the entry (below 32; else 0, nothing copied).
+    BYTE GetATMCellStreamConfig(ATM_CELL_STREAM_CONFIG& entry);
+    BYTE GetATMRxCellStreamConfig(ATM_RX_CELL_STREAM_CONFIG& entry);
+    // Empty: 1.
+    BYTE RestoreDefaultATMConfig();
+    BYTE ResetATMResults();
+    BYTE ResetATMHistory();
 
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);
@@ -534,7 +544,6 @@ private:
     std::vector<BYTE> m_fpgaRecords;
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
-    std::array<DWORD, 16> m_atmRxWords{};
     std::mutex m_networkLogLock;
     std::string m_networkLogPath;
     std::function<std::time_t()> m_wallClock;
@@ -546,4 +555,5 @@ private:
     std::unique_ptr<uds::FirmwareService> m_firmwareService;
     std::unique_ptr<uds::PmRequests> m_pmRequests;
     std::unique_ptr<uds::LoggerService> m_loggerService;
+    std::unique_ptr<uds::AtmService> m_atm;
 };

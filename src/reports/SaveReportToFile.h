@@ -348,8 +348,6 @@ private:
     // The Smart Mode blocks, into the report stream.
     void WriteHighOrderPath(const BYTE* entry);
     void WriteLowOrderPath(const BYTE* entry);
-    // A signal section whose writer is not built yet: traced, nothing written.
-    void WritePendingSignalSection(SettingSection section, BYTE test);
     void WriteAnalyzerSummary(bool sdh, DWORD test);
     void WritePatternBlock(std::ostream& stream, bool sdh);
     void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
