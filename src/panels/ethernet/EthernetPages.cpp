@@ -7,6 +7,7 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/panels/ethernet/GigaBertPages.h"
 
 #include <memory>
 
@@ -83,6 +84,14 @@ void RegisterEthernetPages() {
     ethernet_stat::RegisterSubPageClass(
         CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
             return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetGIGGenerator::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetGIGGenerator>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetGIGAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetGIGAnalyzer>(tab, data, port);
         });
     app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);
