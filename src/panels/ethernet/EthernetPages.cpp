@@ -7,6 +7,7 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/panels/ethernet/EthernetTrafficTab.h"
 #include "src/panels/ethernet/GigaBertPages.h"
 
 #include <memory>
@@ -72,6 +73,11 @@ void RegisterEthernetPages() {
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
             return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetTraffic::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetTraffic>(page, host, data);
         });
     ethernet_stat::RegisterSubPageClass(
         CzvtEthernetStatAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
