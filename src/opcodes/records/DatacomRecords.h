@@ -415,24 +415,33 @@ SUI_RECORD_FORM(GIGA_BERT_ANALYZER, SUI_GIGA_BERT_ANALYZER, 111, 0, 1, 0, ::reco
     A(DWORD, words9, 9, 2, 0)
 SUI_RECORD_FORM(PING_LIST_HEAD, SUI_PING_LIST_HEAD, 17, 0, 1, 0, ::records::kObjectHead)
 
+// One ping destination of the ten the module keeps: its index, port (0 port 1), IPv4 address (0
+// none), whether it is active, the number of packets, the packet size and the time-out in ms.
 #define SUI_PING_CONFIG_ENTRY(F, A)                                                                \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    F(BYTE, slot, 6, 0)                                                                            \
-    F(BYTE, value, 7, 0)                                                                           \
-    F(DWORD, word8, 8, 0)                                                                          \
-    A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    F(DWORD, word14, 14, 0)                                                                        \
-    F(WORD, word18, 18, 0)                                                                         \
-    F(DWORD, word20, 20, 0)
+    F(BYTE, EntryIndex, 6, 0)                                                                      \
+    F(BYTE, Port, 7, 0)                                                                            \
+    F(DWORD, DestinationIp, 8, 0)                                                                  \
+    F(BYTE, Active, 12, 0)                                                                         \
+    F(BYTE, byte13, 13, 0)                                                                         \
+    F(DWORD, PacketCount, 14, 0)                                                                   \
+    F(WORD, PacketSize, 18, 0)                                                                     \
+    F(DWORD, Timeout, 20, 0)
 SUI_RECORD_FORM(PING_CONFIG_ENTRY, SUI_PING_CONFIG_ENTRY, 24, 0, 1, 0, ::records::kObjectHead, 126)
 
+// The results of one ping destination: index, port, address, the minimum, maximum and average
+// response times, the replies and the lost packets.
 #define SUI_PING_STAT_ENTRY(F, A)                                                                  \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    F(BYTE, slot, 6, 0)                                                                            \
-    F(BYTE, byte7, 7, 0)                                                                           \
-    F(DWORD, word8, 8, 0)                                                                          \
+    F(BYTE, EntryIndex, 6, 0)                                                                      \
+    F(BYTE, Port, 7, 0)                                                                            \
+    F(DWORD, DestinationIp, 8, 0)                                                                  \
     A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    A(DWORD, words14, 14, 5, 0)                                                                    \
+    F(DWORD, Minimum, 14, 0)                                                                       \
+    F(DWORD, Maximum, 18, 0)                                                                       \
+    F(DWORD, Average, 22, 0)                                                                       \
+    F(DWORD, Replies, 26, 0)                                                                       \
+    F(DWORD, Lost, 30, 0)                                                                          \
     F(BYTE, byte34, 34, 0)
 SUI_RECORD_FORM(PING_STAT_ENTRY, SUI_PING_STAT_ENTRY, 35, 0, 1, 0, ::records::kObjectHead, 125)
 

@@ -7,6 +7,7 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/panels/ethernet/EthernetToolsTab.h"
 #include "src/panels/ethernet/EthernetTrafficTab.h"
 #include "src/panels/ethernet/GigaBertPages.h"
 
@@ -73,6 +74,11 @@ void RegisterEthernetPages() {
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
             return std::make_unique<CTabEthernetStat>(page, host, data);
+        });
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetTools::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetTools>(page, host, data);
         });
     ethernet_page::RegisterDatacomTabClass(
         CTabEthernetTraffic::IDD,
