@@ -19,7 +19,7 @@ constexpr int kA = 136;
 constexpr int kE = 282;
 constexpr ControlTemplate kControls[] = {
     {IDC_TITLE, Ctl::TvkLabel, "E3 (E13) Analyzer", 0, false, {2, 1, 130, 10}},
-    Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70),
+    Button(IDC_PANEL_CONFIG, "Panel Config.", 416, 0, 94),
     Button(IDC_HISTORY_RESET, "Hist R.", 2, 34, 62),
     Button(IDC_RESET, "Reset", 68, 34, 62),
     Label(2632, "Alarms", kA, 14, 70),
@@ -95,12 +95,12 @@ constexpr ControlTemplate kControls[] = {
     Led(2654, kE + 74, 104),
     Value(IDC_FREQUENCY, kE + 86, 104, 60),
     Label(2641, "bps", kE + 148, 104, 18),
-    Label(2639, "Offset Min.", kE, 118, 44),
-    Value(IDC_OFFSET_MIN, kE + 46, 118, 56),
-    Label(2642, "bps", kE + 104, 118, 16),
-    Label(2640, "Offset Max.", kE + 122, 118, 44),
-    Value(IDC_OFFSET_MAX, kE + 168, 118, 40),
-    Label(2643, "bps", kE + 210, 118, 16),
+    Label(2639, "Offset Min.", kE, 118, 60),
+    Value(IDC_OFFSET_MIN, kE + 86, 118, 60),
+    Label(2642, "bps", kE + 148, 118, 18),
+    Label(2640, "Offset Max.", kE, 132, 60),
+    Value(IDC_OFFSET_MAX, kE + 86, 132, 60),
+    Label(2643, "bps", kE + 148, 132, 18),
 };
 constexpr ui::DialogTemplate kTemplate{IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
 

@@ -15,31 +15,35 @@ using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
 
-constexpr int kR = 262;
+// The error and alarm settings on the right: labels, combos, then the buttons beside them.
+constexpr int kR = 190;
+constexpr int kLabelWidth = 126;
+constexpr int kField = kR + 130;
+constexpr int kButton = kField + 90;
 constexpr UINT kToggle = ui::style::kTvkToggle;
 constexpr ControlTemplate kControls[] = {
-    {IDC_TITLE, Ctl::TvkLabel, "E3 (E13) Generator", 0, false, {2, 1, 200, 10}},
-    Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70),
+    {IDC_TITLE, Ctl::TvkLabel, "E3 (E13) Generator", 0, false, {2, 1, 180, 10}},
+    Button(IDC_PANEL_CONFIG, "Panel Config.", 416, 0, 94),
     Button(IDC_DEFAULT, "Default", 2, 36, 56),
-    FieldLabel(IDC_MANUAL_HEAD, "Manual Error Generation", kR, 16, 180),
-    FieldLabel(IDC_ERROR_TYPE_LABEL, "Error Type ", kR, 30, 70),
-    Combo(IDC_ERROR_TYPE, kR + 74, 30, 84),
-    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 46, 70),
-    Combo(IDC_AMOUNT, kR + 74, 46, 34),
-    Button(IDC_SEND_ERROR, "Send Error", kR + 114, 46, 56),
-    FieldLabel(IDC_RATE_KIND_LABEL, "Error Generation", kR, 64, 70),
-    Combo(IDC_RATE_KIND, kR + 74, 64, 84),
-    FieldLabel(IDC_RATE_LABEL, "Rate", kR, 80, 70),
+    FieldLabel(IDC_MANUAL_HEAD, "Manual Error Generation", kR, 16, 220),
+    FieldLabel(IDC_ERROR_TYPE_LABEL, "Error Type ", kR, 30, kLabelWidth),
+    Combo(IDC_ERROR_TYPE, kField, 30, 84),
+    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 46, kLabelWidth),
+    Combo(IDC_AMOUNT, kField, 46, 34),
+    Button(IDC_SEND_ERROR, "Send Error", kButton, 46, 60),
+    FieldLabel(IDC_RATE_KIND_LABEL, "Error Generation", kR, 64, kLabelWidth),
+    Combo(IDC_RATE_KIND, kField, 64, 84),
+    FieldLabel(IDC_RATE_LABEL, "Rate", kR, 80, kLabelWidth),
     {IDC_RATE,
      Ctl::Static,
      "",
      ui::style::kStaticNotify | ui::style::kAlignCenter | ui::style::kSunken,
      false,
-     {kR + 74, 80, 70, 12}},
-    Button(IDC_RATE_ON, "On/Off", kR + 150, 80, 40, kToggle),
-    FieldLabel(IDC_ALARM_HEAD, "Alarm Generation", kR, 100, 70),
-    Combo(IDC_ALARM, kR + 74, 100, 70),
-    Button(IDC_ALARM_ON, "On/Off", kR + 150, 100, 40, kToggle),
+     {kField, 80, 84, 12}},
+    Button(IDC_RATE_ON, "On/Off", kButton, 80, 44, kToggle),
+    FieldLabel(IDC_ALARM_HEAD, "Alarm Generation", kR, 100, kLabelWidth),
+    Combo(IDC_ALARM, kField, 100, 84),
+    Button(IDC_ALARM_ON, "On/Off", kButton, 100, 44, kToggle),
     {IDC_RATE_RECORD, Ctl::Edit, "", 0, true, {kR, 120, 60, 12}},
 };
 constexpr ui::DialogTemplate kTemplate{IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
