@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/common/PdhControls.h"
+#include "src/panels/ecarrier/E0Pages.h"
 #include "src/text/E1Texts.h"
 #include "src/text/E4E0Texts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -170,7 +171,7 @@ panels::ChannelGeneratorProfile Profile() {
     p.states = kStates;
     p.stateNames = &g_strE0TimeslotStates;
     p.reservedState = kReservedState;
-    p.reserved = IsReserved;
+    p.reserved = e0_pages::ReservedTimeslot;
     p.userPatternCode = kUserPatternCode;
     p.patternCodes = kPatternCodes;
     p.patternNames = &g_strE1TestPatterns;
@@ -202,10 +203,6 @@ panels::ChannelGeneratorProfile Profile() {
 } // namespace e0_generator_page
 
 namespace e0_generator {
-
-bool IsReserved(int timeslot, BYTE framing) {
-    return timeslot == 0 || (timeslot == 16 && (framing == 1 || framing == 3));
-}
 
 std::span<const panels::GridState> ContentStates() {
     return e0_generator_page::kStates;

@@ -53,8 +53,6 @@ inline constexpr int kTimeslots = 32;
 inline constexpr int kAllTimeslots = 32; // the timeslot combo's "All"
 inline constexpr int kUserPatternCode = 15;
 inline constexpr int kReservedState = 5;
-// Timeslot 0 always; timeslot 16 under PCM30 (1) and PCM30 CRC-4 (3).
-bool IsReserved(int timeslot, BYTE framing);
 std::span<const panels::GridState> ContentStates();
 
 } // namespace e0_generator

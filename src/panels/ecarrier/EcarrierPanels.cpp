@@ -1,6 +1,7 @@
 #include "src/panels/ecarrier/EcarrierPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/ecarrier/E0Analyzer.h"
 #include "src/panels/ecarrier/E0Generator.h"
 #include "src/panels/ecarrier/E0ReceiveData.h"
 #include "src/panels/ecarrier/E0ReceiveSig.h"
@@ -36,6 +37,7 @@ void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE13Generator>();
     ecarrier_panels::Register<CzvtE13Analyser>();
     ecarrier_panels::Register<CzvtE0Generator>();
+    ecarrier_panels::Register<CzvtE0Analyzer>();
     ecarrier_panels::Register<CzvtE0ReceiveData>();
     ecarrier_panels::Register<CzvtE0ReceiveSig>();
     ecarrier_panels::Register<CzvtE0TransmitSig>();

@@ -4,6 +4,7 @@
 // round-trip-delay lock, help and layout.
 
 #include "src/panels/ecarrier/E0Generator.h"
+#include "src/panels/ecarrier/E0Pages.h"
 
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
@@ -134,9 +135,9 @@ TEST_F(E0GeneratorPageTest, ReservedTimeslotsFollowTheFraming) {
         EXPECT_EQ(page->Grid().GetCellText(0), " ");
         EXPECT_EQ(page->Grid().GetCellText(16), c.sixteenReserved ? " " : "Idle") << int(c.framing);
         EXPECT_EQ(page->Grid().GetCellText(1), "Idle");
-        EXPECT_EQ(IsReserved(16, c.framing), c.sixteenReserved);
+        EXPECT_EQ(e0_pages::ReservedTimeslot(16, c.framing), c.sixteenReserved);
     }
-    EXPECT_TRUE(IsReserved(0, kPcm31));
+    EXPECT_TRUE(e0_pages::ReservedTimeslot(0, kPcm31));
 }
 
 TEST_F(E0GeneratorPageTest, SetAllAndAllLeaveTheReservedBytes) {
