@@ -321,8 +321,7 @@ void BM_LookupFullDictionary(benchmark::State& state) {
             benchmark::DoNotOptimize(dictionary->FindSlot(name));
         }
     }
-    const std::chrono::duration<double, std::nano> spent =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     const double ns = spent.count() / static_cast<double>(state.iterations() * names.size());
     state.counters["ns_per_lookup"] = ns;
     state.counters["of_100ns_goal"] = ns / 100.0;
