@@ -15,16 +15,18 @@
 #include "src/data/UdsSmartModeService.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/data/UdsTestCaseService.h"
+#include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
-    : m_cache(std::make_unique<uds::RecordCache>()),
+    : m_writeJournal(std::make_unique<uds::WriteJournal>()),
+      m_cache(std::make_unique<uds::RecordCache>()),
       m_subscriptions(std::make_unique<uds::Subscriptions>(
           *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
       m_testCase(std::make_unique<uds::TestCaseService>(
-          *m_cache, m_writeJournal,
+          *m_cache, *m_writeJournal,
           uds::TestCaseService::Needs{
               [this] { return IsConnected(); },
               [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -38,7 +40,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
                   UpdateCallback(nullptr, this, structId, record, length);
               }})),
       m_smartMode(std::make_unique<uds::SmartModeService>(
-          *m_cache, m_writeJournal,
+          *m_cache, *m_writeJournal,
           uds::SmartModeService::Needs{
               [this] { return IsConnected(); }, [this] { return m_closing.load(); },
               [this](uds::Request request, uds::Call& call) { return Forward(request, call); },

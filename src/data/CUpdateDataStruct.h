@@ -8,11 +8,9 @@
 #include "src/data/UdsAccessors.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsCommands.h"
-#include "src/data/UdsOwnership.h"
 #include "src/data/UdsRecordNames.h"
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
-#include "src/data/UdsWriteJournal.h"
 
 #include <array>
 #include <atomic>
@@ -41,6 +39,7 @@ class PmRequests;
 class RecordCache;
 class Subscriptions;
 class TestCaseService;
+class WriteJournal;
 class SmartModeService;
 class ReportService;
 class SmartModeResultQueue;
@@ -495,6 +494,8 @@ private:
     // Subscriptions.
     bool PmStore(const BYTE* record, DWORD length, bool& isLast);
 
+    // Made first: the services hold it.
+    std::unique_ptr<uds::WriteJournal> m_writeJournal;
     // First made, last gone: every other part reads and writes the cache.
     std::unique_ptr<uds::RecordCache> m_cache;
     std::unique_ptr<uds::Subscriptions> m_subscriptions;
@@ -516,7 +517,6 @@ private:
     void* m_pathListenerData = nullptr;
     std::atomic<WORD> m_apiMajor{1};
     std::atomic<WORD> m_apiMinor{1};
-    uds::WriteJournal m_writeJournal;
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
     std::unique_ptr<TimeStampValue> m_targetClock;

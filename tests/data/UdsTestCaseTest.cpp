@@ -3,6 +3,7 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
