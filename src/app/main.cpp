@@ -5,6 +5,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
+#include "src/atm/AtmPages.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/ethernet/EthernetPages.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     RegisterEthernetPages();
+    RegisterAtmPages();
     // The macro recorder sees every user action on a control from here on.
     RegisterScriptPages();
     // The data layer makes its one report writer when it writes its host defaults.
