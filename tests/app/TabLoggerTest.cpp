@@ -74,11 +74,14 @@ protected:
         ui::test::EnsureApp();
         SetReportWriterFactory(&MakeSaveReportToFile);
         data.InitRecordDefaults();
+        // The report folder belongs to the process: each test starts it empty.
         folder = app::ReportFolder();
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
         page.reset();
+        std::filesystem::remove_all(folder);
         data.DeleteLoggers();
         SetReportWriterFactory(nullptr);
         ui::test::ClearModalAnswers();
