@@ -16,6 +16,7 @@
 #include "src/panels/ethernet/LinkSetupDialogs.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
 #include "src/panels/ethernet/LinkStatus.h"
+#include "tests/panels/ethernet/EthernetSimSupport.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -39,35 +40,7 @@ using sui::test::Eventually;
 
 constexpr DWORD kDatacomOpcode = 7;
 
-// The items the data layer reports on its receive thread, with a copy of each record, handed to
-// the page on the GUI thread as the main window would.
-class ItemQueue {
-public:
-    static int Callback(void* self, DWORD id, void* record) {
-        auto* queue = static_cast<ItemQueue*>(self);
-        std::vector<BYTE> bytes;
-        if (record != nullptr && id < uds::kChannelCount) {
-            const auto place = uds::ChannelOf(static_cast<WORD>(id)).place;
-            if (place != uds::Place::None) {
-                const BYTE* start = static_cast<const BYTE*>(record);
-                bytes.assign(start, start + uds::PlaceOf(place).SlotSize());
-            }
-        }
-        std::lock_guard<std::mutex> guard(queue->m_lock);
-        queue->m_items.emplace_back(id, std::move(bytes));
-        return 1;
-    }
-    std::vector<std::pair<DWORD, std::vector<BYTE>>> Take() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::pair<DWORD, std::vector<BYTE>>> taken(m_items.begin(), m_items.end());
-        m_items.clear();
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
-};
+using ethernet_test_support::ItemQueue;
 
 class EthernetSimTest : public test_support::SimulatorLinkTest {
 protected:
