@@ -525,7 +525,64 @@ void DatacomModel::PingPeriod(std::vector<ModelOut>& out) {
     }
 }
 
+void DatacomModel::StatisticsPeriod() {
+    if (!testCase) {
+        return;
+    }
+    const TEST_CASE_CONFIG config = testCase();
+    const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+    const auto uses = [](DWORD type, BYTE port) {
+        return type == 63 || type == 66 || type == (port == 0 ? 61u : 62u) ||
+               type == (port == 0 ? 64u : 65u);
+    };
+    // The bucket of a frame size: < 64, 64, 65-127, ..., 1024-1518, > 1518.
+    const auto bucketOf = [](DWORD size) {
+        constexpr DWORD kTops[] = {63, 64, 127, 255, 511, 1023, 1518};
+        std::size_t bucket = 0;
+        while (bucket < 7 && size > kTops[bucket]) {
+            ++bucket;
+        }
+        return bucket;
+    };
+    for (BYTE port : {BYTE{0}, BYTE{1}}) {
+        if (!((config.test1Running != 0 && uses(config.test1Type, port)) ||
+              (config.test2Running != 0 && uses(config.test2Type, port)))) {
+            continue;
+        }
+        const TRAFFIC_GEN traffic = Read<TRAFFIC_GEN>(128, port);
+        const DWORD speed = port == 0 ? setup.Speed1 : setup.Speed2;
+        const DWORD size = traffic.PacketSize != 0 ? traffic.PacketSize : 64;
+        const DWORD share = traffic.Bandwidth != 0 ? traffic.Bandwidth : 100;
+        // One 100 ms sample.
+        const ULONGLONG bytes = ULONGLONG{speed} * 1000000 / 8 * share / 100 / 10;
+        const ULONGLONG frames = bytes / size;
+        const WORD sizeId = static_cast<WORD>(123 + port);
+        STAT_PACKET_SIZE sizes = Read<STAT_PACKET_SIZE>(sizeId);
+        records::StampRecord(records::DescOf<STAT_PACKET_SIZE>(), reinterpret_cast<BYTE*>(&sizes));
+        const std::size_t bucket = bucketOf(size);
+        sizes.BucketCounts[bucket] = static_cast<DWORD>(sizes.BucketCounts[bucket] + frames * 10);
+        sizes.TotalFrames += frames * 10;
+        sizes.LineRate = static_cast<WORD>(speed);
+        BYTE* samples = reinterpret_cast<BYTE*>(&sizes) + 48;
+        for (int k = 0; k < 10; ++k) {
+            datacom_model::Put<ULONGLONG>(samples, 20 * k, bytes);
+            datacom_model::Put<ULONGLONG>(samples, 20 * k + 8, frames);
+            datacom_model::Put<DWORD>(samples, 20 * k + 16, 100);
+        }
+        Write(sizeId, sizes);
+        const WORD analyzerId = static_cast<WORD>(121 + port);
+        STAT_ANALYZER analyzer = Read<STAT_ANALYZER>(analyzerId);
+        records::StampRecord(records::DescOf<STAT_ANALYZER>(), reinterpret_cast<BYTE*>(&analyzer));
+        analyzer.UnicastReceived += frames * 10;
+        analyzer.UnicastTransmitted += frames * 10;
+        analyzer.BroadcastReceived += 1;
+        analyzer.MulticastTransmitted += 1;
+        Write(analyzerId, analyzer);
+    }
+}
+
 std::vector<ModelOut> DatacomModel::Periodic() {
+    StatisticsPeriod();
     std::vector<ModelOut> out = RecordFamilyModel::Periodic();
     GigaBertPeriod(out);
     PingPeriod(out);
@@ -588,6 +645,32 @@ std::vector<BYTE> DatacomModel::ListPayload(BYTE command, bool statistics, BYTE 
 bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const BYTE port = lastBody.empty() ? 0 : lastBody[0];
     if (command >= 49 && command <= 65 && GigaBertCommand(request, command, out)) {
+        return true;
+    }
+    if (command == 44 || command == 45) {
+        // 44 clears the history (lamps and samples), 45 the counters, of both ports.
+        for (BYTE p : {BYTE{0}, BYTE{1}}) {
+            STAT_ANALYZER analyzer = Read<STAT_ANALYZER>(static_cast<WORD>(121 + p));
+            STAT_PACKET_SIZE sizes = Read<STAT_PACKET_SIZE>(static_cast<WORD>(123 + p));
+            if (command == 44) {
+                analyzer.ErrorHistory = analyzer.TooLongHistory = analyzer.RuntHistory = 0;
+                std::memset(reinterpret_cast<BYTE*>(&sizes) + 48, 0, 200);
+            } else {
+                const STAT_ANALYZER head = analyzer;
+                analyzer = STAT_ANALYZER{};
+                analyzer.version = head.version;
+                analyzer.size = head.size;
+                const WORD lineRate = sizes.LineRate;
+                const STAT_PACKET_SIZE sizeHead = sizes;
+                sizes = STAT_PACKET_SIZE{};
+                sizes.version = sizeHead.version;
+                sizes.size = sizeHead.size;
+                sizes.LineRate = lineRate;
+            }
+            Write(static_cast<WORD>(121 + p), analyzer);
+            Write(static_cast<WORD>(123 + p), sizes);
+        }
+        out.push_back(Reply(request, replyStatus));
         return true;
     }
     switch (command) {

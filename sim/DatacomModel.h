@@ -74,6 +74,13 @@ public:
     // statistics of each port's list pushed.
     void PingPeriod(std::vector<ModelOut>& out);
 
+    // --- statistics ---
+    // While a test of type 61 to 66 runs: each owned port's frame statistics and frame sizes grow
+    // with the traffic settings (the packet size and bandwidth of the port's traffic record, the
+    // port's speed), ten samples of 100 ms a period. Commands 44 and 45 clear the history and the
+    // counters.
+    void StatisticsPeriod();
+
     // --- gigabit BERT ---
     // The test case the unit holds (the test-case family's record); none: no test runs.
     std::function<TEST_CASE_CONFIG()> testCase;

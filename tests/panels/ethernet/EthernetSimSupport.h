@@ -2,9 +2,16 @@
 // What the Ethernet page tests against the simulator share: the items the data layer reports on
 // its receive thread, queued with a copy of each record for the GUI thread.
 
+#include "platform/ui/TestSeam.h"
+#include "sim/DatacomModel.h"
 #include "src/data/UdsCatalogue.h"
+#include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -39,6 +46,72 @@ public:
 private:
     std::mutex m_lock;
     std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
+};
+
+// The datacom page on a data layer connected to the simulator, with a test of a chosen type in
+// the test case and the datacom tab classes the test installs.
+class DatacomSimFixture : public test_support::SimulatorLinkTest {
+protected:
+    static constexpr DWORD kDatacomOpcode = 7;
+
+    // Connects, lets `prepare` set up the module, sets test 1 to `type` (started or not) and
+    // waits until it owns the Ethernet port(s) `ownerEntries` name, then makes and shows the page.
+    void OpenPage(DWORD type, bool started, std::initializer_list<std::size_t> ownerEntries,
+                  const std::function<void(sim::DatacomModel&)>& prepare = {}) {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+        if (prepare) {
+            WithModel(prepare);
+        }
+        TEST_CASE_CONFIG config{};
+        config.size = 98;
+        config.test1Type = type;
+        config.test1Running = started ? 1 : 0;
+        ASSERT_EQ(uds.SetTestCaseConfig(config), 1);
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            for (std::size_t entry : ownerEntries) {
+                if (table[entry] != 0) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+        page = std::make_unique<CTabDatacom>(&window, window, &uds);
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        Pump();
+    }
+    void ClosePage() {
+        page.reset();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    template <typename F> void WithModel(F change) {
+        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+    }
+    // Hands what arrived to the page.
+    void Pump() {
+        for (auto& [id, bytes] : queue.Take()) {
+            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
+        }
+        ui::test::PumpEvents();
+    }
+    // Hands what arrives to the page until `done` holds.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return sui::test::Eventually([&] {
+            Pump();
+            return done();
+        });
+    }
+
+    ItemQueue queue;
+    FakeMainWindow window;
+    std::unique_ptr<CTabDatacom> page;
 };
 
 } // namespace ethernet_test_support

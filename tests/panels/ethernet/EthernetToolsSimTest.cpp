@@ -27,13 +27,9 @@ using T = CTabEthernetTools;
 using P = CPopUpEthernetPingConfig;
 using sui::test::Eventually;
 
-constexpr DWORD kDatacomOpcode = 7;
-
-class EthernetToolsSimTest : public test_support::SimulatorLinkTest {
+class EthernetToolsSimTest : public ethernet_test_support::DatacomSimFixture {
 protected:
     void SetUp() override {
-        ui::test::EnsureApp();
-        g_nLanguage = 0;
         for (int id : {355, 357}) {
             ethernet_page::RegisterDatacomTabClass(id, {});
         }
@@ -41,45 +37,13 @@ protected:
             T::IDD, [](CTabDatacom& owner, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
                 return std::make_unique<T>(owner, host, data);
             });
-        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
-        uds.SetUpdateCallback(&ethernet_test_support::ItemQueue::Callback, &queue);
-        TEST_CASE_CONFIG config{};
-        config.size = 98;
-        config.test1Type = 63;
-        ASSERT_EQ(uds.SetTestCaseConfig(config), 1);
-        ASSERT_TRUE(Eventually([&] {
-            uds::ResourceOwnership table{};
-            uds.GetResourceOwnership(table);
-            return table[11] == 0 && table[12] == 0;
-        }));
-        page = std::make_unique<CTabDatacom>(&window, window, &uds);
-        window.ShowWindow(SW_SHOW);
-        page->ShowWindow(SW_SHOW);
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(OpenPage(63, false, {11, 12}));
         ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[2]));
         ASSERT_NE(Tools(), nullptr);
     }
     void TearDown() override {
-        page.reset();
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
+        ClosePage();
         ethernet_page::RegisterDatacomTabClass(T::IDD, {});
-    }
-    template <typename F> void WithModel(F change) {
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
-    }
-    void Pump() {
-        for (auto& [id, bytes] : queue.Take()) {
-            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
-        }
-        ui::test::PumpEvents();
-    }
-    bool PumpUntil(const std::function<bool()>& done) {
-        return Eventually([&] {
-            Pump();
-            return done();
-        });
     }
     T* Tools() { return dynamic_cast<T*>(page->Child(3)); }
     void Add(const std::string& address, int port) {
@@ -105,10 +69,6 @@ protected:
     std::string Cell(int row, int column) {
         return Tools()->Control<CListCtrl>(T::IDC_RESULTS).GetItemText(row, column);
     }
-
-    ethernet_test_support::ItemQueue queue;
-    ethernet_test_support::FakeMainWindow window;
-    std::unique_ptr<CTabDatacom> page;
 };
 
 TEST_F(EthernetToolsSimTest, TwoDestinationsOnEachPort) {

@@ -7,6 +7,8 @@
 #include "platform/ui/TvkControls.h"
 #include "sim/DatacomModel.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/GigaBertPages.h"
 #include "tests/panels/ethernet/EthernetSimSupport.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
@@ -25,13 +27,9 @@ using G = CzvtEthernetGIGGenerator;
 using An = CzvtEthernetGIGAnalyzer;
 using sui::test::Eventually;
 
-constexpr DWORD kDatacomOpcode = 7;
-
-class GigaBertSimTest : public test_support::SimulatorLinkTest {
+class GigaBertSimTest : public ethernet_test_support::DatacomSimFixture {
 protected:
     void SetUp() override {
-        ui::test::EnsureApp();
-        g_nLanguage = 0;
         for (int id : {267, 355}) {
             ethernet_page::RegisterDatacomTabClass(id, {});
         }
@@ -39,6 +37,14 @@ protected:
             CTabEthernetStat::IDD,
             [](CTabDatacom& owner, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
                 return std::make_unique<CTabEthernetStat>(owner, host, data);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetStatAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetStatAnalyzer>(tab, data, port);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
             });
         ethernet_stat::RegisterSubPageClass(G::IDD,
                                             [](CWnd& tab, CUpdateDataStruct* data, int port) {
@@ -48,53 +54,25 @@ protected:
                                             [](CWnd& tab, CUpdateDataStruct* data, int port) {
                                                 return std::make_unique<An>(tab, data, port);
                                             });
-        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
-        uds.SetUpdateCallback(&ethernet_test_support::ItemQueue::Callback, &queue);
-        WithModel([](sim::DatacomModel& model) {
+        ASSERT_NO_FATAL_FAILURE(OpenPage(64, true, {11}, [](sim::DatacomModel& model) {
             INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
             setup.size = 70;
             setup.InterfaceKind1 = 2;
             setup.Speed1 = 1000;
             setup.Speed2 = 1000;
             model.Write(40, setup);
-        });
-        ASSERT_TRUE(StartTest(64));
-        ASSERT_TRUE(Eventually([&] {
-            uds::ResourceOwnership table{};
-            uds.GetResourceOwnership(table);
-            return table[11] == 0;
         }));
-        page = std::make_unique<CTabDatacom>(&window, window, &uds);
-        window.ShowWindow(SW_SHOW);
-        page->ShowWindow(SW_SHOW);
-        Pump();
         ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[4]));
         ASSERT_NE(Gen(), nullptr);
         ASSERT_NE(Ana(), nullptr);
     }
     void TearDown() override {
-        page.reset();
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
+        ClosePage();
         ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
-        ethernet_stat::RegisterSubPageClass(G::IDD, {});
-        ethernet_stat::RegisterSubPageClass(An::IDD, {});
-    }
-    template <typename F> void WithModel(F change) {
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
-    }
-    void Pump() {
-        for (auto& [id, bytes] : queue.Take()) {
-            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
+        for (int id :
+             {G::IDD, An::IDD, CzvtEthernetStatAnalyzer::IDD, CzvtEthernetPacketGraph::IDD}) {
+            ethernet_stat::RegisterSubPageClass(id, {});
         }
-        ui::test::PumpEvents();
-    }
-    bool PumpUntil(const std::function<bool()>& done) {
-        return Eventually([&] {
-            Pump();
-            return done();
-        });
     }
     // One period of the module, its items handed to the page.
     void Period() {
@@ -119,10 +97,6 @@ protected:
     }
     std::string Text(CDialog& dialog, int id) { return dialog.GetDlgItemText(id); }
     bool Lit(CDialog& dialog, int id) { return dialog.Control<CTvkBttn>(id).GetValue() != 0; }
-
-    ethernet_test_support::ItemQueue queue;
-    ethernet_test_support::FakeMainWindow window;
-    std::unique_ptr<CTabDatacom> page;
 };
 
 TEST_F(GigaBertSimTest, ARunCountsSentErrorsRatesAndAlarms) {
@@ -181,6 +155,41 @@ TEST_F(GigaBertSimTest, ARunCountsSentErrorsRatesAndAlarms) {
         WithModel([&](sim::DatacomModel& model) { runs = model.GigaBertRuns(0); });
         return !runs;
     }));
+}
+
+TEST_F(GigaBertSimTest, StatisticsMoveWhileTheTestRunsAndTheResetsClearThem) {
+    using S = CzvtEthernetStatAnalyzer;
+    Tab().ApplyPageSelection(1, 3);
+    Pump();
+    auto* analyzer = dynamic_cast<S*>(Tab().SubPage(1, 1));
+    auto* graph = dynamic_cast<CzvtEthernetPacketGraph*>(Tab().SubPage(3, 2));
+    ASSERT_NE(analyzer, nullptr);
+    ASSERT_NE(graph, nullptr);
+    const int points = graph->PointsAppended();
+    // 1000 Mbit/s of 64-byte frames: 195,312 frames a 100 ms sample, ten samples a period.
+    target.PushPeriodic();
+    ASSERT_TRUE(PumpUntil([&] { return Text(*analyzer, S::IDC_UNICAST_RX) == "1953120"; }));
+    target.PushPeriodic();
+    ASSERT_TRUE(PumpUntil([&] { return Text(*analyzer, S::IDC_UNICAST_RX) == "3906240"; }));
+    EXPECT_EQ(Text(*analyzer, S::IDC_NON_UNICAST_RX), "2");
+    EXPECT_GE(graph->PointsAppended(), points + 20);
+    ui::test::SaveShot(page->Widget(), "datacom-statistics-simulator");
+    // "Reset" clears the counters of the module.
+    ASSERT_TRUE(test_support::ClickOnScreen(*analyzer, S::IDC_RESET));
+    ASSERT_TRUE(PumpUntil([&] {
+        STAT_ANALYZER record{};
+        WithModel([&](sim::DatacomModel& model) { record = model.Read<STAT_ANALYZER>(121); });
+        return record.UnicastReceived == 0;
+    }));
+    // "Hist R" clears the samples.
+    ASSERT_TRUE(test_support::ClickOnScreen(*analyzer, S::IDC_HISTORY_RESET));
+    ASSERT_TRUE(PumpUntil([&] {
+        STAT_PACKET_SIZE record{};
+        WithModel([&](sim::DatacomModel& model) { record = model.Read<STAT_PACKET_SIZE>(123); });
+        return record.Sample9Length == 0;
+    }));
+    target.PushPeriodic();
+    ASSERT_TRUE(PumpUntil([&] { return Text(*analyzer, S::IDC_UNICAST_RX) == "1953120"; }));
 }
 
 } // namespace giga_bert_sim_test
