@@ -8,6 +8,7 @@
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsConnectionService.h"
 #include "src/data/UdsFirmwareService.h"
 #include "src/data/UdsInventoryService.h"
 #include "src/data/UdsLoggerService.h"
@@ -59,7 +60,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
-      m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
+      m_connectionService(std::make_unique<uds::ConnectionService>()),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
