@@ -46,7 +46,7 @@ if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim);
 if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads); fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-               zlib1g-dev clang-format)
+               zlib1g-dev clang-format poppler-utils)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {

@@ -23,6 +23,18 @@ class CUpdateDataStruct;
 class TextTable;
 struct PDH_MUX_CONFIG;
 struct M13MUX_CONNECTOR_CONFIG;
+namespace save_report_to_file_pdh {
+struct Member;
+}
+
+// How the overhead tables lay out a test type's overhead for one timeslot. A type outside the
+// layout groups leaves the record as it was: it starts zeroed.
+struct OverheadLayout {
+    BYTE sdh = 0;
+    BYTE single = 0; // one STS-1 signal: always the first-timeslot layout
+    DWORD timeslot = 0;
+    DWORD rateClass = 0; // 0 up to 155 Mbit/s, 1 from 622 Mbit/s
+};
 
 // One signal that the target monitors for the test of a setting report, with its description
 // and the performance standards it offers.
@@ -171,6 +183,76 @@ public:
     void WriteTcmAnalyzerSummary(DWORD level);
     RkString FormatTcmApId(DWORD level);
 
+    // PDH signal sections (test number): generator, analyzer, frequency, errors, alarms and, for
+    // the signal's own interface, timing slips; the DS1 section ends with the FDL (ESF framing) and
+    // DS0 (DS0 mode) sub-sections, the DS3 and DS3 (M13) sections with the FEAC sub-section
+    // (C-bit parity).
+    void WriteDS1Section(DWORD test);
+    void WriteDS3Section(DWORD test);
+    void WriteM13Section(DWORD test);
+    void WriteE3Section(DWORD test);
+    void WriteE4Section(DWORD test);
+    // The E1 member of the family: its E0 sub-section follows the timing slips in E0 mode.
+    void WriteE1Section(DWORD test);
+    // The spare bits of every E-carrier level in use, sent and received (the test number is not
+    // used); nothing when no level is in use.
+    void WritePdhSpareBitsSection(DWORD test);
+    // Sub-sections written through their caller's open stream.
+    void WriteFdlSection(std::ostream& stream);
+    void WriteDS0Section(std::ostream& stream);
+    void WriteE0Section(std::ostream& stream);
+    // FEAC of the test index (0 or 1).
+    void WriteFeacSection(std::ostream& stream, DWORD testIndex);
+    // The name of a FEAC alarm/status code (its low byte).
+    RkString GetFeacAlarmName(DWORD code);
+    // Characters 1 to `digits` of `text` become the bits of `value`, the most significant first
+    // ("1" or "0"); character 0 and those after keep what they were.
+    static RkString& FormatSignalingBits(DWORD value, RkString& text, int digits);
+
+    // The SONET and SDH analyzer summaries (test number): nothing unless the test's interface is
+    // of that hierarchy.
+    void WriteSonetAnalyzerSummary(DWORD test);
+    void WriteSdhAnalyzerSummary(DWORD test);
+    // One line of two alarm columns, the right one from the half-line column.
+    void WriteAlarmPairLine(std::ostream& stream, const RkString& left, std::int32_t leftValue,
+                            const RkString& right, std::int32_t rightValue);
+    // The alarms and error the generator injects (the flag byte is not used), with the TCM
+    // generator summary when the high-order path monitors it.
+    void WriteOhInjectBlock(std::ostream& stream, BYTE flag, DWORD test);
+    // The overhead commands sent and received.
+    void WriteOhCommandsTxBlock(std::ostream& stream, DWORD test);
+    void WriteOhCommandsRxBlock(std::ostream& stream, DWORD test);
+    // The pattern generator and analyzer block of the bulk analyzer types.
+    void WriteSonetPatternBlock(std::ostream& stream);
+    void WriteSdhPatternBlock(std::ostream& stream);
+    // The overhead capture and generator blocks from the overhead engine's configuration and
+    // statistics records.
+    static void WriteOhCaptureBlock(std::ostream& stream, const BYTE* config,
+                                    std::size_t configSize, const BYTE* stats,
+                                    std::size_t statsSize);
+    static void WriteOhGeneratorBlock(std::ostream& stream, const BYTE* config,
+                                      std::size_t configSize, const BYTE* stats,
+                                      std::size_t statsSize);
+    // Overhead byte tables of the analyzer summaries (test index 0 or 1), written through the
+    // summary's open stream: the transmitted bytes, then the received ones ("!!" where the
+    // analyzer marks them invalid).
+    void WriteTxOverheadTable(std::ostream& stream, DWORD test);
+    void WriteRxOverheadTables(std::ostream& stream, DWORD test);
+    void WriteRxSectionOverhead(std::ostream& stream, DWORD test);
+    void WriteRxLineOverhead(std::ostream& stream, DWORD test);
+    void WriteRxPathOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxSectionOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxLineOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxPathOverhead(std::ostream& stream, DWORD test);
+    // The layout of test `test`'s type for a timeslot (0 = the first).
+    void GetOverheadLayout(OverheadLayout& layout, DWORD timeslot, DWORD test);
+    // "%02Xh" of each byte, the separator between them; answers 1.
+    static BYTE FormatHexBytes(RkString& out, std::int32_t count, const BYTE* bytes,
+                               const char* separator);
+    // The signal label (C2) texts in SONET and SDH wording.
+    static RkString FormatSonetSignalLabel(BYTE c2);
+    static RkString FormatSdhSignalLabel(BYTE c2);
+
     // Ethernet sections (test number) and the name of a link state.
     void WriteThroughputSection(DWORD test);
     void WriteBurstSection(DWORD test);
@@ -266,8 +348,9 @@ private:
     // The Smart Mode blocks, into the report stream.
     void WriteHighOrderPath(const BYTE* entry);
     void WriteLowOrderPath(const BYTE* entry);
-    // A signal section whose writer is not built yet: traced, nothing written.
-    void WritePendingSignalSection(SettingSection section, BYTE test);
+    void WriteAnalyzerSummary(bool sdh, DWORD test);
+    void WritePatternBlock(std::ostream& stream, bool sdh);
+    void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
     // The legend, timer and start lines that the setting and signal headers share.
     void WriteTimerLines(std::ostream& stream, DWORD test);
     void Dispatch(const ReportRequest& request);
