@@ -1,11 +1,14 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/UdsAtmService.h"
+
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsConnectionService.h"
 #include "src/data/UdsFirmwareService.h"
 #include "src/data/UdsInventoryService.h"
 #include "src/data/UdsLoggerService.h"
@@ -15,16 +18,18 @@
 #include "src/data/UdsSmartModeService.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/data/UdsTestCaseService.h"
+#include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
-    : m_cache(std::make_unique<uds::RecordCache>()),
+    : m_writeJournal(std::make_unique<uds::WriteJournal>()),
+      m_cache(std::make_unique<uds::RecordCache>()),
       m_subscriptions(std::make_unique<uds::Subscriptions>(
           *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
       m_testCase(std::make_unique<uds::TestCaseService>(
-          *m_cache, m_writeJournal,
+          *m_cache, *m_writeJournal,
           uds::TestCaseService::Needs{
               [this] { return IsConnected(); },
               [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -38,7 +43,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
                   UpdateCallback(nullptr, this, structId, record, length);
               }})),
       m_smartMode(std::make_unique<uds::SmartModeService>(
-          *m_cache, m_writeJournal,
+          *m_cache, *m_writeJournal,
           uds::SmartModeService::Needs{
               [this] { return IsConnected(); }, [this] { return m_closing.load(); },
               [this](uds::Request request, uds::Call& call) { return Forward(request, call); },
@@ -55,7 +60,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
-      m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
+      m_connectionService(std::make_unique<uds::ConnectionService>()),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -74,7 +79,10 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
-          [this] { return m_closing.load(); })) {}
+          [this] { return m_closing.load(); })),
+      m_atm(std::make_unique<uds::AtmService>(
+          uds::AtmService::Needs{[this] { return IsConnected(); },
+                                 [this](DWORD structId) { Notify(structId, nullptr); }})) {}
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
@@ -214,6 +222,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         m_alarmTotal = 0;
     }
     m_testCase->ResetOwnership();
+    m_atm->Reset();
     CreateReportWriter();
 }
 

@@ -7,6 +7,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CNetManageInfoOpcode.h"
 
@@ -79,7 +80,7 @@ BYTE CUpdateDataStruct::Forward(uds::Request request, uds::Call& call) {
 
 BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
     const uds::CommandRow& row = uds::RowOf(command);
-    const uds::JournalScope journal(m_writeJournal, row.name, 0);
+    const uds::JournalScope journal(*m_writeJournal, row.name, 0);
     uds::Call call;
     call.index = row.word;
     if (row.offline == uds::Offline::Own) {
@@ -90,7 +91,7 @@ BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
 }
 
 BYTE CUpdateDataStruct::SendTCMCommand(BYTE kind) {
-    const uds::JournalScope journal(m_writeJournal, "SendTCMCommand", 0, &kind, 1);
+    const uds::JournalScope journal(*m_writeJournal, "SendTCMCommand", 0, &kind, 1);
     if (kind > 1) {
         return 0;
     }
@@ -184,7 +185,7 @@ BYTE CUpdateDataStruct::DisableSystemManagerOption() {
 
 BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
     namespace cmd = update_data_struct_commands;
-    const uds::JournalScope journal(m_writeJournal, "SetFreqOffsetMode", 0, &mode, sizeof mode);
+    const uds::JournalScope journal(*m_writeJournal, "SetFreqOffsetMode", 0, &mode, sizeof mode);
     if (IsConnected()) {
         uds::Call call;
         call.index = mode;
@@ -202,8 +203,8 @@ BYTE CUpdateDataStruct::SetFreqOffsetMode(DWORD mode) {
 }
 
 BYTE CUpdateDataStruct::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record) {
-    const uds::JournalScope journal(m_writeJournal, "SetSDTConfig", index == 1 ? 211 : 209, &record,
-                                    m_cache->SlotSizeOf(209));
+    const uds::JournalScope journal(*m_writeJournal, "SetSDTConfig", index == 1 ? 211 : 209,
+                                    &record, m_cache->SlotSizeOf(209));
     if (IsConnected()) {
         uds::Call call;
         call.index = index;
@@ -215,7 +216,7 @@ BYTE CUpdateDataStruct::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& recor
 }
 
 BYTE CUpdateDataStruct::RemoveOHCapture() {
-    const uds::JournalScope journal(m_writeJournal, "RemoveOHCapture", 0);
+    const uds::JournalScope journal(*m_writeJournal, "RemoveOHCapture", 0);
     if (IsConnected()) {
         uds::Call call;
         return Forward(uds::Request::RemoveOHCaptureAPI, call);
@@ -232,7 +233,7 @@ BYTE CUpdateDataStruct::RemoveOHCapture() {
 }
 
 BYTE CUpdateDataStruct::ClearOHCapture() {
-    const uds::JournalScope journal(m_writeJournal, "ClearOHCapture", 0);
+    const uds::JournalScope journal(*m_writeJournal, "ClearOHCapture", 0);
     if (IsConnected()) {
         uds::Call call;
         return Forward(uds::Request::ClearOHCaptureAPI, call);
@@ -354,32 +355,33 @@ BYTE CUpdateDataStruct::Detection(uds::Request request, DWORD interfaceCode, DWO
 
 BYTE CUpdateDataStruct::StartAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
     const DWORD words[] = {interfaceCode, option, test};
-    const uds::JournalScope journal(m_writeJournal, "StartAutoDetection", 0, words, sizeof words);
+    const uds::JournalScope journal(*m_writeJournal, "StartAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::StartAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::StopAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
     const DWORD words[] = {interfaceCode, option, test};
-    const uds::JournalScope journal(m_writeJournal, "StopAutoDetection", 0, words, sizeof words);
+    const uds::JournalScope journal(*m_writeJournal, "StopAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::StopAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::CancelAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
     const DWORD words[] = {interfaceCode, option, test};
-    const uds::JournalScope journal(m_writeJournal, "CancelAutoDetection", 0, words, sizeof words);
+    const uds::JournalScope journal(*m_writeJournal, "CancelAutoDetection", 0, words, sizeof words);
     return Detection(uds::Request::CancelAutoDetectionAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::SynchronizeGenerator(DWORD interfaceCode, DWORD option, BYTE test) {
     const DWORD words[] = {interfaceCode, option, test};
-    const uds::JournalScope journal(m_writeJournal, "SynchronizeGenerator", 0, words, sizeof words);
+    const uds::JournalScope journal(*m_writeJournal, "SynchronizeGenerator", 0, words,
+                                    sizeof words);
     return Detection(uds::Request::SynchronizeGeneratorAPI, interfaceCode, option, test);
 }
 
 BYTE CUpdateDataStruct::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& record) {
     namespace cmd = update_data_struct_commands;
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
-    const uds::JournalScope journal(m_writeJournal, "SetRoundTripDelayConfig",
+    const uds::JournalScope journal(*m_writeJournal, "SetRoundTripDelayConfig",
                                     cmd::kRoundTripConfig, bytes, 30);
     if (IsConnected()) {
         uds::Call call;

@@ -4,17 +4,13 @@
 // answers, the signal masks of the PM information records and the E4 defaults.
 
 #include "platform/base/Types.h"
+#include "src/data/UdsTypes.h"
 
 #include <array>
 
 namespace uds {
 
-// Slots: 0 DS1, 1 DS3, 2 E1, 3 E3, 4 E4 interfaces; 5 M13, 6 E13, 7 E34 multiplexers; 8 the
-// SONET/SDH line; 9 its standard (1 SONET, 2 SDH); 10 its payload mapping; 11 and 12 the
-// Ethernet ports; 13 and 14 the kind of Test 1 and Test 2. -1: no owner.
-inline constexpr std::size_t kOwnershipSlots = 15;
-using ResourceOwnership = std::array<int, kOwnershipSlots>;
-
+// The slots of the table (kOwnershipSlots, ResourceOwnership) are in UdsTypes.h.
 inline constexpr int kSlotLineStandard = 9;
 inline constexpr int kSlotMapping = 10;
 inline constexpr int kSlotKind = 13;
@@ -33,6 +29,13 @@ struct OwnershipRow {
 };
 
 const OwnershipRow& OwnershipRowOf(DWORD type);
+
+// Whether a test type analyses a DS3 without demultiplexing its DS1 channels (the DS3 analyzer
+// paths of every interface).
+bool IsDs3AnalysisType(DWORD type);
+// The test (0 or 1) that analyses a DS3 without DS1 demultiplexing after one change of a test's
+// type, from the one before (-1: none).
+int NextDs3AnalysisTest(int current, DWORD newType, int test);
 
 // Applies one change of a test's type to the table. Answers whether the row asks for the E4
 // defaults. A change from one type to another first gives back what the old type held for this

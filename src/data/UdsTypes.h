@@ -5,8 +5,13 @@
 
 #include "platform/base/Types.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 
 class RkObjectConnection;
 struct SessionHandle;
@@ -49,6 +54,17 @@ struct UDSChannel {
 };
 
 namespace uds {
+
+// Slots: 0 DS1, 1 DS3, 2 E1, 3 E3, 4 E4 interfaces; 5 M13, 6 E13, 7 E34 multiplexers; 8 the
+// SONET/SDH line; 9 its standard (1 SONET, 2 SDH); 10 its payload mapping; 11 and 12 the
+// Ethernet ports; 13 and 14 the kind of Test 1 and Test 2. -1: no owner.
+inline constexpr std::size_t kOwnershipSlots = 15;
+using ResourceOwnership = std::array<int, kOwnershipSlots>;
+
+// Told, after each member that stores or sends a record or a command, the member's name, the
+// record's struct id (0 for a command) and the bytes stored or sent (see UdsWriteJournal.h).
+using WriteObserver =
+    std::function<void(std::string_view member, WORD structId, std::span<const BYTE> bytes)>;
 
 // What the data layer needs of the connection: the session handle every request takes, and
 // whether a live unit is connected (offline the data layer answers from its cache).

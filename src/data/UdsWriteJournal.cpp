@@ -61,11 +61,11 @@ bool Writes(const uds::AccessorRow& row) {
 } // namespace uds_write_journal
 
 void CUpdateDataStruct::SetWriteObserver(uds::WriteObserver observer) {
-    m_writeJournal.SetObserver(std::move(observer));
+    m_writeJournal->SetObserver(std::move(observer));
 }
 
 void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::Args& args) {
-    if (!m_writeJournal.Active() || !uds_write_journal::Writes(row)) {
+    if (!m_writeJournal->Active() || !uds_write_journal::Writes(row)) {
         return;
     }
     const WORD structId = row.id0 > 0 ? static_cast<WORD>(row.id0) : 0;
@@ -84,5 +84,5 @@ void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::
         bytes.resize(target.size);
         m_cache->CopyOut(target, bytes.data());
     }
-    m_writeJournal.Record(row.name, structId, bytes);
+    m_writeJournal->Record(row.name, structId, bytes);
 }

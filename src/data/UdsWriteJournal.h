@@ -4,6 +4,7 @@
 // stored or sent. Script plays and the recorder compare runs with it; unset, it costs one load.
 
 #include "platform/base/Types.h"
+#include "src/data/UdsTypes.h"
 
 #include <atomic>
 #include <cstddef>
@@ -13,9 +14,6 @@
 #include <string_view>
 
 namespace uds {
-
-using WriteObserver =
-    std::function<void(std::string_view member, WORD structId, std::span<const BYTE> bytes)>;
 
 class WriteJournal {
 public:

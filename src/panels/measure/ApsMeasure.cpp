@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/panels/measure/ApsMeasureResource.h"
 #include "src/text/ErrorAnalysisTexts.h"
 #include "src/text/MeasurementTexts.h"

@@ -5,6 +5,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/LocalKeyboard.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"

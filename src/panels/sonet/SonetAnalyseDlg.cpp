@@ -2,6 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/SonetAnalyseResource.h"
 #include "src/panels/sonet/SonetSdhLabels.h"

@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/panels/common/PanelConventions.h"
 #include "src/panels/common/TcmActivation.h"
 #include "src/panels/sonet/PathOverheadHelp.h"

@@ -4,6 +4,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/panels/common/PanelConventions.h"
 #include "src/panels/common/TcmActivation.h"
 #include "src/panels/sonet/PathOverheadHelp.h"

@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/SonetCommandLists.h"
 #include "src/panels/sonet/SonetReceiveCmdResource.h"

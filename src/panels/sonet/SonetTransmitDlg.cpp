@@ -4,6 +4,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsOwnership.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/panels/common/PanelRules.h"
 #include "src/panels/common/TimeslotTable.h"

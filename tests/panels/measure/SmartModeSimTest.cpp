@@ -181,10 +181,34 @@ TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultC
         return page->HighOrderGrid()->Cells()[0].fillColor ==
                smgrid::kRuleColours[smgrid::kCurrentAlarmRule];
     }));
+    // A line alarm the target raises on the interface lights the first LED of the section group.
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_CURRENT_LED0).GetValue(), 0);
+    ASSERT_TRUE(target.SendFrom<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+            model.interfacePort.lineAlarms[0] = 1;
+            return std::vector<sim::ModelOut>{model.InterfacePortEvent()};
+        }));
+    ASSERT_TRUE(DrainUntil(
+        [&] { return page->Control<CTvkBttn>(smart_mode::IDC_CURRENT_LED0).GetValue() == 1; }));
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_CURRENT_LED0 + 1).GetValue(), 0);
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1; }));
     EXPECT_EQ(CachedStatus().byte7, 1);
     EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 0);
+}
+
+TEST_F(SmartModeSimTest, AScanRequestTheLinkDropsEndsWithScanUnpressed) {
+    // The unit stops answering; once the link has found it gone, it refuses every request.
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    ASSERT_TRUE(Eventually([&] { return !connection->LinkUp(); }));
+    const std::size_t received = target.Received().size();
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_SCAN).GetValue(), 0);
+    ASSERT_TRUE(DrainUntil([&] { return true; }));
+    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_SCAN).GetValue(), 0);
+    EXPECT_EQ(target.Received().size(), received);
 }
 
 } // namespace smart_mode_sim_test
