@@ -90,7 +90,23 @@ struct Dialogs {
 struct SettingsDriver {
     U* tab = nullptr;
     Dialogs dialogs;
-    std::vector<ui::ControlNotice> notices;
+    std::vector<ui::ControlNotice> notices; // of the load and save labels
+
+    // The tab's class, and the recorder's notices of the labels.
+    void Install() {
+        RegisterSettingsTab();
+        ui::SetControlObserver([this](const ui::ControlNotice& n) {
+            if (n.dialogId == U::IDD &&
+                (n.controlId == U::IDC_LOAD_LABEL || n.controlId == U::IDC_SAVE_LABEL)) {
+                notices.push_back(n);
+            }
+        });
+    }
+    void Uninstall() {
+        ui::SetControlObserver(nullptr);
+        system_pages::RegisterToolsTab(U::IDD, nullptr);
+        g_nLanguage = 0;
+    }
 
     CCustomComboBox& Combo(int id) { return tab->Control<CCustomComboBox>(id); }
     int Selected(int id) { return Combo(id).GetCurSel(); }
@@ -123,19 +139,11 @@ protected:
         SetReportWriterFactory(nullptr);
         ASSERT_NE(uds.GetReportWriter(), nullptr);
         window.dataFolder = folder.path;
-        RegisterSettingsTab();
-        ui::SetControlObserver([this](const ui::ControlNotice& n) {
-            if (n.dialogId == U::IDD &&
-                (n.controlId == U::IDC_LOAD_LABEL || n.controlId == U::IDC_SAVE_LABEL)) {
-                notices.push_back(n);
-            }
-        });
+        Install();
     }
     void TearDown() override {
-        ui::SetControlObserver(nullptr);
         ToolsPageTest::TearDown();
-        system_pages::RegisterToolsTab(U::IDD, nullptr);
-        g_nLanguage = 0;
+        Uninstall();
     }
     void Open() {
         MakePage();
@@ -448,23 +456,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenLink(true));
         uds.SetUpdateCallback(&tools_test_support::Items::Callback, &items);
         window.dataFolder = folder.path;
-        RegisterSettingsTab();
-        ui::SetControlObserver([this](const ui::ControlNotice& n) {
-            if (n.dialogId == U::IDD &&
-                (n.controlId == U::IDC_LOAD_LABEL || n.controlId == U::IDC_SAVE_LABEL)) {
-                notices.push_back(n);
-            }
-        });
+        Install();
     }
     void TearDown() override {
-        ui::SetControlObserver(nullptr);
         page.reset();
-        system_pages::RegisterToolsTab(U::IDD, nullptr);
+        Uninstall();
         ui::test::ClearModalAnswers();
         uds.SetUpdateCallback(nullptr, nullptr);
         uds.StopPolling();
         CloseLink();
-        g_nLanguage = 0;
     }
     void Open() {
         page = std::make_unique<CTabTools>(&window, window, &uds, nullptr);
