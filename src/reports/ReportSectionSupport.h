@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class SaveReportToFile;
 
@@ -46,6 +47,16 @@ private:
     const BYTE* m_bytes;
     std::size_t m_size;
 };
+
+// Reads a record through a data-layer getter (not forced) into `store`, and answers its bytes.
+template <typename Data, typename Record>
+RecordBytes ReadRecord(Data& data, BYTE (Data::*get)(Record&, BYTE), std::vector<BYTE>& store) {
+    Record record{};
+    (data.*get)(record, 0);
+    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    store.assign(bytes, bytes + sizeof record);
+    return RecordBytes(store.data(), store.size());
+}
 
 // "Error: Out of bound value", the text of a value outside its table.
 inline constexpr const char* kOutOfBoundValue = "Error: Out of bound value";
