@@ -6,10 +6,12 @@
 #include "platform/base/Types.h"
 #include "src/core/RkString.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/data/SMLinkedList.h"
 
 #include "src/reports/SettingReportSequence.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -18,6 +20,7 @@
 #include <vector>
 
 class CUpdateDataStruct;
+class TextTable;
 struct PDH_MUX_CONFIG;
 struct M13MUX_CONNECTOR_CONFIG;
 namespace save_report_to_file_pdh {
@@ -41,6 +44,27 @@ struct PmSignalEntry {
     DWORD standards = 0;
 };
 
+// A display choice that a page writes while a report may read it on the script thread: read and
+// written whole, without a data race.
+template <typename T> class DisplayChoice {
+public:
+    explicit constexpr DisplayChoice(T value) : m_value(value) {}
+    DisplayChoice(const DisplayChoice& other) : m_value(other.Get()) {}
+    DisplayChoice& operator=(const DisplayChoice& other) {
+        m_value.store(other.Get(), std::memory_order_relaxed);
+        return *this;
+    }
+    DisplayChoice& operator=(T value) {
+        m_value.store(value, std::memory_order_relaxed);
+        return *this;
+    }
+    T Get() const { return m_value.load(std::memory_order_relaxed); }
+    operator T() const { return Get(); }
+
+private:
+    std::atomic<T> m_value;
+};
+
 class SaveReportToFile final : public IReportWriter {
 public:
     explicit SaveReportToFile(CUpdateDataStruct* data);
@@ -49,7 +73,9 @@ public:
     SaveReportToFile& operator=(const SaveReportToFile&) = delete;
 
     // Writes one report, emptying the file first unless the append byte is 1. False when the
-    // file could not be emptied, opened or written.
+    // file could not be emptied, opened or written, and for a logger, setting or signal test
+    // request whose test is neither 1 nor 2 (nothing is written then). One request at a time:
+    // a request from another thread waits for the one being written.
     bool SaveReport(ReportRequest request) override;
     void SetSmartModeWording(WORD wording) override { m_nSmartModeWording = wording; }
     void SetSmartModePathNumbering(bool sequential) override {
@@ -73,8 +99,38 @@ public:
     void WriteSignalTestHeader(DWORD signal, DWORD test);
     // Title and print time of the Smart Mode/alarm scan report.
     void WriteSmartModeHeader();
-    // The "Test Setup:" line of the test, into the stream of the header that calls it.
+    // The "Test Setup:" line of the test and, for the Ethernet test types 61 to 66, the
+    // interface configuration of their ports, into the stream of the header that calls it.
     void WriteRudiVuvup(std::ostream& stream, DWORD test);
+    // "History:" and whether the test's connector has recorded events, into the caller's stream.
+    void WriteConnectorHistoryLine(DWORD test, std::ostream& stream);
+
+    // --- The signal test report (test types 50 to 56; any other type writes nothing)
+    void WriteSignalTestReport(DWORD test);
+    // The level section of one signal: the transmitted pattern, the receiver's rule, the level
+    // and amplitude and, for the DS1, DS3, STS-1 and STM-0 signals, their results.
+    void WriteDS1SignalSection(DWORD test);
+    void WriteDS3SignalSection(DWORD test);
+    void WriteSTS1SignalSection(DWORD test);
+    void WriteE1SignalSection(DWORD test);
+    void WriteE3SignalSection(DWORD test);
+    void WriteSTM0SignalSection(DWORD test);
+    void WriteE4SignalSection(DWORD test);
+
+    // --- The Smart Mode/alarm scan report
+    void WriteSmartModeReport();
+    // The blocks of one high-order and one low-order path, written into the report being
+    // written; the path list calls them (context: the writer) while it walks the scan results.
+    static void WriteHighOrderPathInfo(void* context, const BYTE* entry);
+    static void WriteLowOrderPathInfo(void* context, const BYTE* entry);
+    // "Yes" for 1, else "No", and a line end.
+    static void WriteYesNo(std::ostream& stream, BYTE value);
+    // The names of the flags equal to 1, joined by ", " ("None" without one), in the wording the
+    // Smart Mode page chose, and a line end.
+    void WriteAlarmList(std::ostream& stream, const BYTE* flags, std::size_t count,
+                        const TextTable& sonetNames, const TextTable& sdhNames);
+    // The path list the Smart Mode report walks (null without a data layer).
+    SMLinkedList* PathList() const { return m_pathList.get(); }
 
     // --- The setting and summary report (test 1 or 2)
     void WriteSettingReport(BYTE test);
@@ -264,27 +320,34 @@ public:
     const RkString& UserField() const { return m_strUserField; }
 
     // Display choices that pages and dialogs write directly; the writer never changes them.
-    BYTE m_nHalfLineColumn = 40;
+    DisplayChoice<BYTE> m_nHalfLineColumn{40};
     // 0 one sequence of channel numbers, 1 by group and member.
-    BYTE m_bChannelNumbering = 0;
-    BYTE m_nThroughputUnit = 2;
-    BYTE m_nThroughputLayer = 0;
-    BYTE m_nBackToBackUnit = 8;
-    BYTE m_nBackToBackLayer = 0;
-    BYTE m_nLatencyUnit = 2;
-    BYTE m_nLatencyLayer = 0;
-    BYTE m_nFrameLossUnit = 6;
-    BYTE m_nFrameLossLayer = 0;
+    DisplayChoice<BYTE> m_bChannelNumbering{0};
+    DisplayChoice<BYTE> m_nThroughputUnit{2};
+    DisplayChoice<BYTE> m_nThroughputLayer{0};
+    DisplayChoice<BYTE> m_nBackToBackUnit{8};
+    DisplayChoice<BYTE> m_nBackToBackLayer{0};
+    DisplayChoice<BYTE> m_nLatencyUnit{2};
+    DisplayChoice<BYTE> m_nLatencyLayer{0};
+    DisplayChoice<BYTE> m_nFrameLossUnit{6};
+    DisplayChoice<BYTE> m_nFrameLossLayer{0};
     // 2 gives the Smart Mode report SDH wording, any other value SONET wording.
-    WORD m_nSmartModeWording = 0;
+    DisplayChoice<WORD> m_nSmartModeWording{0};
     // 1 numbers high-order paths in one sequence, any other value hierarchically.
-    BYTE m_nSmartModePathNumbering = 0;
+    DisplayChoice<BYTE> m_nSmartModePathNumbering{0};
 
 private:
     void RunSettingStep(const SettingStep& step, BYTE test, const std::vector<PmSignalEntry>& list,
                         const std::vector<BYTE>& muxRecord);
     void WriteConnectorFromTable(std::size_t row);
     void WriteOpticalSection(unsigned line, DWORD test);
+    // The Ethernet interface configuration of test type 61 to 66.
+    void WriteEthernetSetup(std::ostream& stream, DWORD type);
+    // The level section of signal 0 to 6 (the order of the signal test header).
+    void WriteSignalSection(std::size_t signal, DWORD test);
+    // The Smart Mode blocks, into the report stream.
+    void WriteHighOrderPath(const BYTE* entry);
+    void WriteLowOrderPath(const BYTE* entry);
     void WriteAnalyzerSummary(bool sdh, DWORD test);
     void WritePatternBlock(std::ostream& stream, bool sdh);
     void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
@@ -305,6 +368,9 @@ private:
     // One request at a time per writer (the GUI and the script thread share it).
     std::recursive_mutex m_requestLock;
     std::function<void(const SettingStep&)> m_settingTrace;
+    std::unique_ptr<SMLinkedList> m_pathList;
+    // The stream of the Smart Mode report while it is written, else null.
+    std::ostream* m_pCurrentStream = nullptr;
 };
 
 // The writer of a data layer as the report services know it; null when it has none.

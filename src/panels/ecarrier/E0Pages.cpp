@@ -28,8 +28,16 @@ panels::CarrierFractionalState ReadE1Generator(CUpdateDataStruct& data) {
     return {record.framing, record.fractional2M};
 }
 
+bool SignalingFraming(BYTE framing) {
+    return framing == 1 || framing == 3;
+}
+
 bool SignalingUsable(const panels::CarrierFractionalState& state) {
-    return (state.framing == 1 || state.framing == 3) && state.fractional != 0;
+    return SignalingFraming(state.framing) && state.fractional != 0;
+}
+
+bool ReservedTimeslot(int timeslot, BYTE framing) {
+    return timeslot == 0 || (timeslot == 16 && SignalingFraming(framing));
 }
 
 void ApplyCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId) {

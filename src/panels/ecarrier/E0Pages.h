@@ -17,6 +17,10 @@ panels::PanelParams Params(int panelId, DWORD windowHelpId, std::span<const DWOR
 panels::CarrierFractionalState ReadE1Generator(CUpdateDataStruct& data);
 // PCM30 or PCM30 CRC-4 (the framings that carry timeslot 16 signalling) with fractional E1 on.
 bool SignalingUsable(const panels::CarrierFractionalState& state);
+// PCM30 or PCM30 CRC-4: timeslot 16 carries the signalling.
+bool SignalingFraming(BYTE framing);
+// The timeslots no 64 kbit/s channel may use: 0 (framing) always, 16 under a signalling framing.
+bool ReservedTimeslot(int timeslot, BYTE framing);
 // The title (the page's item of the page titles in the page's wording) and "Panel Config.".
 void ApplyCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId);
 

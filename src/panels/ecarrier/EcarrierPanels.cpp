@@ -1,9 +1,13 @@
 #include "src/panels/ecarrier/EcarrierPanels.h"
 
 #include "src/app/HalfPageFactory.h"
+#include "src/panels/ecarrier/E0Analyzer.h"
+#include "src/panels/ecarrier/E0Generator.h"
 #include "src/panels/ecarrier/E0ReceiveData.h"
 #include "src/panels/ecarrier/E0ReceiveSig.h"
 #include "src/panels/ecarrier/E0TransmitSig.h"
+#include "src/panels/ecarrier/E13Analyser.h"
+#include "src/panels/ecarrier/E13Generator.h"
 #include "src/panels/ecarrier/E1Analyser.h"
 #include "src/panels/ecarrier/E1Generator.h"
 #include "src/panels/ecarrier/E1PowerScreen.h"
@@ -30,6 +34,10 @@ void RegisterEcarrierPanels() {
     ecarrier_panels::Register<CzvtE1Analyser>();
     ecarrier_panels::Register<CzvtE1PowerScreen>();
     ecarrier_panels::Register<CzvtE3PowerScreen>();
+    ecarrier_panels::Register<CzvtE13Generator>();
+    ecarrier_panels::Register<CzvtE13Analyser>();
+    ecarrier_panels::Register<CzvtE0Generator>();
+    ecarrier_panels::Register<CzvtE0Analyzer>();
     ecarrier_panels::Register<CzvtE0ReceiveData>();
     ecarrier_panels::Register<CzvtE0ReceiveSig>();
     ecarrier_panels::Register<CzvtE0TransmitSig>();

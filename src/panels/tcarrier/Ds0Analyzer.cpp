@@ -112,6 +112,88 @@ constexpr int kBitErrorSeconds = 56;
 constexpr int kLossSeconds = 96;
 constexpr int kBitErrorRate = 112;
 
+using Access = panels::CzvtChannelAnalyzerBase<DS0_ANALYSER_CONFIG, DS1_GENERATOR_CONFIG,
+                                               DS0_GENERATOR_CONFIG>::Access;
+constexpr Access kAccess{
+    [](CUpdateDataStruct& data, DS0_ANALYSER_CONFIG& record) {
+        data.GetDS0AnalyzerConfig(record, 0);
+    },
+    [](CUpdateDataStruct& data, const DS0_ANALYSER_CONFIG& record) {
+        data.SetDS0AnalyzerConfig(record);
+    },
+    [](CUpdateDataStruct& data, DS1_GENERATOR_CONFIG& record) {
+        data.GetDS1GeneratorConfig(record, 0);
+    },
+    [](CUpdateDataStruct& data, const DS1_GENERATOR_CONFIG& record) {
+        data.SetDS1GeneratorConfig(record);
+    },
+    [](CUpdateDataStruct& data, DS0_GENERATOR_CONFIG& record) {
+        data.GetDS0GeneratorConfig(record, 0);
+    },
+};
+
+// 24 channels numbered from 1, none reserved; results from DS1_ANALYSER_CONFIG.
+panels::ChannelAnalyzerProfile Profile() {
+    panels::ChannelAnalyzerProfile p;
+    p.ids.grid = IDC_GRID;
+    p.ids.gridPlace = IDC_GRID_PLACE;
+    p.ids.allOn = IDC_ALL_ON;
+    p.ids.allOff = IDC_ALL_OFF;
+    p.ids.sync = IDC_SYNC;
+    p.ids.drop = IDC_DROP;
+    p.ids.volume = IDC_VOLUME;
+    p.ids.volumeLabel = IDC_VOLUME_LABEL;
+    p.ids.audioOn = IDC_AUDIO_ON;
+    p.ids.pattern = IDC_PATTERN;
+    p.ids.invertRx = IDC_INVERT_RX;
+    p.ids.receiveLive = IDC_RECEIVE_LIVE;
+    p.ids.bitErrorH = IDC_BIT_ERROR_H;
+    p.ids.bitErrorC = IDC_BIT_ERROR_C;
+    p.ids.lossH = IDC_LOSS_H;
+    p.ids.lossC = IDC_LOSS_C;
+    p.ids.bitErrorSeconds = IDC_BIT_ERROR_SECONDS;
+    p.ids.bitErrorCount = IDC_BIT_ERROR_COUNT;
+    p.ids.bitErrorRate = IDC_BIT_ERROR_RATE;
+    p.ids.lossSeconds = IDC_LOSS_SECONDS;
+    p.ids.historyReset = IDC_HISTORY_RESET;
+    p.ids.reset = IDC_RESET;
+    p.ids.panelConfig = IDC_PANEL_CONFIG;
+    p.channels = kChannels;
+    p.firstChannel = 0;
+    p.numberOffset = 1;
+    p.gridRows = 4;
+    p.gridColumns = 6;
+    p.gridFirst = 1;
+    p.states = kStates;
+    p.stateNames = &g_strDs0OffOn;
+    p.patternCodes = ds1_generator::PatternCodes();
+    p.patternNames = &g_strDs1TestPatterns;
+    p.volumeMax = kVolumeMax;
+    p.audioBoardType = kAudioBoardType;
+    p.carrierItem = 1;
+    p.resultsItem = 2;
+    p.channelItem = 13;
+    p.patternBit = kPatternBit;
+    p.receiveLiveBit = kReceiveLiveBit;
+    p.invertRxBit = kInvertRxBit;
+    p.results = {kLossCurrent,   kBitErrorCurrent, kLossHistory, kBitErrorHistory,
+                 kBitErrorCount, kBitErrorSeconds, kLossSeconds, kBitErrorRate};
+    p.resultsSize = sizeof(DS1_ANALYSER_CONFIG);
+    p.readResults = [](CUpdateDataStruct& data, BYTE* record) {
+        data.GetDS1AnalyserConfig(*reinterpret_cast<DS1_ANALYSER_CONFIG*>(record), 0);
+    };
+    p.resetHistory = [](CUpdateDataStruct& data) { data.ResetDS1History(); };
+    p.resetResults = [](CUpdateDataStruct& data) { data.ResetDS1Results(); };
+    p.gatedWindows = kGatedWindows;
+    p.gatedButtons = kGatedButtons;
+    p.gatedLabels = kGatedLabels;
+    p.values = kValues;
+    p.lockedWindows = kLockedWindows;
+    p.lockedButtons = kLockedButtons;
+    p.combos = kCombos;
+    return p;
+}
+
 } // namespace ds0_analyzer_page
 
 namespace ds0_analyzer {
@@ -123,68 +205,13 @@ std::span<const panels::GridState> ChannelStates() {
 } // namespace ds0_analyzer
 
 CzvtDS0Analyzer::CzvtDS0Analyzer(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(ds0_analyzer_page::kTemplate, host, data, ds0_analyzer_page::Params()) {
-    using namespace ds0_analyzer;
-    MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
-    MapClick(IDC_INVERT_RX, [this] { OnInvertRx(); });
-    MapClick(IDC_RECEIVE_LIVE, [this] { OnReceiveLive(); });
-    MapCommand(IDC_DROP, CBN_SELCHANGE, [this] { OnDrop(); });
-    MapCommand(IDC_VOLUME, SLN_POSCHANGE, [this] { OnVolume(); });
-    MapClick(IDC_AUDIO_ON, [this] { OnAudioOn(); });
-    MapClick(IDC_ALL_ON, [this] { OnAll(1); });
-    MapClick(IDC_ALL_OFF, [this] { OnAll(0); });
-    MapClick(IDC_SYNC, [this] { OnSync(); });
-    MapCommand(IDC_GRID, BN_CLICKED, [this] { OnGridClick(); });
-    MapClick(IDC_HISTORY_RESET, [this] { OnHistoryReset(); });
-    MapClick(IDC_RESET, [this] { OnReset(); });
-    MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
+    : CzvtChannelAnalyzerBase(ds0_analyzer_page::kTemplate, host, data, ds0_analyzer_page::Params(),
+                              ds0_analyzer_page::Profile(), ds0_analyzer_page::kAccess) {
     Create(host);
 }
 
 CzvtDS0Analyzer::~CzvtDS0Analyzer() {
     DestroyWindow();
-}
-
-CCustomFlexgrid& CzvtDS0Analyzer::Grid() {
-    using namespace ds0_analyzer;
-    return Control<CCustomFlexgrid>(IDC_GRID);
-}
-
-BOOL CzvtDS0Analyzer::OnInitDialog() {
-    using namespace ds0_analyzer;
-    using namespace ds0_analyzer_page;
-    CDialog::OnInitDialog();
-    ApplyColourScheme();
-    ReadTestCaseCopy();
-    m_ds0Refresh = true;
-    m_ds1Refresh = true;
-    ReadTestAndWording();
-    // The working copies start from the cache, so an action before the first refresh sends the
-    // target's records.
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS1GeneratorConfig(m_ds1, 0);
-        m_pUDS->GetDS0AnalyzerConfig(m_channels, 0);
-        m_pUDS->GetDS1AnalyserConfig(m_results, 0);
-    }
-    m_ds1.manualInjection = 0;
-    ApplyPageFont(kCombos);
-    pdh_controls::StyleCombos(*this, kCombos);
-    Control<CCustomComboBox>(IDC_PATTERN)
-        .FillFromTextIds(pdh_controls::Terminated(ds1_generator::PatternCodes()).data(),
-                         g_strDs1TestPatterns);
-    auto& drop = Control<CCustomComboBox>(IDC_DROP);
-    for (int c = 1; c <= kChannels; ++c) {
-        drop.SetItemData(drop.AddString(std::to_string(c)), static_cast<std::uintptr_t>(c));
-    }
-    Control<CSliderCtrl>(IDC_VOLUME).SetRange(0, kVolumeMax);
-    panels::CreateChannelGrid(*this, IDC_GRID_PLACE, IDC_GRID, 4, 6, 0, 1, kStates, g_strDs0OffOn);
-    SubscribeChannels();
-    const CTravik200App* app = AfxGetTravikApp();
-    if (app != nullptr && app->IsBoardPresent(kAudioBoardType)) {
-        GetDlgItem(IDC_VOLUME)->ShowWindow(SW_HIDE);
-        GetDlgItem(IDC_VOLUME_LABEL)->ShowWindow(SW_HIDE);
-    }
-    return TRUE;
 }
 
 void CzvtDS0Analyzer::ApplyCaptions() {
@@ -212,336 +239,4 @@ void CzvtDS0Analyzer::ApplyCaptions() {
     label(IDC_SYNC_LABEL, ds0.Text(5));
     Control<CTvkBttn>(IDC_SYNC).SetCaption(ds0.Text(6));
     Control<CTvkBttn>(IDC_INVERT_RX).SetCaption(g_strGeneratorPanelCaptions.Text(16));
-}
-
-bool CzvtDS0Analyzer::Running() const {
-    using namespace ds0_analyzer;
-    return panels::StartedFlag(TestCaseCopy(), TestIndex()) != 0;
-}
-
-void CzvtDS0Analyzer::OnShowWindow(BOOL show) {
-    using namespace ds0_analyzer;
-    SetSubscriptionsActive(show != 0);
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        return;
-    }
-    SetFocus();
-    UpdateCaptions();
-    UpdateTestCase();
-    DS1_GENERATOR_CONFIG record{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS1GeneratorConfig(record, 0);
-    }
-    RefreshPatternSettings(record);
-    RefreshFromRecord();
-    RefreshResults();
-    ApplyRoundTripDelayLock();
-}
-
-void CzvtDS0Analyzer::OnTargetEvent(DWORD itemId, void* data) {
-    using namespace ds0_analyzer;
-    switch (itemId) {
-    case 1: {
-        DS1_GENERATOR_CONFIG record{};
-        if (m_pUDS != nullptr) {
-            m_pUDS->GetDS1GeneratorConfig(record, 0);
-        }
-        RefreshPatternSettings(record);
-        break;
-    }
-    case 2:
-        RefreshResults();
-        break;
-    case 13:
-        RefreshFromRecord();
-        break;
-    case kTestCaseItem:
-    case kRoundTripDelayItem:
-        CzvtPanelBase::OnTargetEvent(itemId, data);
-        break;
-    default:
-        break;
-    }
-}
-
-// The current LEDs follow a change of the test's run byte.
-void CzvtDS0Analyzer::OnStartedFlagChanged(std::uint8_t started) {
-    using namespace ds0_analyzer;
-    const bool on = Fractional() && !Live() && started != 0;
-    EnableControl(IDC_BIT_ERROR_C, on);
-    EnableControl(IDC_LOSS_C, on);
-}
-
-void CzvtDS0Analyzer::ShowValues() {
-    using namespace ds0_analyzer;
-    using namespace ds0_analyzer_page;
-    const auto* r = reinterpret_cast<const BYTE*>(&m_results);
-    std::string text;
-    CzvtHalfPageBase::FormatCount(pdh_controls::Int32At(r, kBitErrorCount), text);
-    SetDlgItemText(IDC_BIT_ERROR_COUNT, text);
-    CzvtHalfPageBase::FormatRate(pdh_controls::DoubleAt(r, kBitErrorRate), text);
-    SetDlgItemText(IDC_BIT_ERROR_RATE, text);
-    CzvtHalfPageBase::FormatCount(pdh_controls::Int32At(r, kBitErrorSeconds), text);
-    SetDlgItemText(IDC_BIT_ERROR_SECONDS, text);
-    CzvtHalfPageBase::FormatCount(pdh_controls::Int32At(r, kLossSeconds), text);
-    SetDlgItemText(IDC_LOSS_SECONDS, text);
-}
-
-void CzvtDS0Analyzer::ShowNotApplicable() {
-    using namespace ds0_analyzer;
-    for (int id : ds0_analyzer_page::kValues) {
-        SetDlgItemText(id, panels::kNotApplicable);
-    }
-}
-
-void CzvtDS0Analyzer::RefreshResults() {
-    using namespace ds0_analyzer;
-    using namespace ds0_analyzer_page;
-    if (!IsShown() || !HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
-        return;
-    }
-    m_pUDS->GetDS1AnalyserConfig(m_results, 0);
-    if (!Fractional() || Live()) {
-        return;
-    }
-    const auto* r = reinterpret_cast<const BYTE*>(&m_results);
-    const auto latch = [this](int id, BYTE value) {
-        Control<CTvkBttn>(id).SetValue(value != 0 ? 1 : 0);
-    };
-    latch(IDC_LOSS_C, r[kLossCurrent]);
-    latch(IDC_BIT_ERROR_C, r[kBitErrorCurrent]);
-    latch(IDC_LOSS_H, r[kLossHistory]);
-    latch(IDC_BIT_ERROR_H, r[kBitErrorHistory]);
-    ShowValues();
-}
-
-void CzvtDS0Analyzer::RefreshPatternSettings(const DS1_GENERATOR_CONFIG& record) {
-    using namespace ds0_analyzer;
-    if (!IsShown() || !m_ds1Refresh || !HasTest() || !IsPanelEnabled()) {
-        m_ds1Refresh = true;
-        return;
-    }
-    m_ds1 = record;
-    m_ds1.manualInjection = 0;
-    Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(m_ds1.testPattern);
-    EnableControl(IDC_PATTERN, Fractional());
-    ApplyFractionalMode();
-    Control<CTvkBttn>(IDC_RECEIVE_LIVE).SetValue(m_ds1.setting8 != 0 ? 1 : 0);
-    Control<CTvkBttn>(IDC_INVERT_RX).SetValue(m_ds1.setting75 != 0 ? 1 : 0);
-    ApplyReceiveLive();
-}
-
-void CzvtDS0Analyzer::ApplyFractionalMode() {
-    using namespace ds0_analyzer;
-    using namespace ds0_analyzer_page;
-    if (!HasTest()) {
-        return;
-    }
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS1GeneratorConfig(m_ds1, 0);
-        m_ds1.manualInjection = 0;
-    }
-    const bool gate = Fractional();
-    for (int id : kGatedWindows) {
-        EnableControl(id, gate);
-    }
-    for (int id : kGatedButtons) {
-        EnableControl(id, gate);
-    }
-    for (int id : kGatedLabels) {
-        EnableControl(id, gate, true);
-    }
-    const bool b = gate && !Live();
-    EnableControl(IDC_BIT_ERROR_C, b && Running());
-    EnableControl(IDC_LOSS_C, b && Running());
-    EnableControl(IDC_BIT_ERROR_H, b);
-    EnableControl(IDC_LOSS_H, b);
-    EnableControl(IDC_INVERT_RX, b);
-    for (int id : kValues) {
-        EnableControl(id, b);
-    }
-    if (!gate) {
-        ShowNotApplicable();
-    }
-}
-
-void CzvtDS0Analyzer::ApplyReceiveLive() {
-    using namespace ds0_analyzer;
-    if (!Fractional() || !HasTest()) {
-        return;
-    }
-    const bool a = !Live();
-    EnableControl(IDC_BIT_ERROR_H, a);
-    EnableControl(IDC_LOSS_H, a);
-    EnableControl(IDC_INVERT_RX, a);
-    for (int id : ds0_analyzer_page::kValues) {
-        EnableControl(id, a);
-    }
-    EnableControl(IDC_BIT_ERROR_C, a && Running());
-    EnableControl(IDC_LOSS_C, a && Running());
-    if (a) {
-        ShowValues();
-    } else {
-        ShowNotApplicable();
-    }
-}
-
-void CzvtDS0Analyzer::ShowGrid() {
-    using namespace ds0_analyzer;
-    CCustomFlexgrid& grid = Grid();
-    for (int c = 0; c < kChannels; ++c) {
-        grid.SetCellState(c, m_channels.timeslots[static_cast<std::size_t>(c)]);
-    }
-    grid.Redraw();
-}
-
-void CzvtDS0Analyzer::RefreshFromRecord() {
-    using namespace ds0_analyzer;
-    if (!IsShown() || !m_ds0Refresh || !HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
-        m_ds0Refresh = true;
-        return;
-    }
-    m_pUDS->GetDS0AnalyzerConfig(m_channels, 0);
-    Control<CCustomComboBox>(IDC_DROP).SelectByItemData(m_channels.droppedChannel);
-    Control<CTvkBttn>(IDC_AUDIO_ON).SetValue(m_channels.audioOn != 0 ? 1 : 0);
-    Control<CSliderCtrl>(IDC_VOLUME).SetPos(m_channels.audioVolume);
-    ShowGrid();
-}
-
-void CzvtDS0Analyzer::SetDataControlsEnabled(bool enable) {
-    using namespace ds0_analyzer;
-    using namespace ds0_analyzer_page;
-    if (enable) {
-        ApplyFractionalMode();
-        ApplyReceiveLive();
-        EnableControl(IDC_PATTERN, Fractional());
-    } else {
-        for (int id : kLockedWindows) {
-            EnableControl(id, false);
-        }
-        for (int id : kValues) {
-            EnableControl(id, false);
-        }
-        for (int id : kLockedButtons) {
-            EnableControl(id, false);
-        }
-    }
-    EnableControl(IDC_HISTORY_RESET, enable);
-    EnableControl(IDC_RESET, enable);
-}
-
-void CzvtDS0Analyzer::SendChannels(std::uint32_t bits) {
-    using namespace ds0_analyzer;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    m_ds0Refresh = false;
-    m_channels.changedMask = bits;
-    RunRequest([this] { m_pUDS->SetDS0AnalyzerConfig(m_channels); });
-}
-
-void CzvtDS0Analyzer::SendPattern(std::uint32_t bits) {
-    using namespace ds0_analyzer;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    m_ds1Refresh = false;
-    m_ds1.manualInjection = 0;
-    m_ds1.changedMask = bits;
-    RunRequest([this] { m_pUDS->SetDS1GeneratorConfig(m_ds1); });
-}
-
-void CzvtDS0Analyzer::OnPattern() {
-    using namespace ds0_analyzer;
-    const int pattern = Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData();
-    if (pattern < 0) {
-        return;
-    }
-    m_ds1.testPattern = static_cast<BYTE>(pattern);
-    SendPattern(kPatternBit);
-}
-
-void CzvtDS0Analyzer::OnInvertRx() {
-    using namespace ds0_analyzer;
-    m_ds1.setting75 = pdh_controls::LatchedOf(*this, IDC_INVERT_RX);
-    SendPattern(kInvertRxBit);
-}
-
-void CzvtDS0Analyzer::OnReceiveLive() {
-    using namespace ds0_analyzer;
-    m_ds1.setting8 = pdh_controls::LatchedOf(*this, IDC_RECEIVE_LIVE);
-    ApplyReceiveLive();
-    SendPattern(kReceiveLiveBit);
-}
-
-void CzvtDS0Analyzer::OnDrop() {
-    using namespace ds0_analyzer;
-    const int drop = Control<CCustomComboBox>(IDC_DROP).GetSelectedItemData();
-    if (drop < 0) {
-        return;
-    }
-    m_channels.droppedChannel = static_cast<BYTE>(drop);
-    SendChannels(kDropBit);
-}
-
-void CzvtDS0Analyzer::OnVolume() {
-    using namespace ds0_analyzer;
-    m_channels.audioVolume = static_cast<BYTE>(Control<CSliderCtrl>(IDC_VOLUME).GetPos());
-    SendChannels(kVolumeBit);
-}
-
-void CzvtDS0Analyzer::OnAudioOn() {
-    using namespace ds0_analyzer;
-    m_channels.audioOn = pdh_controls::LatchedOf(*this, IDC_AUDIO_ON);
-    SendChannels(kAudioOnBit);
-}
-
-void CzvtDS0Analyzer::OnAll(BYTE on) {
-    using namespace ds0_analyzer;
-    for (BYTE& channel : m_channels.timeslots) {
-        channel = on;
-    }
-    Grid().SetAllCellsState(on);
-    SendChannels(kChannelsBit);
-}
-
-void CzvtDS0Analyzer::OnSync() {
-    using namespace ds0_analyzer;
-    DS0_GENERATOR_CONFIG generator{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS0GeneratorConfig(generator, 0);
-    }
-    for (std::size_t c = 0; c < kChannels; ++c) {
-        m_channels.timeslots[c] = generator.timeslotContent[c] == 0 ? 1 : 0;
-    }
-    ShowGrid();
-    SendChannels(kChannelsBit);
-}
-
-void CzvtDS0Analyzer::OnGridClick() {
-    using namespace ds0_analyzer;
-    const POINT p = Grid().GetLastClickPoint();
-    int number = -1;
-    int state = 0;
-    Grid().CycleCellAt(p.x, p.y, number, state);
-    if (number >= 0 && number < kChannels) {
-        m_channels.timeslots[static_cast<std::size_t>(number)] = static_cast<BYTE>(state);
-        SendChannels(kChannelsBit);
-    }
-    SetFocus();
-}
-
-void CzvtDS0Analyzer::OnHistoryReset() {
-    using namespace ds0_analyzer;
-    if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->ResetDS1History(); });
-    }
-}
-
-void CzvtDS0Analyzer::OnReset() {
-    using namespace ds0_analyzer;
-    if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->ResetDS1Results(); });
-    }
 }

@@ -5,13 +5,10 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelGrid.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panels/common/ChannelAnalyzerBase.h"
 
 #include <cstdint>
 #include <span>
-
-class CCustomFlexgrid;
 
 namespace ds0_analyzer {
 
@@ -73,58 +70,15 @@ inline constexpr std::uint32_t kInvertRxBit = 0x20000;
 
 } // namespace ds0_analyzer
 
-class CzvtDS0Analyzer : public panels::CzvtPanelBase {
+class CzvtDS0Analyzer
+    : public panels::CzvtChannelAnalyzerBase<DS0_ANALYSER_CONFIG, DS1_GENERATOR_CONFIG,
+                                             DS0_GENERATOR_CONFIG> {
 public:
     static constexpr int kPanelId = 20;
 
     CzvtDS0Analyzer(CWnd* host, CUpdateDataStruct* data);
     ~CzvtDS0Analyzer() override;
 
-    void OnTargetEvent(DWORD itemId, void* data) override;
-
-    const DS0_ANALYSER_CONFIG& Channels() const { return m_channels; }
-    const DS1_GENERATOR_CONFIG& Pattern() const { return m_ds1; }
-    bool ChannelRefreshAllowed() const { return m_ds0Refresh; }
-    CCustomFlexgrid& Grid();
-
-    void RefreshResults();
-    void RefreshPatternSettings(const DS1_GENERATOR_CONFIG& record);
-    void ApplyFractionalMode();
-    void ApplyReceiveLive();
-
 protected:
-    BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override;
-    void OnStartedFlagChanged(std::uint8_t started) override;
-
-private:
-    bool Fractional() const { return m_ds1.fractionalT1 != 0; }
-    bool Live() const { return m_ds1.setting8 != 0; }
-    bool Running() const;
-    void ShowValues();
-    void ShowNotApplicable();
-    void ShowGrid();
-    void SendChannels(std::uint32_t bits);
-    void SendPattern(std::uint32_t bits);
-
-    void OnPattern();
-    void OnInvertRx();
-    void OnReceiveLive();
-    void OnDrop();
-    void OnVolume();
-    void OnAudioOn();
-    void OnAll(BYTE on);
-    void OnSync();
-    void OnGridClick();
-    void OnHistoryReset();
-    void OnReset();
-
-    DS0_ANALYSER_CONFIG m_channels{};
-    DS1_GENERATOR_CONFIG m_ds1{};
-    DS1_ANALYSER_CONFIG m_results{};
-    bool m_ds0Refresh = true;
-    bool m_ds1Refresh = true;
 };

@@ -85,8 +85,6 @@ panels::PanelParams Params() {
 constexpr panels::GridState kStates[] = {
     {0xE7B899, 0}, {0xE08B46, 0}, {0xFF0000, 0}, {0xF5EDE7, 0}, {0x97440D, 1},
 };
-constexpr std::int32_t kModes[] = {0, 1, kTextIdListEnd};
-constexpr std::int32_t kTones[] = {1, kTextIdListEnd};
 constexpr int kCombos[] = {IDC_MODE,   IDC_CHANNEL, IDC_METHOD, IDC_TONE,
                            IDC_AMOUNT, IDC_PATTERN, IDC_NUMBER};
 // What the fractional gate enables (windows), and shows enabled (looks).
@@ -106,6 +104,89 @@ constexpr int kLockedWindows[] = {IDC_METHOD,  IDC_MODE,   IDC_CHANNEL, IDC_AMOU
 constexpr int kLockedButtons[] = {IDC_INVERT,   IDC_DEFAULT,  IDC_SEND_ERROR, IDC_ALL_PATTERN,
                                   IDC_ALL_IDLE, IDC_ALL_TONE, IDC_ALL_LOOP};
 
+const std::int32_t* MethodIds(int mode) {
+    return Ds0ZeroSuppressionIds(mode);
+}
+
+using Access = panels::CzvtChannelGeneratorBase<DS0_GENERATOR_CONFIG, DS1_GENERATOR_CONFIG>::Access;
+constexpr Access kAccess{
+    [](CUpdateDataStruct& data, DS0_GENERATOR_CONFIG& record) {
+        data.GetDS0GeneratorConfig(record, 0);
+    },
+    [](CUpdateDataStruct& data, const DS0_GENERATOR_CONFIG& record) {
+        data.SetDS0GeneratorConfig(record);
+    },
+    [](CUpdateDataStruct& data) { data.RestoreDefaultDS0GeneratorConfig(); },
+    [](CUpdateDataStruct& data, DS1_GENERATOR_CONFIG& record) {
+        data.GetDS1GeneratorConfig(record, 0);
+    },
+    [](CUpdateDataStruct& data, const DS1_GENERATOR_CONFIG& record) {
+        data.SetDS1GeneratorConfig(record);
+    },
+};
+
+// 24 channels numbered from 1, none reserved; the methods by mode.
+panels::ChannelGeneratorProfile Profile() {
+    panels::ChannelGeneratorProfile p;
+    p.ids.title = IDC_TITLE;
+    p.ids.grid = IDC_GRID;
+    p.ids.gridPlace = IDC_GRID_PLACE;
+    p.ids.allPattern = IDC_ALL_PATTERN;
+    p.ids.allIdle = IDC_ALL_IDLE;
+    p.ids.allTone = IDC_ALL_TONE;
+    p.ids.allLoop = IDC_ALL_LOOP;
+    p.ids.modeLabel = IDC_MODE_LABEL;
+    p.ids.mode = IDC_MODE;
+    p.ids.suppressionLabel = IDC_SUPPRESSION_LABEL;
+    p.ids.channel = IDC_CHANNEL;
+    p.ids.method = IDC_METHOD;
+    p.ids.idle = IDC_IDLE;
+    p.ids.tone = IDC_TONE;
+    p.ids.amount = IDC_AMOUNT;
+    p.ids.sendError = IDC_SEND_ERROR;
+    p.ids.patternLabel = IDC_PATTERN_LABEL;
+    p.ids.pattern = IDC_PATTERN;
+    p.ids.invert = IDC_INVERT;
+    p.ids.number = IDC_NUMBER;
+    p.ids.hexLabel = IDC_HEX_LABEL;
+    p.ids.hex = IDC_HEX;
+    p.ids.binaryLabel = IDC_BINARY_LABEL;
+    p.ids.binary = IDC_BINARY;
+    p.ids.amountLabel = IDC_AMOUNT_LABEL;
+    p.ids.defaults = IDC_DEFAULT;
+    p.ids.panelConfig = IDC_PANEL_CONFIG;
+    p.channels = kChannels;
+    p.firstChannel = 0;
+    p.numberOffset = 1;
+    p.gridRows = 4;
+    p.gridColumns = 6;
+    p.gridOrder = 0;
+    p.gridFirst = 1;
+    p.states = kStates;
+    p.stateNames = &g_strDs0ChannelContents;
+    p.userPatternCode = kUserPatternCode;
+    p.patternCodes = ds1_generator::PatternCodes();
+    p.patternNames = &g_strDs1TestPatterns;
+    p.modeNames = &g_strDs0Rates;
+    p.modeCaptions = &g_strDs0ModeCaptions;
+    p.toneNames = &g_strDs0Tones;
+    p.methodIds = MethodIds;
+    p.methodNames = &g_strDs0ZeroSuppression;
+    p.maxAmount = kMaxAmount;
+    p.channelItem = 12;
+    p.carrierItem = 1;
+    p.modeRule = panels::ChannelModeRule::JammedBitIn56KOnly;
+    p.gatedWindows = kGatedWindows;
+    p.gatedButtons = kGatedButtons;
+    p.gatedLabels = kGatedLabels;
+    p.userWindows = kUserWindows;
+    p.userLabels = kUserLabels;
+    p.lockedWindows = kLockedWindows;
+    p.lockedButtons = kLockedButtons;
+    p.combos = kCombos;
+    return p;
+}
+
 } // namespace ds0_generator_page
 
 namespace ds0_generator {
@@ -117,84 +198,14 @@ std::span<const panels::GridState> ContentStates() {
 } // namespace ds0_generator
 
 CzvtDS0Generator::CzvtDS0Generator(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(ds0_generator_page::kTemplate, host, data, ds0_generator_page::Params()),
-      m_pattern(*this, ds0_generator::IDC_HEX, ds0_generator::IDC_BINARY) {
-    using namespace ds0_generator;
-    MapClick(IDC_ALL_PATTERN, [this] { OnSetAll(kPattern); });
-    MapClick(IDC_ALL_IDLE, [this] { OnSetAll(kIdle); });
-    MapClick(IDC_ALL_TONE, [this] { OnSetAll(kTone); });
-    MapClick(IDC_ALL_LOOP, [this] { OnSetAll(kLoop); });
-    MapCommand(IDC_GRID, BN_CLICKED, [this] { OnGridClick(); });
-    MapCommand(IDC_MODE, CBN_SELCHANGE, [this] { OnMode(); });
-    MapCommand(IDC_CHANNEL, CBN_SELCHANGE, [this] { OnChannel(); });
-    MapCommand(IDC_METHOD, CBN_SELCHANGE, [this] { OnMethod(); });
-    MapCommand(IDC_TONE, CBN_SELCHANGE, [this] { OnTone(); });
-    MapCommand(IDC_IDLE, EN_CHANGE, [this] { OnIdleTyped(); });
-    MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
-    MapClick(IDC_INVERT, [this] { OnInvert(); });
-    MapCommand(IDC_AMOUNT, CBN_SELCHANGE, [this] { OnAmount(); });
-    MapClick(IDC_SEND_ERROR, [this] { OnSendError(); });
-    MapCommand(IDC_NUMBER, CBN_SELCHANGE, [this] { OnNumber(); });
-    MapCommand(IDC_HEX, EN_CHANGE, [this] { OnTyped(IDC_HEX); });
-    MapCommand(IDC_BINARY, EN_CHANGE, [this] { OnTyped(IDC_BINARY); });
-    MapClick(IDC_DEFAULT, [this] { OnDefault(); });
-    MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
+    : CzvtChannelGeneratorBase(ds0_generator_page::kTemplate, host, data,
+                               ds0_generator_page::Params(), ds0_generator_page::Profile(),
+                               ds0_generator_page::kAccess) {
     Create(host);
 }
 
 CzvtDS0Generator::~CzvtDS0Generator() {
     DestroyWindow();
-}
-
-CCustomFlexgrid& CzvtDS0Generator::Grid() {
-    using namespace ds0_generator;
-    return Control<CCustomFlexgrid>(IDC_GRID);
-}
-
-BOOL CzvtDS0Generator::OnInitDialog() {
-    using namespace ds0_generator;
-    using namespace ds0_generator_page;
-    CDialog::OnInitDialog();
-    ApplyColourScheme();
-    m_ds0Refresh = true;
-    m_ds1Refresh = true;
-    m_patternState = 0;
-    m_channel = 0;
-    ReadTestCaseCopy();
-    ReadTestAndWording();
-    ApplyPageFont(kCombos);
-    pdh_controls::StyleCombos(*this, kCombos);
-    Control<CCustomComboBox>(IDC_TONE).FillFromTextIds(kTones, g_strDs0Tones);
-    panels::CreateChannelGrid(*this, IDC_GRID_PLACE, IDC_GRID, 4, 6, 0, 1, kStates,
-                              g_strDs0ChannelContents);
-    m_pattern.Setup();
-    m_pattern.AddHexField(IDC_IDLE, 2);
-    auto& channel = Control<CCustomComboBox>(IDC_CHANNEL);
-    for (int c = 1; c <= kChannels; ++c) {
-        channel.AddString(std::to_string(c));
-    }
-    channel.AddString("All");
-    channel.SetCurSel(m_channel);
-    Control<CCustomComboBox>(IDC_MODE).FillFromTextIds(kModes, g_strDs0Rates);
-    Control<CCustomComboBox>(IDC_PATTERN)
-        .FillFromTextIds(pdh_controls::Terminated(ds1_generator::PatternCodes()).data(),
-                         g_strDs1TestPatterns);
-    auto& amount = Control<CCustomComboBox>(IDC_AMOUNT);
-    for (int n = 1; n <= kMaxAmount; ++n) {
-        amount.SetItemData(amount.AddString(std::to_string(n)), static_cast<std::uintptr_t>(n));
-    }
-    auto& number = Control<CCustomComboBox>(IDC_NUMBER);
-    for (int n = 1; n <= 10; ++n) {
-        number.SetItemData(number.AddString(std::to_string(n)), static_cast<std::uintptr_t>(n - 1));
-    }
-    // The working copies start from the cache, so an action before the first refresh sends the
-    // target's records.
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS0GeneratorConfig(m_ds0, 0);
-        m_pUDS->GetDS1GeneratorConfig(m_ds1, 0);
-    }
-    m_ds1.manualInjection = 0;
-    return TRUE;
 }
 
 void CzvtDS0Generator::ApplyCaptions() {
@@ -210,456 +221,4 @@ void CzvtDS0Generator::ApplyCaptions() {
     label(IDC_BINARY_LABEL, generator.Text(5));
     label(IDC_SUPPRESSION_LABEL, "Zero Code Suppression ");
     Control<CTvkBttn>(IDC_INVERT).SetCaption(generator.Text(13));
-}
-
-void CzvtDS0Generator::OnShowWindow(BOOL show) {
-    using namespace ds0_generator;
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        panels::UserPatternFields::CloseKeyboard(m_pHost);
-        return;
-    }
-    SetFocus();
-    DS1_GENERATOR_CONFIG record{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS1GeneratorConfig(record, 0);
-    }
-    RefreshPatternSettings(record);
-    RefreshFromRecord();
-    UpdateCaptions();
-    ApplyRoundTripDelayLock();
-}
-
-void CzvtDS0Generator::OnDestroy() {
-    using namespace ds0_generator;
-    panels::UserPatternFields::CloseKeyboard(nullptr);
-    CzvtPanelBase::OnDestroy();
-}
-
-void CzvtDS0Generator::OnTargetEvent(DWORD itemId, void* data) {
-    using namespace ds0_generator;
-    switch (itemId) {
-    case 1: {
-        DS1_GENERATOR_CONFIG record{};
-        if (m_pUDS != nullptr) {
-            m_pUDS->GetDS1GeneratorConfig(record, 0);
-        }
-        RefreshPatternSettings(record);
-        break;
-    }
-    case 12:
-        RefreshFromRecord();
-        break;
-    case kRoundTripDelayItem:
-        CzvtPanelBase::OnTargetEvent(itemId, data);
-        break;
-    default:
-        break;
-    }
-}
-
-bool CzvtDS0Generator::AnyPattern() const {
-    using namespace ds0_generator;
-    for (BYTE content : m_ds0.timeslotContent) {
-        if (content == kPattern) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The test pattern controls follow whether a channel carries the pattern; the user pattern
-// controls also whether the pattern is the user pattern.
-void CzvtDS0Generator::ApplyPatternRule(bool pattern) {
-    using namespace ds0_generator;
-    const bool on = Fractional() && pattern;
-    EnableControl(IDC_PATTERN, on);
-    EnableControl(IDC_INVERT, on);
-    EnableControl(IDC_PATTERN_LABEL, on, true);
-    const bool user = on && m_ds1.testPattern == kUserPatternCode;
-    for (int id : ds0_generator_page::kUserWindows) {
-        EnableControl(id, user);
-    }
-    for (int id : ds0_generator_page::kUserLabels) {
-        EnableControl(id, user, true);
-    }
-}
-
-void CzvtDS0Generator::ApplyFractionalMode() {
-    using namespace ds0_generator;
-    const bool gate = Fractional();
-    for (int id : ds0_generator_page::kGatedWindows) {
-        EnableControl(id, gate);
-    }
-    for (int id : ds0_generator_page::kGatedButtons) {
-        EnableControl(id, gate);
-    }
-    for (int id : ds0_generator_page::kGatedLabels) {
-        EnableControl(id, gate, true);
-    }
-    const bool pattern = gate && AnyPattern();
-    m_patternState = pattern ? 1 : 0;
-    ApplyPatternRule(pattern);
-}
-
-void CzvtDS0Generator::UpdatePatternControls() {
-    using namespace ds0_generator;
-    if (!Fractional()) {
-        m_patternState = 0;
-        ApplyPatternRule(false);
-        return;
-    }
-    const int pattern = AnyPattern() ? 1 : 0;
-    if (pattern == m_patternState) {
-        return;
-    }
-    m_patternState = pattern;
-    ApplyPatternRule(pattern != 0);
-}
-
-void CzvtDS0Generator::SetDataControlsEnabled(bool enable) {
-    using namespace ds0_generator;
-    if (enable) {
-        ApplyFractionalMode();
-        return;
-    }
-    for (int id : ds0_generator_page::kLockedWindows) {
-        EnableControl(id, false);
-    }
-    for (int id : ds0_generator_page::kLockedButtons) {
-        EnableControl(id, false);
-    }
-    EnableControl(IDC_AMOUNT_LABEL, false, true);
-}
-
-void CzvtDS0Generator::RefreshPatternSettings(const DS1_GENERATOR_CONFIG& record) {
-    using namespace ds0_generator;
-    if (!IsShown() || !m_ds1Refresh || !HasTest()) {
-        m_ds1Refresh = true;
-        return;
-    }
-    m_ds1 = record;
-    m_ds1.manualInjection = 0;
-    Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(m_ds1.testPattern);
-    Control<CCustomComboBox>(IDC_NUMBER)
-        .SelectByItemData(static_cast<std::int32_t>(m_ds1.userPatternInUse));
-    if (m_ds1.userPatternInUse < 10) {
-        m_pattern.Show(m_ds1.userPatterns[m_ds1.userPatternInUse]);
-    }
-    Control<CTvkBttn>(IDC_INVERT).SetValue(m_ds1.invertPattern != 0 ? 1 : 0);
-    if (m_ds1.manualErrorAmount > kMaxAmount) {
-        m_ds1.manualErrorAmount = kMaxAmount;
-    }
-    Control<CCustomComboBox>(IDC_AMOUNT).SelectByItemData(m_ds1.manualErrorAmount);
-    ApplyFractionalMode();
-}
-
-void CzvtDS0Generator::FillMethods(int mode) {
-    using namespace ds0_generator;
-    Control<CCustomComboBox>(IDC_METHOD)
-        .FillFromTextIds(Ds0ZeroSuppressionIds(mode), g_strDs0ZeroSuppression);
-}
-
-// 64K offers no Jammed Bit 8: every channel that had it goes to None. True when one did.
-bool CzvtDS0Generator::ClearJammedBit8() {
-    using namespace ds0_generator;
-    bool changed = false;
-    for (BYTE& method : m_ds0.timeslotCode) {
-        if (method == kJammedBit8) {
-            method = 0;
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-void CzvtDS0Generator::SelectMethod() {
-    using namespace ds0_generator;
-    const int channel = m_channel < kChannels ? m_channel : 0;
-    Control<CCustomComboBox>(IDC_METHOD)
-        .SelectByItemData(m_ds0.timeslotCode[static_cast<std::size_t>(channel)]);
-}
-
-void CzvtDS0Generator::ShowGrid() {
-    using namespace ds0_generator;
-    CCustomFlexgrid& grid = Grid();
-    // The one-at-a-time content goes last, once the cell that held it took its new content.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int c = 0; c < kChannels; ++c) {
-            const int content = m_ds0.timeslotContent[static_cast<std::size_t>(c)];
-            if ((content == kLineIn) == (pass == 1)) {
-                grid.SetCellState(c, content);
-            }
-        }
-    }
-    grid.Redraw();
-}
-
-void CzvtDS0Generator::ShowIdle() {
-    using namespace ds0_generator;
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", m_ds0.idleCode);
-    m_writingIdle = true;
-    Control<CMaskEdit>(IDC_IDLE).SetDisplayText(text);
-    SetDlgItemText(IDC_IDLE, text);
-    m_writingIdle = false;
-}
-
-void CzvtDS0Generator::RefreshFromRecord() {
-    using namespace ds0_generator;
-    if (!IsShown() || !m_ds0Refresh || !HasTest() || m_pUDS == nullptr) {
-        m_ds0Refresh = true;
-        return;
-    }
-    m_pUDS->GetDS0GeneratorConfig(m_ds0, 0);
-    bool correction = false;
-    auto& mode = Control<CCustomComboBox>(IDC_MODE);
-    if (mode.GetSelectedItemData() != m_ds0.mode && m_ds0.mode <= 1) {
-        mode.SelectByItemData(m_ds0.mode);
-        FillMethods(m_ds0.mode);
-        if (m_ds0.mode == 0) {
-            correction = ClearJammedBit8();
-        }
-    }
-    SelectMethod();
-    ShowGrid();
-    UpdatePatternControls();
-    ShowIdle();
-    auto& tone = Control<CCustomComboBox>(IDC_TONE);
-    if (tone.SelectByItemData(m_ds0.tone) != 1) {
-        m_ds0.tone = static_cast<BYTE>(tone.GetSelectedItemData());
-        SendChannels(kToneBit);
-    }
-    if (correction) {
-        SendChannels(kModeBit | kMethodBit);
-    }
-}
-
-void CzvtDS0Generator::SendChannels(std::uint32_t bits, bool clearFlag) {
-    using namespace ds0_generator;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    if (clearFlag) {
-        m_ds0Refresh = false;
-    }
-    m_ds0.changedMask = bits;
-    RunRequest([this] { m_pUDS->SetDS0GeneratorConfig(m_ds0); });
-}
-
-// The error trigger is set only in Send Error's own send.
-void CzvtDS0Generator::SendPattern(std::uint32_t bits, bool clearFlag, bool sendError) {
-    using namespace ds0_generator;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    if (clearFlag) {
-        m_ds1Refresh = false;
-    }
-    m_ds1.manualInjection = sendError ? 1 : 0;
-    m_ds1.changedMask = bits;
-    RunRequest([this] { m_pUDS->SetDS1GeneratorConfig(m_ds1); });
-    m_ds1.manualInjection = 0;
-}
-
-void CzvtDS0Generator::OnSetAll(int content) {
-    using namespace ds0_generator;
-    for (BYTE& c : m_ds0.timeslotContent) {
-        c = static_cast<BYTE>(content);
-    }
-    Grid().SetAllCellsState(content);
-    UpdatePatternControls();
-    SendChannels(kContentBit);
-}
-
-void CzvtDS0Generator::OnGridClick() {
-    using namespace ds0_generator;
-    const POINT p = Grid().GetLastClickPoint();
-    int number = -1;
-    int state = 0;
-    Grid().CycleCellAt(p.x, p.y, number, state);
-    if (number >= 0 && number < kChannels) {
-        m_ds0.timeslotContent[static_cast<std::size_t>(number)] = static_cast<BYTE>(state);
-        UpdatePatternControls();
-        SendChannels(kContentBit);
-    }
-    SetFocus();
-}
-
-void CzvtDS0Generator::OnMode() {
-    using namespace ds0_generator;
-    const int mode = Control<CCustomComboBox>(IDC_MODE).GetSelectedItemData();
-    if (mode < 0) {
-        return;
-    }
-    m_ds0Refresh = false;
-    m_ds0.mode = static_cast<BYTE>(mode);
-    if (mode > 1) {
-        return;
-    }
-    FillMethods(mode);
-    if (mode == 0) {
-        ClearJammedBit8();
-    }
-    SelectMethod();
-    SendChannels(mode == 0 ? kModeBit | kMethodBit : kModeBit);
-}
-
-void CzvtDS0Generator::OnChannel() {
-    using namespace ds0_generator;
-    const int position = Control<CCustomComboBox>(IDC_CHANNEL).GetCurSel();
-    if (position < 0) {
-        return;
-    }
-    m_channel = position;
-    if (position == kAllChannels) {
-        const int method = Control<CCustomComboBox>(IDC_METHOD).GetSelectedItemData();
-        if (method >= 0) {
-            for (BYTE& m : m_ds0.timeslotCode) {
-                m = static_cast<BYTE>(method);
-            }
-        }
-        SendChannels(kMethodBit, false);
-        return;
-    }
-    SelectMethod();
-}
-
-void CzvtDS0Generator::OnMethod() {
-    using namespace ds0_generator;
-    const int method = Control<CCustomComboBox>(IDC_METHOD).GetSelectedItemData();
-    if (method < 0) {
-        return;
-    }
-    if (m_channel == kAllChannels) {
-        for (BYTE& m : m_ds0.timeslotCode) {
-            m = static_cast<BYTE>(method);
-        }
-    } else {
-        m_ds0.timeslotCode[static_cast<std::size_t>(m_channel)] = static_cast<BYTE>(method);
-    }
-    SendChannels(kMethodBit);
-}
-
-void CzvtDS0Generator::OnTone() {
-    using namespace ds0_generator;
-    const int tone = Control<CCustomComboBox>(IDC_TONE).GetSelectedItemData();
-    if (tone < 0) {
-        return;
-    }
-    m_ds0.tone = static_cast<BYTE>(tone);
-    SendChannels(kToneBit);
-}
-
-void CzvtDS0Generator::OnIdleTyped() {
-    using namespace ds0_generator;
-    if (m_writingIdle) {
-        return;
-    }
-    const std::string text = GetDlgItemText(IDC_IDLE);
-    m_ds0.idleCode = static_cast<BYTE>(std::strtoul(text.c_str(), nullptr, 16));
-}
-
-void CzvtDS0Generator::OnPattern() {
-    using namespace ds0_generator;
-    const int pattern = Control<CCustomComboBox>(IDC_PATTERN).GetSelectedItemData();
-    if (pattern < 0) {
-        return;
-    }
-    m_ds1.testPattern = static_cast<BYTE>(pattern);
-    ApplyPatternRule(true);
-    SendPattern(kPatternBit);
-}
-
-void CzvtDS0Generator::OnInvert() {
-    using namespace ds0_generator;
-    m_ds1.invertPattern = pdh_controls::LatchedOf(*this, IDC_INVERT);
-    SendPattern(kInvertBit);
-}
-
-void CzvtDS0Generator::OnAmount() {
-    using namespace ds0_generator;
-    const int amount = Control<CCustomComboBox>(IDC_AMOUNT).GetSelectedItemData();
-    if (amount > 0) {
-        m_ds1.manualErrorAmount = static_cast<BYTE>(amount);
-    }
-}
-
-void CzvtDS0Generator::OnSendError() {
-    using namespace ds0_generator;
-    m_ds1.manualErrorType = 0;
-    SendPattern(kSendErrorBits, true, true);
-}
-
-void CzvtDS0Generator::OnNumber() {
-    using namespace ds0_generator;
-    const int position = Control<CCustomComboBox>(IDC_NUMBER).GetCurSel();
-    if (position < 0 || position > 9) {
-        return;
-    }
-    m_ds1.userPatternInUse = static_cast<DWORD>(position);
-    m_pattern.Show(m_ds1.userPatterns[static_cast<std::size_t>(position)]);
-    SendPattern(kWordNumberBit);
-}
-
-void CzvtDS0Generator::OnTyped(int id) {
-    using namespace ds0_generator;
-    const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
-    if (typed && m_ds1.userPatternInUse < 10) {
-        m_ds1.userPatterns[m_ds1.userPatternInUse] = *typed;
-        m_ds1.changedMask = kWordBit;
-    }
-}
-
-void CzvtDS0Generator::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
-    using namespace ds0_generator;
-    if (m_pattern.OnFocusChange(controlId, gained, other, Half())) {
-        if (controlId == IDC_IDLE) {
-            CommitIdle();
-        } else {
-            CommitUserPattern();
-        }
-    }
-    CzvtPanelBase::OnFocusChange(controlId, gained, other);
-}
-
-void CzvtDS0Generator::CommitIdle() {
-    using namespace ds0_generator;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    DS0_GENERATOR_CONFIG cached{};
-    m_pUDS->GetDS0GeneratorConfig(cached, 0);
-    if (cached.idleCode != m_ds0.idleCode) {
-        SendChannels(kIdleBit, false);
-    }
-}
-
-void CzvtDS0Generator::CommitUserPattern() {
-    using namespace ds0_generator;
-    if (m_pUDS == nullptr) {
-        return;
-    }
-    DS1_GENERATOR_CONFIG cached{};
-    m_pUDS->GetDS1GeneratorConfig(cached, 0);
-    switch (panels::PatternCommitOf(cached, m_ds1)) {
-    case panels::PatternCommit::Send:
-        SendPattern(m_ds1.changedMask, false);
-        break;
-    case panels::PatternCommit::Refresh:
-        RefreshPatternSettings(cached);
-        break;
-    case panels::PatternCommit::Nothing:
-        break;
-    }
-}
-
-void CzvtDS0Generator::OnDefault() {
-    using namespace ds0_generator;
-    m_channel = 0;
-    Control<CCustomComboBox>(IDC_CHANNEL).SetCurSel(0);
-    SelectMethod();
-    if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RestoreDefaultDS0GeneratorConfig(); });
-    }
 }

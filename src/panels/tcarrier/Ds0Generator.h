@@ -5,14 +5,10 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelGrid.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panels/common/ChannelGeneratorBase.h"
 
 #include <cstdint>
 #include <span>
-
-class CCustomFlexgrid;
 
 namespace ds0_generator {
 
@@ -76,69 +72,14 @@ inline constexpr std::uint32_t kSendErrorBits = 0x180;
 
 } // namespace ds0_generator
 
-class CzvtDS0Generator : public panels::CzvtPanelBase {
+class CzvtDS0Generator
+    : public panels::CzvtChannelGeneratorBase<DS0_GENERATOR_CONFIG, DS1_GENERATOR_CONFIG> {
 public:
     static constexpr int kPanelId = 19;
 
     CzvtDS0Generator(CWnd* host, CUpdateDataStruct* data);
     ~CzvtDS0Generator() override;
 
-    void OnTargetEvent(DWORD itemId, void* data) override;
-
-    const DS0_GENERATOR_CONFIG& Channels() const { return m_ds0; }
-    const DS1_GENERATOR_CONFIG& Pattern() const { return m_ds1; }
-    bool ChannelRefreshAllowed() const { return m_ds0Refresh; }
-    bool PatternRefreshAllowed() const { return m_ds1Refresh; }
-    CCustomFlexgrid& Grid();
-
-    void RefreshPatternSettings(const DS1_GENERATOR_CONFIG& record);
-    void ApplyFractionalMode();
-    void UpdatePatternControls();
-
 protected:
-    BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
-    void OnDestroy() override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override;
-    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
-
-private:
-    bool Fractional() const { return m_ds1.fractionalT1 != 0; }
-    bool AnyPattern() const;
-    void ApplyPatternRule(bool pattern);
-    void FillMethods(int mode);
-    bool ClearJammedBit8();
-    void SelectMethod();
-    void ShowGrid();
-    void ShowIdle();
-    void SendChannels(std::uint32_t bits, bool clearFlag = true);
-    void SendPattern(std::uint32_t bits, bool clearFlag = true, bool sendError = false);
-
-    void OnSetAll(int content);
-    void OnGridClick();
-    void OnMode();
-    void OnChannel();
-    void OnMethod();
-    void OnTone();
-    void OnIdleTyped();
-    void OnPattern();
-    void OnInvert();
-    void OnAmount();
-    void OnSendError();
-    void OnNumber();
-    void OnTyped(int id);
-    void CommitIdle();
-    void CommitUserPattern();
-    void OnDefault();
-
-    DS0_GENERATOR_CONFIG m_ds0{};
-    DS1_GENERATOR_CONFIG m_ds1{};
-    int m_channel = 0;
-    int m_patternState = 0;
-    bool m_ds0Refresh = true;
-    bool m_ds1Refresh = true;
-    bool m_writingIdle = false;
-    panels::UserPatternFields m_pattern;
 };

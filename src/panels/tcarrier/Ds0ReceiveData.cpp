@@ -2,6 +2,8 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/Ds1Records.h"
 #include "src/panels/common/ChannelGrid.h"
 #include "src/panels/common/ChannelSignaling.h"
 #include "src/panels/common/PdhControls.h"
@@ -80,12 +82,55 @@ panels::PanelParams Params() {
     return params;
 }
 
+struct IdTable {
+    int hex[kChannels];
+    int binary[kChannels];
+};
+constexpr IdTable MakeIds() {
+    IdTable ids{};
+    for (int c = 1; c <= kChannels; ++c) {
+        ids.hex[c - 1] = HexId(c);
+        ids.binary[c - 1] = BinaryId(c);
+    }
+    return ids;
+}
+constexpr IdTable kIds = MakeIds();
+
+panels::CarrierFractionalState ReadDs1Generator(CUpdateDataStruct& data) {
+    DS1_GENERATOR_CONFIG generator{};
+    data.GetDS1GeneratorConfig(generator, 0);
+    return {static_cast<BYTE>(generator.framing), static_cast<BYTE>(generator.fractionalT1)};
+}
+
+void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
+    DS0_RX_DATA record{};
+    data.GetDS0RxData(record, 0);
+    for (std::size_t c = 0; c < bytes.size(); ++c) {
+        bytes[c] = record.received[c];
+    }
+}
+
+// Fractional T1 off takes the channels away; a new framing value while it is on reads them
+// again. The lock's end lets the subscription on only while fractional T1 is on.
+panels::ReceivedChannelsProfile Profile() {
+    panels::ReceivedChannelsProfile profile;
+    profile.primaryIds = kIds.hex;
+    profile.secondaryIds = kIds.binary;
+    profile.panelConfigId = IDC_PANEL_CONFIG;
+    profile.generatorItem = 1;
+    profile.dataItem = 16;
+    profile.readGenerator = &ReadDs1Generator;
+    profile.readData = &ReadData;
+    profile.release = panels::DataLockRelease::FollowFractional;
+    profile.showOrder = panels::ShowOrder::LockDecides;
+    return profile;
+}
+
 } // namespace ds0_receive_data_page
 
 CzvtDS0ReceiveData::CzvtDS0ReceiveData(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(ds0_receive_data_page::kTemplate, host, data, ds0_receive_data_page::Params()) {
-    using namespace ds0_receive_data;
-    MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
+    : CzvtReceivedChannelsBase(ds0_receive_data_page::kTemplate, host, data,
+                               ds0_receive_data_page::Params(), ds0_receive_data_page::Profile()) {
     Create(host);
 }
 
@@ -95,14 +140,10 @@ CzvtDS0ReceiveData::~CzvtDS0ReceiveData() {
 
 BOOL CzvtDS0ReceiveData::OnInitDialog() {
     using namespace ds0_receive_data;
-    CDialog::OnInitDialog();
-    ApplyColourScheme();
-    m_lastFraming = 255;
-    ReadTestAndWording();
+    CzvtReceivedChannelsBase::OnInitDialog();
     for (int c = 1; c <= kChannels; ++c) {
         Control<CTvkStatic>(2400 + c).SetCaption(panels::ChannelNumberText(c));
     }
-    SubscribeChannels();
     return TRUE;
 }
 
@@ -111,114 +152,4 @@ void CzvtDS0ReceiveData::ApplyCaptions() {
     Control<CTvkStatic>(IDC_TITLE).SetCaption(
         (IsSdh() ? g_strPanelTitlesSdh : g_strPanelTitles).Text(kPanelId));
     Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
-}
-
-void CzvtDS0ReceiveData::OnShowWindow(BOOL show) {
-    using namespace ds0_receive_data;
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        SetSubscriptionsActive(false);
-        return;
-    }
-    SetFocus();
-    UpdateCaptions();
-    DS1_GENERATOR_CONFIG generator{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetDS1GeneratorConfig(generator, 0);
-    }
-    ApplyFractionalRule(generator);
-    ApplySignalingLock();
-}
-
-void CzvtDS0ReceiveData::OnTargetEvent(DWORD itemId, void* data) {
-    using namespace ds0_receive_data;
-    (void)data;
-    switch (itemId) {
-    case 1: {
-        DS1_GENERATOR_CONFIG generator{};
-        if (m_pUDS != nullptr) {
-            m_pUDS->GetDS1GeneratorConfig(generator, 0);
-        }
-        if (IsShown()) {
-            ApplyFractionalRule(generator);
-        }
-        break;
-    }
-    case 16:
-        RefreshFromRecord();
-        break;
-    case kRoundTripDelayItem:
-        ApplySignalingLock();
-        break;
-    default:
-        break;
-    }
-}
-
-// Fractional T1 off takes the channels away; a new framing value while it is on reads them again.
-void CzvtDS0ReceiveData::ApplyFractionalRule(const DS1_GENERATOR_CONFIG& generator) {
-    using namespace ds0_receive_data;
-    if (generator.fractionalT1 == 0) {
-        m_lastFraming = 255;
-        SetChannelsActive(false);
-    } else if (generator.framing != m_lastFraming) {
-        m_lastFraming = generator.framing;
-        SetChannelsActive(true);
-    }
-}
-
-void CzvtDS0ReceiveData::EnableEdits(bool enable) {
-    using namespace ds0_receive_data;
-    for (int c = 1; c <= kChannels; ++c) {
-        EnableControl(HexId(c), enable);
-        EnableControl(BinaryId(c), enable);
-    }
-}
-
-void CzvtDS0ReceiveData::SetChannelsActive(bool on) {
-    using namespace ds0_receive_data;
-    m_active = on;
-    EnableEdits(on);
-    if (!on) {
-        for (int c = 1; c <= kChannels; ++c) {
-            SetDlgItemText(HexId(c), panels::kNotApplicable);
-            SetDlgItemText(BinaryId(c), panels::kNotApplicable);
-        }
-        return;
-    }
-    RefreshFromRecord();
-}
-
-void CzvtDS0ReceiveData::RefreshFromRecord() {
-    using namespace ds0_receive_data;
-    if (!IsShown() || !m_active || m_pUDS == nullptr) {
-        return;
-    }
-    m_pUDS->GetDS0RxData(m_record, 0);
-    for (int c = 1; c <= kChannels; ++c) {
-        const BYTE value = m_record.received[static_cast<std::size_t>(c - 1)];
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", value);
-        SetDlgItemText(HexId(c), hex);
-        SetDlgItemText(BinaryId(c), panels::BinaryDigits(value, 8));
-    }
-}
-
-void CzvtDS0ReceiveData::ApplySignalingLock() {
-    using namespace ds0_receive_data;
-    if (!HasTest() || !IsShown()) {
-        return;
-    }
-    bool on = true;
-    const panels::LockDecision decision = ReadRoundTripDelayLock();
-    if (decision != panels::LockDecision::Undecided) {
-        const bool free = decision == panels::LockDecision::Released;
-        EnableEdits(free);
-        DS1_GENERATOR_CONFIG generator{};
-        if (free && m_pUDS != nullptr) {
-            m_pUDS->GetDS1GeneratorConfig(generator, 0);
-        }
-        on = free && generator.fractionalT1 != 0;
-    }
-    SetSubscriptionsActive(on);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // "DS0 Receive Data" / "64K Receive Data" (panel 29): the byte last captured in each DS0 channel
-// of the received DS1 (DS0_RX_DATA), in hexadecimal and in binary, while fractional T1 is on.
+// of the received DS1 (DS0_RX_DATA), in hexadecimal and in binary, while fractional T1 is on:
+// the DS1 profile of the received-channels page.
 
-#include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panels/common/ReceivedChannelsBase.h"
 
 namespace ds0_receive_data {
 
@@ -22,31 +21,14 @@ constexpr int BinaryId(int c) {
 
 } // namespace ds0_receive_data
 
-class CzvtDS0ReceiveData : public panels::CzvtPanelBase {
+class CzvtDS0ReceiveData : public panels::CzvtReceivedChannelsBase {
 public:
     static constexpr int kPanelId = 29;
 
     CzvtDS0ReceiveData(CWnd* host, CUpdateDataStruct* data);
     ~CzvtDS0ReceiveData() override;
 
-    void OnTargetEvent(DWORD itemId, void* data) override;
-
-    bool IsActive() const { return m_active; }
-    void SetChannelsActive(bool on);
-    void ApplySignalingLock();
-
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override { (void)enable; }
-
-private:
-    void ApplyFractionalRule(const DS1_GENERATOR_CONFIG& generator);
-    void EnableEdits(bool enable);
-
-    DS0_RX_DATA m_record{};
-    int m_lastFraming = 255;
-    bool m_active = false;
 };

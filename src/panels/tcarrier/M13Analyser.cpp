@@ -143,8 +143,8 @@ panels::PanelParams Params() {
     return params;
 }
 
-using A = Applies;
-constexpr IndicatorRow kRows[] = {
+using A = panels::MuxRowApplies;
+constexpr panels::MuxIndicatorRow kRows[] = {
     {{1816, 1357, 1224, 1257, -1, -1}, A::Line, {4, 82, -1, -1}},
     {{1825, 1358, 1225, 1258, -1, -1}, A::Line, {14, 94, -1, -1}},
     {{1817, 1235, 1249, 1259, -1, -1}, A::Always, {5, 86, -1, -1}},
@@ -152,37 +152,57 @@ constexpr IndicatorRow kRows[] = {
     {{1820, 1333, 1355, 1261, -1, -1}, A::Always, {8, 90, -1, -1}},
     {{1822, 1359, 1361, 1264, -1, -1}, A::Always, {7, 78, -1, -1}},
     {{1631, 1329, 1371, 1242, 1237, 1268}, A::Line, {10, 50, 26, 98}},
-    {{1811, 1337, 1376, 1302, 1279, 1304}, A::CbitParity, {11, 58, 38, 106}},
+    {{1811, 1337, 1376, 1302, 1279, 1304}, A::Framing, {11, 58, 38, 106}},
     {{1812, 1339, 1379, 1306, 1282, 1311}, A::Always, {12, 62, 42, 114}},
     {{1813, 1341, 1384, 1313, 1285, 1321}, A::Always, {13, 66, 46, 122}},
-    {{1823, 1367, 1369, 1295, 1276, -1}, A::CbitParity, {9, 54, 30, -1}},
+    {{1823, 1367, 1369, 1295, 1276, -1}, A::Framing, {9, 54, 30, -1}},
 };
-constexpr panels::LedRow kFrequencyRow{2316, 2314, 2315, -1, -1, -1};
+constexpr int kLineRows[] = {kLos, kLoc, kBpv};
 constexpr int kFrequencyLabels[] = {1208, 1210, 2318, 2319, 2320, 2322, 2324};
-constexpr int kFrequencyFields[] = {IDC_FREQUENCY, IDC_OFFSET_MIN, IDC_OFFSET_MAX};
-constexpr const char* kNoFrequency = "------";
+constexpr int kLocked[] = {IDC_FRAMING};
+
+panels::MuxAnalyserProfile Profile() {
+    panels::MuxAnalyserProfile p;
+    p.rows = kRows;
+    p.lineRows = kLineRows;
+    p.historyDistance = kHistoryDistance;
+    p.frequencyRow = {2316, 2314, 2315, -1, -1, -1};
+    p.frequencyAt = kFrequencyAt;
+    p.frequencyFields = {IDC_FREQUENCY, IDC_OFFSET_MIN, IDC_OFFSET_MAX};
+    p.frequencyLabels = kFrequencyLabels;
+    p.resetId = IDC_RESET;
+    p.historyResetId = IDC_HISTORY_RESET;
+    p.panelConfigId = IDC_PANEL_CONFIG;
+    p.lockedControls = kLocked;
+    p.lineType = m13_generator::IsDs3LineType;
+    p.resultsItem = 20;
+    p.resultsSize = sizeof(M13_MUX_ANALYSER_CONFIG);
+    p.readResults = [](CUpdateDataStruct& data, BYTE* record) {
+        data.GetM13MuxAnalyserConfig(*reinterpret_cast<M13_MUX_ANALYSER_CONFIG*>(record), 0);
+    };
+    p.reset = [](CUpdateDataStruct& data) { data.ResetM13MuxResults(); };
+    p.historyReset = [](CUpdateDataStruct& data) { data.ResetM13MuxHistory(); };
+    p.frequencyFieldsRule = panels::MuxFrequencyFields::FollowLine;
+    p.showOrder = panels::MuxShowOrder::RunningFirst;
+    p.initialRunning = 0;
+    return p;
+}
 
 } // namespace m13_analyser_page
 
 namespace m13_analyser {
 
-const IndicatorRow& RowOf(int row) {
-    return m13_analyser_page::kRows[row >= 0 && row < kRowCount ? row : kLof];
-}
-
-const panels::LedRow& FrequencyRow() {
-    return m13_analyser_page::kFrequencyRow;
+std::span<const panels::MuxIndicatorRow> Rows() {
+    return m13_analyser_page::kRows;
 }
 
 } // namespace m13_analyser
 
 CzvtM13Analyser::CzvtM13Analyser(CWnd* host, CUpdateDataStruct* data)
-    : CzvtPanelBase(m13_analyser_page::kTemplate, host, data, m13_analyser_page::Params()) {
+    : CzvtMuxAnalyserBase(m13_analyser_page::kTemplate, host, data, m13_analyser_page::Params(),
+                          m13_analyser_page::Profile()) {
     using namespace m13_analyser;
     MapCommand(IDC_FRAMING, CBN_SELCHANGE, [this] { OnFraming(); });
-    MapClick(IDC_RESET, [this] { OnReset(); });
-    MapClick(IDC_HISTORY_RESET, [this] { OnHistoryReset(); });
-    MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
     Create(host);
 }
 
@@ -192,14 +212,8 @@ CzvtM13Analyser::~CzvtM13Analyser() {
 
 BOOL CzvtM13Analyser::OnInitDialog() {
     using namespace m13_analyser;
-    CDialog::OnInitDialog();
-    ApplyColourScheme();
+    CzvtMuxAnalyserBase::OnInitDialog();
     m_acceptRefresh = true;
-    ReadTestAndWording();
-    ReadTestCaseCopy();
-    m_running = 0;
-    m_line = HasTest() &&
-             m13_generator::IsDs3LineType(panels::TestTypeCodeOf(TestCaseCopy(), TestIndex()));
     const int combos[] = {IDC_FRAMING};
     ApplyPageFont(combos);
     pdh_controls::StyleCombos(*this, combos);
@@ -207,7 +221,6 @@ BOOL CzvtM13Analyser::OnInitDialog() {
     Control<CCustomComboBox>(IDC_FRAMING).FillFromTextIds(framings, g_strM13Framing);
     if (m_pUDS != nullptr) {
         m_pUDS->GetM13GeneratorConfig(m_generator, 0);
-        m_pUDS->GetM13MuxAnalyserConfig(m_results, 0);
     }
     m_generator.manualError = 0;
     Control<CCustomComboBox>(IDC_FRAMING)
@@ -240,47 +253,6 @@ void CzvtM13Analyser::ApplyCaptions() {
     Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(analyzer.Text(20));
 }
 
-bool CzvtM13Analyser::RowApplies(m13_analyser::Applies applies) const {
-    using namespace m13_analyser;
-    switch (applies) {
-    case Applies::Always:
-        return true;
-    case Applies::Line:
-        return m_line;
-    case Applies::CbitParity:
-        return m_shownFraming == 1;
-    }
-    return false;
-}
-
-bool CzvtM13Analyser::TestRunning() {
-    using namespace m13_analyser;
-    std::array<std::uint8_t, panels::kTestCaseSize> fresh{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
-    }
-    return panels::StartedFlag(fresh, TestIndex()) == 1;
-}
-
-void CzvtM13Analyser::SetupLineRows() {
-    using namespace m13_analyser;
-    using namespace m13_analyser_page;
-    const bool running = m_running == 1;
-    for (int row : {kLos, kLoc, kBpv}) {
-        panels::ShowLedRowApplies(*this, RowOf(row).leds, m_line, running);
-    }
-    panels::ShowLedRowApplies(*this, kFrequencyRow, m_line, running);
-    for (int id : kFrequencyLabels) {
-        Control<CTvkStatic>(id).Enable(m_line);
-    }
-    for (int id : kFrequencyFields) {
-        GetDlgItem(id)->EnableWindow(m_line);
-        if (!m_line) {
-            SetDlgItemText(id, kNoFrequency);
-        }
-    }
-}
-
 void CzvtM13Analyser::ApplyFraming(int framing) {
     using namespace m13_analyser;
     if (!HasTest()) {
@@ -290,55 +262,8 @@ void CzvtM13Analyser::ApplyFraming(int framing) {
     const bool cbit = framing != 0;
     const bool running = cbit && TestRunning();
     for (int row : {kCbit, kFebe}) {
-        const panels::LedRow& leds = RowOf(row).leds;
+        const panels::LedRow& leds = Rows()[static_cast<std::size_t>(row)].leds;
         panels::ShowLedRowApplies(*this, leds, cbit, running);
-    }
-}
-
-void CzvtM13Analyser::ApplyRunningState(std::uint8_t running) {
-    using namespace m13_analyser;
-    const bool on = running == 1;
-    for (int row = 0; row < kRowCount; ++row) {
-        const IndicatorRow& r = RowOf(row);
-        panels::ShowLedRowRunning(*this, r.leds, RowApplies(r.applies), on);
-    }
-    panels::ShowLedRowRunning(*this, FrequencyRow(), m_line, on);
-}
-
-void CzvtM13Analyser::ApplyChangedRunningState() {
-    using namespace m13_analyser;
-    std::array<std::uint8_t, panels::kTestCaseSize> fresh{};
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
-    }
-    if (!IsShown() || !HasTest() || !IsPanelEnabled()) {
-        return;
-    }
-    const std::uint8_t running = panels::StartedFlag(fresh, TestIndex());
-    if (running != m_running) {
-        ApplyRunningState(running);
-        m_running = running;
-    }
-}
-
-void CzvtM13Analyser::ShowStatus() {
-    using namespace m13_analyser;
-    if (m_pUDS != nullptr) {
-        m_pUDS->GetM13MuxAnalyserConfig(m_results, 0);
-    }
-    if (!IsShown() || !HasTest() || !IsPanelEnabled()) {
-        return;
-    }
-    const auto* r = reinterpret_cast<const BYTE*>(&m_results);
-    for (int row = 0; row < kRowCount; ++row) {
-        const IndicatorRow& ind = RowOf(row);
-        if (RowApplies(ind.applies)) {
-            pdh_controls::ShowRowFromRecord(*this, ind.leds, ind.at, kHistoryDistance, r);
-        }
-    }
-    if (m_line) {
-        pdh_controls::ShowFrequency(*this, FrequencyRow(), kFrequencyAt,
-                                    {IDC_FREQUENCY, IDC_OFFSET_MIN, IDC_OFFSET_MAX}, r);
     }
 }
 
@@ -366,69 +291,12 @@ void CzvtM13Analyser::RefreshFraming() {
     }
 }
 
-void CzvtM13Analyser::RefreshFromRecord() {
-    using namespace m13_analyser;
-    RefreshFraming();
-    ApplyChangedRunningState();
-    ShowStatus();
-}
-
-void CzvtM13Analyser::OnLockReleased() {
-    using namespace m13_analyser;
-    SetupLineRows();
-    m_shownFraming = 255;
-    m_running = 255;
-}
-
-void CzvtM13Analyser::SetDataControlsEnabled(bool enable) {
-    using namespace m13_analyser;
-    for (int row = 0; row < kRowCount; ++row) {
-        const panels::LedRow& leds = RowOf(row).leds;
-        for (int id : {leds.seconds, leds.count, leds.rate}) {
-            if (id >= 0) {
-                GetDlgItem(id)->EnableWindow(enable);
-            }
-        }
-    }
-    for (int id : m13_analyser_page::kFrequencyFields) {
-        GetDlgItem(id)->EnableWindow(enable);
-    }
-    EnableControl(IDC_FRAMING, enable);
-    EnableControl(IDC_RESET, enable);
-    EnableControl(IDC_HISTORY_RESET, enable);
-}
-
-void CzvtM13Analyser::OnShowWindow(BOOL show) {
-    using namespace m13_analyser;
-    m_bShown = show ? 1 : 0;
-    if (!show) {
-        SetSubscriptionsActive(false);
+void CzvtM13Analyser::OnTargetEvent(DWORD itemId, void* data) {
+    if (itemId == 19) {
+        RefreshFraming();
         return;
     }
-    SetFocus();
-    RefreshFraming();
-    ApplyChangedRunningState();
-    ShowStatus();
-    UpdateCaptions();
-    ApplyRoundTripDelayLock();
-}
-
-void CzvtM13Analyser::OnTargetEvent(DWORD itemId, void* data) {
-    using namespace m13_analyser;
-    switch (itemId) {
-    case 19:
-        RefreshFraming();
-        break;
-    case 20:
-        ShowStatus();
-        break;
-    case kTestCaseItem:
-        ApplyChangedRunningState();
-        break;
-    default:
-        CzvtPanelBase::OnTargetEvent(itemId, data);
-        break;
-    }
+    CzvtMuxAnalyserBase::OnTargetEvent(itemId, data);
 }
 
 void CzvtM13Analyser::OnFraming() {
@@ -443,18 +311,4 @@ void CzvtM13Analyser::OnFraming() {
     ApplyFraming(framing);
     m_generator.changeWord = m13_generator::kFramingCode;
     RunRequest([this] { m_pUDS->SetM13GeneratorConfig(m_generator); });
-}
-
-void CzvtM13Analyser::OnReset() {
-    using namespace m13_analyser;
-    if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->ResetM13MuxResults(); });
-    }
-}
-
-void CzvtM13Analyser::OnHistoryReset() {
-    using namespace m13_analyser;
-    if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->ResetM13MuxHistory(); });
-    }
 }

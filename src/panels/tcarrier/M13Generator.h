@@ -3,7 +3,7 @@
 // error bursts, the error-rate generation and the DS3 alarms, all in DS3_M13_GENERATOR_CONFIG.
 
 #include "src/opcodes/records/MuxRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panels/common/MuxGeneratorBase.h"
 #include "src/panels/common/RateField.h"
 
 #include <cstdint>
@@ -58,50 +58,13 @@ std::span<const panels::RateLimits> RateLimitRows();
 
 } // namespace m13_generator
 
-class CzvtM13Generator : public panels::CzvtPanelBase {
+class CzvtM13Generator : public panels::CzvtMuxGeneratorBase<DS3_M13_GENERATOR_CONFIG> {
 public:
     static constexpr int kPanelId = 11;
 
     CzvtM13Generator(CWnd* host, CUpdateDataStruct* data);
     ~CzvtM13Generator() override;
 
-    void CloseChildDialog() override;
-
-    const DS3_M13_GENERATOR_CONFIG& Record() const { return m_record; }
-    bool LineTest() const { return m_line; }
-    bool AcceptsRefresh() const { return m_acceptRefresh; }
-
 protected:
-    BOOL OnInitDialog() override;
-    void OnDestroy() override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override;
-    void OnLockReleased() override { m_shownFraming = 255; }
-
-private:
-    void FillErrorLists(int framing);
-    bool RateListFilled();
-    bool SelectRateKind();
-    void ShowKindRate(int kind);
-    void TakeRateKind(std::uint32_t& code);
-    void Send(std::uint32_t code, bool sendError = false);
-
-    void OnFraming();
-    void OnErrorType();
-    void OnAmount();
-    void OnSendError();
-    void OnAlarm();
-    void OnAlarmOn();
-    void OnRateKind();
-    void OnRateOn();
-    void OnRateClick();
-    void OnDefault();
-
-    DS3_M13_GENERATOR_CONFIG m_record{};
-    bool m_line = false;
-    bool m_acceptRefresh = true;
-    // The framing the error lists were last filled for (255: none yet, the first refresh fills).
-    int m_shownFraming = 255;
-    panels::RateField m_rate;
 };

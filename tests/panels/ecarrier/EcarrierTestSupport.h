@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,17 @@ inline bool Enabled(CDialog& page, int id) {
     return page.GetDlgItem(id)->IsWindowEnabled() != 0;
 }
 
-// A press and release of the left button at the centre of a control, delivered to whatever the
-// page's top-level window holds at that point: false when another widget covers the control or
-// the control takes no input.
-inline bool ClickAtPlace(CDialog& page, int id) {
+// A press and release of the left button at the centre of a control (or at `inside`, in the
+// control's coordinates), delivered to whatever the page's top-level window holds at that point:
+// false when another widget covers the control or the control takes no input.
+inline bool ClickAtPlace(CDialog& page, int id, std::optional<QPoint> inside = {}) {
     CWnd* control = page.GetDlgItem(id);
     if (control == nullptr || control->Widget() == nullptr) {
         return false;
     }
     QWidget* widget = control->Widget();
     QWidget* top = widget->window();
-    const QPoint at = widget->mapTo(top, widget->rect().center());
+    const QPoint at = widget->mapTo(top, inside.value_or(widget->rect().center()));
     QWidget* hit = top->childAt(at);
     if (hit == nullptr || (hit != widget && !widget->isAncestorOf(hit)) || !hit->isEnabled()) {
         return false;
