@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class SaveReportToFile;
 
@@ -48,6 +49,16 @@ private:
     const BYTE* m_bytes;
     std::size_t m_size;
 };
+
+// Reads a record through a data-layer getter (not forced) into `store`, and answers its bytes.
+template <typename Data, typename Record>
+RecordBytes ReadRecord(Data& data, BYTE (Data::*get)(Record&, BYTE), std::vector<BYTE>& store) {
+    Record record{};
+    (data.*get)(record, 0);
+    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    store.assign(bytes, bytes + sizeof record);
+    return RecordBytes(store.data(), store.size());
+}
 
 // Double to integer without undefined behaviour: values beyond the range saturate, NaN gives 0.
 std::int64_t SaturatingInt64(double value);

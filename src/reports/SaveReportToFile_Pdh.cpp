@@ -82,21 +82,12 @@ enum class SettingStyle : BYTE {
 // second.
 using Reader = void (*)(CUpdateDataStruct&, std::vector<BYTE>&, std::vector<BYTE>&);
 
-template <typename Record> void Bytes(const Record& record, std::vector<BYTE>& out) {
-    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
-    out.assign(bytes, bytes + sizeof record);
-}
-
 template <typename Generator, typename Analyser,
           BYTE (CUpdateDataStruct::*GetGenerator)(Generator&, BYTE),
           BYTE (CUpdateDataStruct::*GetAnalyser)(Analyser&, BYTE)>
 void ReadPair(CUpdateDataStruct& data, std::vector<BYTE>& generator, std::vector<BYTE>& analyser) {
-    Generator g{};
-    Analyser a{};
-    (data.*GetGenerator)(g, 0);
-    (data.*GetAnalyser)(a, 0);
-    Bytes(g, generator);
-    Bytes(a, analyser);
+    report_sections::ReadRecord(data, GetGenerator, generator);
+    report_sections::ReadRecord(data, GetAnalyser, analyser);
 }
 
 struct Member {

@@ -157,16 +157,6 @@ RkString& SaveReportToFile::FormatSignalingBits(DWORD value, RkString& text, int
 
 namespace save_report_to_file_pdh_sub {
 
-template <typename Record>
-RecordBytes Read(BYTE (CUpdateDataStruct::*get)(Record&, BYTE), CUpdateDataStruct& data,
-                 std::vector<BYTE>& store) {
-    Record record{};
-    (data.*get)(record, 0);
-    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
-    store.assign(bytes, bytes + sizeof record);
-    return RecordBytes(store.data(), store.size());
-}
-
 // The DS0 or E0 sub-section. `cas`: timeslot 16 carries signalling (E0 under a CAS framing);
 // `twoDigits`: the SF form of the DS0 signalling texts.
 void WriteChannelTables(std::ostream& stream, CUpdateDataStruct& data, const ChannelFamily& family,
@@ -274,13 +264,20 @@ void SaveReportToFile::WriteDS0Section(std::ostream& stream) {
     }
     CUpdateDataStruct& data = *m_pData;
     std::vector<BYTE> store[7];
-    const auto ds1Generator = sub::Read(&CUpdateDataStruct::GetDS1GeneratorConfig, data, store[0]);
-    const auto ds1Analyser = sub::Read(&CUpdateDataStruct::GetDS1AnalyserConfig, data, store[1]);
-    const auto generator = sub::Read(&CUpdateDataStruct::GetDS0GeneratorConfig, data, store[2]);
-    const auto analyser = sub::Read(&CUpdateDataStruct::GetDS0AnalyzerConfig, data, store[3]);
-    const auto received = sub::Read(&CUpdateDataStruct::GetDS0RxData, data, store[4]);
-    const auto transmit = sub::Read(&CUpdateDataStruct::GetDS0TxSignaling, data, store[5]);
-    const auto receive = sub::Read(&CUpdateDataStruct::GetDS0RxSignaling, data, store[6]);
+    const auto ds1Generator =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS1GeneratorConfig, store[0]);
+    const auto ds1Analyser =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS1AnalyserConfig, store[1]);
+    const auto generator =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS0GeneratorConfig, store[2]);
+    const auto analyser =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS0AnalyzerConfig, store[3]);
+    const auto received =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS0RxData, store[4]);
+    const auto transmit =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS0TxSignaling, store[5]);
+    const auto receive =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS0RxSignaling, store[6]);
     const sub::Carrier carrier{
         ds1Generator, ds1Analyser, g_strDs1TestPatterns, 6, 53, 75, 8, 56, 36, 112, 96};
     sub::WriteChannelTables(stream, data, sub::kDs0, carrier, generator, analyser, received,
@@ -294,13 +291,20 @@ void SaveReportToFile::WriteE0Section(std::ostream& stream) {
     }
     CUpdateDataStruct& data = *m_pData;
     std::vector<BYTE> store[7];
-    const auto e1Generator = sub::Read(&CUpdateDataStruct::GetE1GeneratorConfig, data, store[0]);
-    const auto e1Analyser = sub::Read(&CUpdateDataStruct::GetE1AnalyserConfig, data, store[1]);
-    const auto generator = sub::Read(&CUpdateDataStruct::GetE0GeneratorConfig, data, store[2]);
-    const auto analyser = sub::Read(&CUpdateDataStruct::GetE0AnalyzerConfig, data, store[3]);
-    const auto received = sub::Read(&CUpdateDataStruct::GetE0RxData, data, store[4]);
-    const auto transmit = sub::Read(&CUpdateDataStruct::GetE0TxSignaling, data, store[5]);
-    const auto receive = sub::Read(&CUpdateDataStruct::GetE0RxSignaling, data, store[6]);
+    const auto e1Generator =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE1GeneratorConfig, store[0]);
+    const auto e1Analyser =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE1AnalyserConfig, store[1]);
+    const auto generator =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE0GeneratorConfig, store[2]);
+    const auto analyser =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE0AnalyzerConfig, store[3]);
+    const auto received =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE0RxData, store[4]);
+    const auto transmit =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE0TxSignaling, store[5]);
+    const auto receive =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE0RxSignaling, store[6]);
     const sub::Carrier carrier{e1Generator, e1Analyser, g_strE1TestPatterns, 6, 53, 94, 8, 100, 36,
                                124,         96};
     const BYTE framing = e1Generator.Byte(5);
@@ -320,11 +324,15 @@ void SaveReportToFile::WriteFdlSection(std::ostream& stream) {
     }
     CUpdateDataStruct& data = *m_pData;
     std::vector<BYTE> store[5];
-    const auto setting = sub::Read(&CUpdateDataStruct::GetPRMSetting, data, store[0]);
-    const auto info = sub::Read(&CUpdateDataStruct::GetPRMInfo, data, store[1]);
-    const auto send = sub::Read(&CUpdateDataStruct::GetSendPRMInfo, data, store[2]);
-    const auto sent = sub::Read(&CUpdateDataStruct::GetLastBOMSent, data, store[3]);
-    const auto received = sub::Read(&CUpdateDataStruct::GetLastBOMReceived, data, store[4]);
+    const auto setting =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetPRMSetting, store[0]);
+    const auto info = report_sections::ReadRecord(data, &CUpdateDataStruct::GetPRMInfo, store[1]);
+    const auto send =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetSendPRMInfo, store[2]);
+    const auto sent =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetLastBOMSent, store[3]);
+    const auto received =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetLastBOMReceived, store[4]);
     const auto label = [](std::size_t item) { return ValueText(g_strFdlCaptions, item); };
     const BYTE automatic = setting.Byte(6);
     const BYTE compliant = setting.Byte(10);
@@ -413,9 +421,12 @@ void SaveReportToFile::WriteFeacSection(std::ostream& stream, DWORD testIndex) {
     }
     CUpdateDataStruct& data = *m_pData;
     std::vector<BYTE> store[3];
-    const auto config = sub::Read(&CUpdateDataStruct::GetDS3FeacConfig, data, store[0]);
-    const auto result = sub::Read(&CUpdateDataStruct::GetDS3FeacResult, data, store[1]);
-    const auto testCase = sub::Read(&CUpdateDataStruct::GetTestCaseConfig, data, store[2]);
+    const auto config =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS3FeacConfig, store[0]);
+    const auto result =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetDS3FeacResult, store[1]);
+    const auto testCase =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetTestCaseConfig, store[2]);
     const DWORD type = testIndex <= 1 ? testCase.Word32(4 + 17 * testIndex) : 0;
     const bool channels =
         std::find(std::begin(sub::kDs1ChannelTypes), std::end(sub::kDs1ChannelTypes), type) !=

@@ -40,16 +40,6 @@ std::string Binary(unsigned value, int digits) {
     return text;
 }
 
-template <typename Record>
-RecordBytes Read(BYTE (CUpdateDataStruct::*get)(Record&, BYTE), CUpdateDataStruct& data,
-                 std::vector<BYTE>& store) {
-    Record record{};
-    (data.*get)(record, 0);
-    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
-    store.assign(bytes, bytes + sizeof record);
-    return RecordBytes(store.data(), store.size());
-}
-
 struct Levels {
     bool e1;
     bool e13;
@@ -111,14 +101,22 @@ void SaveReportToFile::WritePdhSpareBitsSection(DWORD) {
     }
     CUpdateDataStruct& data = *m_pData;
     std::vector<BYTE> store[8];
-    const auto e1g = spare::Read(&CUpdateDataStruct::GetE1GeneratorConfig, data, store[0]);
-    const auto e1a = spare::Read(&CUpdateDataStruct::GetE1AnalyserConfig, data, store[1]);
-    const auto e13g = spare::Read(&CUpdateDataStruct::GetE123GeneratorConfig, data, store[2]);
-    const auto e13a = spare::Read(&CUpdateDataStruct::GetE123AnalyserConfig, data, store[3]);
-    const auto e3g = spare::Read(&CUpdateDataStruct::GetE3GeneratorConfig, data, store[4]);
-    const auto e3a = spare::Read(&CUpdateDataStruct::GetE3AnalyserConfig, data, store[5]);
-    const auto e4g = spare::Read(&CUpdateDataStruct::GetE4GeneratorConfig, data, store[6]);
-    const auto e4a = spare::Read(&CUpdateDataStruct::GetE4AnalyserConfig, data, store[7]);
+    const auto e1g =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE1GeneratorConfig, store[0]);
+    const auto e1a =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE1AnalyserConfig, store[1]);
+    const auto e13g =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE123GeneratorConfig, store[2]);
+    const auto e13a =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE123AnalyserConfig, store[3]);
+    const auto e3g =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE3GeneratorConfig, store[4]);
+    const auto e3a =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE3AnalyserConfig, store[5]);
+    const auto e4g =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE4GeneratorConfig, store[6]);
+    const auto e4a =
+        report_sections::ReadRecord(data, &CUpdateDataStruct::GetE4AnalyserConfig, store[7]);
     uds::ResourceOwnership owners{};
     data.GetResourceOwnership(owners);
     const BYTE framing = e1g.Byte(5);

@@ -110,11 +110,14 @@ TEST_P(SettingReportGoldenTest, TheReportReadsAsReviewed) {
 
 INSTANTIATE_TEST_SUITE_P(Types, SettingReportGoldenTest,
                          ::testing::Values(Case{"setting-type1.prn", 1, 0, 0},
+                                           Case{"setting-type3.prn", 3, 0, 0},
                                            Case{"setting-type13.prn", 13, 0, 0},
                                            Case{"setting-type63.prn", 63, 0, 0},
                                            Case{"setting-type70-french.prn", 70, 0, 1},
+                                           Case{"setting-type72.prn", 72, 0, 0},
                                            Case{"setting-type94-sdh.prn", 94, 1, 0},
                                            Case{"setting-type136-sdh.prn", 136, 1, 0},
+                                           Case{"setting-type191.prn", 191, 0, 0},
                                            Case{"setting-type216-sdh.prn", 216, 1, 0}));
 
 } // namespace setting_report_golden_test
