@@ -405,7 +405,8 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
                             records::Direction::ToHost);
         std::memcpy(&entry, bytes.data(), sizeof entry);
         std::vector<PING_CONFIG_ENTRY>& list = pingConfig[0];
-        std::erase_if(list, [&](const PING_CONFIG_ENTRY& e) { return e.slot == entry.slot; });
+        std::erase_if(list,
+                      [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == entry.EntryIndex; });
         list.push_back(entry);
         Store(126, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
@@ -414,7 +415,8 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
     }
     case CDatacomOpcode::kDeletePing: {
         const BYTE slot = lastBody.size() > 6 ? lastBody[6] : 0;
-        std::erase_if(pingConfig[0], [&](const PING_CONFIG_ENTRY& e) { return e.slot == slot; });
+        std::erase_if(pingConfig[0],
+                      [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == slot; });
         Store(127, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
         out.push_back(Event(CDatacomOpcode::kDeletePing, 127));

@@ -304,6 +304,31 @@ void BM_LookupReferenceMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupReferenceMap);
 
+// Lookups by name in the program's whole dictionary: every ninth named slot, so names from the
+// first to the last slot are searched for.
+void BM_LookupFullDictionary(benchmark::State& state) {
+    const auto dictionary = BuildScriptDictionary(0);
+    std::vector<std::string> names;
+    for (int slot = 0, seen = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
+        const std::string& name = dictionary->GetEntry(slot)->GetName();
+        if (!name.empty() && seen++ % 9 == 0) {
+            names.push_back(name);
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            benchmark::DoNotOptimize(dictionary->FindSlot(name));
+        }
+    }
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    const double ns = spent.count() / static_cast<double>(state.iterations() * names.size());
+    state.counters["ns_per_lookup"] = ns;
+    state.counters["of_100ns_goal"] = ns / 100.0;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+}
+BENCHMARK(BM_LookupFullDictionary)->Unit(benchmark::kMillisecond);
+
 } // namespace script_bench
 
 int main(int argc, char** argv) {
@@ -337,6 +362,13 @@ int main(int argc, char** argv) {
     }
     std::remove(script_bench::StatusScriptFile().c_str());
     std::remove(script_bench::ConfigurationScriptFile().c_str());
+    // The whole dictionary against its goals (5 ms a build, 100 ns a lookup), last.
+    const auto counter = [&reporter](const char* run, const char* name) {
+        return reporter.Counter(run, name);
+    };
+    std::printf("whole dictionary: build %.2f of its 5 ms goal, lookup %.2f of its 100 ns goal\n",
+                counter("BM_BuildFullDictionary", "of_5ms_goal").value_or(-1.0),
+                counter("BM_LookupFullDictionary", "of_100ns_goal").value_or(-1.0));
     benchmark::Shutdown();
     return 0;
 }

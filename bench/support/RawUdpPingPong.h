@@ -116,6 +116,9 @@ public:
             if (items != run.counters.end()) {
                 m_rates[name] = items->second.value;
             }
+            for (const auto& [counter, value] : run.counters) {
+                m_counters[name + "/" + counter] = value.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -126,6 +129,12 @@ public:
     // The ratio of two benchmarks' median items per second.
     std::optional<double> RateRatio(const std::string& top, const std::string& bottom) const {
         return Divide(m_rates, top, bottom);
+    }
+
+    // A user counter of a benchmark's median run; none when it did not run.
+    std::optional<double> Counter(const std::string& run, const std::string& counter) const {
+        const auto found = m_counters.find(run + "/" + counter);
+        return found != m_counters.end() ? std::optional<double>(found->second) : std::nullopt;
     }
 
 private:
@@ -141,6 +150,7 @@ private:
 
     std::map<std::string, double> m_times;
     std::map<std::string, double> m_rates;
+    std::map<std::string, double> m_counters;
 };
 
 } // namespace bench

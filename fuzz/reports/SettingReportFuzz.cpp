@@ -7,6 +7,13 @@
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsRequests.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Ds0E0Records.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/Ds3Records.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/SonetRecords.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/TextTable.h"
 
@@ -53,13 +60,96 @@ struct Placed {
     std::size_t size;
 };
 constexpr Placed kRecords[] = {
-    {38, 98},  {25, 16},  {26, 21},  {74, 16},  {70, 15},   {186, 39},  {27, 36},   {207, 36},
-    {194, 36}, {52, 25},  {28, 20},  {29, 20},  {30, 20},   {31, 20},   {89, 20},   {90, 20},
-    {91, 20},  {118, 20}, {32, 15},  {33, 19},  {34, 28},   {35, 166},  {94, 167},  {95, 167},
-    {96, 167}, {97, 167}, {98, 167}, {99, 167}, {119, 167}, {120, 167}, {197, 25},  {183, 25},
-    {92, 25},  {93, 25},  {36, 36},  {189, 36}, {78, 20},   {190, 29},  {77, 207},  {76, 41},
-    {204, 18}, {205, 50}, {206, 23}, {143, 8},  {213, 175}, {214, 175}, {215, 175}, {216, 139},
-    {5, 343},  {6, 343},  {40, 70},  {41, 190}, {39, 32},
+    {38, 98},
+    {25, 16},
+    {26, 21},
+    {74, 16},
+    {70, 15},
+    {186, 39},
+    {27, 36},
+    {207, 36},
+    {194, 36},
+    {52, 25},
+    {28, 20},
+    {29, 20},
+    {30, 20},
+    {31, 20},
+    {89, 20},
+    {90, 20},
+    {91, 20},
+    {118, 20},
+    {32, 15},
+    {33, 19},
+    {34, 28},
+    {35, 166},
+    {94, 167},
+    {95, 167},
+    {96, 167},
+    {97, 167},
+    {98, 167},
+    {99, 167},
+    {119, 167},
+    {120, 167},
+    {197, 25},
+    {183, 25},
+    {92, 25},
+    {93, 25},
+    {36, 36},
+    {189, 36},
+    {78, 20},
+    {190, 29},
+    {77, 207},
+    {76, 41},
+    {204, 18},
+    {205, 50},
+    {206, 23},
+    {143, 8},
+    {213, 175},
+    {214, 175},
+    {215, 175},
+    {216, 139},
+    {5, 343},
+    {6, 343},
+    {40, 70},
+    {41, 190},
+    {39, 32},
+    // The PDH signal sections and their sub-sections.
+    {1, sizeof(DS1_GENERATOR_CONFIG)},
+    {2, sizeof(DS1_ANALYSER_CONFIG)},
+    {3, sizeof(DS3_GENERATOR_CONFIG)},
+    {4, sizeof(DS3_ANALYSER_CONFIG)},
+    {19, sizeof(DS3_M13_GENERATOR_CONFIG)},
+    {20, sizeof(M13_MUX_ANALYSER_CONFIG)},
+    {68, sizeof(E3_GENERATOR_CONFIG)},
+    {69, sizeof(E3_ANALYSER_CONFIG)},
+    {72, sizeof(E1_GENERATOR_CONFIG)},
+    {73, sizeof(E1_ANALYSER_CONFIG)},
+    {184, sizeof(E4_GENERATOR_CONFIG)},
+    {185, sizeof(E4_ANALYSER_CONFIG)},
+    {12, sizeof(DS0_GENERATOR_CONFIG)},
+    {13, sizeof(DS0_ANALYSER_CONFIG)},
+    {14, sizeof(DS0_TX_SIGNALING)},
+    {15, sizeof(DS0_TX_SIGNALING)},
+    {16, sizeof(DS0_RX_DATA)},
+    {82, sizeof(E0_GENERATOR_CONFIG)},
+    {83, sizeof(E0_ANALYSER_CONFIG)},
+    {84, sizeof(E0_TX_SIGNALING)},
+    {85, sizeof(E0_TX_SIGNALING)},
+    {86, sizeof(E0_RX_DATA)},
+    {100, sizeof(DS1_SEND_PRM_INFO)},
+    {101, sizeof(DS1_PRM_CONFIG)},
+    {102, sizeof(DS1_BIT_ORIENTED_MESSAGE)},
+    {103, sizeof(PRM_INFO)},
+    {105, sizeof(DS1_BIT_ORIENTED_MESSAGE)},
+    {62, sizeof(DS3_FEAC_CONFIG)},
+    {65, sizeof(DS3_FEAC_RESULT)},
+    // The analyzer summaries and their blocks.
+    {10, sizeof(SONET_ANALYSER_CONFIG)},
+    {152, sizeof(SONET_OH_ENGINE_CONFIG_STRUCT)},
+    {153, sizeof(OH_ENGINE_STATS)},
+    {9, sizeof(SONET_OVERHEAD_INJECT_STRUCT)},
+    {11, sizeof(SONET_PATTERN_GENERATOR_CONFIG)},
+    {24, sizeof(PATTERN_ANALYSER)},
 };
 
 // Answers every PM request with the fuzzer's next bytes.

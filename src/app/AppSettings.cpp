@@ -84,6 +84,8 @@ AppSettings LoadAppSettings() {
     }
     settings.installerProgram = ReadText(key, "InstallerProgram", "");
     settings.installerArgument = ReadText(key, "InstallerArgument", "");
+    settings.printTarget = ReadText(key, "PrintTarget", "");
+    settings.printFolder = ReadText(key, "PrintFolder", "");
     std::string naming = ReadText(key, "NamingMode", "SONET");
     for (auto& c : naming) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

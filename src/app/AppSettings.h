@@ -39,6 +39,11 @@ struct AppSettings {
     // the package dialog then says the installer is not available.
     std::string installerProgram;
     std::string installerArgument;
+    // Where reports are printed: "PrintTarget" = "Queue" (the host's default print queue), "PDF"
+    // (a PDF file per print in "PrintFolder"), anything else the queue when the host has one,
+    // else PDF. "PrintFolder" empty: the report folder's "Printed".
+    std::string printTarget;
+    std::string printFolder;
 };
 
 // The registry key under HKEY_CURRENT_USER that holds the values below.

@@ -98,8 +98,8 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
         }
     });
     for (int slot = 0; slot < kPageCount; ++slot) {
-        MapClick(IDC_SELECTORS[slot], [this, slot] { ShowPage(slot + 1); });
-        MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { ShowPage(slot + 1); });
+        MapClick(IDC_SELECTORS[slot], [this, slot] { OnSelectorClick(slot + 1); });
+        MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { OnSelectorClick(slot + 1); });
     }
 }
 
@@ -114,7 +114,7 @@ CTravik200Dlg::~CTravik200Dlg() {
         label.reset();
     }
     // The pages go before the data layer they hold.
-    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+    for (PageKind kind : {kAtm, kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
         m_pages[kind].reset();
     }
     m_childWindows.clear();

@@ -123,14 +123,25 @@ public:
     static constexpr int kPageCount = 6;
 
     // Page kinds and their dialog ids.
-    enum PageKind { kConnection, kSmartMode, kTelecom, kEthernet, kLogger, kTools, kKindCount };
-    static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268};
+    enum PageKind {
+        kConnection,
+        kSmartMode,
+        kTelecom,
+        kEthernet,
+        kLogger,
+        kTools,
+        kAtm,
+        kKindCount
+    };
+    static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268, 341};
+    // Model kind 2: the slot the Ethernet and ATM pages share.
+    static constexpr int kSharedSlot = 4;
     // The shell's quit request.
     static constexpr UINT kQuitRequestMessage = WM_USER + 450;
     // Help: nothing under the cursor, and the page selectors by the page they show.
     static constexpr DWORD kHelpNothing = 212992;
-    static constexpr DWORD kPageHelpIds[kKindCount] = {135168, 213006, 213007,
-                                                       213003, 213004, 213005};
+    static constexpr DWORD kPageHelpIds[kKindCount] = {135168, 213006, 213007, 213003,
+                                                       213004, 213005, 212992};
 
     // `data` null: the data layer of this window through the shipped services.
     CTravik200Dlg(CWnd* parent, CMacro* macro,
@@ -161,6 +172,12 @@ public:
     void DrainEvents();
 
     void ShowPage(int index);
+    // A click on a page selector. On model kind 2 a click on the shared slot while its page is
+    // shown, when both an ATM test and an Ethernet test exist, switches to the other page.
+    void OnSelectorClick(int index);
+    // Model kind 2: the shared slot shows the ATM page while the ATM pages serve a test and no
+    // test holds an Ethernet resource, the Ethernet page otherwise.
+    void UpdateSharedSlot();
     void UpdatePageButtonCaptions();
     void ShowLoggerPage();
     void ShowToolsPage();
@@ -252,6 +269,10 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Model kind 2: whether the ATM pages serve a test, and whether a test holds an Ethernet
+    // resource; and the page the shared slot shows.
+    void SharedSlotTests(bool& atmTest, bool& ethernetTest) const;
+    void SetSharedSlotKind(PageKind kind);
     void CancelWindow();
     void CreatePageSelectors();
     void CreatePages();

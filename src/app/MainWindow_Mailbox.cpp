@@ -241,6 +241,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         }
         BuildTestStatusText(1);
         ForwardEventToPages(itemId, record);
+        UpdateSharedSlot();
         return;
     }
     case 39: {
@@ -489,10 +490,10 @@ void CTravik200Dlg::NetworkInfoMessages(const BYTE* record) {
 }
 
 void CTravik200Dlg::ForwardEventToPages(DWORD itemId, void* record) {
-    // The connection, tools and Smart Mode pages take the id only.
-    const std::pair<PageKind, bool> order[] = {{kConnection, false}, {kTelecom, true},
-                                               {kEthernet, true},    {kLogger, true},
-                                               {kTools, false},      {kSmartMode, false}};
+    // The connection, tools, Smart Mode and ATM pages take the id only.
+    const std::pair<PageKind, bool> order[] = {
+        {kConnection, false}, {kTelecom, true},    {kEthernet, true}, {kLogger, true},
+        {kTools, false},      {kSmartMode, false}, {kAtm, false}};
     for (const auto& [kind, withRecord] : order) {
         if (m_pages[kind]) {
             m_pages[kind]->OnTargetEvent(itemId, withRecord ? record : nullptr);

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
@@ -13,7 +14,9 @@
 #include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/PopupMessageErrorDlg.h"
+#include "src/data/UdsOwnership.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/text/TextTable.h"
 
 #include <QScreen>
@@ -45,21 +48,27 @@ constexpr ControlTemplate kProgressControls[] = {
 constexpr ui::DialogTemplate kProgressTemplate{
     CConnectionMessageDlg::IDD, 220, 62, kProgressControls, ui::DlgKind::Popup, 0, ""};
 
-// Page kinds of the model kinds, in slot order.
+// Page kinds of the model kinds, in slot order. On model kind 2 the ATM page shares the fourth
+// slot with the Ethernet page.
 constexpr CTravik200Dlg::PageKind kEthernetOnly[] = {CTravik200Dlg::kConnection,
                                                      CTravik200Dlg::kEthernet,
                                                      CTravik200Dlg::kLogger, CTravik200Dlg::kTools};
 constexpr CTravik200Dlg::PageKind kTelecomOnly[] = {
     CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode, CTravik200Dlg::kTelecom,
-    CTravik200Dlg::kLogger, CTravik200Dlg::kTools};
+    CTravik200Dlg::kAtm,        CTravik200Dlg::kLogger,    CTravik200Dlg::kTools};
 constexpr CTravik200Dlg::PageKind kBoth[] = {CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode,
                                              CTravik200Dlg::kTelecom,    CTravik200Dlg::kEthernet,
                                              CTravik200Dlg::kLogger,     CTravik200Dlg::kTools};
 
 // Selector captions (English, French).
 constexpr const char* kPageNames[CTravik200Dlg::kKindCount][2] = {
-    {"Test Setup", "Test Setup"}, {"Smart Mode", "Smart Mode"}, {"Telecom", "Telecom"},
-    {"Ethernet", "Ethernet"},     {"Logger", "Logger"},         {"Tools", "Outils"},
+    {"Test Setup", "Test Setup"},
+    {"Smart Mode", "Smart Mode"},
+    {"Telecom", "Telecom"},
+    {"Ethernet", "Ethernet"},
+    {"Logger", "Logger"},
+    {"Tools", "Outils"},
+    {"ATM", "ATM"},
 };
 
 // Selector label rectangles (left, top, right, bottom) of slots 1 to 6.
@@ -221,9 +230,7 @@ void CTravik200Dlg::CreatePageSelectors() {
 void CTravik200Dlg::CreatePages() {
     RECT client{};
     GetClientRect(&client);
-    // The connection page first, then the others in slot order.
-    for (int slot = 0; slot < m_nPageCount; ++slot) {
-        const auto kind = static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1);
+    const auto make = [this, &client](PageKind kind) {
         std::unique_ptr<CTravikPageBase> page;
         if (kind == kTelecom) {
             // It creates its window and takes its own place.
@@ -241,6 +248,14 @@ void CTravik200Dlg::CreatePages() {
         page->ShowWindow(SW_HIDE);
         RegisterChildWindow(kPageIds[kind], page.get());
         m_pages[kind] = std::move(page);
+    };
+    // The connection page first, then the others in slot order.
+    for (int slot = 0; slot < m_nPageCount; ++slot) {
+        make(static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1));
+    }
+    if (m_nModelKind == 2) {
+        make(kAtm);
+        UpdateSharedSlot();
     }
     SetHelpRows();
 }
@@ -322,6 +337,62 @@ void CTravik200Dlg::ShowPage(int index) {
     }
 }
 
+void CTravik200Dlg::SharedSlotTests(bool& atmTest, bool& ethernetTest) const {
+    std::vector<BYTE> record(std::max<DWORD>(m_data->RecordSize(38), sizeof(TEST_CASE_CONFIG)));
+    m_data->ReadRecord(38, record.data(), m_data->RecordSize(38), false);
+    TEST_CASE_CONFIG testCase{};
+    std::memcpy(&testCase, record.data(), sizeof testCase);
+    // The Ethernet ports' owners, as the test types of the record give them.
+    uds::ResourceOwnership ownership{};
+    ownership.fill(-1);
+    uds::ApplyOwnership(ownership, testCase.test1Type, 0, 0);
+    uds::ApplyOwnership(ownership, testCase.test2Type, 1, 0);
+    const int owner1 = ownership[11];
+    const int owner2 = ownership[12];
+    atmTest = app::BindAtmTest(testCase, owner1, owner2) != -1;
+    ethernetTest = owner1 != -1 || owner2 != -1;
+}
+
+void CTravik200Dlg::UpdateSharedSlot() {
+    if (m_nModelKind != 2 || !m_pages[kAtm]) {
+        return;
+    }
+    bool atmTest = false;
+    bool ethernetTest = false;
+    SharedSlotTests(atmTest, ethernetTest);
+    SetSharedSlotKind(atmTest && !ethernetTest ? kAtm : kEthernet);
+}
+
+void CTravik200Dlg::SetSharedSlotKind(PageKind kind) {
+    const std::size_t slot = kSharedSlot - 1;
+    if (m_slots[slot] == kind + 1) {
+        return;
+    }
+    m_slots[slot] = kind + 1;
+    UpdatePageButtonCaptions();
+    SetHelpRows();
+    if (m_nCurrentPage == kSharedSlot) {
+        // The slot's page is shown: the other one takes its place at once.
+        m_nCurrentPage = 0;
+        ShowPage(kSharedSlot);
+    }
+}
+
+void CTravik200Dlg::OnSelectorClick(int index) {
+    if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
+        m_pages[kAtm] && m_nPageSwitching != 0) {
+        bool atmTest = false;
+        bool ethernetTest = false;
+        SharedSlotTests(atmTest, ethernetTest);
+        if (atmTest && ethernetTest) {
+            const bool atmShown = m_slots[kSharedSlot - 1] == kAtm + 1;
+            SetSharedSlotKind(atmShown ? kEthernet : kAtm);
+            return;
+        }
+    }
+    ShowPage(index);
+}
+
 void CTravik200Dlg::ShowLoggerPage() {
     for (int slot = 0; slot < m_nPageCount; ++slot) {
         if (m_slots[static_cast<std::size_t>(slot)] == kLogger + 1) {
@@ -389,7 +460,7 @@ void CTravik200Dlg::CloseAllChildDialogs() {
     if (m_pAutoDetection != nullptr) {
         m_pAutoDetection->CloseDetection();
     }
-    for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode}) {
+    for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode, kAtm}) {
         if (m_pages[kind]) {
             m_pages[kind]->CloseChildDialogs();
         }
@@ -566,7 +637,7 @@ void CTravik200Dlg::OnDestroy() {
     for (auto& label : m_selectorLabels) {
         label.reset();
     }
-    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+    for (PageKind kind : {kAtm, kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
         if (m_pages[kind]) {
             UnregisterChildWindow(m_pages[kind].get());
             m_pages[kind].reset();

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/ReportPrinting.h"
 #include "src/app/Travik200App.h"
+#include "src/atm/AtmPages.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/ethernet/EthernetPages.h"
@@ -32,10 +34,13 @@ int main(int argc, char** argv) {
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     RegisterEthernetPages();
+    RegisterAtmPages();
     // The macro recorder sees every user action on a control from here on.
     RegisterScriptPages();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
+    // Reports print to the host's print queue or to PDF files (settings PrintTarget, PrintFolder).
+    app::InstallReportPrinting();
     CTravik200App app(commandLine);
     // The values are parsed from the copy; the process list must not show them.
     app::BlankSecretArguments(argc - 1, argv + 1);

@@ -1,11 +1,14 @@
 #include "src/data/CUpdateDataStruct.h"
 
+#include "src/data/UdsAtmService.h"
+
 #include "src/data/ReportWriterHook.h"
 
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsConnectionService.h"
 #include "src/data/UdsFirmwareService.h"
 #include "src/data/UdsInventoryService.h"
 #include "src/data/UdsLoggerService.h"
@@ -57,7 +60,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
-      m_targetClock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)),
+      m_connectionService(std::make_unique<uds::ConnectionService>()),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
@@ -76,7 +79,10 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
-          [this] { return m_closing.load(); })) {}
+          [this] { return m_closing.load(); })),
+      m_atm(std::make_unique<uds::AtmService>(
+          uds::AtmService::Needs{[this] { return IsConnected(); },
+                                 [this](DWORD structId) { Notify(structId, nullptr); }})) {}
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_closing.store(true);
@@ -216,6 +222,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
         m_alarmTotal = 0;
     }
     m_testCase->ResetOwnership();
+    m_atm->Reset();
     CreateReportWriter();
 }
 

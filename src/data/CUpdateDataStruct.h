@@ -32,6 +32,8 @@ class TimeStampValue;
 struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
+class AtmService;
+class ConnectionService;
 class FirmwareService;
 class InventoryService;
 class LoggerService;
@@ -64,9 +66,9 @@ using VersionReader =
 //   while a request is sent or a page is called), the cache's lock of the records without a
 //   channel, the PM list lock;
 //   the inventory service's version lock, then its inventory lock;
-//   the leaves: the logger, firmware, listener, object-model, network-log, ownership (test case
-//   service), self-diagnostic and task-queue (Smart Mode service) locks and the result queue's
-//   lock, under which nothing else is taken.
+//   the leaves: the logger, firmware, listener, network-log, ownership (test case service),
+//   self-diagnostic and task-queue (Smart Mode service) locks, the connection service's block
+//   and object-model locks and the result queue's lock, under which nothing else is taken.
 class CUpdateDataStruct {
 public:
     explicit CUpdateDataStruct(DWORD constructionWord = 0);
@@ -91,8 +93,8 @@ public:
     bool UnregisterPathListener(UDSCallback callback, void* userData);
     void CallPathListener(DWORD structId, void* record);
 
-    BYTE IsValid() const { return m_sameTarget.load(); }
-    void SetValid(BYTE valid) { m_sameTarget.store(valid); }
+    BYTE IsValid() const;
+    void SetValid(BYTE valid);
     void InitRecordDefaults();
     void InvalidateAllRecords();
     // The target clock: UTC seconds, zone offset in minutes, daylight-saving byte.
@@ -102,7 +104,7 @@ public:
     // The module's assembly serial number (the main board's manufacturing text, at most 8
     // characters); 0 without inventory or manufacturing record. A reload reads the record again.
     BYTE GetVersionInfo(char* text, DWORD size, BYTE reload = 0);
-    TimeStampValue* GetTargetClock() { return m_targetClock.get(); }
+    TimeStampValue* GetTargetClock();
     void GetAPIVersion(WORD& major, WORD& minor) const;
     void SetAPIVersion(WORD major, WORD minor);
 
@@ -173,6 +175,15 @@ public:
 
     SUI_UDS_ACCESSORS(SUI_UDS_DECLARE_ACCESSOR)
 
+    // --- ATM records (host only; src/data/UdsAtmService.h) ------------------------------------
+    // The entry's own stream index names the entry (below 32; else 0, nothing copied).
+    BYTE GetATMCellStreamConfig(ATM_CELL_STREAM_CONFIG& entry);
+    BYTE GetATMRxCellStreamConfig(ATM_RX_CELL_STREAM_CONFIG& entry);
+    // Empty: 1.
+    BYTE RestoreDefaultATMConfig();
+    BYTE ResetATMResults();
+    BYTE ResetATMHistory();
+
     // The offline answers of the per-test PM information getters.
     void SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size);
 
@@ -183,6 +194,9 @@ public:
     // question).
     int ShowMessage(const char* text, uds::MessageStyle style) const;
     void GetResourceOwnership(uds::ResourceOwnership& table) const;
+    // The index (0 or 1) of the test that analyses a DS3 without DS1 demultiplexing, -1 when
+    // there is none; it follows the ownership table.
+    int GetDs3AnalysisTestIndex() const;
     BYTE SetTestCaseConfig(const TEST_CASE_CONFIG& record);
     // The connection page's setter when it removes a test; offline it names the removed tests
     // in the caller's record.
@@ -196,7 +210,7 @@ public:
     void SetReceiveBuffer(uds::Connection* connection);
     // Detaches it; answers whether one was attached.
     bool DetachConnection();
-    uds::Connection* GetConnection() const { return m_connection.load(); }
+    uds::Connection* GetConnection() const;
     // Opens the connection and brings the data layer up; the request status (1 also offline).
     BYTE OpenConnection();
     // Undoes the opening in reverse; always true.
@@ -519,34 +533,27 @@ private:
     std::atomic<WORD> m_apiMinor{1};
     // Made with the host defaults; kept across openings.
     void CreateReportWriter();
-    std::unique_ptr<TimeStampValue> m_targetClock;
-    mutable std::mutex m_objectModelLock;
-    std::unique_ptr<ObjectManagerH> m_objectModel;
     BYTE m_demo = 1;
-    std::atomic<BYTE> m_sameTarget{1};
     std::atomic<uds::Messages*> m_messages{nullptr};
     std::atomic<BYTE> m_systemManagerOption{0};
-    std::atomic<uds::Connection*> m_connection{nullptr};
-    std::atomic<bool> m_bound{false}; // bound to the dispatcher by an opening
     std::atomic<int> m_namingMode{0};
     std::atomic<bool> m_closing{false};
-    std::array<BYTE, kVersionWordsSize> m_versionWords{};      // under m_lock
-    std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{}; // under m_lock
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one
     // behind the other).
     std::vector<BYTE> m_boardRecords;
     std::vector<BYTE> m_fpgaRecords;
     BYTE m_eventTypeCount = 0;
     DWORD m_alarmTotal = 0;
-    std::array<DWORD, 16> m_atmRxWords{};
     std::mutex m_networkLogLock;
     std::string m_networkLogPath;
     std::function<std::time_t()> m_wallClock;
     std::atomic<DWORD> m_malformed{0};
 
     // The services behind the facade, each owning its state and its lock.
+    std::unique_ptr<uds::ConnectionService> m_connectionService;
     std::unique_ptr<uds::InventoryService> m_inventoryService;
     std::unique_ptr<uds::FirmwareService> m_firmwareService;
     std::unique_ptr<uds::PmRequests> m_pmRequests;
     std::unique_ptr<uds::LoggerService> m_loggerService;
+    std::unique_ptr<uds::AtmService> m_atm;
 };

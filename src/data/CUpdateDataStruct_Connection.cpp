@@ -8,6 +8,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
+#include "src/data/UdsConnectionService.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
@@ -26,19 +27,6 @@ inline constexpr DWORD kTargetInfoIds = 223;
 // Status 3 from the encryption check: the target does not know the check.
 inline constexpr BYTE kUnknownCommand = 3;
 inline constexpr BYTE kModeMismatch = 11;
-
-// The slot of a packed link index: seven entries for each of the test kinds 0x10, 0x20, 0x30,
-// 0x40 and 0x60; -1 for any other kind or entry.
-int KindSlot(DWORD packed) {
-    static constexpr BYTE kKinds[] = {0x10, 0x20, 0x30, 0x40, 0x60};
-    const DWORD entry = packed & 0x0F;
-    for (int k = 0; k < 5; ++k) {
-        if ((packed & 0xF0) == kKinds[k] && entry < 7) {
-            return k * 7 + static_cast<int>(entry);
-        }
-    }
-    return -1;
-}
 
 int Receive(SessionHandle* session, void* owner, DWORD structId, void* record) {
     return CUpdateDataStruct::UpdateCallback(session, static_cast<CUpdateDataStruct*>(owner),
@@ -109,21 +97,33 @@ void StatusCallback(void* context, BYTE up) {
 } // namespace update_data_struct_connection
 
 void CUpdateDataStruct::SetReceiveBuffer(uds::Connection* connection) {
-    m_connection.store(connection);
+    // The link first: a status call that comes at once finds it.
     SetLink(connection);
-    if (connection != nullptr) {
-        connection->SetStatusCallback(&update_data_struct_connection::StatusCallback, this);
-    }
+    m_connectionService->Attach(connection, &update_data_struct_connection::StatusCallback, this);
 }
 
 bool CUpdateDataStruct::DetachConnection() {
-    uds::Connection* connection = m_connection.exchange(nullptr);
-    if (connection == nullptr) {
+    if (m_connectionService->Detach() == nullptr) {
         return false;
     }
-    connection->ClearStatusCallback();
     SetLink(nullptr);
     return true;
+}
+
+uds::Connection* CUpdateDataStruct::GetConnection() const {
+    return m_connectionService->Get();
+}
+
+BYTE CUpdateDataStruct::IsValid() const {
+    return m_connectionService->SameTarget();
+}
+
+void CUpdateDataStruct::SetValid(BYTE valid) {
+    m_connectionService->SetSameTarget(valid);
+}
+
+TimeStampValue* CUpdateDataStruct::GetTargetClock() {
+    return m_connectionService->Clock();
 }
 
 BYTE CUpdateDataStruct::ClearDialogCallback() {
@@ -139,10 +139,10 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
         return 0;
     }
     if (up == 1) {
-        self->m_sameTarget.store(self->IsSameTarget());
+        self->SetValid(self->IsSameTarget());
         self->ReestablishAfterReconnect();
     } else {
-        self->m_sameTarget.store(0);
+        self->SetValid(0);
     }
     // Held through the call: once the window has cleared its callback no call to it runs.
     std::lock_guard<std::mutex> guard(self->m_dialogLock);
@@ -163,15 +163,8 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         }
     }
     InvalidateAllRecords();
-    // Only a data layer that an opening bound is bound again; asking for the dispatcher would
-    // create one.
-    if (m_bound.load()) {
-        CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
-        dispatcher->UnbindCallback(this);
-        if (Session() != nullptr) {
-            dispatcher->BindCallback(this, Session());
-        }
-    }
+    // Only a data layer that an opening bound is bound again.
+    m_connectionService->Rebind(this, Session());
     // The first request the target does not answer ends the requests of this pass: the link is
     // gone again, and its next return starts a new pass. Each would otherwise wait out its whole
     // time-out.
@@ -240,7 +233,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
     namespace cn = update_data_struct_connection;
     InitRecordDefaults();
     m_closing.store(false);
-    uds::Connection* connection = m_connection.load();
+    uds::Connection* connection = m_connectionService->Get();
     if (connection == nullptr || connection->OnlineByte() == 0) {
         return 1;
     }
@@ -271,13 +264,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
         connection->ClearSession();
         return failed;
     }
-    CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
-    if (dispatcher == nullptr) {
-        TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
-    } else {
-        dispatcher->BindCallback(this, session);
-        m_bound.store(true);
-    }
+    m_connectionService->Bind(this, session);
 
     uds::Call check;
     BYTE result = Ask(uds::Request::ValidateTargetEncryptionAPI, check);
@@ -322,7 +309,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
     GetRealTime(reinterpret_cast<REAL_TIME&>(realTime), 1);
     std::int16_t zone = 0;
     std::memcpy(&zone, realTime + 10, 2);
-    m_targetClock = std::make_unique<TimeStampValue>(nullptr, zone, realTime[12], 1);
+    m_connectionService->ResetClock(zone, realTime[12]);
     BYTE sds[64] = {};
     GetSDSStatus(reinterpret_cast<SDS_STATUS&>(sds), 1);
     BYTE scan[uds::kScanStatusSize] = {};
@@ -337,12 +324,7 @@ BYTE CUpdateDataStruct::OpenConnection() {
     CreateObjectManager();
     StartPolling();
     // The synchronizer lists the target's objects only once polling can refresh them.
-    if (RkObjectConnection* objects = connection->ObjectConnection()) {
-        std::lock_guard<std::mutex> guard(m_objectModelLock);
-        if (m_objectModel) {
-            m_objectModel->CreateSynchronizationObject(objects);
-        }
-    }
+    m_connectionService->Synchronize(connection->ObjectConnection());
     return result;
 }
 
@@ -354,65 +336,47 @@ void CUpdateDataStruct::ClearSlipWords() {
 
 void CUpdateDataStruct::CreateObjectManager() {
     DeleteObjectManager();
-    auto manager = std::make_unique<ObjectManagerH>();
-    ObjectManagerH* raw = manager.get();
-    {
-        std::lock_guard<std::mutex> guard(m_objectModelLock);
-        m_objectModel = std::move(manager);
-    }
-    AttachObjectManager([raw] { raw->PollObjects(); }, raw->GetRefreshPeriod());
+    ObjectManagerH* manager = m_connectionService->CreateObjectManager();
+    AttachObjectManager([manager] { manager->PollObjects(); }, manager->GetRefreshPeriod());
 }
 
 void CUpdateDataStruct::DeleteObjectManager() {
     // Nothing polls the objects from here on; the manager stops receiving as it goes.
     DetachObjectManager();
-    std::unique_ptr<ObjectManagerH> manager;
-    {
-        std::lock_guard<std::mutex> guard(m_objectModelLock);
-        manager = std::move(m_objectModel);
-    }
-    manager.reset();
+    m_connectionService->TakeObjectManager().reset();
 }
 
 bool CUpdateDataStruct::GetConnectionInfo(BYTE& ackDefault, DWORD& retries,
                                           DWORD& timeoutMs) const {
-    const uds::Connection* connection = m_connection.load();
-    return connection != nullptr && connection->SessionSettings(ackDefault, retries, timeoutMs);
+    return m_connectionService->SessionSettings(ackDefault, retries, timeoutMs);
 }
 
 DWORD CUpdateDataStruct::GetConnectionStateWord() const {
-    const uds::Connection* connection = m_connection.load();
-    return connection != nullptr ? connection->StateWord() : 0;
+    return m_connectionService->StateWord();
 }
 
 bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
-    const uds::Connection* connection = m_connection.load();
-    return connection != nullptr && connection->PendingList(words, capacity);
+    return m_connectionService->PendingRequests(words, capacity);
 }
 
 void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
-    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-    std::memcpy(m_versionWords.data(), block, m_versionWords.size());
+    m_connectionService->SetVersionWords(block);
 }
 
 void CUpdateDataStruct::GetCachedVersionWords(BYTE* block) const {
-    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-    std::memcpy(block, m_versionWords.data(), m_versionWords.size());
+    m_connectionService->GetVersionWords(block);
 }
 
 void CUpdateDataStruct::SetCachedTargetInfo(const BYTE* block) {
-    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-    std::memcpy(m_targetInfoTexts.data(), block, m_targetInfoTexts.size());
+    m_connectionService->SetTargetInfo(block);
 }
 
 void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
-    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-    std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
+    m_connectionService->GetTargetInfo(block);
 }
 
 ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
-    std::lock_guard<std::mutex> guard(m_objectModelLock);
-    return m_objectModel.get();
+    return m_connectionService->ObjectManager();
 }
 
 bool CUpdateDataStruct::CloseConnection() {
@@ -422,23 +386,16 @@ bool CUpdateDataStruct::CloseConnection() {
     StopSmartModeTasks();
     DeleteLoggers();
     DeleteInventory();
-    m_targetClock = std::make_unique<TimeStampValue>(nullptr);
+    m_connectionService->ResetClockClosed();
     DeleteObjectManager();
-    if (uds::Connection* connection = m_connection.load()) {
+    if (uds::Connection* connection = m_connectionService->Get()) {
         connection->ClearStatusCallback();
         if (connection->NeedsLinkLayer()) {
             connection->Close(uds::kUnitLayers, true);
         }
         connection->Close(uds::kSessionLayers, true);
     }
-    if (m_bound.exchange(false)) {
-        CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
-        if (dispatcher != nullptr) {
-            dispatcher->UnbindCallback(this);
-        } else {
-            TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
-        }
-    }
+    m_connectionService->Unbind(this);
     m_closing.store(false);
     return true;
 }
@@ -456,12 +413,12 @@ bool CUpdateDataStruct::ShutdownOpcodes() {
 }
 
 BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
-    const int slot = update_data_struct_connection::KindSlot(packed);
+    const int slot = uds::ConnectionService::LinkSlot(packed);
     return slot < 0 ? nullptr : m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;
 }
 
 BYTE* CUpdateDataStruct::GetLinkResultEntry(DWORD packed) {
-    const int slot = update_data_struct_connection::KindSlot(packed);
+    const int slot = uds::ConnectionService::LinkSlot(packed);
     return slot < 0 ? nullptr : m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)).cache;
 }
 
@@ -484,3 +441,7 @@ BYTE* CUpdateDataStruct::GetLatencyLinkResultEntry(DWORD packed) {
 BYTE* CUpdateDataStruct::GetEtherbertLinkResultEntry(DWORD packed) {
     return m_cache->TargetOf(WORD{110}, packed & 0x0F).cache;
 }
+
+static_assert(CUpdateDataStruct::kVersionWordsSize == uds::ConnectionService::kVersionWordsSize);
+static_assert(CUpdateDataStruct::kTargetInfoTextSize ==
+              uds::ConnectionService::kTargetInfoTextSize);

@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsAtmService.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
@@ -195,32 +196,22 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             update_data_struct_hooks::PutWord(self.cache, 32);
         }
         return GetChannelRule(row, self, args, call);
+    case A::SetATMConfig:
+        return m_atm->SetConfig(args.source);
     case A::SetATMCellStreamConfig:
-    case A::SetATMRxCellStreamConfig: {
-        if (args.source == nullptr) {
-            return 0;
-        }
-        const BYTE stream = static_cast<const BYTE*>(args.source)[6];
-        const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), stream);
-        if (!target) {
-            return 0;
-        }
-        if (accessor == A::SetATMRxCellStreamConfig && target.size >= 12) {
-            std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-            m_atmRxWords[stream % m_atmRxWords.size()] =
-                Word(static_cast<const BYTE*>(args.source) + 8);
-        }
-        return SetHostOnly(target, args.source);
-    }
+        return m_atm->SetCellStream(args.source);
+    case A::SetATMRxCellStreamConfig:
+        return m_atm->SetRxCellStream(args.source);
+    case A::GetATMConfig:
+        return m_atm->GetConfig(args.record);
     case A::GetATMCellStreamConfig:
-    case A::GetATMRxCellStreamConfig: {
-        const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), args.index);
-        if (!target) {
-            return 0;
-        }
-        m_cache->CopyOut(target, args.record);
-        return 1;
-    }
+        return m_atm->GetCellStream(args.index, args.record);
+    case A::GetATMRxCellStreamConfig:
+        return m_atm->GetRxCellStream(args.index, args.record);
+    case A::GetATMRxView:
+        return m_atm->GetRxView(args.record);
+    case A::GetATMAlarmAnalysis:
+        return m_atm->GetAlarmAnalysis(args.record);
     case A::GetPingStat:
     case A::GetPingConfig: {
         // The ten entries form one list in the cache; a count beyond them is cut to ten.

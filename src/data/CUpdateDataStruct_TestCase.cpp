@@ -35,6 +35,10 @@ void CUpdateDataStruct::GetResourceOwnership(uds::ResourceOwnership& table) cons
     m_testCase->GetOwnership(table);
 }
 
+int CUpdateDataStruct::GetDs3AnalysisTestIndex() const {
+    return m_testCase->Ds3AnalysisTest();
+}
+
 void CUpdateDataStruct::UpdateResourceOwnership(DWORD newType, int test, DWORD oldType) {
     m_testCase->UpdateOwnership(newType, test, oldType);
 }

@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/UdsConnectionService.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
 
@@ -14,10 +15,6 @@
 #include <filesystem>
 #include <utility>
 
-namespace update_data_struct_connection {
-// The cache slot of a link-test key (CUpdateDataStruct_Connection.cpp); -1 for another kind.
-int KindSlot(DWORD packed);
-} // namespace update_data_struct_connection
 #include <vector>
 
 namespace update_data_struct_update {
@@ -176,7 +173,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             const BYTE port = record[row.slotByte];
             // Step messages and port counters are kept under their whole key (kind and frame
             // size), where their getters look for them.
-            const int kindSlot = update_data_struct_connection::KindSlot(port);
+            const int kindSlot = uds::ConnectionService::LinkSlot(port);
             const DWORD index = id >= 106                ? (port & 0x0Fu)
                                 : (id == 50 || id == 53) ? static_cast<DWORD>(kindSlot)
                                                          : port;

@@ -65,6 +65,47 @@ void SMLinkedList::SetLopListener(int slot, Listener listener, void* context) {
     }
 }
 
+bool SMLinkedList::Add(Slots& slots, Listener listener, void* context) {
+    Slot* empty = nullptr;
+    for (Slot& slot : slots) {
+        if (slot.listener == listener && slot.context == context) {
+            return true;
+        }
+        if (empty == nullptr && slot.context == nullptr) {
+            empty = &slot;
+        }
+    }
+    if (empty == nullptr) {
+        return false;
+    }
+    *empty = {listener, context};
+    return true;
+}
+
+void SMLinkedList::Remove(Slots& slots, Listener listener, void* context) {
+    for (Slot& slot : slots) {
+        if (slot.listener == listener && slot.context == context) {
+            slot = {};
+        }
+    }
+}
+
+bool SMLinkedList::AddHopListener(Listener listener, void* context) {
+    return Add(m_hopListeners, listener, context);
+}
+
+bool SMLinkedList::AddLopListener(Listener listener, void* context) {
+    return Add(m_lopListeners, listener, context);
+}
+
+void SMLinkedList::RemoveHopListener(Listener listener, void* context) {
+    Remove(m_hopListeners, listener, context);
+}
+
+void SMLinkedList::RemoveLopListener(Listener listener, void* context) {
+    Remove(m_lopListeners, listener, context);
+}
+
 int SMLinkedList::LoadHopList(bool withLops) {
     int read = 0;
     DWORD position = 0;
@@ -257,4 +298,9 @@ std::string SMLinkedList::FormatSSM(const BYTE* port) {
                            ? g_strSyncStatusSonet.Text(s1)
                            : g_strSyncStatusSdh.Text(s1);
     return std::string(name) + " (" + FormatBits(s1, 4) + ")";
+}
+
+std::string SMLinkedList::FormatPortName(BYTE port) {
+    return port < g_strScanPortNames.ItemCount() ? g_strScanPortNames.Text(port)
+                                                 : sm_linked_list::kPlaceholder;
 }

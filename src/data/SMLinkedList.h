@@ -19,6 +19,13 @@ public:
     // Slot 0 to 2; a null listener clears the slot.
     void SetHopListener(int slot, Listener listener, void* context);
     void SetLopListener(int slot, Listener listener, void* context);
+    // Stores the pair in the first slot without a context unless a slot already holds it; a
+    // full table leaves it out. Answers whether a slot holds the pair afterwards.
+    bool AddHopListener(Listener listener, void* context);
+    bool AddLopListener(Listener listener, void* context);
+    // Clears every slot that holds the pair.
+    void RemoveHopListener(Listener listener, void* context);
+    void RemoveLopListener(Listener listener, void* context);
     // Reads every HOP from position 0 (and the LOPs of each when asked); answers the HOPs read.
     int LoadHopList(bool withLops);
     // Reads the LOPs of the HOP at `position`; answers the LOPs read.
@@ -37,12 +44,19 @@ public:
     static std::string FormatHOPSignalLabel(const BYTE* hop, bool sdhNaming);
     static std::string FormatLOPSignalLabel(const BYTE* lop);
     static std::string FormatSSM(const BYTE* port);
+    // The name of interface port 0 to 8 of the scan (the signals a port serves joined by "/");
+    // "n/a" for any other index.
+    static std::string FormatPortName(BYTE port);
 
 private:
     struct Slot {
         Listener listener = nullptr;
         void* context = nullptr;
     };
+    using Slots = std::array<Slot, 3>;
+    static bool Add(Slots& slots, Listener listener, void* context);
+    static void Remove(Slots& slots, Listener listener, void* context);
+
     CUpdateDataStruct& m_uds;
     std::array<Slot, 3> m_hopListeners{};
     std::array<Slot, 3> m_lopListeners{};

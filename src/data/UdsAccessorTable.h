@@ -310,9 +310,9 @@
          177, UserProfileSize)                                                                     \
     ROW_(GetUserSettingTimestamp, A, KindBuf, USER_SETTING_TIMESTAMP,                              \
          GetFromTargetUserSettingTimestampAPI, -1, -1, UserSettingTimestamp)                       \
-    ROW_(SetATMConfig, H, Set, ATM_CONFIG, None, 113, 113, None)                                   \
-    ROW_(SetATMCellStreamConfig, H, Set, ATM_CELL_STREAM_CONFIG, None, 114, 114, AtmStream)        \
-    ROW_(SetATMRxCellStreamConfig, H, Set, ATM_RX_CELL_STREAM_CONFIG, None, 116, 116, AtmStream)   \
+    ROW_(SetATMConfig, H, Set, ATM_CONFIG, None, 113, 113, Atm)                                    \
+    ROW_(SetATMCellStreamConfig, H, Set, ATM_CELL_STREAM_CONFIG, None, 114, 114, Atm)              \
+    ROW_(SetATMRxCellStreamConfig, H, Set, ATM_RX_CELL_STREAM_CONFIG, None, 116, 116, Atm)         \
     ROW_(SetE1SignalAnalyserConfig, S, Set, E1_SIGNAL_ANALYZER_CONFIG,                             \
          SendToTargetE1SignalAnalyserConfigAPI, 75, 75, None)                                      \
     ROW_(SetE3SignalAnalyserConfig, S, Set, E3_SIGNAL_ANALYZER_CONFIG,                             \
@@ -366,10 +366,9 @@
          119, None)                                                                                \
     ROW_(GetSTM64AU3MuxConfig, C, GetF, STM_MUX_CONFIG, GetFromTargetSTM64AU3MuxConfigAPI, 120,    \
          120, None)                                                                                \
-    ROW_(GetATMCellStreamConfig, K, IdxGet, ATM_CELL_STREAM_CONFIG, None, 114, 114, AtmStream)     \
-    ROW_(GetATMAlarmAnalysis, K, Get, ATM_ALARM_ANALYSIS, None, -1, -1, None)                      \
-    ROW_(GetATMRxCellStreamConfig, K, IdxGet, ATM_RX_CELL_STREAM_CONFIG, None, 116, 116,           \
-         AtmStream)                                                                                \
+    ROW_(GetATMCellStreamConfig, K, IdxGet, ATM_CELL_STREAM_CONFIG, None, 114, 114, Atm)           \
+    ROW_(GetATMAlarmAnalysis, K, Get, ATM_ALARM_ANALYSIS, None, -1, -1, Atm)                       \
+    ROW_(GetATMRxCellStreamConfig, K, IdxGet, ATM_RX_CELL_STREAM_CONFIG, None, 116, 116, Atm)      \
     ROW_(GetE0GeneratorConfig, C, GetF, E0_GENERATOR_CONFIG, GetFromTargetE0GeneratorConfigAPI,    \
          82, 82, None)                                                                             \
     ROW_(GetE0AnalyzerConfig, C, GetF, E0_ANALYSER_CONFIG, GetFromTargetE0AnalyzerConfigAPI, 83,   \
@@ -442,8 +441,8 @@
     ROW_(GetDS0RxSignaling, C, GetF, DS0_TX_SIGNALING, GetFromTargetDS0RxSignalingAPI, 14, 14,     \
          None)                                                                                     \
     ROW_(GetE0RxData, C, GetF, E0_RX_DATA, GetFromTargetE0RxDataAPI, 86, 86, None)                 \
-    ROW_(GetATMConfig, K, Get, ATM_CONFIG, None, 113, 113, None)                                   \
-    ROW_(GetATMRxView, K, Get, ATM_RX_VIEW, None, -1, -1, None)                                    \
+    ROW_(GetATMConfig, K, Get, ATM_CONFIG, None, 113, 113, Atm)                                    \
+    ROW_(GetATMRxView, K, Get, ATM_RX_VIEW, None, -1, -1, Atm)                                     \
     ROW_(GetOC192ConnectorConfig, C, GetF, OC_CONNECTOR_CONFIG,                                    \
          GetFromTargetOC192ConnectorConfigAPI, 31, 31, None)                                       \
     ROW_(GetSTS192MuxConfig, C, GetF, OC192_MUX_CONFIG, GetFromTargetSTS192MuxConfigAPI, 35, 35,   \

@@ -158,9 +158,10 @@ constexpr Table Build() {
     b.Slots(109, P::LatencyLinkResult, 17, Update::PortSlot);
     b.Slots(110, P::EtherbertLinkResult, 17, Update::PortSlot);
     b.Keep(112, P::ProfileInfo, 0, R::GetFromTargetProfileInfoAPI);
-    b.Keep(113, P::AtmConfig, 0, R::None, Update::Tail, Storage::HostOnly);
-    b.Keep(114, P::AtmCellStream, 0, R::None, Update::Tail, Storage::HostOnly);
-    b.Keep(116, P::AtmRxCellStream, 0, R::None, Update::Tail, Storage::HostOnly);
+    // The ATM records are kept by the ATM service, never sent or requested.
+    b.Keep(113, P::None, 0, R::None, Update::Tail, Storage::HostOnly);
+    b.Keep(114, P::None, 0, R::None, Update::Tail, Storage::HostOnly);
+    b.Keep(116, P::None, 0, R::None, Update::Tail, Storage::HostOnly);
     b.Keep(121, P::StatAnalyzer, 0, R::None, Update::NoCompareNull, Storage::PerSlot);
     b.Keep(122, P::StatAnalyzer, 1, R::None, Update::NoCompareNull, Storage::PerSlot);
     b.Keep(123, P::StatPacketSize, 0, R::None, Update::NoCompareNull, Storage::PerSlot);

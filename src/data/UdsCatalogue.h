@@ -89,9 +89,6 @@ inline constexpr WORD kChannelCount = 223;
     P(LatencyLinkResult, LATENCY_LINK_RESULT, 16, 72)                                              \
     P(EtherbertLinkResult, ETHERBERT_LINK_RESULT, 16, 146)                                         \
     P(ProfileInfo, PROFILE_INFO, 1, 0)                                                             \
-    P(AtmConfig, ATM_CONFIG, 1, 0)                                                                 \
-    P(AtmCellStream, ATM_CELL_STREAM_CONFIG, 16, 29)                                               \
-    P(AtmRxCellStream, ATM_RX_CELL_STREAM_CONFIG, 16, 15)                                          \
     P(StatAnalyzer, STAT_ANALYZER, 2, 0)                                                           \
     P(StatPacketSize, STAT_PACKET_SIZE, 2, 0)                                                      \
     P(PingStat, PING_STAT_ENTRY, 10, 35)                                                           \
@@ -152,8 +149,6 @@ inline constexpr WORD kChannelCount = 223;
     P(KastuManufacturing, KASTU_MANUFACTURING_INFO, 1, 0)                                          \
     P(OdrenXManufacturing, ODRENX_MANUFACTURING_INFO, 1, 0)                                        \
     P(FaskXManufacturing, FASKX_MANUFACTURING_INFO, 1, 0)                                          \
-    P(AtmRxView, ATM_RX_VIEW, 1, 309)                                                              \
-    P(AtmAlarmAnalysis, ATM_ALARM_ANALYSIS, 1, 157)                                                \
     P(SignalTypeInfo, SIGNAL_TYPE_INFO, 2, 18)                                                     \
     P(SignalDescrInfo, SIGNAL_DESCR_INFO, 2, 45)                                                   \
     P(PmDataStandardInfo, PM_DATA_STANDARD_INFO, 2, 41)

@@ -1,7 +1,9 @@
 #include "src/data/UdsOwnership.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 namespace uds_ownership {
 
@@ -184,6 +186,22 @@ const OwnershipRow& OwnershipRowOf(DWORD type) {
     static const OwnershipRow kNone{};
     const auto& rows = uds_ownership::Rows();
     return type < rows.size() ? rows[type] : kNone;
+}
+
+bool IsDs3AnalysisType(DWORD type) {
+    constexpr DWORD kTypes[] = {2,   4,   7,   12,  16,  20,  74,  83, 92,
+                                101, 110, 119, 128, 137, 146, 173, 182};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+int NextDs3AnalysisTest(int current, DWORD newType, int test) {
+    if (test < 0 || test > 1) {
+        return current;
+    }
+    if (newType != 0 && IsDs3AnalysisType(newType)) {
+        return test;
+    }
+    return current == test ? -1 : current;
 }
 
 bool ApplyOwnership(ResourceOwnership& table, DWORD newType, int test, DWORD oldType) {

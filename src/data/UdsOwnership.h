@@ -30,6 +30,13 @@ struct OwnershipRow {
 
 const OwnershipRow& OwnershipRowOf(DWORD type);
 
+// Whether a test type analyses a DS3 without demultiplexing its DS1 channels (the DS3 analyzer
+// paths of every interface).
+bool IsDs3AnalysisType(DWORD type);
+// The test (0 or 1) that analyses a DS3 without DS1 demultiplexing after one change of a test's
+// type, from the one before (-1: none).
+int NextDs3AnalysisTest(int current, DWORD newType, int test);
+
 // Applies one change of a test's type to the table. Answers whether the row asks for the E4
 // defaults. A change from one type to another first gives back what the old type held for this
 // test, so that no slot keeps a test that no longer uses it.

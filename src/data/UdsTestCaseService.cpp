@@ -44,6 +44,12 @@ bool TestCaseService::AdvanceClock(BYTE* testCase) const {
 void TestCaseService::ResetOwnership() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_ownership.fill(-1);
+    m_ds3AnalysisTest = -1;
+}
+
+int TestCaseService::Ds3AnalysisTest() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_ds3AnalysisTest;
 }
 
 void TestCaseService::Tick() {
@@ -75,6 +81,7 @@ void TestCaseService::UpdateOwnership(DWORD newType, int test, DWORD oldType) {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         e4 = ApplyOwnership(m_ownership, newType, test, oldType);
+        m_ds3AnalysisTest = NextDs3AnalysisTest(m_ds3AnalysisTest, newType, test);
     }
     if (e4 && !m_needs.connected()) {
         DeriveE4Defaults();

@@ -48,6 +48,8 @@ public:
     void GetOwnership(ResourceOwnership& table) const;
     void ResetOwnership();
     void UpdateOwnership(DWORD newType, int test, DWORD oldType);
+    // The test that analyses a DS3 without DS1 demultiplexing, -1 when none.
+    int Ds3AnalysisTest() const;
     BYTE Set(const BYTE* record);
     BYTE Clear(BYTE* record);
     void DeriveE4Defaults();
@@ -64,6 +66,7 @@ private:
     Needs m_needs;
     mutable std::mutex m_lock; // the ownership table
     ResourceOwnership m_ownership{};
+    int m_ds3AnalysisTest = -1;
     std::unique_ptr<OfflineTestClock> m_testClock;
 };
 

@@ -5,7 +5,7 @@
 namespace ethernet {
 
 void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int controlId, bool gained,
-                       const ui::FocusPeer& other) {
+                       const ui::FocusPeer& other, const RECT* field) {
     const auto isField = [&rule](int id) {
         return std::find(rule.fields.begin(), rule.fields.end(), id) != rule.fields.end();
     };
@@ -20,7 +20,9 @@ void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int control
         if (displayed != 0) {
             host.DestroyKeyboard(displayed);
         }
-        const POINT origin = host.MainWindowOrigin();
+        const POINT origin = rule.besideField && field != nullptr
+                                 ? POINT{field->left, field->bottom}
+                                 : host.MainWindowOrigin();
         host.CreateKeyboard(rule.kind, origin.x + rule.dx, origin.y + rule.dy);
         return;
     }

@@ -16,10 +16,13 @@ struct KeyboardRule {
     int kind = 2;
     int dx = 0; // from the main window's left edge
     int dy = 0; // from its top edge
+    // Placed from the focused field instead: dx from its left edge, dy from its bottom edge.
+    bool besideField = false;
 };
 
 // Applies the rule to a focus change of a dialog's control; a control of no field is ignored.
+// `field`: the focused field's screen rectangle, for a rule placed beside the field.
 void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int controlId, bool gained,
-                       const ui::FocusPeer& other);
+                       const ui::FocusPeer& other, const RECT* field = nullptr);
 
 } // namespace ethernet

@@ -229,7 +229,7 @@ BYTE CDatacomOpcode::SendToTargetPingConfig(SessionHandle* s, const PING_CONFIG_
         return opstatus::kNoResponse;
     }
     PING_CONFIG_ENTRY entry = *source;
-    entry.value = value;
+    entry.Port = value;
     return Set(s, kSetPingConfig, Desc<PING_CONFIG_ENTRY>(), &entry);
 }
 BYTE CDatacomOpcode::DeletePingEntry(SessionHandle* s, BYTE first, BYTE second) {

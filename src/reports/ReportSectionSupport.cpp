@@ -1,6 +1,5 @@
 #include "src/reports/ReportSectionSupport.h"
 
-#include "src/core/Trace.h"
 #include "src/reports/SaveReportToFile.h"
 
 #include <algorithm>
@@ -69,15 +68,6 @@ std::string Printable(std::string text) {
         }
     }
     return text;
-}
-
-std::string ValueText(const TextTable& table, std::size_t value) {
-    if (value >= table.ItemCount()) {
-        TraceMsg("report: value %zu outside %s (%zu items)", value, table.Name(),
-                 table.ItemCount());
-        return kOutOfBoundValue;
-    }
-    return table.Text(value);
 }
 
 std::int64_t SaturatingInt64(double value) {

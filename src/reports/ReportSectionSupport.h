@@ -1,8 +1,10 @@
 #pragma once
 // What the report sections share: bounded reads of a record's bytes, the bounded value-table
-// lookup, the number forms of the report and the report file opened for one section.
+// lookup (ReportValueText.h), the number forms of the report and the report file opened for one
+// section.
 
 #include "platform/base/Types.h"
+#include "src/reports/ReportValueText.h"
 #include "src/text/TextTable.h"
 
 #include <cstddef>
@@ -46,13 +48,6 @@ private:
     const BYTE* m_bytes;
     std::size_t m_size;
 };
-
-// "Error: Out of bound value", the text of a value outside its table.
-inline constexpr const char* kOutOfBoundValue = "Error: Out of bound value";
-
-// Item `value` of a table in the current language, or kOutOfBoundValue (traced) when the table
-// has no such item.
-std::string ValueText(const TextTable& table, std::size_t value);
 
 // Double to integer without undefined behaviour: values beyond the range saturate, NaN gives 0.
 std::int64_t SaturatingInt64(double value);

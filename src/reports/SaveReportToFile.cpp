@@ -1,5 +1,6 @@
 #include "src/reports/SaveReportToFile.h"
 
+#include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/ReportSectionSupport.h"
@@ -10,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace save_report_to_file {
 
@@ -47,34 +49,59 @@ RkString SignedOrOverflow(DWORD value) {
     return text;
 }
 
+// The logger, setting and signal test reports index per-test fields with the test: a request of
+// one of them for a test other than 1 and 2 is refused before anything is written.
+bool RefusedTest(const ReportRequest& request) {
+    const bool perTest = request.kind == ReportKind::Logger ||
+                         request.kind == ReportKind::Setting || request.kind == ReportKind::Stat;
+    const DWORD test = request.test & 0xFF;
+    if (perTest && test != 1 && test != 2) {
+        TraceMsg("report: request of kind %d for test %u refused", static_cast<int>(request.kind),
+                 static_cast<unsigned>(test));
+        return true;
+    }
+    return false;
+}
+
 } // namespace save_report_to_file
 
-SaveReportToFile::SaveReportToFile(CUpdateDataStruct* data) : m_pData(data) {}
+SaveReportToFile::SaveReportToFile(CUpdateDataStruct* data) : m_pData(data) {
+    if (m_pData != nullptr) {
+        m_pathList = std::make_unique<SMLinkedList>(*m_pData);
+        m_pathList->AddHopListener(&SaveReportToFile::WriteHighOrderPathInfo, this);
+        m_pathList->AddLopListener(&SaveReportToFile::WriteLowOrderPathInfo, this);
+    }
+}
 
-SaveReportToFile::~SaveReportToFile() = default;
+SaveReportToFile::~SaveReportToFile() {
+    if (m_pathList) {
+        m_pathList->RemoveHopListener(&SaveReportToFile::WriteHighOrderPathInfo, this);
+        m_pathList->RemoveLopListener(&SaveReportToFile::WriteLowOrderPathInfo, this);
+    }
+}
 
 bool SaveReportToFile::SaveReport(ReportRequest request) {
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
-    m_bWriteFailed = false;
-    RefreshProfile();
-    StoreRange(request);
-    if (request.append != 1) {
+    bool emptied = true;
+    if (request.append != 1 && !save_report_to_file::RefusedTest(request)) {
         // Opening for output creates the file or empties it.
         std::ofstream stream(request.path.c_str() != nullptr ? request.path.c_str() : "",
                              std::ios::out | std::ios::trunc | std::ios::binary);
-        if (!stream.is_open()) {
-            m_bWriteFailed = true;
-        }
-        stream.flush();
+        emptied = stream.is_open();
     }
-    Dispatch(request);
-    return !m_bWriteFailed;
+    // The rest of the request is the print path's: the same lock, taken again.
+    return WriteReport(std::move(request), 0) && emptied;
 }
 
 bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     m_bWriteFailed = false;
     StoreRange(request);
+    if (save_report_to_file::RefusedTest(request)) {
+        // Like every request it names the report path, but it writes nothing.
+        m_strReportPath = request.path;
+        return false;
+    }
     RefreshProfile();
     Dispatch(request);
     return !m_bWriteFailed;
@@ -97,8 +124,12 @@ void SaveReportToFile::Dispatch(const ReportRequest& request) {
         WriteSettingReport(static_cast<BYTE>(request.test & 0xFF));
         break;
     case ReportKind::Stat:
+        m_strReportPath = request.path;
+        WriteSignalTestReport(request.test);
+        break;
     case ReportKind::SmartModeAlarmScan:
         m_strReportPath = request.path;
+        WriteSmartModeReport();
         break;
     }
 }

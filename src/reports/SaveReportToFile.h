@@ -6,10 +6,12 @@
 #include "platform/base/Types.h"
 #include "src/core/RkString.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/data/SMLinkedList.h"
 
 #include "src/reports/SettingReportSequence.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -18,8 +20,21 @@
 #include <vector>
 
 class CUpdateDataStruct;
+class TextTable;
 struct PDH_MUX_CONFIG;
 struct M13MUX_CONNECTOR_CONFIG;
+namespace save_report_to_file_pdh {
+struct Member;
+}
+
+// How the overhead tables lay out a test type's overhead for one timeslot. A type outside the
+// layout groups leaves the record as it was: it starts zeroed.
+struct OverheadLayout {
+    BYTE sdh = 0;
+    BYTE single = 0; // one STS-1 signal: always the first-timeslot layout
+    DWORD timeslot = 0;
+    DWORD rateClass = 0; // 0 up to 155 Mbit/s, 1 from 622 Mbit/s
+};
 
 // One signal that the target monitors for the test of a setting report, with its description
 // and the performance standards it offers.
@@ -27,6 +42,27 @@ struct PmSignalEntry {
     ULONGLONG signalType = 0;
     std::array<BYTE, 27> description{};
     DWORD standards = 0;
+};
+
+// A display choice that a page writes while a report may read it on the script thread: read and
+// written whole, without a data race.
+template <typename T> class DisplayChoice {
+public:
+    explicit constexpr DisplayChoice(T value) : m_value(value) {}
+    DisplayChoice(const DisplayChoice& other) : m_value(other.Get()) {}
+    DisplayChoice& operator=(const DisplayChoice& other) {
+        m_value.store(other.Get(), std::memory_order_relaxed);
+        return *this;
+    }
+    DisplayChoice& operator=(T value) {
+        m_value.store(value, std::memory_order_relaxed);
+        return *this;
+    }
+    T Get() const { return m_value.load(std::memory_order_relaxed); }
+    operator T() const { return Get(); }
+
+private:
+    std::atomic<T> m_value;
 };
 
 class SaveReportToFile final : public IReportWriter {
@@ -37,7 +73,9 @@ public:
     SaveReportToFile& operator=(const SaveReportToFile&) = delete;
 
     // Writes one report, emptying the file first unless the append byte is 1. False when the
-    // file could not be emptied, opened or written.
+    // file could not be emptied, opened or written, and for a logger, setting or signal test
+    // request whose test is neither 1 nor 2 (nothing is written then). One request at a time:
+    // a request from another thread waits for the one being written.
     bool SaveReport(ReportRequest request) override;
     void SetSmartModeWording(WORD wording) override { m_nSmartModeWording = wording; }
     void SetSmartModePathNumbering(bool sequential) override {
@@ -61,8 +99,38 @@ public:
     void WriteSignalTestHeader(DWORD signal, DWORD test);
     // Title and print time of the Smart Mode/alarm scan report.
     void WriteSmartModeHeader();
-    // The "Test Setup:" line of the test, into the stream of the header that calls it.
+    // The "Test Setup:" line of the test and, for the Ethernet test types 61 to 66, the
+    // interface configuration of their ports, into the stream of the header that calls it.
     void WriteRudiVuvup(std::ostream& stream, DWORD test);
+    // "History:" and whether the test's connector has recorded events, into the caller's stream.
+    void WriteConnectorHistoryLine(DWORD test, std::ostream& stream);
+
+    // --- The signal test report (test types 50 to 56; any other type writes nothing)
+    void WriteSignalTestReport(DWORD test);
+    // The level section of one signal: the transmitted pattern, the receiver's rule, the level
+    // and amplitude and, for the DS1, DS3, STS-1 and STM-0 signals, their results.
+    void WriteDS1SignalSection(DWORD test);
+    void WriteDS3SignalSection(DWORD test);
+    void WriteSTS1SignalSection(DWORD test);
+    void WriteE1SignalSection(DWORD test);
+    void WriteE3SignalSection(DWORD test);
+    void WriteSTM0SignalSection(DWORD test);
+    void WriteE4SignalSection(DWORD test);
+
+    // --- The Smart Mode/alarm scan report
+    void WriteSmartModeReport();
+    // The blocks of one high-order and one low-order path, written into the report being
+    // written; the path list calls them (context: the writer) while it walks the scan results.
+    static void WriteHighOrderPathInfo(void* context, const BYTE* entry);
+    static void WriteLowOrderPathInfo(void* context, const BYTE* entry);
+    // "Yes" for 1, else "No", and a line end.
+    static void WriteYesNo(std::ostream& stream, BYTE value);
+    // The names of the flags equal to 1, joined by ", " ("None" without one), in the wording the
+    // Smart Mode page chose, and a line end.
+    void WriteAlarmList(std::ostream& stream, const BYTE* flags, std::size_t count,
+                        const TextTable& sonetNames, const TextTable& sdhNames);
+    // The path list the Smart Mode report walks (null without a data layer).
+    SMLinkedList* PathList() const { return m_pathList.get(); }
 
     // --- The setting and summary report (test 1 or 2)
     void WriteSettingReport(BYTE test);
@@ -114,6 +182,76 @@ public:
     void WriteTcmGeneratorSummary(DWORD level);
     void WriteTcmAnalyzerSummary(DWORD level);
     RkString FormatTcmApId(DWORD level);
+
+    // PDH signal sections (test number): generator, analyzer, frequency, errors, alarms and, for
+    // the signal's own interface, timing slips; the DS1 section ends with the FDL (ESF framing) and
+    // DS0 (DS0 mode) sub-sections, the DS3 and DS3 (M13) sections with the FEAC sub-section
+    // (C-bit parity).
+    void WriteDS1Section(DWORD test);
+    void WriteDS3Section(DWORD test);
+    void WriteM13Section(DWORD test);
+    void WriteE3Section(DWORD test);
+    void WriteE4Section(DWORD test);
+    // The E1 member of the family: its E0 sub-section follows the timing slips in E0 mode.
+    void WriteE1Section(DWORD test);
+    // The spare bits of every E-carrier level in use, sent and received (the test number is not
+    // used); nothing when no level is in use.
+    void WritePdhSpareBitsSection(DWORD test);
+    // Sub-sections written through their caller's open stream.
+    void WriteFdlSection(std::ostream& stream);
+    void WriteDS0Section(std::ostream& stream);
+    void WriteE0Section(std::ostream& stream);
+    // FEAC of the test index (0 or 1).
+    void WriteFeacSection(std::ostream& stream, DWORD testIndex);
+    // The name of a FEAC alarm/status code (its low byte).
+    RkString GetFeacAlarmName(DWORD code);
+    // Characters 1 to `digits` of `text` become the bits of `value`, the most significant first
+    // ("1" or "0"); character 0 and those after keep what they were.
+    static RkString& FormatSignalingBits(DWORD value, RkString& text, int digits);
+
+    // The SONET and SDH analyzer summaries (test number): nothing unless the test's interface is
+    // of that hierarchy.
+    void WriteSonetAnalyzerSummary(DWORD test);
+    void WriteSdhAnalyzerSummary(DWORD test);
+    // One line of two alarm columns, the right one from the half-line column.
+    void WriteAlarmPairLine(std::ostream& stream, const RkString& left, std::int32_t leftValue,
+                            const RkString& right, std::int32_t rightValue);
+    // The alarms and error the generator injects (the flag byte is not used), with the TCM
+    // generator summary when the high-order path monitors it.
+    void WriteOhInjectBlock(std::ostream& stream, BYTE flag, DWORD test);
+    // The overhead commands sent and received.
+    void WriteOhCommandsTxBlock(std::ostream& stream, DWORD test);
+    void WriteOhCommandsRxBlock(std::ostream& stream, DWORD test);
+    // The pattern generator and analyzer block of the bulk analyzer types.
+    void WriteSonetPatternBlock(std::ostream& stream);
+    void WriteSdhPatternBlock(std::ostream& stream);
+    // The overhead capture and generator blocks from the overhead engine's configuration and
+    // statistics records.
+    static void WriteOhCaptureBlock(std::ostream& stream, const BYTE* config,
+                                    std::size_t configSize, const BYTE* stats,
+                                    std::size_t statsSize);
+    static void WriteOhGeneratorBlock(std::ostream& stream, const BYTE* config,
+                                      std::size_t configSize, const BYTE* stats,
+                                      std::size_t statsSize);
+    // Overhead byte tables of the analyzer summaries (test index 0 or 1), written through the
+    // summary's open stream: the transmitted bytes, then the received ones ("!!" where the
+    // analyzer marks them invalid).
+    void WriteTxOverheadTable(std::ostream& stream, DWORD test);
+    void WriteRxOverheadTables(std::ostream& stream, DWORD test);
+    void WriteRxSectionOverhead(std::ostream& stream, DWORD test);
+    void WriteRxLineOverhead(std::ostream& stream, DWORD test);
+    void WriteRxPathOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxSectionOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxLineOverhead(std::ostream& stream, DWORD test);
+    void WriteInvalidRxPathOverhead(std::ostream& stream, DWORD test);
+    // The layout of test `test`'s type for a timeslot (0 = the first).
+    void GetOverheadLayout(OverheadLayout& layout, DWORD timeslot, DWORD test);
+    // "%02Xh" of each byte, the separator between them; answers 1.
+    static BYTE FormatHexBytes(RkString& out, std::int32_t count, const BYTE* bytes,
+                               const char* separator);
+    // The signal label (C2) texts in SONET and SDH wording.
+    static RkString FormatSonetSignalLabel(BYTE c2);
+    static RkString FormatSdhSignalLabel(BYTE c2);
 
     // Ethernet sections (test number) and the name of a link state.
     void WriteThroughputSection(DWORD test);
@@ -182,29 +320,37 @@ public:
     const RkString& UserField() const { return m_strUserField; }
 
     // Display choices that pages and dialogs write directly; the writer never changes them.
-    BYTE m_nHalfLineColumn = 40;
+    DisplayChoice<BYTE> m_nHalfLineColumn{40};
     // 0 one sequence of channel numbers, 1 by group and member.
-    BYTE m_bChannelNumbering = 0;
-    BYTE m_nThroughputUnit = 2;
-    BYTE m_nThroughputLayer = 0;
-    BYTE m_nBackToBackUnit = 8;
-    BYTE m_nBackToBackLayer = 0;
-    BYTE m_nLatencyUnit = 2;
-    BYTE m_nLatencyLayer = 0;
-    BYTE m_nFrameLossUnit = 6;
-    BYTE m_nFrameLossLayer = 0;
+    DisplayChoice<BYTE> m_bChannelNumbering{0};
+    DisplayChoice<BYTE> m_nThroughputUnit{2};
+    DisplayChoice<BYTE> m_nThroughputLayer{0};
+    DisplayChoice<BYTE> m_nBackToBackUnit{8};
+    DisplayChoice<BYTE> m_nBackToBackLayer{0};
+    DisplayChoice<BYTE> m_nLatencyUnit{2};
+    DisplayChoice<BYTE> m_nLatencyLayer{0};
+    DisplayChoice<BYTE> m_nFrameLossUnit{6};
+    DisplayChoice<BYTE> m_nFrameLossLayer{0};
     // 2 gives the Smart Mode report SDH wording, any other value SONET wording.
-    WORD m_nSmartModeWording = 0;
+    DisplayChoice<WORD> m_nSmartModeWording{0};
     // 1 numbers high-order paths in one sequence, any other value hierarchically.
-    BYTE m_nSmartModePathNumbering = 0;
+    DisplayChoice<BYTE> m_nSmartModePathNumbering{0};
 
 private:
     void RunSettingStep(const SettingStep& step, BYTE test, const std::vector<PmSignalEntry>& list,
                         const std::vector<BYTE>& muxRecord);
     void WriteConnectorFromTable(std::size_t row);
     void WriteOpticalSection(unsigned line, DWORD test);
-    // A signal section whose writer is not built yet: traced, nothing written.
-    void WritePendingSignalSection(SettingSection section, BYTE test);
+    // The Ethernet interface configuration of test type 61 to 66.
+    void WriteEthernetSetup(std::ostream& stream, DWORD type);
+    // The level section of signal 0 to 6 (the order of the signal test header).
+    void WriteSignalSection(std::size_t signal, DWORD test);
+    // The Smart Mode blocks, into the report stream.
+    void WriteHighOrderPath(const BYTE* entry);
+    void WriteLowOrderPath(const BYTE* entry);
+    void WriteAnalyzerSummary(bool sdh, DWORD test);
+    void WritePatternBlock(std::ostream& stream, bool sdh);
+    void WritePdhSignalSection(const save_report_to_file_pdh::Member& member, DWORD test);
     // The legend, timer and start lines that the setting and signal headers share.
     void WriteTimerLines(std::ostream& stream, DWORD test);
     void Dispatch(const ReportRequest& request);
@@ -222,6 +368,9 @@ private:
     // One request at a time per writer (the GUI and the script thread share it).
     std::recursive_mutex m_requestLock;
     std::function<void(const SettingStep&)> m_settingTrace;
+    std::unique_ptr<SMLinkedList> m_pathList;
+    // The stream of the Smart Mode report while it is written, else null.
+    std::ostream* m_pCurrentStream = nullptr;
 };
 
 // The writer of a data layer as the report services know it; null when it has none.

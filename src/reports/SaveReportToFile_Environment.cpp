@@ -6,6 +6,7 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/ReportLabelTexts.h"
 #include "src/text/SettingReportTexts.h"
+#include "src/text/ToolsPageTexts.h"
 
 #include <array>
 #include <string>
@@ -23,21 +24,25 @@ std::string Events(bool events) {
     return g_strEventPresence.Text(events ? 1 : 0);
 }
 
-// The names of the severities set, warning first and indeterminate last, joined by " / ".
-std::string RelaySeverities(BYTE set) {
-    constexpr unsigned kOrder[] = {1, 2, 3, 4, 5, 0};
-    std::string text;
-    for (unsigned bit : kOrder) {
-        if ((set & (1U << bit)) == 0) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += " / ";
-        }
-        text += g_strRelaySeverityNames.Text(bit);
-    }
-    return text;
+// Item n of the section's labels ("Dry Contact", "Output Relay", "Status", ...).
+std::string Label(std::size_t item) {
+    return g_astrEnvAlarmLabels.Text(item);
 }
+
+enum LabelItem : std::size_t {
+    kDryContact = 0,
+    kOutputRelay = 1,
+    kStatus = 2,
+    kDescription = 3,
+    kCause = 4,
+    kSeverity = 5,
+    kPolarity = 6,
+    kInterval = 7,
+    kMode = 8,
+    kState = 9,
+    kBatteryA = 10,
+    kBatteryB = 11,
+};
 
 } // namespace save_report_to_file_environment
 
@@ -64,8 +69,9 @@ void SaveReportToFile::WriteEnvironmentAlarmSection() {
 
     file.Write("");
     file.Write("");
-    file.Write("Dry Contact");
-    file.Write(Padded("Status", 20) + Padded("Description", 30) + Padded("Cause", 40));
+    file.Write(env::Label(env::kDryContact));
+    file.Write(Padded(env::Label(env::kStatus), 20) + Padded(env::Label(env::kDescription), 30) +
+               Padded(env::Label(env::kCause), 40));
     file.Write("");
     for (std::size_t k = 0; k < env::kContacts; ++k) {
         const std::size_t entry = env::kEntriesStart + env::kContactSize * k;
@@ -75,7 +81,8 @@ void SaveReportToFile::WriteEnvironmentAlarmSection() {
                    Padded(ValueText(g_strAlarmCauseNames, contactBytes.Byte(entry + 21)), 40));
     }
     file.Write("");
-    file.Write(Padded("Severity", 20) + Padded("Polarity", 20) + Padded("Interval", 10));
+    file.Write(Padded(env::Label(env::kSeverity), 20) + Padded(env::Label(env::kPolarity), 20) +
+               Padded(env::Label(env::kInterval), 10));
     file.Write("");
     for (std::size_t k = 0; k < env::kContacts; ++k) {
         const std::size_t entry = env::kEntriesStart + env::kContactSize * k;
@@ -89,24 +96,26 @@ void SaveReportToFile::WriteEnvironmentAlarmSection() {
     std::array<OUTPUT_RELAY, env::kContacts> relays{};
     m_pData->GetOutputRelay(relays.data(), 0);
     const report_sections::RecordBytes relayBytes(relays);
-    file.Write("Output Relay");
-    file.Write(Padded("Status", 10) + Padded("Mode", 15) + Padded("State", 10) +
-               Padded("Severity", 30));
+    file.Write(env::Label(env::kOutputRelay));
+    file.Write(Padded(env::Label(env::kStatus), 10) + Padded(env::Label(env::kMode), 15) +
+               Padded(env::Label(env::kState), 10) + Padded(env::Label(env::kSeverity), 30));
     file.Write("");
     for (std::size_t k = 0; k < env::kContacts; ++k) {
         const std::size_t entry = env::kEntriesStart + env::kRelaySize * k;
         const bool on = relayBytes.Byte(entry + 2) != 0;
         file.Write(Padded(env::Events(on), 10) +
                    Padded(ValueText(g_strRelayModeNames, relayBytes.Byte(entry + 1)), 15) +
-                   Padded(on ? "On" : "Off", 10) +
-                   Padded(env::RelaySeverities(relayBytes.Byte(entry)), 30));
+                   Padded(g_astrOffOn.Text(on ? 1 : 0), 10) +
+                   Padded(SeverityMaskText(relayBytes.Byte(entry)), 30));
     }
     file.Write("");
 
     BATTERY_AB_STATUS battery{};
     m_pData->GetBatteryABStatus(battery, 0);
     const report_sections::RecordBytes batteryBytes(battery);
-    file.Write(Padded("Battery A:", 15) + env::Events(batteryBytes.Byte(6) != 0));
-    file.Write(Padded("Battery B:", 15) + env::Events(batteryBytes.Byte(7) != 0));
+    file.Write(Padded(env::Label(env::kBatteryA) + ":", 15) +
+               env::Events(batteryBytes.Byte(6) != 0));
+    file.Write(Padded(env::Label(env::kBatteryB) + ":", 15) +
+               env::Events(batteryBytes.Byte(7) != 0));
     file.Write("");
 }

@@ -185,6 +185,57 @@ RecordBytes EntryBytes(const Entries& entries, std::size_t p) {
     return RecordBytes(entries.records[p].data(), entries.records[p].size());
 }
 
+// The two records every RFC 2544 section reads.
+struct LinkRecords {
+    explicit LinkRecords(CUpdateDataStruct& data) {
+        data.GetInterfaceSetup(setup);
+        data.GetLinkPerform(perform);
+    }
+    INTERFACE_SETUP setup{};
+    LINK_PERFORM perform{};
+};
+
+// The section's title and its configuration heading, each followed by an empty line.
+void WriteTitles(report_sections::SectionFile& file, const char* title, const char* configuration) {
+    file.Write(title);
+    file.Write("");
+    file.Write(configuration);
+    file.Write("");
+}
+
+// The result rows of the throughput and burst sections: one row per frame size up to the first
+// empty entry (only the first for a single size), each with the first direction's value, the
+// second's in dual test sets, and the link state; then the unit and layer lines that close the
+// section. `value` (entry, frame size, second direction) gives a direction's text.
+template <typename Value>
+void WriteRateRows(report_sections::SectionFile& file, const Entries& entries,
+                   const RecordBytes& perform, bool dual, BYTE unit, bool bytesPerBurst, BYTE layer,
+                   Value value) {
+    const bool single = perform.Word32(26) == 0;
+    for (std::size_t p = 0; p < kEntries; ++p) {
+        const RecordBytes entry = EntryBytes(entries, p);
+        const DWORD size = entry.Word32(5);
+        if (size == 0) {
+            break;
+        }
+        std::string row = Padded(Printf("   %d", static_cast<std::int32_t>(size)), 19) +
+                          Padded(value(entry, size, false), 18);
+        if (dual) {
+            row += Padded(value(entry, size, true), 18);
+        }
+        file.Write(row + SaveReportToFile::GetLinkStateName(entries.states[p]));
+        if (single) {
+            break;
+        }
+    }
+    file.Write("");
+    file.Write(UnitLine(unit, bytesPerBurst));
+    file.Write(LayerLine(layer));
+    file.Write("");
+    SaveReportToFile::WriteSeparatorLine(file.Stream());
+    file.Write("");
+}
+
 } // namespace save_report_to_file_ethernet
 
 const char* SaveReportToFile::GetLinkStateName(DWORD state) {
@@ -240,12 +291,9 @@ void SaveReportToFile::WriteThroughputSection(DWORD) {
     if (m_pData == nullptr) {
         return;
     }
-    INTERFACE_SETUP setupRecord{};
-    LINK_PERFORM performRecord{};
-    m_pData->GetInterfaceSetup(setupRecord);
-    m_pData->GetLinkPerform(performRecord);
-    const eth::RecordBytes setup(setupRecord);
-    const eth::RecordBytes perform(performRecord);
+    const eth::LinkRecords records(*m_pData);
+    const eth::RecordBytes setup(records.setup);
+    const eth::RecordBytes perform(records.perform);
     const eth::Entries entries =
         eth::ReadEntries<THRU_LINK_RESULT>(*m_pData, &CUpdateDataStruct::GetThruLinkResult, 1);
     report_sections::SectionFile file(*this);
@@ -255,10 +303,7 @@ void SaveReportToFile::WriteThroughputSection(DWORD) {
     const bool dual = setup.Byte(4) == 0;
     const BYTE unit = m_nThroughputUnit;
     const BYTE layer = eth::KnownLayer(m_nThroughputLayer);
-    file.Write("Throughput Measurement");
-    file.Write("");
-    file.Write("Throughput Configuration");
-    file.Write("");
+    eth::WriteTitles(file, "Throughput Measurement", "Throughput Configuration");
     file.Write(eth::NumberWithUnit("   Test Time:", perform.Word32(91), eth::kTimeUnits,
                                    perform.Word32(87)));
     file.Write(eth::NumberWithUnit(
@@ -272,52 +317,30 @@ void SaveReportToFile::WriteThroughputSection(DWORD) {
     file.Write("Throughput Result");
     file.Write("");
     file.Write(eth::Heading(dual));
-    const bool single = perform.Word32(26) == 0;
-    for (std::size_t p = 0; p < eth::kEntries; ++p) {
-        const eth::RecordBytes entry = eth::EntryBytes(entries, p);
-        const DWORD size = entry.Word32(5);
-        if (size == 0) {
-            break;
-        }
-        const DWORD overhead = eth::Overhead(setup, entry.Byte(23));
-        const DWORD lineRate = entry.Word32(19);
-        const auto value = [&](std::size_t valid, std::size_t rateAt, std::size_t framesAt) {
-            if (entry.Byte(valid) != 1) {
-                return std::string("--");
-            }
-            const double rate = entry.Word32(rateAt);
-            const DWORD frames = entry.Word32(framesAt);
-            if (frames == 0 || size <= 20) {
-                return std::string("0");
-            }
-            std::int64_t layered = static_cast<std::int64_t>(rate);
-            if (layer == 1) {
-                layered = report_sections::Nearest(rate * size / (size + 20.0));
-            } else if (layer == 2) {
-                layered = report_sections::Nearest(rate * (static_cast<double>(size) - overhead) /
-                                                   (size + 20.0));
-            }
-            if (unit == 7) {
-                return eth::Count(frames);
-            }
-            return eth::InUnit(layered, unit, lineRate);
-        };
-        std::string row = Padded(Printf("   %d", static_cast<std::int32_t>(size)), 19) +
-                          Padded(value(28, 29, 33), 18);
-        if (dual) {
-            row += Padded(value(37, 38, 42), 18);
-        }
-        file.Write(row + GetLinkStateName(entries.states[p]));
-        if (single) {
-            break;
-        }
-    }
-    file.Write("");
-    file.Write(eth::UnitLine(unit, false));
-    file.Write(eth::LayerLine(layer));
-    file.Write("");
-    WriteSeparatorLine(file.Stream());
-    file.Write("");
+    eth::WriteRateRows(file, entries, perform, dual, unit, false, layer,
+                       [&](const eth::RecordBytes& entry, DWORD size, bool second) {
+                           const std::size_t valid = second ? 37 : 28;
+                           if (entry.Byte(valid) != 1) {
+                               return std::string("--");
+                           }
+                           const double rate = entry.Word32(valid + 1);
+                           const DWORD frames = entry.Word32(valid + 5);
+                           if (frames == 0 || size <= 20) {
+                               return std::string("0");
+                           }
+                           const DWORD overhead = eth::Overhead(setup, entry.Byte(23));
+                           std::int64_t layered = static_cast<std::int64_t>(rate);
+                           if (layer == 1) {
+                               layered = report_sections::Nearest(rate * size / (size + 20.0));
+                           } else if (layer == 2) {
+                               layered = report_sections::Nearest(
+                                   rate * (static_cast<double>(size) - overhead) / (size + 20.0));
+                           }
+                           if (unit == 7) {
+                               return eth::Count(frames);
+                           }
+                           return eth::InUnit(layered, unit, entry.Word32(19));
+                       });
 }
 
 void SaveReportToFile::WriteBurstSection(DWORD) {
@@ -329,12 +352,9 @@ void SaveReportToFile::WriteBurstSection(DWORD) {
     if (m_pData == nullptr) {
         return;
     }
-    INTERFACE_SETUP setupRecord{};
-    LINK_PERFORM performRecord{};
-    m_pData->GetInterfaceSetup(setupRecord);
-    m_pData->GetLinkPerform(performRecord);
-    const eth::RecordBytes setup(setupRecord);
-    const eth::RecordBytes perform(performRecord);
+    const eth::LinkRecords records(*m_pData);
+    const eth::RecordBytes setup(records.setup);
+    const eth::RecordBytes perform(records.perform);
     const eth::Entries entries =
         eth::ReadEntries<BURST_LINK_RESULT>(*m_pData, &CUpdateDataStruct::GetBurstLinkResult, 2);
     report_sections::SectionFile file(*this);
@@ -344,10 +364,7 @@ void SaveReportToFile::WriteBurstSection(DWORD) {
     const bool dual = setup.Byte(4) == 0;
     const BYTE unit = m_nBackToBackUnit;
     const BYTE layer = eth::KnownLayer(m_nBackToBackLayer);
-    file.Write("Burst Measurement");
-    file.Write("");
-    file.Write("Burst Configuration");
-    file.Write("");
+    eth::WriteTitles(file, "Burst Measurement", "Burst Configuration");
     file.Write(
         eth::ConfigLine("   Accuracy:", Printf("%d ", perform.Int32(147)) + "Nb of Packets"));
     file.Write(
@@ -371,66 +388,46 @@ void SaveReportToFile::WriteBurstSection(DWORD) {
     file.Write("Burst Result");
     file.Write("");
     file.Write(eth::Heading(dual));
-    const bool single = perform.Word32(26) == 0;
-    for (std::size_t p = 0; p < eth::kEntries; ++p) {
-        const eth::RecordBytes entry = eth::EntryBytes(entries, p);
-        const DWORD size = entry.Word32(5);
-        if (size == 0) {
-            break;
-        }
-        const double s = size;
-        const double o = eth::Overhead(setup, entry.Byte(23));
-        const DWORD lineRate = entry.Word32(19);
-        // Direction 2 keeps the integer part where direction 1 rounds.
-        const auto value = [&](std::size_t valid, std::size_t at, bool second) {
-            if (entry.Byte(valid) != 1) {
-                return std::string("--");
-            }
-            const double rate = entry.Double(at);
-            const double frameRate = entry.Double(at + 8);
-            const double length = entry.Double(at + 16);
-            if (!(frameRate > 0) || size <= 20) {
-                return std::string("0");
-            }
-            std::int64_t c = 0;
-            double bytes = 0;
-            if (layer == 1) {
-                c = second ? Truncated(rate) : Nearest(rate);
-                bytes = s * length;
-            } else if (layer == 2) {
-                c = second ? Truncated(8 * s * frameRate - 8 * o * frameRate)
-                           : Truncated(static_cast<double>(Nearest(8 * s * frameRate)) -
-                                       8 * o * frameRate);
-                bytes = (s - o) * length;
-            } else {
-                c = second ? Truncated((8 * s + 160) * frameRate)
-                           : Nearest((8 * s + 160) * frameRate);
-                bytes = (s + 20) * length;
-            }
-            if (unit == 7) {
-                return eth::Count(Nearest(frameRate));
-            }
-            if (unit == 8) {
-                return eth::Count(Nearest(bytes));
-            }
-            return eth::InUnit(c, unit, lineRate);
-        };
-        std::string row = Padded(Printf("   %d", static_cast<std::int32_t>(size)), 19) +
-                          Padded(value(28, 29, false), 18);
-        if (dual) {
-            row += Padded(value(53, 54, true), 18);
-        }
-        file.Write(row + GetLinkStateName(entries.states[p]));
-        if (single) {
-            break;
-        }
-    }
-    file.Write("");
-    file.Write(eth::UnitLine(unit, true));
-    file.Write(eth::LayerLine(layer));
-    file.Write("");
-    WriteSeparatorLine(file.Stream());
-    file.Write("");
+    // Direction 2 keeps the integer part where direction 1 rounds.
+    eth::WriteRateRows(file, entries, perform, dual, unit, true, layer,
+                       [&](const eth::RecordBytes& entry, DWORD size, bool second) {
+                           const std::size_t valid = second ? 53 : 28;
+                           if (entry.Byte(valid) != 1) {
+                               return std::string("--");
+                           }
+                           const std::size_t at = valid + 1;
+                           const double rate = entry.Double(at);
+                           const double frameRate = entry.Double(at + 8);
+                           const double length = entry.Double(at + 16);
+                           if (!(frameRate > 0) || size <= 20) {
+                               return std::string("0");
+                           }
+                           const double s = size;
+                           const double o = eth::Overhead(setup, entry.Byte(23));
+                           std::int64_t c = 0;
+                           double bytes = 0;
+                           if (layer == 1) {
+                               c = second ? Truncated(rate) : Nearest(rate);
+                               bytes = s * length;
+                           } else if (layer == 2) {
+                               c = second
+                                       ? Truncated(8 * s * frameRate - 8 * o * frameRate)
+                                       : Truncated(static_cast<double>(Nearest(8 * s * frameRate)) -
+                                                   8 * o * frameRate);
+                               bytes = (s - o) * length;
+                           } else {
+                               c = second ? Truncated((8 * s + 160) * frameRate)
+                                          : Nearest((8 * s + 160) * frameRate);
+                               bytes = (s + 20) * length;
+                           }
+                           if (unit == 7) {
+                               return eth::Count(Nearest(frameRate));
+                           }
+                           if (unit == 8) {
+                               return eth::Count(Nearest(bytes));
+                           }
+                           return eth::InUnit(c, unit, entry.Word32(19));
+                       });
 }
 
 void SaveReportToFile::WriteFrameLossSection(DWORD) {
@@ -440,22 +437,16 @@ void SaveReportToFile::WriteFrameLossSection(DWORD) {
     if (m_pData == nullptr) {
         return;
     }
-    INTERFACE_SETUP setupRecord{};
-    LINK_PERFORM performRecord{};
-    m_pData->GetInterfaceSetup(setupRecord);
-    m_pData->GetLinkPerform(performRecord);
-    const eth::RecordBytes setup(setupRecord);
-    const eth::RecordBytes perform(performRecord);
+    const eth::LinkRecords records(*m_pData);
+    const eth::RecordBytes setup(records.setup);
+    const eth::RecordBytes perform(records.perform);
     report_sections::SectionFile file(*this);
     if (!file.IsOpen()) {
         return;
     }
     const bool dual = setup.Byte(4) == 0;
     const BYTE granularity = perform.Byte(164);
-    file.Write("Frame Loss Measurement");
-    file.Write("");
-    file.Write("Frame Loss Configuration");
-    file.Write("");
+    eth::WriteTitles(file, "Frame Loss Measurement", "Frame Loss Configuration");
     file.Write(eth::NumberWithUnit("   Test Time:", perform.Word32(166), eth::kTimeUnits,
                                    perform.Byte(165)));
     file.Write(eth::ConfigLine("   Test granularity:", eth::ChoiceText({{1, "Measure every 1%"},
@@ -535,21 +526,16 @@ void SaveReportToFile::WriteLatencySection(DWORD) {
     if (m_pData == nullptr) {
         return;
     }
-    INTERFACE_SETUP setupRecord{};
-    LINK_PERFORM performRecord{};
-    m_pData->GetInterfaceSetup(setupRecord);
-    m_pData->GetLinkPerform(performRecord);
-    const eth::RecordBytes setup(setupRecord);
-    const eth::RecordBytes perform(performRecord);
+    const eth::LinkRecords records(*m_pData);
+    const eth::RecordBytes setup(records.setup);
+    const eth::RecordBytes perform(records.perform);
     report_sections::SectionFile file(*this);
     if (!file.IsOpen()) {
         return;
     }
     const bool dual = setup.Byte(4) == 0;
-    file.Write(dual ? "Latency Measurement (Round Trip)" : "Latency Measurement");
-    file.Write("");
-    file.Write("Latency Configuration");
-    file.Write("");
+    eth::WriteTitles(file, dual ? "Latency Measurement (Round Trip)" : "Latency Measurement",
+                     "Latency Configuration");
     file.Write(
         eth::ConfigLine("   Test Time:", eth::ChoiceText({{1, "1 second burst           "},
                                                           {5, "5 second burst           "},

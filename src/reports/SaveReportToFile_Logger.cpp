@@ -115,6 +115,7 @@ void SaveReportToFile::WriteLoggerHeader(DWORD test) {
     m_pData->GetTargetClock()->FormatText(fields.start, started);
     WriteLabelledLine(stream, Title(13), started);
     WriteRudiVuvup(stream, test);
+    WriteConnectorHistoryLine(test, stream);
     WriteLine(stream, "");
     // Six captions, 84 columns, over the columns of the entry lines.
     RkString columns = m_pData->GetLoggerTimeStampMode() == kRelativeTimes
@@ -167,6 +168,7 @@ void SaveReportToFile::WriteSettingHeader(DWORD test) {
     WriteLabelledLine(stream, g_strInformationCaptions.Text(4), m_strUnitLocation);
     WriteTimerLines(stream, test);
     WriteRudiVuvup(stream, test);
+    WriteConnectorHistoryLine(test, stream);
     WriteSeparatorLine(stream);
     WriteLine(stream, "");
     CloseSection(stream);
@@ -282,6 +284,9 @@ void SaveReportToFile::WriteRudiVuvup(std::ostream& stream, DWORD test) {
         line += text->c_str();
     }
     WriteLine(stream, line);
+    if (report_test_setup::IsEthernet(fields.type)) {
+        WriteEthernetSetup(stream, fields.type);
+    }
 }
 
 void SaveReportToFile::WriteLoggerReport(DWORD test) {

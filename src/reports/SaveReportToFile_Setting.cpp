@@ -164,31 +164,6 @@ ULONGLONG ChosenAu4Path(CUpdateDataStruct& data, DWORD rate) {
     return setting_signal::kAu4Path;
 }
 
-const char* PendingName(SettingSection section) {
-    switch (section) {
-    case SettingSection::SonetSummary:
-        return "SONET analyzer summary";
-    case SettingSection::SdhSummary:
-        return "SDH analyzer summary";
-    case SettingSection::Ds1Signal:
-        return "DS1 generator and analyzer";
-    case SettingSection::Ds3Signal:
-        return "DS3 generator and analyzer";
-    case SettingSection::Ds3M13Signal:
-        return "DS3 (M13) generator and analyzer";
-    case SettingSection::E1Signal:
-        return "E1 generator and analyzer";
-    case SettingSection::E3Signal:
-        return "E3 generator and analyzer";
-    case SettingSection::E4Signal:
-        return "E4 generator and analyzer";
-    case SettingSection::PdhSpareBits:
-        return "PDH spare bits";
-    default:
-        return "section";
-    }
-}
-
 } // namespace save_report_to_file_setting
 
 const PmSignalEntry* SaveReportToFile::FindPmSignalEntry(const std::vector<PmSignalEntry>& list,
@@ -324,16 +299,32 @@ void SaveReportToFile::RunSettingStep(const SettingStep& step, BYTE test,
     case S::ServiceDisruption:
         WriteServiceDisruptionSection(test);
         break;
-    case S::SonetSummary:
-    case S::SdhSummary:
     case S::Ds1Signal:
+        WriteDS1Section(test);
+        break;
     case S::Ds3Signal:
+        WriteDS3Section(test);
+        break;
     case S::Ds3M13Signal:
+        WriteM13Section(test);
+        break;
     case S::E1Signal:
+        WriteE1Section(test);
+        break;
     case S::E3Signal:
+        WriteE3Section(test);
+        break;
     case S::E4Signal:
+        WriteE4Section(test);
+        break;
     case S::PdhSpareBits:
-        WritePendingSignalSection(played.section, test);
+        WritePdhSpareBitsSection(test);
+        break;
+    case S::SonetSummary:
+        WriteSonetAnalyzerSummary(test);
+        break;
+    case S::SdhSummary:
+        WriteSdhAnalyzerSummary(test);
         break;
     case S::Header:
     case S::EnvironmentAlarms:
@@ -342,9 +333,4 @@ void SaveReportToFile::RunSettingStep(const SettingStep& step, BYTE test,
     case S::ChosenAu4Path:
         break;
     }
-}
-
-void SaveReportToFile::WritePendingSignalSection(SettingSection section, BYTE test) {
-    TraceMsg("report: the %s section of test %u is not written yet",
-             save_report_to_file_setting::PendingName(section), test);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
+#include "src/app/MainWindow.h"
+#include "src/app/Travik200App.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/MacroValue.h"
@@ -45,12 +47,30 @@ constexpr ui::DialogTemplate kTemplate{.id = D::IDD,
 
 constexpr std::int32_t kOfflineLineDelayMs = 200;
 
+constexpr ui::HelpRow kHelp[] = {
+    {D::IDC_STOP, 0x8b001},       {D::IDC_PLAY, 0x8b002},      {D::IDC_PAUSE, 0x8b003},
+    {D::IDC_AUTO_PAUSE, 0x8b004}, {D::IDC_INDICATOR, 0x8b005}, {D::IDC_WATCH_LABEL, 0x8b006},
+    {D::IDC_WATCH, 0x8b007},
+};
+constexpr DWORD kHelpDefault = 0x8b000;
+
 } // namespace macro_state_dlg
 
 CMacroStateDlg::CMacroStateDlg(CWnd* parent, CMacro* macro, std::function<void(int)> notify,
                                bool useTarget)
     : CDialog(macro_state_dlg::kTemplate, parent), m_hMacro(macro), m_notify(std::move(notify)),
       m_useTarget(useTarget) {}
+
+CMacroStateDlg::~CMacroStateDlg() {
+    Unregister();
+}
+
+void CMacroStateDlg::Unregister() {
+    if (m_pMainWindow != nullptr) {
+        m_pMainWindow->UnregisterChildWindow(this);
+        m_pMainWindow = nullptr;
+    }
+}
 
 void CMacroStateDlg::Press(int id, bool pressed) {
     if (CWnd* button = GetDlgItem(id)) {
@@ -66,6 +86,11 @@ bool CMacroStateDlg::Pressed(int id) const {
 BOOL CMacroStateDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
+    SetHelpTable(macro_state_dlg::kHelp, macro_state_dlg::kHelpDefault);
+    if (CTravik200App* app = AfxGetTravikApp(); app != nullptr && app->MainWindow() != nullptr) {
+        m_pMainWindow = app->MainWindow();
+        m_pMainWindow->RegisterChildWindow(IDD, this);
+    }
     if (CWnd* line = GetDlgItem(IDC_CURRENT_LINE)) {
         line->SetFont(ui::MakeFont("Tahoma", 11, true));
     }

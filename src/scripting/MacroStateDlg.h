@@ -8,6 +8,7 @@
 #include <string>
 
 class CMacro;
+class CTravik200Dlg;
 
 class CMacroStateDlg : public CDialog {
 public:
@@ -28,6 +29,10 @@ public:
     // `notify` takes the commands the dialog sends its tab (10000: Stop; 0: initialised).
     // `useTarget` tells whether a target unit is in use.
     CMacroStateDlg(CWnd* parent, CMacro* macro, std::function<void(int)> notify, bool useTarget);
+    ~CMacroStateDlg() override;
+
+    // Removes the dialog from the main window's child-window list (it enters it when built).
+    void Unregister();
 
     // The line the player runs next (the tab's progress); pauses it in Auto Pause mode.
     void SetCurrentLine(const std::string& text);
@@ -56,4 +61,5 @@ private:
     CMacro* m_hMacro;
     std::function<void(int)> m_notify;
     bool m_useTarget;
+    CTravik200Dlg* m_pMainWindow = nullptr; // the window it is registered with
 };

@@ -18,6 +18,7 @@
 #include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptMenuBuilder.h"
 #include "src/scripting/ScriptPages.h"
+#include "src/scripting/VariableSelectorDlg.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include <QApplication>
@@ -146,6 +147,32 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Context help: the first row whose control holds the cursor.
+constexpr ui::HelpRow kHelp[] = {
+    {CTabScript::IDC_GENERATION_GROUP, 0x44001},
+    {CTabScript::IDC_RECORD, 0x44002},
+    {CTabScript::IDC_STOP, 0x44003},
+    {CTabScript::IDC_PLAY, 0x44004},
+    {CTabScript::IDC_PLAY_TIPS, 0x44005},
+    {CTabScript::IDC_EDITING_GROUP, 0x44006},
+    {CTabScript::IDC_ADD, 0x44007},
+    {CTabScript::IDC_EDIT, 0x44008},
+    {CTabScript::IDC_INSERT, 0x44009},
+    {CTabScript::IDC_DELETE, 0x4400a},
+    {CTabScript::IDC_REPLACE, 0x4400b},
+    {CTabScript::IDC_FILE_GROUP, 0x4400c},
+    {CTabScript::IDC_LOAD, 0x4400d},
+    {CTabScript::IDC_SAVE, 0x4400e},
+    {CTabScript::IDC_NEW, 0x4400f},
+    {CTabScript::IDC_ONE_TO_TWO, 0x44010},
+    {CTabScript::IDC_MENU_TYPE, 0x44011},
+    {CTabScript::IDC_BREAK_ADD, 0x44012},
+    {CTabScript::IDC_BREAK_REMOVE, 0x44013},
+    {CTabScript::IDC_BREAK_GROUP, 0x44014},
+    {CTabScript::IDC_TIPS_GROUP, 0x44005},
+};
+constexpr DWORD kHelpDefault = 0x44000;
+
 } // namespace tab_script
 
 // The tab as the play thread's script window: sent notices wait until the tab has handled them,
@@ -220,6 +247,7 @@ std::string CTabScript::ScriptsFolder() {
 BOOL CTabScript::OnInitDialog() {
     ToolsTab::OnInitDialog();
     SetWindowContextHelpId(IDD);
+    SetHelpTable(tab_script::kHelp, tab_script::kHelpDefault);
     m_listScript = std::make_unique<CCustomList>(GetDlgItem(IDC_LIST)->Widget());
     m_listScript->SetImageList(&tab_script::RowImages());
     // The editor has no header row.
@@ -319,10 +347,14 @@ void CTabScript::EnableTab(BOOL enable) {
 
 void CTabScript::EnableWindow(BOOL enable) {
     CWnd::EnableWindow(enable);
+    if (m_pInputRequest != nullptr && m_pInputRequest->GetSafeHwnd() != nullptr) {
+        m_pInputRequest->EnableWindow(enable);
+    }
 }
 
 void CTabScript::DestroyStateDialog() {
     if (m_pStateDlg != nullptr) {
+        m_pStateDlg->Unregister();
         m_pStateDlg->DestroyWindow();
         m_pStateDlg.reset();
     }
@@ -349,6 +381,11 @@ void CTabScript::CloseLineDialogs() {
     StopPlayThread();
     DestroyStateDialog();
     PopupMessageOwner::CloseChildDialog();
+    if (m_pSelector != nullptr) {
+        m_pSelector->EndDialog(IDCANCEL);
+    }
+    m_pInputRequest.reset();
+    CWnd::EnableWindow(TRUE);
     if (m_pFileDialog != nullptr) {
         m_pFileDialog->CloseChildDialog();
         m_pFileDialog->EndDialog(IDCANCEL);
@@ -359,6 +396,22 @@ void CTabScript::CloseLineDialogs() {
 }
 
 // --- Rows
+
+std::string CTabScript::EditRowText() const {
+    return RowText(m_nEditRow);
+}
+
+void CTabScript::SetEditRowText(const std::string& text) {
+    if (m_listScript && m_nEditRow >= 0 && m_nEditRow < RowCount()) {
+        m_listScript->SetItemText(m_nEditRow, 0, text);
+    }
+}
+
+void CTabScript::DeleteEditRow() {
+    if (m_listScript && m_nEditRow >= 0 && m_nEditRow < RowCount()) {
+        RemoveRow(m_nEditRow);
+    }
+}
 
 int CTabScript::RowCount() const {
     return m_listScript ? m_listScript->GetItemCount() : 0;
@@ -669,10 +722,6 @@ void CTabScript::OnMenuCommand(std::int32_t commandId) {
     if (!GetMacroMenuTextAPI(m_hMacro, commandId & 0xFFFF, text)) {
         return;
     }
-    if (text.find("[variable]") != std::string::npos && m_pScriptVariables->GetCount() == 0) {
-        Message("\n\n You Must Define Variable before using it.", 0x30);
-        return;
-    }
     if (!CompleteLine(text)) {
         return;
     }
@@ -680,10 +729,28 @@ void CTabScript::OnMenuCommand(std::int32_t commandId) {
     EditingRefresh();
 }
 
+INT_PTR CTabScript::RunModal(CDialog& dialog) {
+    m_pSelector = &dialog;
+    const INT_PTR answer = dialog.DoModal();
+    m_pSelector = nullptr;
+    return answer;
+}
+
 bool CTabScript::CompleteLine(std::string& text) {
+    return RunSelector(text) && RequestInput(text);
+}
+
+bool CTabScript::RunSelector(std::string& text) {
     using tab_script::Contains;
-    if (Contains(text, "errorrategenerationvalue") ||
-        Contains(text, ".telecom.sonetsdh.inject.tcm.error.continuous.rate")) {
+    if (CVariableSelectorDlg::UnitListOf(text) >= 0) {
+        CVariableSelectorDlg units(this, text);
+        if (RunModal(units) == IDOK) {
+            tab_script::ReplaceWord(text, "keyboard", units.ValueWithUnit());
+        } else {
+            text.clear();
+        }
+    } else if (Contains(text, "errorrategenerationvalue") ||
+               Contains(text, ".telecom.sonetsdh.inject.tcm.error.continuous.rate")) {
         unsigned digit = 1;
         unsigned tenths = 0;
         unsigned exponent = 3;
@@ -692,7 +759,7 @@ bool CTabScript::CompleteLine(std::string& text) {
         picker.SetMinRate(0x00010009);
         picker.SetMaxRate(0x01000002);
         // A cancelled picker places nothing: the line would carry a rate the user cancelled.
-        if (picker.DoModal() != IDOK) {
+        if (RunModal(picker) != IDOK) {
             return false;
         }
         if (continuous) {
@@ -709,20 +776,89 @@ bool CTabScript::CompleteLine(std::string& text) {
         std::uint8_t bytes[2] = {0, 0};
         CBytesEdit selector(this, 0, 0, "A1 / A2", 1, ' ');
         selector.SetBytes(bytes, 2, 2, 1, 0);
-        if (selector.DoModal() != IDOK) {
+        if (RunModal(selector) != IDOK) {
             return false;
         }
         selector.GetBytes(bytes, 2);
         char word[32];
         std::snprintf(word, sizeof word, "%02Xh - %02Xh", bytes[0], bytes[1]);
         tab_script::ReplaceWord(text, "byteselector", word);
+    } else if (Contains(text, "advancedfeature.environmentvariable.[variable].setvalue") ||
+               Contains(text, "[variable]")) {
+        if (m_pScriptVariables->GetCount() == 0) {
+            Message("\n\n You Must Define Variable before using it.", 0x30);
+            return false;
+        }
+        CVariableSelectorDlg selector(this, m_pScriptVariables.get());
+        if (RunModal(selector) == IDOK) {
+            tab_script::ReplaceWord(text, "[variable]", selector.SelectedName());
+        } else {
+            text.clear();
+        }
     } else if (Contains(text, "bitselector")) {
         CScriptLineHelper helper(this);
-        if (helper.DoModal() == IDOK) {
+        if (RunModal(helper) == IDOK) {
             tab_script::ReplaceWord(text, "bitselector",
                                     helper.Result().empty() ? "0-0" : helper.Result());
         }
     }
+    return true;
+}
+
+void CTabScript::NewInputRequest(int mode, int textLimit) {
+    m_pInputRequest.reset();
+    m_pInputRequest = std::make_unique<CUserInputRequest>(this, mode, textLimit, 0);
+    m_pInputRequest->ShowWindow(SW_SHOW);
+}
+
+bool CTabScript::RequestInput(std::string& text) {
+    using tab_script::Contains;
+    if (Contains(text, "-define %declare value")) {
+        NewInputRequest(8, 64);
+        return true;
+    }
+    if (Contains(text, "advancedfeature.environmentvariable.declare")) {
+        NewInputRequest(4, 64);
+        return true;
+    }
+    if (const std::size_t at = text.find("textkeyboard"); at != std::string::npos) {
+        NewInputRequest(4, 64);
+        text.erase(at);
+        if (Contains(text, ";")) {
+            if (const std::size_t equals = text.find('='); equals != std::string::npos) {
+                text[equals] = ' ';
+            }
+        }
+        return true;
+    }
+    const bool fileWord =
+        std::any_of(std::begin(tab_script::kFileWords), std::end(tab_script::kFileWords),
+                    [&text](const tab_script::FileWord& row) { return Contains(text, row.word); });
+    if (!Contains(text, "keyboard") && !fileWord) {
+        return true;
+    }
+    m_pInputRequest.reset();
+    if (Contains(text, "keyboard8bit")) {
+        NewInputRequest(1, 0);
+    } else if (Contains(text, "keyboard32bit")) {
+        NewInputRequest(3, 0);
+    } else if (fileWord) {
+        return ChooseLineFile(text);
+    } else if (Contains(text, "keyboarddecimalfortimeinput")) {
+        NewInputRequest(6, 0);
+    } else if (Contains(text, "keyboardformacaddress")) {
+        NewInputRequest(9, 0);
+    } else if (Contains(text, "keyboardforipaddress")) {
+        NewInputRequest(10, 0);
+    } else {
+        NewInputRequest(5, 0);
+    }
+    text.erase(text.find("keyboard"));
+    return true;
+}
+
+bool CTabScript::ChooseLineFile(std::string& text) {
+    using tab_script::Contains;
     for (const tab_script::FileWord& row : tab_script::kFileWords) {
         if (!Contains(text, row.word)) {
             continue;

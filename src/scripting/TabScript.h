@@ -4,6 +4,7 @@
 // plays on a thread of their own that the tab follows line by line.
 
 #include "src/controls/PopupMessageErrorDlg.h"
+#include "src/scripting/UserInputRequest.h"
 #include "src/system/ToolsTabs.h"
 
 #include <cstdint>
@@ -24,7 +25,9 @@ class QMenu;
 class ScriptMenuBuilder;
 class TabScriptWindow;
 
-class CTabScript : public system_pages::ToolsTab, private PopupMessageOwner {
+class CTabScript : public system_pages::ToolsTab,
+                   private PopupMessageOwner,
+                   public IInputRequestOwner {
 public:
     static constexpr int IDD = 273;
     static constexpr int IDC_LIST = 1012;
@@ -87,13 +90,21 @@ public:
     bool IsPlayStarted() const { return m_bPlayStarted; }
     bool HasPlayThread() const { return m_playThread.joinable(); }
     const std::string& SelectedFile() const { return m_strSelectedFile; }
-    CStringToStringDictionary& ScriptVariables() { return *m_pScriptVariables; }
     // The state dialog of the running play (null when none).
     CMacroStateDlg* StateDialog() const { return m_pStateDlg.get(); }
     // The open script menu (null when none); the tab builds a new one for every opening.
     QMenu* OpenMenu() const;
     // The folder the file choosers open in.
     static std::string ScriptsFolder();
+    // The open user input request (null when none).
+    CUserInputRequest* InputRequest() const { return m_pInputRequest.get(); }
+    int EditRow() const { return m_nEditRow; }
+
+    // IInputRequestOwner: the row the last script-menu line went to.
+    std::string EditRowText() const override;
+    void SetEditRowText(const std::string& text) override;
+    void DeleteEditRow() override;
+    CStringToStringDictionary* ScriptVariables() override { return m_pScriptVariables.get(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -139,6 +150,15 @@ private:
                            const char* filter = "Script File (*.scp)|*.scp||");
     // Completes a script-menu line with its selector or file chooser; false places nothing.
     bool CompleteLine(std::string& text);
+    // Stage 1 of the line building: the selector the line's words ask for.
+    bool RunSelector(std::string& text);
+    // Stage 2: the user input request (or file chooser) the line's words ask for.
+    bool RequestInput(std::string& text);
+    void NewInputRequest(int mode, int textLimit);
+    // The file chooser of a line naming a file word; false places nothing.
+    bool ChooseLineFile(std::string& text);
+    // Runs a selector modally, known to CloseLineDialogs while it runs.
+    INT_PTR RunModal(CDialog& dialog);
 
     CMacro* m_hMacro;
     CUpdateDataStruct* m_pData;
@@ -165,5 +185,7 @@ private:
     std::shared_ptr<bool> m_playDone;
     CPopupFileDialog* m_pFileDialog = nullptr;
     std::unique_ptr<CMacroStateDlg> m_pStateDlg;
+    std::unique_ptr<CUserInputRequest> m_pInputRequest;
+    CDialog* m_pSelector = nullptr;
     std::string m_strLastShownLine;
 };

@@ -3,6 +3,7 @@
 // in SONET and SDH wording, and the path-number labels of the report. The texts do not
 // depend on the language; the readers build their own strings from them.
 
+#include "src/text/OutOfBoundText.h"
 #include "src/text/TextTable.h"
 
 #include <string>
@@ -14,9 +15,6 @@ extern const TextTable g_strRateNamesSdh;
 extern const TextTable g_strRateNames;
 extern const TextTable g_strPathNumberLabels;
 extern const TextTable g_strPathNumberLabelsSdh;
-
-// What the report prints for a code that names no entry of the layer and rate tables.
-inline constexpr const char* kOutOfBoundText = "Error: Out of bound value";
 
 // The report's name of an error-analysis layer code (0 to 60) or of an analyzer rate code (0 to
 // 20) in the given wording; kOutOfBoundText for any other code.

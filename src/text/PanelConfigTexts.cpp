@@ -43,6 +43,17 @@ constexpr const char* kEthernetTransmitModes[] = {
     "Once", "Once",
     "Gaussian", "Gaussianne",
 };
+constexpr const char* kTrafficTypeNames[] = {
+    "CBR", "CBR",
+    "VBR", "VBR",
+    "UBR", "UBR",
+    "ABR", "ABR",
+};
+constexpr const char* kAalTypeNames[] = {
+    "AAL-0", "AAL-0",
+    "AAL-1", "AAL-1",
+    "AAL-5", "AAL-5",
+};
 // clang-format on
 
 } // namespace panel_config_texts
@@ -56,3 +67,7 @@ constinit const TextTable g_strEthernetStreamTypes{
 constinit const TextTable g_strEthernetTransmitModes{"g_strEthernetTransmitModes",
                                                      panel_config_texts::kEthernetTransmitModes,
                                                      TextLayout::Bilingual};
+constinit const TextTable TrafficTypeNameTable{
+    "TrafficTypeNameTable", panel_config_texts::kTrafficTypeNames, TextLayout::Bilingual};
+constinit const TextTable AalTypeNameTable{"AalTypeNameTable", panel_config_texts::kAalTypeNames,
+                                           TextLayout::Bilingual};

@@ -1,6 +1,7 @@
 #pragma once
-// Captions of the panel configuration dialogs, the test patterns of the ATM cell streams and
-// the stream types and transmit modes of the Ethernet traffic generator.
+// Captions of the panel configuration dialogs, the test patterns, service categories and AAL
+// types of the ATM cell streams and the stream types and transmit modes of the Ethernet traffic
+// generator.
 
 #include "src/text/TextTable.h"
 
@@ -10,6 +11,10 @@ extern const TextTable g_strPageConfigCaptions;
 extern const TextTable g_strAtmPatterns;
 extern const TextTable g_strEthernetStreamTypes;
 extern const TextTable g_strEthernetTransmitModes;
+// The service categories (0 CBR, 1 VBR, 2 UBR, 3 ABR) and AAL types (0 AAL-0, 1 AAL-1,
+// 2 AAL-5) of the ATM cell streams, the same texts in both languages.
+extern const TextTable TrafficTypeNameTable;
+extern const TextTable AalTypeNameTable;
 
 // ATM patterns offered by the cell-stream pop-ups.
 inline constexpr std::int32_t kAtmPatternIds[] = {0, 1, 2, 10, kTextIdListEnd};

@@ -53,6 +53,18 @@ constexpr const char* kScanInterfaceNamesSdh[] = {
     "34M",    // 14
 };
 
+constexpr const char* kScanPortNames[] = {
+    "All",                    // 0
+    "DS1/E1",                 // 1
+    "DS3/E3",                 // 2
+    "STS-1/STM-0/STM-1e",     // 3
+    "OC-3/STM-1",             // 4
+    "OC-12/STM-4",            // 5
+    "OC-12/STM-4/OC-3/STM-1", // 6
+    "OC-48/STM-16",           // 7
+    "OC-192/STM-64",          // 8
+};
+
 constexpr const char* kAllInterfaces[] = {
     "All Interfaces", "All Interfaces", // 0
 };
@@ -143,6 +155,11 @@ constexpr const char* kPathListColumnsSdh[] = {
     "Sync. Message (S1)",         "Sync. Message (S1)",         // 5
     "HO Signal Label (C2)",       "HO Signal Label (C2)",       // 6
     "LO Signal Label (V5, b5-7)", "LO Signal Label (V5, b5-7)", // 7
+};
+
+constexpr const char* kTu3PathColumnsSdh[] = {
+    "LO Path Trace (J1)", "LO Path Trace (J1)",     // 0
+    "LO Signal Label (C2)", "LO Signal Label (C2)", // 1
 };
 
 constexpr const char* kPathSignalLabelsSonet[] = {
@@ -380,6 +397,8 @@ constinit const TextTable g_strScanInterfaceNames{
 constinit const TextTable g_strScanInterfaceNamesSdh{"g_strScanInterfaceNamesSdh",
                                                      smart_mode_texts::kScanInterfaceNamesSdh,
                                                      TextLayout::MonoLingual};
+constinit const TextTable g_strScanPortNames{"g_strScanPortNames", smart_mode_texts::kScanPortNames,
+                                             TextLayout::MonoLingual};
 constinit const TextTable g_strAllInterfaces{"g_strAllInterfaces", smart_mode_texts::kAllInterfaces,
                                              TextLayout::Bilingual};
 constinit const TextTable g_strScanStatus{"g_strScanStatus", smart_mode_texts::kScanStatus,
@@ -396,6 +415,8 @@ constinit const TextTable g_strPathListColumns{
     "g_strPathListColumns", smart_mode_texts::kPathListColumns, TextLayout::Bilingual};
 constinit const TextTable g_strPathListColumnsSdh{
     "g_strPathListColumnsSdh", smart_mode_texts::kPathListColumnsSdh, TextLayout::Bilingual};
+constinit const TextTable g_strTu3PathColumnsSdh{
+    "g_strTu3PathColumnsSdh", smart_mode_texts::kTu3PathColumnsSdh, TextLayout::Bilingual};
 constinit const TextTable g_strPathSignalLabelsSonet{
     "g_strPathSignalLabelsSonet", smart_mode_texts::kPathSignalLabelsSonet, TextLayout::Bilingual};
 constinit const TextTable g_strPathSignalLabelsSdh{

@@ -16,6 +16,10 @@ extern const TextTable g_strScanInterfaceNames;
 // The SDH-wording twin of `g_strScanInterfaceNames`.
 extern const TextTable g_strScanInterfaceNamesSdh;
 
+// The interface ports of the scan; item n is port n: 0 every interface, then the signals each
+// port serves, joined by "/" (1 DS1/E1 to 8 OC-192/STM-64).
+extern const TextTable g_strScanPortNames;
+
 // The text of the path-list entry that stands for all interfaces.
 extern const TextTable g_strAllInterfaces;
 
@@ -45,6 +49,10 @@ extern const TextTable g_strPathListColumns;
 
 // The SDH-wording twin of `g_strPathListColumns`.
 extern const TextTable g_strPathListColumnsSdh;
+
+// The trace and signal label heads of a TU-3 low-order path in SDH wording, which carries a J1
+// trace and a C2 label: item 0 the trace, item 1 the label.
+extern const TextTable g_strTu3PathColumnsSdh;
 
 // The names of the high-order path signal labels (C2) that the path list shows, SONET wording.
 extern const TextTable g_strPathSignalLabelsSonet;

@@ -536,6 +536,27 @@ TEST(SMLinkedListTest, PathNamesNumbersAndBits) {
     EXPECT_EQ(SMLinkedList::FormatBits(5, 4), "0101");
 }
 
+TEST(SMLinkedListTest, PortNamesJoinTheSignalsAPortServes) {
+    struct Case {
+        BYTE port;
+        const char* name;
+    };
+    const Case cases[] = {{0, "All"},
+                          {1, "DS1/E1"},
+                          {2, "DS3/E3"},
+                          {3, "STS-1/STM-0/STM-1e"},
+                          {4, "OC-3/STM-1"},
+                          {5, "OC-12/STM-4"},
+                          {6, "OC-12/STM-4/OC-3/STM-1"},
+                          {7, "OC-48/STM-16"},
+                          {8, "OC-192/STM-64"},
+                          {9, "n/a"},
+                          {255, "n/a"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SMLinkedList::FormatPortName(c.port), c.name) << int{c.port};
+    }
+}
+
 TEST_F(SmartModeTest, ListLoadStopsAtTheFirstFailedRead) {
     requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 48, 6, 0));
     std::vector<BYTE> lop(uds::kLowOrderPathSize);

@@ -359,8 +359,7 @@ TEST_F(UdsAccessorRulesTest, LoggerOneReadsIntoItsOwnSlot) {
 }
 
 TEST_F(UdsAccessorRulesTest, HostOnlySettersNeverSend) {
-    UDS_NEEDS_RECORD(113);
-    std::vector<BYTE> record(uds_test::SlotSize(113), 1);
+    std::vector<BYTE> record(130, 1);
     for (bool online : {true, false}) {
         link.online = online;
         EXPECT_EQ(Run(Accessor::SetATMConfig, record), 1);

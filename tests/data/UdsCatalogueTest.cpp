@@ -245,6 +245,11 @@ TEST(UdsAccessorTableTest, RowsWaitingForTheirRecordDeclaration) {
     std::size_t live = 0;
     for (std::size_t i = 0; i < uds::kAccessorCount; ++i) {
         const uds::AccessorRow& row = uds::RowOf(static_cast<uds::Accessor>(i));
+        // The ATM records are the ATM service's, not the cache's.
+        if (std::string_view(row.hook) == "Atm") {
+            ++live;
+            continue;
+        }
         const records::RecordDesc* desc = nullptr;
         for (const uds::PlaceRow& place : uds::Places()) {
             if (std::string_view(place.record) == row.record) {

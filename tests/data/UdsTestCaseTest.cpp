@@ -227,6 +227,33 @@ TEST_F(UdsTestCaseTest, ChangingATestsTypeGivesBackWhatTheOldTypeHeld) {
     EXPECT_EQ(Ownership()[2], 1);
 }
 
+TEST_F(UdsTestCaseTest, TheDs3AnalysisTestFollowsTheTypesThatAnalyseADs3Alone) {
+    struct Step {
+        DWORD newType;
+        int test;
+        DWORD oldType;
+        int expected;
+    };
+    // DS3, STS-1 DS3, STM-0e DS3 and AU-4 DS3 analyzers count; M13 paths (DS1 channels) and the
+    // DS1 and E3 paths do not.
+    const Step steps[] = {
+        {3, 0, 0, -1}, {5, 1, 0, -1},   {2, 1, 5, 1},   {1, 0, 3, 1},    {0, 1, 2, -1},
+        {74, 0, 1, 0}, {94, 1, 0, 0},   {0, 0, 74, -1}, {182, 1, 94, 1}, {71, 1, 182, -1},
+        {12, 0, 0, 0}, {85, 0, 12, -1}, {4, 1, 71, 1},  {13, 1, 4, -1},
+    };
+    uds.InitRecordDefaults();
+    EXPECT_EQ(uds.GetDs3AnalysisTestIndex(), -1);
+    for (const Step& s : steps) {
+        uds.UpdateResourceOwnership(s.newType, s.test, s.oldType);
+        EXPECT_EQ(uds.GetDs3AnalysisTestIndex(), s.expected)
+            << s.newType << " for test " << s.test << " after " << s.oldType;
+    }
+    // Setting the defaults again forgets it with the rest of the table.
+    uds.UpdateResourceOwnership(2, 0, 0);
+    uds.InitRecordDefaults();
+    EXPECT_EQ(uds.GetDs3AnalysisTestIndex(), -1);
+}
+
 TEST_F(UdsTestCaseTest, OfflineTestCaseNotifiesAndDerivesTheSignalMasks) {
     TestCase record = WithTypes(13, 101);
     EXPECT_EQ(uds.SetTestCaseConfig(AsRecord(record)), 1);

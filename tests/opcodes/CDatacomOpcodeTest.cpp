@@ -81,16 +81,16 @@ protected:
         PING_CONFIG_ENTRY entry{};
         entry.version = 1;
         entry.size = 24;
-        entry.slot = slot;
-        entry.word20 = word;
+        entry.EntryIndex = slot;
+        entry.Timeout = word;
         return entry;
     }
     static PING_STAT_ENTRY StatEntry(BYTE slot, DWORD word) {
         PING_STAT_ENTRY entry{};
         entry.version = 1;
         entry.size = 35;
-        entry.slot = slot;
-        entry.words14[4] = word;
+        entry.EntryIndex = slot;
+        entry.Lost = word;
         return entry;
     }
 
@@ -196,7 +196,7 @@ TEST_F(DatacomFamilyTest, RequestBodies) {
     PING_CONFIG_ENTRY ping = ConfigEntry(3, 0x01020304);
     ping.version = 9;
     ping.size = 2;
-    ping.value = 0x55;
+    ping.Port = 0x55;
     TESTCASE_ETHERNET_SETUP setup{};
     setup.port = 0;
     setup.bytes7[3] = 0x44;
@@ -277,13 +277,13 @@ TEST_F(DatacomFamilyTest, PingConfigReadFillsSlotsAndStampsTheOthers) {
     PING_CONFIG_ENTRY dest[4];
     std::memset(dest, 0xEE, sizeof dest);
     EXPECT_EQ(GetFromTargetPingConfigAPI(&session, dest, 4, 1), 1);
-    EXPECT_EQ(dest[0].word20, 0x11u);
-    EXPECT_EQ(dest[2].word20, 0x22u);
+    EXPECT_EQ(dest[0].Timeout, 0x11u);
+    EXPECT_EQ(dest[2].Timeout, 0x22u);
     for (int i : {1, 3}) {
         EXPECT_EQ(dest[i].version, 1) << i;
         EXPECT_EQ(dest[i].size, 24u) << i;
-        EXPECT_EQ(dest[i].slot, 0xEE) << i << ": nothing else changed";
-        EXPECT_EQ(dest[i].word20, 0xEEEEEEEEu) << i;
+        EXPECT_EQ(dest[i].EntryIndex, 0xEE) << i << ": nothing else changed";
+        EXPECT_EQ(dest[i].Timeout, 0xEEEEEEEEu) << i;
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(DatacomFamilyTest, ListReadsStopOrSkipOnMalformedEntries) {
         EXPECT_EQ(GetFromTargetPingStatAPI(&session, dest, 3, 0), c.status) << c.what;
         for (BYTE slot = 0; slot < 3; ++slot) {
             const bool filled = std::find(c.filled.begin(), c.filled.end(), slot) != c.filled.end();
-            EXPECT_EQ(dest[slot].words14[4], filled ? 0x10u + slot : 0u) << c.what << " " << slot;
+            EXPECT_EQ(dest[slot].Lost, filled ? 0x10u + slot : 0u) << c.what << " " << slot;
         }
     }
 }
@@ -344,7 +344,7 @@ TEST_F(DatacomFamilyTest, AnAnswerWithABodyOffsetBeyondTheHeadReadsAsZero) {
     oneShot.payload = payload;
     target = &oneShot;
     EXPECT_EQ(GetFromTargetPingStatAPI(&session, dest, 1, 0), 0);
-    EXPECT_EQ(dest[0].words14[4], 0u);
+    EXPECT_EQ(dest[0].Lost, 0u);
 }
 
 class CollectingSink : public TraceSink {
@@ -457,7 +457,7 @@ TEST_F(DatacomFamilyTest, PingListEventCallsOncePerEntryAndDropsAListBeyondTheMe
         EXPECT_EQ(delivered[i].structId, 125u);
         PING_STAT_ENTRY entry{};
         std::memcpy(&entry, delivered[i].record.data(), sizeof entry);
-        EXPECT_EQ(entry.words14[4], 0x10u + i);
+        EXPECT_EQ(entry.Lost, 0x10u + i);
     }
     delivered.clear();
     model.listCount = 4;

@@ -127,6 +127,8 @@ TEST_F(LoggerReportFileTest, AnEmptyRangeWritesTheHeaderAndTheNoEventsLine) {
         // Offline the target clock reads as a connected one (date and time); no start time is set.
         "Test Started at:" + Blanks(7) + "00-00-00 00:00:00",
         "Test Setup:" + Blanks(12) + "DS1 -> DS1/DS0 Analyzer",
+        // The connector has recorded nothing.
+        "History:" + Blanks(15) + "No Events ",
         "",
         " Time (Date) " + Centred("Analyzer", 28) + Centred("Type", 15) + Centred("Err/Secs", 10) +
             Centred("Count", 10) + Centred("Rate", 8),
@@ -138,15 +140,15 @@ TEST_F(LoggerReportFileTest, AnEmptyRangeWritesTheHeaderAndTheNoEventsLine) {
         Blanks(23) + closing + Blanks(22),
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(lines[9].size(), 84u);
+    EXPECT_EQ(lines[10].size(), 84u);
 }
 
 TEST_F(LoggerReportFileTest, TheRelativeTimeModeTitlesTheTimeColumnTime) {
     data.SetLoggerTimeStampMode(1);
     SendTestCase(1, 0, "Span A");
     const std::vector<std::string> lines = Report(0, 0);
-    ASSERT_GT(lines.size(), 9u);
-    EXPECT_EQ(lines[9].substr(0, 13), Centred("Time", 13));
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[10].substr(0, 13), Centred("Time", 13));
     EXPECT_EQ(lines.back(), Centred("No Events after   0d 00:00:00  of Test ", 84));
 }
 
@@ -163,22 +165,22 @@ TEST_F(LoggerReportFileTest, EntriesTakeOneOrTwoLinesByTimeModeAndAnalyzerWidth)
 
     data.SetLoggerTimeStampMode(1);
     std::vector<std::string> lines = Report(0, 2);
-    ASSERT_EQ(lines.size(), 12u + 3u);
-    EXPECT_EQ(lines[12], "  1d:01:01:01" + Centred(Address(0), 28) + Columns(0));
-    EXPECT_EQ(lines[13], "  1d:01:01:01" + Address(1));
-    EXPECT_EQ(lines[14], Blanks(41) + Columns(1));
+    ASSERT_EQ(lines.size(), 13u + 3u);
+    EXPECT_EQ(lines[13], "  1d:01:01:01" + Centred(Address(0), 28) + Columns(0));
+    EXPECT_EQ(lines[14], "  1d:01:01:01" + Address(1));
+    EXPECT_EQ(lines[15], Blanks(41) + Columns(1));
 
     data.SetLoggerTimeStampMode(0);
     lines = Report(0, 2);
-    ASSERT_EQ(lines.size(), 12u + 4u);
+    ASSERT_EQ(lines.size(), 13u + 4u);
     char stamp[64] = {};
     data.GetTargetClock()->FormatText(0, stamp);
     const std::string text(stamp);
     const std::string dateLine = "   (" + text.substr(0, 8) + ")";
-    EXPECT_EQ(lines[12], text.substr(9) + Blanks(5) + Centred(Address(0), 28) + Columns(0));
-    EXPECT_EQ(lines[13], dateLine);
-    EXPECT_EQ(lines[14], text.substr(9) + Blanks(5) + Address(1));
-    EXPECT_EQ(lines[15], dateLine + Blanks(41 - dateLine.size()) + Columns(1));
+    EXPECT_EQ(lines[13], text.substr(9) + Blanks(5) + Centred(Address(0), 28) + Columns(0));
+    EXPECT_EQ(lines[14], dateLine);
+    EXPECT_EQ(lines[15], text.substr(9) + Blanks(5) + Address(1));
+    EXPECT_EQ(lines[16], dateLine + Blanks(41 - dateLine.size()) + Columns(1));
 }
 
 TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldAreSkippedWithoutAMark) {
@@ -190,8 +192,8 @@ TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldAreSkippedWithoutAMar
     const std::vector<std::string> lines = Report(0, 3);
     // Entries 0 and 2 are missing: only entry 1, and no closing line since the range was not
     // empty.
-    ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[12], "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[13], "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0));
 }
 
 } // namespace logger_report_test

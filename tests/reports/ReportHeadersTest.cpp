@@ -75,7 +75,7 @@ TEST_F(ReportHeadersFileTest, TheSettingHeaderShowsTheTestTimerUnderItsLegend) {
     SendTestCase(1, 90061999, "Span A");
     writer.WriteSettingHeader(1);
     const std::vector<std::string> lines = Lines();
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], Centred("Vurn Setting and Summary Report", 84));
     EXPECT_EQ(lines[2], Centred("Span A", 84));
@@ -90,8 +90,9 @@ TEST_F(ReportHeadersFileTest, TheSettingHeaderShowsTheTestTimerUnderItsLegend) {
     EXPECT_EQ(lines[7].find("Printed on ") + 11, lines[6].find("yy-mm-dd"));
     EXPECT_EQ(lines[8].substr(0, 23), "Test Started at:" + Blanks(7));
     EXPECT_EQ(lines[9], "Test Setup:" + Blanks(12) + "DS1 -> DS1/DS0 Analyzer");
-    EXPECT_EQ(lines[10], "-" + std::string(82, '=') + "-");
-    EXPECT_EQ(lines[11], "");
+    EXPECT_EQ(lines[10], "History:" + Blanks(15) + "No Events ");
+    EXPECT_EQ(lines[11], "-" + std::string(82, '=') + "-");
+    EXPECT_EQ(lines[12], "");
 }
 
 TEST_F(ReportHeadersFileTest, TenDaysMoveThePrintDatePastItsLegend) {

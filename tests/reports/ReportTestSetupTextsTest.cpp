@@ -129,9 +129,9 @@ TEST_F(ReportTestSetupLineTest, TheLineReadsTheTypeTheWordingAndTheConcatenation
     data.SetNamingMode(0);
     EXPECT_EQ(Line(1), label + "DS1 -> DS1/DS0 Analyzer\r\n");
 
-    // The Ethernet types have no label.
+    // The Ethernet types have no label (their interface configuration follows).
     SetTest1(64);
-    EXPECT_EQ(Line(1), "Ethernet Analyzer: BERT Analyzer\r\n");
+    EXPECT_EQ(Line(1).rfind("Ethernet Analyzer: BERT Analyzer\r\n\r\n", 0), 0u);
 }
 
 } // namespace report_test_setup_texts_test

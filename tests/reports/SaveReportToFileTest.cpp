@@ -88,6 +88,38 @@ TEST_F(SaveReportToFileEntryTest, WriteReportNeverEmptiesTheFile) {
     EXPECT_EQ(std::string(writer->ReportPath().c_str()), path);
 }
 
+TEST_F(SaveReportToFileEntryTest, APerTestReportForANonexistentTestIsRefused) {
+    struct Case {
+        std::int32_t kind;
+        DWORD test;
+        bool written;
+    };
+    const Case cases[] = {
+        {1, 0, false},   {1, 3, false},     {2, 3, false},    {3, 3, false},
+        {3, 255, false}, {1, 0x100, false}, {2, 0x102, true}, {1, 0x201, true},
+        {4, 3, true},    {4, 0, true},      {1, 2, true},
+    };
+    for (const Case& c : cases) {
+        for (bool save : {true, false}) {
+            Write("earlier report\r\n");
+            ReportRequest request = Request(0, c.kind);
+            request.test = c.test;
+            const bool answer =
+                save ? writer->SaveReport(request) : writer->WriteReport(request, 0);
+            EXPECT_EQ(answer, c.written) << c.kind << " " << c.test;
+            const std::string text = Read();
+            if (c.written) {
+                // Emptied by SaveReport, then the report; added to by WriteReport.
+                EXPECT_EQ(text.rfind("earlier report\r\n", 0) == 0, !save) << c.kind;
+                EXPECT_GT(text.size(), save ? 0u : 16u) << c.kind << " " << c.test;
+            } else {
+                // Not even emptied.
+                EXPECT_EQ(text, "earlier report\r\n") << c.kind << " " << c.test;
+            }
+        }
+    }
+}
+
 TEST_F(SaveReportToFileEntryTest, ALastOfMinusOneMakesTheRangeEmpty) {
     ReportRequest request = Request(0, 1);
     request.first = 7;
@@ -131,7 +163,7 @@ TEST_F(SaveReportToFileEntryTest, ASectionThatCannotOpenTheFileIsAFailure) {
     EXPECT_FALSE(writer->OpenForAppend(stream));
     writer->CloseSection(stream);
 
-    // A statistics request takes the path without writing anything yet.
+    // A signal test request of a test that measures no signal takes the path and writes nothing.
     writer->WriteReport(Request(1, 3), 0);
     ASSERT_TRUE(writer->OpenForAppend(stream));
     SaveReportToFile::WriteLine(stream, "line");

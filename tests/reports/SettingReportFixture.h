@@ -109,12 +109,16 @@ public:
     template <typename Record> void PlaceForTest(uds::Place place, BYTE test, Record record) {
         data.SetTestSlot(place, test, &record, sizeof record);
     }
-    void SetTestTypes(DWORD first, DWORD second) {
+    void SetTestTypes(DWORD first, DWORD second) { SetTestCase(first, second); }
+    // The test case with the two types, Test 1's running byte and name.
+    void SetTestCase(DWORD first, DWORD second, BYTE firstRunning = 0, const char* firstName = "") {
         std::vector<BYTE> record(98, 0);
         const DWORD size = 98;
         std::memcpy(record.data(), &size, 4);
         std::memcpy(record.data() + 4, &first, 4);
         std::memcpy(record.data() + 21, &second, 4);
+        record[16] = firstRunning;
+        std::strncpy(reinterpret_cast<char*>(record.data() + 56), firstName, 20);
         CUpdateDataStruct::UpdateCallback(nullptr, &data, 38, record.data(), 98);
     }
 

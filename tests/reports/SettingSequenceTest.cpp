@@ -421,7 +421,8 @@ public:
         request.test = test;
         request.kind = ReportKind::Setting;
         request.path = path;
-        EXPECT_TRUE(writer.SaveReport(request));
+        // A test other than 1 and 2 is refused.
+        EXPECT_EQ(writer.SaveReport(request), test == 1 || test == 2) << int{test};
         return Text();
     }
 };

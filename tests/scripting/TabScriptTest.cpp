@@ -2,10 +2,13 @@
 #include "src/scripting/MacroStateDlg.h"
 #include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptPages.h"
+#include "src/scripting/UserInputRequest.h"
+#include "src/scripting/VariableSelectorDlg.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
@@ -16,6 +19,7 @@
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/variables/core/Registration.h"
+#include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
@@ -70,6 +74,11 @@ void RegisterVariables(RegistrationContext& context) {
     Variable(context, 4703, "advancedfeature.runsubscript", 9998, {{"choosescript", 0}});
     Variable(context, 4704, "page.rate", 9997, {{"errorrategenerationvalue", 0}});
     Variable(context, 4705, "page.prm", 9996, {{"bitselector", 0}});
+    Variable(context, 4706, "page.byte", 9995, {{"keyboard8bit", 0}});
+    Variable(context, 4707, "page.note", 9994, {{"say;textkeyboard", 0}});
+    Variable(context, 4708, "advancedfeature.variabledefine", 9993, {{"textkeyboard", 0}});
+    Variable(context, 4709, "datacom.10-100.performance.throughput.testtime.value", 9992,
+             {{"keyboard", 0}});
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
@@ -103,6 +112,8 @@ class TabScriptTest : public sui::test::TempHomeTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
+        // The on-screen keyboard as a record: a real one would be a window of its own.
+        ui::SetKeyboardBackend(keyboard);
         SetDictionaryBuilder(&BuildDictionary);
         macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
         data.InitRecordDefaults();
@@ -119,6 +130,7 @@ protected:
         ui::SetControlObserver(nullptr);
         SetDictionaryBuilder(nullptr);
         ui::test::ClearModalAnswers();
+        ui::SetKeyboardBackend(nullptr);
     }
 
     // The next file chooser names `name` in the scripts folder.
@@ -186,6 +198,8 @@ protected:
         return rows;
     }
 
+    std::shared_ptr<uitest::RecordingKeyboard> keyboard =
+        std::make_shared<uitest::RecordingKeyboard>();
     Sink sink;
     std::unique_ptr<CMacro> macro;
     CUpdateDataStruct data;
@@ -326,6 +340,105 @@ TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
     EXPECT_TRUE(tab->IsModified());
 }
 
+// Lines whose value the user builds: the input request completes the placed row on Close, and
+// removes it when it ends without Close; the selectors fill "[variable]" and units.
+TEST_F(TabScriptTest, InputRequestsAndSelectorsCompleteMenuLines) {
+    using R = CUserInputRequest;
+    PickMenuItem({"page", "byte", "=keyboard8bit"});
+    Click(CTabScript::IDC_ADD);
+    ASSERT_NE(tab->InputRequest(), nullptr);
+    CUserInputRequest& bits = *tab->InputRequest();
+    EXPECT_EQ(bits.Mode(), 1);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.byte="});
+    EXPECT_FALSE(tab->IsWindowEnabled()) << "the tab waits for the request";
+    ASSERT_TRUE(ui::test::FocusControl(bits, R::IDC_BINARY));
+    ASSERT_TRUE(ui::test::TypeText(bits, R::IDC_BINARY, "00001111"));
+    ASSERT_TRUE(test_support::ClickOnScreen(bits, R::IDC_CLOSE));
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.byte=f"});
+    EXPECT_TRUE(tab->IsWindowEnabled());
+
+    // ";" before "textkeyboard": the first "=" becomes a blank. A request closed with the tab's
+    // dialogs takes its unfinished row with it.
+    PickMenuItem({"page", "note", "=say;textkeyboard"});
+    Click(CTabScript::IDC_ADD);
+    ASSERT_NE(tab->InputRequest(), nullptr);
+    EXPECT_EQ(tab->InputRequest()->Mode(), 4);
+    EXPECT_EQ(tab->RowText(1), "page.note say;");
+    tab->CloseLineDialogs();
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.byte=f"});
+    EXPECT_TRUE(tab->IsWindowEnabled());
+
+    // "[variable]" before any definition: a message and nothing placed.
+    PickMenuItem({"page", "text", "=[variable]"});
+    AnswerMessage();
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(messages, std::vector<std::string>{"\n\n You Must Define Variable before using it."});
+    EXPECT_EQ(tab->RowCount(), 1);
+
+    PickMenuItem({"advancedfeature", "variabledefine", "=textkeyboard"});
+    Click(CTabScript::IDC_ADD);
+    ASSERT_NE(tab->InputRequest(), nullptr);
+    CUserInputRequest& define = *tab->InputRequest();
+    ASSERT_TRUE(test_support::ClickOnScreen(define, R::IDC_TEXT));
+    ASSERT_TRUE(ui::test::TypeText(define, R::IDC_TEXT, "Count"));
+    ASSERT_TRUE(test_support::ClickOnScreen(define, R::IDC_CLOSE));
+    EXPECT_EQ(tab->RowText(1), "advancedfeature.variabledefine=$Count");
+
+    PickMenuItem({"page", "text", "=[variable]"});
+    ui::test::OnNextModal([](CDialog& dialog) {
+        ui::test::SaveShot(dialog.Widget(), "variable-selector");
+        ASSERT_TRUE(ui::test::SelectByUser(dialog, CVariableSelectorDlg::IDC_LIST, 0));
+        EXPECT_TRUE(test_support::ClickOnScreen(dialog, CVariableSelectorDlg::IDC_OK));
+    });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(tab->RowText(2), "page.text=[$Count]");
+
+    // A cancelled variable selector places nothing.
+    PickMenuItem({"page", "text", "=[variable]"});
+    ui::test::OnNextModal([](CDialog& dialog) { ui::test::PressKey(dialog, VK_ESCAPE); });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(tab->RowCount(), 3);
+
+    PickMenuItem(
+        {"datacom", "10-100", "performance", "throughput", "testtime", "value", "=keyboard"});
+    ui::test::OnNextModal([](CDialog& dialog) {
+        ASSERT_TRUE(ui::test::SelectByUser(dialog, CVariableSelectorDlg::IDC_LIST, 1));
+        ui::test::OnNextModal([](CDialog& input) {
+            ASSERT_TRUE(ui::test::FocusControl(input, R::IDC_BINARY));
+            ASSERT_TRUE(ui::test::TypeText(input, R::IDC_BINARY, "00000005"));
+            EXPECT_TRUE(test_support::ClickOnScreen(input, R::IDC_CLOSE));
+        });
+        EXPECT_TRUE(test_support::ClickOnScreen(dialog, CVariableSelectorDlg::IDC_OK));
+    });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(tab->RowText(3), "datacom.10-100.performance.throughput.testtime.value=5minutes");
+    EXPECT_EQ(tab->InputRequest() == nullptr || tab->InputRequest()->IsDone(), true);
+}
+
+TEST_F(TabScriptTest, ContextHelpNamesTheControlUnderTheCursor) {
+    const struct {
+        int control;
+        DWORD help;
+    } cases[] = {
+        {CTabScript::IDC_RECORD, 0x44002},       {CTabScript::IDC_PLAY_TIPS, 0x44005},
+        {CTabScript::IDC_TIPS_GROUP, 0x44005},   {CTabScript::IDC_MENU_TYPE, 0x44011},
+        {CTabScript::IDC_BREAK_REMOVE, 0x44013}, {CTabScript::IDC_BREAK_GROUP, 0x44014},
+        {CTabScript::IDC_LIST, 0x44000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tab->FindHelpId(ui::test::CenterOf(*tab, c.control)), c.help) << c.control;
+    }
+    CMacroStateDlg state(tab.get(), macro.get(), nullptr, false);
+    state.Create(tab.get());
+    state.ShowWindow(SW_SHOW);
+    for (const auto& [control, help] :
+         std::vector<std::pair<int, DWORD>>{{CMacroStateDlg::IDC_STOP, 0x8b001},
+                                            {CMacroStateDlg::IDC_WATCH, 0x8b007},
+                                            {CMacroStateDlg::IDC_CURRENT_LINE, 0x8b000}}) {
+        EXPECT_EQ(state.FindHelpId(ui::test::CenterOf(state, control)), help) << control;
+    }
+}
+
 TEST_F(TabScriptTest, APlayPausesAtABreakPointAndStopReturnsToEditing) {
     std::string text = "; a comment\r\n";
     for (int i = 0; i < 8; ++i) {
@@ -397,6 +510,32 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
     ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_STOP));
     WaitForEnd();
     EXPECT_EQ(tab->StateDialog(), nullptr);
+}
+
+// A loaded line longer than 999 characters stays whole in the editor and in the saved file; the
+// engine takes a line of 999 characters and refuses the longer one at play.
+TEST_F(TabScriptTest, LongLinesStayWholeUntilThePlayRefusesThem) {
+    const std::string longest = "page.text=" + std::string(989, 'a');
+    const std::string tooLong = "page.text=" + std::string(990, 'b');
+    const std::string huge = "page.text=" + std::string(1500, 'c');
+    ASSERT_EQ(longest.size(), 999u);
+    WriteScript("long.scp", longest + "\r\n" + tooLong + "\r\n" + huge + "\r\n");
+    Load("long.scp");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{longest, tooLong, huge}));
+    tab->WriteScriptFile(Script("long-copy.scp"));
+    EXPECT_EQ(ReadFile(Script("long-copy.scp")),
+              longest + "\r\n" + tooLong + "\r\n" + huge + "\r\n");
+
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(Applied(), std::vector<std::string>{longest});
+    EXPECT_EQ(Rows(), std::vector<std::string>{longest}) << "refused lines leave list and file";
+    EXPECT_EQ(ReadFile(Script("long.scp")), longest + "\r\n");
+    const std::vector<std::string> shown = sink.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].rfind("Syntax error on script line number 2: <<page.text=bbb", 0), 0u);
+    EXPECT_EQ(shown[1].rfind("Syntax error on script line number 3: <<page.text=ccc", 0), 0u);
 }
 
 TEST(ScriptLineHelperTest, PressedBitsInMessageOrder) {

@@ -246,15 +246,26 @@ SUI_RECORD(REMOTE_RUDIVUV_REQUEST, SUI_REMOTE_RUDIVUV_REQUEST, 11, 9, 1, 0, 43)
     F(WORD, version, 7, 0)
 SUI_RECORD(ETHERBERT_COMMAND, SUI_ETHERBERT_COMMAND, 9, 7, 1, 0, 63)
 
+// One port's gigabit BERT generator: framing, pattern with ten user words, inversion, the manual
+// error request, error generation at a rate (a rate per kind) and alarm generation; a send names
+// the fields it changes in ChangedFields.
 #define SUI_GIGA_BERT_GENERATOR_CONFIG(F, A)                                                       \
     F(DWORD, size, 0, 0)                                                                           \
     F(WORD, version, 4, 0)                                                                         \
-    F(DWORD, word6, 6, 0)                                                                          \
-    A(BYTE, bytes10, 10, 2, 0)                                                                     \
-    A(DWORD, words12, 12, 11, 0)                                                                   \
-    A(BYTE, bytes56, 56, 6, 0)                                                                     \
-    A(DWORD, words62, 62, 3, 0)                                                                    \
-    A(BYTE, bytes74, 74, 2, 0)
+    F(DWORD, ChangedFields, 6, 0)                                                                  \
+    F(BYTE, Framing, 10, 0)                                                                        \
+    F(BYTE, TestPattern, 11, 0)                                                                    \
+    A(DWORD, UserPatterns, 12, 10, 0)                                                              \
+    F(DWORD, UserPatternIndex, 52, 0)                                                              \
+    F(BYTE, InvertPattern, 56, 0)                                                                  \
+    F(BYTE, SendError, 57, 0)                                                                      \
+    F(BYTE, ErrorType, 58, 0)                                                                      \
+    F(BYTE, ErrorAmount, 59, 0)                                                                    \
+    F(BYTE, RateGenerationOn, 60, 0)                                                               \
+    F(BYTE, RateErrorKind, 61, 0)                                                                  \
+    A(DWORD, ErrorRates, 62, 3, 0)                                                                 \
+    F(BYTE, AlarmOn, 74, 0)                                                                        \
+    F(BYTE, AlarmType, 75, 0)
 SUI_RECORD(GIGA_BERT_GENERATOR_CONFIG, SUI_GIGA_BERT_GENERATOR_CONFIG, 76, 4, 1, 0, 129, 130)
 
 #define SUI_TESTCASE_ETHERNET_SETUP(F, A)                                                          \
@@ -326,47 +337,74 @@ SUI_RECORD_FORM(STAT_ANALYZER, SUI_STAT_ANALYZER, 84, 0, 1, 0, ::records::kObjec
 SUI_RECORD_FORM(STAT_PACKET_SIZE, SUI_STAT_PACKET_SIZE, 248, 0, 1, 0, ::records::kObjectHead, 123,
                 124)
 
+// One port's background traffic: stream, port, packet type and size, transfer mode (2
+// continuous, 3 burst), share of the bandwidth in percent, burst time in seconds, and whether it
+// is the port the traffic tab shows.
 #define SUI_TRAFFIC_GEN(F, A)                                                                      \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    A(BYTE, bytes6, 6, 2, 0)                                                                       \
-    F(WORD, word8, 8, 0)                                                                           \
-    F(WORD, word10, 10, 0)                                                                         \
-    A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    F(DWORD, word14, 14, 0)                                                                        \
-    F(BYTE, byte18, 18, 0)
+    F(BYTE, StreamId, 6, 0)                                                                        \
+    F(BYTE, Port, 7, 0)                                                                            \
+    F(WORD, PacketType, 8, 0)                                                                      \
+    F(WORD, PacketSize, 10, 0)                                                                     \
+    F(BYTE, TransferMode, 12, 0)                                                                   \
+    F(BYTE, Bandwidth, 13, 0)                                                                      \
+    F(DWORD, BurstTime, 14, 0)                                                                     \
+    F(BYTE, ActivePort, 18, 0)
 SUI_RECORD_FORM(TRAFFIC_GEN, SUI_TRAFFIC_GEN, 19, 0, 1, 0, ::records::kObjectHead, 128)
 
+// The traffic of one port and stream: destination MAC and IPv4 address and the learning packet.
 #define SUI_TRAFFIC_PROTOCOL_IP_CONFIG(F, A)                                                       \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    A(BYTE, bytes6, 6, 8, 0)                                                                       \
-    F(DWORD, word14, 14, 0)                                                                        \
-    F(BYTE, byte18, 18, 0)                                                                         \
+    F(BYTE, Port, 6, 0)                                                                            \
+    F(BYTE, StreamId, 7, 0)                                                                        \
+    A(BYTE, DestinationMac, 8, 6, 0)                                                               \
+    F(DWORD, DestinationIp, 14, 0)                                                                 \
+    F(BYTE, SendLearningPacket, 18, 0)                                                             \
     F(DWORD, word19, 19, 0)                                                                        \
     F(BYTE, byte23, 23, 0)                                                                         \
     F(DWORD, word24, 24, 0)
 SUI_RECORD_FORM(TRAFFIC_PROTOCOL_IP_CONFIG, SUI_TRAFFIC_PROTOCOL_IP_CONFIG, 28, 0, 1, 0,
                 ::records::kObjectHead, 136, 137)
 
+// One port's gigabit BERT results: current and history bytes and seconds of LOS, LINK and pattern
+// loss; of bit, symbol and idle errors also the count and the error ratio; the expected framing,
+// pattern and inversion; the received frequency with its lamps and offsets; the changed fields of
+// a send (1 pattern, 2 inversion, 4 framing).
 #define SUI_GIGA_BERT_ANALYZER(F, A)                                                               \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    A(BYTE, bytes6, 6, 2, 0)                                                                       \
-    F(DWORD, word8, 8, 0)                                                                          \
-    A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    F(DWORD, word14, 14, 0)                                                                        \
-    A(BYTE, bytes18, 18, 2, 0)                                                                     \
-    F(DWORD, word20, 20, 0)                                                                        \
-    A(BYTE, bytes24, 24, 2, 0)                                                                     \
-    A(DWORD, words26, 26, 2, 0)                                                                    \
-    F(ULONGLONG, counter34, 34, 0)                                                                 \
-    A(BYTE, bytes42, 42, 2, 0)                                                                     \
-    A(DWORD, words44, 44, 2, 0)                                                                    \
-    F(ULONGLONG, counter52, 52, 0)                                                                 \
-    A(BYTE, bytes60, 60, 2, 0)                                                                     \
-    A(DWORD, words62, 62, 2, 0)                                                                    \
-    F(ULONGLONG, counter70, 70, 0)                                                                 \
-    A(BYTE, bytes78, 78, 5, 0)                                                                     \
-    A(ULONGLONG, counters83, 83, 3, 0)                                                             \
-    F(DWORD, word107, 107, 0)
+    F(BYTE, LosCurrent, 6, 0)                                                                      \
+    F(BYTE, LosHistory, 7, 0)                                                                      \
+    F(DWORD, LosSeconds, 8, 0)                                                                     \
+    F(BYTE, LinkCurrent, 12, 0)                                                                    \
+    F(BYTE, LinkHistory, 13, 0)                                                                    \
+    F(DWORD, LinkSeconds, 14, 0)                                                                   \
+    F(BYTE, PatternLossCurrent, 18, 0)                                                             \
+    F(BYTE, PatternLossHistory, 19, 0)                                                             \
+    F(DWORD, PatternLossSeconds, 20, 0)                                                            \
+    F(BYTE, BitErrorCurrent, 24, 0)                                                                \
+    F(BYTE, BitErrorHistory, 25, 0)                                                                \
+    F(DWORD, BitErrorSeconds, 26, 0)                                                               \
+    F(DWORD, BitErrorCount, 30, 0)                                                                 \
+    F(double, BitErrorRatio, 34, 0)                                                                \
+    F(BYTE, SymbolErrorCurrent, 42, 0)                                                             \
+    F(BYTE, SymbolErrorHistory, 43, 0)                                                             \
+    F(DWORD, SymbolErrorSeconds, 44, 0)                                                            \
+    F(DWORD, SymbolErrorCount, 48, 0)                                                              \
+    F(double, SymbolErrorRatio, 52, 0)                                                             \
+    F(BYTE, IdleErrorCurrent, 60, 0)                                                               \
+    F(BYTE, IdleErrorHistory, 61, 0)                                                               \
+    F(DWORD, IdleErrorSeconds, 62, 0)                                                              \
+    F(DWORD, IdleErrorCount, 66, 0)                                                                \
+    F(double, IdleErrorRatio, 70, 0)                                                               \
+    F(BYTE, Framing, 78, 0)                                                                        \
+    F(BYTE, TestPattern, 79, 0)                                                                    \
+    F(BYTE, Invert, 80, 0)                                                                         \
+    F(BYTE, FrequencyCurrent, 81, 0)                                                               \
+    F(BYTE, FrequencyHistory, 82, 0)                                                               \
+    F(ULONGLONG, Frequency, 83, 0)                                                                 \
+    F(ULONGLONG, FrequencyOffsetMin, 91, 0)                                                        \
+    F(ULONGLONG, FrequencyOffsetMax, 99, 0)                                                        \
+    F(DWORD, ChangedFields, 107, 0)
 SUI_RECORD_FORM(GIGA_BERT_ANALYZER, SUI_GIGA_BERT_ANALYZER, 111, 0, 1, 0, ::records::kObjectHead,
                 131, 132)
 
@@ -377,24 +415,33 @@ SUI_RECORD_FORM(GIGA_BERT_ANALYZER, SUI_GIGA_BERT_ANALYZER, 111, 0, 1, 0, ::reco
     A(DWORD, words9, 9, 2, 0)
 SUI_RECORD_FORM(PING_LIST_HEAD, SUI_PING_LIST_HEAD, 17, 0, 1, 0, ::records::kObjectHead)
 
+// One ping destination of the ten the module keeps: its index, port (0 port 1), IPv4 address (0
+// none), whether it is active, the number of packets, the packet size and the time-out in ms.
 #define SUI_PING_CONFIG_ENTRY(F, A)                                                                \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    F(BYTE, slot, 6, 0)                                                                            \
-    F(BYTE, value, 7, 0)                                                                           \
-    F(DWORD, word8, 8, 0)                                                                          \
-    A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    F(DWORD, word14, 14, 0)                                                                        \
-    F(WORD, word18, 18, 0)                                                                         \
-    F(DWORD, word20, 20, 0)
+    F(BYTE, EntryIndex, 6, 0)                                                                      \
+    F(BYTE, Port, 7, 0)                                                                            \
+    F(DWORD, DestinationIp, 8, 0)                                                                  \
+    F(BYTE, Active, 12, 0)                                                                         \
+    F(BYTE, byte13, 13, 0)                                                                         \
+    F(DWORD, PacketCount, 14, 0)                                                                   \
+    F(WORD, PacketSize, 18, 0)                                                                     \
+    F(DWORD, Timeout, 20, 0)
 SUI_RECORD_FORM(PING_CONFIG_ENTRY, SUI_PING_CONFIG_ENTRY, 24, 0, 1, 0, ::records::kObjectHead, 126)
 
+// The results of one ping destination: index, port, address, the minimum, maximum and average
+// response times, the replies and the lost packets.
 #define SUI_PING_STAT_ENTRY(F, A)                                                                  \
     SUI_OBJECT_HEAD(F, A)                                                                          \
-    F(BYTE, slot, 6, 0)                                                                            \
-    F(BYTE, byte7, 7, 0)                                                                           \
-    F(DWORD, word8, 8, 0)                                                                          \
+    F(BYTE, EntryIndex, 6, 0)                                                                      \
+    F(BYTE, Port, 7, 0)                                                                            \
+    F(DWORD, DestinationIp, 8, 0)                                                                  \
     A(BYTE, bytes12, 12, 2, 0)                                                                     \
-    A(DWORD, words14, 14, 5, 0)                                                                    \
+    F(DWORD, Minimum, 14, 0)                                                                       \
+    F(DWORD, Maximum, 18, 0)                                                                       \
+    F(DWORD, Average, 22, 0)                                                                       \
+    F(DWORD, Replies, 26, 0)                                                                       \
+    F(DWORD, Lost, 30, 0)                                                                          \
     F(BYTE, byte34, 34, 0)
 SUI_RECORD_FORM(PING_STAT_ENTRY, SUI_PING_STAT_ENTRY, 35, 0, 1, 0, ::records::kObjectHead, 125)
 

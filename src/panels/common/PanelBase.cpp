@@ -7,6 +7,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/text/TextTable.h"
@@ -47,27 +48,6 @@ int DisplayedKeyboard() {
 void DestroyKeyboard(int kind) {
     if (CTravik200App* app = AfxGetTravikApp()) {
         app->DestroyKeyboard(kind);
-    }
-}
-
-// Gives a widget one background colour in every state (a disabled or read-only edit keeps it),
-// or in the disabled state only.
-void PaintBackground(QWidget* widget, COLORREF colour, bool fill, bool disabledOnly = false) {
-    if (widget == nullptr) {
-        return;
-    }
-    QPalette palette = widget->palette();
-    const QColor background = ui::ToQColor(colour);
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-        if (disabledOnly) {
-            palette.setColor(QPalette::Disabled, role, background);
-        } else {
-            palette.setColor(role, background);
-        }
-    }
-    widget->setPalette(palette);
-    if (fill) {
-        widget->setAutoFillBackground(true);
     }
 }
 
@@ -341,49 +321,11 @@ void CzvtPanelBase::ApplyListColours(int listId) {
 }
 
 void CzvtPanelBase::ApplyColourScheme() {
-    using ui::Ctl;
-    // The dialog's own background only: its controls inherit the rest of its palette.
-    QPalette page = Widget()->palette();
-    page.setColor(QPalette::Window, ui::ToQColor(ui::kPageColor));
-    Widget()->setPalette(page);
-    for (const ui::ControlTemplate& control : Template().controls) {
-        CWnd* window = GetDlgItem(control.id);
-        if (window == nullptr) {
-            continue;
-        }
-        switch (control.kind) {
-        case Ctl::Edit: {
-            // Read-only and disabled edits count as static controls: the reduced scheme leaves
-            // only the edits the user types in to the default.
-            const bool readOnly = (control.style & ui::style::kEditReadOnly) != 0;
-            const bool full = m_params.colours == ColourScheme::Full;
-            panel_base::PaintBackground(window->Widget(), ui::kFieldColor, false,
-                                        !full && !readOnly);
-            break;
-        }
-        case Ctl::Static:
-            panel_base::PaintBackground(window->Widget(), ui::kFieldColor, true);
-            break;
-        case Ctl::TvkButton:
-        case Ctl::Button:
-        case Ctl::CheckBox:
-        case Ctl::Radio:
-            panel_base::PaintBackground(window->Widget(), ui::kPageColor, false);
-            break;
-        default:
-            break;
-        }
-    }
+    page_style::ApplyColourScheme(*this, m_params.colours == ColourScheme::Full);
 }
 
 void CzvtPanelBase::ApplyComboStyle(int comboId) {
-    if (GetDlgItem(comboId) == nullptr) {
-        return;
-    }
-    auto& combo = Control<CComboBox>(comboId);
-    combo.SetFont(ui::MakeFont("Tahoma", -11, true));
-    combo.SetItemHeight(-1, 16);
-    combo.SetItemHeight(0, 21);
+    page_style::ApplyComboStyle(*this, comboId);
 }
 
 void CzvtPanelBase::UseByteFieldKeyboard(const ByteFieldSet* fields, int traceEditId,

@@ -31,11 +31,14 @@ void RateField::ShowText() {
     m_page.SetDlgItemText(m_staticId, m_text);
 }
 
-bool RateField::Edit(const RateLimits* limits) {
+bool RateField::Edit(const RateLimits* limits, int mode) {
     unsigned digit = m_digit;
     unsigned tenths = m_tenths;
     unsigned exponent = m_exponent;
     CChangeRateDlg dialog(&m_page, &digit, &tenths, &exponent);
+    if (mode != 0) {
+        dialog.SetMode(mode);
+    }
     if (limits != nullptr) {
         dialog.SetMaxRate(limits->highest);
         dialog.SetMinRate(limits->lowest);

@@ -31,10 +31,11 @@ public:
     ErrorRateCode Code() const { return rate::Pack(m_digit, m_tenths, m_exponent); }
     const std::string& Text() const { return m_text; }
     void ShowText();
-    // Runs the pop-up (limits, when given) on copies; on OK the field takes and shows the new
-    // rate and answers true. False also when the field went with its page while the pop-up ran
-    // (a page rebuilt by an item dispatched meanwhile): the caller then touches nothing more.
-    bool Edit(const RateLimits* limits);
+    // Runs the pop-up (limits, when given; `mode` 1 hides its arrows) on copies; on OK the field
+    // takes and shows the new rate and answers true. False also when the field went with its page
+    // while the pop-up ran (a page rebuilt by an item dispatched meanwhile): the caller then
+    // touches nothing more.
+    bool Edit(const RateLimits* limits, int mode = 0);
     // Ends an open pop-up with IDCANCEL.
     void Close();
     bool IsOpen() const { return m_pDialog != nullptr; }

@@ -25,8 +25,8 @@ constexpr ui::ControlTemplate kPlaceholderControls[] = {
 
 namespace ethernet_page {
 
-int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
-                      TEST_CASE_CONFIG* testCase) {
+int PortTestOwner(CUpdateDataStruct* data, int port, DWORD first, DWORD last,
+                  TEST_CASE_CONFIG* testCase) {
     if (data == nullptr) {
         return -1;
     }
@@ -38,15 +38,16 @@ int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
     if (testCase != nullptr) {
         *testCase = config;
     }
-    int found = -1;
-    for (int entry : {11, 12}) {
-        const int owner = ownership[static_cast<std::size_t>(entry)];
-        const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
-        if (type >= first && type <= last) {
-            found = owner;
-        }
-    }
-    return found;
+    const int owner = ownership[port == 2 ? 12u : 11u];
+    const DWORD type = owner == 0 ? config.test1Type : owner == 1 ? config.test2Type : 0;
+    return type >= first && type <= last ? owner : -1;
+}
+
+int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
+                      TEST_CASE_CONFIG* testCase) {
+    const int first1 = PortTestOwner(data, 1, first, last, testCase);
+    const int second = PortTestOwner(data, 2, first, last);
+    return second != -1 ? second : first1;
 }
 
 void RegisterDatacomTabClass(int dialogId, DatacomTabMaker maker) {

@@ -23,6 +23,10 @@ namespace ethernet_page {
 // receives the test case read.
 int EthernetTestOwner(CUpdateDataStruct* data, DWORD first, DWORD last,
                       TEST_CASE_CONFIG* testCase = nullptr);
+// The test (0 or 1) that owns Ethernet port `port` (1 or 2) with a test type in [first, last];
+// -1 when none. `testCase`, when given, receives the test case read.
+int PortTestOwner(CUpdateDataStruct* data, int port, DWORD first, DWORD last,
+                  TEST_CASE_CONFIG* testCase = nullptr);
 
 // The statistics tab's table of its eleven sub-pages: four words each, the first the available
 // flag.

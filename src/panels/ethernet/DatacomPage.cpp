@@ -3,13 +3,12 @@
 #include "src/panels/ethernet/DatacomPage.h"
 
 #include "platform/ui/Controls.h"
+#include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
 #include "src/text/PanelTitleTexts.h"
 
-#include <QColor>
-#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -44,65 +43,22 @@ constexpr int kLabelRects[5][4] = {
 constexpr int kChildLeft = 6;
 constexpr int kChildTop = 28;
 
-constexpr COLORREF kFace = 0xDAC9BE;
-constexpr COLORREF kBackTab = 0xC0B0A4;
 constexpr int kStripWidth = 786;
 constexpr int kStripHeight = 26;
-
-QColor Colour(COLORREF c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 // The strip with tab `front` (1 to 5, 0 none) in front of the others.
 QPixmap Strip(int resourceId) {
     const int front = resourceId == CTabDatacom::kStartStrip ? 0 : resourceId - 368;
-    QPixmap pixmap(kStripWidth, kStripHeight);
-    pixmap.fill(Colour(kFace));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, kStripHeight - 1, kStripWidth, kStripHeight - 1);
-    for (int tab = 1; tab <= 5; ++tab) {
-        const int* r = kLabelRects[tab - 1];
-        const QRect area(r[0] - 10, 2, r[2] - r[0] + 20, kStripHeight - 2);
-        const bool inFront = tab == front;
-        painter.fillRect(area, inFront ? Colour(kFace) : Colour(kBackTab));
-        painter.setPen(Qt::white);
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(Qt::darkGray);
-        painter.drawLine(area.topRight(), area.bottomRight());
-        if (inFront) {
-            painter.setPen(Colour(kFace));
-            painter.drawLine(area.left() + 1, area.bottom(), area.right() - 1, area.bottom());
-        }
-    }
-    return pixmap;
-}
-
-QPixmap Border(int resourceId) {
-    const bool bottom = resourceId == 220;
-    QPixmap pixmap(bottom ? 773 : 5, bottom ? 7 : 507);
-    pixmap.fill(Colour(kFace));
-    QPainter painter(&pixmap);
-    painter.setPen(resourceId == 218 ? Qt::white : Qt::darkGray);
-    if (bottom) {
-        painter.drawLine(0, 3, pixmap.width(), 3);
-    } else {
-        painter.drawLine(2, 0, 2, pixmap.height());
-    }
-    return pixmap;
+    return page_style::TabStrip(kLabelRects, 5, front, kStripWidth, kStripHeight);
 }
 
 void RegisterBitmaps() {
+    page_style::RegisterFrameBorders();
     static std::once_flag once;
     std::call_once(once, [] {
         ui::RegisterBitmap(CTabDatacom::kStartStrip, &Strip);
         for (int id : CTabDatacom::kStripBitmaps) {
             ui::RegisterBitmap(id, &Strip);
-        }
-        for (int id : {218, 219, 220}) {
-            ui::RegisterBitmap(id, &Border);
         }
     });
 }

@@ -145,6 +145,26 @@ void CEthernetSubPageBase::UpdateCaptions() {
     }
 }
 
+BYTE CEthernetSubPageBase::RunFlag() const {
+    return m_owningTest == 1 ? m_testCase.test2Running : m_testCase.test1Running;
+}
+
+DWORD CEthernetSubPageBase::RunState() const {
+    return m_owningTest == 1 ? m_testCase.test2Options : m_testCase.test1Options;
+}
+
+void CEthernetSubPageBase::SetRunFlag(BYTE flag) {
+    (m_owningTest == 1 ? m_testCase.test2Running : m_testCase.test1Running) = flag;
+}
+
+void CEthernetSubPageBase::SetRunState(DWORD state) {
+    (m_owningTest == 1 ? m_testCase.test2Options : m_testCase.test1Options) = state;
+}
+
+ULONGLONG CEthernetSubPageBase::ElapsedMs() const {
+    return m_owningTest == 1 ? m_testCase.test2TimeMs : m_testCase.test1TimeMs;
+}
+
 PacketSizeFigures ComputePacketSizeFigures(const STAT_PACKET_SIZE& record) {
     PacketSizeFigures figures;
     const ULONGLONG total = record.TotalFrames >> 1;

@@ -5,6 +5,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 #include <array>
 #include <memory>
@@ -34,9 +35,19 @@ protected:
     // Sets the captions when the language changed since the last time.
     void UpdateCaptions();
     virtual void SetCaptions() = 0;
+    // The owning test's run flag and run state in the page's test-case copy.
+    BYTE RunFlag() const;
+    DWORD RunState() const;
+    void SetRunFlag(BYTE flag);
+    void SetRunState(DWORD state);
+    // The owning test's elapsed time in the page's copy.
+    ULONGLONG ElapsedMs() const;
 
     int m_port;
     HalfPageHost* m_tab;
+    // The test that owns the page's port (0 or 1), -1 none; the page's copy of the test case.
+    int m_owningTest = -1;
+    TEST_CASE_CONFIG m_testCase{};
 };
 
 // The packet-size figures of a record: the eight bars in percent of the total and the current

@@ -7,6 +7,9 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/panels/ethernet/EthernetToolsTab.h"
+#include "src/panels/ethernet/EthernetTrafficTab.h"
+#include "src/panels/ethernet/GigaBertPages.h"
 
 #include <memory>
 
@@ -72,6 +75,16 @@ void RegisterEthernetPages() {
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
             return std::make_unique<CTabEthernetStat>(page, host, data);
         });
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetTools::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetTools>(page, host, data);
+        });
+    ethernet_page::RegisterDatacomTabClass(
+        CTabEthernetTraffic::IDD,
+        [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
+            return std::make_unique<CTabEthernetTraffic>(page, host, data);
+        });
     ethernet_stat::RegisterSubPageClass(
         CzvtEthernetStatAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
             return std::make_unique<CzvtEthernetStatAnalyzer>(tab, data, port);
@@ -83,6 +96,14 @@ void RegisterEthernetPages() {
     ethernet_stat::RegisterSubPageClass(
         CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
             return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetGIGGenerator::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetGIGGenerator>(tab, data, port);
+        });
+    ethernet_stat::RegisterSubPageClass(
+        CzvtEthernetGIGAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+            return std::make_unique<CzvtEthernetGIGAnalyzer>(tab, data, port);
         });
     app::RegisterPageClass(CTabDatacom::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::make_unique<ethernet_pages_wiring::CMainWindowTabDatacom>(window, data);

@@ -126,24 +126,9 @@ CzvtEthernetStatAnalyzer::~CzvtEthernetStatAnalyzer() {
     DestroyWindow();
 }
 
-BYTE CzvtEthernetStatAnalyzer::RunFlag() const {
-    return m_owningTest == 1 ? m_testCase.test2Running : m_testCase.test1Running;
-}
-
-DWORD CzvtEthernetStatAnalyzer::RunState() const {
-    return m_owningTest == 1 ? m_testCase.test2Options : m_testCase.test1Options;
-}
-
 void CzvtEthernetStatAnalyzer::SetRun(bool started) {
-    const BYTE flag = started ? 1 : 0;
-    const DWORD state = started ? 7 : 0;
-    if (m_owningTest == 1) {
-        m_testCase.test2Running = flag;
-        m_testCase.test2Options = state;
-    } else {
-        m_testCase.test1Running = flag;
-        m_testCase.test1Options = state;
-    }
+    SetRunFlag(started ? 1 : 0);
+    SetRunState(started ? 7 : 0);
 }
 
 void CzvtEthernetStatAnalyzer::EnableCurrentLamps(bool enable) {
@@ -251,8 +236,7 @@ void CzvtEthernetStatAnalyzer::OnTestCaseChanged(const TEST_CASE_CONFIG& testCas
     if (m_owningTest == -1) {
         return;
     }
-    const ULONGLONG elapsed = m_owningTest == 1 ? m_testCase.test2TimeMs : m_testCase.test1TimeMs;
-    SetDlgItemText(IDC_TIMER, FormatTestTimer(elapsed));
+    SetDlgItemText(IDC_TIMER, FormatTestTimer(ElapsedMs()));
     if (m_pUDS != nullptr) {
         m_pUDS->GetLinkPerform(m_link);
     }

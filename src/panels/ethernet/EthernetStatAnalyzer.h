@@ -52,16 +52,11 @@ protected:
     void SetCaptions() override;
 
 private:
-    // The owning test's run flag and run state in the panel's copy.
-    BYTE RunFlag() const;
-    DWORD RunState() const;
     void SetRun(bool started);
     void EnableCurrentLamps(bool enable);
     void ClearGraphs();
 
-    int m_owningTest = -1;
     STAT_ANALYZER m_record{};
-    TEST_CASE_CONFIG m_testCase{};
     INTERFACE_SETUP m_interface{};
     LINK_PERFORM m_link{};
 };

@@ -2,6 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/reports/LoggerToPrinter.h"
 
 std::int32_t UpdateDataScriptLayer::GetLoggerState(int logger) {
     if (m_data == nullptr || logger < 0 || logger > 1) {
@@ -28,6 +29,17 @@ bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest& request) {
     return m_data->SaveReport(std::move(report)) == 1;
 }
 
-bool UpdateDataScriptLayer::PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
-    return false;
+bool UpdateDataScriptLayer::HasPrinter() const {
+    const std::unique_ptr<IReportPrintDevice> device = MakeReportPrintDevice(PrintPurpose::Direct);
+    return m_data != nullptr && device != nullptr && device->IsFound();
+}
+
+bool UpdateDataScriptLayer::PrintReport(std::int32_t connection, std::int32_t kind,
+                                        std::int32_t firstIndex, std::int32_t lastIndex) {
+    if (m_data == nullptr) {
+        return false;
+    }
+    CLoggerToPrinter print(m_data);
+    return print.PrintReport(static_cast<DWORD>(connection), static_cast<ReportKind>(kind),
+                             firstIndex, lastIndex, 0) == PrintResult::Printed;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The script engine's view of the data layer object: live while it exists, the loggers' entry
-// totals, the record cache for the family handlers, and the data layer's report writer. The
-// printer comes with the printing services; until then print statements are refused.
+// totals, the record cache for the family handlers, the data layer's report writer and the
+// host's report printer (print statements go straight to it, without a preview).
 
 #include "src/variables/core/ScriptDataLayer.h"
 
@@ -15,7 +15,7 @@ public:
     std::int32_t GetLoggerState(int logger) override;
     bool HasReportWriter() const override;
     bool SaveReport(const ScriptReportRequest& request) override;
-    bool HasPrinter() const override { return false; }
+    bool HasPrinter() const override;
     bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t firstIndex,
                      std::int32_t lastIndex) override;
     CUpdateDataStruct* UpdateData() override { return m_data; }

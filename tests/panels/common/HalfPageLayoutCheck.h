@@ -1,6 +1,7 @@
 #pragma once
-// The layout check of the half-page and dialog tests: every visible control of a panel or dialog
-// lies inside it and overlaps no other (the check itself is tests/support's).
+// The layout check of the half-page, page and dialog tests: every visible control of a panel,
+// page or dialog of any size lies inside it and overlaps no other (the check itself is
+// tests/support's).
 
 #include "src/app/HalfPageBase.h"
 #include "tests/support/DialogLayoutCheck.h"
@@ -19,15 +20,22 @@ inline void ExpectTidyControls(CDialog& dialog, int width, int height, const std
     test_support::ExpectTidyLayout(dialog, what, width, height, framesEnclose);
 }
 
-// Every visible control lies inside the half (774 wide, `height` high) and overlaps no other; the
-// panel is shown and a click at the centre of each control that takes clicks reaches it.
-inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
+// A window of `width` x `height` pixels: every visible control lies inside it and overlaps no
+// other; the window is shown and a click at the centre of each control that takes clicks reaches
+// it. `framesEnclose`: frames are borders drawn around other controls and take no part.
+inline void ExpectTidyWindow(CDialog& dialog, int width, int height, const std::string& what,
+                             bool framesEnclose = false) {
     RECT own{};
-    panel.GetWindowRect(&own);
-    EXPECT_EQ(own.right - own.left, CzvtHalfPageBase::kWidth) << what;
+    dialog.GetWindowRect(&own);
+    EXPECT_EQ(own.right - own.left, width) << what;
     EXPECT_EQ(own.bottom - own.top, height) << what;
-    ExpectTidyControls(panel, CzvtHalfPageBase::kWidth, height, what);
-    EXPECT_TRUE(sui::test::NothingCovers(panel)) << what;
+    ExpectTidyControls(dialog, width, height, what, framesEnclose);
+    EXPECT_TRUE(sui::test::NothingCovers(dialog)) << what;
+}
+
+// The same for a half page: 774 wide, `height` high.
+inline void ExpectTidyLayout(CzvtHalfPageBase& panel, int height, const std::string& what) {
+    ExpectTidyWindow(panel, CzvtHalfPageBase::kWidth, height, what);
 }
 
 // A dialog of any size: its visible controls inside it, none over another.

@@ -17,8 +17,10 @@ class EthernetRegistrationTest : public app_test::MainWindowFixture {
 protected:
     void TearDown() override {
         app::RegisterPageClass(CTabDatacom::IDD, {});
-        ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
-        for (int id : {359, 378, 379}) {
+        for (int id : {267, 355, 357}) {
+            ethernet_page::RegisterDatacomTabClass(id, {});
+        }
+        for (int id : {359, 378, 379, 383, 384}) {
             ethernet_stat::RegisterSubPageClass(id, {});
         }
         app_test::MainWindowFixture::TearDown();
@@ -29,7 +31,10 @@ TEST_F(EthernetRegistrationTest, ModelsWithEthernetHoldTheDatacomPage) {
     EXPECT_EQ(app::PageClassOf(CTabDatacom::IDD), nullptr);
     RegisterEthernetPages();
     ASSERT_NE(app::PageClassOf(CTabDatacom::IDD), nullptr);
-    EXPECT_NE(ethernet_page::DatacomTabClassOf(CTabEthernetStat::IDD), nullptr);
+    // Tabs 3 to 5 are the real classes.
+    for (int id : {267, 355, 357}) {
+        EXPECT_NE(ethernet_page::DatacomTabClassOf(id), nullptr) << id;
+    }
     for (BYTE byte6 : {BYTE{0}, BYTE{2}}) {
         SCOPED_TRACE(static_cast<int>(byte6));
         modelByte = byte6;

@@ -10,6 +10,7 @@
 #include "src/panels/ethernet/EthernetPacketPages.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/panels/ethernet/GigaBertPages.h"
 #include "src/text/TextTable.h"
 #include "tests/support/ScreenClick.h"
 
@@ -152,6 +153,10 @@ class StatTabPageTest : public EthernetPageTest {
 protected:
     void SetUp() override {
         EthernetPageTest::SetUp();
+        // Only the statistics tab: the other tabs' classes are the tests' own choice.
+        for (int id : {267, 355}) {
+            ethernet_page::RegisterDatacomTabClass(id, {});
+        }
         ethernet_page::RegisterDatacomTabClass(
             CTabEthernetStat::IDD,
             [](CTabDatacom& owner, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
@@ -169,12 +174,21 @@ protected:
             CzvtEthernetPacketGraph::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
                 return std::make_unique<CzvtEthernetPacketGraph>(tab, data, port);
             });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetGIGGenerator::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetGIGGenerator>(tab, data, port);
+            });
+        ethernet_stat::RegisterSubPageClass(
+            CzvtEthernetGIGAnalyzer::IDD, [](CWnd& tab, CUpdateDataStruct* data, int port) {
+                return std::make_unique<CzvtEthernetGIGAnalyzer>(tab, data, port);
+            });
     }
     void TearDown() override {
         EthernetPageTest::TearDown();
         ethernet_page::RegisterDatacomTabClass(CTabEthernetStat::IDD, {});
         for (int id : {CzvtEthernetStatAnalyzer::IDD, CzvtEthernetPacketSize::IDD,
-                       CzvtEthernetPacketGraph::IDD}) {
+                       CzvtEthernetPacketGraph::IDD, CzvtEthernetGIGGenerator::IDD,
+                       CzvtEthernetGIGAnalyzer::IDD}) {
             ethernet_stat::RegisterSubPageClass(id, {});
         }
     }

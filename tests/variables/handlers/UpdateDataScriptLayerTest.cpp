@@ -3,6 +3,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/reports/SaveReportToFile.h"
+#include "tests/support/RecordingPrintDevice.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,43 @@ TEST_F(UpdateDataScriptLayerTest, SnapshotsGoThroughTheDataLayersReportWriter) {
     EXPECT_FALSE(layer.SaveReport(request));
     request.path = root + "/r.txt";
     EXPECT_TRUE(layer.SaveReport(request));
+}
+
+TEST_F(UpdateDataScriptLayerTest, PrintStatementsPrintOnTheHostsPrinter) {
+    SetReportWriterFactory(&MakeSaveReportToFile);
+    CUpdateDataStruct offline;
+    offline.InitRecordDefaults();
+    SetReportWriterFactory(nullptr);
+    UpdateDataScriptLayer layer(&offline);
+    Write("main.scp", "advancedfeature.snapshot.printout.connect1.logger=1\n");
+    CMacro player(nullptr, script_play_fixture::SharedDictionary(), &sink);
+    player.SetEnvironment(environment);
+
+    // No printer on the host: the statement is refused.
+    EXPECT_FALSE(layer.HasPrinter());
+    player.SetFile(root + "/main.scp", std::string());
+    player.Play(&layer, nullptr, variables);
+    ASSERT_EQ(sink.Shown().size(), 1U);
+
+    test_support::ScopedRecordingPrinter printer;
+    EXPECT_TRUE(layer.HasPrinter());
+    EXPECT_FALSE(UpdateDataScriptLayer(nullptr).HasPrinter());
+    player.SetFile(root + "/main.scp", std::string());
+    player.Play(&layer, nullptr, variables);
+    EXPECT_EQ(sink.Shown().size(), 1U);
+    const std::vector<test_support::PrintedDocument> documents = printer.recorder.Documents();
+    ASSERT_EQ(documents.size(), 1U);
+    // Straight to the printer, the logger report of Test 1.
+    EXPECT_EQ(documents[0].purpose, PrintPurpose::Direct);
+    ASSERT_FALSE(documents[0].pages.empty());
+    ASSERT_GE(documents[0].pages[0].size(), 2U);
+    EXPECT_NE(documents[0].pages[0][1].text.find("Vurn Logger Report"), std::string::npos);
+
+    // A printer that refuses the document is a failed print.
+    printer.recorder.settings.endStatus = PrintStatus::Failed;
+    EXPECT_FALSE(layer.PrintReport(1, 1, 0, 0));
+    printer.recorder.settings.endStatus = PrintStatus::Printed;
+    EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
 }
 
 } // namespace update_data_script_layer_test

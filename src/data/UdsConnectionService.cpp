@@ -1,0 +1,149 @@
+#include "src/data/UdsConnectionService.h"
+
+#include "src/core/TimeStampValue.h"
+#include "src/core/Trace.h"
+#include "src/core/objmodel/ObjectManagerH.h"
+#include "src/data/CUDSDispatcher.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace uds {
+
+ConnectionService::ConnectionService()
+    : m_clock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)) {}
+
+ConnectionService::~ConnectionService() = default;
+
+void ConnectionService::Attach(Connection* connection, Connection::StatusCallback status,
+                               void* context) {
+    m_connection.store(connection);
+    if (connection != nullptr) {
+        connection->SetStatusCallback(status, context);
+    }
+}
+
+Connection* ConnectionService::Detach() {
+    Connection* connection = m_connection.exchange(nullptr);
+    if (connection != nullptr) {
+        connection->ClearStatusCallback();
+    }
+    return connection;
+}
+
+void ConnectionService::Bind(CUpdateDataStruct* owner, SessionHandle* session) {
+    CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+    if (dispatcher == nullptr) {
+        TraceMsg("CUpdateDataStruct::OpenConnection() CUDSDispatcher::GetInstance() failed");
+        return;
+    }
+    dispatcher->BindCallback(owner, session);
+    m_bound.store(true);
+}
+
+void ConnectionService::Rebind(CUpdateDataStruct* owner, SessionHandle* session) {
+    if (!m_bound.load()) {
+        return;
+    }
+    CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+    dispatcher->UnbindCallback(owner);
+    if (session != nullptr) {
+        dispatcher->BindCallback(owner, session);
+    }
+}
+
+bool ConnectionService::Unbind(CUpdateDataStruct* owner) {
+    if (!m_bound.exchange(false)) {
+        return false;
+    }
+    CUDSDispatcher* dispatcher = CUDSDispatcher::GetInstance();
+    if (dispatcher != nullptr) {
+        dispatcher->UnbindCallback(owner);
+    } else {
+        TraceMsg("CUpdateDataStruct::CloseConnection() CUDSDispatcher::GetInstance() failed");
+    }
+    return true;
+}
+
+void ConnectionService::SetVersionWords(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_blockLock);
+    std::memcpy(m_versionWords.data(), block, m_versionWords.size());
+}
+
+void ConnectionService::GetVersionWords(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_blockLock);
+    std::memcpy(block, m_versionWords.data(), m_versionWords.size());
+}
+
+void ConnectionService::SetTargetInfo(const BYTE* block) {
+    std::lock_guard<std::mutex> guard(m_blockLock);
+    std::memcpy(m_targetInfoTexts.data(), block, m_targetInfoTexts.size());
+}
+
+void ConnectionService::GetTargetInfo(BYTE* block) const {
+    std::lock_guard<std::mutex> guard(m_blockLock);
+    std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
+}
+
+void ConnectionService::ResetClock(int zoneMinutes, BYTE daylight) {
+    m_clock = std::make_unique<TimeStampValue>(nullptr, zoneMinutes, daylight, 1);
+}
+
+void ConnectionService::ResetClockClosed() {
+    m_clock = std::make_unique<TimeStampValue>(nullptr);
+}
+
+ObjectManagerH* ConnectionService::CreateObjectManager() {
+    std::unique_ptr<ObjectManagerH> old = TakeObjectManager();
+    old.reset();
+    auto manager = std::make_unique<ObjectManagerH>();
+    ObjectManagerH* raw = manager.get();
+    std::lock_guard<std::mutex> guard(m_objectModelLock);
+    m_objectModel = std::move(manager);
+    return raw;
+}
+
+std::unique_ptr<ObjectManagerH> ConnectionService::TakeObjectManager() {
+    std::lock_guard<std::mutex> guard(m_objectModelLock);
+    return std::move(m_objectModel);
+}
+
+ObjectManagerH* ConnectionService::ObjectManager() const {
+    std::lock_guard<std::mutex> guard(m_objectModelLock);
+    return m_objectModel.get();
+}
+
+void ConnectionService::Synchronize(RkObjectConnection* objects) {
+    std::lock_guard<std::mutex> guard(m_objectModelLock);
+    if (m_objectModel && objects != nullptr) {
+        m_objectModel->CreateSynchronizationObject(objects);
+    }
+}
+
+bool ConnectionService::SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const {
+    const Connection* connection = m_connection.load();
+    return connection != nullptr && connection->SessionSettings(ackDefault, retries, timeoutMs);
+}
+
+DWORD ConnectionService::StateWord() const {
+    const Connection* connection = m_connection.load();
+    return connection != nullptr ? connection->StateWord() : 0;
+}
+
+bool ConnectionService::PendingRequests(DWORD* words, DWORD capacity) const {
+    const Connection* connection = m_connection.load();
+    return connection != nullptr && connection->PendingList(words, capacity);
+}
+
+int ConnectionService::LinkSlot(DWORD packed) {
+    static constexpr BYTE kKinds[] = {0x10, 0x20, 0x30, 0x40, 0x60};
+    const DWORD entry = packed & 0x0F;
+    for (int k = 0; k < static_cast<int>(std::size(kKinds)); ++k) {
+        if ((packed & 0xF0) == kKinds[k] && entry < 7) {
+            return k * 7 + static_cast<int>(entry);
+        }
+    }
+    return -1;
+}
+
+} // namespace uds

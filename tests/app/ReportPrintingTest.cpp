@@ -1,0 +1,226 @@
+// The program's report printer: one PDF file per print in the print folder, read back with
+// poppler's tools; the preview through its seam; the settings that choose the target.
+
+#include "src/app/ReportPrinting.h"
+#include "platform/ui/ReportPrinter.h"
+#include "platform/ui/TestSeam.h"
+#include "src/app/AppSettings.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/reports/LoggerToPrinter.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
+#include "tests/support/LoggerFeed.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace report_printing_test {
+
+bool HasProgram(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// The standard output of a command run on a fixed, quoted argument list.
+std::string Output(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return text;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        text.append(buffer.data(), read);
+    }
+    pclose(pipe);
+    return text;
+}
+
+std::vector<std::string> Files(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(folder)) {
+        return names;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+int CountLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    int lines = 0;
+    while (std::getline(file, line)) {
+        ++lines;
+    }
+    return lines;
+}
+
+class ReportPrintingTest : public sui::test::TempHomeTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        data.InitRecordDefaults();
+        std::string error;
+        ASSERT_TRUE(app::WriteAppSetting("PrintTarget", "PDF", error)) << error;
+        folder = m_home.Path() + "/printed";
+        ASSERT_TRUE(app::WriteAppSetting("PrintFolder", folder, error)) << error;
+        app::InstallReportPrinting();
+    }
+    void TearDown() override {
+        SetReportPrintDeviceFactory({});
+        data.DeleteLoggers();
+        SetReportWriterFactory(nullptr);
+        ui::test::ClearModalAnswers();
+    }
+    // The last entry (exclusive) that makes the logger report of Test 1 exactly `lines` lines.
+    int EntriesForLines(int lines) {
+        const std::string path = m_home.Path() + "/count.prn";
+        for (int last = 1; last < 200; ++last) {
+            ReportRequest request;
+            request.kind = ReportKind::Logger;
+            request.first = 0;
+            request.last = last;
+            request.path = path.c_str();
+            EXPECT_EQ(data.SaveReport(request), 1);
+            if (CountLines(path) == lines) {
+                return last;
+            }
+        }
+        return -1;
+    }
+
+    CUpdateDataStruct data;
+    std::string folder;
+};
+
+TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
+    test_support::SendTestCase(data, 1, "Span A", 1);
+    test_support::DeliverLoggerEntries(data, 0, 0, 149);
+    // One line per entry.
+    data.SetLoggerTimeStampMode(1);
+    const int last = EntriesForLines(120);
+    ASSERT_GT(last, 0);
+    CLoggerToPrinter print(&data);
+    ASSERT_EQ(print.SetupPrinter(), 1);
+    ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
+    const std::vector<std::string> files = Files(folder);
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(files[0], print.OutputPath());
+    EXPECT_TRUE(std::regex_match(std::filesystem::path(files[0]).filename().string(),
+                                 std::regex(R"(Report-\d{8}-\d{6}-1\.pdf)")))
+        << files[0];
+    struct stat info {};
+    ASSERT_EQ(stat(files[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+
+    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    const std::string quoted = "'" + files[0] + "'";
+    const std::string info_text = Output("pdfinfo " + quoted);
+    EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+3\b)"))) << info_text;
+    EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
+    // Letter: 612 x 792 points.
+    EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)"))) << info_text;
+    const std::string text = Output("pdftotext -layout " + quoted + " -");
+    for (const char* expected :
+         {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    std::string shots = ui::test::ShotsDir();
+    if (shots.empty()) {
+        shots = m_home.Path();
+    }
+    const std::string prefix = shots + "/report-pdf-page";
+    Output("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
+    EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
+}
+
+TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        CLoggerToPrinter print(&data);
+        ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
+        paths.push_back(print.OutputPath());
+    }
+    EXPECT_EQ(Files(folder).size(), 3U);
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(paths[1], paths[2]);
+}
+
+TEST_F(ReportPrintingTest, ThePreviewPrintsOnlyWhenPrintIsPressed) {
+    {
+        ui::test::AnswerNextPreview(false);
+        CLoggerToPrinter print(&data, PrintPurpose::Interactive);
+        EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Cancelled);
+        EXPECT_TRUE(print.OutputPath().empty());
+        EXPECT_TRUE(Files(folder).empty());
+    }
+    {
+        ui::test::AnswerNextPreview(true);
+        CLoggerToPrinter print(&data, PrintPurpose::Interactive);
+        EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
+        EXPECT_EQ(Files(folder).size(), 1U);
+    }
+    EXPECT_EQ(ui::test::PendingPreviewAnswers(), 0);
+}
+
+TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
+    std::string error;
+    struct Case {
+        const char* target;
+        std::string printFolder;
+        ui::PrintTarget expected;
+        std::string expectedFolder;
+    };
+    const std::string file = m_home.Path() + "/plain";
+    std::ofstream(file) << "x";
+    const Case cases[] = {
+        {"PDF", folder, ui::PrintTarget::Pdf, folder},
+        {"pdf", "", ui::PrintTarget::Pdf, app::ReportFolder() + "Printed"},
+        {"Queue", folder, ui::PrintTarget::Queue, folder},
+        {"", folder, ui::PrintTarget::Automatic, folder},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(app::WriteAppSetting("PrintTarget", c.target, error));
+        ASSERT_TRUE(app::WriteAppSetting("PrintFolder", c.printFolder, error));
+        const ui::ReportPrinterSettings settings = app::ReportPrinterSettingsNow();
+        EXPECT_EQ(settings.target, c.expected) << c.target;
+        EXPECT_EQ(settings.pdfFolder, c.expectedFolder) << c.target;
+    }
+    // A folder that cannot be made (a file stands in its way) is a printer offline.
+    ui::ReportPrinterSettings blocked{ui::PrintTarget::Pdf, file + "/printed"};
+    const std::unique_ptr<IReportPrintDevice> device =
+        ui::MakeReportPrinter(blocked, PrintPurpose::Direct);
+    EXPECT_TRUE(device->IsFound());
+    EXPECT_FALSE(device->IsOnline());
+    ui::ReportPrinterSettings none{ui::PrintTarget::Pdf, ""};
+    EXPECT_FALSE(ui::MakeReportPrinter(none, PrintPurpose::Direct)->IsFound());
+    // The PDF page: 300 dpi over 8.5 inches, no margins.
+    EXPECT_EQ(device->LogPixelsY(), 300);
+    EXPECT_EQ(device->HorzRes(), 2550);
+}
+
+TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
+    UpdateDataScriptLayer layer(&data);
+    ASSERT_TRUE(layer.HasPrinter());
+    // No preview is asked for: a script prints straight away.
+    EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
+    EXPECT_EQ(Files(folder).size(), 1U);
+}
+
+} // namespace report_printing_test

@@ -1,0 +1,149 @@
+// The ATM pages against the target simulator over UDP on loopback: a pushed test case with an
+// ATM test binds them, Start/Stop reaches the target's test case, and the ATM records never
+// travel: Update TX and the pop-ups' Apply send nothing.
+
+#include "platform/ui/TestSeam.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "src/atm/PopUpATMCellStreamConfig.h"
+#include "src/atm/PopUpATMRxCellStreamConfig.h"
+#include "src/atm/TabATMMain.h"
+#include "src/atm/TabATMTxView.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+#include "tests/atm/AtmTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/ScreenClick.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace atm_simulator_test {
+
+using sui::test::Eventually;
+
+constexpr DWORD kTestcaseOpcode = 13;
+
+// The items the data layer reports from its receive thread, handed to the tab on the GUI thread
+// as the main window's mailbox does.
+struct ItemQueue {
+    static int Callback(void* self, DWORD id, void*) {
+        auto* queue = static_cast<ItemQueue*>(self);
+        std::lock_guard<std::mutex> guard(queue->lock);
+        queue->ids.push_back(id);
+        return 1;
+    }
+    std::vector<DWORD> Take() {
+        std::lock_guard<std::mutex> guard(lock);
+        return std::exchange(ids, {});
+    }
+    std::mutex lock;
+    std::vector<DWORD> ids;
+};
+
+class AtmSimulatorTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        // The program writes the host defaults first: no test holds any resource.
+        uds.InitRecordDefaults();
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+    }
+    void TearDown() override {
+        tab.reset();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    void Pump() {
+        for (DWORD id : queue.Take()) {
+            tab->DispatchDataItem(id);
+        }
+        ui::test::PumpEvents();
+    }
+    // The simulator's test case (the model keeps it in host order).
+    TEST_CASE_CONFIG TargetTestCase() {
+        std::vector<BYTE> wire;
+        target.WithModel<sim::TestcaseModel>(
+            kTestcaseOpcode, [&](sim::TestcaseModel& model) { wire = model.Record(38); });
+        TEST_CASE_CONFIG record{};
+        std::memcpy(&record, wire.data(), std::min(wire.size(), sizeof record));
+        return record;
+    }
+
+    atm_test_support::FakeMainWindow window;
+    ItemQueue queue;
+    std::unique_ptr<CTabATMMain> tab;
+};
+
+TEST_F(AtmSimulatorTest, APushedAtmTestBindsThePagesAndStartStopReachesTheTarget) {
+    tab = std::make_unique<CTabATMMain>(&window, window, &uds);
+    window.ShowWindow(SW_SHOW);
+    tab->ShowWindow(SW_SHOW);
+    // Test 1 a DS1 test with the ATM options bit, as the setup hub sends it.
+    TEST_CASE_CONFIG config{};
+    config.size = 98;
+    config.test1Type = 1;
+    config.test1Options = 1;
+    ASSERT_EQ(uds.SetTestCaseConfig(config), 1);
+    EXPECT_TRUE(Eventually([&] { return TargetTestCase().test1Options == 1; }))
+        << TargetTestCase().test1Type << " " << TargetTestCase().test1Options;
+    TEST_CASE_CONFIG cached{};
+    uds.GetTestCaseConfig(cached, 0);
+    EXPECT_EQ(cached.test1Options, 1u);
+    ASSERT_TRUE(Eventually([&] {
+        Pump();
+        return tab->BoundTest() == 0;
+    }));
+    EXPECT_EQ(tab->AtmInterfaceKind(), 0);
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, 1001));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, 1000));
+    CTabATMTxView& view = *tab->TxView();
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_START_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetTestCase().test1Running == 1; }));
+    EXPECT_EQ(TargetTestCase().test1Type, 1u);
+
+    // Stop reaches the target too; with no test running the unit's test traffic (the running
+    // test's clock and event loggers) is quiet.
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_START_STOP));
+    ASSERT_TRUE(Eventually([&] { return TargetTestCase().test1Running == 0; }));
+    // The ATM records stay on the host. A round trip first: every frame before it has arrived.
+    TEST_CASE_CONFIG read{};
+    EXPECT_EQ(uds.GetTestCaseConfig(read, 1), 1);
+    const DWORD before = simulator.Count(sim::FrameKind::Data);
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::ButtonId(1)));
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_UPDATE_TX));
+    tab->OpenCellStreamConfig(0, 0, 0);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(
+        test_support::ClickOnScreen(*tab->CellStreamPopUp(), CPopUpATMCellStreamConfig::IDC_APPLY));
+    ASSERT_TRUE(
+        test_support::ClickOnScreen(*tab->CellStreamPopUp(), CPopUpATMCellStreamConfig::IDC_CLOSE));
+    tab->OpenRxCellStreamConfig(0, 0);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab->RxCellStreamPopUp(),
+                                            CPopUpATMRxCellStreamConfig::IDC_APPLY));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab->RxCellStreamPopUp(),
+                                            CPopUpATMRxCellStreamConfig::IDC_CLOSE));
+    ATM_CONFIG stored{};
+    uds.GetATMConfig(stored);
+    EXPECT_EQ(stored.streamOn[0], 1) << "Update TX stored the configuration";
+    // Another round trip: the only frame since the first.
+    EXPECT_EQ(uds.GetTestCaseConfig(read, 1), 1);
+    std::string frames;
+    const auto received = simulator.ReceivedFrames();
+    for (std::size_t i = before; i < received.size(); ++i) {
+        for (std::size_t b = 0; b < std::min<std::size_t>(16, received[i].payload.size()); ++b) {
+            frames += std::to_string(received[i].payload[b]) + " ";
+        }
+        frames += "| ";
+    }
+    EXPECT_EQ(simulator.Count(sim::FrameKind::Data), before + 1) << frames;
+    Pump();
+}
+
+} // namespace atm_simulator_test
