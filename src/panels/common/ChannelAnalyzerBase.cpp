@@ -9,62 +9,14 @@
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/panels/common/CarrierGeneratorFields.h"
 #include "src/panels/common/PdhControls.h"
 
 #include <string>
 
-namespace channel_analyzer_base {
-
-// The carrier records name the receive-live and receive-inversion bytes, the send-error trigger,
-// the changed-field word and the fractional mode each in their own way.
-BYTE& LiveOf(DS1_GENERATOR_CONFIG& r) {
-    return r.setting8;
-}
-BYTE& LiveOf(E1_GENERATOR_CONFIG& r) {
-    return r.receiveLive;
-}
-BYTE LiveOf(const DS1_GENERATOR_CONFIG& r) {
-    return r.setting8;
-}
-BYTE LiveOf(const E1_GENERATOR_CONFIG& r) {
-    return r.receiveLive;
-}
-BYTE& InvertRxOf(DS1_GENERATOR_CONFIG& r) {
-    return r.setting75;
-}
-BYTE& InvertRxOf(E1_GENERATOR_CONFIG& r) {
-    return r.invertReceive;
-}
-BYTE& TriggerOf(DS1_GENERATOR_CONFIG& r) {
-    return r.manualInjection;
-}
-BYTE& TriggerOf(E1_GENERATOR_CONFIG& r) {
-    return r.manualError;
-}
-void SetChange(DS1_GENERATOR_CONFIG& r, std::uint32_t bits) {
-    r.changedMask = bits;
-}
-void SetChange(E1_GENERATOR_CONFIG& r, std::uint32_t bits) {
-    r.changeWord = bits;
-}
-BYTE& FractionalOf(DS1_GENERATOR_CONFIG& r) {
-    return r.fractionalT1;
-}
-BYTE& FractionalOf(E1_GENERATOR_CONFIG& r) {
-    return r.fractional2M;
-}
-BYTE FractionalOf(const DS1_GENERATOR_CONFIG& r) {
-    return r.fractionalT1;
-}
-BYTE FractionalOf(const E1_GENERATOR_CONFIG& r) {
-    return r.fractional2M;
-}
-
-} // namespace channel_analyzer_base
-
 namespace panels {
 
-namespace cab = channel_analyzer_base;
+namespace cab = carrier_fields;
 
 template <class C, class K, class G>
 CzvtChannelAnalyzerBase<C, K, G>::CzvtChannelAnalyzerBase(const ui::DialogTemplate& dialogTemplate,

@@ -8,6 +8,7 @@
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
+#include "src/panels/common/CarrierGeneratorFields.h"
 #include "src/panels/common/PdhControls.h"
 #include "src/text/TextTable.h"
 
@@ -17,33 +18,6 @@
 #include <string>
 
 namespace channel_generator_base {
-
-// The carrier records name the send-error trigger, the changed-field word and the fractional
-// mode each in their own way.
-BYTE& TriggerOf(DS1_GENERATOR_CONFIG& r) {
-    return r.manualInjection;
-}
-BYTE& TriggerOf(E1_GENERATOR_CONFIG& r) {
-    return r.manualError;
-}
-void SetChange(DS1_GENERATOR_CONFIG& r, std::uint32_t bits) {
-    r.changedMask = bits;
-}
-void SetChange(E1_GENERATOR_CONFIG& r, std::uint32_t bits) {
-    r.changeWord = bits;
-}
-std::uint32_t ChangeOf(const DS1_GENERATOR_CONFIG& r) {
-    return r.changedMask;
-}
-std::uint32_t ChangeOf(const E1_GENERATOR_CONFIG& r) {
-    return r.changeWord;
-}
-BYTE FractionalOf(const DS1_GENERATOR_CONFIG& r) {
-    return r.fractionalT1;
-}
-BYTE FractionalOf(const E1_GENERATOR_CONFIG& r) {
-    return r.fractional2M;
-}
 
 constexpr int kPattern = 0;
 constexpr int kIdle = 1;
@@ -98,7 +72,7 @@ template <class C, class K> bool CzvtChannelGeneratorBase<C, K>::IsReserved(int 
 }
 
 template <class C, class K> bool CzvtChannelGeneratorBase<C, K>::Fractional() const {
-    return channel_generator_base::FractionalOf(m_carrier) != 0;
+    return carrier_fields::FractionalOf(m_carrier) != 0;
 }
 
 template <class C, class K> BOOL CzvtChannelGeneratorBase<C, K>::OnInitDialog() {
@@ -139,7 +113,7 @@ template <class C, class K> BOOL CzvtChannelGeneratorBase<C, K>::OnInitDialog() 
         m_access.readCarrier(*m_pUDS, m_carrier);
         m_access.readChannels(*m_pUDS, m_channels);
     }
-    channel_generator_base::TriggerOf(m_carrier) = 0;
+    carrier_fields::TriggerOf(m_carrier) = 0;
     FillChannelList();
     if (MethodsIn56KOnly()) {
         FillMethods(0);
@@ -311,7 +285,7 @@ void CzvtChannelGeneratorBase<C, K>::RefreshPatternSettings(const K& record) {
     // A new framing reserves other channels: the list and the grid follow it.
     const bool framingChanged = record.framing != m_carrier.framing;
     m_carrier = record;
-    channel_generator_base::TriggerOf(m_carrier) = 0;
+    carrier_fields::TriggerOf(m_carrier) = 0;
     if (m_profile.listFollowsFraming && framingChanged) {
         if (m_pUDS != nullptr) {
             m_access.readChannels(*m_pUDS, m_channels);
@@ -467,10 +441,10 @@ void CzvtChannelGeneratorBase<C, K>::SendPattern(std::uint32_t bits, bool clearF
     if (clearFlag) {
         m_carrierRefresh = false;
     }
-    channel_generator_base::TriggerOf(m_carrier) = sendError ? 1 : 0;
-    channel_generator_base::SetChange(m_carrier, bits);
+    carrier_fields::TriggerOf(m_carrier) = sendError ? 1 : 0;
+    carrier_fields::SetChange(m_carrier, bits);
     RunRequest([this] { m_access.sendCarrier(*m_pUDS, m_carrier); });
-    channel_generator_base::TriggerOf(m_carrier) = 0;
+    carrier_fields::TriggerOf(m_carrier) = 0;
 }
 
 // Every listed channel (reserved ones keep their byte) takes the content.
@@ -630,7 +604,7 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnTyped(int id)
     const std::optional<std::uint32_t> typed = m_pattern.OnTyped(id);
     if (typed && m_carrier.userPatternInUse < 10) {
         m_carrier.userPatterns[m_carrier.userPatternInUse] = *typed;
-        channel_generator_base::SetChange(m_carrier, kCarrierWordBit);
+        carrier_fields::SetChange(m_carrier, kCarrierWordBit);
     }
 }
 
@@ -666,7 +640,7 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::CommitUserPatte
     m_access.readCarrier(*m_pUDS, cached);
     switch (PatternCommitOf(cached, m_carrier)) {
     case PatternCommit::Send:
-        SendPattern(channel_generator_base::ChangeOf(m_carrier), false);
+        SendPattern(carrier_fields::ChangeOf(m_carrier), false);
         break;
     case PatternCommit::Refresh:
         RefreshPatternSettings(cached);
