@@ -16,6 +16,8 @@
 #include "tests/variables/families/FixtureRegistrations.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
+#include "tests/support/Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -141,10 +143,19 @@ TEST_F(LiveFamiliesTest, LoopThroughBitReachesTheUnit) {
 }
 
 TEST_F(LiveFamiliesTest, TcmTypeChangeMovesTheAmountInTheUnit) {
-    const std::string out = PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-bip\n"
-                                     "connection1.telecom.sonetsdh.inject.error.tcm."
-                                     "amountoferror=5\n"
-                                     "connection1.telecom.sonetsdh.inject.error.tcm.type=tc-rei\n");
+    // The type change moves the amount the data layer holds: the unit's echo of the amount must
+    // be there first, so the change is a play of its own once the unit holds the amount.
+    PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-bip\n"
+             "connection1.telecom.sonetsdh.inject.error.tcm.amountoferror=5\n");
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        const auto held = SonetRecord(214);
+        std::uint32_t amount = 0;
+        if (held.size() >= 47u) {
+            std::memcpy(&amount, held.data() + 19 + 8, 4);
+        }
+        return amount == 5u;
+    }));
+    const std::string out = PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-rei\n");
     const auto record = SonetRecord(214);
     ASSERT_GE(record.size(), 47u) << out;
     EXPECT_EQ(record[18], 3) << out;
