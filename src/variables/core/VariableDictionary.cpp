@@ -143,6 +143,11 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
                                          std::span<const HandlerBinding> handlers)
     : m_language(language), m_entries(kSlotCount), m_handlers(kSlotCount, nullptr),
       m_handlerIds(kSlotCount, handler_ids::kNone), m_bindings(handlers.begin(), handlers.end()) {
+    for (const auto& binding : m_bindings) {
+        if (binding.id < handler_ids::kCount && m_bindingById[binding.id] == nullptr) {
+            m_bindingById[binding.id] = &binding;
+        }
+    }
     BuildFixedPart();
     RegistrationContext context(*this, language);
     for (const auto& step : steps) {

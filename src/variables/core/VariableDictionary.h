@@ -112,6 +112,8 @@ private:
     // Keys view the entries' own names, which never change once the index is built.
     std::unordered_map<std::string_view, int> m_nameIndex;
     std::vector<HandlerBinding> m_bindings;
+    // Per handler id the first binding of that id, null when none binds it.
+    std::array<const HandlerBinding*, handler_ids::kCount> m_bindingById{};
     std::vector<std::string> m_problems;
     std::vector<HandlerId> m_waitingHandlers;
     std::vector<RegistrationStep> m_waitingRegistrations;

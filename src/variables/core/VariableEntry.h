@@ -4,6 +4,8 @@
 // them whatever its case and spacing.
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,29 +34,37 @@ std::string NormaliseVariableValue(std::string_view text);
 // (text normalised as a value, code).
 VariableValuePair MakeVariableValuePair(std::string_view text, std::int32_t code);
 
+// The allowed values of an entry. Copies share one list (many entries hold the same values); a
+// list is only changed through Append, which gives a shared list its own copy first.
 class CVariableValueList {
 public:
     CVariableValueList() = default;
-    explicit CVariableValueList(std::vector<VariableValuePair> pairs) : m_pairs(std::move(pairs)) {}
+    explicit CVariableValueList(std::vector<VariableValuePair> pairs)
+        : m_pairs(pairs.empty()
+                      ? nullptr
+                      : std::make_shared<std::vector<VariableValuePair>>(std::move(pairs))) {}
 
     // The code of the first pair whose text equals `text` without regard to case, after "." in
     // `text` became ","; -1 when none does.
     std::int32_t FindCode(std::string_view text) const;
 
-    const std::vector<VariableValuePair>& Pairs() const { return m_pairs; }
-    std::size_t GetCount() const { return m_pairs.size(); }
-    bool IsEmpty() const { return m_pairs.empty(); }
-    void Append(VariableValuePair pair) { m_pairs.push_back(std::move(pair)); }
+    const std::vector<VariableValuePair>& Pairs() const;
+    std::size_t GetCount() const { return m_pairs ? m_pairs->size() : 0; }
+    bool IsEmpty() const { return GetCount() == 0; }
+    void Reserve(std::size_t count);
+    void Append(VariableValuePair pair);
 
 private:
-    std::vector<VariableValuePair> m_pairs;
+    std::vector<VariableValuePair>& Own();
+
+    std::shared_ptr<std::vector<VariableValuePair>> m_pairs;
 };
 
 // Builds the allowed values from a code list and a bilingual table: each code other than -1 gives
 // a pair whose text is item k of `table` in `language`, k being the code (byCode) or the code's
 // position in the list (positions count the skipped -1 codes too).
 CVariableValueList MakeVariableValueList(const TextTable& table,
-                                         const std::vector<std::int32_t>& codes, int language,
+                                         std::span<const std::int32_t> codes, int language,
                                          bool byCode);
 
 class CVariableEntry {
@@ -82,10 +92,24 @@ private:
     std::string m_secondName;
 };
 
-// A page-map value: the page's context-help id and a copy of the entry as it was registered.
+// What a page-map pair keeps of an entry: its control id and slot field as they were registered.
+class PageMapEntry {
+public:
+    explicit PageMapEntry(const CVariableEntry& entry)
+        : m_id(entry.GetId()), m_slot(entry.GetSlot()) {}
+
+    std::int32_t GetId() const { return m_id; }
+    std::int32_t GetSlot() const { return m_slot; }
+
+private:
+    std::int32_t m_id;
+    std::int32_t m_slot;
+};
+
+// A page-map value: the page's context-help id and the entry's id and slot field as registered.
 struct EntryMapPair {
     EntryMapPair(const std::int32_t& key, const CVariableEntry& entry) : key(key), entry(entry) {}
 
     std::int32_t key;
-    CVariableEntry entry;
+    PageMapEntry entry;
 };
