@@ -102,7 +102,7 @@ void RegistrationContext::SetHandler(std::int32_t slot, HandlerId id) {
 }
 
 void RegistrationContext::AddPagePair(std::int32_t pageKey, std::int32_t slot) {
-    m_dictionary.m_pageEntries.emplace(pageKey, EntryMapPair(pageKey, Entry(slot)));
+    m_dictionary.m_pageEntries.Add(pageKey, EntryMapPair(pageKey, Entry(slot)));
 }
 
 void RegistrationContext::AddTestCasePage(std::int32_t testTypeCode, std::int32_t pageKey) {

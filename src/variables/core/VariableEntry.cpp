@@ -61,6 +61,15 @@ void CVariableValueList::Append(VariableValuePair pair) {
     Own().push_back(std::move(pair));
 }
 
+void CVariableEntry::SetName(std::string_view text) {
+    if (m_secondIsName) {
+        // The second name keeps the name it was set to.
+        m_secondName = m_name;
+        m_secondIsName = false;
+    }
+    m_name = NormaliseVariableName(text);
+}
+
 std::int32_t CVariableValueList::FindCode(std::string_view text) const {
     std::string searched(text);
     std::replace(searched.begin(), searched.end(), '.', ',');

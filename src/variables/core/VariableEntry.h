@@ -72,16 +72,22 @@ public:
     void SetId(std::int32_t id) { m_id = id; }
     void SetSlot(std::int32_t slot) { m_slot = slot; }
     // Both names are stored without blanks and in lower case.
-    void SetName(std::string_view text) { m_name = NormaliseVariableName(text); }
-    void SetSecondName(std::string_view text) { m_secondName = NormaliseVariableName(text); }
-    // The second name the same as the name.
-    void SetSecondNameToName() { m_secondName = m_name; }
+    void SetName(std::string_view text);
+    void SetSecondName(std::string_view text) {
+        m_secondName = NormaliseVariableName(text);
+        m_secondIsName = false;
+    }
+    // The second name the same as the name (as it is now: a later SetName leaves it).
+    void SetSecondNameToName() {
+        m_secondName.clear();
+        m_secondIsName = true;
+    }
     void SetValues(CVariableValueList list) { m_values = std::move(list); }
 
     std::int32_t GetId() const { return m_id; }
     std::int32_t GetSlot() const { return m_slot; }
     const std::string& GetName() const { return m_name; }
-    const std::string& GetSecondName() const { return m_secondName; }
+    const std::string& GetSecondName() const { return m_secondIsName ? m_name : m_secondName; }
     const CVariableValueList* GetValueList() const { return &m_values; }
 
 private:
@@ -89,7 +95,9 @@ private:
     std::int32_t m_slot = 0;
     CVariableValueList m_values;
     std::string m_name;
+    // Empty while the second name is the name itself: most entries, and no copy for them.
     std::string m_secondName;
+    bool m_secondIsName = false;
 };
 
 // What a page-map pair keeps of an entry: its control id and slot field as they were registered.

@@ -111,6 +111,23 @@ TEST(VariableEntryTest, CopiedValueListsChangeApart) {
     EXPECT_EQ(empty.FindCode("X"), 3);
 }
 
+TEST(VariableEntryTest, SecondNameTakesTheNameAsItIsThen) {
+    CVariableEntry entry;
+    entry.SetName("Zuduvevarov.Telecom.Clear");
+    entry.SetSecondNameToName();
+    EXPECT_EQ(entry.GetSecondName(), "zuduvevarov.telecom.clear");
+    // A later name leaves the second name as it was set.
+    entry.SetName("Other.Name");
+    EXPECT_EQ(entry.GetName(), "other.name");
+    EXPECT_EQ(entry.GetSecondName(), "zuduvevarov.telecom.clear");
+    const CVariableEntry copy = entry;
+    entry.SetSecondName("Own Name");
+    EXPECT_EQ(entry.GetSecondName(), "ownname");
+    EXPECT_EQ(copy.GetSecondName(), "zuduvevarov.telecom.clear");
+    entry.SetSecondNameToName();
+    EXPECT_EQ(entry.GetSecondName(), "other.name");
+}
+
 TEST(VariableEntryTest, PageMapPairHoldsACopy) {
     CVariableEntry entry;
     entry.SetId(203);
