@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace sim {
@@ -88,6 +89,45 @@ std::vector<DWORD> SizesOf(const LINK_PERFORM& link) {
 void CopyText(char* field, std::size_t size, const char* text) {
     std::memset(field, 0, size);
     std::memcpy(field, text, std::min(size, std::strlen(text)));
+}
+
+constexpr WORD kGigaGenerator = 129;
+constexpr WORD kGigaAnalyzer = 131;
+constexpr BYTE kGigaGeneratorEvent[2] = {49, 51};
+constexpr BYTE kGigaAnalyzerEvent[2] = {53, 55};
+
+// A port's analyzer condition: the record offset of its current byte (history next, seconds
+// after them; the error kinds add their count and ratio).
+constexpr int kAlarmOffsets[3] = {6, 12, 18};
+constexpr int kErrorOffsets[3] = {24, 42, 60};
+
+template <typename T> T At(const BYTE* record, int offset) {
+    T value{};
+    std::memcpy(&value, record + offset, sizeof value);
+    return value;
+}
+template <typename T> void Put(BYTE* record, int offset, T value) {
+    std::memcpy(record + offset, &value, sizeof value);
+}
+
+double RateOf(DWORD code) {
+    const double digit = (code >> 24) & 0xFF;
+    const double tenths = (code >> 16) & 0xFF;
+    return (digit + tenths / 10.0) * std::pow(10.0, -static_cast<double>(code & 0xFFFF));
+}
+
+// The generator's defaults: PRBS 2E31-1, framed, one bit error a request, rates 1E-6.
+GIGA_BERT_GENERATOR_CONFIG DefaultGenerator() {
+    GIGA_BERT_GENERATOR_CONFIG generator{};
+    generator.size = 76;
+    generator.version = 1;
+    generator.Framing = 2;
+    generator.AlarmType = 2;
+    generator.ErrorAmount = 1;
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        generator.ErrorRates[kind] = 0x01000006;
+    }
+    return generator;
 }
 
 } // namespace datacom_model
@@ -286,8 +326,266 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
     }
 }
 
+bool DatacomModel::GigaBertRuns(BYTE port) const {
+    if (!testCase) {
+        return false;
+    }
+    const TEST_CASE_CONFIG config = testCase();
+    const auto uses = [port](DWORD type) { return type == 66 || type == (port == 0 ? 64u : 65u); };
+    return (config.test1Running != 0 && uses(config.test1Type)) ||
+           (config.test2Running != 0 && uses(config.test2Type));
+}
+
+void DatacomModel::GigaBertPeriod(std::vector<ModelOut>& out) {
+    using datacom_model::At;
+    using datacom_model::Put;
+    const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+    for (BYTE port : {BYTE{0}, BYTE{1}}) {
+        if (!GigaBertRuns(port)) {
+            continue;
+        }
+        const GIGA_BERT_GENERATOR_CONFIG generator = Read<GIGA_BERT_GENERATOR_CONFIG>(
+            static_cast<WORD>(datacom_model::kGigaGenerator + port));
+        const WORD id = static_cast<WORD>(datacom_model::kGigaAnalyzer + port);
+        std::vector<BYTE>& bytes = Record(id);
+        bytes.resize(sizeof(GIGA_BERT_ANALYZER));
+        BYTE* record = bytes.data();
+        m_bitsChecked[port] += bitsPerPeriod;
+        for (int kind = 0; kind < 3; ++kind) {
+            const int at = datacom_model::kAlarmOffsets[kind];
+            const bool on = generator.AlarmOn != 0 && generator.AlarmType == kind;
+            record[at] = on ? 1 : 0;
+            if (on) {
+                record[at + 1] = 1;
+                Put<DWORD>(record, at + 2, At<DWORD>(record, at + 2) + 1);
+            }
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            const int at = datacom_model::kErrorOffsets[kind];
+            DWORD errors = 0;
+            if (generator.RateGenerationOn != 0 && generator.RateErrorKind == kind) {
+                errors = static_cast<DWORD>(std::llround(
+                    datacom_model::RateOf(generator.ErrorRates[kind]) * bitsPerPeriod));
+            }
+            record[at] = errors != 0 ? 1 : 0;
+            if (errors != 0) {
+                record[at + 1] = 1;
+                Put<DWORD>(record, at + 2, At<DWORD>(record, at + 2) + 1);
+                Put<DWORD>(record, at + 6, At<DWORD>(record, at + 6) + errors);
+            }
+            Put<double>(record, at + 10, At<DWORD>(record, at + 6) / m_bitsChecked[port]);
+        }
+        GIGA_BERT_ANALYZER analyzer = Read<GIGA_BERT_ANALYZER>(id);
+        const DWORD speed = port == 0 ? setup.Speed1 : setup.Speed2;
+        analyzer.version = 1;
+        analyzer.size = sizeof(GIGA_BERT_ANALYZER);
+        analyzer.Frequency = speed == 1000 ? 1250000000ull : ULONGLONG{speed} * 1000000;
+        analyzer.FrequencyOffsetMin = 0;
+        analyzer.FrequencyOffsetMax = 0;
+        Write(id, analyzer);
+        out.push_back(Event(datacom_model::kGigaAnalyzerEvent[port], id));
+    }
+}
+
+bool DatacomModel::GigaBertCommand(const OpcodeMessage& request, BYTE command,
+                                   std::vector<ModelOut>& out) {
+    using datacom_model::Put;
+    switch (command) {
+    case 49:
+    case 51: {
+        // A manual error request (its changed field set) adds its amount to its type's count
+        // while the port's test runs.
+        const BYTE port = command == 49 ? 0 : 1;
+        const GIGA_BERT_GENERATOR_CONFIG sent =
+            datacom_model::FromWire<GIGA_BERT_GENERATOR_CONFIG>(lastBody);
+        if ((sent.ChangedFields & 0x20) != 0 && sent.SendError != 0 && sent.ErrorType <= 2 &&
+            GigaBertRuns(port)) {
+            const WORD id = static_cast<WORD>(datacom_model::kGigaAnalyzer + port);
+            std::vector<BYTE>& bytes = Record(id);
+            bytes.resize(sizeof(GIGA_BERT_ANALYZER));
+            const int at = datacom_model::kErrorOffsets[sent.ErrorType];
+            Put<DWORD>(bytes.data(), at + 6,
+                       datacom_model::At<DWORD>(bytes.data(), at + 6) + sent.ErrorAmount);
+            bytes[at + 1] = 1;
+        }
+        return false;
+    }
+    case 53:
+    case 55: {
+        // The analyzer takes the expected framing, pattern and inversion its changed fields name.
+        const BYTE port = command == 53 ? 0 : 1;
+        const WORD id = static_cast<WORD>(datacom_model::kGigaAnalyzer + port);
+        const GIGA_BERT_ANALYZER sent = datacom_model::FromWire<GIGA_BERT_ANALYZER>(lastBody);
+        GIGA_BERT_ANALYZER analyzer = Read<GIGA_BERT_ANALYZER>(id);
+        if ((sent.ChangedFields & 1) != 0) {
+            analyzer.TestPattern = sent.TestPattern;
+        }
+        if ((sent.ChangedFields & 2) != 0) {
+            analyzer.Invert = sent.Invert;
+        }
+        if ((sent.ChangedFields & 4) != 0) {
+            analyzer.Framing = sent.Framing;
+        }
+        Write(id, analyzer);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(datacom_model::kGigaAnalyzerEvent[port], id));
+        return true;
+    }
+    case 56:
+    case 58: {
+        // The counters, seconds and ratios of the port's analyzer go back to 0.
+        const BYTE port = command == 56 ? 0 : 1;
+        std::vector<BYTE>& bytes = Record(static_cast<WORD>(datacom_model::kGigaAnalyzer + port));
+        bytes.resize(sizeof(GIGA_BERT_ANALYZER));
+        for (int at : datacom_model::kAlarmOffsets) {
+            Put<DWORD>(bytes.data(), at + 2, 0);
+        }
+        for (int at : datacom_model::kErrorOffsets) {
+            Put<DWORD>(bytes.data(), at + 2, 0);
+            Put<DWORD>(bytes.data(), at + 6, 0);
+            Put<double>(bytes.data(), at + 10, 0.0);
+        }
+        m_bitsChecked[port] = 0;
+        out.push_back(Reply(request, replyStatus));
+        return true;
+    }
+    case 57:
+    case 59: {
+        // The history lamps go out.
+        const BYTE port = command == 57 ? 0 : 1;
+        std::vector<BYTE>& bytes = Record(static_cast<WORD>(datacom_model::kGigaAnalyzer + port));
+        bytes.resize(sizeof(GIGA_BERT_ANALYZER));
+        for (int at : datacom_model::kAlarmOffsets) {
+            bytes[static_cast<std::size_t>(at + 1)] = 0;
+        }
+        for (int at : datacom_model::kErrorOffsets) {
+            bytes[static_cast<std::size_t>(at + 1)] = 0;
+        }
+        bytes[82] = 0;
+        out.push_back(Reply(request, replyStatus));
+        return true;
+    }
+    case 64:
+    case 65: {
+        // The generator's defaults, pushed.
+        const BYTE port = command == 64 ? 0 : 1;
+        const WORD id = static_cast<WORD>(datacom_model::kGigaGenerator + port);
+        Write(id, datacom_model::DefaultGenerator());
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(datacom_model::kGigaGeneratorEvent[port], id));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void DatacomModel::PingPeriod(std::vector<ModelOut>& out) {
+    if (!testCase) {
+        return;
+    }
+    const TEST_CASE_CONFIG config = testCase();
+    const auto pinging = [](DWORD type, DWORD state) {
+        return type >= 61 && type <= 63 && state == 8;
+    };
+    if (!pinging(config.test1Type, config.test1Options) &&
+        !pinging(config.test2Type, config.test2Options)) {
+        return;
+    }
+    for (BYTE port : {BYTE{0}, BYTE{1}}) {
+        std::vector<PING_STAT_ENTRY>& stats = pingStat[port];
+        for (const PING_CONFIG_ENTRY& entry : pingConfig[port]) {
+            if (entry.Active == 0 || entry.DestinationIp == 0) {
+                continue;
+            }
+            auto found = std::find_if(stats.begin(), stats.end(), [&](const PING_STAT_ENTRY& s) {
+                return s.EntryIndex == entry.EntryIndex;
+            });
+            if (found == stats.end()) {
+                PING_STAT_ENTRY fresh{};
+                records::StampRecord(records::DescOf<PING_STAT_ENTRY>(),
+                                     reinterpret_cast<BYTE*>(&fresh));
+                fresh.EntryIndex = entry.EntryIndex;
+                stats.push_back(fresh);
+                found = stats.end() - 1;
+            }
+            PING_STAT_ENTRY& stat = *found;
+            stat.Port = port;
+            stat.DestinationIp = entry.DestinationIp;
+            const DWORD time =
+                roundTripsMs.empty() ? 0 : roundTripsMs[stat.Replies % roundTripsMs.size()];
+            stat.Minimum = stat.Replies == 0 ? time : std::min(stat.Minimum, time);
+            stat.Maximum = std::max(stat.Maximum, time);
+            stat.Average = (stat.Average * stat.Replies + time) / (stat.Replies + 1);
+            ++stat.Replies;
+        }
+        if (!stats.empty()) {
+            out.push_back({EventHeaderOf(CDatacomOpcode::kOpcode), ListPayload(38, true, port)});
+        }
+    }
+}
+
+void DatacomModel::StatisticsPeriod() {
+    if (!testCase) {
+        return;
+    }
+    const TEST_CASE_CONFIG config = testCase();
+    const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+    const auto uses = [](DWORD type, BYTE port) {
+        return type == 63 || type == 66 || type == (port == 0 ? 61u : 62u) ||
+               type == (port == 0 ? 64u : 65u);
+    };
+    // The bucket of a frame size: < 64, 64, 65-127, ..., 1024-1518, > 1518.
+    const auto bucketOf = [](DWORD size) {
+        constexpr DWORD kTops[] = {63, 64, 127, 255, 511, 1023, 1518};
+        std::size_t bucket = 0;
+        while (bucket < 7 && size > kTops[bucket]) {
+            ++bucket;
+        }
+        return bucket;
+    };
+    for (BYTE port : {BYTE{0}, BYTE{1}}) {
+        if (!((config.test1Running != 0 && uses(config.test1Type, port)) ||
+              (config.test2Running != 0 && uses(config.test2Type, port)))) {
+            continue;
+        }
+        const TRAFFIC_GEN traffic = Read<TRAFFIC_GEN>(128, port);
+        const DWORD speed = port == 0 ? setup.Speed1 : setup.Speed2;
+        const DWORD size = traffic.PacketSize != 0 ? traffic.PacketSize : 64;
+        const DWORD share = traffic.Bandwidth != 0 ? traffic.Bandwidth : 100;
+        // One 100 ms sample.
+        const ULONGLONG bytes = ULONGLONG{speed} * 1000000 / 8 * share / 100 / 10;
+        const ULONGLONG frames = bytes / size;
+        const WORD sizeId = static_cast<WORD>(123 + port);
+        STAT_PACKET_SIZE sizes = Read<STAT_PACKET_SIZE>(sizeId);
+        records::StampRecord(records::DescOf<STAT_PACKET_SIZE>(), reinterpret_cast<BYTE*>(&sizes));
+        const std::size_t bucket = bucketOf(size);
+        sizes.BucketCounts[bucket] = static_cast<DWORD>(sizes.BucketCounts[bucket] + frames * 10);
+        sizes.TotalFrames += frames * 10;
+        sizes.LineRate = static_cast<WORD>(speed);
+        BYTE* samples = reinterpret_cast<BYTE*>(&sizes) + 48;
+        for (int k = 0; k < 10; ++k) {
+            datacom_model::Put<ULONGLONG>(samples, 20 * k, bytes);
+            datacom_model::Put<ULONGLONG>(samples, 20 * k + 8, frames);
+            datacom_model::Put<DWORD>(samples, 20 * k + 16, 100);
+        }
+        Write(sizeId, sizes);
+        const WORD analyzerId = static_cast<WORD>(121 + port);
+        STAT_ANALYZER analyzer = Read<STAT_ANALYZER>(analyzerId);
+        records::StampRecord(records::DescOf<STAT_ANALYZER>(), reinterpret_cast<BYTE*>(&analyzer));
+        analyzer.UnicastReceived += frames * 10;
+        analyzer.UnicastTransmitted += frames * 10;
+        analyzer.BroadcastReceived += 1;
+        analyzer.MulticastTransmitted += 1;
+        Write(analyzerId, analyzer);
+    }
+}
+
 std::vector<ModelOut> DatacomModel::Periodic() {
+    StatisticsPeriod();
     std::vector<ModelOut> out = RecordFamilyModel::Periodic();
+    GigaBertPeriod(out);
+    PingPeriod(out);
     for (int i = 0; i < linkStepsPerPeriod && run; ++i) {
         LinkStep(out);
     }
@@ -346,6 +644,35 @@ std::vector<BYTE> DatacomModel::ListPayload(BYTE command, bool statistics, BYTE 
 
 bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const BYTE port = lastBody.empty() ? 0 : lastBody[0];
+    if (command >= 49 && command <= 65 && GigaBertCommand(request, command, out)) {
+        return true;
+    }
+    if (command == 44 || command == 45) {
+        // 44 clears the history (lamps and samples), 45 the counters, of both ports.
+        for (BYTE p : {BYTE{0}, BYTE{1}}) {
+            STAT_ANALYZER analyzer = Read<STAT_ANALYZER>(static_cast<WORD>(121 + p));
+            STAT_PACKET_SIZE sizes = Read<STAT_PACKET_SIZE>(static_cast<WORD>(123 + p));
+            if (command == 44) {
+                analyzer.ErrorHistory = analyzer.TooLongHistory = analyzer.RuntHistory = 0;
+                std::memset(reinterpret_cast<BYTE*>(&sizes) + 48, 0, 200);
+            } else {
+                const STAT_ANALYZER head = analyzer;
+                analyzer = STAT_ANALYZER{};
+                analyzer.version = head.version;
+                analyzer.size = head.size;
+                const WORD lineRate = sizes.LineRate;
+                const STAT_PACKET_SIZE sizeHead = sizes;
+                sizes = STAT_PACKET_SIZE{};
+                sizes.version = sizeHead.version;
+                sizes.size = sizeHead.size;
+                sizes.LineRate = lineRate;
+            }
+            Write(static_cast<WORD>(121 + p), analyzer);
+            Write(static_cast<WORD>(123 + p), sizes);
+        }
+        out.push_back(Reply(request, replyStatus));
+        return true;
+    }
     switch (command) {
     case datacom_model::kSetLinkPerform: {
         if (linkPerformSetStatus) {
@@ -398,25 +725,31 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
                             ListPayload(command, command == CDatacomOpcode::kGetPingStat, port)));
         return true;
     case CDatacomOpcode::kSetPingConfig: {
-        PING_CONFIG_ENTRY entry{};
-        std::vector<BYTE> bytes = lastBody;
-        bytes.resize(sizeof entry);
-        records::SwapRecord(records::DescOf<PING_CONFIG_ENTRY>(), bytes.data(), bytes.size(),
-                            records::Direction::ToHost);
-        std::memcpy(&entry, bytes.data(), sizeof entry);
-        std::vector<PING_CONFIG_ENTRY>& list = pingConfig[0];
-        std::erase_if(list,
-                      [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == entry.EntryIndex; });
-        list.push_back(entry);
+        // The entry goes into the list of its port (byte 7); an entry index is the module's once.
+        const PING_CONFIG_ENTRY entry = datacom_model::FromWire<PING_CONFIG_ENTRY>(lastBody);
+        for (std::vector<PING_CONFIG_ENTRY>& list : pingConfig) {
+            std::erase_if(
+                list, [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == entry.EntryIndex; });
+        }
+        pingConfig[entry.Port == 1 ? 1 : 0].push_back(entry);
         Store(126, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
         out.push_back(Event(CDatacomOpcode::kSetPingConfig, 126));
         return true;
     }
     case CDatacomOpcode::kDeletePing: {
-        const BYTE slot = lastBody.size() > 6 ? lastBody[6] : 0;
-        std::erase_if(pingConfig[0],
-                      [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == slot; });
+        if (pingDeleteStatus) {
+            out.push_back(Reply(request, *pingDeleteStatus));
+            return true;
+        }
+        // Byte 6 is the kind, byte 7 the entry index.
+        const BYTE index = lastBody.size() > 7 ? lastBody[7] : 0;
+        for (int list = 0; list < 2; ++list) {
+            std::erase_if(pingConfig[list],
+                          [&](const PING_CONFIG_ENTRY& e) { return e.EntryIndex == index; });
+            std::erase_if(pingStat[list],
+                          [&](const PING_STAT_ENTRY& e) { return e.EntryIndex == index; });
+        }
         Store(127, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
         out.push_back(Event(CDatacomOpcode::kDeletePing, 127));

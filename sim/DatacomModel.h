@@ -9,6 +9,10 @@
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/records/DatacomRecords.h"
 
+#include "src/opcodes/records/TestCaseRecords.h"
+
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,12 +65,41 @@ public:
     // The master's messages pushed while the unit answers remote tests, one per period.
     std::size_t masterStep = 0;
 
+    // --- ping ---
+    // A delete answered with this status (nothing removed).
+    std::optional<BYTE> pingDeleteStatus;
+    // The round-trip times a reply takes, in turn (ms).
+    std::vector<DWORD> roundTripsMs = {2, 4, 6};
+    // While a link test's run state is 8: one reply a period for each active destination, and the
+    // statistics of each port's list pushed.
+    void PingPeriod(std::vector<ModelOut>& out);
+
+    // --- statistics ---
+    // While a test of type 61 to 66 runs: each owned port's frame statistics and frame sizes grow
+    // with the traffic settings (the packet size and bandwidth of the port's traffic record, the
+    // port's speed), ten samples of 100 ms a period. Commands 44 and 45 clear the history and the
+    // counters.
+    void StatisticsPeriod();
+
+    // --- gigabit BERT ---
+    // The test case the unit holds (the test-case family's record); none: no test runs.
+    std::function<TEST_CASE_CONFIG()> testCase;
+    // Bits a port checks each period: a rate of r adds r x this many errors a period.
+    double bitsPerPeriod = 1.0e6;
+    // The analyzer of a port while its gigabit BERT test runs: seconds, lamps, counts, ratios.
+    void GigaBertPeriod(std::vector<ModelOut>& out);
+    // True when a started test of type 64 to 66 uses `port` (0 or 1).
+    bool GigaBertRuns(BYTE port) const;
+
     std::vector<ModelOut> Periodic() override;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
 
 private:
+    bool GigaBertCommand(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out);
+    // Bits checked since the counters were reset, by port.
+    std::array<double, 2> m_bitsChecked{};
     void LinkStep(std::vector<ModelOut>& out);
     void PushLinkMsg(std::vector<ModelOut>& out, BYTE key, DWORD code, DWORD finished);
     void PushResult(std::vector<ModelOut>& out, BYTE index);

@@ -19,13 +19,17 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     AddFlashModels(target);
     target.AddModel(3, std::make_unique<DebugMsgModel>());
     target.AddModel(4, std::make_unique<Ds3Model>());
-    target.AddModel(7, std::make_unique<DatacomModel>());
+    auto datacom = std::make_unique<DatacomModel>();
+    DatacomModel* datacomModel = datacom.get();
+    target.AddModel(7, std::move(datacom));
     target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
     target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
     // The unit's test clocks read its real-time clock for their start times.
     auto clock = std::make_unique<RtsModel>();
     auto testcase = std::make_unique<TestcaseModel>();
     testcase->targetSeconds = [rts = clock.get()] { return rts->Reading(); };
+    // The Ethernet tests run while the unit's test case says so.
+    datacomModel->testCase = [cases = testcase.get()] { return cases->Read<TEST_CASE_CONFIG>(38); };
     target.AddModel(13, std::move(testcase));
     target.AddModel(14, std::make_unique<SonetModel>());
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));

@@ -539,9 +539,25 @@ std::vector<ModelOut> TargetSettingsModel::Answer(const OpcodeMessage& request) 
     switch (command) {
     case CTargetSettingsOpcode::kGetProfile:
         return {Reply(request, Payload({command}, Wire(profile)))};
-    case CTargetSettingsOpcode::kSetProfile:
-        profile = Body<USER_PROFILE_INFO>(request, 5);
+    case CTargetSettingsOpcode::kSetProfile: {
+        const USER_PROFILE_INFO received = Body<USER_PROFILE_INFO>(request, 5);
+        BYTE status = opstatus::kSuccess;
+        if (received.requestCode == 8) {
+            loads.push_back(received.configurationSlot);
+            status = loadStatus;
+        } else if (received.requestCode == 16) {
+            saves.push_back(received.configurationSlot);
+            status = saveStatus;
+            if (status == opstatus::kSuccess) {
+                timeStamps[received.configurationSlot] = received.saveTime;
+            }
+        }
+        if (status != opstatus::kSuccess) {
+            return {{ReplyHeaderTo(request.header, status), {}}};
+        }
+        profile = received;
         return {Reply(request), Event(Payload({command}, Wire(profile)))};
+    }
     case CTargetSettingsOpcode::kGetTimestamp: {
         USER_SETTING_TIMESTAMP record = Body<USER_SETTING_TIMESTAMP>(request, 5);
         record.timeStamp = timeStamps[record.configurationSlot];

@@ -159,7 +159,15 @@ class TargetSettingsModel : public SystemModel {
 public:
     TargetSettingsModel();
     USER_PROFILE_INFO profile;
+    // The time stamp stored with each configuration number (a save stores its own).
     std::map<DWORD, ULONGLONG> timeStamps;
+    // The status that answers a load (request 8) and a save (16): 1 done, 15 not enough power
+    // for a load, others failure. A save that fails stores nothing.
+    BYTE loadStatus = 1;
+    BYTE saveStatus = 1;
+    // The configuration numbers of the loads and saves received, in order.
+    std::vector<DWORD> loads;
+    std::vector<DWORD> saves;
 
 protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;

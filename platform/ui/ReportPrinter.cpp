@@ -325,6 +325,11 @@ int PendingPreviewAnswers() {
     return static_cast<int>(report_printer::PreviewAnswers().size());
 }
 
+void ClearPreviewAnswers() {
+    const std::lock_guard<std::mutex> guard(report_printer::PreviewLock());
+    report_printer::PreviewAnswers().clear();
+}
+
 } // namespace test
 
 } // namespace ui

@@ -36,6 +36,8 @@ namespace test {
 // preview is shown, and shot with SUI_SHOTS, before the answer is given.
 void AnswerNextPreview(bool print);
 int PendingPreviewAnswers();
+// Drops answers no preview has taken.
+void ClearPreviewAnswers();
 } // namespace test
 
 } // namespace ui

@@ -2,11 +2,12 @@
 
 #include "src/app/MainWindow.h"
 
+#include "src/data/ReportWriterHook.h"
+
 namespace main_window_status_line {
 
-// The window's data layer as the titles read it: the naming mode, the resource owners and the
-// round-trip-delay settings from it; the channel-numbering setting is not part of it yet: the
-// structure style.
+// The window's data layer as the titles read it: the naming mode, the resource owners, the
+// round-trip-delay settings and the report writer's timeslot display option.
 class DataLayerTitleSource final : public app::TitleSource {
 public:
     DataLayerTitleSource(app::MainWindowDataLayer& data, CUpdateDataStruct* uds)
@@ -25,7 +26,7 @@ public:
         return app::ReadRoundTripDelayConfig(m_uds, test, record);
     }
     bool SdhNaming() override { return m_data.IsSdhNaming(); }
-    BYTE ChannelNumbering() override { return 1; }
+    BYTE ChannelNumbering() override { return ChannelNumberingOf(m_uds); }
     int ResourceOwner(int slot) override { return app::ResourceOwnerOf(m_uds, slot); }
 
 private:

@@ -87,6 +87,9 @@ public:
         return test;
     }
 
+    void SetPagesEnabled(BOOL enable) override { m_window.SetPagesEnabled(enable); }
+    void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
+
 private:
     static constexpr std::size_t kRoundTripDelayEnableAt = 22;
     CTravik200Dlg& m_window;

@@ -2,43 +2,46 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/app/MainWindow.h"
+#include "src/app/ReportPrinting.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/PopupFileDialog.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/reports/LoggerToPrinter.h"
 
 namespace print_report_smas_dlg {
 
-using ui::ControlTemplate;
-using ui::Ctl;
-
-constexpr ControlTemplate kControls[] = {
-    {CPrintReportSmasDlg::IDC_TITLE,
-     Ctl::Static,
-     "SmartMode/AlarmScan Print Report",
-     ui::style::kAlignCenter,
-     false,
-     {7, 1, 190, 21}},
-    {CPrintReportSmasDlg::IDC_MESSAGE,
-     Ctl::Static,
-     "The scan report is not available yet.",
-     ui::style::kAlignCenter,
-     false,
-     {3, 60, 200, 24}},
-    {CPrintReportSmasDlg::IDC_CANCEL, Ctl::Button, "Cancel", 0, false, {113, 160, 41, 21}},
-};
-
-constexpr ui::DialogTemplate kTemplate{CPrintReportSmasDlg::IDD, 206, 186, kControls};
+constexpr ui::DialogTemplate kTemplate{CPrintReportSmasDlg::IDD, 206, 182,
+                                       print_report::kControls<true>};
+constexpr const char* kBaseName = "SmartModeAlarmScan";
 
 } // namespace print_report_smas_dlg
 
 CPrintReportSmasDlg::CPrintReportSmasDlg(CTravikPageBase* page, CUpdateDataStruct* data,
                                          std::function<void(BOOL)> setPagesEnabled)
     : CDialog(print_report_smas_dlg::kTemplate, page), m_page(page), m_data(data),
-      m_setPagesEnabled(std::move(setPagesEnabled)) {
+      m_setPagesEnabled(std::move(setPagesEnabled)), m_strReportFolder(app::ReportFolder()) {
+    MapCommand(IDC_OK, BN_CLICKED, [this] { OnOkClick(); });
+    MapCommand(IDC_CANCEL, BN_CLICKED, [this] { OnCancelClick(); });
     Create(page);
+}
+
+CPrintReportSmasDlg::~CPrintReportSmasDlg() {
+    if (m_pFileDlg != nullptr) {
+        m_pFileDlg->CloseChildDialog();
+        m_pFileDlg->EndDialog(IDCANCEL);
+        m_pFileDlg = nullptr;
+    }
+    m_message.CloseChildDialog();
 }
 
 BOOL CPrintReportSmasDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
-    MapCommand(IDC_CANCEL, BN_CLICKED, [this] { OnCancelClick(); });
+    CCustomComboBox& list = Control<CCustomComboBox>(IDC_DESTINATION);
+    list.SetItemHeight(-1, print_report::kEditHeight);
+    list.SetItemHeight(0, print_report::kItemHeight);
+    app::FillReportDestinations(list, app::ReportPrinterFound(m_data));
+    m_nFileCounter = 0;
     return TRUE;
 }
 
@@ -48,7 +51,7 @@ void CPrintReportSmasDlg::OnShowWindow(BOOL show) {
     }
 }
 
-void CPrintReportSmasDlg::OnCancelClick() {
+void CPrintReportSmasDlg::GiveBackPage() {
     if (m_setPagesEnabled) {
         m_setPagesEnabled(TRUE);
     } else if (m_page != nullptr && m_page->MainWindow() != nullptr) {
@@ -57,5 +60,61 @@ void CPrintReportSmasDlg::OnCancelClick() {
     if (m_page != nullptr) {
         m_page->EnablePage(TRUE);
     }
+}
+
+void CPrintReportSmasDlg::OnOkClick() {
+    EndDialog(IDOK);
+    GiveBackPage();
+    const int destination =
+        static_cast<int>(Control<CCustomComboBox>(IDC_DESTINATION).GetSelectedItemData());
+    if (destination == 0 || destination == 1) {
+        SaveScanReport(destination);
+    } else if (destination == 2) {
+        PrintScanReport();
+    }
+}
+
+void CPrintReportSmasDlg::OnCancelClick() {
+    GiveBackPage();
     EndDialog(IDCANCEL);
+}
+
+std::string CPrintReportSmasDlg::BuildScanReportFileName(int destination) {
+    return app::ProposeReportFileName(m_strReportFolder, print_report_smas_dlg::kBaseName,
+                                      m_nFileCounter, destination);
+}
+
+void CPrintReportSmasDlg::SaveScanReport(int destination) {
+    const std::string name = BuildScanReportFileName(destination);
+    CPopupFileDialog dialog(this, "Save", CPopupFileDialog::kSaveMode, m_strReportFolder, name,
+                            app::kReportFileFilter,
+                            destination == 1 ? CPopupFileDialog::kReplaceWithoutAsking : 0);
+    m_pFileDlg = &dialog;
+    const INT_PTR answer = dialog.DoModal();
+    m_pFileDlg = nullptr;
+    if (answer != IDOK || m_data == nullptr) {
+        return;
+    }
+    ReportRequest request;
+    request.test = 1;
+    request.append = destination == 1 ? 1 : 0;
+    request.kind = ReportKind::SmartModeAlarmScan;
+    request.first = 0;
+    request.last = -1;
+    request.path = dialog.GetPathName().c_str();
+    if (m_data->SaveReport(request) != 1) {
+        m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this,
+                              app::kReportNotWrittenMessage, 0x10);
+    }
+}
+
+void CPrintReportSmasDlg::PrintScanReport() {
+    CLoggerToPrinter printer(m_data, PrintPurpose::Interactive);
+    const PrintResult result = printer.PrintReport(1, ReportKind::SmartModeAlarmScan, 0, -1, 0);
+    UINT style = 0;
+    const std::string message = app::PrintResultMessage(result, printer.OutputPath(), style);
+    if (!message.empty()) {
+        m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this, message,
+                              style);
+    }
 }

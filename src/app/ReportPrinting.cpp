@@ -3,8 +3,12 @@
 #include "platform/base/Paths.h"
 #include "src/app/AppSettings.h"
 #include "src/app/ShellLink.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/reports/LoggerToPrinter.h"
+#include "src/text/ReportLabelTexts.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace app {
 
@@ -35,6 +39,54 @@ void InstallReportPrinting() {
     SetReportPrintDeviceFactory([](PrintPurpose purpose) {
         return ui::MakeReportPrinter(ReportPrinterSettingsNow(), purpose);
     });
+}
+
+void FillReportDestinations(CComboBox& list, bool printerFound) {
+    list.ResetContent();
+    const int count = printerFound ? 3 : 2;
+    for (int id = 0; id < count; ++id) {
+        const int index = list.AddString(g_strPrintDestinations.Text(static_cast<std::size_t>(id)));
+        list.SetItemData(index, static_cast<std::uintptr_t>(id));
+    }
+    list.SetCurSel(0);
+}
+
+bool ReportPrinterFound(CUpdateDataStruct* data) {
+    return CLoggerToPrinter(data).PrinterFound();
+}
+
+std::string ProposeReportFileName(const std::string& folder, const std::string& base, int& counter,
+                                  int destination) {
+    int n = counter;
+    while (std::filesystem::exists(folder + base + std::to_string(n) + ".prn")) {
+        ++n;
+    }
+    if (destination == 1 && n > 0) {
+        --n;
+    }
+    counter = n;
+    return base + std::to_string(n);
+}
+
+std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style) {
+    switch (result) {
+    case PrintResult::Printed:
+        if (outputPath.empty()) {
+            return {};
+        }
+        style = 0x30;
+        return "\n\n Report printed to " + outputPath;
+    case PrintResult::Cancelled:
+        return {};
+    case PrintResult::WriteFailed:
+        style = 0x10;
+        return kReportNotWrittenMessage;
+    case PrintResult::NoPrinter:
+    case PrintResult::Failed:
+        break;
+    }
+    style = 0x10;
+    return kPrinterOfflineMessage;
 }
 
 } // namespace app

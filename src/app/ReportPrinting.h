@@ -6,6 +6,10 @@
 
 #include <string>
 
+class CComboBox;
+class CUpdateDataStruct;
+enum class PrintResult : BYTE;
+
 namespace app {
 
 // The data folder's "PrintOut" folder, ending in "/".
@@ -14,5 +18,23 @@ std::string ReportFolder();
 ui::ReportPrinterSettings ReportPrinterSettingsNow();
 // Installs the print device factory of the program: each print reads the settings anew.
 void InstallReportPrinting();
+
+// The report destinations of the report dialogs (item data 0 new file, 1 current file, 2
+// printer); the printer only when the host has one. Item 0 is selected.
+void FillReportDestinations(CComboBox& list, bool printerFound);
+// Whether the host has a default printer now.
+bool ReportPrinterFound(CUpdateDataStruct* data);
+
+// The proposed name "<base><n>" of a report file in `folder`: n from `counter` up to the first
+// "<folder><base><n>.prn" that does not exist, one back (when above 0) for destination 1, the
+// file to append to. The counter keeps n.
+std::string ProposeReportFileName(const std::string& folder, const std::string& base, int& counter,
+                                  int destination);
+
+// What the operator is told after an interactive print (empty: nothing), and its style.
+std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style);
+inline constexpr const char* kPrinterOfflineMessage = "\n\n Error, Printer is offline.";
+inline constexpr const char* kReportNotWrittenMessage = "\n\nError, cannot write the report file.";
+inline constexpr const char* kReportFileFilter = "PRN Files (*.prn)|*.prn||";
 
 } // namespace app

@@ -14,6 +14,22 @@ LayoutState::LayoutState(Hooks hooks) : m_hooks(std::move(hooks)) {
     }
 }
 
+LayoutStateBlock LayoutState::StateBlock() const {
+    LayoutStateBlock block{};
+    block[0] = automatic;
+    for (std::size_t page = 0; page < pageWords.size(); ++page) {
+        block[page + 1] = pageWords[page];
+    }
+    return block;
+}
+
+void LayoutState::SetStateBlock(const LayoutStateBlock& block) {
+    automatic = block[0];
+    for (std::size_t page = 0; page < pageWords.size(); ++page) {
+        pageWords[page] = block[page + 1];
+    }
+}
+
 void LayoutState::SetPage(int page, const std::string& title, PanelPair pair) {
     const std::size_t p = static_cast<std::size_t>(page - 1);
     titles[p] = title;

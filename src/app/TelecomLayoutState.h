@@ -5,6 +5,7 @@
 
 #include "src/app/TelecomPageOne.h"
 
+#include <array>
 #include <functional>
 
 namespace telecom {
@@ -14,6 +15,10 @@ struct TestCaseTypes {
     TestTypeCode test2 = 0;
     TestTypeCode Of(int test) const { return test == 1 ? test2 : test1; }
 };
+
+// The layout state block the panel layout dialog copies and hands back: word 0 is `automatic`,
+// words 1 to 6 one per page (the page's own, kept as they are).
+using LayoutStateBlock = std::array<int, 1 + kPageCount>;
 
 class LayoutState {
 public:
@@ -37,10 +42,14 @@ public:
     void ApplyDefaultLayout(int layout, bool on, BYTE firstUpperId, int test);
     void UpdateTestFromTestCase(const TestCaseTypes& testCase, int test);
 
+    LayoutStateBlock StateBlock() const;
+    void SetStateBlock(const LayoutStateBlock& block);
+
     PanelTable table{};
     PagePairs pairs{};
     PageTitles titles;
     int automatic = 1;
+    std::array<int, kPageCount> pageWords{};
     TestCaseTypes stored;
 
 private:

@@ -301,6 +301,10 @@ void CTelecomMainDlg::OnTargetEvent(DWORD itemId, void* data) {
     default:
         break;
     }
+    // The panels offered may have changed.
+    if (m_pageConfig) {
+        m_pageConfig->RefreshPanelChoices();
+    }
     // The test case's sibling item 39 is not for the panels.
     if (itemId == 39) {
         return;
@@ -534,14 +538,53 @@ void CTelecomMainDlg::ApplyPageLayout(const telecom::PanelTable& table,
 }
 
 void CTelecomMainDlg::OpenPageConfigDialog(BYTE half) {
-    (void)half;
-    // The panel configuration dialog is not built yet: the operator is told so, and the page
-    // stays as it was (nothing is greyed or frozen for a dialog that never opens).
-    AfxMessageBox("The panel configuration is not available yet.", MB_OK | MB_ICONINFORMATION);
+    if (m_pageConfig) {
+        return;
+    }
+    EnableWindow(FALSE);
+    if (CTelecomPageOneDlg* page = SubPage(m_currentPage)) {
+        page->EnableWindow(FALSE);
+    }
+    m_host.SetPagesEnabled(FALSE);
+    m_pageConfig =
+        std::make_unique<CzvtPageConfig>(*this, this, m_currentPage - 1, half != 0 ? 1 : 0);
+    m_pageConfig->Create(this);
+    m_host.RegisterChildWindow(CzvtPageConfig::IDD, m_pageConfig.get());
+    m_pageConfig->ShowWindow(SW_SHOW);
 }
 
 void CTelecomMainDlg::ClosePageConfigDialog() {
-    // No configuration dialog is ever open until it is built: nothing to close.
+    if (!m_pageConfig) {
+        return;
+    }
+    // May run from a handler of the dialog itself: the dialog goes last.
+    std::unique_ptr<CzvtPageConfig> dialog = std::move(m_pageConfig);
+    EnableWindow(TRUE);
+    if (CTelecomPageOneDlg* page = SubPage(m_currentPage)) {
+        page->EnableWindow(TRUE);
+    }
+    m_host.SetPagesEnabled(TRUE);
+    m_host.UnregisterChildWindow(dialog.get());
+    dialog->DestroyWindow();
+}
+
+const QFont* CTelecomMainDlg::GetPageFont() {
+    CTelecomPageOneDlg* page = SubPage(1);
+    return page != nullptr ? page->GetPageFont() : nullptr;
+}
+
+app::ResourceTable CTelecomMainDlg::ResourceOwnership() {
+    app::ResourceTable table{};
+    table.fill(-1);
+    if (m_pUDS != nullptr) {
+        uds::ResourceOwnership owned{};
+        owned.fill(-1);
+        m_pUDS->GetResourceOwnership(owned);
+        for (std::size_t i = 0; i < table.size() && i < owned.size(); ++i) {
+            table[i] = owned[i];
+        }
+    }
+    return table;
 }
 
 void CTelecomMainDlg::RegisterChildWindow(int dialogId, CWnd* window) {
@@ -570,6 +613,9 @@ void CTelecomMainDlg::RefreshPage() {
     const telecom::TestCaseTypes testCase = ReadTestCase();
     UpdateTestFromTestCase(testCase, 0);
     UpdateTestFromTestCase(testCase, 1);
+    if (m_pageConfig) {
+        m_pageConfig->RefreshPanelChoices();
+    }
     if (CTelecomPageOneDlg* page = SubPage(m_currentPage)) {
         page->ReshowHalves();
     }

@@ -3,6 +3,7 @@
 // the availability of the panels for the test case, and every data item passed to the panels.
 
 #include "src/app/HalfPageBase.h"
+#include "src/app/PageConfig.h"
 #include "src/app/TelecomAvailability.h"
 #include "src/app/TelecomLayoutState.h"
 #include "src/app/TelecomPageOne.h"
@@ -42,11 +43,16 @@ public:
     // Whether the target lists PM signal types for a test: SIGNAL_TYPE_INFO (size word 18, the
     // test) read with success and either of its two masks not 0.
     virtual bool HasPmSignalTypes(int test) = 0;
+    // The main window's page switching.
+    virtual void SetPagesEnabled(BOOL enable) = 0;
+    virtual void ShowContextHelp(DWORD contextId) = 0;
 };
 
 } // namespace telecom
 
-class CTelecomMainDlg : public CTravikPageBase, public telecom::TelecomLayoutOwner {
+class CTelecomMainDlg : public CTravikPageBase,
+                        public telecom::TelecomLayoutOwner,
+                        public app::PageConfigHost {
 public:
     static constexpr int IDD = 104;
     static constexpr int kTabAreas[6] = {1000, 1001, 1002, 1003, 1017, 1022};
@@ -80,7 +86,20 @@ public:
     void OpenPageConfigDialog(BYTE half) override;
     void RegisterChildWindow(int dialogId, CWnd* window) override;
     bool UnregisterChildWindow(CWnd* window) override;
-    void ClosePageConfigDialog();
+    void ClosePageConfigDialog() override;
+    // The open panel layout dialog, or null.
+    CzvtPageConfig* PageConfigDialog() const { return m_pageConfig.get(); }
+
+    // app::PageConfigHost (with GetPageLayout and ApplyPageLayout above).
+    telecom::LayoutStateBlock GetLayoutStateBlock() override { return m_layout->StateBlock(); }
+    void SetLayoutStateBlock(const telecom::LayoutStateBlock& block) override {
+        m_layout->SetStateBlock(block);
+    }
+    const QFont* GetPageFont() override;
+    void SetPagesEnabled(BOOL enable) override { m_host.SetPagesEnabled(enable); }
+    app::ResourceTable ResourceOwnership() override;
+    bool SdhNaming() override { return m_host.SdhNaming(); }
+    void ShowContextHelp(DWORD contextId) override { m_host.ShowContextHelp(contextId); }
 
     // Re-evaluations when a record that decides availability changes.
     void OnDs1FramingChanged();
@@ -134,4 +153,5 @@ private:
     std::array<BYTE, 4> m_muxKinds{255, 255, 255, 255};
     std::array<BYTE, 2> m_roundTrip{};
     bool m_pmSubscribed = false;
+    std::unique_ptr<CzvtPageConfig> m_pageConfig;
 };

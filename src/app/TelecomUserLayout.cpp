@@ -2,7 +2,12 @@
 
 #include "src/app/TelecomUserLayout.h"
 
+#include "src/settings/SettingsText.h"
+
+#include <algorithm>
 #include <charconv>
+#include <sstream>
+#include <vector>
 
 namespace telecom_user_layout {
 
@@ -27,6 +32,59 @@ template <class T> bool ParseDecimal(const std::string& text, T& value) {
     return result.ec == std::errc() && result.ptr == last && !text.empty();
 }
 
+// The whole file as its lines (each cut to 2048 characters).
+std::vector<std::string> ReadLines(std::istream& in) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (ReadLine(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The index of the first line equal to `header`, or the line count.
+std::size_t FindHeader(const std::vector<std::string>& lines, std::string_view header,
+                       std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i] == header) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+// Line `at` as a decimal within [low, high].
+std::optional<int> Bounded(const std::vector<std::string>& lines, std::size_t at, int low,
+                           int high) {
+    int value = 0;
+    if (at < lines.size() && ParseDecimal(lines[at], value) && value >= low && value <= high) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+telecom::StoredLayout ReadPages(const std::vector<std::string>& lines, std::size_t at) {
+    telecom::StoredLayout layout;
+    for (telecom::StoredPage& page : layout) {
+        if (at >= lines.size()) {
+            break;
+        }
+        const std::string& title = lines[at];
+        page.title = title == "0" ? std::string() : title;
+        const std::string upper = at + 1 < lines.size() ? lines[at + 1] : std::string();
+        const std::string lower = at + 2 < lines.size() ? lines[at + 2] : std::string();
+        at += 3;
+        std::uint32_t up = 0;
+        std::uint32_t low = 0;
+        if (ParseDecimal(upper, up) && ParseDecimal(lower, low) && up < telecom::kPanelTableSize &&
+            low < telecom::kPanelTableSize) {
+            page.pair = {static_cast<BYTE>(up), static_cast<BYTE>(low)};
+            page.pairValid = true;
+        }
+    }
+    return layout;
+}
+
 } // namespace telecom_user_layout
 
 namespace telecom {
@@ -35,48 +93,78 @@ std::string UserSettingsPath(const std::string& dataFolder, int user) {
     return dataFolder + "/Configuration/User_" + std::to_string(user) + ".set";
 }
 
-std::optional<StoredLayout> ReadStoredLayout(std::istream& file, std::int32_t targetTimestamp) {
-    using telecom_user_layout::ParseDecimal;
-    using telecom_user_layout::ReadLine;
-    std::string line;
-    if (!ReadLine(file, line) || line != "[TIME_STAMP]") {
-        return std::nullopt;
+UserFile ReadUserFile(std::istream& file) {
+    using namespace telecom_user_layout;
+    const std::vector<std::string> lines = ReadLines(file);
+    UserFile out;
+    if (lines.empty() || lines[0] != "[TIME_STAMP]") {
+        return out;
     }
     std::int64_t stamp = 0;
-    if (!ReadLine(file, line) || !ParseDecimal(line, stamp) ||
-        stamp != static_cast<std::int64_t>(targetTimestamp)) {
+    if (lines.size() > 1 && ParseDecimal(lines[1], stamp)) {
+        out.timeStamp = stamp;
+    }
+    if (lines.size() > 2 && lines[2] == "[LANGUAGE]") {
+        out.language = Bounded(lines, 3, 0, 1);
+    }
+    const std::size_t pages = FindHeader(lines, "[TELECOM_PAGE_DISPLAY]", 2);
+    if (pages < lines.size()) {
+        out.layout = ReadPages(lines, pages + 1);
+    }
+    const std::size_t timer = FindHeader(lines, "[TEST_TIMER_OPTION]", 2);
+    if (timer < lines.size()) {
+        constexpr int kHighest[3] = {1, 1, 2};
+        for (std::size_t i = 0; i < 3; ++i) {
+            out.timeOptions[i] = Bounded(lines, timer + 1 + i, 0, kHighest[i]);
+        }
+    }
+    const std::size_t timeslot = FindHeader(lines, "[TIMESLOT_DISPLAY_OPTION]", 2);
+    if (timeslot < lines.size()) {
+        out.timeslotOption = Bounded(lines, timeslot + 1, 0, 1);
+    }
+    return out;
+}
+
+std::optional<StoredLayout> ReadStoredLayout(std::istream& file, std::int32_t targetTimestamp) {
+    UserFile read = ReadUserFile(file);
+    if (!read.timeStamp || *read.timeStamp != static_cast<std::int64_t>(targetTimestamp)) {
         return std::nullopt;
     }
-    bool found = false;
-    while (ReadLine(file, line)) {
-        if (line == "[TELECOM_PAGE_DISPLAY]") {
-            found = true;
-            break;
-        }
+    return std::move(read.layout);
+}
+
+std::string UserFileText(const UserFileContent& content) {
+    settings::SettingsWriter writer;
+    writer.Line("[TIME_STAMP]");
+    writer.Line(settings::FormatSigned(content.timeStamp));
+    writer.Line("[LANGUAGE]");
+    writer.Line(settings::FormatSigned(content.language));
+    writer.Line(" ");
+    writer.Line("[TELECOM_PAGE_DISPLAY]");
+    for (std::size_t page = 0; page < kPageCount; ++page) {
+        // A title is one line: a line end inside it would shift every later line.
+        std::string title = content.titles[page];
+        std::replace_if(
+            title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        writer.Line(title.empty() ? std::string("0") : title);
+        writer.Line(settings::FormatUnsigned(content.pairs[page].upper));
+        writer.Line(settings::FormatUnsigned(content.pairs[page].lower));
     }
-    if (!found) {
-        return std::nullopt;
+    writer.Line(" ");
+    writer.Line("[TEST_TIMER_OPTION]");
+    for (int option : content.timeOptions) {
+        writer.Line(settings::FormatSigned(option));
     }
-    StoredLayout layout;
-    for (StoredPage& page : layout) {
-        std::string title;
-        std::string upper;
-        std::string lower;
-        if (!ReadLine(file, title)) {
-            break;
-        }
-        ReadLine(file, upper);
-        ReadLine(file, lower);
-        page.title = title == "0" ? std::string() : title;
-        std::uint32_t up = 0;
-        std::uint32_t low = 0;
-        if (ParseDecimal(upper, up) && ParseDecimal(lower, low) && up < kPanelTableSize &&
-            low < kPanelTableSize) {
-            page.pair = {static_cast<BYTE>(up), static_cast<BYTE>(low)};
-            page.pairValid = true;
-        }
-    }
-    return layout;
+    writer.Line(" ");
+    writer.Line("[TIMESLOT_DISPLAY_OPTION]");
+    writer.Line(settings::FormatSigned(content.timeslotOption));
+    return writer.Text();
+}
+
+bool WriteUserFile(const std::string& path, const UserFileContent& content) {
+    settings::SettingsWriter writer;
+    writer.Raw(UserFileText(content));
+    return writer.Commit(path);
 }
 
 std::string EscapeTitle(const std::string& title) {

@@ -1,6 +1,7 @@
 #pragma once
-// The telecom page's pieces that read outside input: the user's page layout from the per-user
-// settings file, and the escaping of page titles for the tab labels.
+// The per-user settings file ("User_<n>.set": the host settings saved with a user configuration
+// of the module, tied to it by the save's time stamp) with its one reader and one writer, and
+// the escaping of page titles for the tab labels.
 
 #include "src/app/TelecomLayouts.h"
 
@@ -30,6 +31,31 @@ std::string UserSettingsPath(const std::string& dataFolder, int user);
 // empty title; a page whose ids are not both unsigned decimals below 71 keeps its pair
 // (`pairValid` false). Lines are read up to 2048 characters; the rest of a longer line is dropped.
 std::optional<StoredLayout> ReadStoredLayout(std::istream& file, std::int32_t targetTimestamp);
+
+// Every section of a user settings file, each item present only when it was read and lies in
+// its range; an item out of range is ignored alone.
+struct UserFile {
+    std::optional<std::int64_t> timeStamp;         // "[TIME_STAMP]" as the first line
+    std::optional<int> language;                   // "[LANGUAGE]" right after the stamp: 0 or 1
+    std::optional<StoredLayout> layout;            // "[TELECOM_PAGE_DISPLAY]"
+    std::array<std::optional<int>, 3> timeOptions; // "[TEST_TIMER_OPTION]": 0-1, 0-1, 0-2
+    std::optional<int> timeslotOption;             // "[TIMESLOT_DISPLAY_OPTION]": 0-1
+};
+UserFile ReadUserFile(std::istream& file);
+
+// What a save writes.
+struct UserFileContent {
+    std::int64_t timeStamp = 0;
+    int language = 0;
+    std::array<std::string, kPageCount> titles;
+    PagePairs pairs{};
+    std::array<int, 3> timeOptions{}; // logger display mode, time format, time zone
+    int timeslotOption = 0;
+};
+// The file's text: one value a line, lines ending CR LF, an empty title written "0".
+std::string UserFileText(const UserFileContent& content);
+// Writes the whole file at `path` or leaves what was there; false when it could not be written.
+bool WriteUserFile(const std::string& path, const UserFileContent& content);
 
 // A title as the tab label shows it: every lone "&" doubled, so the label draws one. A title
 // whose ampersands all come in pairs is already in that form and stays as it is, so a title read

@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/ReportPrinting.h"
+#include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
 #include "src/atm/AtmPages.h"
 #include "src/controls/DownloadDlg.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.
     RegisterSetupPages();
+    RegisterLoggerPage();
     RegisterSystemPages();
     RegisterSonetPanels();
     RegisterEcarrierPanels();

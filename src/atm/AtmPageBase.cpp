@@ -1,5 +1,6 @@
 #include "src/atm/AtmPageBase.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/atm/AtmShared.h"
 #include "src/atm/TabATMMain.h"
@@ -34,12 +35,72 @@ ui::ControlTemplate Combo(int id, int x, int y, int cx, int cy) {
     return {id, Ctl::Combo, "", 0, false, {x, y, cx, cy}};
 }
 
+void AddItems(CDialog& dialog, int comboId, std::initializer_list<const char*> items) {
+    auto& combo = dialog.Control<CComboBox>(comboId);
+    for (const char* item : items) {
+        combo.AddString(item);
+    }
+}
+
 AtmTabBase::AtmTabBase(const ui::DialogTemplate& dialogTemplate, CTabATMMain& owner,
-                       CUpdateDataStruct* data)
+                       CUpdateDataStruct* data, int startStopId)
     : CDialog(dialogTemplate, &owner), m_owner(owner), m_pUDS(data),
-      m_testCase(std::make_unique<TEST_CASE_CONFIG>()) {}
+      m_testCase(std::make_unique<TEST_CASE_CONFIG>()), m_startStopId(startStopId) {}
 
 AtmTabBase::~AtmTabBase() = default;
+
+void AtmTabBase::PlaceUnderStrip() {
+    MoveWindow(ui::DluToPixelsX(3), ui::DluToPixelsY(18), ui::DluToPixelsX(514),
+               ui::DluToPixelsY(307));
+}
+
+void AtmTabBase::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
+    *m_testCase = record;
+    bool newly = false;
+    if (m_bound == -1) {
+        m_bound = ApplyBindingRule();
+        if (m_bound != -1) {
+            m_unbound = false;
+            EnableWindow(TRUE);
+            OnBound();
+            newly = true;
+        }
+    }
+    if (m_bound == -1) {
+        m_unbound = true;
+        EnableWindow(FALSE);
+        return;
+    }
+    if (TestType(record, m_bound) == 0) {
+        m_timerText = FormatTestTimer(0);
+        SetButtonEnabled(m_startStopId, false);
+        m_unbound = true;
+        EnableWindow(FALSE);
+        OnTestGone();
+        m_bound = -1;
+        return;
+    }
+    if (!m_shown) {
+        return;
+    }
+    m_timerText = FormatTestTimer(TestElapsedMs(record, m_bound));
+    FollowRunningFlag(m_startStopId);
+    if (newly) {
+        OnNewlyBound();
+    }
+    UpdateData(FALSE);
+}
+
+bool AtmTabBase::ShowAndFollow(BOOL show) {
+    m_shown = show != FALSE;
+    if (m_shown) {
+        SetFocus();
+        ReadTestCase();
+        const TEST_CASE_CONFIG record = *m_testCase;
+        OnTestCaseChanged(record);
+    }
+    return m_shown;
+}
 
 bool AtmTabBase::PreTranslateKey(int virtualKey) {
     return page_style::IsClosingKey(virtualKey);

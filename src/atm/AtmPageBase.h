@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,18 +38,37 @@ ui::ControlTemplate Combo(int id, int x, int y, int cx, int cy = 12);
 // A child tab under the ATM main tab.
 class AtmTabBase : public CDialog {
 public:
+    // `startStopId`: the tab's Start/Stop button. Made as a hidden child of the owner under its
+    // strip.
     AtmTabBase(const ui::DialogTemplate& dialogTemplate, CTabATMMain& owner,
-               CUpdateDataStruct* data);
+               CUpdateDataStruct* data, int startStopId);
     ~AtmTabBase() override;
 
     int BoundTest() const { return m_bound; }
     bool IsShown() const { return m_shown; }
+    bool IsUnbound() const { return m_unbound; }
     const TEST_CASE_CONFIG& TestCaseCopy() const { return *m_testCase; }
+
+    // Data item 38: keeps the record; binds by the rule while unbound; unbinds and clears the
+    // tab when the bound test's type becomes 0; while shown, the test timer and Start/Stop follow
+    // the bound test.
+    void OnTestCaseChanged(const TEST_CASE_CONFIG& record);
 
 protected:
     void OnOK() override {}
     void OnCancel() override {}
     bool PreTranslateKey(int virtualKey) override;
+
+    // What each tab does when a test binds it, when the bound test goes (after the timer shows
+    // 0d:00:00:00 and Start/Stop is greyed), and once shown after binding.
+    virtual void OnBound() = 0;
+    virtual void OnTestGone() = 0;
+    virtual void OnNewlyBound() = 0;
+    // Records the shown state; when shown takes the focus and follows the test case. Answers
+    // whether the tab is shown.
+    bool ShowAndFollow(BOOL show);
+    // Moves the tab under the owner's strip.
+    void PlaceUnderStrip();
 
     // Colours, and the combo style on these combos.
     void ApplyStyle(std::span<const int> comboIds);
@@ -70,9 +90,15 @@ protected:
     CTabATMMain& m_owner;
     CUpdateDataStruct* m_pUDS;
     std::unique_ptr<TEST_CASE_CONFIG> m_testCase;
+    int m_startStopId;
     bool m_shown = false;
+    bool m_unbound = false;
     int m_bound = -1;
+    std::string m_timerText;
 };
+
+// Adds the items to a combo in order (an item's index is its record value).
+void AddItems(CDialog& dialog, int comboId, std::initializer_list<const char*> items);
 
 // A modeless ATM pop-up: Close re-enables the owner tab and page switching, then asks the owner
 // to close it.

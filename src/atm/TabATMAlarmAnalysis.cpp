@@ -255,7 +255,7 @@ std::string Count(DWORD value) {
 } // namespace tab_atm_alarm_analysis
 
 CTabATMAlarmAnalysis::CTabATMAlarmAnalysis(CTabATMMain& owner, CUpdateDataStruct* data)
-    : AtmTabBase(tab_atm_alarm_analysis::Template(), owner, data),
+    : AtmTabBase(tab_atm_alarm_analysis::Template(), owner, data, IDC_START_STOP),
       m_config(std::make_unique<ATM_CONFIG>()), m_view(std::make_unique<ATM_RX_VIEW>()),
       m_analysis(std::make_unique<ATM_ALARM_ANALYSIS>()) {
     MapCommand(IDC_ANALYZED, CBN_SELCHANGE, [this] {
@@ -298,8 +298,7 @@ CTabATMAlarmAnalysis::CTabATMAlarmAnalysis(CTabATMMain& owner, CUpdateDataStruct
         }
     });
     Create(&owner);
-    MoveWindow(ui::DluToPixelsX(3), ui::DluToPixelsY(18), ui::DluToPixelsX(514),
-               ui::DluToPixelsY(307));
+    PlaceUnderStrip();
 }
 
 CTabATMAlarmAnalysis::~CTabATMAlarmAnalysis() {
@@ -311,9 +310,7 @@ BOOL CTabATMAlarmAnalysis::OnInitDialog() {
     m_shown = false;
     m_acceptConfig = true;
     for (const auto& items : tab_atm_alarm_analysis::kItems) {
-        for (const char* item : items.items) {
-            Control<CComboBox>(items.id).AddString(item);
-        }
+        atm::AddItems(*this, items.id, items.items);
     }
     ApplyStyle(tab_atm_alarm_analysis::kCombos);
     Control<CStatic>(IDC_RATE).SetFont(ui::MakeFont("Tahoma", -11, true));
@@ -327,11 +324,11 @@ BOOL CTabATMAlarmAnalysis::OnInitDialog() {
     ReadTestCase();
     m_bound = ApplyBindingRule();
     if (m_bound == -1) {
-        m_disabled = true;
+        m_unbound = true;
         EnableWindow(FALSE);
         ClearPage();
     } else {
-        m_disabled = false;
+        m_unbound = false;
         EnableIndicators(true);
         SetButtonEnabled(IDC_START_STOP, true);
     }
@@ -373,57 +370,28 @@ void CTabATMAlarmAnalysis::ClearPage() {
     UpdateData(FALSE);
 }
 
+void CTabATMAlarmAnalysis::OnBound() {
+    EnableIndicators(true);
+    SetButtonEnabled(IDC_START_STOP, true);
+}
+
+void CTabATMAlarmAnalysis::OnTestGone() {
+    ClearPage();
+}
+
+void CTabATMAlarmAnalysis::OnNewlyBound() {
+    OnBound();
+    OnATMConfigChanged();
+}
+
 void CTabATMAlarmAnalysis::OnShowWindow(BOOL show) {
-    m_shown = show != FALSE;
-    if (!m_shown) {
+    if (!ShowAndFollow(show)) {
         return;
     }
-    SetFocus();
-    ReadTestCase();
-    const TEST_CASE_CONFIG record = *m_testCase;
-    OnTestCaseChanged(record);
     OnATMConfigChanged();
     RefreshAlarms();
     RefreshChannelAlarms();
     OnCellStreamConfigChanged();
-}
-
-void CTabATMAlarmAnalysis::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
-    *m_testCase = record;
-    bool newly = false;
-    if (m_bound == -1) {
-        m_bound = ApplyBindingRule();
-        if (m_bound != -1) {
-            m_disabled = false;
-            EnableWindow(TRUE);
-            EnableIndicators(true);
-            SetButtonEnabled(IDC_START_STOP, true);
-            newly = true;
-        }
-    }
-    if (m_bound == -1) {
-        m_disabled = true;
-        EnableWindow(FALSE);
-        return;
-    }
-    if (atm::TestType(record, m_bound) == 0) {
-        SetButtonEnabled(IDC_START_STOP, false);
-        m_disabled = true;
-        EnableWindow(FALSE);
-        ClearPage();
-        m_bound = -1;
-        return;
-    }
-    if (m_shown) {
-        m_timerText = atm::FormatTestTimer(atm::TestElapsedMs(record, m_bound));
-        FollowRunningFlag(IDC_START_STOP);
-        if (newly) {
-            EnableIndicators(true);
-            SetButtonEnabled(IDC_START_STOP, true);
-            OnATMConfigChanged();
-        }
-    }
-    UpdateData(FALSE);
 }
 
 void CTabATMAlarmAnalysis::RefillAnalyzedChannelList() {
@@ -453,7 +421,7 @@ void CTabATMAlarmAnalysis::RefillGenerationChannelList() {
 }
 
 void CTabATMAlarmAnalysis::OnATMConfigChanged() {
-    if (!m_shown || !m_acceptConfig || m_disabled) {
+    if (!m_shown || !m_acceptConfig || m_unbound) {
         // The refresh that follows the page's own channel choice is skipped once.
         m_acceptConfig = true;
         return;
@@ -484,7 +452,7 @@ void CTabATMAlarmAnalysis::OnATMConfigChanged() {
 }
 
 void CTabATMAlarmAnalysis::OnCellStreamConfigChanged() {
-    if (!m_shown || m_disabled) {
+    if (!m_shown || m_unbound) {
         return;
     }
     if (m_pUDS != nullptr) {
@@ -494,7 +462,7 @@ void CTabATMAlarmAnalysis::OnCellStreamConfigChanged() {
 }
 
 void CTabATMAlarmAnalysis::RefreshAlarms() {
-    if (!m_shown || m_disabled) {
+    if (!m_shown || m_unbound) {
         return;
     }
     using namespace tab_atm_alarm_analysis;
@@ -529,7 +497,7 @@ void CTabATMAlarmAnalysis::RefreshAlarms() {
 }
 
 void CTabATMAlarmAnalysis::RefreshChannelAlarms() {
-    if (!m_shown || m_disabled) {
+    if (!m_shown || m_unbound) {
         return;
     }
     using namespace tab_atm_alarm_analysis;

@@ -34,7 +34,6 @@ public:
     CTabATMAlarmAnalysis(CTabATMMain& owner, CUpdateDataStruct* data);
     ~CTabATMAlarmAnalysis() override;
 
-    void OnTestCaseChanged(const TEST_CASE_CONFIG& record);
     void OnATMConfigChanged();
     void OnCellStreamConfigChanged();
     void RefreshAlarms();
@@ -45,6 +44,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnBound() override;
+    void OnTestGone() override;
+    void OnNewlyBound() override;
 
 private:
     void EnableIndicators(bool enable);
@@ -60,8 +62,6 @@ private:
     std::unique_ptr<ATM_RX_VIEW> m_view;
     std::unique_ptr<ATM_ALARM_ANALYSIS> m_analysis;
     bool m_acceptConfig = true;
-    bool m_disabled = false;
     atm::ErrorRateParts m_rate;
     std::string m_rateText;
-    std::string m_timerText;
 };

@@ -158,7 +158,8 @@ const std::array<int, 16>& CTabATMQualityOfService::IndicatorIds() {
 }
 
 CTabATMQualityOfService::CTabATMQualityOfService(CTabATMMain& owner, CUpdateDataStruct* data)
-    : AtmTabBase(tab_atm_qos::Template(), owner, data), m_config(std::make_unique<ATM_CONFIG>()) {
+    : AtmTabBase(tab_atm_qos::Template(), owner, data, IDC_START_STOP),
+      m_config(std::make_unique<ATM_CONFIG>()) {
     MapCommand(IDC_MAX_RATE_UNIT, CBN_SELCHANGE, [this] {
         SetDlgItemText(IDC_MAX_RATE,
                        FormatCellRate(Control<CComboBox>(IDC_MAX_RATE_UNIT).GetCurSel(), 32));
@@ -171,8 +172,7 @@ CTabATMQualityOfService::CTabATMQualityOfService(CTabATMMain& owner, CUpdateData
     // QoS Test On/Off does nothing: no record carries a QoS test.
     MapClick(IDC_QOS_TEST, [] {});
     Create(&owner);
-    MoveWindow(ui::DluToPixelsX(3), ui::DluToPixelsY(18), ui::DluToPixelsX(514),
-               ui::DluToPixelsY(307));
+    PlaceUnderStrip();
 }
 
 CTabATMQualityOfService::~CTabATMQualityOfService() {
@@ -183,13 +183,9 @@ BOOL CTabATMQualityOfService::OnInitDialog() {
     CDialog::OnInitDialog();
     m_shown = false;
     for (int id : {IDC_MAX_RATE_UNIT, IDC_MEAN_RATE_UNIT}) {
-        for (const char* item : {"Cell/s", "% Bandwidth", "Mbps"}) {
-            Control<CComboBox>(id).AddString(item);
-        }
+        atm::AddItems(*this, id, {"Cell/s", "% Bandwidth", "Mbps"});
     }
-    for (const char* item : {"0", "1", "0+1"}) {
-        Control<CComboBox>(IDC_CLP).AddString(item);
-    }
+    atm::AddItems(*this, IDC_CLP, {"0", "1", "0+1"});
     ApplyStyle(tab_atm_qos::kCombos);
     // Neither UNI nor NNI: the first configuration read counts as a change of cell format.
     m_config->cellFormat = 0xFF;
@@ -311,53 +307,23 @@ void CTabATMQualityOfService::OnRxCellStreamsChanged() {
     }
 }
 
-void CTabATMQualityOfService::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
-    *m_testCase = record;
-    bool newly = false;
-    if (m_bound == -1) {
-        m_bound = ApplyBindingRule();
-        if (m_bound != -1) {
-            m_unbound = false;
-            EnableWindow(TRUE);
-            InitPage();
-            newly = true;
-        }
-    }
-    if (m_bound == -1) {
-        m_unbound = true;
-        EnableWindow(FALSE);
-        return;
-    }
-    if (atm::TestType(record, m_bound) == 0) {
-        m_timerText = atm::FormatTestTimer(0);
-        SetButtonEnabled(IDC_START_STOP, false);
-        m_unbound = true;
-        EnableWindow(FALSE);
-        ClearPage();
-        m_bound = -1;
-        return;
-    }
-    if (!m_shown) {
-        return;
-    }
-    m_timerText = atm::FormatTestTimer(atm::TestElapsedMs(record, m_bound));
-    FollowRunningFlag(IDC_START_STOP);
-    if (newly) {
-        InitPage();
-        RefreshConfig();
-    }
-    UpdateData(FALSE);
+void CTabATMQualityOfService::OnBound() {
+    InitPage();
+}
+
+void CTabATMQualityOfService::OnTestGone() {
+    ClearPage();
+}
+
+void CTabATMQualityOfService::OnNewlyBound() {
+    InitPage();
+    RefreshConfig();
 }
 
 void CTabATMQualityOfService::OnShowWindow(BOOL show) {
-    m_shown = show != FALSE;
-    if (!m_shown) {
+    if (!ShowAndFollow(show)) {
         return;
     }
-    SetFocus();
-    ReadTestCase();
-    const TEST_CASE_CONFIG record = *m_testCase;
-    OnTestCaseChanged(record);
     if (m_bound != -1) {
         RefreshConfig();
     }

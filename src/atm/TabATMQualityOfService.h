@@ -34,7 +34,6 @@ public:
     CTabATMQualityOfService(CTabATMMain& owner, CUpdateDataStruct* data);
     ~CTabATMQualityOfService() override;
 
-    void OnTestCaseChanged(const TEST_CASE_CONFIG& record);
     void OnATMConfigChanged();
     void OnCellStreamsChanged();
     void OnRxCellStreamsChanged();
@@ -44,6 +43,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnBound() override;
+    void OnTestGone() override;
+    void OnNewlyBound() override;
 
 private:
     void InitPage();
@@ -53,7 +55,5 @@ private:
     void RefillGeneratedList();
 
     std::unique_ptr<ATM_CONFIG> m_config;
-    bool m_unbound = false;
     std::array<std::string, 26> m_analysisTexts;
-    std::string m_timerText;
 };

@@ -99,7 +99,7 @@ int CTabATMRxView::ClpId(int stream) {
 }
 
 CTabATMRxView::CTabATMRxView(CTabATMMain& owner, CUpdateDataStruct* data)
-    : AtmTabBase(tab_atm_rx_view::Template(), owner, data),
+    : AtmTabBase(tab_atm_rx_view::Template(), owner, data, IDC_START_STOP),
       m_config(std::make_unique<ATM_CONFIG>()), m_view(std::make_unique<ATM_RX_VIEW>()),
       m_analysis(std::make_unique<ATM_ALARM_ANALYSIS>()) {
     MapCommand(IDC_CHANNEL, CBN_SELCHANGE, [this] { OnSelChangeAnalyzedChannel(); });
@@ -114,8 +114,7 @@ CTabATMRxView::CTabATMRxView(CTabATMMain& owner, CUpdateDataStruct* data)
         }
     });
     Create(&owner);
-    MoveWindow(ui::DluToPixelsX(3), ui::DluToPixelsY(18), ui::DluToPixelsX(514),
-               ui::DluToPixelsY(307));
+    PlaceUnderStrip();
 }
 
 CTabATMRxView::~CTabATMRxView() {
@@ -127,22 +126,19 @@ BOOL CTabATMRxView::OnInitDialog() {
     m_shown = false;
     m_acceptConfig = true;
     for (int id : {IDC_LINK_UNIT, IDC_CHANNEL_UNIT}) {
-        auto& combo = Control<CComboBox>(id);
-        for (const char* item : {"Cell/s", "% Bandwidth", "Mbps"}) {
-            combo.AddString(item);
-        }
-        combo.SetCurSel(0);
+        atm::AddItems(*this, id, {"Cell/s", "% Bandwidth", "Mbps"});
+        Control<CComboBox>(id).SetCurSel(0);
     }
     ApplyStyle(tab_atm_rx_view::kCombos);
     ReadTestCase();
     m_bound = ApplyBindingRule();
     if (m_bound == -1) {
-        m_disabled = true;
+        m_unbound = true;
         EnableWindow(FALSE);
         ClearPage();
         return TRUE;
     }
-    m_disabled = false;
+    m_unbound = false;
     EnableIndicators();
     return TRUE;
 }
@@ -183,56 +179,27 @@ void CTabATMRxView::ClearPage() {
 }
 
 void CTabATMRxView::OnShowWindow(BOOL show) {
-    m_shown = show != FALSE;
-    if (!m_shown) {
+    if (!ShowAndFollow(show)) {
         return;
     }
-    SetFocus();
-    ReadTestCase();
-    const TEST_CASE_CONFIG record = *m_testCase;
-    OnTestCaseChanged(record);
     OnATMConfigChanged();
     RefreshReceiveView();
-    if (m_shown && !m_disabled) {
+    if (!m_unbound) {
         RefreshAnalyzedChannel(m_config->analysedChannel);
     }
 }
 
-void CTabATMRxView::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
-    *m_testCase = record;
-    bool newly = false;
-    if (m_bound == -1) {
-        m_bound = ApplyBindingRule();
-        if (m_bound != -1) {
-            m_disabled = false;
-            EnableWindow(TRUE);
-            EnableIndicators();
-            newly = true;
-        }
-    }
-    if (m_bound == -1) {
-        m_disabled = true;
-        EnableWindow(FALSE);
-        return;
-    }
-    if (atm::TestType(record, m_bound) == 0) {
-        SetButtonEnabled(IDC_START_STOP, false);
-        m_disabled = true;
-        EnableWindow(FALSE);
-        ClearPage();
-        m_bound = -1;
-        return;
-    }
-    if (!m_shown) {
-        return;
-    }
-    m_timerText = atm::FormatTestTimer(atm::TestElapsedMs(record, m_bound));
-    FollowRunningFlag(IDC_START_STOP);
-    if (newly) {
-        EnableIndicators();
-        OnATMConfigChanged();
-    }
-    UpdateData(FALSE);
+void CTabATMRxView::OnBound() {
+    EnableIndicators();
+}
+
+void CTabATMRxView::OnTestGone() {
+    ClearPage();
+}
+
+void CTabATMRxView::OnNewlyBound() {
+    EnableIndicators();
+    OnATMConfigChanged();
 }
 
 void CTabATMRxView::RefillChannelList() {
@@ -245,7 +212,7 @@ void CTabATMRxView::RefillChannelList() {
 }
 
 void CTabATMRxView::OnATMConfigChanged() {
-    if (!m_shown || m_disabled || !m_acceptConfig) {
+    if (!m_shown || m_unbound || !m_acceptConfig) {
         // The refresh that follows the page's own store is skipped once.
         m_acceptConfig = true;
         return;
@@ -264,7 +231,7 @@ void CTabATMRxView::OnATMConfigChanged() {
 }
 
 void CTabATMRxView::RefreshReceiveView() {
-    if (!m_shown || m_disabled) {
+    if (!m_shown || m_unbound) {
         return;
     }
     if (m_pUDS != nullptr) {

@@ -35,15 +35,17 @@ public:
     CTabATMRxView(CTabATMMain& owner, CUpdateDataStruct* data);
     ~CTabATMRxView() override;
 
-    void OnTestCaseChanged(const TEST_CASE_CONFIG& record);
     void OnATMConfigChanged();
     void RefreshReceiveView();
-    bool IsDisabled() const { return m_disabled; }
+    bool IsDisabled() const { return m_unbound; }
 
 protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnBound() override;
+    void OnTestGone() override;
+    void OnNewlyBound() override;
 
 private:
     void EnableIndicators();
@@ -57,8 +59,6 @@ private:
     std::unique_ptr<ATM_RX_VIEW> m_view;
     std::unique_ptr<ATM_ALARM_ANALYSIS> m_analysis;
     bool m_acceptConfig = true;
-    bool m_disabled = false;
     std::array<std::string, 10> m_linkTexts;
     std::array<std::string, 9> m_channelTexts;
-    std::string m_timerText;
 };

@@ -105,7 +105,7 @@ int CTabATMTxView::ButtonId(int k) {
 }
 
 CTabATMTxView::CTabATMTxView(CTabATMMain& owner, CUpdateDataStruct* data)
-    : AtmTabBase(tab_atm_tx_view::Template(), owner, data),
+    : AtmTabBase(tab_atm_tx_view::Template(), owner, data, IDC_START_STOP),
       m_config(std::make_unique<ATM_CONFIG>()) {
     MapCommand(IDC_CELL_FORMAT, CBN_SELCHANGE, [this] { OnSelChangeCellFormat(); });
     MapCommand(IDC_CELL_MAPPING, CBN_SELCHANGE, [this] { OnSelChangeCellMapping(); });
@@ -126,8 +126,7 @@ CTabATMTxView::CTabATMTxView(CTabATMMain& owner, CUpdateDataStruct* data)
         MapClick(ButtonId(k), [this, k] { OnStreamToggled(k - 1); });
     }
     Create(&owner);
-    MoveWindow(ui::DluToPixelsX(3), ui::DluToPixelsY(18), ui::DluToPixelsX(514),
-               ui::DluToPixelsY(307));
+    PlaceUnderStrip();
 }
 
 CTabATMTxView::~CTabATMTxView() {
@@ -140,10 +139,7 @@ BOOL CTabATMTxView::OnInitDialog() {
     m_shown = false;
     m_enabled = 0;
     for (const auto& items : tab_atm_tx_view::kItems) {
-        auto& combo = Control<CComboBox>(items.id);
-        for (const char* item : items.items) {
-            combo.AddString(item);
-        }
+        atm::AddItems(*this, items.id, items.items);
     }
     ReadTestCase();
     m_unbound = false;
@@ -195,56 +191,25 @@ void CTabATMTxView::ClearStreams() {
 }
 
 void CTabATMTxView::OnShowWindow(BOOL show) {
-    m_shown = show != FALSE;
-    if (!m_shown) {
-        return;
-    }
-    SetFocus();
-    ReadTestCase();
-    const TEST_CASE_CONFIG record = *m_testCase;
-    OnTestCaseChanged(record);
-    RefreshConfig();
-    RefreshStreams();
-}
-
-void CTabATMTxView::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
-    *m_testCase = record;
-    bool newly = false;
-    if (m_bound == -1) {
-        m_bound = ApplyBindingRule();
-        if (m_bound != -1) {
-            m_unbound = false;
-            EnableWindow(TRUE);
-            InitStreams();
-            newly = true;
-        }
-    }
-    if (m_bound == -1) {
-        m_unbound = true;
-        EnableWindow(FALSE);
-        return;
-    }
-    if (atm::TestType(record, m_bound) == 0) {
-        m_timerText = atm::FormatTestTimer(0);
-        SetButtonEnabled(IDC_START_STOP, false);
-        m_unbound = true;
-        EnableWindow(FALSE);
-        ClearStreams();
-        m_bound = -1;
-        return;
-    }
-    if (!m_shown) {
-        return;
-    }
-    m_timerText = atm::FormatTestTimer(atm::TestElapsedMs(record, m_bound));
-    FollowRunningFlag(IDC_START_STOP);
-    if (newly) {
-        Control<CComboBox>(IDC_ENABLED_UNIT).SetCurSel(0);
-        Control<CComboBox>(IDC_AVAILABLE_UNIT).SetCurSel(0);
+    if (ShowAndFollow(show)) {
         RefreshConfig();
         RefreshStreams();
     }
-    UpdateData(FALSE);
+}
+
+void CTabATMTxView::OnBound() {
+    InitStreams();
+}
+
+void CTabATMTxView::OnTestGone() {
+    ClearStreams();
+}
+
+void CTabATMTxView::OnNewlyBound() {
+    Control<CComboBox>(IDC_ENABLED_UNIT).SetCurSel(0);
+    Control<CComboBox>(IDC_AVAILABLE_UNIT).SetCurSel(0);
+    RefreshConfig();
+    RefreshStreams();
 }
 
 DWORD CTabATMTxView::MaxRate(int mapping) const {

@@ -36,12 +36,10 @@ public:
     CTabATMTxView(CTabATMMain& owner, CUpdateDataStruct* data);
     ~CTabATMTxView() override;
 
-    void OnTestCaseChanged(const TEST_CASE_CONFIG& record);
     void RefreshConfig();
     void RefreshStreams();
     std::string FormatCellRate(int unit, DWORD cellsPerSecond) const;
 
-    bool IsUnbound() const { return m_unbound; }
     DWORD EnabledBandwidth() const { return m_enabled; }
     const ATM_CONFIG& ConfigCopy() const { return *m_config; }
 
@@ -49,6 +47,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnBound() override;
+    void OnTestGone() override;
+    void OnNewlyBound() override;
 
 private:
     void InitStreams();
@@ -67,10 +68,8 @@ private:
     int Selection(int comboId);
 
     std::unique_ptr<ATM_CONFIG> m_config;
-    bool m_unbound = false;
     bool m_refreshArmed = true;
     DWORD m_enabled = 0;
-    std::string m_timerText;
     std::string m_availableText;
     std::string m_enabledText;
 };

@@ -382,6 +382,11 @@ void CCustomListCtrl::ScrollToLast() {
     }
 }
 
+void CCustomListCtrl::DeleteAllItems() {
+    m_first = 0;
+    SetCount(0);
+}
+
 void CCustomListCtrl::ShowUpToEntry(int e) {
     if (e < 0) {
         return;

@@ -99,6 +99,8 @@ public:
     void SetDataSource(LoggerSource* source) { m_source = source; }
     void SetLoggerIndex(int index) { m_logger = index; }
     void ShowUpToEntry(int lastEntry);
+    // Empties the list; the next ShowUpToEntry starts it again.
+    void DeleteAllItems();
 
     int GetItemCount() const { return m_count; }
     int FirstEntry() const { return m_first; }

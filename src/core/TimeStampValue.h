@@ -51,6 +51,15 @@ public:
     // 1 and stored when 0..240; else 0.
     int SetDstOffset(int minutes);
     DWORD GetSeconds() const { return m_seconds; }
+    int GetZoneOffset() const { return m_zoneOffset; }
+    int GetDstOffset() const { return m_dstOffset; }
+    // The form of the default texts (0 to 9; another value is ignored).
+    void SetDefaultForm(int form) {
+        if (form >= 0 && form < kFormCount) {
+            m_defaultForm = form;
+        }
+    }
+    int GetDefaultForm() const { return m_defaultForm; }
 
     // The formatter behind all others: writes the form's own text buffer and copies the text to
     // `destination` when given. Answers `destination`, or the text buffer when it is null.

@@ -35,3 +35,8 @@ IReportWriter* CUpdateDataStruct::GetReportWriter() const {
 BYTE CUpdateDataStruct::SaveReport(ReportRequest request) {
     return m_reports->Save(std::move(request));
 }
+
+BYTE ChannelNumberingOf(const CUpdateDataStruct* data) {
+    const IReportWriter* writer = data != nullptr ? data->GetReportWriter() : nullptr;
+    return writer != nullptr ? writer->ChannelNumbering() : 0;
+}

@@ -41,6 +41,10 @@ public:
     // high-order paths in one sequence), as the Smart Mode page shows them.
     virtual void SetSmartModeWording(WORD wording) = 0;
     virtual void SetSmartModePathNumbering(bool sequential) = 0;
+    // The timeslot display option of titles and labels: 0 one sequence of channel numbers
+    // (Sequential), 1 by group and member (Group).
+    virtual BYTE ChannelNumbering() const { return 0; }
+    virtual void SetChannelNumbering(BYTE numbering) { (void)numbering; }
 };
 
 // Makes the writer of a data layer; null leaves the data layer without one.
@@ -49,3 +53,6 @@ using ReportWriterFactory = std::unique_ptr<IReportWriter> (*)(CUpdateDataStruct
 // One factory for the process; a data layer calls it when it writes its host defaults.
 void SetReportWriterFactory(ReportWriterFactory factory);
 ReportWriterFactory GetReportWriterFactory();
+
+// The timeslot display option of a data layer's writer; 0 without a data layer or writer.
+BYTE ChannelNumberingOf(const CUpdateDataStruct* data);

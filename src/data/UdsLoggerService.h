@@ -33,7 +33,7 @@ public:
 private:
     std::function<std::shared_ptr<Logger>(int test)> m_make;
     std::function<bool()> m_closing;
-    std::atomic<BYTE> m_timeStampMode{0};
+    std::atomic<BYTE> m_timeStampMode{1}; // 1 relative times, 0 absolute
     mutable std::mutex m_lock;
     std::array<std::shared_ptr<Logger>, 2> m_loggers;
 };

@@ -26,7 +26,7 @@ OwnershipRow Row(BYTE kind, signed char standard, signed char mapping,
     row.standard = standard;
     row.mapping = mapping;
     for (BYTE slot : slots) {
-        row.slots[row.slotCount++] = slot;
+        row.claimed[row.slotCount++] = slot;
     }
     return row;
 }
@@ -57,7 +57,7 @@ void SdhGroup(Table& table, DWORD first, DWORD count, BYTE kind) {
         const Position& position = kPositions[i];
         OwnershipRow row = Row(kind, 2, position.mapping, {});
         for (BYTE k = 0; k < position.count; ++k) {
-            row.slots[row.slotCount++] = position.slots[k];
+            row.claimed[row.slotCount++] = position.slots[k];
         }
         table[first + i] = row;
     }
@@ -137,7 +137,7 @@ const Table& Rows() {
 // The slots a row gives to a test.
 template <class Visit> void ForEachSlot(const OwnershipRow& row, int test, Visit visit) {
     for (BYTE i = 0; i < row.slotCount; ++i) {
-        visit(row.slots[i]);
+        visit(row.claimed[i]);
     }
     if (row.ownPort) {
         visit(static_cast<BYTE>(11 + test));

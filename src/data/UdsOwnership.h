@@ -22,10 +22,10 @@ struct OwnershipRow {
     signed char standard = -1; // -1: slot 9 untouched
     signed char mapping = -1;  // -1: slot 10 untouched
     BYTE slotCount = 0;
-    std::array<BYTE, 4> slots{};
-    bool ownPort = false;  // the test's own Ethernet port (11 for Test 1, 12 for Test 2)
-    bool ethernet = false; // releasing ends after the ports and the kind
-    bool e4 = false;       // the E4 defaults follow (offline)
+    std::array<BYTE, 4> claimed{}; // the slots the type owns
+    bool ownPort = false;          // the test's own Ethernet port (11 for Test 1, 12 for Test 2)
+    bool ethernet = false;         // releasing ends after the ports and the kind
+    bool e4 = false;               // the E4 defaults follow (offline)
 };
 
 const OwnershipRow& OwnershipRowOf(DWORD type);

@@ -49,6 +49,14 @@ template <typename T> T* As(uds::Call& call) {
     c.extra = listed;                                                                              \
     return status;
 
+#define SUI_UDS_ADAPT_STAMP(name, type)                                                            \
+    ULONGLONG stamp = 0;                                                                           \
+    const BYTE status = name(s, c.index, &stamp);                                                  \
+    if (status == opstatus::kSuccess && As<type>(c) != nullptr) {                                  \
+        As<type>(c)->timeStamp = stamp;                                                            \
+    }                                                                                              \
+    return status;
+
 #define SUI_UDS_ADAPTER(name, shape, record)                                                       \
     BYTE Call_##name(SessionHandle* s, uds::Request, uds::Call& c) {                               \
         SUI_UDS_ADAPT_##shape(name, record)                                                        \
@@ -116,6 +124,7 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_LE
 #undef SUI_UDS_ADAPT_VALUE
 #undef SUI_UDS_ADAPT_NL
+#undef SUI_UDS_ADAPT_STAMP
 #undef SUI_UDS_SYSTEM_FAMILIES
 
 } // namespace uds_requests

@@ -407,7 +407,7 @@ struct SessionHandle;
 // take there; each slot goes live by itself once the family's header is on this host. Further
 // shapes: PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to
 // T3 (the first one to three texts of a text list), NL (a node list: the first node, the count
-// into `extra`).
+// into `extra`), STAMP (a number in `index`, the 64-bit answer into the record's `timeStamp`).
 #define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
     X(ClearSysLogAPI, C0, void)                                                                    \
     X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
@@ -428,6 +428,7 @@ struct SessionHandle;
     X(GetFromTargetTargetFPGAInfoAPI, NL, TARGET_FPGA_INFO_NODE)                                   \
     X(GetFromTargetTemperatureThresholdsAPI, G, TEMPERATURE_THRESHOLDS)                            \
     X(GetFromTargetUserProfileInfoAPI, G, USER_PROFILE_INFO)                                       \
+    X(GetFromTargetUserSettingTimestampAPI, STAMP, USER_SETTING_TIMESTAMP)                         \
     X(GetFromTargetVelkoraManufacturingInfoAPI, G, VELKORA_MANUFACTURING_INFO)                     \
     X(GetFromTargetZuvelCalibrationInfoAPI, G, ZUVEL_CALIBRATION_INFO)                             \
     X(GetFromTargetZuvelHardwareInfoAPI, G, ZUVEL_HARDWARE_INFO)                                   \

@@ -81,6 +81,8 @@ public:
     void SetSmartModePathNumbering(bool sequential) override {
         m_nSmartModePathNumbering = sequential ? 1 : 0;
     }
+    BYTE ChannelNumbering() const override { return m_bChannelNumbering; }
+    void SetChannelNumbering(BYTE numbering) override { m_bChannelNumbering = numbering; }
     // The same without ever emptying the file (the print path removes its file itself). The
     // printing flag changes nothing in the text.
     bool WriteReport(ReportRequest request, BYTE printing);

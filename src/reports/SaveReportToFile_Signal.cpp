@@ -130,29 +130,28 @@ std::string Label(std::size_t item) {
 } // namespace save_report_to_file_signal
 
 void SaveReportToFile::WriteSignalTestReport(DWORD test) {
-    namespace signal = save_report_to_file_signal;
+    namespace sig = save_report_to_file_signal;
     if (m_pData == nullptr) {
         return;
     }
     TEST_CASE_CONFIG config{};
     m_pData->GetTestCaseConfig(config, 0);
     const DWORD type = (test & 0xFF) == 2 ? config.test2Type : config.test1Type;
-    if (type < signal::kFirstSignalType ||
-        type - signal::kFirstSignalType >= std::size(signal::kSignals)) {
+    if (type < sig::kFirstSignalType || type - sig::kFirstSignalType >= std::size(sig::kSignals)) {
         return;
     }
-    WriteSignalTestHeader(type - signal::kFirstSignalType, test);
-    WriteSignalSection(type - signal::kFirstSignalType, test);
+    WriteSignalTestHeader(type - sig::kFirstSignalType, test);
+    WriteSignalSection(type - sig::kFirstSignalType, test);
 }
 
 void SaveReportToFile::WriteSignalSection(std::size_t index, DWORD test) {
-    namespace signal = save_report_to_file_signal;
+    namespace sig = save_report_to_file_signal;
     using report_sections::Padded;
-    if (m_pData == nullptr || index >= std::size(signal::kSignals)) {
+    if (m_pData == nullptr || index >= std::size(sig::kSignals)) {
         return;
     }
-    const signal::Signal& row = signal::kSignals[index];
-    signal::RecordBuffer analyzer{};
+    const sig::Signal& row = sig::kSignals[index];
+    sig::RecordBuffer analyzer{};
     row.read(*m_pData, analyzer);
     TEST_CASE_CONFIG config{};
     m_pData->GetTestCaseConfig(config, 0);
@@ -160,42 +159,41 @@ void SaveReportToFile::WriteSignalSection(std::size_t index, DWORD test) {
     SIGNAL_DIGITIZER_CONFIG digitizer{};
     m_pData->GetDigitizerConfig(digitizer, 0);
     const report_sections::RecordBytes record(analyzer.data(), analyzer.size());
-    const bool dualLevel = row.layout == signal::Layout::DualLevel;
-    const signal::Texts texts = signal::TextsOf(record, dualLevel, running);
-    const bool monitor = record.Byte(signal::kMonitorMode) != 0;
+    const bool dualLevel = row.layout == sig::Layout::DualLevel;
+    const sig::Texts texts = sig::TextsOf(record, dualLevel, running);
+    const bool monitor = record.Byte(sig::kMonitorMode) != 0;
 
     report_sections::SectionFile file(*this);
     if (!file.IsOpen()) {
         return;
     }
-    constexpr std::size_t kColumn = signal::kColumn;
+    constexpr std::size_t kColumn = sig::kColumn;
     file.Write("");
     file.Write(Padded(std::string(g_strReportTitles.Text(18)) + ":", kColumn) +
                Padded(report_sections::ValueText(
                           *row.patterns,
-                          report_sections::RecordBytes(digitizer).Byte(signal::kDigitizerPattern)),
+                          report_sections::RecordBytes(digitizer).Byte(sig::kDigitizerPattern)),
                       kColumn));
-    const std::string result = signal::Label(3);
+    const std::string result = sig::Label(3);
     switch (row.layout) {
-    case signal::Layout::DualLevel:
+    case sig::Layout::DualLevel:
         file.Write(Padded("Mode:", kColumn) +
                    Padded(monitor ? row.monitorOn : row.monitorOff, kColumn));
         file.Write(
-            Padded(signal::Label(1) + Padded(texts.dbm, kColumn) + Padded(texts.level, kColumn),
-                   48) +
+            Padded(sig::Label(1) + Padded(texts.dbm, kColumn) + Padded(texts.level, kColumn), 48) +
             result + Padded(texts.levelResult, kColumn));
-        file.Write(Padded(signal::Label(2) + Padded(texts.amplitude, kColumn), 48) + result +
+        file.Write(Padded(sig::Label(2) + Padded(texts.amplitude, kColumn), 48) + result +
                    Padded(texts.amplitudeResult, kColumn));
         break;
-    case signal::Layout::WithResults:
-        file.Write(signal::Label(0) + Padded(monitor ? row.monitorOn : row.monitorOff, kColumn));
-        file.Write(Padded(signal::Label(1) + Padded(texts.level, kColumn), 40) + result +
+    case sig::Layout::WithResults:
+        file.Write(sig::Label(0) + Padded(monitor ? row.monitorOn : row.monitorOff, kColumn));
+        file.Write(Padded(sig::Label(1) + Padded(texts.level, kColumn), 40) + result +
                    Padded(texts.levelResult, kColumn));
-        file.Write(Padded(signal::Label(2) + Padded(texts.amplitude, kColumn), 40) + result +
+        file.Write(Padded(sig::Label(2) + Padded(texts.amplitude, kColumn), 40) + result +
                    Padded(texts.amplitudeResult, kColumn));
         break;
-    case signal::Layout::OneLine:
-        file.Write(Padded(signal::Label(1) + Padded(texts.level, kColumn), 40) + signal::Label(2) +
+    case sig::Layout::OneLine:
+        file.Write(Padded(sig::Label(1) + Padded(texts.level, kColumn), 40) + sig::Label(2) +
                    Padded(texts.amplitude, kColumn));
         break;
     }

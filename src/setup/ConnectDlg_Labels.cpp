@@ -5,6 +5,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/ReportWriterHook.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
@@ -100,7 +101,7 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         return std::find(path.begin(), path.end(), slot) != path.end();
     };
     if (has(kSlotTributary)) {
-        const bool hierarchical = true;
+        const bool hierarchical = ChannelNumberingOf(m_pUDS) == 1;
         const int trib = std::clamp(m_choices.tributary, 0, 3);
         const auto r = blockRecord(9, trib);
         Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));

@@ -10,6 +10,7 @@
 #include "src/system/TabToolsEnvAlarm.h"
 #include "src/system/TabToolsSelfDiagnostic.h"
 #include "src/system/TabToolsVersions.h"
+#include "src/system/TabUserSettings.h"
 
 #include <memory>
 
@@ -97,6 +98,9 @@ public:
         return app != nullptr ? app->Settings().installerProgram : std::string();
     }
 
+    void BuildTestStatusText() override { m_window.BuildTestStatusText(0); }
+    std::string DataFolder() override { return app::GetDataFolder().path; }
+
 private:
     CTravik200Dlg& m_window;
 };
@@ -131,6 +135,10 @@ void RegisterSystemPages() {
     system_pages::RegisterToolsTab(
         CTabToolsEnvAlarm::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
             return std::make_unique<CTabToolsEnvAlarm>(page, page.Host(), data);
+        });
+    system_pages::RegisterToolsTab(
+        CTabUserSettings::IDD, [](CTabTools& page, CUpdateDataStruct* data, CMacro*) {
+            return std::make_unique<CTabUserSettings>(page, page.Host(), data);
         });
     app::RegisterPageClass(CTabTools::IDD, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         CTravik200App* app = AfxGetTravikApp();

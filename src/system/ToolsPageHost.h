@@ -61,6 +61,10 @@ public:
     virtual void SetBoardPresent(int boardType) = 0;
     // The installer of packages (absolute path, empty when none is set) and its argument.
     virtual std::string InstallerProgram(std::string& argument) = 0;
+    // Rebuilds the main window's test status line (its titles follow the timeslot option).
+    virtual void BuildTestStatusText() = 0;
+    // The user data folder (settings files live in its "Configuration" folder), no separator.
+    virtual std::string DataFolder() = 0;
 };
 
 } // namespace system_pages

@@ -142,13 +142,13 @@ TEST_F(MainWindowPagesTest, ShowPageIgnoresEmptySlotsTheCurrentPageAndAFreeze) {
 }
 
 TEST_F(MainWindowPagesTest, ToolsAndLoggerPagesAreFoundWhicheverSlotHoldsThem) {
-    // Tools in slot 4, 5 or 6; logger in 3, 4 or 5.
+    // Tools in slot 4 or 6; logger in 3 or 5 (model kind 1 has the ATM page in slot 4).
     struct Case {
         BYTE byte6;
         int tools;
         int logger;
     };
-    for (const Case c : {Case{2, 4, 3}, Case{1, 5, 4}, Case{0, 6, 5}}) {
+    for (const Case c : {Case{2, 4, 3}, Case{1, 6, 5}, Case{0, 6, 5}}) {
         SCOPED_TRACE(static_cast<int>(c.byte6));
         modelByte = c.byte6;
         Run(kLive, [&](CTravik200Dlg& window) {

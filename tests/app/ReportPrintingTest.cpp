@@ -85,6 +85,7 @@ protected:
         data.DeleteLoggers();
         SetReportWriterFactory(nullptr);
         ui::test::ClearModalAnswers();
+        ui::test::ClearPreviewAnswers();
     }
     // The last entry (exclusive) that makes the logger report of Test 1 exactly `lines` lines.
     int EntriesForLines(int lines) {

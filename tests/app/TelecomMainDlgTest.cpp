@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "src/controls/CustomComboBox.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ public:
         return pmSignals[test & 1];
     }
 
+    void SetPagesEnabled(BOOL enable) override { pagesEnabled.push_back(enable ? 1 : 0); }
+    void ShowContextHelp(DWORD contextId) override { helpIds.push_back(contextId); }
+
     void SetTypes(std::int32_t t1, std::int32_t t2) {
         auto& r = records[app::title_record::kTestCase];
         r.resize(256, 0);
@@ -75,6 +79,8 @@ public:
     bool pmSignals[2] = {false, false};
     int pmReads = 0;
     bool frozen = false;
+    std::vector<int> pagesEnabled;
+    std::vector<DWORD> helpIds;
 };
 
 class TelecomMainPage : public ::testing::Test {
@@ -226,29 +232,70 @@ TEST_F(TelecomMainPage, TabsSwitchOnAClickAtTheirPlaceOnTheScreen) {
     EXPECT_EQ(page.CurrentPage(), 4);
 }
 
-// "Panel Config." before its dialog is built: the operator is told, and the page stays usable.
-TEST_F(TelecomMainPage, PanelConfigSaysItIsNotAvailableAndLeavesThePageAsItWas) {
-    std::vector<std::string> messages;
-    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& box) {
-        messages.push_back(box.text);
-        return IDOK;
-    });
+// "Panel Config." opens the layout dialog over the frozen page; Cancel applies nothing, Go
+// applies the layout and shows the page.
+TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     FakeHost host;
     host.SetTypes(70, 0);
     CTelecomMainDlg page(&host, host, nullptr);
     host.ShowWindow(SW_SHOW);
     page.ShowWindow(SW_SHOW);
-    auto* upper = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
-    ASSERT_NE(upper, nullptr);
-    ASSERT_TRUE(sui::test::ClickOnScreen(*upper, CzvtPlaceholderHalfPage::IDC_CONFIG));
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"The panel configuration is not available yet."}));
-    EXPECT_TRUE(upper->IsWindowEnabled());
-    EXPECT_TRUE(page.SubPage(1)->LowerPanel()->IsWindowEnabled());
-    // The tabs still switch.
-    ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[1]));
-    EXPECT_EQ(page.CurrentPage(), 2);
-    ui::SetMessageBoxAnswerer(nullptr);
+    const telecom::PagePairs before = page.Layout().pairs;
+    const auto open = [&](bool lower) {
+        auto* sub = page.SubPage(page.CurrentPage());
+        auto* half =
+            dynamic_cast<CzvtPlaceholderHalfPage*>(lower ? sub->LowerPanel() : sub->UpperPanel());
+        ASSERT_NE(half, nullptr);
+        ASSERT_TRUE(sui::test::ClickOnScreen(*half, CzvtPlaceholderHalfPage::IDC_CONFIG));
+        ASSERT_NE(page.PageConfigDialog(), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    CzvtPageConfig* dialog = page.PageConfigDialog();
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    EXPECT_FALSE(page.IsWindowEnabled());
+    EXPECT_FALSE(page.SubPage(1)->IsWindowEnabled());
+    EXPECT_EQ(host.pagesEnabled, std::vector<int>{0});
+    EXPECT_EQ(std::count_if(host.children.begin(), host.children.end(),
+                            [&](const auto& c) { return c.first == 146 && c.second == dialog; }),
+              1);
+    // The lists start on the page's layout, the names on its titles.
+    EXPECT_EQ(dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_UPPER[0]).GetSelectedItemData(),
+              before[0].upper);
+    EXPECT_EQ(dialog->GetDlgItemText(CzvtPageConfig::IDC_NAMES[0]), "E1 TX/RX");
+    // Enter and Escape close nothing.
+    ui::test::PressKey(*dialog, VK_RETURN);
+    ui::test::PressKey(*dialog, VK_ESCAPE);
+    ASSERT_EQ(page.PageConfigDialog(), dialog);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_CANCEL));
+    EXPECT_EQ(page.PageConfigDialog(), nullptr);
+    EXPECT_EQ(page.Layout().pairs, before);
+    EXPECT_TRUE(page.IsWindowEnabled());
+    EXPECT_TRUE(page.SubPage(1)->IsWindowEnabled());
+    EXPECT_EQ(host.pagesEnabled, (std::vector<int>{0, 1}));
+    EXPECT_EQ(std::count_if(host.children.begin(), host.children.end(),
+                            [](const auto& c) { return c.first == 146; }),
+              0);
+
+    // Page 3's upper half becomes "E1 Analyzer" (18); Go 3 applies and shows page 3.
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    dialog = page.PageConfigDialog();
+    auto& combo = dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_UPPER[2]);
+    int item = -1;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        if (combo.GetItemData(i) == 18u) {
+            item = i;
+        }
+    }
+    ASSERT_GE(item, 0);
+    ASSERT_TRUE(ui::test::SelectByUser(*dialog, CzvtPageConfig::IDC_UPPER[2], item));
+    EXPECT_EQ(dialog->GetDlgItemText(CzvtPageConfig::IDC_NAMES[2]), "Page 3");
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_GO[2]));
+    EXPECT_EQ(page.PageConfigDialog(), nullptr);
+    EXPECT_EQ(page.CurrentPage(), 3);
+    EXPECT_EQ(page.Layout().pairs[2].upper, 18);
+    EXPECT_EQ(page.Layout().titles[2], "Page 3");
+    EXPECT_EQ(page.Layout().automatic, 0);
+    EXPECT_EQ(page.TabLabel(3)->GetText(), "Page 3");
 }
 
 TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {

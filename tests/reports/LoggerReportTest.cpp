@@ -114,6 +114,8 @@ protected:
 };
 
 TEST_F(LoggerReportFileTest, AnEmptyRangeWritesTheHeaderAndTheNoEventsLine) {
+    EXPECT_EQ(data.GetLoggerTimeStampMode(), 1) << "the data layer starts with relative times";
+    data.SetLoggerTimeStampMode(0); // absolute: the date column
     SendTestCase(1, 3661000, "Span A");
     const std::vector<std::string> lines = Report(0, -1);
     const std::string closing = "No Events after   0d 01:01:01  of Test ";

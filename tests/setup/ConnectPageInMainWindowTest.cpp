@@ -150,13 +150,11 @@ TEST_F(ConnectPageInMainWindowTest, TheNamingModeSettingGivesTheWordingOfTheDemo
         const char* ds1Title;
         const char* m13Title;
     };
+    // The timeslot display option starts "Sequential": one sequence of channel numbers.
     const Case cases[] = {
-        {nullptr, "DS1/E1", "E4 Analyzer", "DS1 PRBS 2E23-1",
-         "DS3-M13 DS2 #1 - DS1 #1 PRBS 2E23-1"},
-        {"SDH", "1.5M/2M", "140M Analyzer", "1.5M PRBS 2E23-1",
-         "45M-M13 6.3M #1 - 1.5M #1 PRBS 2E23-1"},
-        {"SONET", "DS1/E1", "E4 Analyzer", "DS1 PRBS 2E23-1",
-         "DS3-M13 DS2 #1 - DS1 #1 PRBS 2E23-1"},
+        {nullptr, "DS1/E1", "E4 Analyzer", "DS1 PRBS 2E23-1", "DS3-M13 DS1 #1 PRBS 2E23-1"},
+        {"SDH", "1.5M/2M", "140M Analyzer", "1.5M PRBS 2E23-1", "45M-M13 1.5M #1 PRBS 2E23-1"},
+        {"SONET", "DS1/E1", "E4 Analyzer", "DS1 PRBS 2E23-1", "DS3-M13 DS1 #1 PRBS 2E23-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting != nullptr ? c.setting : "not set");

@@ -47,7 +47,7 @@ protected:
         for (DWORD type = 1; type < 256; ++type) {
             const uds::OwnershipRow& row = uds::OwnershipRowOf(type);
             for (BYTE i = 0; i < row.slotCount; ++i) {
-                if (row.slots[i] == 8) {
+                if (row.claimed[i] == 8) {
                     lineType = type;
                 }
             }

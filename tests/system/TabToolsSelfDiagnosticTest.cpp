@@ -10,6 +10,7 @@
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "src/opcodes/CSDSOpcode.h"
 #include "src/opcodes/records/SystemRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/system/TabTools.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/Eventually.h"

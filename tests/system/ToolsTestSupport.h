@@ -88,6 +88,8 @@ public:
         argument = installerArgument;
         return installerProgram;
     }
+    void BuildTestStatusText() override { ++statusRebuilds; }
+    std::string DataFolder() override { return dataFolder; }
 
     // The identification dialog's settings: nothing remembered, no account filled in.
     class Login : public LoginHost {
@@ -127,6 +129,8 @@ public:
     std::vector<int> boardsPresent;
     std::string installerProgram;
     std::string installerArgument;
+    int statusRebuilds = 0;
+    std::string dataFolder;
 };
 
 // The host clock as a test wants it: it reads `now` and records what it is asked to set,

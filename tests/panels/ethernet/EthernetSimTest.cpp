@@ -16,6 +16,7 @@
 #include "src/panels/ethernet/LinkSetupDialogs.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
 #include "src/panels/ethernet/LinkStatus.h"
+#include "tests/panels/ethernet/EthernetSimSupport.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -37,46 +38,10 @@ using ethernet_link::CLinkSetupDlgBase;
 using P = CEthernetLinkPerformDlg;
 using sui::test::Eventually;
 
-constexpr DWORD kDatacomOpcode = 7;
-
-// The items the data layer reports on its receive thread, with a copy of each record, handed to
-// the page on the GUI thread as the main window would.
-class ItemQueue {
-public:
-    static int Callback(void* self, DWORD id, void* record) {
-        auto* queue = static_cast<ItemQueue*>(self);
-        std::vector<BYTE> bytes;
-        if (record != nullptr && id < uds::kChannelCount) {
-            const auto place = uds::ChannelOf(static_cast<WORD>(id)).place;
-            if (place != uds::Place::None) {
-                const BYTE* start = static_cast<const BYTE*>(record);
-                bytes.assign(start, start + uds::PlaceOf(place).SlotSize());
-            }
-        }
-        std::lock_guard<std::mutex> guard(queue->m_lock);
-        queue->m_items.emplace_back(id, std::move(bytes));
-        return 1;
-    }
-    std::vector<std::pair<DWORD, std::vector<BYTE>>> Take() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::pair<DWORD, std::vector<BYTE>>> taken(m_items.begin(), m_items.end());
-        m_items.clear();
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
-};
-
-class EthernetSimTest : public test_support::SimulatorLinkTest {
+class EthernetSimTest : public ethernet_test_support::DatacomSimFixture {
 protected:
     void SetUp() override {
-        ui::test::EnsureApp();
-        g_nLanguage = 0;
-        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
-        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
-        WithModel([](sim::DatacomModel& model) {
+        ASSERT_NO_FATAL_FAILURE(OpenPage(61, false, {11}, [](sim::DatacomModel& model) {
             INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
             setup.InterfaceMode = 0;
             setup.IpAddress1 = 0xC0A80114;
@@ -91,48 +56,10 @@ protected:
             link.ThruVerifications = 1;
             link.TestDirection[0] = 2;
             model.Write(41, link);
-        });
-        ASSERT_TRUE(SetTest(61));
-        ASSERT_TRUE(Eventually([&] {
-            uds::ResourceOwnership table{};
-            uds.GetResourceOwnership(table);
-            return table[11] == 0;
         }));
-        page = std::make_unique<CTabDatacom>(&window, window, &uds);
-        window.ShowWindow(SW_SHOW);
-        page->ShowWindow(SW_SHOW);
-        Pump();
         ASSERT_NE(Panel(), nullptr);
     }
-    void TearDown() override {
-        page.reset();
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
-    }
-    // Test 1 of the type, not started: the link tests run while the test case is stopped.
-    bool SetTest(DWORD type) {
-        TEST_CASE_CONFIG config{};
-        config.size = 98;
-        config.test1Type = type;
-        return uds.SetTestCaseConfig(config) == 1;
-    }
-    template <typename F> void WithModel(F change) {
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
-    }
-    // Hands what arrived to the page until `done` holds.
-    bool PumpUntil(const std::function<bool()>& done) {
-        return Eventually([&] {
-            Pump();
-            return done();
-        });
-    }
-    void Pump() {
-        for (auto& [id, bytes] : queue.Take()) {
-            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
-        }
-        ui::test::PumpEvents();
-    }
+    void TearDown() override { ClosePage(); }
     // Runs the model's periods until its link test is over.
     void RunToEnd() {
         for (int period = 0; period < 20; ++period) {
@@ -158,10 +85,6 @@ protected:
         Pump();
         return Throughput().ResultDialog();
     }
-
-    ItemQueue queue;
-    ethernet_test_support::FakeMainWindow window;
-    std::unique_ptr<CTabDatacom> page;
 };
 
 TEST_F(EthernetSimTest, AThroughputRunFillsEveryRowAndEndsUnlocked) {

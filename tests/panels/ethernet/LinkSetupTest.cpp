@@ -253,6 +253,20 @@ TEST_F(LinkSetupTest, ClosingThePageWithAResultDialogOpenIsClean) {
     EXPECT_EQ(window.PageSwitching(), 1);
 }
 
+TEST_F(LinkSetupTest, ClosingThePageWithAResultDialogAndItsChartOpenIsClean) {
+    Open();
+    auto& throughput = Setup<CEthernetThruputDlg>(0);
+    throughput.OnResults();
+    CLinkResultDlgBase* result = throughput.ResultDialog();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_GRAPH));
+    ASSERT_NE(result->Chart(), nullptr);
+    EXPECT_TRUE(window.Holds(248));
+    page.reset();
+    EXPECT_TRUE(window.children.empty());
+    EXPECT_EQ(window.PageSwitching(), 1);
+}
+
 TEST_F(LinkSetupTest, SetupDialogsAreTidyInBothLanguages) {
     for (int language : {0, 1}) {
         g_nLanguage = language;

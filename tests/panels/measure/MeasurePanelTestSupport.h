@@ -168,6 +168,8 @@ public:
         return record.at(22);
     }
     DWORD FrequencyOffsetTest() override { return 7; }
+    void SetPagesEnabled(BOOL) override {}
+    void ShowContextHelp(DWORD) override {}
     bool DisruptionSetUp(int) override { return false; }
     bool HasPmSignalTypes(int test) override { return app::HasPmSignalTypes(&m_uds, test); }
 

@@ -1,0 +1,163 @@
+// The Smart Mode report dialog on a small host page: the destinations, the proposed file name,
+// saving through the file dialog, printing to a PDF through the preview, and its layout.
+
+#include "src/app/PrintReportSmasDlg.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TestSeam.h"
+#include "src/app/AppSettings.h"
+#include "src/app/HalfPageBase.h"
+#include "src/app/ReportPrinting.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/PopupFileDialog.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/reports/SaveReportToFile.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ScreenClicks.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace print_report_smas_dlg_test {
+
+constexpr ui::DialogTemplate kHostTemplate{9392, 200, 100, {}, ui::DlgKind::Caption, 0, "Host"};
+
+// The page the dialog belongs to, as small as a page can be.
+class HostPage : public CTravikPageBase {
+public:
+    explicit HostPage(CUpdateDataStruct* data) : CTravikPageBase(kHostTemplate, nullptr, data) {
+        Create(nullptr);
+    }
+    void RefreshPage() override {}
+    void OnTargetEvent(DWORD, void*) override {}
+    void EnablePage(BOOL enable) override { EnableWindow(enable); }
+};
+
+std::vector<std::string> Files(const std::string& folder) {
+    std::vector<std::string> names;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().string());
+        }
+    }
+    return names;
+}
+
+class PrintReportSmasDlgTest : public sui::test::TempHomeTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        data.InitRecordDefaults();
+        std::string error;
+        ASSERT_TRUE(app::WriteAppSetting("PrintTarget", "PDF", error));
+        pdfFolder = m_home.Path() + "/printed";
+        ASSERT_TRUE(app::WriteAppSetting("PrintFolder", pdfFolder, error));
+        app::InstallReportPrinting();
+        // The report folder belongs to the process: each test starts it empty.
+        std::filesystem::remove_all(app::ReportFolder());
+        std::filesystem::create_directories(app::ReportFolder());
+        page = std::make_unique<HostPage>(&data);
+        page->ShowWindow(SW_SHOW);
+        dialog = std::make_unique<CPrintReportSmasDlg>(
+            page.get(), &data, [this](BOOL enable) { pagesEnabled.push_back(enable); });
+    }
+    void TearDown() override {
+        dialog.reset();
+        page.reset();
+        std::filesystem::remove_all(app::ReportFolder());
+        SetReportPrintDeviceFactory({});
+        SetReportWriterFactory(nullptr);
+        ui::test::ClearModalAnswers();
+        ui::test::ClearPreviewAnswers();
+    }
+    // What the Smart Mode page does on its Print button.
+    void Open() {
+        page->EnablePage(FALSE);
+        dialog->EnableWindow(TRUE);
+        pagesEnabled.push_back(FALSE);
+        dialog->ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+    }
+    void Choose(int destination) {
+        ASSERT_TRUE(
+            ui::test::SelectByUser(*dialog, CPrintReportSmasDlg::IDC_DESTINATION, destination));
+    }
+
+    CUpdateDataStruct data;
+    std::unique_ptr<HostPage> page;
+    std::unique_ptr<CPrintReportSmasDlg> dialog;
+    std::vector<BOOL> pagesEnabled;
+    std::string pdfFolder;
+};
+
+TEST_F(PrintReportSmasDlgTest, TheScanReportIsAppendedToTheProposedFile) {
+    Open();
+    auto& list = dialog->Control<CCustomComboBox>(CPrintReportSmasDlg::IDC_DESTINATION);
+    // The PDF folder makes a printer.
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetLBText(2), "Printer");
+    EXPECT_FALSE(dialog->GetDlgItem(print_report::IDC_USER_FIELD)->IsWindowVisible());
+    EXPECT_FALSE(dialog->GetDlgItem(print_report::IDC_LOGGER)->IsWindowVisible());
+    Choose(1);
+    std::string proposed;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        proposed = modal.GetDlgItemText(CPopupFileDialog::IDC_NAME);
+        ui::test::Click(modal, CPopupFileDialog::IDC_OK);
+    });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
+    ui::test::PumpEvents();
+    // With no earlier file, the file to append to is number 0.
+    EXPECT_EQ(proposed, "SmartModeAlarmScan0.prn");
+    EXPECT_FALSE(dialog->IsWindowVisible());
+    EXPECT_TRUE(page->IsWindowEnabled());
+    EXPECT_EQ(pagesEnabled.back(), TRUE);
+    std::ifstream file(app::ReportFolder() + "SmartModeAlarmScan0.prn", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Vurn SmartMode/AlarmScan Report"), std::string::npos);
+    EXPECT_EQ(dialog->BuildScanReportFileName(0), "SmartModeAlarmScan1");
+    EXPECT_EQ(dialog->BuildScanReportFileName(1), "SmartModeAlarmScan0");
+}
+
+TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
+    Open();
+    Choose(2);
+    ui::test::AnswerNextPreview(true);
+    std::vector<std::string> messages;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        modal.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
+    ui::test::PumpEvents();
+    const std::vector<std::string> files = Files(pdfFolder);
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(messages, std::vector<std::string>{"\n\n Report printed to " + files[0]});
+
+    // Closing the preview prints nothing and says nothing.
+    Open();
+    Choose(2);
+    ui::test::AnswerNextPreview(false);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
+    EXPECT_EQ(Files(pdfFolder).size(), 1U);
+    EXPECT_EQ(messages.size(), 1U);
+}
+
+TEST_F(PrintReportSmasDlgTest, TheDialogIsLaidOutAndCancelGivesThePageBack) {
+    Open();
+    test_support::ExpectTidyLayout(*dialog, "scan report dialog 416");
+    EXPECT_TRUE(sui::test::NothingCovers(*dialog));
+    ui::test::SaveShot(dialog->Widget(), "report-dialog-416");
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_CANCEL));
+    EXPECT_FALSE(dialog->IsWindowVisible());
+    EXPECT_TRUE(page->IsWindowEnabled());
+    EXPECT_EQ(pagesEnabled.back(), TRUE);
+}
+
+} // namespace print_report_smas_dlg_test

@@ -1,0 +1,117 @@
+#pragma once
+// What the Ethernet page tests against the simulator share: the items the data layer reports on
+// its receive thread, queued with a copy of each record for the GUI thread.
+
+#include "platform/ui/TestSeam.h"
+#include "sim/DatacomModel.h"
+#include "src/data/UdsCatalogue.h"
+#include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace ethernet_test_support {
+
+// The items the data layer reports on its receive thread, with a copy of each record, handed to
+// the page on the GUI thread as the main window would.
+class ItemQueue {
+public:
+    static int Callback(void* self, DWORD id, void* record) {
+        auto* queue = static_cast<ItemQueue*>(self);
+        std::vector<BYTE> bytes;
+        if (record != nullptr && id < uds::kChannelCount) {
+            const auto place = uds::ChannelOf(static_cast<WORD>(id)).place;
+            if (place != uds::Place::None) {
+                const BYTE* start = static_cast<const BYTE*>(record);
+                bytes.assign(start, start + uds::PlaceOf(place).SlotSize());
+            }
+        }
+        std::lock_guard<std::mutex> guard(queue->m_lock);
+        queue->m_items.emplace_back(id, std::move(bytes));
+        return 1;
+    }
+    std::vector<std::pair<DWORD, std::vector<BYTE>>> Take() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::pair<DWORD, std::vector<BYTE>>> taken(m_items.begin(), m_items.end());
+        m_items.clear();
+        return taken;
+    }
+
+private:
+    std::mutex m_lock;
+    std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
+};
+
+// The datacom page on a data layer connected to the simulator, with a test of a chosen type in
+// the test case and the datacom tab classes the test installs.
+class DatacomSimFixture : public test_support::SimulatorLinkTest {
+protected:
+    static constexpr DWORD kDatacomOpcode = 7;
+
+    // Connects, lets `prepare` set up the module, sets test 1 to `type` (started or not) and
+    // waits until it owns the Ethernet port(s) `ownerEntries` name, then makes and shows the page.
+    void OpenPage(DWORD type, bool started, std::initializer_list<std::size_t> ownerEntries,
+                  const std::function<void(sim::DatacomModel&)>& prepare = {}) {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+        if (prepare) {
+            WithModel(prepare);
+        }
+        TEST_CASE_CONFIG config{};
+        config.size = 98;
+        config.test1Type = type;
+        config.test1Running = started ? 1 : 0;
+        ASSERT_EQ(uds.SetTestCaseConfig(config), 1);
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            for (std::size_t entry : ownerEntries) {
+                if (table[entry] != 0) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+        page = std::make_unique<CTabDatacom>(&window, window, &uds);
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        Pump();
+    }
+    void ClosePage() {
+        page.reset();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    template <typename F> void WithModel(F change) {
+        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+    }
+    // Hands what arrived to the page.
+    void Pump() {
+        for (auto& [id, bytes] : queue.Take()) {
+            page->OnTargetEvent(id, bytes.empty() ? nullptr : bytes.data());
+        }
+        ui::test::PumpEvents();
+    }
+    // Hands what arrives to the page until `done` holds.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return sui::test::Eventually([&] {
+            Pump();
+            return done();
+        });
+    }
+
+    ItemQueue queue;
+    FakeMainWindow window;
+    std::unique_ptr<CTabDatacom> page;
+};
+
+} // namespace ethernet_test_support

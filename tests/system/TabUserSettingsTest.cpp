@@ -1,0 +1,671 @@
+// The settings tab: the user options sent with Update, Load and Save refused while a test is set
+// up, the user file's text, the time and timeslot display options, and against the simulator the
+// save and load of the user configuration with the host settings tied to it by the time stamp.
+
+#include "src/system/TabUserSettings.h"
+
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
+#include "sim/SystemModels.h"
+#include "src/app/TelecomUserLayout.h"
+#include "src/controls/CustomComboBox.h"
+#include "src/controls/MessageBoxDlg.h"
+#include "src/controls/PopupMessageErrorDlg.h"
+#include "src/core/TimeStampValue.h"
+#include "src/data/ReportWriterHook.h"
+#include "src/opcodes/CRTSOpcode.h"
+#include "src/opcodes/CTargetSettingsOpcode.h"
+#include "src/opcodes/records/SystemRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/system/TabTools.h"
+#include "src/text/TextTable.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/SimulatorLinkTest.h"
+#include "tests/system/ToolsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tab_user_settings_test {
+
+using U = CTabUserSettings;
+constexpr int kSettingsTab = 2; // the third click area
+
+void RegisterSettingsTab() {
+    system_pages::RegisterToolsTab(U::IDD, [](CTabTools& p, CUpdateDataStruct* data, CMacro*) {
+        return std::make_unique<CTabUserSettings>(p, p.Host(), data);
+    });
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh folder for the data root, removed with the fixture.
+struct TempFolder {
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sui-settings-XXXXXX").string();
+        path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        std::filesystem::create_directories(path + "/Configuration");
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+// What the dialogs put in front of the user, and how the test answers them.
+struct Dialogs {
+    void Answer(bool yes) {
+        ui::test::OnNextModal([this, yes](CDialog& dialog) {
+            if (dynamic_cast<CMessageBox*>(&dialog) != nullptr) {
+                seen.push_back(dialog.GetDlgItemText(CMessageBox::IDC_QUESTION));
+                ui::test::Click(dialog, yes ? CMessageBox::IDC_YES : CMessageBox::IDC_NO);
+                return;
+            }
+            auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
+            seen.push_back(message != nullptr ? message->Text() : "?");
+            dialog.EndDialog(IDOK);
+        });
+    }
+    std::vector<std::string> Take() { return std::exchange(seen, {}); }
+    std::vector<std::string> seen;
+};
+
+// The tab's part shared by the offline and live fixtures.
+struct SettingsDriver {
+    U* tab = nullptr;
+    Dialogs dialogs;
+    std::vector<ui::ControlNotice> notices; // of the load and save labels
+
+    // The tab's class, and the recorder's notices of the labels.
+    void Install() {
+        RegisterSettingsTab();
+        ui::SetControlObserver([this](const ui::ControlNotice& n) {
+            if (n.dialogId == U::IDD &&
+                (n.controlId == U::IDC_LOAD_LABEL || n.controlId == U::IDC_SAVE_LABEL)) {
+                notices.push_back(n);
+            }
+        });
+    }
+    void Uninstall() {
+        ui::SetControlObserver(nullptr);
+        system_pages::RegisterToolsTab(U::IDD, nullptr);
+        g_nLanguage = 0;
+    }
+
+    CCustomComboBox& Combo(int id) { return tab->Control<CCustomComboBox>(id); }
+    int Selected(int id) { return Combo(id).GetCurSel(); }
+    bool Click(int id) { return test_support::ClickOnScreen(*tab, id); }
+    void Select(int id, int index) { ASSERT_TRUE(ui::test::SelectByUser(*tab, id, index)); }
+    // Load or save, answering the question with Yes and every message with OK.
+    void LoadOrSave(int button, int messages = 0) {
+        dialogs.Answer(true);
+        for (int i = 0; i < messages; ++i) {
+            dialogs.Answer(true);
+        }
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        ui::test::ClearModalAnswers();
+    }
+    std::vector<std::string> ComboTexts(int id) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Combo(id).GetCount(); ++i) {
+            texts.push_back(Combo(id).GetLBText(i));
+        }
+        return texts;
+    }
+};
+
+class SettingsTest : public tools_test_support::ToolsPageTest, public SettingsDriver {
+protected:
+    void SetUp() override {
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        ToolsPageTest::SetUp();
+        SetReportWriterFactory(nullptr);
+        ASSERT_NE(uds.GetReportWriter(), nullptr);
+        window.dataFolder = folder.path;
+        Install();
+    }
+    void TearDown() override {
+        ToolsPageTest::TearDown();
+        Uninstall();
+    }
+    void Open() {
+        MakePage();
+        ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[kSettingsTab]));
+        tab = dynamic_cast<U*>(page->TabById(U::IDD));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->IsWindowVisible());
+    }
+    USER_PROFILE_INFO Profile() {
+        USER_PROFILE_INFO profile{};
+        uds.GetUserProfileInfo(profile, 0);
+        return profile;
+    }
+    void SetTestCase(DWORD test1, DWORD test2 = 0) {
+        TEST_CASE_CONFIG record{};
+        uds.GetTestCaseConfig(record, 0);
+        record.test1Type = test1;
+        record.test2Type = test2;
+        ASSERT_EQ(uds.SetTestCaseConfig(record), 1);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SettingsTest, StartsWithTheTablesChoicesAndCaptions) {
+    Open();
+    struct Row {
+        int id;
+        std::vector<std::string> items;
+        int selected;
+    };
+    const Row rows[] = {
+        // Shown: the cached profile's configuration numbers (0 offline).
+        {U::IDC_DEFAULT, {"Factory", "User Config."}, 1},
+        {U::IDC_POWER_UP, {"Factory", "User Config."}, 1},
+        {U::IDC_LOAD_CONFIG, {"Factory", "User Config."}, 0},
+        {U::IDC_SAVE_CONFIG, {"User Config."}, 0},
+        {U::IDC_LOGGER_MODE, {"Relative", "Absolute"}, 0},
+        {U::IDC_TIME_FORMAT, {"ISO", "USA"}, 0},
+        {U::IDC_TIME_ZONE, {"UTC (GMT)", "Test-Gear"}, 1},
+        {U::IDC_TIMESLOT, {"Sequential", "Group"}, 0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ComboTexts(row.id), row.items) << row.id;
+        EXPECT_EQ(Selected(row.id), row.selected) << row.id;
+    }
+    EXPECT_EQ(Combo(U::IDC_DEFAULT).GetItemData(0), static_cast<std::uintptr_t>(-2));
+    EXPECT_EQ(tab->Control<CTvkStatic>(U::IDC_TIME_TITLE).GetCaption(), "Time Display Options");
+    EXPECT_EQ(tab->Control<CTvkStatic>(U::IDC_PRBS_TITLE).GetCaption(),
+              "SONET STS-1 PRBS Compatibility Mode");
+    EXPECT_EQ(tab->Control<CTvkBttn>(U::IDC_PRBS).GetCaption(),
+              "Fill Fixed Stuff Columns 30 and 59");
+    EXPECT_EQ(uds.GetLoggerTimeStampMode(), 1) << "the data layer starts with relative times";
+    test_support::ExpectTidyLayout(*tab, "settings tab");
+    ui::test::SaveShot(window.Widget(), "tools-settings-sonet");
+}
+
+TEST_F(SettingsTest, RemoteSuiIsOfferedOnlyOnARemoteConnectionToAnotherModuleType) {
+    struct Case {
+        bool remote;
+        int platformKind;
+        bool offered;
+    };
+    const Case cases[] = {
+        {true, 0, true}, {true, 3, true}, {true, 1, false}, {true, 2, false}, {false, 0, false}};
+    for (const Case& c : cases) {
+        window.kinds.remote = c.remote;
+        window.kinds.platformKind = c.platformKind;
+        Open();
+        EXPECT_EQ(Combo(U::IDC_TIME_ZONE).GetCount(), c.offered ? 3 : 2)
+            << c.remote << " " << c.platformKind;
+        page.reset();
+    }
+}
+
+TEST_F(SettingsTest, UpdateSendsTheOptionsAndTheNextProfileItemIsSkippedOnce) {
+    Open();
+    Select(U::IDC_DEFAULT, 1);
+    Select(U::IDC_POWER_UP, 1);
+    ASSERT_TRUE(Click(U::IDC_PRBS));
+    EXPECT_EQ(Profile().requestCode, 0u) << "a choice alone sends nothing";
+    ASSERT_TRUE(Click(U::IDC_UPDATE));
+    const USER_PROFILE_INFO sent = Profile();
+    EXPECT_EQ(sent.requestCode, 37u);
+    EXPECT_EQ(sent.profileSelection1, 0u);
+    EXPECT_EQ(sent.profileSelection2, 0u);
+    EXPECT_EQ(sent.byte31, 1);
+    EXPECT_FALSE(tab->RefreshArmed());
+    // The target's item 177 right after: skipped; the next refreshes from the cache.
+    USER_PROFILE_INFO other = sent;
+    other.profileSelection1 = static_cast<DWORD>(-2);
+    other.byte31 = 2;
+    uds.SetUserProfileInfo(other);
+    page->OnTargetEvent(177, nullptr);
+    EXPECT_EQ(Selected(U::IDC_DEFAULT), 1);
+    EXPECT_TRUE(tab->RefreshArmed());
+    page->OnTargetEvent(177, nullptr);
+    EXPECT_EQ(Selected(U::IDC_DEFAULT), 0);
+    EXPECT_EQ(tab->Control<CTvkBttn>(U::IDC_PRBS).GetValue(), 0);
+}
+
+TEST_F(SettingsTest, SdhNamingHidesThePrbsGroupAndUpdateStillSendsItsByte) {
+    uds.SetNamingMode(1);
+    Open();
+    for (int id : {U::IDC_PRBS_FRAME, U::IDC_PRBS_TITLE, U::IDC_PRBS}) {
+        EXPECT_FALSE(tab->GetDlgItem(id)->IsWindowVisible()) << id;
+    }
+    ASSERT_TRUE(Click(U::IDC_UPDATE));
+    EXPECT_EQ(Profile().byte31, 2) << "the hidden button is up: off";
+    test_support::ExpectTidyLayout(*tab, "settings tab, SDH");
+    ui::test::SaveShot(window.Widget(), "tools-settings-sdh");
+}
+
+TEST_F(SettingsTest, ASetUpTestStopsLoadSaveAndThePrbsChange) {
+    Open();
+    SetTestCase(1);
+    struct Case {
+        int button;
+        const char* message;
+    };
+    const Case cases[] = {
+        {U::IDC_LOAD, "\n\n Please clear all tests before loading. \n"},
+        {U::IDC_SAVE, "\n\n Please stop all tests before saving. \n"},
+        {U::IDC_PRBS, "\n\n To change this setting, all tests must be cleared.  \n"},
+    };
+    for (const Case& c : cases) {
+        items.ids.clear();
+        dialogs.Answer(true);
+        ASSERT_TRUE(Click(c.button));
+        EXPECT_EQ(dialogs.Take(), std::vector<std::string>{c.message});
+        EXPECT_EQ(items.CountOf(177), 0u) << "nothing sent";
+    }
+    EXPECT_EQ(tab->Control<CTvkBttn>(U::IDC_PRBS).GetValue(), 0) << "back to the stored state";
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath()));
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SettingsTest, NoToTheQuestionSendsNothing) {
+    Open();
+    for (int button : {U::IDC_LOAD, U::IDC_SAVE}) {
+        items.ids.clear();
+        dialogs.Answer(false);
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(items.CountOf(177), 0u);
+    }
+    EXPECT_EQ(dialogs.Take(),
+              (std::vector<std::string>{"Load configuration?", "Save configuration?"}));
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath()));
+}
+
+TEST_F(SettingsTest, SaveWritesTheUserFileAndTellsTheRecorder) {
+    window.titles = {"DS1 TX/RX", "", "A&&B", "Page 4", "", "Last"};
+    window.pairs = {{{15, 16}, {0, 0}, {1, 2}, {56, 64}, {7, 8}, {70, 69}}};
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(1700000000); });
+    Select(U::IDC_LOGGER_MODE, 1);
+    Select(U::IDC_TIME_ZONE, 0);
+    Select(U::IDC_TIMESLOT, 1);
+    g_nLanguage = 1;
+    LoadOrSave(U::IDC_SAVE);
+    const std::string expected = "[TIME_STAMP]\r\n1700000000\r\n"
+                                 "[LANGUAGE]\r\n1\r\n \r\n"
+                                 "[TELECOM_PAGE_DISPLAY]\r\n"
+                                 "DS1 TX/RX\r\n15\r\n16\r\n"
+                                 "0\r\n0\r\n0\r\n"
+                                 "A&&B\r\n1\r\n2\r\n"
+                                 "Page 4\r\n56\r\n64\r\n"
+                                 "0\r\n7\r\n8\r\n"
+                                 "Last\r\n70\r\n69\r\n \r\n"
+                                 "[TEST_TIMER_OPTION]\r\n1\r\n0\r\n0\r\n \r\n"
+                                 "[TIMESLOT_DISPLAY_OPTION]\r\n1\r\n";
+    EXPECT_EQ(ReadFile(folder.path + "/Configuration/User_0.set"), expected);
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
+    const USER_PROFILE_INFO sent = Profile();
+    EXPECT_EQ(sent.requestCode, 16u);
+    EXPECT_EQ(sent.configurationSlot, 0u);
+    EXPECT_EQ(sent.saveTime, 1700000000u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].controlId, U::IDC_SAVE_LABEL);
+    EXPECT_EQ(notices[0].action, ui::ControlAction::Click);
+}
+
+TEST_F(SettingsTest, TheUserFileReadsBackAndOutOfRangeItemsAreIgnoredAlone) {
+    telecom::UserFileContent content;
+    content.timeStamp = -5;
+    content.language = 1;
+    content.titles = {"One", "", "Three", "", "", "Six"};
+    content.pairs = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}}};
+    content.timeOptions = {1, 1, 2};
+    content.timeslotOption = 1;
+    std::istringstream whole(telecom::UserFileText(content));
+    const telecom::UserFile read = telecom::ReadUserFile(whole);
+    ASSERT_TRUE(read.timeStamp && read.language && read.layout && read.timeslotOption);
+    EXPECT_EQ(*read.timeStamp, -5);
+    EXPECT_EQ(*read.language, 1);
+    EXPECT_EQ((*read.layout)[1].title, "");
+    EXPECT_EQ((*read.layout)[5].pair, (telecom::PanelPair{11, 12}));
+    EXPECT_EQ(read.timeOptions[2], 2);
+    struct Case {
+        const char* text;
+        bool language;
+        std::array<bool, 3> options;
+        bool timeslot;
+    };
+    const Case cases[] = {
+        {"[TIME_STAMP]\n1\n[LANGUAGE]\n2\n[TEST_TIMER_OPTION]\n2\n1\n3\n"
+         "[TIMESLOT_DISPLAY_OPTION]\n-1\n",
+         false,
+         {false, true, false},
+         false},
+        {"[TIME_STAMP]\n1\n[LANGUAGE]\n0x1\n[TEST_TIMER_OPTION]\n0\n 1\n2\n"
+         "[TIMESLOT_DISPLAY_OPTION]\n1\n",
+         false,
+         {true, false, true},
+         true},
+        {"[TIME_STAMP]\n1\n\n[LANGUAGE]\n1\n[TEST_TIMER_OPTION]\n99999999999999999999\n",
+         false,
+         {false, false, false},
+         false},
+        {"[TIMESTAMP]\n1\n[LANGUAGE]\n1\n[TEST_TIMER_OPTION]\n0\n0\n0\n", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::istringstream file(c.text);
+        const telecom::UserFile r = telecom::ReadUserFile(file);
+        EXPECT_EQ(r.language.has_value(), c.language) << c.text;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(r.timeOptions[i].has_value(), c.options[i]) << c.text << " " << i;
+        }
+        EXPECT_EQ(r.timeslotOption.has_value(), c.timeslot) << c.text;
+    }
+}
+
+TEST_F(SettingsTest, TheTimeOptionsSetTheLoggerModeAndTheTargetClock) {
+    Open();
+    TimeStampValue& clock = *uds.GetTargetClock();
+    Select(U::IDC_LOGGER_MODE, 1);
+    EXPECT_EQ(uds.GetLoggerTimeStampMode(), 0);
+    Select(U::IDC_LOGGER_MODE, 0);
+    EXPECT_EQ(uds.GetLoggerTimeStampMode(), 1);
+    Select(U::IDC_TIME_FORMAT, 1);
+    EXPECT_EQ(clock.GetDefaultForm(), 2);
+    Select(U::IDC_TIME_FORMAT, 0);
+    EXPECT_EQ(clock.GetDefaultForm(), 1);
+    Select(U::IDC_TIME_ZONE, 0);
+    EXPECT_EQ(clock.GetZoneOffset(), 0);
+    EXPECT_EQ(clock.GetDstOffset(), 0);
+}
+
+TEST_F(SettingsTest, RemoteSuiTakesTheHostZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    // Five hours west all year, then a zone whose daylight time is always on.
+    setenv("TZ", "EST5", 1);
+    auto zone = system_pages::HostTimeZone();
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(*zone, std::make_pair(-300, 0));
+    setenv("TZ", "XST3XDT,0/0,J365/25", 1);
+    zone = system_pages::HostTimeZone();
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(*zone, std::make_pair(-180, 60));
+    window.kinds.remote = true;
+    Open();
+    Select(U::IDC_TIME_ZONE, U::kZoneRemote);
+    EXPECT_EQ(uds.GetTargetClock()->GetZoneOffset(), -180);
+    EXPECT_EQ(uds.GetTargetClock()->GetDstOffset(), 60);
+    if (saved != nullptr) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST_F(SettingsTest, TheTimeslotOptionIsTheReportWritersAndRebuildsTheStatusLine) {
+    Open();
+    struct Case {
+        int item;
+        BYTE numbering;
+    };
+    const Case cases[] = {{1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        const int before = window.statusRebuilds;
+        Select(U::IDC_TIMESLOT, c.item);
+        EXPECT_EQ(ChannelNumberingOf(&uds), c.numbering);
+        EXPECT_EQ(window.statusRebuilds, before + 1);
+    }
+}
+
+TEST_F(SettingsTest, AClosedPageEndsTheOpenQuestion) {
+    Open();
+    ui::test::OnNextModal([this](CDialog&) {
+        ASSERT_NE(tab->QuestionDialog(), nullptr);
+        page->CloseChildDialogs();
+        EXPECT_EQ(tab->QuestionDialog(), nullptr);
+    });
+    items.ids.clear();
+    ASSERT_TRUE(Click(U::IDC_LOAD));
+    EXPECT_EQ(items.CountOf(177), 0u) << "an ended question is no Yes";
+}
+
+// Against the simulator over UDP: the target keeps the configurations and their stamps.
+class SettingsLiveTest : public test_support::SimulatorLinkTest, public SettingsDriver {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        uds.InitRecordDefaults();
+        SetReportWriterFactory(nullptr);
+        ASSERT_NE(uds.GetReportWriter(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
+        uds.SetUpdateCallback(&tools_test_support::Items::Callback, &items);
+        window.dataFolder = folder.path;
+        Install();
+    }
+    void TearDown() override {
+        page.reset();
+        Uninstall();
+        ui::test::ClearModalAnswers();
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    void Open() {
+        page = std::make_unique<CTabTools>(&window, window, &uds, nullptr);
+        window.page = page.get();
+        window.ShowWindow(SW_SHOW);
+        page->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[kSettingsTab]));
+        tab = dynamic_cast<U*>(page->TabById(U::IDD));
+        ASSERT_NE(tab, nullptr);
+    }
+    void Model(const std::function<void(sim::TargetSettingsModel&)>& use) {
+        target.WithModel<sim::TargetSettingsModel>(CTargetSettingsOpcode::kOpcode, use);
+    }
+    sim::TargetSettingsModel Copy() {
+        sim::TargetSettingsModel copy;
+        Model([&](sim::TargetSettingsModel& m) { copy = m; });
+        return copy;
+    }
+    void WriteFile(std::int64_t stamp, int language, int timeslot,
+                   std::array<int, 3> timeOptions = {1, 1, 0}) {
+        telecom::UserFileContent content;
+        content.timeStamp = stamp;
+        content.language = language;
+        content.titles = {"Saved", "", "", "", "", ""};
+        content.pairs = {{{15, 16}, {19, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+        content.timeOptions = timeOptions;
+        content.timeslotOption = timeslot;
+        ASSERT_TRUE(telecom::WriteUserFile(tab->UserFilePath(), content));
+    }
+
+    TempFolder folder;
+    tools_test_support::FakeMainWindow window;
+    tools_test_support::Items items;
+    std::unique_ptr<CTabTools> page;
+};
+
+TEST_F(SettingsLiveTest, LoadRestoresWhatTheStampsTie) {
+    Open();
+    struct Case {
+        const char* what;
+        int loadItem;             // 0 Factory, 1 User Config.
+        std::int64_t targetStamp; // kept by the target for the loaded configuration
+        std::int64_t fileStamp;
+        bool languageAndLayout;   // restored
+        std::array<int, 3> times; // combos after the load
+    };
+    const Case cases[] = {
+        {"user, matching", 1, 1000, 1000, true, {1, 1, 0}},
+        {"user, mismatched", 1, 1000, 999, false, {1, 1, 0}},
+        {"factory, -2's stamp matches", 0, 1000, 1000, true, {0, 0, 1}},
+        {"factory, -2's stamp differs", 0, 7, 1000, false, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_nLanguage = 0;
+        window.layoutsApplied = 0;
+        const DWORD loaded = c.loadItem == 0 ? static_cast<DWORD>(-2) : 0u;
+        Model([&](sim::TargetSettingsModel& m) {
+            m.timeStamps[loaded] = static_cast<ULONGLONG>(c.targetStamp);
+            m.loads.clear();
+        });
+        WriteFile(c.fileStamp, 1, 1);
+        Select(U::IDC_LOAD_CONFIG, c.loadItem);
+        notices.clear();
+        LoadOrSave(U::IDC_LOAD);
+        EXPECT_EQ(Copy().loads, std::vector<DWORD>{loaded});
+        EXPECT_EQ(g_nLanguage, c.languageAndLayout ? 1 : 0);
+        EXPECT_EQ(window.layoutsApplied, c.languageAndLayout ? 1 : 0);
+        if (c.languageAndLayout) {
+            EXPECT_EQ(window.appliedTitles[0], "Saved");
+            EXPECT_EQ(window.appliedPairs[1], (telecom::PanelPair{19, 20}));
+        }
+        EXPECT_EQ(Selected(U::IDC_LOGGER_MODE), c.times[0]);
+        EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), c.times[1]);
+        EXPECT_EQ(Selected(U::IDC_TIME_ZONE), c.times[2]);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].controlId, U::IDC_LOAD_LABEL);
+    }
+}
+
+TEST_F(SettingsLiveTest, ALoadWithoutPowerStillRestoresTheUserFile) {
+    Open();
+    Model([](sim::TargetSettingsModel& m) {
+        m.loadStatus = 15;
+        m.timeStamps[0] = 500;
+    });
+    WriteFile(500, 1, 1);
+    Select(U::IDC_LOAD_CONFIG, 1);
+    LoadOrSave(U::IDC_LOAD, 1);
+    EXPECT_EQ(dialogs.Take(),
+              (std::vector<std::string>{"Load configuration?",
+                                        "\n\n Not enough power to perform load operation. \n"}));
+    EXPECT_EQ(g_nLanguage, 1);
+    EXPECT_EQ(window.layoutsApplied, 1);
+    Model([](sim::TargetSettingsModel& m) { m.loadStatus = 3; });
+    LoadOrSave(U::IDC_LOAD, 1);
+    EXPECT_EQ(dialogs.Take().back(), "\n\n Load operation has failed. \n");
+}
+
+TEST_F(SettingsLiveTest, ARefusedSaveKeepsThePreviousFile) {
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(2000); });
+    LoadOrSave(U::IDC_SAVE);
+    EXPECT_EQ(Copy().timeStamps[0], 2000u);
+    const std::string saved = ReadFile(tab->UserFilePath());
+    ASSERT_NE(saved.find("[TIME_STAMP]\r\n2000\r\n"), std::string::npos);
+    Model([](sim::TargetSettingsModel& m) { m.saveStatus = 3; });
+    tab->SetClock([] { return static_cast<std::time_t>(3000); });
+    g_nLanguage = 1;
+    LoadOrSave(U::IDC_SAVE, 1);
+    EXPECT_EQ(dialogs.Take().back(), "\n\n Save operation has failed. \n");
+    EXPECT_EQ(ReadFile(tab->UserFilePath()), saved) << "still tied to the stored stamp";
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
+    EXPECT_EQ(Copy().timeStamps[0], 2000u);
+}
+
+TEST_F(SettingsLiveTest, SaveChangeAndLoadBringBackLanguageLayoutAndTimes) {
+    window.titles = {"Mine", "", "", "", "", ""};
+    window.pairs = {{{7, 8}, {1, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(1800000000); });
+    Select(U::IDC_TIME_FORMAT, 1);
+    Select(U::IDC_TIMESLOT, 1);
+    LoadOrSave(U::IDC_SAVE);
+    EXPECT_EQ(Copy().saves, std::vector<DWORD>{0});
+    // The user changes language, layout and options, then loads the user configuration.
+    g_nLanguage = 1;
+    window.titles = {"Other", "", "", "", "", ""};
+    window.pairs = {};
+    Select(U::IDC_TIME_FORMAT, 0);
+    Select(U::IDC_TIMESLOT, 0);
+    Select(U::IDC_LOAD_CONFIG, 1);
+    g_nLanguage = 0;
+    LoadOrSave(U::IDC_LOAD);
+    EXPECT_EQ(g_nLanguage, 0) << "saved in English";
+    ASSERT_EQ(window.layoutsApplied, 1);
+    EXPECT_EQ(window.appliedTitles[0], "Mine");
+    EXPECT_EQ(window.appliedPairs[0], (telecom::PanelPair{7, 8}));
+    EXPECT_EQ(window.appliedPairs[1], (telecom::PanelPair{1, 2}));
+    EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+    EXPECT_EQ(uds.GetTargetClock()->GetDefaultForm(), 2);
+    EXPECT_EQ(Selected(U::IDC_TIMESLOT), 1);
+    EXPECT_EQ(ChannelNumberingOf(&uds), 1);
+}
+
+TEST_F(SettingsLiveTest, PowerUpRestoresLanguageAndTimesButNotTheLayout) {
+    window.kinds.platformKind = 1;
+    Model([](sim::TargetSettingsModel& m) {
+        m.profile.profileSelection2 = 0;
+        m.timeStamps[0] = 4242;
+    });
+    {
+        // The file is there before the tab is made.
+        telecom::UserFileContent content;
+        content.timeStamp = 4242;
+        content.language = 1;
+        content.timeOptions = {1, 0, 0};
+        content.timeslotOption = 1;
+        ASSERT_TRUE(telecom::WriteUserFile(telecom::UserSettingsPath(folder.path, 0), content));
+    }
+    Open();
+    EXPECT_EQ(g_nLanguage, 1);
+    EXPECT_EQ(window.layoutsApplied, 0);
+    EXPECT_EQ(Selected(U::IDC_POWER_UP), 1);
+    EXPECT_EQ(Selected(U::IDC_LOGGER_MODE), 1);
+    EXPECT_EQ(uds.GetLoggerTimeStampMode(), 0);
+    EXPECT_EQ(Selected(U::IDC_TIMESLOT), 1);
+}
+
+TEST_F(SettingsLiveTest, TestGearTakesTheTargetsZone) {
+    Open();
+    TimeStampValue& clock = *uds.GetTargetClock();
+    const auto setTargetZone = [this](int zone, BYTE dst) {
+        target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
+            model.clock.zoneOffset = static_cast<WORD>(zone);
+            model.clock.dstOffset = dst;
+        });
+        REAL_TIME read{};
+        ASSERT_EQ(uds.GetRealTime(read, 1), 1);
+    };
+    Select(U::IDC_TIME_ZONE, U::kZoneUtc);
+    EXPECT_EQ(clock.GetZoneOffset(), 0);
+    setTargetZone(-300, 60);
+    EXPECT_EQ(clock.GetZoneOffset(), 0) << "not before Test-Gear is chosen";
+    Select(U::IDC_TIME_ZONE, U::kZoneTestGear);
+    EXPECT_EQ(clock.GetZoneOffset(), -300);
+    EXPECT_EQ(clock.GetDstOffset(), 60);
+    setTargetZone(120, 30);
+    page->OnTargetEvent(176, nullptr);
+    EXPECT_EQ(clock.GetZoneOffset(), 120);
+    EXPECT_EQ(clock.GetDstOffset(), 30);
+    // An offset the clock refuses (not a multiple of 15) leaves the one it has.
+    setTargetZone(7, 30);
+    page->OnTargetEvent(176, nullptr);
+    EXPECT_EQ(clock.GetZoneOffset(), 120);
+    // Under "UTC (GMT)" the target's zone changes nothing.
+    Select(U::IDC_TIME_ZONE, U::kZoneUtc);
+    setTargetZone(-60, 0);
+    page->OnTargetEvent(176, nullptr);
+    EXPECT_EQ(clock.GetZoneOffset(), 0);
+    EXPECT_EQ(clock.GetDstOffset(), 0);
+}
+
+} // namespace tab_user_settings_test
