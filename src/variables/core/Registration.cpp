@@ -88,10 +88,8 @@ void RegistrationContext::SetHandler(std::int32_t slot, HandlerId id) {
     }
     const auto index = static_cast<std::size_t>(slot);
     m_dictionary.m_handlerIds[index] = id;
-    const auto& bindings = m_dictionary.m_bindings;
-    const auto bound = std::find_if(bindings.begin(), bindings.end(),
-                                    [id](const HandlerBinding& b) { return b.id == id; });
-    if (bound != bindings.end()) {
+    const HandlerBinding* bound = m_dictionary.m_bindingById[id];
+    if (bound != nullptr) {
         m_dictionary.m_handlers[index] = bound->handler;
         return;
     }
@@ -104,7 +102,7 @@ void RegistrationContext::SetHandler(std::int32_t slot, HandlerId id) {
 }
 
 void RegistrationContext::AddPagePair(std::int32_t pageKey, std::int32_t slot) {
-    m_dictionary.m_pageEntries.emplace(pageKey, EntryMapPair(pageKey, Entry(slot)));
+    m_dictionary.m_pageEntries.Add(pageKey, EntryMapPair(pageKey, Entry(slot)));
 }
 
 void RegistrationContext::AddTestCasePage(std::int32_t testTypeCode, std::int32_t pageKey) {
@@ -121,7 +119,7 @@ void RegistrationContext::RegisterRows(std::span<const PlainRow> rows) {
     }
 }
 
-void RegistrationContext::CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes) {
+void RegistrationContext::CheckCodes(const PlainRow& row, std::span<const std::int32_t> codes) {
     const std::size_t items = row.table->ItemCount();
     for (std::size_t position = 0; position < codes.size(); ++position) {
         if (codes[position] == -1) {
@@ -172,10 +170,10 @@ void RegistrationContext::RegisterRow(const PlainRow& row) {
         if (row.table == nullptr) {
             Report("slot " + std::to_string(row.slot) + ": values without a table");
         } else {
-            const std::vector<std::int32_t> codes =
+            const std::span<const std::int32_t> codes =
                 row.codes == ValueCodes::Shared
-                    ? CodeList(row.codeList)
-                    : std::vector<std::int32_t>(row.ownCodes.begin(), row.ownCodes.end());
+                    ? std::span<const std::int32_t>(CodeList(row.codeList))
+                    : row.ownCodes;
             if (row.codes == ValueCodes::Shared &&
                 (row.codeList < 1 || row.codeList > CVariableDictionary::kCodeListCount)) {
                 Report("slot " + std::to_string(row.slot) + ": no code list " +
@@ -195,17 +193,20 @@ void RegistrationContext::RegisterRow(const PlainRow& row) {
 
 void RegistrationContext::RegisterPmBlock(const PmBlockRow& block) {
     const auto set = static_cast<std::size_t>(block.metrics);
-    std::vector<std::pair<std::int32_t, std::string>> variables;
-    for (const auto& metric : registration::kPmMetrics) {
-        if (metric.offsets[set] >= 0) {
-            variables.emplace_back(block.firstSlot + metric.offsets[set],
-                                   std::string(block.prefix) + "." + metric.name);
-        }
-    }
+    // Every entry of the block shares the one value list.
     const CVariableValueList values =
         MakeVariableValueList(script_vocabulary::g_strVariablePlaceholder,
                               CodeList(registration::kSingleZeroList), m_language, false);
-    for (const auto& [slot, name] : variables) {
+    std::string name(block.prefix);
+    name += '.';
+    const std::size_t prefixSize = name.size();
+    for (const auto& metric : registration::kPmMetrics) {
+        if (metric.offsets[set] < 0) {
+            continue;
+        }
+        const std::int32_t slot = block.firstSlot + metric.offsets[set];
+        name.resize(prefixSize);
+        name += metric.name;
         MarkWritten(slot);
         CVariableEntry& entry = Entry(slot);
         entry.SetId(slot);
@@ -214,12 +215,16 @@ void RegistrationContext::RegisterPmBlock(const PmBlockRow& block) {
         entry.SetSecondNameToName();
         entry.SetValues(values);
     }
-    // Page pairs in registration order, each a copy of the finished entry.
-    for (const auto& variable : variables) {
-        if (block.pageKey != 0) {
-            AddPagePair(block.pageKey, variable.first);
+    // Page pairs in registration order, once every entry of the block is written.
+    for (const auto& metric : registration::kPmMetrics) {
+        if (metric.offsets[set] < 0) {
+            continue;
         }
-        SetHandler(variable.first, block.handler);
+        const std::int32_t slot = block.firstSlot + metric.offsets[set];
+        if (block.pageKey != 0) {
+            AddPagePair(block.pageKey, slot);
+        }
+        SetHandler(slot, block.handler);
     }
 }
 

@@ -135,7 +135,7 @@ public:
 private:
     void RegisterRow(const PlainRow& row);
     void MarkWritten(std::int32_t slot);
-    void CheckCodes(const PlainRow& row, const std::vector<std::int32_t>& codes);
+    void CheckCodes(const PlainRow& row, std::span<const std::int32_t> codes);
 
     // A slot as a repeated call found it.
     struct Written {

@@ -131,11 +131,39 @@ void WriteLabels() {
     }
 }
 
+// Orders page-map pairs and keys by key.
+struct KeyOrder {
+    bool operator()(const PageEntryMap::value_type& pair, std::int32_t key) const {
+        return pair.first < key;
+    }
+    bool operator()(std::int32_t key, const PageEntryMap::value_type& pair) const {
+        return key < pair.first;
+    }
+};
+
+// Page-map pairs of the whole dictionary, reserved at once.
+constexpr std::size_t kPagePairsReserved = 12288;
+
 std::string LowerWithoutBlanks(std::string_view text) {
     return NormaliseVariableName(text);
 }
 
 } // namespace variable_dictionary
+
+std::pair<PageEntryMap::const_iterator, PageEntryMap::const_iterator>
+PageEntryMap::equal_range(std::int32_t key) const {
+    return std::equal_range(m_pairs.begin(), m_pairs.end(), key, variable_dictionary::KeyOrder{});
+}
+
+std::size_t PageEntryMap::count(std::int32_t key) const {
+    const auto [from, to] = equal_range(key);
+    return static_cast<std::size_t>(to - from);
+}
+
+void PageEntryMap::Order() {
+    std::stable_sort(m_pairs.begin(), m_pairs.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+}
 
 CVariableDictionary::CVariableDictionary(int language) : CVariableDictionary(language, {}, {}) {}
 
@@ -143,6 +171,14 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
                                          std::span<const HandlerBinding> handlers)
     : m_language(language), m_entries(kSlotCount), m_handlers(kSlotCount, nullptr),
       m_handlerIds(kSlotCount, handler_ids::kNone), m_bindings(handlers.begin(), handlers.end()) {
+    for (const auto& binding : m_bindings) {
+        if (binding.id < handler_ids::kCount && m_bindingById[binding.id] == nullptr) {
+            m_bindingById[binding.id] = &binding;
+        }
+    }
+    if (!steps.empty()) {
+        m_pageEntries.Reserve(variable_dictionary::kPagePairsReserved);
+    }
     BuildFixedPart();
     RegistrationContext context(*this, language);
     for (const auto& step : steps) {
@@ -154,6 +190,7 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
             m_waitingRegistrations.push_back(step);
         }
     }
+    m_pageEntries.Order();
     BuildNameIndex();
 }
 
@@ -173,13 +210,12 @@ void CVariableDictionary::BuildFixedPart() {
         m_entries[4619 + i].SetId(kScriptPageIds[i]);
     }
     for (int slot : {1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 8}) {
-        m_pageEntries.emplace(
-            kMainWindowPage,
-            EntryMapPair(kMainWindowPage, m_entries[static_cast<std::size_t>(slot)]));
+        m_pageEntries.Add(kMainWindowPage,
+                          EntryMapPair(kMainWindowPage, m_entries[static_cast<std::size_t>(slot)]));
     }
     for (int slot : {4619, 4620, 4621}) {
-        m_pageEntries.emplace(kScriptPage,
-                              EntryMapPair(kScriptPage, m_entries[static_cast<std::size_t>(slot)]));
+        m_pageEntries.Add(kScriptPage,
+                          EntryMapPair(kScriptPage, m_entries[static_cast<std::size_t>(slot)]));
     }
     m_codeLists = {{{1},
                     {0},

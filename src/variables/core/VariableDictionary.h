@@ -39,6 +39,28 @@ struct RegistrationStep {
     bool again = false;
 };
 
+// The page map: pairs by page help id, those of one page in the order they were added. Filled while
+// the dictionary is built and ordered once at its end.
+class PageEntryMap {
+public:
+    using value_type = std::pair<std::int32_t, EntryMapPair>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    std::pair<const_iterator, const_iterator> equal_range(std::int32_t key) const;
+    std::size_t count(std::int32_t key) const;
+    std::size_t size() const { return m_pairs.size(); }
+    const_iterator begin() const { return m_pairs.begin(); }
+    const_iterator end() const { return m_pairs.end(); }
+
+    void Reserve(std::size_t count) { m_pairs.reserve(count); }
+    void Add(std::int32_t key, const EntryMapPair& pair) { m_pairs.emplace_back(key, pair); }
+    // Sorts by key, keeping the order of each key's pairs.
+    void Order();
+
+private:
+    std::vector<value_type> m_pairs;
+};
+
 class CVariableDictionary {
 public:
     static constexpr int kSlotCount = 11336;
@@ -70,7 +92,7 @@ public:
     const std::multimap<std::int32_t, std::int32_t>& TestCasePages() const {
         return m_testCasePages;
     }
-    const std::multimap<std::int32_t, EntryMapPair>& PageEntries() const { return m_pageEntries; }
+    const PageEntryMap& PageEntries() const { return m_pageEntries; }
     // The language the names and values were built in.
     int Language() const { return m_language; }
     // Problems the registrations left: a code outside its table, an unknown handler id, a slot
@@ -107,11 +129,13 @@ private:
     std::vector<HandlerId> m_handlerIds;
     std::map<std::int32_t, std::int32_t> m_linkedSlots;
     std::multimap<std::int32_t, std::int32_t> m_testCasePages;
-    std::multimap<std::int32_t, EntryMapPair> m_pageEntries;
+    PageEntryMap m_pageEntries;
     std::array<std::vector<std::int32_t>, kCodeListCount> m_codeLists;
     // Keys view the entries' own names, which never change once the index is built.
     std::unordered_map<std::string_view, int> m_nameIndex;
     std::vector<HandlerBinding> m_bindings;
+    // Per handler id the first binding of that id, null when none binds it.
+    std::array<const HandlerBinding*, handler_ids::kCount> m_bindingById{};
     std::vector<std::string> m_problems;
     std::vector<HandlerId> m_waitingHandlers;
     std::vector<RegistrationStep> m_waitingRegistrations;

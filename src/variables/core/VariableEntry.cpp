@@ -39,10 +39,41 @@ VariableValuePair MakeVariableValuePair(std::string_view text, std::int32_t code
     return VariableValuePair(NormaliseVariableValue(text), code);
 }
 
+const std::vector<VariableValuePair>& CVariableValueList::Pairs() const {
+    static const std::vector<VariableValuePair> kNone;
+    return m_pairs ? *m_pairs : kNone;
+}
+
+std::vector<VariableValuePair>& CVariableValueList::Own() {
+    if (!m_pairs) {
+        m_pairs = std::make_shared<std::vector<VariableValuePair>>();
+    } else if (m_pairs.use_count() > 1) {
+        m_pairs = std::make_shared<std::vector<VariableValuePair>>(*m_pairs);
+    }
+    return *m_pairs;
+}
+
+void CVariableValueList::Reserve(std::size_t count) {
+    Own().reserve(count);
+}
+
+void CVariableValueList::Append(VariableValuePair pair) {
+    Own().push_back(std::move(pair));
+}
+
+void CVariableEntry::SetName(std::string_view text) {
+    if (m_secondIsName) {
+        // The second name keeps the name it was set to.
+        m_secondName = m_name;
+        m_secondIsName = false;
+    }
+    m_name = NormaliseVariableName(text);
+}
+
 std::int32_t CVariableValueList::FindCode(std::string_view text) const {
     std::string searched(text);
     std::replace(searched.begin(), searched.end(), '.', ',');
-    for (const auto& pair : m_pairs) {
+    for (const auto& pair : Pairs()) {
         if (variable_entry::EqualNoCase(pair.GetText(), searched)) {
             return pair.GetCode();
         }
@@ -51,9 +82,13 @@ std::int32_t CVariableValueList::FindCode(std::string_view text) const {
 }
 
 CVariableValueList MakeVariableValueList(const TextTable& table,
-                                         const std::vector<std::int32_t>& codes, int language,
+                                         std::span<const std::int32_t> codes, int language,
                                          bool byCode) {
     CVariableValueList list;
+    if (codes.empty()) {
+        return list;
+    }
+    list.Reserve(codes.size());
     for (std::size_t position = 0; position < codes.size(); ++position) {
         const std::int32_t code = codes[position];
         if (code == -1) {

@@ -94,6 +94,40 @@ TEST(VariableEntryTest, FindCodeComparesWithCommasAndWithoutCase) {
     EXPECT_EQ(CVariableValueList().FindCode("x"), -1);
 }
 
+TEST(VariableEntryTest, CopiedValueListsChangeApart) {
+    CVariableValueList first({MakeVariableValuePair("on", 1)});
+    CVariableValueList second = first;
+    second.Append(MakeVariableValuePair("off", 0));
+    first.Append(MakeVariableValuePair("Ext.Clock", 2));
+    ASSERT_EQ(first.GetCount(), 2u);
+    ASSERT_EQ(second.GetCount(), 2u);
+    EXPECT_EQ(first.FindCode("off"), -1);
+    EXPECT_EQ(first.FindCode("ext.clock"), 2);
+    EXPECT_EQ(second.FindCode("off"), 0);
+    EXPECT_EQ(second.FindCode("ext.clock"), -1);
+    CVariableValueList empty;
+    empty.Append(MakeVariableValuePair("x", 3));
+    EXPECT_TRUE(CVariableValueList().IsEmpty());
+    EXPECT_EQ(empty.FindCode("X"), 3);
+}
+
+TEST(VariableEntryTest, SecondNameTakesTheNameAsItIsThen) {
+    CVariableEntry entry;
+    entry.SetName("Zuduvevarov.Telecom.Clear");
+    entry.SetSecondNameToName();
+    EXPECT_EQ(entry.GetSecondName(), "zuduvevarov.telecom.clear");
+    // A later name leaves the second name as it was set.
+    entry.SetName("Other.Name");
+    EXPECT_EQ(entry.GetName(), "other.name");
+    EXPECT_EQ(entry.GetSecondName(), "zuduvevarov.telecom.clear");
+    const CVariableEntry copy = entry;
+    entry.SetSecondName("Own Name");
+    EXPECT_EQ(entry.GetSecondName(), "ownname");
+    EXPECT_EQ(copy.GetSecondName(), "zuduvevarov.telecom.clear");
+    entry.SetSecondNameToName();
+    EXPECT_EQ(entry.GetSecondName(), "other.name");
+}
+
 TEST(VariableEntryTest, PageMapPairHoldsACopy) {
     CVariableEntry entry;
     entry.SetId(203);
