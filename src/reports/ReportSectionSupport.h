@@ -13,9 +13,16 @@
 #include <string>
 #include <vector>
 
+class CUpdateDataStruct;
 class SaveReportToFile;
+struct STM_MUX_CONFIG;
 
 namespace report_sections {
+
+// The AU-3 and AU-4 multiplex records of the STM-1, STM-4, STM-16 and STM-64 lines (line 0 to 3;
+// the caller checks the range).
+void ReadAu3MuxConfig(CUpdateDataStruct& data, std::size_t line, STM_MUX_CONFIG& record);
+void ReadAu4MuxConfig(CUpdateDataStruct& data, std::size_t line, STM_MUX_CONFIG& record);
 
 // The bytes of one record as the data layer handed it; a read that would reach past the record
 // answers 0, so no record byte can lead a lookup outside its record.

@@ -22,16 +22,6 @@ constexpr int kSettingsWidth = 30;
 constexpr int kCellWidth = 10;
 constexpr DWORD kMaskBits = 32;
 
-using Getter = BYTE (CUpdateDataStruct::*)(STM_MUX_CONFIG&, BYTE);
-
-// By rate code 5 to 8.
-constexpr Getter kAu3Readers[] = {
-    &CUpdateDataStruct::GetSTM1AU3MuxConfig, &CUpdateDataStruct::GetSTM4AU3MuxConfig,
-    &CUpdateDataStruct::GetSTM16AU3MuxConfig, &CUpdateDataStruct::GetSTM64AU3MuxConfig};
-constexpr Getter kAu4Readers[] = {
-    &CUpdateDataStruct::GetSTM1AU4MuxConfig, &CUpdateDataStruct::GetSTM4AU4MuxConfig,
-    &CUpdateDataStruct::GetSTM16AU4MuxConfig, &CUpdateDataStruct::GetSTM64AU4MuxConfig};
-
 const TextTable* const kVtUnusedContents[] = {
     &g_strVT15UnusedContentNames, &g_strVC12UnusedContentNames, &g_strVC11UnusedContentNames,
     &g_strVT2UnusedContentNames};
@@ -69,7 +59,7 @@ void SaveReportToFile::WriteAU3MuxSection(DWORD, DWORD rate) {
         return;
     }
     STM_MUX_CONFIG record{};
-    (m_pData->*mux::kAu3Readers[rate - 5])(record, 0);
+    report_sections::ReadAu3MuxConfig(*m_pData, rate - 5, record);
     const report_sections::RecordBytes bytes(record);
     file.Write("AU-3 MUX Configuration");
     mux::Labelled(file.Stream(), "AUG-1", mux::Number(bytes.Byte(9) + 1));
@@ -93,7 +83,7 @@ void SaveReportToFile::WriteAU4MuxSection(DWORD, DWORD rate) {
         return;
     }
     STM_MUX_CONFIG record{};
-    (m_pData->*mux::kAu4Readers[rate - 5])(record, 0);
+    report_sections::ReadAu4MuxConfig(*m_pData, rate - 5, record);
     const report_sections::RecordBytes bytes(record);
     file.Write("AU-4 MUX Configuration");
     const BYTE mode = bytes.Byte(8);
@@ -298,4 +288,42 @@ void SaveReportToFile::WriteLoopThroughGrid(DWORD mask, DWORD columns, DWORD row
         file.Write(rule);
     }
     file.Write("");
+}
+
+// Switches rather than tables of member pointers: the undefined-behaviour checker misreads an
+// index into such a table.
+void report_sections::ReadAu3MuxConfig(CUpdateDataStruct& data, std::size_t line,
+                                       STM_MUX_CONFIG& record) {
+    switch (line) {
+    case 0:
+        data.GetSTM1AU3MuxConfig(record, 0);
+        break;
+    case 1:
+        data.GetSTM4AU3MuxConfig(record, 0);
+        break;
+    case 2:
+        data.GetSTM16AU3MuxConfig(record, 0);
+        break;
+    default:
+        data.GetSTM64AU3MuxConfig(record, 0);
+        break;
+    }
+}
+
+void report_sections::ReadAu4MuxConfig(CUpdateDataStruct& data, std::size_t line,
+                                       STM_MUX_CONFIG& record) {
+    switch (line) {
+    case 0:
+        data.GetSTM1AU4MuxConfig(record, 0);
+        break;
+    case 1:
+        data.GetSTM4AU4MuxConfig(record, 0);
+        break;
+    case 2:
+        data.GetSTM16AU4MuxConfig(record, 0);
+        break;
+    default:
+        data.GetSTM64AU4MuxConfig(record, 0);
+        break;
+    }
 }

@@ -147,14 +147,10 @@ bool IsVc3Type(DWORD type) {
 
 // The mode byte of the AU-4 record of a VC-4 type (0 for another type).
 BYTE Au4Mode(CUpdateDataStruct& data, DWORD type) {
-    using Getter = BYTE (CUpdateDataStruct::*)(STM_MUX_CONFIG&, BYTE);
-    constexpr Getter kReaders[] = {
-        &CUpdateDataStruct::GetSTM1AU4MuxConfig, &CUpdateDataStruct::GetSTM4AU4MuxConfig,
-        &CUpdateDataStruct::GetSTM16AU4MuxConfig, &CUpdateDataStruct::GetSTM64AU4MuxConfig};
-    for (std::size_t k = 0; k < std::size(kReaders); ++k) {
+    for (std::size_t k = 0; k < std::size(kVc4Types); ++k) {
         if (In(type, kVc4Types[k])) {
             STM_MUX_CONFIG record{};
-            (data.*kReaders[k])(record, 0);
+            report_sections::ReadAu4MuxConfig(data, k, record);
             return RecordBytes(record).Byte(8);
         }
     }

@@ -383,14 +383,17 @@ void CTabUserSettings::RestoreTimeOptions(RestoreMode mode, std::int32_t configu
         }
         const telecom::UserFile read = telecom::ReadUserFile(file);
         CCustomComboBox* combos[] = {&logger, &format, &zone};
-        void (CTabUserSettings::*appliers[])() = {&CTabUserSettings::OnLoggerMode,
-                                                  &CTabUserSettings::OnTimeFormat,
-                                                  &CTabUserSettings::OnTimeZone};
         for (std::size_t i = 0; i < 3; ++i) {
             const std::optional<int> choice = read.timeOptions[i];
             if (choice && *choice < combos[i]->GetCount()) {
                 combos[i]->SetCurSel(*choice);
-                (this->*appliers[i])();
+                if (i == 0) {
+                    OnLoggerMode();
+                } else if (i == 1) {
+                    OnTimeFormat();
+                } else {
+                    OnTimeZone();
+                }
             }
         }
         if (read.timeslotOption) {

@@ -9,6 +9,8 @@
 #include "src/atm/PopUpATMRxCellStreamConfig.h"
 #include "src/atm/TabATMMain.h"
 #include "src/atm/TabATMTxView.h"
+#include "src/opcodes/CLoggerOpcode.h"
+#include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/atm/AtmTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -112,9 +114,10 @@ TEST_F(AtmSimulatorTest, APushedAtmTestBindsThePagesAndStartStopReachesTheTarget
     ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_START_STOP));
     ASSERT_TRUE(Eventually([&] { return TargetTestCase().test1Running == 0; }));
     // The ATM records stay on the host. A round trip first: every frame before it has arrived.
+    // The event loggers may still fetch what the stopped test logged: their family is left out.
     TEST_CASE_CONFIG read{};
     EXPECT_EQ(uds.GetTestCaseConfig(read, 1), 1);
-    const DWORD before = simulator.Count(sim::FrameKind::Data);
+    const std::size_t before = target.Received().size();
     ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::ButtonId(1)));
     ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_UPDATE_TX));
     tab->OpenCellStreamConfig(0, 0, 0);
@@ -132,17 +135,21 @@ TEST_F(AtmSimulatorTest, APushedAtmTestBindsThePagesAndStartStopReachesTheTarget
     ATM_CONFIG stored{};
     uds.GetATMConfig(stored);
     EXPECT_EQ(stored.streamOn[0], 1) << "Update TX stored the configuration";
-    // Another round trip: the only frame since the first.
+    // Another round trip: the only message since the first, besides the loggers' fetching.
     EXPECT_EQ(uds.GetTestCaseConfig(read, 1), 1);
-    std::string frames;
-    const auto received = simulator.ReceivedFrames();
+    const auto received = target.Received();
+    std::string others;
+    std::size_t testCaseReads = 0;
     for (std::size_t i = before; i < received.size(); ++i) {
-        for (std::size_t b = 0; b < std::min<std::size_t>(16, received[i].payload.size()); ++b) {
-            frames += std::to_string(received[i].payload[b]) + " ";
+        const DWORD opcode = received[i].header.opc_n;
+        if (opcode == CTestcaseOpcode::kOpcode) {
+            ++testCaseReads;
+        } else if (opcode != CLoggerOpcode::kOpcode) {
+            others += std::to_string(opcode) + " ";
         }
-        frames += "| ";
     }
-    EXPECT_EQ(simulator.Count(sim::FrameKind::Data), before + 1) << frames;
+    EXPECT_EQ(testCaseReads, 1u);
+    EXPECT_EQ(others, "");
     Pump();
 }
 

@@ -190,8 +190,16 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     // A stop: Canceling, then Canceled.
     target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode,
                                     [](sim::SdsModel& m) { m.runSeconds = 1000; });
+    // Each click once the page has released the button after the last status: enabled and in
+    // the state that status gives.
+    const auto buttonReady = [&](long value) {
+        return tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled() &&
+               tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() == value;
+    };
+    ASSERT_TRUE(RunUntil([&] { return buttonReady(0); }));
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Running"; }));
+    ASSERT_TRUE(RunUntil([&] { return buttonReady(1); }));
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }));
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_STATUS), "Inactive");

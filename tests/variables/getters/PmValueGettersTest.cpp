@@ -100,6 +100,12 @@ struct FakeTarget {
     static BYTE Answer(SessionHandle*, uds::Request id, uds::Call& call) {
         FakeTarget* self = Current();
         auto* bytes = static_cast<BYTE*>(call.record);
+        // Other records of the reads (a bit-oriented message, a few bytes) are answered as they
+        // are: only the PM records are read here.
+        if (id != uds::Request::GetFromTargetSignalDescrInfoAPI &&
+            id != uds::Request::TargetEPMSCmd3API) {
+            return 1;
+        }
         std::uint32_t test = 0;
         std::memcpy(&test, bytes + 6, 4);
         if (id == uds::Request::GetFromTargetSignalDescrInfoAPI) {
