@@ -41,6 +41,12 @@ protected:
     }
 };
 
+// The report with its print stamps blanked: two writes a second apart differ only there.
+std::string WithoutPrintStamps(const std::string& text) {
+    static const std::regex kStamp("Printed on \\d\\d-\\d\\d-\\d\\d at \\d\\d:\\d\\d:\\d\\d");
+    return std::regex_replace(text, kStamp, "Printed on yy-mm-dd at hh:mm:ss");
+}
+
 TEST_F(ReportThreadsTest, TwoThreadsWriteTheirReportsWholeThroughOneWriter) {
     const std::string guiPath = m_home.Path() + "/gui.prn";
     const std::string scriptPath = m_home.Path() + "/script.prn";
@@ -49,8 +55,8 @@ TEST_F(ReportThreadsTest, TwoThreadsWriteTheirReportsWholeThroughOneWriter) {
     // Each report written alone first: what every later write must give again.
     ASSERT_TRUE(writer.SaveReport(gui));
     ASSERT_TRUE(writer.SaveReport(script));
-    const std::string guiAlone = Read(guiPath);
-    const std::string scriptAlone = Read(scriptPath);
+    const std::string guiAlone = WithoutPrintStamps(Read(guiPath));
+    const std::string scriptAlone = WithoutPrintStamps(Read(scriptPath));
     ASSERT_NE(guiAlone.find("Vurn Logger Report"), std::string::npos);
     ASSERT_NE(scriptAlone.find("Vurn DS1 Signal Test Report"), std::string::npos);
 
@@ -62,7 +68,7 @@ TEST_F(ReportThreadsTest, TwoThreadsWriteTheirReportsWholeThroughOneWriter) {
     std::thread scriptThread([&] {
         for (int i = 0; i < kRounds; ++i) {
             scriptOk = writer.SaveReport(script) && scriptOk;
-            scriptTexts.push_back(Read(scriptPath));
+            scriptTexts.push_back(WithoutPrintStamps(Read(scriptPath)));
         }
     });
     for (int i = 0; i < kRounds; ++i) {
@@ -70,7 +76,7 @@ TEST_F(ReportThreadsTest, TwoThreadsWriteTheirReportsWholeThroughOneWriter) {
         writer.m_bChannelNumbering = static_cast<BYTE>(i % 2);
         writer.m_nLatencyUnit = static_cast<BYTE>(i % 5);
         guiOk = writer.SaveReport(gui) && guiOk;
-        guiTexts.push_back(Read(guiPath));
+        guiTexts.push_back(WithoutPrintStamps(Read(guiPath)));
     }
     scriptThread.join();
     EXPECT_TRUE(guiOk);
