@@ -201,7 +201,9 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Running"; }));
     ASSERT_TRUE(RunUntil([&] { return buttonReady(1); }));
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
-    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }))
+        << tab->GetDlgItemText(D::IDC_RESULT) << "/" << tab->GetDlgItemText(D::IDC_STATUS) << "/"
+        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running;
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_STATUS), "Inactive");
     EXPECT_TRUE(tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled());
     EXPECT_EQ(window.pageSwitching, 1);
@@ -289,7 +291,9 @@ TEST_F(DiagnosticLiveTest, TheInterfaceTestAsksForALoopbackAndATestCaseBlocksIt)
     // Stopped and idle, a test set up in Test 1 blocks any start.
     RouteItems();
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
-    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }))
+        << tab->GetDlgItemText(D::IDC_RESULT) << "/" << tab->GetDlgItemText(D::IDC_STATUS) << "/"
+        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running;
     uds.SetUpdateCallback(nullptr, nullptr);
     ASSERT_TRUE(StartTest(2));
     // Item 38 comes once the new test case is in the data layer.
