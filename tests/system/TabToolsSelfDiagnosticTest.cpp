@@ -182,7 +182,9 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     EXPECT_EQ(window.pageSwitching, 0);
     EXPECT_EQ(page->TabSwitching(), 0);
     EXPECT_EQ(tab->Control<CListCtrl>(D::IDC_LIST).GetItemText(0, 1), "0x0021");
-    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Inactive"; }));
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Inactive"; }))
+        << tab->GetDlgItemText(D::IDC_STATUS) << "/" << tab->GetDlgItemText(D::IDC_COMPLETION)
+        << "/" << Model().running << "/" << int(Model().status.state[0]);
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Successful");
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), "100");
     EXPECT_EQ(window.pageSwitching, 1);
