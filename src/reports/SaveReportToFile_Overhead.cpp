@@ -440,6 +440,19 @@ bool Invalid(const RecordBytes& oh, unsigned bit) {
     return ((oh.Word32(297) >> bit) & 1U) != 0 && ((oh.Word32(301) >> bit) & 1U) == 0;
 }
 
+// The received line overhead block, read or shown invalid.
+void ReceivedLineBlock(SaveReportToFile& writer, CUpdateDataStruct* data, std::ostream& stream,
+                       DWORD test, Side side) {
+    if (data == nullptr) {
+        return;
+    }
+    Context c;
+    Load(writer, *data, test, false, c);
+    report_sections::Line(stream, Heading(c.sdhLine, 1));
+    LineRows(stream, c, side);
+    report_sections::Line(stream, "");
+}
+
 } // namespace save_report_to_file_overhead
 
 void SaveReportToFile::WriteTxOverheadTable(std::ostream& stream, DWORD test) {
@@ -555,15 +568,8 @@ void SaveReportToFile::WriteRxSectionOverhead(std::ostream& stream, DWORD test) 
 }
 
 void SaveReportToFile::WriteRxLineOverhead(std::ostream& stream, DWORD test) {
-    namespace oh = save_report_to_file_overhead;
-    if (m_pData == nullptr) {
-        return;
-    }
-    oh::Context c;
-    oh::Load(*this, *m_pData, test, false, c);
-    report_sections::Line(stream, oh::Heading(c.sdhLine, 1));
-    oh::LineRows(stream, c, oh::Side::Receive);
-    report_sections::Line(stream, "");
+    save_report_to_file_overhead::ReceivedLineBlock(*this, m_pData, stream, test,
+                                                    save_report_to_file_overhead::Side::Receive);
 }
 
 void SaveReportToFile::WriteRxPathOverhead(std::ostream& stream, DWORD test) {
@@ -606,15 +612,8 @@ void SaveReportToFile::WriteInvalidRxSectionOverhead(std::ostream& stream, DWORD
 }
 
 void SaveReportToFile::WriteInvalidRxLineOverhead(std::ostream& stream, DWORD test) {
-    namespace oh = save_report_to_file_overhead;
-    if (m_pData == nullptr) {
-        return;
-    }
-    oh::Context c;
-    oh::Load(*this, *m_pData, test, false, c);
-    report_sections::Line(stream, oh::Heading(c.sdhLine, 1));
-    oh::LineRows(stream, c, oh::Side::Invalid);
-    report_sections::Line(stream, "");
+    save_report_to_file_overhead::ReceivedLineBlock(*this, m_pData, stream, test,
+                                                    save_report_to_file_overhead::Side::Invalid);
 }
 
 void SaveReportToFile::WriteInvalidRxPathOverhead(std::ostream& stream, DWORD test) {
