@@ -32,30 +32,8 @@ using Strings = std::vector<std::string>;
 constexpr BYTE kPcm30 = 1;
 constexpr BYTE kPcm31 = 2;
 
-// Every set of the E0 analyser and E1 generator records the page makes, as the cache holds it.
-struct SetRecorder {
-    static int Callback(void* userData, DWORD structId, void* record) {
-        (void)record;
-        auto* self = static_cast<SetRecorder*>(userData);
-        if (structId == 83) {
-            E0_ANALYSER_CONFIG copy{};
-            self->uds->GetE0AnalyzerConfig(copy, 0);
-            self->e0.push_back(copy);
-        } else if (structId == 72) {
-            E1_GENERATOR_CONFIG copy{};
-            self->uds->GetE1GeneratorConfig(copy, 0);
-            self->e1.push_back(copy);
-        }
-        return 1;
-    }
-    void Clear() {
-        e0.clear();
-        e1.clear();
-    }
-    CUpdateDataStruct* uds = nullptr;
-    std::vector<E0_ANALYSER_CONFIG> e0;
-    std::vector<E1_GENERATOR_CONFIG> e1;
-};
+using SetRecorder =
+    e0_test_support::SetRecorder<E0_ANALYSER_CONFIG, 83, &CUpdateDataStruct::GetE0AnalyzerConfig>;
 
 class E0AnalyzerPageTest : public e0_test_support::E0PageFixture<CzvtE0Analyzer> {
 protected:

@@ -33,30 +33,8 @@ constexpr BYTE kPcm30 = 1;
 constexpr BYTE kPcm31 = 2;
 constexpr BYTE kPcm30Crc = 3;
 
-// Every set of either record the page makes, as the cache then holds it.
-struct SetRecorder {
-    static int Callback(void* userData, DWORD structId, void* record) {
-        (void)record;
-        auto* self = static_cast<SetRecorder*>(userData);
-        if (structId == 82) {
-            E0_GENERATOR_CONFIG copy{};
-            self->uds->GetE0GeneratorConfig(copy, 0);
-            self->e0.push_back(copy);
-        } else if (structId == 72) {
-            E1_GENERATOR_CONFIG copy{};
-            self->uds->GetE1GeneratorConfig(copy, 0);
-            self->e1.push_back(copy);
-        }
-        return 1;
-    }
-    void Clear() {
-        e0.clear();
-        e1.clear();
-    }
-    CUpdateDataStruct* uds = nullptr;
-    std::vector<E0_GENERATOR_CONFIG> e0;
-    std::vector<E1_GENERATOR_CONFIG> e1;
-};
+using SetRecorder =
+    e0_test_support::SetRecorder<E0_GENERATOR_CONFIG, 82, &CUpdateDataStruct::GetE0GeneratorConfig>;
 
 class E0GeneratorPageTest : public e0_test_support::E0PageFixture<CzvtE0Generator> {
 protected:

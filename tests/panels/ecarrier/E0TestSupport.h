@@ -7,6 +7,7 @@
 #include "tests/panels/ecarrier/EcarrierTestSupport.h"
 
 #include <memory>
+#include <vector>
 
 namespace e0_test_support {
 
@@ -33,6 +34,32 @@ protected:
         SetTestCase(0, kE1Test, 1);
         SetGenerator(framing, 1);
     }
+};
+
+// Every set of the page's E0 record (struct id `kE0Id`, read back with `Get`) and of the E1
+// generator record, as the cache then holds it.
+template <typename E0Record, DWORD kE0Id, BYTE (CUpdateDataStruct::*Get)(E0Record&, BYTE)>
+struct SetRecorder {
+    static int Callback(void* userData, DWORD structId, void* /*record*/) {
+        auto* self = static_cast<SetRecorder*>(userData);
+        if (structId == kE0Id) {
+            E0Record copy{};
+            (self->uds->*Get)(copy, 0);
+            self->e0.push_back(copy);
+        } else if (structId == 72) {
+            E1_GENERATOR_CONFIG copy{};
+            self->uds->GetE1GeneratorConfig(copy, 0);
+            self->e1.push_back(copy);
+        }
+        return 1;
+    }
+    void Clear() {
+        e0.clear();
+        e1.clear();
+    }
+    CUpdateDataStruct* uds = nullptr;
+    std::vector<E0Record> e0;
+    std::vector<E1_GENERATOR_CONFIG> e1;
 };
 
 } // namespace e0_test_support
