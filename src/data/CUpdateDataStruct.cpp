@@ -1,6 +1,7 @@
 #include "src/data/CUpdateDataStruct.h"
 
 #include "src/data/UdsAtmService.h"
+#include "src/data/UdsCommandService.h"
 
 #include "src/data/ReportWriterHook.h"
 
@@ -41,6 +42,19 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
               [this] { return m_smartMode->SmartModeScan(); },
               [this](DWORD structId, void* record, DWORD length) {
                   UpdateCallback(nullptr, this, structId, record, length);
+              }})),
+      m_commands(std::make_unique<uds::CommandService>(
+          *m_cache, *m_writeJournal,
+          uds::CommandService::Needs{
+              [this] { return IsConnected(); },
+              [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+              [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+              [this](DWORD structId, void* record) { Notify(structId, record); },
+              [this](uds::ResourceOwnership& owners) { GetResourceOwnership(owners); },
+              [this] { return m_link.load(); },
+              [this] {
+                  std::lock_guard<std::mutex> guard(m_cache->FreeLock());
+                  m_alarmTotal = 0;
               }})),
       m_smartMode(std::make_unique<uds::SmartModeService>(
           *m_cache, *m_writeJournal,

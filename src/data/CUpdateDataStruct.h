@@ -33,6 +33,7 @@ struct ROUND_TRIP_DELAY_CONFIG;
 
 namespace uds {
 class AtmService;
+class CommandService;
 class ConnectionService;
 class FirmwareService;
 class InventoryService;
@@ -410,9 +411,7 @@ public:
     // The option state is kept and sent again after a reconnection.
     BYTE EnableSystemManagerOption();
     BYTE DisableSystemManagerOption();
-    BYTE SystemManagerOption() const {
-        return m_systemManagerOption.load();
-    }
+    BYTE SystemManagerOption() const;
     BYTE SetFreqOffsetMode(DWORD mode);
     BYTE SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record);
     BYTE RemoveOHCapture();
@@ -494,9 +493,6 @@ private:
     BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
                         const CacheFix& before = {});
     BYTE ReadSmartRecord(WORD structId, BYTE* record);
-    BYTE Detection(uds::Request request, DWORD interfaceCode, DWORD option, BYTE test);
-    BYTE Lock(const BYTE* record, const char* user, const char* password, bool take);
-    BYTE SendTexts(uds::Request request, std::initializer_list<const char*> texts);
 
     // Update callback parts.
     void HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed, void*& notifyRecord,
@@ -514,6 +510,7 @@ private:
     std::unique_ptr<uds::RecordCache> m_cache;
     std::unique_ptr<uds::Subscriptions> m_subscriptions;
     std::unique_ptr<uds::TestCaseService> m_testCase;
+    std::unique_ptr<uds::CommandService> m_commands;
     std::unique_ptr<uds::SmartModeService> m_smartMode;
     std::unique_ptr<uds::ReportService> m_reports;
     std::atomic<uds::Link*> m_link{nullptr};
@@ -535,7 +532,6 @@ private:
     void CreateReportWriter();
     BYTE m_demo = 1;
     std::atomic<uds::Messages*> m_messages{nullptr};
-    std::atomic<BYTE> m_systemManagerOption{0};
     std::atomic<int> m_namingMode{0};
     std::atomic<bool> m_closing{false};
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one

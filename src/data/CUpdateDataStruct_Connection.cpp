@@ -172,7 +172,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     const auto answered = [](BYTE status) {
         return status != opstatus::kNoResponse && status != opstatus::kNotConnected;
     };
-    if (m_systemManagerOption.load() == 0 && answering) {
+    if (SystemManagerOption() == 0 && answering) {
         uds::Call call;
         call.index = 0;
         answering = answered(Ask(uds::Request::SetRemoteControlAPI, call));
