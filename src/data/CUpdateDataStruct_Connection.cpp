@@ -6,6 +6,7 @@
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsConnectionService.h"
@@ -127,9 +128,9 @@ TimeStampValue* CUpdateDataStruct::GetTargetClock() {
 }
 
 BYTE CUpdateDataStruct::ClearDialogCallback() {
-    std::lock_guard<std::mutex> guard(m_dialogLock);
-    m_dialogCallback = nullptr;
-    m_dialogUserData = nullptr;
+    std::lock_guard<std::mutex> guard(m_state->dialogLock);
+    m_state->dialogCallback = nullptr;
+    m_state->dialogUserData = nullptr;
     return 0;
 }
 
@@ -145,9 +146,9 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
         self->SetValid(0);
     }
     // Held through the call: once the window has cleared its callback no call to it runs.
-    std::lock_guard<std::mutex> guard(self->m_dialogLock);
-    if (self->m_dialogCallback != nullptr) {
-        return self->m_dialogCallback(self->m_dialogUserData, up, nullptr);
+    std::lock_guard<std::mutex> guard(self->m_state->dialogLock);
+    if (self->m_state->dialogCallback != nullptr) {
+        return self->m_state->dialogCallback(self->m_state->dialogUserData, up, nullptr);
     }
     return 1;
 }
@@ -188,7 +189,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
             logger->Start();
         }
     }
-    if (m_updateCallback.load() != nullptr) {
+    if (m_state->updateCallback.load() != nullptr) {
         BYTE status[uds::kScanStatusSize] = {};
         ReadCache(165, 0, status, sizeof status);
         status[10] = 2;
@@ -211,7 +212,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
                 reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delays[analyzer]), 1));
         }
     }
-    if (m_updateCallback.load() == nullptr) {
+    if (m_state->updateCallback.load() == nullptr) {
         return false;
     }
     for (auto& delay : delays) {
@@ -232,7 +233,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
 BYTE CUpdateDataStruct::OpenConnection() {
     namespace cn = update_data_struct_connection;
     InitRecordDefaults();
-    m_closing.store(false);
+    m_state->closing.store(false);
     uds::Connection* connection = m_connectionService->Get();
     if (connection == nullptr || connection->OnlineByte() == 0) {
         return 1;
@@ -380,7 +381,7 @@ ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
 }
 
 bool CUpdateDataStruct::CloseConnection() {
-    m_closing.store(true);
+    m_state->closing.store(true);
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
     m_subscriptions->EndPolling();
     StopSmartModeTasks();
@@ -396,7 +397,7 @@ bool CUpdateDataStruct::CloseConnection() {
         connection->Close(uds::kSessionLayers, true);
     }
     m_connectionService->Unbind(this);
-    m_closing.store(false);
+    m_state->closing.store(false);
     return true;
 }
 

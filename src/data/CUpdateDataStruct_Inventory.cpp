@@ -97,3 +97,7 @@ BYTE CUpdateDataStruct::IsSameTarget() {
 BYTE CUpdateDataStruct::HasVersionCode(DWORD code) {
     return m_inventoryService->HasVersionCode(code);
 }
+
+BYTE CUpdateDataStruct::GetNextPackageEntry(DWORD& index, uds::PackageEntry& entry) {
+    return GetPackageVersion(index, entry);
+}

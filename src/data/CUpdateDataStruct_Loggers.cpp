@@ -1,6 +1,7 @@
 // The facade's logger members: each forwards to the logger service.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsLoggerService.h"
 
@@ -30,4 +31,20 @@ void CUpdateDataStruct::SetLoggerTimeStampMode(BYTE mode) {
 
 BYTE CUpdateDataStruct::GetLoggerEntry(DWORD logger, DWORD number, BYTE* entry) {
     return m_loggerService->Entry(logger, number, entry);
+}
+
+BYTE CUpdateDataStruct::SendRequest(uds::Request request, uds::Call& call) const {
+    return Ask(request, call);
+}
+
+void CUpdateDataStruct::NotifyPages(DWORD structId, void* record) const {
+    Notify(structId, record);
+}
+
+void CUpdateDataStruct::SetClosing(bool closing) {
+    m_state->closing.store(closing);
+}
+
+bool CUpdateDataStruct::Closing() const {
+    return m_state->closing.load();
 }

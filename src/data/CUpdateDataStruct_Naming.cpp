@@ -2,15 +2,16 @@
 // thread, hence atomic rather than under the cache's lock.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeState.h"
 
 int CUpdateDataStruct::GetNamingMode() const {
-    return m_namingMode.load();
+    return m_state->namingMode.load();
 }
 
 bool CUpdateDataStruct::IsSdhNaming() const {
-    return m_namingMode.load() == 1;
+    return m_state->namingMode.load() == 1;
 }
 
 void CUpdateDataStruct::SetNamingMode(int mode) {
-    m_namingMode.store(mode);
+    m_state->namingMode.store(mode);
 }

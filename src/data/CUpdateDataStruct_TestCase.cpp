@@ -2,6 +2,7 @@
 // target derives from a test case (signal masks, E4 defaults, frequency-offset release).
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsTestCaseService.h"
@@ -20,11 +21,11 @@ inline constexpr WORD kSdsStatusId = 178;
 } // namespace update_data_struct_test_case
 
 void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
-    m_messages.store(messages);
+    m_state->messages.store(messages);
 }
 
 int CUpdateDataStruct::ShowMessage(const char* text, uds::MessageStyle style) const {
-    uds::Messages* messages = m_messages.load();
+    uds::Messages* messages = m_state->messages.load();
     if (messages == nullptr) {
         return style == uds::MessageStyle::YesNo ? uds::kAnswerNo : uds::kAnswerOk;
     }
@@ -91,7 +92,7 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
     std::vector<BYTE> now(target.size);
     m_cache->CopyOut(target, now.data());
     if (now != old) {
-        m_services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
+        m_state->services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }
     for (int test = 0; test < 2; ++test) {
         UpdateResourceOwnership(uds::Word32(now.data(), uds::TestCaseService::TypeAt(test)), test,
