@@ -113,10 +113,12 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     m_pmRequests->Clear();
 }
 
+// The connection the requests go through (null: offline).
 void CUpdateDataStruct::SetLink(uds::Link* link) {
     m_state->link.store(link);
 }
 
+// The request functions (null: the real ones).
 void CUpdateDataStruct::SetRequestTable(const uds::RequestTable* table) {
     m_state->requests.store(table != nullptr ? table : &uds::DefaultRequests());
 }
@@ -165,6 +167,8 @@ void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) 
     m_state->dialogUserData = userData;
 }
 
+// The single listener of Smart Mode and automatic-detection records: stored only while none
+// is stored, cleared only for the same pair.
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {
     std::lock_guard<std::mutex> guard(m_state->listenerLock);
     if (callback == nullptr || userData == nullptr || m_state->pathListener != nullptr ||
@@ -217,9 +221,12 @@ const UDSChannel& CUpdateDataStruct::Channel(WORD structId) const {
     return m_cache->Channel(structId);
 }
 
+// Copies the cached record of a channel: slot 0 is the id's own record, `slot` counts on from
+// it for the ids that keep one record per index or port; answers the bytes copied.
 DWORD CUpdateDataStruct::ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const {
     return m_cache->Read(structId, slot, out, size);
 }
+// The target names a record that must be polled (connection opening).
 void CUpdateDataStruct::SetTargetPolled(WORD structId) {
     m_cache->SetTargetPolled(structId);
 }
@@ -241,6 +248,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
     CreateReportWriter();
 }
 
+// The target clock: UTC seconds, zone offset in minutes, daylight-saving byte.
 BYTE CUpdateDataStruct::SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) {
     if (!IsConnected()) {
         return 1;
@@ -275,6 +283,9 @@ BYTE CUpdateDataStruct::RebootTarget() {
     return Ask(uds::Request::RebootTargetAPI, call);
 }
 
+// Relay n's mode (1 Automatic, 2 Manual). No family carries a mode command: connected, relay
+// n's cached entry goes with the new mode through the relay set; offline the entry's mode
+// byte changes and 142 is told.
 BYTE CUpdateDataStruct::SetOutputRelayMode(BYTE relay, BYTE mode) {
     if (relay < 1 || relay > 4) {
         return 0;

@@ -49,8 +49,8 @@ using VersionReader =
     std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
 } // namespace uds
 
-// The facade the pages, script handlers and reports read: each group of members forwards to the
-// service named in its heading, which owns the state, its lock and the documentation. Lock order,
+// The facade the pages, script handlers and reports read: each group forwards to the service in its
+// heading, which owns the state and lock; each contract is written at its definition. Lock order,
 // outermost first (a lock is only taken after those above it): the dialog lock (held while the
 // dialog callback runs), the subscriptions' object-poll lock (held while the object manager
 // polls), the report service's lock (held while the writer is made); a channel's lock in the
@@ -68,7 +68,7 @@ public:
     CUpdateDataStruct& operator=(const CUpdateDataStruct&) = delete;
 
     // --- The object, its callbacks and the record cache (UdsRecordCache.h) ---
-    void SetLink(uds::Link* link); // null: offline
+    void SetLink(uds::Link* link);                        // null: offline
     void SetRequestTable(const uds::RequestTable* table); // null: the real request functions
     void SetServices(uds::Services* services);
     bool IsConnected() const;

@@ -11,6 +11,7 @@ BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
     return m_commands->RunCommand(command);
 }
 
+// Kind 0 and 1 only; any other kind answers 0 and sends nothing.
 BYTE CUpdateDataStruct::SendTCMCommand(BYTE kind) {
     return m_commands->SendTCMCommand(kind);
 }
@@ -27,6 +28,7 @@ BYTE CUpdateDataStruct::SendEtherbertCommand(const ETHERBERT_COMMAND& record) {
     return m_commands->SendEtherbertCommand(record);
 }
 
+// Clears the cached entry's addresses first, connected or not.
 BYTE CUpdateDataStruct::DeletePingEntry(BYTE value, BYTE index) {
     return m_commands->DeletePingEntry(value, index);
 }
@@ -47,6 +49,7 @@ BYTE CUpdateDataStruct::SetSystemManagerTimeout(DWORD value) {
     return m_commands->SetSystemManagerTimeout(value);
 }
 
+// The option state is kept and sent again after a reconnection.
 BYTE CUpdateDataStruct::EnableSystemManagerOption() {
     return m_commands->EnableSystemManagerOption();
 }
@@ -83,6 +86,8 @@ BYTE CUpdateDataStruct::GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& recor
     return m_commands->GetAutoDetectionResult(record, force);
 }
 
+// The analyser pages' detection buttons: interface word (DS1 0x4000, DS3 1024, E1 4096,
+// E3 256), option, test (0 or 1). Offline the data layer plays the target's part.
 BYTE CUpdateDataStruct::StartAutoDetection(DWORD interfaceCode, DWORD option, BYTE test) {
     return m_commands->StartAutoDetection(interfaceCode, option, test);
 }
@@ -111,6 +116,7 @@ BYTE CUpdateDataStruct::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& rec
     return m_commands->GetRoundTripDelayAnalyzer(record, force);
 }
 
+// Take (and release) the test set's lock with the connection's user name and password.
 BYTE CUpdateDataStruct::SetLockSourceInfo(const LOCK_SOURCE_INFO& record, const char* user,
                                           const char* password) {
     return m_commands->SetLockSourceInfo(record, user, password);
@@ -129,6 +135,7 @@ BYTE CUpdateDataStruct::MatchLockSource(const char* text) {
     return m_commands->MatchLockSource(text);
 }
 
+// The host name cut to 15 characters, and the host's LAN address ("0.0.0.0" without one).
 BYTE CUpdateDataStruct::GetComputerName(std::string& text) {
     return uds::CommandService::GetComputerName(text);
 }
@@ -150,6 +157,8 @@ BYTE CUpdateDataStruct::TargetNetManageInfoCmd2API(const char* first, const char
     return m_commands->TargetNetManageInfoCmd2API(first, second, third);
 }
 
+// Reads the target's network-management text list (the text is not sent: the command has
+// none); offline 1.
 BYTE CUpdateDataStruct::TargetNetManageInfoCmd0bAPI(const char* text) {
     return m_commands->TargetNetManageInfoCmd0bAPI(text);
 }

@@ -6,10 +6,10 @@
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/data/UdsFacadeState.h"
 #include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
@@ -97,12 +97,14 @@ void StatusCallback(void* context, BYTE up) {
 
 } // namespace update_data_struct_connection
 
+// Attaches the connection and follows its state (the main window calls it before opening).
 void CUpdateDataStruct::SetReceiveBuffer(uds::Connection* connection) {
     // The link first: a status call that comes at once finds it.
     SetLink(connection);
     m_connectionService->Attach(connection, &update_data_struct_connection::StatusCallback, this);
 }
 
+// Detaches it; answers whether one was attached.
 bool CUpdateDataStruct::DetachConnection() {
     if (m_connectionService->Detach() == nullptr) {
         return false;
@@ -134,6 +136,7 @@ BYTE CUpdateDataStruct::ClearDialogCallback() {
     return 0;
 }
 
+// The connection's status callback (the connection's notifier thread).
 int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     auto* self = static_cast<CUpdateDataStruct*>(context);
     if (self == nullptr) {
@@ -153,6 +156,8 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     return 1;
 }
 
+// After the link came back (also after every new session): binds again and reads again what
+// the cache holds; the first request that fails ends the reading.
 bool CUpdateDataStruct::ReestablishAfterReconnect() {
     // What the cache holds is read again below: events the target had queued for the host may
     // have gone with the old session, so a held record may be stale.
@@ -230,6 +235,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     return true;
 }
 
+// Opens the connection and brings the data layer up; the request status (1 also offline).
 BYTE CUpdateDataStruct::OpenConnection() {
     namespace cn = update_data_struct_connection;
     InitRecordDefaults();
@@ -347,19 +353,25 @@ void CUpdateDataStruct::DeleteObjectManager() {
     m_connectionService->TakeObjectManager().reset();
 }
 
+// The connection's session settings (acknowledgement default, retry count, retry time-out
+// in ms); false without a session layer.
 bool CUpdateDataStruct::GetConnectionInfo(BYTE& ackDefault, DWORD& retries,
                                           DWORD& timeoutMs) const {
     return m_connectionService->SessionSettings(ackDefault, retries, timeoutMs);
 }
 
+// The connection's state word; 0 without a connection.
 DWORD CUpdateDataStruct::GetConnectionStateWord() const {
     return m_connectionService->StateWord();
 }
 
+// The connection's outage list (three words each); false without a connection or room.
 bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
     return m_connectionService->PendingRequests(words, capacity);
 }
 
+// Kept blocks that neither send nor notify: the 76-byte target identification and the
+// 240-byte texts of the lock dialog.
 void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
     m_connectionService->SetVersionWords(block);
 }
@@ -376,10 +388,12 @@ void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
     m_connectionService->GetTargetInfo(block);
 }
 
+// The object manager an opening made (null while closed or offline).
 ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
     return m_connectionService->ObjectManager();
 }
 
+// Undoes the opening in reverse; always true.
 bool CUpdateDataStruct::CloseConnection() {
     m_state->closing.store(true);
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
@@ -401,6 +415,7 @@ bool CUpdateDataStruct::CloseConnection() {
     return true;
 }
 
+// Registers the update callback with every opcode family (this data layer as the owner).
 bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
     for (const auto registration : update_data_struct_connection::kFamilies) {
         registration(this, &update_data_struct_connection::Receive);
@@ -408,11 +423,13 @@ bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
     return true;
 }
 
+// Shuts the opcode manager down.
 bool CUpdateDataStruct::ShutdownOpcodes() {
     ShutdownOpcodeManager();
     return true;
 }
 
+// The link-result slots (null for no slot).
 BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
     const int slot = uds::ConnectionService::LinkSlot(packed);
     return slot < 0 ? nullptr : m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;

@@ -2,8 +2,8 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsAtmService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
@@ -638,6 +638,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     return RunRule(accessor, row, args);
 }
 
+// The offline answers of the per-test PM information getters.
 void CUpdateDataStruct::SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size) {
     m_cache->CopyIn(m_cache->TargetOf(place, test), record, size);
 }

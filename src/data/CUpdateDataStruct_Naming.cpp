@@ -4,6 +4,9 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsFacadeState.h"
 
+// The module's wording setting, which the pages read when they are initialised: 1 SDH
+// wording ("45M", "2M", "140M"; RS, MS, AU, VC, TU), any other value SONET wording. SONET
+// until set.
 int CUpdateDataStruct::GetNamingMode() const {
     return m_state->namingMode.load();
 }

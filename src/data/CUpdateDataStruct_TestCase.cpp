@@ -2,8 +2,8 @@
 // target derives from a test case (signal masks, E4 defaults, frequency-offset release).
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/data/UdsFacadeState.h"
 #include "src/data/SmartMode.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
@@ -20,10 +20,13 @@ inline constexpr WORD kSdsStatusId = 178;
 
 } // namespace update_data_struct_test_case
 
+// Where message boxes go (null: none are shown).
 void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
     m_state->messages.store(messages);
 }
 
+// Shows a message (nothing without a message interface; the answer is then OK, or No for a
+// question).
 int CUpdateDataStruct::ShowMessage(const char* text, uds::MessageStyle style) const {
     uds::Messages* messages = m_state->messages.load();
     if (messages == nullptr) {
@@ -36,6 +39,8 @@ void CUpdateDataStruct::GetResourceOwnership(uds::ResourceOwnership& table) cons
     m_testCase->GetOwnership(table);
 }
 
+// The index (0 or 1) of the test that analyses a DS3 without DS1 demultiplexing, -1 when
+// there is none; it follows the ownership table.
 int CUpdateDataStruct::GetDs3AnalysisTestIndex() const {
     return m_testCase->Ds3AnalysisTest();
 }
@@ -44,6 +49,7 @@ void CUpdateDataStruct::UpdateResourceOwnership(DWORD newType, int test, DWORD o
     m_testCase->UpdateOwnership(newType, test, oldType);
 }
 
+// Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
 void CUpdateDataStruct::DeriveE4Defaults() {
     m_testCase->DeriveE4Defaults();
 }
@@ -52,6 +58,8 @@ BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
     return m_testCase->Set(reinterpret_cast<const BYTE*>(&record));
 }
 
+// The connection page's setter when it removes a test; offline it names the removed tests
+// in the caller's record.
 BYTE CUpdateDataStruct::ClearTestCaseConfig(TEST_CASE_CONFIG& record) {
     return m_testCase->Clear(reinterpret_cast<BYTE*>(&record));
 }

@@ -3,9 +3,9 @@
 #include "platform/base/Paths.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/data/UdsFacadeState.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
 
@@ -47,6 +47,8 @@ constexpr DWORD kMaxDelivered = 2048;
 
 } // namespace update_data_struct_update
 
+// `record` holds at least the full size of the id's record (the families zero what did not
+// arrive); the second form names the bytes that may be read.
 int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct* uds,
                                       DWORD structId, void* record) {
     if (uds == nullptr) {
@@ -469,11 +471,14 @@ void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
     }
 }
 
+// Network.set lines go here (null: nowhere).
+// Network.set is written in the data folder unless a path is set here.
 void CUpdateDataStruct::SetNetworkLogPath(const char* path) {
     std::lock_guard<std::mutex> guard(m_state->networkLogLock);
     m_state->networkLogPath = path != nullptr ? path : "";
 }
 
+// The host's wall clock for the Network.set date (tests fix it).
 void CUpdateDataStruct::SetWallClock(std::function<std::time_t()> clock) {
     std::lock_guard<std::mutex> guard(m_state->networkLogLock);
     m_state->wallClock = std::move(clock);

@@ -106,8 +106,7 @@ BYTE CommandService::SendTCMCommand(BYTE kind) {
         return 0;
     }
     Call call;
-    return Forward(
-        kind == 0 ? Request::TargetSonetCmd46API : Request::TargetSonetCmd47API, call);
+    return Forward(kind == 0 ? Request::TargetSonetCmd46API : Request::TargetSonetCmd47API, call);
 }
 
 BYTE CommandService::DetectRemoteRudiVuv(DWORD first, DWORD second) {
@@ -213,8 +212,8 @@ BYTE CommandService::SetFreqOffsetMode(DWORD mode) {
 }
 
 BYTE CommandService::SetSDTConfig(DWORD index, const SDT_CONFIG_STRUCT& record) {
-    const JournalScope journal(m_journal, "SetSDTConfig", index == 1 ? 211 : 209,
-                                    &record, m_cache.SlotSizeOf(209));
+    const JournalScope journal(m_journal, "SetSDTConfig", index == 1 ? 211 : 209, &record,
+                               m_cache.SlotSizeOf(209));
     if (m_needs.connected()) {
         Call call;
         call.index = index;
@@ -289,8 +288,7 @@ BYTE CommandService::GetAutoDetectionResult(AUTOMATIC_DETECTION_RESULT& record, 
     return 1;
 }
 
-BYTE CommandService::Detection(Request request, DWORD interfaceCode, DWORD option,
-                                  BYTE test) {
+BYTE CommandService::Detection(Request request, DWORD interfaceCode, DWORD option, BYTE test) {
 
     if (m_needs.connected()) {
         Call call;
@@ -383,16 +381,15 @@ BYTE CommandService::CancelAutoDetection(DWORD interfaceCode, DWORD option, BYTE
 
 BYTE CommandService::SynchronizeGenerator(DWORD interfaceCode, DWORD option, BYTE test) {
     const DWORD words[] = {interfaceCode, option, test};
-    const JournalScope journal(m_journal, "SynchronizeGenerator", 0, words,
-                                    sizeof words);
+    const JournalScope journal(m_journal, "SynchronizeGenerator", 0, words, sizeof words);
     return Detection(Request::SynchronizeGeneratorAPI, interfaceCode, option, test);
 }
 
 BYTE CommandService::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& record) {
 
     const auto* bytes = reinterpret_cast<const BYTE*>(&record);
-    const JournalScope journal(m_journal, "SetRoundTripDelayConfig",
-                                    cmd::kRoundTripConfig, bytes, 30);
+    const JournalScope journal(m_journal, "SetRoundTripDelayConfig", cmd::kRoundTripConfig, bytes,
+                               30);
     if (m_needs.connected()) {
         Call call;
         call.record = const_cast<BYTE*>(bytes);
@@ -513,8 +510,7 @@ BYTE CommandService::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record
     return result;
 }
 
-BYTE CommandService::Lock(const BYTE* record, const char* user, const char* password,
-                             bool take) {
+BYTE CommandService::Lock(const BYTE* record, const char* user, const char* password, bool take) {
 
     const Target cache = m_cache.TargetOf(cmd::kLockSource, 0);
     if (!cache || cache.size < cmd::kLockSize) {
@@ -558,12 +554,12 @@ BYTE CommandService::Lock(const BYTE* record, const char* user, const char* pass
 }
 
 BYTE CommandService::SetLockSourceInfo(const LOCK_SOURCE_INFO& record, const char* user,
-                                          const char* password) {
+                                       const char* password) {
     return Lock(reinterpret_cast<const BYTE*>(&record), user, password, true);
 }
 
 BYTE CommandService::SetLockSourceInfoFromUser(const LOCK_SOURCE_INFO& record, const char* user,
-                                                  const char* password) {
+                                               const char* password) {
     return Lock(reinterpret_cast<const BYTE*>(&record), user, password, false);
 }
 
@@ -616,7 +612,7 @@ BYTE CommandService::TargetNetManageInfoCmd1API(const char* text) {
 }
 
 BYTE CommandService::TargetNetManageInfoCmd2API(const char* first, const char* second,
-                                                   const char* third) {
+                                                const char* third) {
     return SendTexts(Request::TargetNetManageInfoCmd2API, {first, second, third});
 }
 
