@@ -29,12 +29,12 @@ constexpr int kHeadEnable[] = {2301, 2303, 2304};
 constexpr std::array<ControlTemplate, kCount> MakeControls() {
     std::array<ControlTemplate, kCount> t{};
     std::size_t i = 0;
-    t[i++] = {IDC_TITLE, Ctl::TvkLabel, "DS0 Receive Signaling", 0, false, {2, 1, 150, 10}};
-    t[i++] = Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70);
-    t[i++] = FieldLabel(IDC_TYPE_LABEL, "Circuit Signaling:", 2, 12, 78);
-    t[i++] = Combo(IDC_TYPE, 82, 12, 130);
-    t[i++] = FieldLabel(IDC_CIRCUIT_LABEL, "Circuit:", 218, 12, 32);
-    t[i++] = Combo(IDC_CIRCUIT, 252, 12, 90);
+    for (const ControlTemplate& head :
+         ds0_pages::SignalingHead({IDC_TITLE, IDC_PANEL_CONFIG, IDC_TYPE_LABEL, IDC_TYPE,
+                                   IDC_CIRCUIT_LABEL, IDC_CIRCUIT},
+                                  "DS0 Receive Signaling")) {
+        t[i++] = head;
+    }
     for (int col = 0; col < 3; ++col) {
         const int x = 2 + kColumnWidth * col;
         t[i++] = Label(kHeadAbcd[col], "ABCD", x + 16, 31, 24);
