@@ -24,7 +24,7 @@ using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
 
-constexpr int kR = 280;
+constexpr int kR = 268;
 constexpr UINT kToggle = ui::style::kTvkToggle;
 constexpr ControlTemplate kControls[] = {
     {IDC_TITLE, Ctl::TvkLabel, "DS0 Generator", 0, false, {2, 1, 200, 10}},
@@ -48,18 +48,19 @@ constexpr ControlTemplate kControls[] = {
     Combo(IDC_CHANNEL, 126, 126, 34),
     FieldLabel(IDC_METHOD_LABEL, "Method", 164, 127, 30),
     Combo(IDC_METHOD, 196, 126, 70),
-    FieldLabel(IDC_PATTERN_LABEL, "Test Pattern", kR, 16, 60),
-    Combo(IDC_PATTERN, kR + 62, 16, 90),
-    Button(IDC_INVERT, "Invert TX", kR + 158, 16, 60, kToggle),
-    FieldLabel(IDC_NUMBER_LABEL, "User Pattern", kR, 34, 60),
-    Combo(IDC_NUMBER, kR + 62, 34, 34),
-    FieldLabel(IDC_HEX_LABEL, "Hex Display", kR, 50, 60),
-    {IDC_HEX, Ctl::Edit, "", 0, false, {kR + 62, 50, 50, 12}},
-    FieldLabel(IDC_BINARY_LABEL, "Binary Display", kR, 66, 60),
-    {IDC_BINARY, Ctl::Edit, "", 0, false, {kR + 62, 66, 150, 12}},
-    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 88, 80),
-    Combo(IDC_AMOUNT, kR + 82, 88, 34),
-    Button(IDC_SEND_ERROR, "Send Error", kR + 120, 88, 56),
+    FieldLabel(IDC_PATTERN_LABEL, "Test Pattern", kR, 16, 82),
+    Combo(IDC_PATTERN, kR + 84, 16, 90),
+    Button(IDC_INVERT, "Invert TX", kR + 180, 16, 60, kToggle),
+    FieldLabel(IDC_NUMBER_LABEL, "User Pattern", kR, 34, 82),
+    Combo(IDC_NUMBER, kR + 84, 34, 34),
+    // Wide enough for "Affichage en Binaire" on one line.
+    FieldLabel(IDC_HEX_LABEL, "Hex Display", kR, 50, 82),
+    {IDC_HEX, Ctl::Edit, "", 0, false, {kR + 84, 50, 50, 12}},
+    FieldLabel(IDC_BINARY_LABEL, "Binary Display", kR, 66, 82),
+    {IDC_BINARY, Ctl::Edit, "", 0, false, {kR + 84, 66, 150, 12}},
+    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 88, 92),
+    Combo(IDC_AMOUNT, kR + 94, 88, 34),
+    Button(IDC_SEND_ERROR, "Send Error", kR + 132, 88, 56),
     Button(IDC_DEFAULT, "Default", kR, 110, 56),
 };
 constexpr ui::DialogTemplate kTemplate{IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
