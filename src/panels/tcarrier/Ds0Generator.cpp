@@ -21,48 +21,46 @@ namespace ds0_generator_page {
 
 using namespace ds0_generator;
 using namespace pdh_controls;
-using ui::ControlTemplate;
-using ui::Ctl;
 
-constexpr int kR = 268;
-constexpr UINT kToggle = ui::style::kTvkToggle;
-constexpr ControlTemplate kControls[] = {
-    {IDC_TITLE, Ctl::TvkLabel, "DS0 Generator", 0, false, {2, 1, 200, 10}},
-    Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70),
-    Label(IDC_PAYLOAD_LABEL, "Payload Content", 2, 14, 120),
-    {IDC_GRID_PLACE, Ctl::Static, "", 0, true, {2, 26, 264, 64}},
-    {IDC_GRID, Ctl::OwnerDraw, "", 0, false, {2, 26, 264, 64}},
-    FieldLabel(IDC_SET_ALL_LABEL, "Set ALL", 2, 94, 40),
-    Button(IDC_ALL_PATTERN, "Pattern", 44, 94, 54),
-    Button(IDC_ALL_IDLE, "Idle", 100, 94, 54),
-    Button(IDC_ALL_TONE, "Tone", 156, 94, 54),
-    Button(IDC_ALL_LOOP, "Loop", 212, 94, 54),
-    FieldLabel(IDC_MODE_LABEL, "DS0 Mode", 2, 110, 50),
-    Combo(IDC_MODE, 54, 110, 46),
-    FieldLabel(IDC_IDLE_LABEL, "Idle", 106, 110, 20),
-    {IDC_IDLE, Ctl::Edit, "", 0, false, {128, 110, 22, 12}},
-    FieldLabel(IDC_TONE_LABEL, "Tone", 156, 110, 24),
-    Combo(IDC_TONE, 182, 110, 62),
-    FieldLabel(IDC_SUPPRESSION_LABEL, "Zero Code Suppression ", 2, 127, 92),
-    FieldLabel(IDC_CHANNEL_LABEL, "Ch. #", 96, 127, 28),
-    Combo(IDC_CHANNEL, 126, 126, 34),
-    FieldLabel(IDC_METHOD_LABEL, "Method", 164, 127, 30),
-    Combo(IDC_METHOD, 196, 126, 70),
-    FieldLabel(IDC_PATTERN_LABEL, "Test Pattern", kR, 16, 82),
-    Combo(IDC_PATTERN, kR + 84, 16, 90),
-    Button(IDC_INVERT, "Invert TX", kR + 180, 16, 60, kToggle),
-    FieldLabel(IDC_NUMBER_LABEL, "User Pattern", kR, 34, 82),
-    Combo(IDC_NUMBER, kR + 84, 34, 34),
-    // Wide enough for "Affichage en Binaire" on one line.
-    FieldLabel(IDC_HEX_LABEL, "Hex Display", kR, 50, 82),
-    {IDC_HEX, Ctl::Edit, "", 0, false, {kR + 84, 50, 50, 12}},
-    FieldLabel(IDC_BINARY_LABEL, "Binary Display", kR, 66, 82),
-    {IDC_BINARY, Ctl::Edit, "", 0, false, {kR + 84, 66, 150, 12}},
-    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 88, 92),
-    Combo(IDC_AMOUNT, kR + 94, 88, 34),
-    Button(IDC_SEND_ERROR, "Send Error", kR + 132, 88, 56),
-    Button(IDC_DEFAULT, "Default", kR, 110, 56),
-};
+constexpr ChannelGeneratorLayout kLayout{IDC_TITLE,
+                                         IDC_PANEL_CONFIG,
+                                         IDC_PAYLOAD_LABEL,
+                                         IDC_GRID_PLACE,
+                                         IDC_GRID,
+                                         IDC_SET_ALL_LABEL,
+                                         IDC_ALL_PATTERN,
+                                         IDC_ALL_IDLE,
+                                         IDC_ALL_TONE,
+                                         IDC_ALL_LOOP,
+                                         IDC_MODE_LABEL,
+                                         IDC_MODE,
+                                         IDC_IDLE_LABEL,
+                                         IDC_IDLE,
+                                         IDC_TONE_LABEL,
+                                         IDC_TONE,
+                                         IDC_SUPPRESSION_LABEL,
+                                         IDC_CHANNEL_LABEL,
+                                         IDC_CHANNEL,
+                                         IDC_METHOD_LABEL,
+                                         IDC_METHOD,
+                                         IDC_PATTERN_LABEL,
+                                         IDC_PATTERN,
+                                         IDC_INVERT,
+                                         IDC_NUMBER_LABEL,
+                                         IDC_NUMBER,
+                                         IDC_HEX_LABEL,
+                                         IDC_HEX,
+                                         IDC_BINARY_LABEL,
+                                         IDC_BINARY,
+                                         IDC_AMOUNT_LABEL,
+                                         IDC_AMOUNT,
+                                         IDC_SEND_ERROR,
+                                         IDC_DEFAULT,
+                                         "DS0 Generator",
+                                         "DS0 Mode",
+                                         440,
+                                         70};
+constexpr auto kControls = ChannelGeneratorControls(kLayout);
 constexpr ui::DialogTemplate kTemplate{IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
 
 constexpr DWORD kHelpBase = 0x4E000;
