@@ -12,6 +12,9 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/Views.h"
+#include "src/controls/BytesEdit.h"
+#include "src/controls/ChangeRateDlg.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -79,6 +82,8 @@ void RegisterVariables(RegistrationContext& context) {
     Variable(context, 4708, "advancedfeature.variabledefine", 9993, {{"textkeyboard", 0}});
     Variable(context, 4709, "datacom.10-100.performance.throughput.testtime.value", 9992,
              {{"keyboard", 0}});
+    Variable(context, 4710, "zuduvevarov.telecom.sonet.capture.triggeroption", 9991,
+             {{"byteselector", 0}});
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
@@ -338,6 +343,65 @@ TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"advancedfeature.runsubscript=Scripts/sub.scp",
                                                 "page.rate=1,0x10E-3", "page.prm=0-0"}));
     EXPECT_TRUE(tab->IsModified());
+}
+
+// The selectors' answers that give a word of their own: each case a menu item, the answer given
+// in its selector and the row placed.
+TEST_F(TabScriptTest, SelectorAnswersGiveTheirWords) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;
+        std::function<void(CDialog&)> answer;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"byte selector left at its bytes",
+         {"connection1", "telecom", "sonet", "capture", "triggeroption", "=byteselector"},
+         [](CDialog& dialog) {
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CBytesEdit::IDC_OK));
+         },
+         "connection1.telecom.sonet.capture.triggeroption=00h - 00h"},
+        {"rate picker's continuous choice",
+         {"page", "rate", "=errorrategenerationvalue"},
+         [](CDialog& dialog) {
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CChangeRateDlg::IDC_CONTINUOUS));
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CChangeRateDlg::IDC_OK));
+         },
+         "page.rate=continuous"},
+        {"bit selector left with Escape",
+         {"page", "prm", "=bitselector"},
+         [](CDialog& dialog) { ui::test::PressKey(dialog, VK_ESCAPE); },
+         "page.prm=bitselector"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = tab->RowCount();
+        PickMenuItem(c.path);
+        ui::test::OnNextModal(c.answer);
+        Click(CTabScript::IDC_ADD);
+        ASSERT_EQ(tab->RowCount(), rows + 1);
+        EXPECT_EQ(tab->RowText(rows), c.row);
+    }
+}
+
+// "Insert" and "Replace" with no row selected act on row 0.
+TEST_F(TabScriptTest, InsertAndReplaceWithoutASelectedRowActOnRowZero) {
+    PickMenuItem({"page", "enable", "=on"});
+    Click(CTabScript::IDC_ADD);
+    PickMenuItem({"connection1", "telecom", "clear", "=on"});
+    Click(CTabScript::IDC_ADD);
+    ASSERT_EQ(tab->SelectedRow(), 1);
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    ASSERT_EQ(tab->SelectedRow(), -1);
+    PickMenuItem({"page", "enable", "=off"});
+    Click(CTabScript::IDC_REPLACE);
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"page.enable=off", "connection1.telecom.clear=on"}));
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    PickMenuItem({"connection1", "telecom", "clear", "=off"});
+    Click(CTabScript::IDC_INSERT);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"connection1.telecom.clear=off", "page.enable=off",
+                                                "connection1.telecom.clear=on"}));
 }
 
 // Lines whose value the user builds: the input request completes the placed row on Close, and
