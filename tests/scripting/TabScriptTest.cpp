@@ -21,6 +21,7 @@
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MessageSink.h"
+#include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
@@ -262,6 +263,81 @@ TEST_F(TabScriptTest, SyntaxErrorsRemoveTheirRowsFromListAndFile) {
                                 "Syntax error on script line number 5: <<no.such.variable=5>>",
                                 "Syntax error on script line number 9: <<no.such.variable=9>>"}));
     EXPECT_EQ(Applied().size(), 8u);
+}
+
+// Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines
+// declare; saved again, the rows give the file back with CR LF line ends.
+TEST_F(TabScriptTest, LoadedFilesGiveTheirRowsAndVariables) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> rows;
+        std::vector<std::string> variables;
+    };
+    const Case cases[] = {
+        {"a line feed after the last line",
+         "page.text=1\r\npage.text=2\r\n",
+         {"page.text=1", "page.text=2"},
+         {}},
+        {"line feeds alone", "page.text=1\npage.text=2\n", {"page.text=1", "page.text=2"}, {}},
+        {"an empty line in the middle",
+         "page.text=1\r\n\r\npage.text=2",
+         {"page.text=1", "", "page.text=2"},
+         {}},
+        {"an ampersand", "page.text=R&D\r\n", {"page.text=R&D"}, {}},
+        {"a variable definition",
+         "advancedfeature.variabledefine=speed\r\n",
+         {"advancedfeature.variabledefine=speed"},
+         {"[speed]"}},
+        {"a definition without a name",
+         "advancedfeature.variabledefine=\r\n",
+         {"advancedfeature.variabledefine="},
+         {}},
+        {"a line that begins with =",
+         "=advancedfeature.variabledefine=speed\r\n",
+         {"=advancedfeature.variabledefine=speed"},
+         {}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "load" + std::to_string(++run) + ".scp";
+        WriteScript(name, c.text);
+        Load(name);
+        EXPECT_EQ(Rows(), c.rows);
+        std::vector<std::string> variables;
+        CStringToStringDictionary& store = *tab->ScriptVariables();
+        for (int i = 0; i < store.GetCount(); ++i) {
+            std::string variable;
+            ASSERT_TRUE(store.GetNameAt(i, variable));
+            variables.push_back(variable);
+        }
+        EXPECT_EQ(variables, c.variables);
+        tab->WriteScriptFile(Script("saved-" + name));
+        std::string saved;
+        for (const std::string& row : c.rows) {
+            saved += row + "\r\n";
+        }
+        EXPECT_EQ(ReadFile(Script("saved-" + name)), saved);
+    }
+}
+
+// "Delete" with no row selected removes row 0 and moves every breakpoint up by one row.
+TEST_F(TabScriptTest, DeleteWithoutASelectedRowRemovesRowZero) {
+    WriteScript("five.scp", "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n"
+                            "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n");
+    Load("five.scp");
+    for (int row : {1, 3}) {
+        tab->SelectRow(row);
+        Click(CTabScript::IDC_BREAK_ADD);
+    }
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    ASSERT_EQ(tab->SelectedRow(), -1);
+    Click(CTabScript::IDC_DELETE);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"connection1.telecom.clear=off",
+                                                "connection1.telecom.clear=on",
+                                                "connection1.telecom.clear=off"}));
+    EXPECT_EQ(tab->BreakPoints(), (std::set<int>{0, 2}));
 }
 
 TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
@@ -574,6 +650,40 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
     ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_STOP));
     WaitForEnd();
     EXPECT_EQ(tab->StateDialog(), nullptr);
+}
+
+// The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms
+// offline or with Auto Pause; Auto Pause shows the indicator, releasing it hides it.
+TEST_F(TabScriptTest, StateDialogPlaySetsTheLineDelay) {
+    struct Case {
+        bool useTarget;
+        bool autoPause;
+        std::int32_t delay;
+        bool indicatorShown;
+    };
+    const Case cases[] = {
+        {false, false, 200, false},
+        {true, false, 0, false},
+        {true, true, 200, true},
+        {false, true, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.useTarget) + "/" + std::to_string(c.autoPause));
+        CMacroStateDlg state(tab.get(), macro.get(), nullptr, c.useTarget);
+        state.Create(tab.get());
+        state.ShowWindow(SW_SHOW);
+        state.SetAutoPause(true);
+        if (!c.autoPause) {
+            ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_AUTO_PAUSE));
+        }
+        EXPECT_EQ(state.IsAutoPause(), c.autoPause);
+        EXPECT_EQ(state.GetDlgItem(CMacroStateDlg::IDC_INDICATOR)->IsWindowVisible() != FALSE,
+                  c.indicatorShown);
+        ASSERT_TRUE(SetMacroLineDelayAPI(macro.get(), 999));
+        ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_PLAY));
+        EXPECT_EQ(GetMacroLineDelayAPI(macro.get()), c.delay);
+        state.Unregister();
+    }
 }
 
 // A loaded line longer than 999 characters stays whole in the editor and in the saved file; the
