@@ -23,6 +23,7 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
+#include "tests/scripting/RecordPanelFixture.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/setup/ConnectPageTestSupport.h"
 #include "tests/support/ScreenClick.h"
@@ -46,11 +47,6 @@ using setup::CzvtOCNRateConfig;
 
 constexpr WORD kTestCaseId = 38;
 constexpr WORD kRoundTripId = 202;
-
-class NullSink final : public IMessageSink {
-public:
-    void Show(std::string_view, std::string_view) override {}
-};
 
 // One record write as the data layer's journal gives it.
 struct Write {
@@ -132,15 +128,10 @@ std::vector<std::string> Essences(const std::vector<Write>& writes) {
     return out;
 }
 
-class RecordThenPlayTest : public measure_test_support::MeasureOfflineFixture {
+class RecordThenPlayTest : public script_test_support::RecordPanelFixture {
 protected:
     void SetUp() override {
-        MeasureOfflineFixture::SetUp();
-        home = std::make_unique<sui::test::TempHome>();
-        ui::SetKeyboardBackend(std::make_shared<uitest::RecordingKeyboard>());
-        SetDictionaryBuilder(&BuildScriptDictionary);
-        macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
-        RegisterScriptPages();
+        RecordPanelFixture::SetUp();
         setup::RegisterSetupSteps();
         mainWindow.ShowWindow(SW_SHOW);
     }
@@ -148,19 +139,7 @@ protected:
         uds.SetWriteObserver(nullptr);
         connection.reset();
         setup::UnregisterSetupSteps();
-        SetScriptRecordTarget(nullptr, nullptr);
-        ui::SetControlObserver(nullptr);
-        SetDictionaryBuilder(nullptr);
-        ui::SetKeyboardBackend(nullptr);
-        ui::test::ClearModalAnswers();
-        MeasureOfflineFixture::TearDown();
-    }
-
-    static void AnswerChooser(const std::string& name) {
-        ui::test::OnNextModal([name](CDialog& dialog) {
-            dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, name);
-            ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
-        });
+        RecordPanelFixture::TearDown();
     }
     CConnectDlg& MakeConnectionPage() {
         connection = std::make_unique<CConnectDlg>(&mainWindow, mainWindow, &uds);
@@ -209,16 +188,6 @@ protected:
         ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP));
         ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
     }
-    void OfferEveryRoundTripControl() {
-        ROUND_TRIP_DELAY_CONFIG record{};
-        record.size = sizeof record;
-        record.version = 1;
-        record.capabilityMask = 31;
-        record.capabilityMask2 = 31;
-        record.testModesOffered = 3;
-        record.connectionId = 0;
-        ASSERT_EQ(uds.SetRoundTripDelayConfig(record), 1);
-    }
     void JournalWrites(CUpdateDataStruct& data, std::vector<Write>& into) {
         data.SetWriteObserver(
             [&into, this](std::string_view member, WORD id, std::span<const BYTE> bytes) {
@@ -232,9 +201,6 @@ protected:
         return static_cast<TestTypeCode>(Word({record.begin(), record.end()}, test == 0 ? 4 : 21));
     }
 
-    std::unique_ptr<sui::test::TempHome> home;
-    NullSink sink;
-    std::unique_ptr<CMacro> macro;
     connect_page_test_support::FakeMainWindow mainWindow;
     std::unique_ptr<CConnectDlg> connection;
     std::vector<std::string> messages;
