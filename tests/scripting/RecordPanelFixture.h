@@ -1,7 +1,7 @@
 #pragma once
 // Recording on real panels with the program's dictionary over the offline data layer: the
 // macro object, the recorder's observer, the file chooser's answer and the round-trip
-// measurement of Test 1 with every control offered.
+// measurement of Test 1 with every control offered, and its panel.
 
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
@@ -10,6 +10,7 @@
 #include "src/macro/Macro.h"
 #include "src/macro/values/MessageSink.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/scripting/ScriptPages.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
@@ -63,6 +64,15 @@ protected:
         record.testModesOffered = 3;
         record.connectionId = 0;
         ASSERT_EQ(uds.SetRoundTripDelayConfig(record), 1);
+    }
+
+    // The round-trip panel of Test 1, shown with every control usable.
+    std::unique_ptr<CzvtRoundTripDelayDlg> ShowRoundTripPanel() {
+        auto panel = std::make_unique<CzvtRoundTripDelayDlg>(&host, &uds, 0);
+        panel->ShowWindow(SW_SHOW);
+        panel->RefreshConfig();
+        panel->ApplyControlStates(31, 31);
+        return panel;
     }
 
     std::unique_ptr<sui::test::TempHome> home;

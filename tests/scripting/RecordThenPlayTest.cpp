@@ -259,10 +259,8 @@ TEST_F(RecordThenPlayTest, TheRecordedSessionIsTheGoldenAndPlaysTheSameWrites) {
     MakeConnectionPage();
     CTabScript tab(nullptr, macro.get(), &uds);
     tab.ShowWindow(SW_SHOW);
-    CzvtRoundTripDelayDlg panel(&host, &uds, 0);
-    panel.ShowWindow(SW_SHOW);
-    panel.RefreshConfig();
-    panel.ApplyControlStates(31, 31); // every control usable
+    const auto shown = ShowRoundTripPanel();
+    CzvtRoundTripDelayDlg& panel = *shown;
     ui::test::PumpEvents();
 
     std::vector<Write> recordingWrites;
