@@ -4,10 +4,10 @@
 // configuration page are built on the offline data layer and checked against the map.
 //
 // Not controls: the status variables ("advancedfeature." names, read by scripts) that the map
-// files under the results page. Known gaps: the pages listed in kPagesWithUnrecordableControls
-// still show some of their controls under ids other than the dictionary's, so clicks on those
-// controls are not recorded; a page that is mended must leave the list, and any other page with
-// such a control fails.
+// files under the results page, and entries whose id is their own slot. Known gaps: the pairs
+// listed in kKnownGaps, each with its reason, name no control of the built page, so clicks on
+// those controls are not recorded; a gap that is served must leave the list, and any other
+// unserved pair fails.
 
 #include "src/panels/measure/BitsConfig.h"
 
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,30 +43,56 @@ public:
 
 // Pages that share a help id (panels switch ids with their mode) share its pairs: a pair is
 // served when any of them has the control.
-// By help id: the panels whose controls do not all carry the dictionary's ids yet.
-constexpr std::int32_t kPagesWithUnrecordableControls[] = {
-    108,   // overhead capture: trigger option controls
-    123,   // DS1 generator and analyser: error generation controls
-    128,   // DS3 generator and analyser: error generation controls
-    152,   // transport and path overhead transmit: the overhead byte fields
-    153,   // results: the STS-1 start and stop button
-    184,   // alarm and error injection
-    274,   // command panels: the send buttons
-    280,   // M13 generator and analyser: start and stop
-    284,   // pattern panel: error insertion controls
-    286,   // DS0 analyser
-    288,   // DS0 transmit signalling
-    289,   // DS0 generator: the channel buttons
-    294,   // E3 generator and analyser: start and stop
-    297,   // E1 generator and analyser: start and stop
-    300,   // E13 generator and analyser: start and stop
-    306,   // E0 analyser: the channel list
-    335,   // DS1 FDL transmit control: the PRM frame buttons
-    387,   // overhead sequencer
-    407,   // E4 and E34 generator and analyser: start and stop
-    417,   // TCM panels: alarm injection
-    97009, // E4 and E34 generator and analyser in their second mode: start and stop
+// Pairs known to name no control of the built page, by help id and control ids (first to last).
+// A gap that covers the whole id range is a panel whose controls do not all carry the
+// dictionary's ids yet; the narrower ones are entries the page itself has no control for.
+struct KnownGap {
+    std::int32_t help;
+    std::int32_t first;
+    std::int32_t last;
+    const char* reason;
 };
+constexpr std::int32_t kAnyId = std::numeric_limits<std::int32_t>::max();
+constexpr KnownGap kKnownGaps[] = {
+    {108, 0, kAnyId, "overhead capture: trigger option controls"},
+    {123, 0, kAnyId, "DS1 generator and analyser: error generation controls"},
+    {128, 0, kAnyId, "DS3 generator and analyser: error generation controls"},
+    {152, 0, kAnyId, "transport and path overhead transmit: the overhead byte fields"},
+    {153, 1730, 1730, "the STS-1 start/stop entry; the analyzer panel has no start/stop button"},
+    {274, 0, kAnyId, "command panels: the send buttons"},
+    {280, 0, kAnyId, "M13 generator and analyser: start and stop"},
+    {284, 0, kAnyId, "pattern panel: error insertion controls"},
+    {286, 2378, 2378, "DS0 analyser start/stop entry; the analyser page has no control 2378"},
+    {288, 2201, 2202,
+     "signalling states 2 and 3 filed as 2199 + channel; the page's state combos are 2200 "
+     "for channel 1 and 2201 + channel from channel 2"},
+    {288, 2304, 2304, "DS0 start/stop entry; 2304 is no control of the signalling page"},
+    {289, 2354, 2373,
+     "channel sources 1 to 24 filed as 2349 + channel; the generator page shows all 24 in one "
+     "grid, 2350 (2351 to 2353 are other controls of the page)"},
+    {294, 2473, 2473, "E3 start/stop entry; no control of the E3 pages has 2473"},
+    {294, 2490, 2490, "E3 start/stop entry; no control of the E3 pages has 2490"},
+    {294, 4597, 4597, "the timing-slips page's Enable, served when it takes this help id"},
+    {297, 2550, 2550, "E1 start/stop entry; no control of the E1 pages has 2550"},
+    {297, 2573, 2573, "E1 start/stop entry; no control of the E1 pages has 2573"},
+    {297, 4597, 4597, "the timing-slips page's Enable, served when it takes this help id"},
+    {300, 2647, 2647, "E13 start/stop entry; no control of the E13 pages has 2647"},
+    {387, 0, kAnyId, "overhead sequencer"},
+    {407, 2473, 2473, "E4/E34 start/stop entry; no control of the E4 pages has 2473"},
+    {407, 2490, 2490, "E4/E34 start/stop entry; no control of the E4 pages has 2490"},
+    {417, 0, kAnyId, "TCM panels: alarm injection"},
+    {97009, 2473, 2473, "E4/E34 start/stop entry (second mode); no E4 control has 2473"},
+    {97009, 2490, 2490, "E4/E34 start/stop entry (second mode); no E4 control has 2490"},
+};
+
+const KnownGap* FindGap(std::int32_t help, std::int32_t id) {
+    for (const KnownGap& gap : kKnownGaps) {
+        if (gap.help == help && gap.first <= id && id <= gap.last) {
+            return &gap;
+        }
+    }
+    return nullptr;
+}
 
 class PagesByHelpId {
 public:
@@ -74,25 +101,33 @@ public:
         pages.emplace_back(name, &page);
     }
     bool Has(std::int32_t help) const { return m_pages.count(help) != 0; }
-    // "help id/control id (classes)" of each pair whose control no such page has, by help id.
-    std::map<std::int32_t, std::vector<std::string>>
-    Missing(const CVariableDictionary& dictionary) const {
-        std::map<std::int32_t, std::vector<std::string>> missing;
+    struct MissingPair {
+        std::int32_t help;
+        std::int32_t id;
+        std::string text; // "help id/control id (classes)"
+    };
+    // Each pair whose control no such page has. An entry whose id is its own slot names no
+    // control (status values, channel-by-variable entries, the PRM frame bits that the recorder
+    // builds from the bit buttons); the "advancedfeature." status names are read by scripts.
+    std::vector<MissingPair> Missing(const CVariableDictionary& dictionary) const {
+        std::vector<MissingPair> missing;
         for (const auto& [help, pages] : m_pages) {
             const auto [from, to] = dictionary.PageEntries().equal_range(help);
             for (auto it = from; it != to; ++it) {
                 const std::int32_t id = it->second.entry.GetId();
-                const CVariableEntry* entry = dictionary.GetEntry(it->second.entry.GetSlot());
-                bool found = id <= 0 || (entry != nullptr &&
-                                         entry->GetName().rfind("advancedfeature.", 0) == 0);
+                const std::int32_t slot = it->second.entry.GetSlot();
+                const CVariableEntry* entry = dictionary.GetEntry(slot);
+                bool found =
+                    id <= 0 || id == slot ||
+                    (entry != nullptr && entry->GetName().rfind("advancedfeature.", 0) == 0);
                 std::string names;
                 for (const auto& [name, page] : pages) {
                     found = found || page->GetDlgItem(id) != nullptr;
                     names += " " + name;
                 }
                 if (!found) {
-                    missing[help].push_back(std::to_string(help) + "/" + std::to_string(id) +
-                                            names);
+                    missing.push_back(
+                        {help, id, std::to_string(help) + "/" + std::to_string(id) + names});
                 }
             }
         }
@@ -133,15 +168,19 @@ TEST(PageMapControlsTest, EveryPairOfABuiltPanelNamesAControlOfIt) {
     EXPECT_TRUE(pages.Has(414));
     EXPECT_TRUE(pages.Has(264));
     const auto missing = pages.Missing(*dictionary);
-    const std::set<std::int32_t> known(std::begin(kPagesWithUnrecordableControls),
-                                       std::end(kPagesWithUnrecordableControls));
-    for (const auto& [help, pairs] : missing) {
-        if (known.count(help) == 0) {
-            ADD_FAILURE() << ::testing::PrintToString(pairs);
+    std::set<const KnownGap*> used;
+    for (const auto& pair : missing) {
+        const KnownGap* gap = FindGap(pair.help, pair.id);
+        if (gap == nullptr) {
+            ADD_FAILURE() << pair.text;
+        } else {
+            used.insert(gap);
         }
     }
-    for (std::int32_t help : known) {
-        EXPECT_TRUE(missing.count(help) != 0) << help << " is mended: take it off the list";
+    for (const KnownGap& gap : kKnownGaps) {
+        EXPECT_TRUE(used.count(&gap) != 0)
+            << gap.help << "/" << gap.first << "-" << gap.last << " (" << gap.reason
+            << ") is served: take it off the list";
     }
 }
 

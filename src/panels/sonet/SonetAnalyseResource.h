@@ -1,7 +1,8 @@
 #pragma once
 // Control ids of the SONET/SDH analyzer panel (dialog 153). The ids stay clear of 1730 and of
 // 1916 to 3355, the ranges the script dictionary files under this panel's help id, so that a
-// recorded click on the panel never reads as a performance variable.
+// recorded click on the panel never reads as a performance variable. "Reset" and "Hist R" carry
+// the ids the script dictionary names for them, so that their clicks are recorded.
 
 namespace sonet_analyse {
 
@@ -9,8 +10,8 @@ inline constexpr int IDD = 153;
 
 inline constexpr int IDC_TITLE = 4300;
 inline constexpr int IDC_PANEL_CONFIG = 4301;
-inline constexpr int IDC_RESET = 4302;
-inline constexpr int IDC_HISTORY_RESET = 4303;
+inline constexpr int IDC_RESET = 1428;
+inline constexpr int IDC_HISTORY_RESET = 1399;
 inline constexpr int IDC_ALARMS_HEAD = 4304;
 inline constexpr int IDC_ERRORS_HEAD = 4305;
 // Column heads: the two alarm columns and the error column.

@@ -20,6 +20,8 @@ using namespace sonet_inject;
 using ui::ControlTemplate;
 using ui::Ctl;
 
+static_assert(kAlarmButtonIds.size() == kAlarmCount, "one button id per alarm member");
+
 // Alarm groups in three bands: Section and Line side by side, then Path, then VT; the manual
 // and generation controls on the right. Dialog units; the panel fits the upper half.
 struct GroupPlace {
