@@ -108,6 +108,7 @@ BYTE CUpdateDataStruct::DetectRemoteRudiVuv(DWORD first, DWORD second) {
 }
 
 BYTE CUpdateDataStruct::SendInterfaceSetupCommand(BYTE command) {
+    const uds::JournalScope journal(*m_writeJournal, "SendInterfaceSetupCommand", 0, &command, 1);
     uds::Call call;
     call.index = command;
     return Forward(uds::Request::SendInterfaceSetupCommandAPI, call);

@@ -5,11 +5,14 @@
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetPortSetup.h"
+#include "src/panels/ethernet/EthernetRateStep.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "src/panels/ethernet/EthernetToolsTab.h"
 #include "src/panels/ethernet/EthernetTrafficTab.h"
 #include "src/panels/ethernet/GigaBertPages.h"
+#include "src/setup/SetupStepFactory.h"
 
 #include <memory>
 
@@ -69,7 +72,23 @@ public:
 
 } // namespace ethernet_pages_wiring
 
+void RegisterEthernetSetupSteps() {
+    setup::RegisterStepClass(CzvtEthernetInterfaceSetup::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CzvtEthernetInterfaceSetup>(args);
+                             });
+    setup::RegisterStepClass(CEthernetInterfaceWizardSetup::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CEthernetInterfaceWizardSetup>(args);
+                             });
+    setup::RegisterStepClass(CEthernetRateConfig::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CEthernetRateConfig>(args);
+                             });
+}
+
 void RegisterEthernetPages() {
+    RegisterEthernetSetupSteps();
     ethernet_page::RegisterDatacomTabClass(
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {
