@@ -70,9 +70,26 @@ public:
         : HostHolder(window), CTabDatacom(&window, host, data) {}
 };
 
+// The main window's services for the port setup dialogs, made again when the window changes.
+ethernet::EthernetHost* MainWindowServices() {
+    CTravik200App* app = AfxGetTravikApp();
+    CTravik200Dlg* window = app != nullptr ? app->MainWindow() : nullptr;
+    static CTravik200Dlg* last = nullptr;
+    static std::unique_ptr<MainWindowEthernetHost> host;
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (window != last || !host) {
+        host = std::make_unique<MainWindowEthernetHost>(*window);
+        last = window;
+    }
+    return host.get();
+}
+
 } // namespace ethernet_pages_wiring
 
 void RegisterEthernetSetupSteps() {
+    ethernet_setup::SetServicesFinder(&ethernet_pages_wiring::MainWindowServices);
     setup::RegisterStepClass(CzvtEthernetInterfaceSetup::IDD,
                              [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
                                  return std::make_unique<CzvtEthernetInterfaceSetup>(args);

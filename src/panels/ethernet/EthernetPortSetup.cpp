@@ -7,6 +7,7 @@
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetAddress.h"
+#include "src/ethernet/KeyboardRule.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/EthernetInterfaceTexts.h"
 #include "src/text/TextTable.h"
@@ -102,6 +103,8 @@ constexpr ui::HelpRow kDialogHelp[] = {
 constexpr ui::HelpRow kStepHelp[] = {
     {1031, 0x32006}, {1047, 0x32007}, {1069, 0x32008}, {1322, 0x3200D}, {1330, 0x3200E},
 };
+
+ethernet_setup::ServicesFinder g_servicesFinder = nullptr;
 
 int Value(const setup::StepArgs& args, std::size_t index, int fallback) {
     return index < args.values.size() ? args.values[index] : fallback;
@@ -282,6 +285,10 @@ int ethernet_setup::LockedPorts(DWORD testType) {
     default:
         return 0;
     }
+}
+
+void ethernet_setup::SetServicesFinder(ServicesFinder finder) {
+    ethernet_port_setup::g_servicesFinder = finder;
 }
 
 // --- The base
@@ -498,6 +505,21 @@ std::optional<bool> CEthernetPortSetupBase::TestCaseTrigger() {
         }
     }
     return std::nullopt;
+}
+
+void CEthernetPortSetupBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    CSetupStepFrame::OnFocusChange(controlId, gained, other);
+    ethernet::EthernetHost* services = ethernet_port_setup::g_servicesFinder != nullptr
+                                           ? ethernet_port_setup::g_servicesFinder()
+                                           : nullptr;
+    if (services == nullptr) {
+        return;
+    }
+    // The VLAN ID in binary takes the binary keyboard; every other field the hexadecimal one.
+    const std::array<int, 5> fields = {IDC_MAC, IDC_IP, IDC_SUBNET, m_gatewayId, IDC_VLAN_ID};
+    const int kind = controlId == IDC_VLAN_ID && Pressed(IDC_BINARY) ? 1 : 2;
+    const ethernet::KeyboardRule rule{fields, kind, 100, 100};
+    ethernet::ApplyKeyboardRule(*services, rule, controlId, gained, other);
 }
 
 void CEthernetPortSetupBase::TellClosed() {

@@ -14,6 +14,10 @@
 #include <span>
 #include <string>
 
+namespace ethernet {
+class EthernetHost;
+}
+
 namespace ethernet_setup {
 
 // One port's entry of an interface setup record, as plain values (port 0 or 1).
@@ -51,6 +55,11 @@ std::string VlanText(unsigned value, bool binary);
 
 // The port a test type locks: bit 0 port 1, bit 1 port 2.
 int LockedPorts(DWORD testType);
+
+// Where the dialogs find the main window's services (the on-screen keyboard); none: no keyboard.
+// Start-up installs the main window's; tests install a recording host.
+using ServicesFinder = ethernet::EthernetHost* (*)();
+void SetServicesFinder(ServicesFinder finder);
 
 } // namespace ethernet_setup
 
@@ -113,6 +122,8 @@ protected:
     void ShowRecord() override {}
     void RestoreDefault() override {}
     bool ShiftsWizardButtons() const override { return false; }
+    // The on-screen keyboard over the address and VLAN ID edits.
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 
     int m_port;
     int m_gatewayId;

@@ -6,6 +6,7 @@
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/ethernet/EthernetRateStep.h"
 #include "tests/panels/ethernet/EthernetStepHost.h"
+#include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/ScreenClick.h"
 
@@ -384,6 +385,9 @@ TEST_F(EthernetPortSetupTest, TheLockFollowsTheModeTheLinkTestAndTheTests) {
         EXPECT_EQ(Enabled(B::IDC_BINARY), c.vlan);
         EXPECT_EQ(Enabled(B::IDC_CLOSE), c.close);
         EXPECT_EQ(Pressed(B::IDC_GATEWAY_ENABLE), c.gatewayEnable != 0);
+        if (c.linkRunning != 0) {
+            ui::test::ShootDialog(Step().Widget(), 252); // locked
+        }
         host.owned.reset();
     }
     PutLinkRunning(0);
@@ -675,6 +679,41 @@ TEST_F(EthernetPortSetupTest, RateStepFlagsLeadNextAndEnableFinish) {
     ASSERT_TRUE(Click(R::IDC_CANCEL));
     EXPECT_EQ(host.Take(),
               (std::vector<std::string>{"enable", "wizard 0", "reset highlight", "close"}));
+}
+
+ethernet_test_support::FakeMainWindow* g_window = nullptr;
+ethernet::EthernetHost* WindowServices() {
+    return g_window;
+}
+
+TEST_F(EthernetPortSetupTest, TheAddressAndVlanFieldsBringTheirKeyboard) {
+    ethernet_test_support::FakeMainWindow window;
+    g_window = &window;
+    ethernet_setup::SetServicesFinder(&WindowServices);
+    INTERFACE_SETUP record = Interface();
+    record.VlanEnable1 = 1;
+    PutInterface(record);
+    Open<D>(252, 0, {1, 1, 0});
+    // The hexadecimal keyboard at the main window's corner plus 100, 100.
+    ASSERT_TRUE(ui::test::FocusControl(Step(), B::IDC_MAC));
+    ASSERT_FALSE(window.keyboards.empty());
+    EXPECT_EQ(window.keyboards.back().kind, 2);
+    EXPECT_EQ(window.keyboards.back().x, 1100);
+    EXPECT_EQ(window.keyboards.back().y, 2100);
+    // From one field to another the keyboard stays.
+    ASSERT_TRUE(ui::test::FocusControl(Step(), B::IDC_IP));
+    EXPECT_EQ(window.keyboards.size(), 1U);
+    EXPECT_EQ(window.keyboard, 2);
+    // The binary VLAN ID takes the binary keyboard in place of the other.
+    ASSERT_TRUE(Click(B::IDC_BINARY));
+    ASSERT_TRUE(ui::test::FocusControl(Step(), B::IDC_VLAN_ID));
+    EXPECT_EQ(window.keyboard, 1);
+    // To a control that is no field: the keyboard goes.
+    ASSERT_TRUE(ui::test::FocusControl(Step(), B::IDC_PRIORITY));
+    EXPECT_EQ(window.keyboard, 0);
+    host.owned.reset();
+    ethernet_setup::SetServicesFinder(nullptr);
+    g_window = nullptr;
 }
 
 TEST_F(EthernetPortSetupTest, LayoutOfTheThreeDialogsInBothLanguages) {

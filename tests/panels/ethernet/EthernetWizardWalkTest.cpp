@@ -74,6 +74,26 @@ TEST_F(EthernetWizardWalkTest, PortOneThroughTheRateAndInterfaceStepsEndsInAnEth
     EXPECT_LE(type, 66U);
     EXPECT_TRUE(p.OpenChildIds().empty());
     EXPECT_EQ(p.WizardRunning(), 0);
+
+    // A double click on the port set up opens its setup dialog, which the page keeps informed.
+    ASSERT_TRUE(sui::test::DoubleClickOnScreen(
+        p, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotPort1)]));
+    auto* setupDialog = dynamic_cast<CzvtEthernetInterfaceSetup*>(p.ChildDialog(252));
+    ASSERT_NE(setupDialog, nullptr);
+    EXPECT_EQ(main.registered.back(), 252);
+    PORT_STATUS status{};
+    status.size = 27;
+    status.StatusValid = 1;
+    status.LinkUp1 = 1;
+    status.LinkSpeed1 = 100;
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 46, &status, sizeof status);
+    p.OnTargetEvent(46, nullptr);
+    EXPECT_EQ(setupDialog->Control<CTvkStatic>(CzvtEthernetInterfaceSetup::IDC_SPEED).GetCaption(),
+              "100 Mbps");
+    ASSERT_TRUE(sui::test::ClickOnScreen(*setupDialog, CEthernetPortSetupBase::IDC_CANCEL));
+    EXPECT_EQ(p.ChildDialog(252), nullptr);
+    EXPECT_TRUE(p.IsWindowEnabled());
+    EXPECT_TRUE(main.pagesEnabled);
 }
 
 } // namespace ethernet_wizard_walk_test
