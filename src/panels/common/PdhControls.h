@@ -142,5 +142,8 @@ void FillOfferedCodes(CCustomComboBox& combo, std::uint32_t mask, int count,
                       const TextTable& table);
 // 1 when the two-state button is latched, else 0.
 BYTE LatchedOf(CDialog& page, int buttonId);
+// A channel page's title (its item of the page titles in the page's wording) and the caption of
+// its "Panel Config." button.
+void ApplyTitleCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId);
 
 } // namespace pdh_controls
