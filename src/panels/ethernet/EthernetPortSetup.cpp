@@ -522,6 +522,22 @@ void CEthernetPortSetupBase::OnFocusChange(int controlId, bool gained, const ui:
     ethernet::ApplyKeyboardRule(*services, rule, controlId, gained, other);
 }
 
+void CEthernetPortSetupBase::TellOpened() {
+    if (Data() != nullptr) {
+        Data()->SendInterfaceSetupCommand(1);
+    }
+    m_lastCase = TEST_CASE_CONFIG{};
+    std::memset(&m_link, 0xFF, sizeof m_link);
+}
+
+void CEthernetPortSetupBase::ApplyLabels(std::span<const std::pair<int, std::size_t>> labels) {
+    const TextTable& t = g_strEthernetInterfaceSetupCaptions;
+    Control<CTvkStatic>(IDC_TITLE).SetCaption(std::string(t.Text(0)) + (m_port == 1 ? " 1" : " 2"));
+    for (const auto& [id, item] : labels) {
+        Control<CTvkStatic>(id).SetCaption(t.Text(item));
+    }
+}
+
 void CEthernetPortSetupBase::TellClosed() {
     if (Data() != nullptr) {
         Data()->SendInterfaceSetupCommand(0);
@@ -548,24 +564,16 @@ void CzvtEthernetInterfaceSetup::InitStep() {
     ShowControl(IDC_CANCEL, true);
     RefreshInterfaceSetup();
     RefreshPortStatus();
-    if (Data() != nullptr) {
-        Data()->SendInterfaceSetupCommand(1);
-    }
-    m_lastCase = TEST_CASE_CONFIG{};
-    std::memset(&m_link, 0xFF, sizeof m_link);
+    TellOpened();
     RefreshLinkPerform();
     RefreshTestCase();
 }
 
 void CzvtEthernetInterfaceSetup::ApplyStepCaptions() {
-    const TextTable& t = g_strEthernetInterfaceSetupCaptions;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(std::string(t.Text(0)) + (m_port == 1 ? " 1" : " 2"));
     const std::pair<int, std::size_t> labels[] = {{1885, 3},  {1886, 2},  {1883, 11}, {1881, 5},
                                                   {1580, 8},  {1884, 12}, {1542, 7},  {1582, 9},
                                                   {1899, 13}, {1889, 14}};
-    for (const auto& [id, item] : labels) {
-        Control<CTvkStatic>(id).SetCaption(t.Text(item));
-    }
+    ApplyLabels(labels);
 }
 
 void CzvtEthernetInterfaceSetup::OnShowWindow(BOOL show) {
@@ -730,22 +738,14 @@ void CEthernetInterfaceWizardSetup::InitStep() {
     ApplyStepCaptions();
     SetUpFields();
     ShowFields(false);
-    if (Data() != nullptr) {
-        Data()->SendInterfaceSetupCommand(1);
-    }
-    m_lastCase = TEST_CASE_CONFIG{};
-    std::memset(&m_link, 0xFF, sizeof m_link);
+    TellOpened();
     RefreshLinkPerform();
     RefreshTestCase();
 }
 
 void CEthernetInterfaceWizardSetup::ApplyStepCaptions() {
-    const TextTable& t = g_strEthernetInterfaceSetupCaptions;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(std::string(t.Text(0)) + (m_port == 1 ? " 1" : " 2"));
     const std::pair<int, std::size_t> labels[] = {{1881, 5}, {1580, 8}, {1542, 7}, {1582, 9}};
-    for (const auto& [id, item] : labels) {
-        Control<CTvkStatic>(id).SetCaption(t.Text(item));
-    }
+    ApplyLabels(labels);
     Control<CTvkBttn>(IDC_CLOSE).SetCaption(g_strConfigDialogCaptions.Text(13));
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace ethernet {
 class EthernetHost;
@@ -108,8 +109,12 @@ protected:
     void EnableControl(int id, bool enable);
     bool Pressed(int id);
     void Press(int id, bool pressed);
-    // Page switching and the page enabled, the target told the setup is closed.
+    // The target told the setup is open; the test-case copy cleared, the link copy 0xFF.
+    void TellOpened();
+    // The target told the setup is closed.
     void TellClosed();
+    // The title with the port number and the labels from their table items.
+    void ApplyLabels(std::span<const std::pair<int, std::size_t>> labels);
 
     using PortEntry = ethernet_setup::PortEntry;
     PortEntry Entry() const { return ethernet_setup::GetPort(m_record, m_port - 1); }
