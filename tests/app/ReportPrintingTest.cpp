@@ -130,6 +130,18 @@ protected:
         return -1;
     }
 
+    // Page 1 of the (quoted) PDF as "<name>.png" in SUI_SHOTS, else in the test's home.
+    bool SavePageOne(const std::string& quoted, const std::string& name, int dpi) {
+        std::string shots = ui::test::ShotsDir();
+        if (shots.empty()) {
+            shots = m_home.Path();
+        }
+        const std::string prefix = shots + "/" + name;
+        Output("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " + quoted +
+               " '" + prefix + "'");
+        return std::filesystem::exists(prefix + ".png");
+    }
+
     CUpdateDataStruct data;
     std::string folder;
 };
@@ -168,13 +180,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
          {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
-    std::string shots = ui::test::ShotsDir();
-    if (shots.empty()) {
-        shots = m_home.Path();
-    }
-    const std::string prefix = shots + "/report-pdf-page";
-    Output("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
-    EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
+    EXPECT_TRUE(SavePageOne(quoted, "report-pdf-page", 60));
 }
 
 TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
@@ -336,13 +342,7 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
         }
         EXPECT_EQ(printed, expected) << "page " << page;
     }
-    std::string shots = ui::test::ShotsDir();
-    if (shots.empty()) {
-        shots = m_home.Path();
-    }
-    const std::string prefix = shots + "/setting-report-type94-page";
-    Output("pdftoppm -png -r 100 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
-    EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
+    EXPECT_TRUE(SavePageOne(quoted, "setting-report-type94-page", 100));
 }
 
 } // namespace report_printing_test
