@@ -9,11 +9,13 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
+#include "tests/reports/SettingReportFixture.h"
 #include "tests/support/LoggerFeed.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +58,30 @@ std::vector<std::string> Files(const std::string& folder) {
         names.push_back(entry.path().string());
     }
     return names;
+}
+
+// The text with every run of blanks made one blank and the ends trimmed: pdftotext places words
+// by their position, not by the blanks between them.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) {
+            continue;
+        }
+        out.push_back(blank ? ' ' : c);
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 int CountLines(const std::string& path) {
@@ -104,6 +130,18 @@ protected:
         return -1;
     }
 
+    // Page 1 of the (quoted) PDF as "<name>.png" in SUI_SHOTS, else in the test's home.
+    bool SavePageOne(const std::string& quoted, const std::string& name, int dpi) {
+        std::string shots = ui::test::ShotsDir();
+        if (shots.empty()) {
+            shots = m_home.Path();
+        }
+        const std::string prefix = shots + "/" + name;
+        Output("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " + quoted +
+               " '" + prefix + "'");
+        return std::filesystem::exists(prefix + ".png");
+    }
+
     CUpdateDataStruct data;
     std::string folder;
 };
@@ -142,13 +180,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
          {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
-    std::string shots = ui::test::ShotsDir();
-    if (shots.empty()) {
-        shots = m_home.Path();
-    }
-    const std::string prefix = shots + "/report-pdf-page";
-    Output("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
-    EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
+    EXPECT_TRUE(SavePageOne(quoted, "report-pdf-page", 60));
 }
 
 TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
@@ -222,6 +254,95 @@ TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
     // No preview is asked for: a script prints straight away.
     EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
     EXPECT_EQ(Files(folder).size(), 1U);
+}
+
+// The setting report of a type-94 test (SDH naming) over the whole-report fixture of the report
+// tests, printed to PDF: one page per body of lines with "Page n/total" under it, each page
+// holding its share of the report's lines in order.
+TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGives) {
+    setting_report_fixture::PmAnswers answers;
+    setting_report_fixture::AnswerEveryStandard(answers);
+    data.SetRequestTable(answers.Table());
+    data.SetNamingMode(1);
+    setting_report_fixture::PlaceWholeReportRecords(data, 94);
+    // The report as a file, for its lines.
+    const std::string path = m_home.Path() + "/setting.prn";
+    ReportRequest request;
+    request.test = 1;
+    request.kind = ReportKind::Setting;
+    request.path = path.c_str();
+    ASSERT_EQ(data.SaveReport(request), 1);
+    const std::string report = ReadAll(path);
+    ASSERT_NE(report.find("Setting and Summary Report"), std::string::npos);
+    ASSERT_NE(report.find("STM-1 -> AU-4 -> TUG-3 -> VC3 -> 45M-M13 -> 1.5M/64k Analyzer"),
+              std::string::npos);
+
+    CLoggerToPrinter print(&data);
+    const PrintResult result = print.PrintReport(1, ReportKind::Setting, 0, 0, 0);
+    data.SetRequestTable(&uds::DefaultRequests());
+    data.SetNamingMode(0);
+    ASSERT_EQ(result, PrintResult::Printed);
+    // The printed lines: a report line wider than a printed line goes on as the next one; the
+    // text after the last line end is one more (empty) line.
+    std::vector<std::string> lines;
+    const auto add = [&lines](const std::string& line) {
+        std::size_t at = 0;
+        do {
+            lines.push_back(line.substr(at, CLoggerToPrinter::kLineChunk));
+            at += CLoggerToPrinter::kLineChunk;
+        } while (at < line.size());
+    };
+    for (std::size_t start = 0;;) {
+        const std::size_t end = report.find("\r\n", start);
+        if (end == std::string::npos) {
+            add(report.substr(start));
+            break;
+        }
+        add(report.substr(start, end - start));
+        start = end + 2;
+    }
+    const int body = print.BodyLinesPerPage();
+    ASSERT_GT(body, 0);
+    const int count = static_cast<int>(lines.size());
+    const int pages = (count + body - 1) / body;
+    EXPECT_GE(pages, 2);
+
+    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    const std::string quoted = "'" + print.OutputPath() + "'";
+    const std::string info = Output("pdfinfo " + quoted);
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(pages) + "\\b")))
+        << info << "lines " << count << ", " << body << " a page";
+    for (int page = 1; page <= pages; ++page) {
+        const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+        std::istringstream text(Output("pdftotext -layout" + range + " " + quoted + " -"));
+        std::vector<std::string> printed;
+        for (std::string line; std::getline(text, line);) {
+            line = Squeezed(line);
+            if (!line.empty() && line != "\f") {
+                printed.push_back(line);
+            }
+        }
+        // The page's lines in order, then its footer.
+        std::vector<std::string> expected;
+        for (int i = (page - 1) * body; i < std::min(count, page * body); ++i) {
+            const std::string line = Squeezed(lines[static_cast<std::size_t>(i)]);
+            if (!line.empty()) {
+                expected.push_back(line);
+            }
+        }
+        expected.push_back("Page " + std::to_string(page) + "/" + std::to_string(pages));
+        // The print stamp holds the time of the print, not of the file.
+        for (std::vector<std::string>* side : {&printed, &expected}) {
+            for (std::string& line : *side) {
+                line = std::regex_replace(line, std::regex("Printed on [0-9:-]+ at [0-9:]+"),
+                                          "Printed on <date>");
+            }
+        }
+        EXPECT_EQ(printed, expected) << "page " << page;
+    }
+    EXPECT_TRUE(SavePageOne(quoted, "setting-report-type94-page", 100));
 }
 
 } // namespace report_printing_test
