@@ -10,12 +10,11 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/support/LoggerFeed.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -26,37 +25,8 @@
 
 namespace report_printing_test {
 
-bool HasProgram(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// The standard output of a command run on a fixed, quoted argument list.
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        text.append(buffer.data(), read);
-    }
-    pclose(pipe);
-    return text;
-}
-
-std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    if (!std::filesystem::exists(folder)) {
-        return names;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().string());
-    }
-    return names;
-}
+using test_support::CommandOutput;
+using test_support::FilesIn;
 
 int CountLines(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -118,7 +88,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     CLoggerToPrinter print(&data);
     ASSERT_EQ(print.SetupPrinter(), 1);
     ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
-    const std::vector<std::string> files = Files(folder);
+    const std::vector<std::string> files = FilesIn(folder);
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(files[0], print.OutputPath());
     EXPECT_TRUE(std::regex_match(std::filesystem::path(files[0]).filename().string(),
@@ -128,16 +98,16 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     ASSERT_EQ(stat(files[0].c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
 
-    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+    if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
     const std::string quoted = "'" + files[0] + "'";
-    const std::string info_text = Output("pdfinfo " + quoted);
+    const std::string info_text = CommandOutput("pdfinfo " + quoted);
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+3\b)"))) << info_text;
     EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
     // Letter: 612 x 792 points.
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)"))) << info_text;
-    const std::string text = Output("pdftotext -layout " + quoted + " -");
+    const std::string text = test_support::PdfText(files[0]);
     for (const char* expected :
          {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -147,7 +117,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
         shots = m_home.Path();
     }
     const std::string prefix = shots + "/report-pdf-page";
-    Output("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
+    CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
     EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
 }
 
@@ -158,7 +128,7 @@ TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
         ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
         paths.push_back(print.OutputPath());
     }
-    EXPECT_EQ(Files(folder).size(), 3U);
+    EXPECT_EQ(FilesIn(folder).size(), 3U);
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_NE(paths[1], paths[2]);
 }
@@ -169,13 +139,13 @@ TEST_F(ReportPrintingTest, ThePreviewPrintsOnlyWhenPrintIsPressed) {
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Cancelled);
         EXPECT_TRUE(print.OutputPath().empty());
-        EXPECT_TRUE(Files(folder).empty());
+        EXPECT_TRUE(FilesIn(folder).empty());
     }
     {
         ui::test::AnswerNextPreview(true);
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
-        EXPECT_EQ(Files(folder).size(), 1U);
+        EXPECT_EQ(FilesIn(folder).size(), 1U);
     }
     EXPECT_EQ(ui::test::PendingPreviewAnswers(), 0);
 }
@@ -221,7 +191,7 @@ TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
     ASSERT_TRUE(layer.HasPrinter());
     // No preview is asked for: a script prints straight away.
     EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
-    EXPECT_EQ(Files(folder).size(), 1U);
+    EXPECT_EQ(FilesIn(folder).size(), 1U);
 }
 
 } // namespace report_printing_test
