@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/PopupKeyboard.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/PanelConfigTexts.h"
 #include "src/text/PanelTitleTexts.h"
@@ -12,7 +13,9 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace page_config {
 
@@ -64,6 +67,11 @@ constexpr int kDs1Owner = 0;
 constexpr int kE1Owner = 2;
 constexpr int kSdhSignal = 9;
 constexpr int kSignalOfTest1 = 13;
+
+bool IsNameEdit(int controlId) {
+    return std::find(std::begin(P::IDC_NAMES), std::end(P::IDC_NAMES), controlId) !=
+           std::end(P::IDC_NAMES);
+}
 
 std::string PageName(int page) {
     char text[16];
@@ -363,4 +371,29 @@ void CzvtPageConfig::OnShowWindow(BOOL show) {
 
 void CzvtPageConfig::OnHelp(POINT cursor) {
     m_host.ShowContextHelp(FindHelpId(cursor));
+}
+
+bool CzvtPageConfig::PreTranslateKey(int virtualKey) {
+    if (virtualKey == VK_RETURN) {
+        SetFocus();
+        return true;
+    }
+    return false;
+}
+
+void CzvtPageConfig::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    using page_config::IsNameEdit;
+    if (IsNameEdit(controlId)) {
+        if (gained) {
+            if (!IsKeyboardShown(kNameKeyboard)) {
+                RECT own{};
+                GetWindowRect(&own);
+                CreateAppKeyboard(kNameKeyboard, own.left + kNameKeyboardLeft,
+                                  own.top + kNameKeyboardTop, 1);
+            }
+        } else if (other.sameThread && !(other.sameDialog && IsNameEdit(other.controlId))) {
+            DestroyKeyboardKinds(kNameKeyboard);
+        }
+    }
+    CDialog::OnFocusChange(controlId, gained, other);
 }

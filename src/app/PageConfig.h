@@ -60,6 +60,10 @@ public:
     static constexpr int IDC_CANCEL = 1438;
     static constexpr int IDC_FINISH = 1437;
     static constexpr int kCombos = 12;
+    // The on-screen keyboard of the page names: its kind and place from the dialog's corner.
+    static constexpr int kNameKeyboard = 4;
+    static constexpr int kNameKeyboardLeft = 151;
+    static constexpr int kNameKeyboardTop = 276;
 
     // `page` 0-5 and `side` 0 upper, 1 lower: the combo that gets the focus when shown.
     CzvtPageConfig(app::PageConfigHost& host, CWnd* parent, int page, int side);
@@ -79,6 +83,10 @@ protected:
     void OnCancel() override {}
     void OnShowWindow(BOOL show) override;
     void OnHelp(POINT cursor) override;
+    // Enter gives the focus to the dialog and goes no further.
+    bool PreTranslateKey(int virtualKey) override;
+    // The text keyboard serves the six page-name edits.
+    void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 
 private:
     void SetCaptions();

@@ -42,10 +42,14 @@ std::vector<std::string> ReadLines(std::istream& in) {
     return lines;
 }
 
-// The index of the first line equal to `header`, or the line count.
+// The index of the first line equal to `header`, or the line count. The lines from `skipFrom` up
+// to `skipTo` are not looked at: a page title there may read like a header.
 std::size_t FindHeader(const std::vector<std::string>& lines, std::string_view header,
-                       std::size_t from = 0) {
+                       std::size_t from = 0, std::size_t skipFrom = 0, std::size_t skipTo = 0) {
     for (std::size_t i = from; i < lines.size(); ++i) {
+        if (i >= skipFrom && i < skipTo) {
+            continue;
+        }
         if (lines[i] == header) {
             return i;
         }
@@ -108,17 +112,21 @@ UserFile ReadUserFile(std::istream& file) {
         out.language = Bounded(lines, 3, 0, 1);
     }
     const std::size_t pages = FindHeader(lines, "[TELECOM_PAGE_DISPLAY]", 2);
+    // The layout's lines: a title, then two panel ids, for each page.
+    std::size_t layoutEnd = pages;
     if (pages < lines.size()) {
         out.layout = ReadPages(lines, pages + 1);
+        layoutEnd = pages + 1 + 3 * static_cast<std::size_t>(kPageCount);
     }
-    const std::size_t timer = FindHeader(lines, "[TEST_TIMER_OPTION]", 2);
+    const std::size_t timer = FindHeader(lines, "[TEST_TIMER_OPTION]", 2, pages, layoutEnd);
     if (timer < lines.size()) {
         constexpr int kHighest[3] = {1, 1, 2};
         for (std::size_t i = 0; i < 3; ++i) {
             out.timeOptions[i] = Bounded(lines, timer + 1 + i, 0, kHighest[i]);
         }
     }
-    const std::size_t timeslot = FindHeader(lines, "[TIMESLOT_DISPLAY_OPTION]", 2);
+    const std::size_t timeslot =
+        FindHeader(lines, "[TIMESLOT_DISPLAY_OPTION]", 2, pages, layoutEnd);
     if (timeslot < lines.size()) {
         out.timeslotOption = Bounded(lines, timeslot + 1, 0, 1);
     }

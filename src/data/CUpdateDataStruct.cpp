@@ -1,6 +1,8 @@
 #include "src/data/CUpdateDataStruct.h"
 
 #include "src/data/UdsAtmService.h"
+#include "src/data/UdsCommandService.h"
+#include "src/data/UdsFacadeState.h"
 
 #include "src/data/ReportWriterHook.h"
 
@@ -24,7 +26,8 @@
 #include <cstring>
 
 CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
-    : m_writeJournal(std::make_unique<uds::WriteJournal>()),
+    : m_state(std::make_unique<uds::FacadeState>(constructionWord)),
+      m_writeJournal(std::make_unique<uds::WriteJournal>()),
       m_cache(std::make_unique<uds::RecordCache>()),
       m_subscriptions(std::make_unique<uds::Subscriptions>(
           *m_cache, [this](DWORD structId) { return RequestRecord(structId); })),
@@ -42,10 +45,23 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
               [this](DWORD structId, void* record, DWORD length) {
                   UpdateCallback(nullptr, this, structId, record, length);
               }})),
+      m_commands(std::make_unique<uds::CommandService>(
+          *m_cache, *m_writeJournal,
+          uds::CommandService::Needs{
+              [this] { return IsConnected(); },
+              [this](uds::Request request, uds::Call& call) { return Ask(request, call); },
+              [this](uds::Request request, BYTE status) { TraceFailure(request, status); },
+              [this](DWORD structId, void* record) { Notify(structId, record); },
+              [this](uds::ResourceOwnership& owners) { GetResourceOwnership(owners); },
+              [this] { return m_state->link.load(); },
+              [this] {
+                  std::lock_guard<std::mutex> guard(m_cache->FreeLock());
+                  m_state->alarmTotal = 0;
+              }})),
       m_smartMode(std::make_unique<uds::SmartModeService>(
           *m_cache, *m_writeJournal,
           uds::SmartModeService::Needs{
-              [this] { return IsConnected(); }, [this] { return m_closing.load(); },
+              [this] { return IsConnected(); }, [this] { return m_state->closing.load(); },
               [this](uds::Request request, uds::Call& call) { return Forward(request, call); },
               [this](DWORD structId, void* record, DWORD length) {
                   UpdateCallback(nullptr, this, structId, record, length);
@@ -57,7 +73,6 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           const ReportWriterFactory factory = GetReportWriterFactory();
           return factory != nullptr ? factory(*this) : nullptr;
       })),
-      m_requests(&uds::DefaultRequests()), m_constructionWord(constructionWord),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
       m_connectionService(std::make_unique<uds::ConnectionService>()),
@@ -79,13 +94,13 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           }})),
       m_loggerService(std::make_unique<uds::LoggerService>(
           [this](int test) { return std::make_shared<Logger>(*this, test); },
-          [this] { return m_closing.load(); })),
+          [this] { return m_state->closing.load(); })),
       m_atm(std::make_unique<uds::AtmService>(
           uds::AtmService::Needs{[this] { return IsConnected(); },
                                  [this](DWORD structId) { Notify(structId, nullptr); }})) {}
 
 CUpdateDataStruct::~CUpdateDataStruct() {
-    m_closing.store(true);
+    m_state->closing.store(true);
     // Its tick reads the cache.
     m_testCase->StopClock();
     StopSmartModeTasks();
@@ -98,25 +113,27 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     m_pmRequests->Clear();
 }
 
+// The connection the requests go through (null: offline).
 void CUpdateDataStruct::SetLink(uds::Link* link) {
-    m_link.store(link);
+    m_state->link.store(link);
 }
 
+// The request functions (null: the real ones).
 void CUpdateDataStruct::SetRequestTable(const uds::RequestTable* table) {
-    m_requests.store(table != nullptr ? table : &uds::DefaultRequests());
+    m_state->requests.store(table != nullptr ? table : &uds::DefaultRequests());
 }
 
 void CUpdateDataStruct::SetServices(uds::Services* services) {
-    m_services.store(services != nullptr ? services : &m_noServices);
+    m_state->services.store(services != nullptr ? services : &m_state->noServices);
 }
 
 bool CUpdateDataStruct::IsConnected() const {
-    const uds::Link* link = m_link.load();
+    const uds::Link* link = m_state->link.load();
     return link != nullptr && link->Online();
 }
 
 SessionHandle* CUpdateDataStruct::Session() const {
-    const uds::Link* link = m_link.load();
+    const uds::Link* link = m_state->link.load();
     return link != nullptr ? link->Session() : nullptr;
 }
 
@@ -125,7 +142,7 @@ BYTE CUpdateDataStruct::Ask(uds::Request request, uds::Call& call) const {
     if (request == uds::Request::None || index >= uds::kRequestCount) {
         return opstatus::kNotRegistered;
     }
-    return (*m_requests.load())[index](Session(), request, call);
+    return (*m_state->requests.load())[index](Session(), request, call);
 }
 
 void CUpdateDataStruct::TraceFailure(uds::Request request, BYTE status) const {
@@ -133,41 +150,43 @@ void CUpdateDataStruct::TraceFailure(uds::Request request, BYTE status) const {
 }
 
 void CUpdateDataStruct::Notify(DWORD structId, void* record) const {
-    const UDSCallback callback = m_updateCallback.load();
+    const UDSCallback callback = m_state->updateCallback.load();
     if (callback != nullptr) {
-        callback(m_updateUserData.load(), structId, record);
+        callback(m_state->updateUserData.load(), structId, record);
     }
 }
 
 void CUpdateDataStruct::SetUpdateCallback(UDSCallback callback, void* userData) {
-    m_updateUserData.store(userData);
-    m_updateCallback.store(callback);
+    m_state->updateUserData.store(userData);
+    m_state->updateCallback.store(callback);
 }
 
 void CUpdateDataStruct::SetDialogCallback(UDSCallback callback, void* userData) {
-    std::lock_guard<std::mutex> guard(m_dialogLock);
-    m_dialogCallback = callback;
-    m_dialogUserData = userData;
+    std::lock_guard<std::mutex> guard(m_state->dialogLock);
+    m_state->dialogCallback = callback;
+    m_state->dialogUserData = userData;
 }
 
+// The single listener of Smart Mode and automatic-detection records: stored only while none
+// is stored, cleared only for the same pair.
 bool CUpdateDataStruct::RegisterPathListener(UDSCallback callback, void* userData) {
-    std::lock_guard<std::mutex> guard(m_listenerLock);
-    if (callback == nullptr || userData == nullptr || m_pathListener != nullptr ||
-        m_pathListenerData != nullptr) {
+    std::lock_guard<std::mutex> guard(m_state->listenerLock);
+    if (callback == nullptr || userData == nullptr || m_state->pathListener != nullptr ||
+        m_state->pathListenerData != nullptr) {
         return false;
     }
-    m_pathListener = callback;
-    m_pathListenerData = userData;
+    m_state->pathListener = callback;
+    m_state->pathListenerData = userData;
     return true;
 }
 
 bool CUpdateDataStruct::UnregisterPathListener(UDSCallback callback, void* userData) {
-    std::lock_guard<std::mutex> guard(m_listenerLock);
-    if (m_pathListener != callback || m_pathListenerData != userData) {
+    std::lock_guard<std::mutex> guard(m_state->listenerLock);
+    if (m_state->pathListener != callback || m_state->pathListenerData != userData) {
         return false;
     }
-    m_pathListener = nullptr;
-    m_pathListenerData = nullptr;
+    m_state->pathListener = nullptr;
+    m_state->pathListenerData = nullptr;
     return true;
 }
 
@@ -175,9 +194,9 @@ void CUpdateDataStruct::CallPathListener(DWORD structId, void* record) {
     UDSCallback callback = nullptr;
     void* data = nullptr;
     {
-        std::lock_guard<std::mutex> guard(m_listenerLock);
-        callback = m_pathListener;
-        data = m_pathListenerData;
+        std::lock_guard<std::mutex> guard(m_state->listenerLock);
+        callback = m_state->pathListener;
+        data = m_state->pathListenerData;
     }
     if (callback != nullptr && data != nullptr) {
         callback(data, structId, record);
@@ -185,13 +204,13 @@ void CUpdateDataStruct::CallPathListener(DWORD structId, void* record) {
 }
 
 void CUpdateDataStruct::GetAPIVersion(WORD& major, WORD& minor) const {
-    major = m_apiMajor.load();
-    minor = m_apiMinor.load();
+    major = m_state->apiMajor.load();
+    minor = m_state->apiMinor.load();
 }
 
 void CUpdateDataStruct::SetAPIVersion(WORD major, WORD minor) {
-    m_apiMajor.store(major);
-    m_apiMinor.store(minor);
+    m_state->apiMajor.store(major);
+    m_state->apiMinor.store(minor);
 }
 
 BYTE CUpdateDataStruct::AllPushed() const {
@@ -202,9 +221,12 @@ const UDSChannel& CUpdateDataStruct::Channel(WORD structId) const {
     return m_cache->Channel(structId);
 }
 
+// Copies the cached record of a channel: slot 0 is the id's own record, `slot` counts on from
+// it for the ids that keep one record per index or port; answers the bytes copied.
 DWORD CUpdateDataStruct::ReadCache(WORD structId, BYTE slot, void* out, DWORD size) const {
     return m_cache->Read(structId, slot, out, size);
 }
+// The target names a record that must be polled (connection opening).
 void CUpdateDataStruct::SetTargetPolled(WORD structId) {
     m_cache->SetTargetPolled(structId);
 }
@@ -218,14 +240,15 @@ void CUpdateDataStruct::InitRecordDefaults() {
     m_cache->InitDefaults();
     {
         std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-        m_eventTypeCount = 0;
-        m_alarmTotal = 0;
+        m_state->eventTypeCount = 0;
+        m_state->alarmTotal = 0;
     }
     m_testCase->ResetOwnership();
     m_atm->Reset();
     CreateReportWriter();
 }
 
+// The target clock: UTC seconds, zone offset in minutes, daylight-saving byte.
 BYTE CUpdateDataStruct::SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) {
     if (!IsConnected()) {
         return 1;
@@ -260,6 +283,9 @@ BYTE CUpdateDataStruct::RebootTarget() {
     return Ask(uds::Request::RebootTargetAPI, call);
 }
 
+// Relay n's mode (1 Automatic, 2 Manual). No family carries a mode command: connected, relay
+// n's cached entry goes with the new mode through the relay set; offline the entry's mode
+// byte changes and 142 is told.
 BYTE CUpdateDataStruct::SetOutputRelayMode(BYTE relay, BYTE mode) {
     if (relay < 1 || relay > 4) {
         return 0;

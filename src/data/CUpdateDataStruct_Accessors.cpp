@@ -3,10 +3,12 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsRecordCache.h"
+#include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace update_data_struct_accessors {
@@ -411,6 +413,7 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
     return opstatus::kNotRegistered;
 }
 
+// Runs the accessor of a row with packed arguments (the generated members call this).
 BYTE CUpdateDataStruct::RunAccessor(uds::Accessor accessor, uds::Args& args) {
     const uds::AccessorRow& row = uds::RowOf(accessor);
     const BYTE status = std::string_view(row.hook) != std::string_view("None")
@@ -596,3 +599,56 @@ SUI_UDS_ACCESSORS(SUI_UDS_DEFINE)
 #undef SUI_UDS_DEF_KindBuf
 #undef SUI_UDS_DEF_Words
 #undef SUI_UDS_DEF_Bytes
+
+namespace update_data_struct_journal {
+
+// The accessor rows that store or send: the set, host-only, connected-only, environment,
+// restore-default and field rules, and the hand-made rows shaped as setters or commands.
+bool Writes(const uds::AccessorRow& row) {
+    switch (row.rule) {
+    case uds::Rule::S:
+    case uds::Rule::H:
+    case uds::Rule::O:
+    case uds::Rule::V:
+    case uds::Rule::D:
+    case uds::Rule::Dc:
+    case uds::Rule::Da:
+    case uds::Rule::F:
+        return true;
+    case uds::Rule::X:
+        return row.shape == uds::Shape::SetIdx || row.shape == uds::Shape::Flag ||
+               row.shape == uds::Shape::None;
+    default:
+        return false;
+    }
+}
+
+} // namespace update_data_struct_journal
+
+// The one observer of every stored or sent record and command (empty: none).
+void CUpdateDataStruct::SetWriteObserver(uds::WriteObserver observer) {
+    m_writeJournal->SetObserver(std::move(observer));
+}
+
+void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::Args& args) {
+    if (!m_writeJournal->Active() || !update_data_struct_journal::Writes(row)) {
+        return;
+    }
+    const WORD structId = row.id0 > 0 ? static_cast<WORD>(row.id0) : 0;
+    const Target target = TargetOfRow(row, 0);
+    std::vector<BYTE> bytes;
+    if (args.source != nullptr && row.rule != uds::Rule::F) {
+        // The caller's record, as the set rule stores and sends it.
+        const auto* source = static_cast<const BYTE*>(args.source);
+        bytes.assign(source, source + target.size);
+    } else if (row.shape == uds::Shape::Pair) {
+        bytes = {static_cast<BYTE>(args.index), args.value};
+    } else if (row.shape == uds::Shape::Flag) {
+        bytes = {args.value};
+    } else if (row.rule == uds::Rule::F || !IsConnected()) {
+        // A field setter sends the cached record; offline a restore leaves the defaults there.
+        bytes.resize(target.size);
+        m_cache->CopyOut(target, bytes.data());
+    }
+    m_writeJournal->Record(row.name, structId, bytes);
+}

@@ -4,6 +4,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/AtmRecords.h"
 
+// The entry's own stream index names the entry (below 32; else 0, nothing copied).
 BYTE CUpdateDataStruct::GetATMCellStreamConfig(ATM_CELL_STREAM_CONFIG& entry) {
     return GetATMCellStreamConfig(entry.streamIndex, entry);
 }
@@ -12,6 +13,7 @@ BYTE CUpdateDataStruct::GetATMRxCellStreamConfig(ATM_RX_CELL_STREAM_CONFIG& entr
     return GetATMRxCellStreamConfig(entry.streamIndex, entry);
 }
 
+// Empty: 1.
 BYTE CUpdateDataStruct::RestoreDefaultATMConfig() {
     return 1;
 }

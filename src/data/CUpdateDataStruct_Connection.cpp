@@ -9,6 +9,7 @@
 #include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
@@ -96,12 +97,14 @@ void StatusCallback(void* context, BYTE up) {
 
 } // namespace update_data_struct_connection
 
+// Attaches the connection and follows its state (the main window calls it before opening).
 void CUpdateDataStruct::SetReceiveBuffer(uds::Connection* connection) {
     // The link first: a status call that comes at once finds it.
     SetLink(connection);
     m_connectionService->Attach(connection, &update_data_struct_connection::StatusCallback, this);
 }
 
+// Detaches it; answers whether one was attached.
 bool CUpdateDataStruct::DetachConnection() {
     if (m_connectionService->Detach() == nullptr) {
         return false;
@@ -127,12 +130,13 @@ TimeStampValue* CUpdateDataStruct::GetTargetClock() {
 }
 
 BYTE CUpdateDataStruct::ClearDialogCallback() {
-    std::lock_guard<std::mutex> guard(m_dialogLock);
-    m_dialogCallback = nullptr;
-    m_dialogUserData = nullptr;
+    std::lock_guard<std::mutex> guard(m_state->dialogLock);
+    m_state->dialogCallback = nullptr;
+    m_state->dialogUserData = nullptr;
     return 0;
 }
 
+// The connection's status callback (the connection's notifier thread).
 int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
     auto* self = static_cast<CUpdateDataStruct*>(context);
     if (self == nullptr) {
@@ -145,13 +149,15 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
         self->SetValid(0);
     }
     // Held through the call: once the window has cleared its callback no call to it runs.
-    std::lock_guard<std::mutex> guard(self->m_dialogLock);
-    if (self->m_dialogCallback != nullptr) {
-        return self->m_dialogCallback(self->m_dialogUserData, up, nullptr);
+    std::lock_guard<std::mutex> guard(self->m_state->dialogLock);
+    if (self->m_state->dialogCallback != nullptr) {
+        return self->m_state->dialogCallback(self->m_state->dialogUserData, up, nullptr);
     }
     return 1;
 }
 
+// After the link came back (also after every new session): binds again and reads again what
+// the cache holds; the first request that fails ends the reading.
 bool CUpdateDataStruct::ReestablishAfterReconnect() {
     // What the cache holds is read again below: events the target had queued for the host may
     // have gone with the old session, so a held record may be stale.
@@ -172,7 +178,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     const auto answered = [](BYTE status) {
         return status != opstatus::kNoResponse && status != opstatus::kNotConnected;
     };
-    if (m_systemManagerOption.load() == 0 && answering) {
+    if (SystemManagerOption() == 0 && answering) {
         uds::Call call;
         call.index = 0;
         answering = answered(Ask(uds::Request::SetRemoteControlAPI, call));
@@ -188,7 +194,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
             logger->Start();
         }
     }
-    if (m_updateCallback.load() != nullptr) {
+    if (m_state->updateCallback.load() != nullptr) {
         BYTE status[uds::kScanStatusSize] = {};
         ReadCache(165, 0, status, sizeof status);
         status[10] = 2;
@@ -211,7 +217,7 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
                 reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delays[analyzer]), 1));
         }
     }
-    if (m_updateCallback.load() == nullptr) {
+    if (m_state->updateCallback.load() == nullptr) {
         return false;
     }
     for (auto& delay : delays) {
@@ -229,10 +235,11 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     return true;
 }
 
+// Opens the connection and brings the data layer up; the request status (1 also offline).
 BYTE CUpdateDataStruct::OpenConnection() {
     namespace cn = update_data_struct_connection;
     InitRecordDefaults();
-    m_closing.store(false);
+    m_state->closing.store(false);
     uds::Connection* connection = m_connectionService->Get();
     if (connection == nullptr || connection->OnlineByte() == 0) {
         return 1;
@@ -346,19 +353,25 @@ void CUpdateDataStruct::DeleteObjectManager() {
     m_connectionService->TakeObjectManager().reset();
 }
 
+// The connection's session settings (acknowledgement default, retry count, retry time-out
+// in ms); false without a session layer.
 bool CUpdateDataStruct::GetConnectionInfo(BYTE& ackDefault, DWORD& retries,
                                           DWORD& timeoutMs) const {
     return m_connectionService->SessionSettings(ackDefault, retries, timeoutMs);
 }
 
+// The connection's state word; 0 without a connection.
 DWORD CUpdateDataStruct::GetConnectionStateWord() const {
     return m_connectionService->StateWord();
 }
 
+// The connection's outage list (three words each); false without a connection or room.
 bool CUpdateDataStruct::GetPendingRequests(DWORD* words, DWORD capacity) const {
     return m_connectionService->PendingRequests(words, capacity);
 }
 
+// Kept blocks that neither send nor notify: the 76-byte target identification and the
+// 240-byte texts of the lock dialog.
 void CUpdateDataStruct::SetCachedVersionWords(const BYTE* block) {
     m_connectionService->SetVersionWords(block);
 }
@@ -375,12 +388,14 @@ void CUpdateDataStruct::GetCachedTargetInfo(BYTE* block) const {
     m_connectionService->GetTargetInfo(block);
 }
 
+// The object manager an opening made (null while closed or offline).
 ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
     return m_connectionService->ObjectManager();
 }
 
+// Undoes the opening in reverse; always true.
 bool CUpdateDataStruct::CloseConnection() {
-    m_closing.store(true);
+    m_state->closing.store(true);
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
     m_subscriptions->EndPolling();
     StopSmartModeTasks();
@@ -396,10 +411,11 @@ bool CUpdateDataStruct::CloseConnection() {
         connection->Close(uds::kSessionLayers, true);
     }
     m_connectionService->Unbind(this);
-    m_closing.store(false);
+    m_state->closing.store(false);
     return true;
 }
 
+// Registers the update callback with every opcode family (this data layer as the owner).
 bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
     for (const auto registration : update_data_struct_connection::kFamilies) {
         registration(this, &update_data_struct_connection::Receive);
@@ -407,11 +423,13 @@ bool CUpdateDataStruct::RegisterAllOpcodeFamilies() {
     return true;
 }
 
+// Shuts the opcode manager down.
 bool CUpdateDataStruct::ShutdownOpcodes() {
     ShutdownOpcodeManager();
     return true;
 }
 
+// The link-result slots (null for no slot).
 BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
     const int slot = uds::ConnectionService::LinkSlot(packed);
     return slot < 0 ? nullptr : m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)).cache;

@@ -3,6 +3,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsAtmService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
@@ -99,7 +100,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         // Older targets leave this byte undefined.
         const DWORD at = accessor == A::GetSonetAnalyserConfig ? 304 : 13;
         return GetChannelRule(row, self, args, call, {}, [this, at](BYTE* cache, DWORD size) {
-            if (m_apiMinor.load() == 0 && at < size) {
+            if (m_state->apiMinor.load() == 0 && at < size) {
                 cache[at] = 0;
             }
         });
@@ -416,9 +417,9 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetEventType:
     case A::GetActiveAlarm:
     case A::GetTargetBoardInfo:
-        return GetTargetList<TARGET_BOARD_INFO>(row, args, m_boardRecords);
+        return GetTargetList<TARGET_BOARD_INFO>(row, args, m_state->boardRecords);
     case A::GetTargetFPGAInfo:
-        return GetTargetList<TARGET_FPGA_INFO>(row, args, m_fpgaRecords);
+        return GetTargetList<TARGET_FPGA_INFO>(row, args, m_state->fpgaRecords);
     case A::GetSysLog: {
         // The list nodes belong to their families' list functions; the data layer keeps the
         // head it was given and asks for a new list when connected.
@@ -637,6 +638,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     return RunRule(accessor, row, args);
 }
 
+// The offline answers of the per-test PM information getters.
 void CUpdateDataStruct::SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size) {
     m_cache->CopyIn(m_cache->TargetOf(place, test), record, size);
 }

@@ -2,15 +2,19 @@
 // thread, hence atomic rather than under the cache's lock.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeState.h"
 
+// The module's wording setting, which the pages read when they are initialised: 1 SDH
+// wording ("45M", "2M", "140M"; RS, MS, AU, VC, TU), any other value SONET wording. SONET
+// until set.
 int CUpdateDataStruct::GetNamingMode() const {
-    return m_namingMode.load();
+    return m_state->namingMode.load();
 }
 
 bool CUpdateDataStruct::IsSdhNaming() const {
-    return m_namingMode.load() == 1;
+    return m_state->namingMode.load() == 1;
 }
 
 void CUpdateDataStruct::SetNamingMode(int mode) {
-    m_namingMode.store(mode);
+    m_state->namingMode.store(mode);
 }

@@ -28,10 +28,13 @@ void CUpdateDataStruct::CreateReportWriter() {
     m_reports->Create();
 }
 
+// The one writer of this data layer (null until the host defaults are first written, or
+// when no factory is installed).
 IReportWriter* CUpdateDataStruct::GetReportWriter() const {
     return m_reports->Get();
 }
 
+// 0 when there is no writer or the report could not be written, else 1.
 BYTE CUpdateDataStruct::SaveReport(ReportRequest request) {
     return m_reports->Save(std::move(request));
 }

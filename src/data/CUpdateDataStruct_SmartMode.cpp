@@ -54,6 +54,7 @@ BYTE CUpdateDataStruct::GetInterfacePortInfo(INTERFACE_PORT_INFO& record, BYTE f
                           reinterpret_cast<BYTE*>(&record), force);
 }
 
+// The caller's HOP position (LOP number and HOP position) names the path asked for.
 BYTE CUpdateDataStruct::GetHighOrderPathInfo(HIGH_ORDER_PATH_INFO& record, BYTE force) {
     auto* bytes = reinterpret_cast<BYTE*>(&record);
     const WORD position = uds::Word16(bytes, uds::hop::kPosition);
@@ -107,6 +108,7 @@ BYTE CUpdateDataStruct::SetSelfDiagnostic(const SDS_CONFIG& record) {
     return m_smartMode->SetSelfDiagnostic(reinterpret_cast<const BYTE*>(&record));
 }
 
+// Offline the data layer plays the scan the record asks for.
 BYTE CUpdateDataStruct::SetScanConfig(const SCAN_CONFIG& record) {
     return m_smartMode->SetScanConfig(reinterpret_cast<const BYTE*>(&record));
 }
@@ -131,6 +133,8 @@ bool CUpdateDataStruct::StartGetLOPInfoTask() {
     return m_smartMode->StartGetLOPInfoTask();
 }
 
+// The update callback asks for a restart of the discovery tasks; a task runner does it, so
+// that the receive thread never waits for tasks that wait for its answers.
 void CUpdateDataStruct::RequestDiscoveryRestart() {
     m_smartMode->RequestDiscoveryRestart();
 }
@@ -155,10 +159,12 @@ bool CUpdateDataStruct::LopTaskRunning() const {
     return m_smartMode->LopTaskRunning();
 }
 
+// The Smart Mode scan byte: 1 while a Smart Mode scan is selected.
 BYTE CUpdateDataStruct::SmartModeScan() const {
     return m_smartMode->SmartModeScan();
 }
 
+// Stops the demo and discovery tasks and joins every thread they run on.
 void CUpdateDataStruct::StopSmartModeTasks() {
     m_smartMode->StopTasks();
 }

@@ -61,6 +61,8 @@ bool CUpdateDataStruct::EnableSubscriptionPolling(DWORD clientId, DWORD structId
     return m_subscriptions->EnablePolling(clientId, structId, enable, page);
 }
 
+// The object manager's refresh period and its poll, run once per polling pass; until one is
+// attached the period is 1000 ms and a client's elapsed time restarts at 0.
 void CUpdateDataStruct::AttachObjectManager(std::function<void()> pollObjects,
                                             DWORD refreshPeriodMs) {
     m_subscriptions->AttachObjectManager(std::move(pollObjects), refreshPeriodMs);
@@ -86,10 +88,13 @@ bool CUpdateDataStruct::PollingRunning() const {
     return m_subscriptions->PollingRunning();
 }
 
+// One pass of the polling thread over every channel.
 void CUpdateDataStruct::PollPass() {
     m_subscriptions->PollPass();
 }
 
+// Asks the target for the record without waiting: the request's status (1 also when the
+// record has no request of its own or is not asked now), 12 while not connected.
 BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
     if (structId >= uds::kChannelCount) {
         return opstatus::kSuccess;
@@ -126,6 +131,9 @@ BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
     return Ask(row.poll, call);
 }
 
+// A PM selection: the test, the two selection words and the interval word.
+// The pages' form: the test, the page's signal record (its selection words at bytes 10 and
+// 14) and the standard code.
 bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selection1,
                                      DWORD interval) {
     return m_pmRequests->Select(test, selection0, selection1, interval);
@@ -151,6 +159,7 @@ BYTE CUpdateDataStruct::RequestPMData(PM_DATA& record, BYTE wait) {
     return m_pmRequests->Read(reinterpret_cast<BYTE*>(&record), wait);
 }
 
+// The number of entries and one entry's reference count (0 when no entry matches).
 DWORD CUpdateDataStruct::PMRequestCount() const {
     return m_pmRequests->Count();
 }

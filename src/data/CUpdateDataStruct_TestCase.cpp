@@ -3,6 +3,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/SmartMode.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsTestCaseService.h"
 #include "src/link/OpcodeHeader.h"
@@ -19,12 +20,15 @@ inline constexpr WORD kSdsStatusId = 178;
 
 } // namespace update_data_struct_test_case
 
+// Where message boxes go (null: none are shown).
 void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
-    m_messages.store(messages);
+    m_state->messages.store(messages);
 }
 
+// Shows a message (nothing without a message interface; the answer is then OK, or No for a
+// question).
 int CUpdateDataStruct::ShowMessage(const char* text, uds::MessageStyle style) const {
-    uds::Messages* messages = m_messages.load();
+    uds::Messages* messages = m_state->messages.load();
     if (messages == nullptr) {
         return style == uds::MessageStyle::YesNo ? uds::kAnswerNo : uds::kAnswerOk;
     }
@@ -35,6 +39,8 @@ void CUpdateDataStruct::GetResourceOwnership(uds::ResourceOwnership& table) cons
     m_testCase->GetOwnership(table);
 }
 
+// The index (0 or 1) of the test that analyses a DS3 without DS1 demultiplexing, -1 when
+// there is none; it follows the ownership table.
 int CUpdateDataStruct::GetDs3AnalysisTestIndex() const {
     return m_testCase->Ds3AnalysisTest();
 }
@@ -43,6 +49,7 @@ void CUpdateDataStruct::UpdateResourceOwnership(DWORD newType, int test, DWORD o
     m_testCase->UpdateOwnership(newType, test, oldType);
 }
 
+// Offline: the E4 generator and analyser defaults of the test that uses the E4 path.
 void CUpdateDataStruct::DeriveE4Defaults() {
     m_testCase->DeriveE4Defaults();
 }
@@ -51,6 +58,8 @@ BYTE CUpdateDataStruct::SetTestCaseConfig(const TEST_CASE_CONFIG& record) {
     return m_testCase->Set(reinterpret_cast<const BYTE*>(&record));
 }
 
+// The connection page's setter when it removes a test; offline it names the removed tests
+// in the caller's record.
 BYTE CUpdateDataStruct::ClearTestCaseConfig(TEST_CASE_CONFIG& record) {
     return m_testCase->Clear(reinterpret_cast<BYTE*>(&record));
 }
@@ -91,7 +100,7 @@ BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Targe
     std::vector<BYTE> now(target.size);
     m_cache->CopyOut(target, now.data());
     if (now != old) {
-        m_services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
+        m_state->services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }
     for (int test = 0; test < 2; ++test) {
         UpdateResourceOwnership(uds::Word32(now.data(), uds::TestCaseService::TypeAt(test)), test,

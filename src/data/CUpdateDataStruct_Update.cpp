@@ -5,6 +5,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
 
@@ -62,6 +63,8 @@ DWORD LoggerEntriesLength(DWORD sizeWord, DWORD first, DWORD last) {
 
 } // namespace update_data_struct_update
 
+// `record` holds at least the full size of the id's record (the families zero what did not
+// arrive); the second form names the bytes that may be read.
 int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct* uds,
                                       DWORD structId, void* record) {
     if (uds == nullptr) {
@@ -112,7 +115,7 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle*, CUpdateDataStruct* uds, DW
 }
 
 void CUpdateDataStruct::Malformed(WORD id, const char* what) {
-    m_malformed.fetch_add(1);
+    m_state->malformed.fetch_add(1);
     TraceMsg("UDS: record %u dropped: %s", static_cast<unsigned>(id), what);
 }
 
@@ -241,7 +244,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             }
             std::memcpy(now.data(), target.cache, target.size);
         }
-        uds::Services* services = m_services.load();
+        uds::Services* services = m_state->services.load();
         for (int test = 0; test < 2; ++test) {
             const DWORD was = Word(old.data() + 4 + 17 * test);
             const DWORD is = Word(now.data() + 4 + 17 * test);
@@ -294,9 +297,9 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         if (length >= 7 && Short(record + 4) >= 1) {
             {
                 std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-                m_eventTypeCount = record[6];
+                m_state->eventTypeCount = record[6];
             }
-            m_services.load()->EventTypes(record, length);
+            m_state->services.load()->EventTypes(record, length);
         }
         return;
     case 145:
@@ -309,9 +312,9 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             const WORD count = Short(record + 6);
             {
                 std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-                m_alarmTotal += count;
+                m_state->alarmTotal += count;
             }
-            m_services.load()->ActiveAlarms(record + size, length - size, count);
+            m_state->services.load()->ActiveAlarms(record + size, length - size, count);
         }
         return;
     case 148: {
@@ -322,7 +325,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
                                                         std::min<DWORD>(size, target.size));
         }
         if (length > 10) {
-            m_services.load()->AppendSysLogEntries(record + 10, length - 10);
+            m_state->services.load()->AppendSysLogEntries(record + 10, length - 10);
         }
         return;
     }
@@ -331,7 +334,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         CallPathListener(id, record);
         if (length > 10 && record[10] == 1) {
             RequestDiscoveryRestart();
-            m_services.load()->RestartDiscovery();
+            m_state->services.load()->RestartDiscovery();
         }
         return;
     case 166:
@@ -345,7 +348,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         changed = false;
         tail = false;
         CallPathListener(id, record);
-        m_smartMode->PathArrived(id, record, length, m_updateCallback.load());
+        m_smartMode->PathArrived(id, record, length, m_state->updateCallback.load());
         return;
     }
     case 170: {
@@ -436,7 +439,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case 217:
     case 218: {
         const DWORD logger = length >= 8 ? Word(record + 4) : 2;
-        uds::Services* services = m_services.load();
+        uds::Services* services = m_state->services.load();
         const std::shared_ptr<Logger> own = logger <= 1 ? GetLogger(logger) : nullptr;
         bool taken = false;
         if (own != nullptr) {
@@ -481,8 +484,8 @@ void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
                     client->elapsed -= client->period;
                 }
             }
-        } else if (channel.targetPushed != 0 && m_updateCallback.load() != nullptr) {
-            calls.emplace_back(m_updateCallback.load(), m_updateUserData.load());
+        } else if (channel.targetPushed != 0 && m_state->updateCallback.load() != nullptr) {
+            calls.emplace_back(m_state->updateCallback.load(), m_state->updateUserData.load());
         }
     }
     // Called with no lock held: a callback may read the cache again.
@@ -491,21 +494,24 @@ void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
     }
 }
 
+// Network.set lines go here (null: nowhere).
+// Network.set is written in the data folder unless a path is set here.
 void CUpdateDataStruct::SetNetworkLogPath(const char* path) {
-    std::lock_guard<std::mutex> guard(m_networkLogLock);
-    m_networkLogPath = path != nullptr ? path : "";
+    std::lock_guard<std::mutex> guard(m_state->networkLogLock);
+    m_state->networkLogPath = path != nullptr ? path : "";
 }
 
+// The host's wall clock for the Network.set date (tests fix it).
 void CUpdateDataStruct::SetWallClock(std::function<std::time_t()> clock) {
-    std::lock_guard<std::mutex> guard(m_networkLogLock);
-    m_wallClock = std::move(clock);
+    std::lock_guard<std::mutex> guard(m_state->networkLogLock);
+    m_state->wallClock = std::move(clock);
 }
 
 void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord) {
     using update_data_struct_update::Address;
     using update_data_struct_update::Word;
-    std::lock_guard<std::mutex> guard(m_networkLogLock);
-    std::string path = m_networkLogPath;
+    std::lock_guard<std::mutex> guard(m_state->networkLogLock);
+    std::string path = m_state->networkLogPath;
     if (path.empty()) {
         const std::string data = platform::FolderPath(platform::Folder::Data);
         if (data.empty()) {
@@ -523,7 +529,7 @@ void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newR
         TraceMsg("UDS: cannot open %s", path.c_str());
         return;
     }
-    const std::time_t now = m_wallClock ? m_wallClock() : std::time(nullptr);
+    const std::time_t now = m_state->wallClock ? m_state->wallClock() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::fprintf(
@@ -547,4 +553,8 @@ void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newR
         file, "%s\n",
         "================================================================================");
     std::fclose(file);
+}
+
+DWORD CUpdateDataStruct::MalformedCount() const {
+    return m_state->malformed.load();
 }

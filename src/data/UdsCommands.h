@@ -5,6 +5,9 @@
 // request's own status). The interface word is the detection requests' first argument (0 for
 // the others). The members are generated from these rows.
 
+#include "platform/base/Types.h"
+#include "src/data/UdsRequests.h"
+
 #define SUI_UDS_COMMANDS(COMMAND_)                                                                 \
     COMMAND_(StartDS1AutoDetection, StartAutoDetectionAPI, One, 0x4000)                            \
     COMMAND_(StopDS1AutoDetection, StopAutoDetectionAPI, One, 0x4000)                              \

@@ -100,8 +100,8 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
     const auto has = [&](int slot) {
         return std::find(path.begin(), path.end(), slot) != path.end();
     };
+    const bool hierarchical = IsHierarchicalNumbering(ChannelNumberingOf(m_pUDS));
     if (has(kSlotTributary)) {
-        const bool hierarchical = ChannelNumberingOf(m_pUDS) == 1;
         const int trib = std::clamp(m_choices.tributary, 0, 3);
         const auto r = blockRecord(9, trib);
         Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
@@ -113,10 +113,11 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const auto r = blockRecord(8, mux);
         std::string text;
         if (mux == 1) {
-            text = FormatE13ChannelLabel(r[8], true, sdh);
+            text = FormatE13ChannelLabel(r[8], hierarchical, sdh);
         } else {
-            text = m_choices.pdhMux == 0 ? FormatM13ChannelLabel(r[23], r[24], 4, true, sdh)
-                                         : FormatM13E1ChannelLabel(r[23], r[24], true, sdh);
+            text = m_choices.pdhMux == 0
+                       ? FormatM13ChannelLabel(r[23], r[24], r[26], hierarchical, sdh)
+                       : FormatM13E1ChannelLabel(r[23], r[24], hierarchical, sdh);
         }
         Label(1129).SetCaption(text);
         GetDlgItem(1129)->ShowWindow(SW_SHOW);

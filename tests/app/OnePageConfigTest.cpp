@@ -71,6 +71,7 @@ TEST_F(OnePageConfigTest, TheListsHoldTheOfferedSubPagesAndGoHandsTheChoiceOn) {
         EXPECT_EQ(dialog.Control<CCustomComboBox>(O::IDC_LOWER).GetSelectedItemData(), 3);
         EXPECT_FALSE(dialog.GetDlgItem(O::IDC_NAME)->IsWindowVisible());
         test_support::ExpectTidyLayout(dialog, "single-panel choice");
+        ui::test::SaveShot(dialog.Widget(), "single-panel-choice");
         // The same sub-page for both halves is handed on as it is.
         ASSERT_TRUE(ui::test::SelectByUser(dialog, O::IDC_LOWER, 1));
         EXPECT_TRUE(test_support::ClickOnScreen(dialog, O::IDC_GO));

@@ -4,13 +4,17 @@
 
 #include "src/app/PageConfig.h"
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "src/controls/CustomComboBox.h"
+#include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +284,83 @@ TEST_F(PageConfigTest, GoAppliesTheLayoutAndCancelNothing) {
     EXPECT_EQ(page->applied.size(), 1u);
     EXPECT_EQ(page->handedBack.size(), 1u);
     EXPECT_EQ(page->closes, 2);
+}
+
+// The page names take the text keyboard below the lists; the lists and the buttons do not, and
+// the keyboard stays while the focus goes from one name to another.
+struct RecordingKeyboardScope {
+    RecordingKeyboardScope() : keyboard(std::make_shared<uitest::RecordingKeyboard>()) {
+        ui::SetKeyboardBackend(keyboard);
+        ui::SetLocalKeyboardInUse(true);
+    }
+    ~RecordingKeyboardScope() {
+        ui::SetLocalKeyboardInUse(true);
+        ui::SetKeyboardBackend(nullptr);
+    }
+    RecordingKeyboardScope(const RecordingKeyboardScope&) = delete;
+    RecordingKeyboardScope& operator=(const RecordingKeyboardScope&) = delete;
+    std::shared_ptr<uitest::RecordingKeyboard> keyboard;
+};
+
+TEST_F(PageConfigTest, ThePageNamesOpenTheTextKeyboardAndEnterClosesNothing) {
+    const RecordingKeyboardScope scope;
+    uitest::RecordingKeyboard* keyboard = scope.keyboard.get();
+    page->Open(0, 0);
+    RECT own{};
+    Dialog().GetWindowRect(&own);
+    const std::string at =
+        "create 4 " + std::to_string(own.left + 151) + "," + std::to_string(own.top + 276) + " 101";
+    struct Step {
+        const char* what;
+        int control; // an edit is clicked by mouse, a list takes the focus as by the Tab key; 0:
+                     // Enter pressed in the second name
+        std::vector<std::string> calls;
+        int displayed;
+    };
+    const Step steps[] = {
+        {"a list: no keyboard", P::ComboId(1), {}, 0},
+        {"page 1's name", P::IDC_NAMES[0], {at}, 4},
+        {"page 2's name: the same keyboard stays", P::IDC_NAMES[1], {}, 4},
+        {"Enter: the focus goes to the dialog", 0, {"destroy 4"}, 0},
+        {"page 6's name", P::IDC_NAMES[5], {at}, 4},
+        {"a list takes the focus", P::ComboId(10), {"destroy 4"}, 0},
+        {"page 3's name", P::IDC_NAMES[2], {at}, 4},
+    };
+    const auto isName = [](int id) {
+        return std::find(std::begin(P::IDC_NAMES), std::end(P::IDC_NAMES), id) !=
+               std::end(P::IDC_NAMES);
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        keyboard->calls.clear();
+        if (s.control == 0) {
+            ui::test::PressKey(Dialog(), VK_RETURN, P::IDC_NAMES[1]);
+            EXPECT_TRUE(Dialog().Widget()->hasFocus());
+        } else if (isName(s.control)) {
+            ASSERT_TRUE(test_support::ClickOnScreen(Dialog(), s.control));
+        } else {
+            ASSERT_TRUE(ui::test::FocusControl(Dialog(), s.control));
+        }
+        ui::test::PumpEvents();
+        EXPECT_EQ(keyboard->calls, s.calls);
+        EXPECT_EQ(keyboard->displayed, s.displayed);
+    }
+    EXPECT_NE(page->dialog, nullptr) << "Enter never closes the dialog";
+    EXPECT_TRUE(page->applied.empty());
+    // Go takes the focus from the name: the keyboard leaves with the dialog.
+    keyboard->calls.clear();
+    ASSERT_TRUE(test_support::ClickOnScreen(Dialog(), P::IDC_GO[2]));
+    EXPECT_EQ(keyboard->calls, (std::vector<std::string>{"destroy 4"}));
+    EXPECT_EQ(page->applied.size(), 1u);
+
+    // Without the local keyboard nothing is shown.
+    ui::SetLocalKeyboardInUse(false);
+    page->Open();
+    keyboard->calls.clear();
+    ASSERT_TRUE(test_support::ClickOnScreen(Dialog(), P::IDC_NAMES[3]));
+    ASSERT_TRUE(ui::test::FocusControl(Dialog(), P::ComboId(0)));
+    ui::test::PumpEvents();
+    EXPECT_TRUE(keyboard->calls.empty());
 }
 
 } // namespace page_config_test

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace telecom_user_layout_test {
 
@@ -75,6 +78,41 @@ TEST(TelecomUserLayoutFile, LongLinesAreCutAndTheFileNameFollowsTheUser) {
     EXPECT_EQ((*layout)[0].title.size(), telecom::kMaxSettingsLine);
     EXPECT_TRUE((*layout)[0].pairValid);
     EXPECT_EQ(telecom::UserSettingsPath("/data", 0), "/data/Configuration/User_0.set");
+}
+
+// The sections after the layout are looked for beyond its eighteen lines: a page named like a
+// section header is a title, and a header swallowed by a short layout block is no header.
+TEST(TelecomUserLayoutFile, TheLayoutsLinesAreNeverTakenForSections) {
+    telecom::UserFileContent content;
+    content.timeStamp = 9;
+    content.language = 1;
+    content.titles = {"[TEST_TIMER_OPTION]", "", "[TIMESLOT_DISPLAY_OPTION]", " ", "", "x"};
+    content.pairs = {{{1, 0}, {0, 1}, {2, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    content.timeOptions = {0, 1, 2};
+    content.timeslotOption = 1;
+    std::istringstream written(telecom::UserFileText(content));
+    const telecom::UserFile back = telecom::ReadUserFile(written);
+    ASSERT_TRUE(back.layout.has_value());
+    EXPECT_EQ((*back.layout)[0].title, "[TEST_TIMER_OPTION]");
+    EXPECT_EQ((*back.layout)[2].title, "[TIMESLOT_DISPLAY_OPTION]");
+    EXPECT_EQ((*back.layout)[3].title, " ");
+    EXPECT_EQ(back.timeOptions, (std::array<std::optional<int>, 3>{0, 1, 2}));
+    EXPECT_EQ(back.timeslotOption, 1);
+
+    // Fourteen layout lines: the timer header falls within the block and is a title there.
+    std::string shortBlock = "[TIME_STAMP]\r\n1\r\n[LANGUAGE]\r\n1\r\n \r\n"
+                             "[TELECOM_PAGE_DISPLAY]\r\n";
+    for (int line = 0; line < 14; ++line) {
+        shortBlock += "0\r\n";
+    }
+    shortBlock += " \r\n[TEST_TIMER_OPTION]\r\n1\r\n0\r\n2\r\n \r\n"
+                  "[TIMESLOT_DISPLAY_OPTION]\r\n1\r\n";
+    std::istringstream file(shortBlock);
+    const telecom::UserFile read = telecom::ReadUserFile(file);
+    ASSERT_TRUE(read.layout.has_value());
+    EXPECT_EQ((*read.layout)[5].title, "[TEST_TIMER_OPTION]");
+    EXPECT_FALSE(read.timeOptions[0].has_value());
+    EXPECT_EQ(read.timeslotOption, 1);
 }
 
 TEST(TelecomTitles, LoneAmpersandsAreDoubledOnce) {

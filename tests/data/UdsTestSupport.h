@@ -3,6 +3,7 @@
 // for the request functions with a scripted status and answer per request.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsCatalogue.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 

@@ -17,6 +17,7 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
+#include "tests/scripting/RecordPanelFixture.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
@@ -34,61 +35,15 @@ namespace record_round_trip_panel_test {
 
 namespace ids = round_trip_delay;
 
-class NullSink final : public IMessageSink {
-public:
-    void Show(std::string_view, std::string_view) override {}
-};
-
-class RecordRoundTripPanelTest : public measure_test_support::MeasureOfflineFixture {
-protected:
-    void SetUp() override {
-        MeasureOfflineFixture::SetUp();
-        home = std::make_unique<sui::test::TempHome>();
-        ui::SetKeyboardBackend(std::make_shared<uitest::RecordingKeyboard>());
-        SetDictionaryBuilder(&BuildScriptDictionary);
-        macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
-        RegisterScriptPages();
-    }
-    void TearDown() override {
-        SetScriptRecordTarget(nullptr, nullptr);
-        ui::SetControlObserver(nullptr);
-        SetDictionaryBuilder(nullptr);
-        ui::SetKeyboardBackend(nullptr);
-        ui::test::ClearModalAnswers();
-        MeasureOfflineFixture::TearDown();
-    }
-    static void AnswerChooser(const std::string& name) {
-        ui::test::OnNextModal([name](CDialog& dialog) {
-            dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, name);
-            ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
-        });
-    }
-    // The round-trip measurement of Test 1 with every control and both test modes offered.
-    void OfferEverything() {
-        ROUND_TRIP_DELAY_CONFIG record{};
-        record.size = sizeof record;
-        record.version = 1;
-        record.capabilityMask = 31;
-        record.capabilityMask2 = 31;
-        record.testModesOffered = 3;
-        record.connectionId = 0;
-        ASSERT_EQ(uds.SetRoundTripDelayConfig(record), 1);
-    }
-
-    std::unique_ptr<sui::test::TempHome> home;
-    NullSink sink;
-    std::unique_ptr<CMacro> macro;
-};
+using RecordRoundTripPanelTest = script_test_support::RecordPanelFixture;
 
 TEST_F(RecordRoundTripPanelTest, ClicksOnThePanelRecordTheGoldenLines) {
     SetTestCase(0, 1, 1); // Test 1 a DS1 test
-    OfferEverything();
+    OfferEveryRoundTripControl();
     CTabScript tab(nullptr, macro.get(), &uds);
     tab.ShowWindow(SW_SHOW);
-    CzvtRoundTripDelayDlg panel(&host, &uds, 0);
-    panel.ShowWindow(SW_SHOW);
-    panel.RefreshConfig();
-    panel.ApplyControlStates(31, 31); // every control usable
+    const auto shown = ShowRoundTripPanel();
+    CzvtRoundTripDelayDlg& panel = *shown;
     link.online = true;
     ui::test::PumpEvents();
 

@@ -12,12 +12,16 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/Views.h"
+#include "src/controls/BytesEdit.h"
+#include "src/controls/ChangeRateDlg.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/values/MessageSink.h"
+#include "src/macro/values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
@@ -79,6 +83,8 @@ void RegisterVariables(RegistrationContext& context) {
     Variable(context, 4708, "advancedfeature.variabledefine", 9993, {{"textkeyboard", 0}});
     Variable(context, 4709, "datacom.10-100.performance.throughput.testtime.value", 9992,
              {{"keyboard", 0}});
+    Variable(context, 4710, "zuduvevarov.telecom.sonet.capture.triggeroption", 9991,
+             {{"byteselector", 0}});
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
@@ -259,6 +265,81 @@ TEST_F(TabScriptTest, SyntaxErrorsRemoveTheirRowsFromListAndFile) {
     EXPECT_EQ(Applied().size(), 8u);
 }
 
+// Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines
+// declare; saved again, the rows give the file back with CR LF line ends.
+TEST_F(TabScriptTest, LoadedFilesGiveTheirRowsAndVariables) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> rows;
+        std::vector<std::string> variables;
+    };
+    const Case cases[] = {
+        {"a line feed after the last line",
+         "page.text=1\r\npage.text=2\r\n",
+         {"page.text=1", "page.text=2"},
+         {}},
+        {"line feeds alone", "page.text=1\npage.text=2\n", {"page.text=1", "page.text=2"}, {}},
+        {"an empty line in the middle",
+         "page.text=1\r\n\r\npage.text=2",
+         {"page.text=1", "", "page.text=2"},
+         {}},
+        {"an ampersand", "page.text=R&D\r\n", {"page.text=R&D"}, {}},
+        {"a variable definition",
+         "advancedfeature.variabledefine=speed\r\n",
+         {"advancedfeature.variabledefine=speed"},
+         {"[speed]"}},
+        {"a definition without a name",
+         "advancedfeature.variabledefine=\r\n",
+         {"advancedfeature.variabledefine="},
+         {}},
+        {"a line that begins with =",
+         "=advancedfeature.variabledefine=speed\r\n",
+         {"=advancedfeature.variabledefine=speed"},
+         {}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "load" + std::to_string(++run) + ".scp";
+        WriteScript(name, c.text);
+        Load(name);
+        EXPECT_EQ(Rows(), c.rows);
+        std::vector<std::string> variables;
+        CStringToStringDictionary& store = *tab->ScriptVariables();
+        for (int i = 0; i < store.GetCount(); ++i) {
+            std::string variable;
+            ASSERT_TRUE(store.GetNameAt(i, variable));
+            variables.push_back(variable);
+        }
+        EXPECT_EQ(variables, c.variables);
+        tab->WriteScriptFile(Script("saved-" + name));
+        std::string saved;
+        for (const std::string& row : c.rows) {
+            saved += row + "\r\n";
+        }
+        EXPECT_EQ(ReadFile(Script("saved-" + name)), saved);
+    }
+}
+
+// "Delete" with no row selected removes row 0 and moves every breakpoint up by one row.
+TEST_F(TabScriptTest, DeleteWithoutASelectedRowRemovesRowZero) {
+    WriteScript("five.scp", "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n"
+                            "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n");
+    Load("five.scp");
+    for (int row : {1, 3}) {
+        tab->SelectRow(row);
+        Click(CTabScript::IDC_BREAK_ADD);
+    }
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    ASSERT_EQ(tab->SelectedRow(), -1);
+    Click(CTabScript::IDC_DELETE);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"connection1.telecom.clear=off",
+                                                "connection1.telecom.clear=on",
+                                                "connection1.telecom.clear=off"}));
+    EXPECT_EQ(tab->BreakPoints(), (std::set<int>{0, 2}));
+}
+
 TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
     WriteScript(
         "marks.scp",
@@ -338,6 +419,65 @@ TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"advancedfeature.runsubscript=Scripts/sub.scp",
                                                 "page.rate=1,0x10E-3", "page.prm=0-0"}));
     EXPECT_TRUE(tab->IsModified());
+}
+
+// The selectors' answers that give a word of their own: each case a menu item, the answer given
+// in its selector and the row placed.
+TEST_F(TabScriptTest, SelectorAnswersGiveTheirWords) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;
+        std::function<void(CDialog&)> answer;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"byte selector left at its bytes",
+         {"connection1", "telecom", "sonet", "capture", "triggeroption", "=byteselector"},
+         [](CDialog& dialog) {
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CBytesEdit::IDC_OK));
+         },
+         "connection1.telecom.sonet.capture.triggeroption=00h - 00h"},
+        {"rate picker's continuous choice",
+         {"page", "rate", "=errorrategenerationvalue"},
+         [](CDialog& dialog) {
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CChangeRateDlg::IDC_CONTINUOUS));
+             EXPECT_TRUE(test_support::ClickOnScreen(dialog, CChangeRateDlg::IDC_OK));
+         },
+         "page.rate=continuous"},
+        {"bit selector left with Escape",
+         {"page", "prm", "=bitselector"},
+         [](CDialog& dialog) { ui::test::PressKey(dialog, VK_ESCAPE); },
+         "page.prm=bitselector"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = tab->RowCount();
+        PickMenuItem(c.path);
+        ui::test::OnNextModal(c.answer);
+        Click(CTabScript::IDC_ADD);
+        ASSERT_EQ(tab->RowCount(), rows + 1);
+        EXPECT_EQ(tab->RowText(rows), c.row);
+    }
+}
+
+// "Insert" and "Replace" with no row selected act on row 0.
+TEST_F(TabScriptTest, InsertAndReplaceWithoutASelectedRowActOnRowZero) {
+    PickMenuItem({"page", "enable", "=on"});
+    Click(CTabScript::IDC_ADD);
+    PickMenuItem({"connection1", "telecom", "clear", "=on"});
+    Click(CTabScript::IDC_ADD);
+    ASSERT_EQ(tab->SelectedRow(), 1);
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    ASSERT_EQ(tab->SelectedRow(), -1);
+    PickMenuItem({"page", "enable", "=off"});
+    Click(CTabScript::IDC_REPLACE);
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"page.enable=off", "connection1.telecom.clear=on"}));
+    tab->Control<CListCtrl>(CTabScript::IDC_LIST).SetSelectionMark(-1);
+    PickMenuItem({"connection1", "telecom", "clear", "=off"});
+    Click(CTabScript::IDC_INSERT);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"connection1.telecom.clear=off", "page.enable=off",
+                                                "connection1.telecom.clear=on"}));
 }
 
 // Lines whose value the user builds: the input request completes the placed row on Close, and
@@ -510,6 +650,40 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
     ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_STOP));
     WaitForEnd();
     EXPECT_EQ(tab->StateDialog(), nullptr);
+}
+
+// The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms
+// offline or with Auto Pause; Auto Pause shows the indicator, releasing it hides it.
+TEST_F(TabScriptTest, StateDialogPlaySetsTheLineDelay) {
+    struct Case {
+        bool useTarget;
+        bool autoPause;
+        std::int32_t delay;
+        bool indicatorShown;
+    };
+    const Case cases[] = {
+        {false, false, 200, false},
+        {true, false, 0, false},
+        {true, true, 200, true},
+        {false, true, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.useTarget) + "/" + std::to_string(c.autoPause));
+        CMacroStateDlg state(tab.get(), macro.get(), nullptr, c.useTarget);
+        state.Create(tab.get());
+        state.ShowWindow(SW_SHOW);
+        state.SetAutoPause(true);
+        if (!c.autoPause) {
+            ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_AUTO_PAUSE));
+        }
+        EXPECT_EQ(state.IsAutoPause(), c.autoPause);
+        EXPECT_EQ(state.GetDlgItem(CMacroStateDlg::IDC_INDICATOR)->IsWindowVisible() != FALSE,
+                  c.indicatorShown);
+        ASSERT_TRUE(SetMacroLineDelayAPI(macro.get(), 999));
+        ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_PLAY));
+        EXPECT_EQ(GetMacroLineDelayAPI(macro.get()), c.delay);
+        state.Unregister();
+    }
 }
 
 // A loaded line longer than 999 characters stays whole in the editor and in the saved file; the

@@ -288,4 +288,49 @@ TEST_F(E13MuxStepTest, LayoutAndHelpInBothModes) {
     }
 }
 
+// Both modes in English and French, SONET and SDH naming: the captions of the table, every
+// visible control inside the dialog and none over another (pictures with SUI_SHOTS).
+TEST_F(E13MuxStepTest, TidyInBothModesLanguagesAndNamings) {
+    struct Case {
+        int language;
+        int naming;
+        const char* title;
+        const char* e2;
+        const char* finish;
+        const char* close;
+    };
+    const Case cases[] = {
+        {0, 0, "E13 MUX Configuration", "E2 #", "Finish", "Close"},
+        {0, 1, "E13 MUX Configuration", "8M #", "Finish", "Close"},
+        {1, 0, "Configuration du E13 MUX", "E2 #", "Terminer", "Fermer"},
+        {1, 1, "Configuration du E13 MUX", "8M #", "Terminer", "Fermer"},
+    };
+    for (const Case& c : cases) {
+        for (int mode : {0, 1}) {
+            g_nLanguage = c.language;
+            uds.SetNamingMode(c.naming);
+            host.owned.reset();
+            page.reset();
+            CConnectDlg& p = MakePage();
+            auto& step = Open<CzvtE13MuxConfig>(C::IDD, mode, {21}, true, &p);
+            const std::string name =
+                std::string("step-304-") + (mode != 0 ? "wizard-" : "stand-alone-") +
+                (c.naming != 0 ? "sdh-" : "sonet-") + (c.language != 0 ? "fr" : "en");
+            EXPECT_EQ(step.Control<CTvkStatic>(C::IDC_TITLE).GetCaption(), c.title) << name;
+            EXPECT_EQ(step.Control<CTvkStatic>(C::IDC_E2_LABEL).GetCaption(), c.e2) << name;
+            EXPECT_EQ(step.Control<CTvkBttn>(C::IDC_FINISH).GetCaption(),
+                      mode != 0 ? c.finish : c.close)
+                << name;
+            panel_test_support::ExpectTidyDialog(step, name);
+            if (!ui::test::ShotsDir().empty()) {
+                ui::test::SaveShot(step.Widget(), name);
+            }
+        }
+    }
+    host.owned.reset();
+    page.reset();
+    uds.SetNamingMode(0);
+    g_nLanguage = 0;
+}
+
 } // namespace e13_mux_step_test

@@ -15,11 +15,15 @@
 #include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
+#include "src/setup/SetupStepFactory.h"
 #include "src/setup/SetupSteps.h"
 #include "src/setup/VxMuxStep.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace setup_step_wizard_test {
 
@@ -286,6 +290,54 @@ TEST_F(SetupStepWizardTest, E1InE3ThroughTheMultiplexStepByMouse) {
     uds.GetE123MuxConfig(record, 0);
     EXPECT_EQ(record.sequential, 9u);
     EXPECT_EQ(record.loopMask, 0xFFFFFFFFu);
+}
+
+// Step 304 is the built class: the page opens it in the wizard with the step it returns to and
+// stand-alone with 0, and item 78 refreshes it (the staged block in the wizard, the live record
+// stand-alone).
+TEST_F(SetupStepWizardTest, TheE13MultiplexStepOpensThroughThePageAndItem78RefreshesIt) {
+    using Mux = setup::CzvtE13MuxConfig;
+    EXPECT_TRUE(setup::IsStepClassBuilt(Mux::IDD));
+    const std::vector<int> standIns = setup::StandInStepIds();
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), Mux::IDD), 0);
+    const auto shown = [](Mux& mux) {
+        auto& box = mux.Control<CCustomComboBox>(Mux::IDC_TIMESLOT);
+        return box.GetCurSel() < 0 ? std::string() : box.GetLBText(box.GetCurSel());
+    };
+    {
+        CConnectDlg& p = MakePage();
+        p.SetCurrentStep(12);
+        ASSERT_TRUE(p.OpenConfigDialog(121, 28, 1));
+        auto* mux = dynamic_cast<Mux*>(p.ChildDialog(Mux::IDD));
+        ASSERT_NE(mux, nullptr);
+        EXPECT_EQ(mux->Mode(), 1);
+        EXPECT_EQ(mux->BackKind(), 28);
+        EXPECT_EQ(main.registered.back(), Mux::IDD);
+        E13MUX_CONNECTOR_CONFIG staged{};
+        staged.size = sizeof staged;
+        staged.sequential = 11;
+        staged.version = 1;
+        ASSERT_TRUE(p.SetWizardConfigBlock(
+            Mux::kBlock,
+            std::span<const BYTE>(reinterpret_cast<const BYTE*>(&staged), sizeof staged),
+            Mux::kVariant));
+        p.OnTargetEvent(78, nullptr);
+        EXPECT_EQ(shown(*mux), "Timeslot #12");
+    }
+    page.reset();
+    PutTestCase(connect_page_test_support::MakeTestCase(72, 0));
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1089, DISPID_DBLCLICK);
+    auto* mux = dynamic_cast<Mux*>(p.ChildDialog(Mux::IDD));
+    ASSERT_NE(mux, nullptr);
+    EXPECT_EQ(mux->Mode(), 0);
+    E13MUX_CONNECTOR_CONFIG live{};
+    live.size = sizeof live;
+    live.sequential = 6;
+    live.version = 1;
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 78, &live, sizeof live);
+    p.OnTargetEvent(78, nullptr);
+    EXPECT_EQ(shown(*mux), "Timeslot #7");
 }
 
 } // namespace setup_step_wizard_test

@@ -3,6 +3,7 @@
 // module and locks the pages, and the loopback question of the interface test.
 
 #include "src/system/TabToolsSelfDiagnostic.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
@@ -19,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include <string>
 #include <utility>
@@ -154,10 +157,16 @@ protected:
         }
         ui::test::PumpEvents();
     }
-    // Runs the simulator's periods until `done`, handing each item to the page.
+    // Runs the unit's periods until `done`, handing each item to the page. The unit pushes its
+    // state once a period (a second of its clock), as a unit does: pushed faster than the host
+    // acknowledges them, the pushes would queue up in the unit in front of its end notice.
     bool RunUntil(const std::function<bool()>& done) {
         return sui::test::Eventually([&] {
-            target.PushPeriodic();
+            const std::uint64_t now = platform::CurrentClock().NowMs();
+            if (!m_lastPeriodMs || now - *m_lastPeriodMs >= kUnitPeriodMs) {
+                m_lastPeriodMs = now;
+                target.PushPeriodic();
+            }
             DeliverItems();
             return done();
         });
@@ -168,6 +177,8 @@ protected:
     D* tab = nullptr;
     std::mutex itemLock;
     std::vector<DWORD> pending;
+    static constexpr std::uint64_t kUnitPeriodMs = 1000;
+    std::optional<std::uint64_t> m_lastPeriodMs;
 };
 
 TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels) {
@@ -184,7 +195,8 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     EXPECT_EQ(tab->Control<CListCtrl>(D::IDC_LIST).GetItemText(0, 1), "0x0021");
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Inactive"; }))
         << tab->GetDlgItemText(D::IDC_STATUS) << "/" << tab->GetDlgItemText(D::IDC_COMPLETION)
-        << "/" << Model().running << "/" << int(Model().status.state[0]);
+        << "/" << Model().running << "/" << int(Model().status.state[0]) << "/"
+        << simulator.QueueStats().mostQueued;
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Successful");
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), "100");
     EXPECT_EQ(window.pageSwitching, 1);
@@ -205,7 +217,8 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }))
         << tab->GetDlgItemText(D::IDC_RESULT) << "/" << tab->GetDlgItemText(D::IDC_STATUS) << "/"
-        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running;
+        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running << "/"
+        << simulator.QueueStats().mostQueued;
     EXPECT_EQ(tab->GetDlgItemText(D::IDC_STATUS), "Inactive");
     EXPECT_TRUE(tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled());
     EXPECT_EQ(window.pageSwitching, 1);
@@ -295,7 +308,8 @@ TEST_F(DiagnosticLiveTest, TheInterfaceTestAsksForALoopbackAndATestCaseBlocksIt)
     ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
     ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_RESULT) == "Canceled"; }))
         << tab->GetDlgItemText(D::IDC_RESULT) << "/" << tab->GetDlgItemText(D::IDC_STATUS) << "/"
-        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running;
+        << tab->Control<CTvkBttn>(D::IDC_ON_OFF).GetValue() << "/" << Model().running << "/"
+        << simulator.QueueStats().mostQueued;
     uds.SetUpdateCallback(nullptr, nullptr);
     ASSERT_TRUE(StartTest(2));
     // Item 38 comes once the new test case is in the data layer.

@@ -9,6 +9,7 @@
 #include "sim/HousekeepingModels.h"
 #include "src/data/UdsInventorySource.h"
 #include "src/opcodes/CDigitizerOpcode.h"
+#include "src/system/InstguiDlg.h"
 #include "src/system/TabTools.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/SimulatorLinkTest.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -115,6 +117,33 @@ TEST_F(VersionsTest, TheRemoteDownloadPermissionLivesInTheRegistry) {
     page.reset();
     tab = Open();
     EXPECT_EQ(tab->Control<CTvkBttn>(V::IDC_REMOTE_DOWNLOAD).GetValue(), 0);
+}
+
+// "Update" opens the package dialog over a disabled tab and frozen pages; its Cancel frees them,
+// and the next click makes a new dialog with only that one registered.
+TEST_F(VersionsTest, ThePackageDialogHoldsTheTabUntilItEnds) {
+    window.versionSwitch = true;
+    V* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    const auto registered = [this] {
+        return std::count_if(window.children.begin(), window.children.end(),
+                             [](const auto& child) { return child.first == 263; });
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(test_support::ClickOnScreen(*tab, V::IDC_UPDATE));
+        CInstguiDlg* dialog = tab->PackageDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->IsWindowVisible());
+        EXPECT_FALSE(tab->IsWindowEnabled());
+        EXPECT_EQ(window.pageSwitching, 0);
+        EXPECT_EQ(registered(), 1) << "the new dialog alone";
+        ASSERT_TRUE(test_support::ClickOnScreen(*dialog, CInstguiDlg::IDC_CANCEL));
+        EXPECT_FALSE(dialog->IsWindowVisible());
+        EXPECT_TRUE(tab->IsWindowEnabled());
+        EXPECT_EQ(window.pageSwitching, 1);
+        EXPECT_EQ(registered(), 0) << "an ended dialog leaves the list";
+    }
 }
 
 TEST(CalibrationText, StampsAndStates) {

@@ -57,6 +57,15 @@ constexpr std::size_t PutColumnIds(std::array<int, N>& ids, std::size_t at, int 
     return at;
 }
 
+// The ids of one kind of control of channels 1 to N, channel 1 first.
+template <std::size_t N> constexpr std::array<int, N> ChannelIds(ChannelIdOf kind) {
+    std::array<int, N> ids{};
+    for (std::size_t c = 0; c < N; ++c) {
+        ids[c] = kind(static_cast<int>(c) + 1);
+    }
+    return ids;
+}
+
 // " 1:" to " 9:", "10:" to "32:".
 const char* ChannelNumberText(int c);
 

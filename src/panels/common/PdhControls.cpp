@@ -4,6 +4,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
 #include <cstring>
@@ -81,6 +82,12 @@ void FillOfferedCodes(CCustomComboBox& combo, std::uint32_t mask, int count,
 
 BYTE LatchedOf(CDialog& page, int buttonId) {
     return page.Control<CTvkBttn>(buttonId).GetValue() != 0 ? 1 : 0;
+}
+
+void ApplyTitleCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId) {
+    const TextTable& titles = sdh ? g_strPanelTitlesSdh : g_strPanelTitles;
+    page.Control<CTvkStatic>(titleId).SetCaption(titles.Text(static_cast<std::size_t>(panelId)));
+    page.Control<CTvkBttn>(panelConfigId).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
 }
 
 } // namespace pdh_controls

@@ -98,6 +98,64 @@ GeneratorControls(const GeneratorIds& g) {
     }};
 }
 
+// The controls of a 64 kbit/s channel generator page (DS0, E0) by their ids: the channel grid
+// with its "Set ALL" buttons, mode, idle code, tone and zero code suppression on the left; the
+// test pattern shared with the carrier's generator, its user words and the error bursts on the
+// right. The title and the mode label carry their initial texts; "Panel Config." its place.
+struct ChannelGeneratorLayout {
+    int title, panelConfig, payloadLabel, gridPlace, grid, setAllLabel;
+    int allPattern, allIdle, allTone, allLoop, modeLabel, mode, idleLabel, idle, toneLabel, tone;
+    int suppressionLabel, channelLabel, channel, methodLabel, method;
+    int patternLabel, pattern, invert, numberLabel, number, hexLabel, hex, binaryLabel, binary;
+    int amountLabel, amount, sendError, defaults;
+    const char* titleText;
+    const char* modeText;
+    int panelConfigX, panelConfigWidth;
+};
+inline constexpr std::size_t kChannelGeneratorControlCount = 34;
+constexpr std::array<ui::ControlTemplate, kChannelGeneratorControlCount>
+ChannelGeneratorControls(const ChannelGeneratorLayout& g) {
+    // The right column's labels are wide enough for "Affichage en Binaire" on one line.
+    constexpr int r = 268;
+    constexpr UINT toggle = ui::style::kTvkToggle;
+    return {{
+        {g.title, ui::Ctl::TvkLabel, g.titleText, 0, false, {2, 1, 200, 10}},
+        Button(g.panelConfig, "Panel Config.", g.panelConfigX, 0, g.panelConfigWidth),
+        Label(g.payloadLabel, "Payload Content", 2, 14, 120),
+        {g.gridPlace, ui::Ctl::Static, "", 0, true, {2, 26, 264, 64}},
+        {g.grid, ui::Ctl::OwnerDraw, "", 0, false, {2, 26, 264, 64}},
+        FieldLabel(g.setAllLabel, "Set ALL", 2, 94, 40),
+        Button(g.allPattern, "Pattern", 44, 94, 54),
+        Button(g.allIdle, "Idle", 100, 94, 54),
+        Button(g.allTone, "Tone", 156, 94, 54),
+        Button(g.allLoop, "Loop", 212, 94, 54),
+        FieldLabel(g.modeLabel, g.modeText, 2, 110, 50),
+        Combo(g.mode, 54, 110, 46),
+        FieldLabel(g.idleLabel, "Idle", 106, 110, 20),
+        {g.idle, ui::Ctl::Edit, "", 0, false, {128, 110, 22, 12}},
+        FieldLabel(g.toneLabel, "Tone", 156, 110, 24),
+        Combo(g.tone, 182, 110, 62),
+        FieldLabel(g.suppressionLabel, "Zero Code Suppression ", 2, 127, 92),
+        FieldLabel(g.channelLabel, "Ch. #", 96, 127, 28),
+        Combo(g.channel, 126, 126, 34),
+        FieldLabel(g.methodLabel, "Method", 164, 127, 30),
+        Combo(g.method, 196, 126, 70),
+        FieldLabel(g.patternLabel, "Test Pattern", r, 16, 82),
+        Combo(g.pattern, r + 84, 16, 90),
+        Button(g.invert, "Invert TX", r + 180, 16, 60, toggle),
+        FieldLabel(g.numberLabel, "User Pattern", r, 34, 82),
+        Combo(g.number, r + 84, 34, 34),
+        FieldLabel(g.hexLabel, "Hex Display", r, 50, 82),
+        {g.hex, ui::Ctl::Edit, "", 0, false, {r + 84, 50, 50, 12}},
+        FieldLabel(g.binaryLabel, "Binary Display", r, 66, 82),
+        {g.binary, ui::Ctl::Edit, "", 0, false, {r + 84, 66, 150, 12}},
+        FieldLabel(g.amountLabel, "Amount of Errors", r, 88, 92),
+        Combo(g.amount, r + 94, 88, 34),
+        Button(g.sendError, "Send Error", r + 132, 88, 56),
+        Button(g.defaults, "Default", r, 110, 56),
+    }};
+}
+
 // Where an indicator row's values lie in a results record: the current state's byte (the
 // history's lies `historyDistance` further), the 32-bit seconds and count and the double rate;
 // -1 for what the row lacks.
@@ -142,5 +200,8 @@ void FillOfferedCodes(CCustomComboBox& combo, std::uint32_t mask, int count,
                       const TextTable& table);
 // 1 when the two-state button is latched, else 0.
 BYTE LatchedOf(CDialog& page, int buttonId);
+// A channel page's title (its item of the page titles in the page's wording) and the caption of
+// its "Panel Config." button.
+void ApplyTitleCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId);
 
 } // namespace pdh_controls

@@ -5,6 +5,7 @@
 // the subscription to the record follows show, hide and the round-trip-delay lock. Each page is a
 // profile with named options.
 
+#include "src/panels/common/CircuitStates.h"
 #include "src/panels/common/PanelBase.h"
 
 #include <cstdint>
@@ -19,12 +20,22 @@ struct CarrierFractionalState {
     BYTE fractional = 0;
 };
 
+// The parameters of a 64 kbit/s channel page: the owner of its carrier in `ownershipSlot`, the
+// test case read once, help `helpBase` + n over `help` and `helpBase` elsewhere.
+PanelParams ChannelPageParams(int ownershipSlot, int panelId, DWORD windowHelpId,
+                              std::span<const DWORD> channels, std::span<const ui::HelpRow> help,
+                              DWORD helpBase, ColourScheme colours);
+
 // How a channel's byte is shown.
 enum class ChannelFormat : std::uint8_t {
     // Two upper-case hexadecimal digits and eight binary digits (two edits a channel).
     HexAndBinary,
     // The ABCD bits (bits 3 to 0) as four binary digits; "0000" before the first report.
     AbcdBits,
+    // The ABCD bits in the framing's display form (SF: A and B; ESF: ABCD) and, in the second
+    // edit, the name of that state for the signalling type and circuit direction chosen on the
+    // page. Clearing empties the choice and shows "n/a" as the names; the bits stay.
+    NamedStates,
 };
 
 // What the round-trip-delay lock does besides freezing the channels.
@@ -37,6 +48,9 @@ enum class DataLockRelease : std::uint8_t {
     // The lock forgets the framing; its end switches the subscription on and runs the framing
     // rule again. While it holds, the framing rule and the refresh wait.
     ForgetFramingWhileLocked,
+    // The channels' controls and the subscription both follow the fractional mode while free and
+    // are off while it holds.
+    ControlsFollowFractional,
 };
 
 // The order of the show steps.
@@ -50,7 +64,9 @@ enum class ShowOrder : std::uint8_t {
 
 struct ReceivedChannelsProfile {
     std::span<const int> primaryIds;   // channel 1 first: the hexadecimal or ABCD edits
-    std::span<const int> secondaryIds; // channel 1 first: the binary edits (or none)
+    std::span<const int> secondaryIds; // channel 1 first: the binary edits or state names (or none)
+    std::span<const int> flagIds;      // NamedStates: per channel the record's flag (hidden)
+    CircuitStateIds circuit;           // NamedStates: the signalling type and direction combos
     int panelConfigId = 0;
     DWORD generatorItem = 0;
     DWORD dataItem = 0;
@@ -64,6 +80,10 @@ struct ReceivedChannelsProfile {
     bool (*usable)(const CarrierFractionalState& state) = nullptr;
     // Reads the record (no forced read) into one byte per channel, channel 1 first.
     void (*readData)(CUpdateDataStruct& data, std::span<BYTE> bytes) = nullptr;
+    // NamedStates: reads the record's per-channel flags, channel 1 first.
+    void (*readFlags)(CUpdateDataStruct& data, std::span<BYTE> flags) = nullptr;
+    // The framing rule runs only for a page with a test.
+    bool framingNeedsTest = false;
     DataLockRelease release = DataLockRelease::FollowFractional;
     ShowOrder showOrder = ShowOrder::LockDecides;
     // Initialisation also takes a copy of the test case.
@@ -84,6 +104,9 @@ public:
     bool IsLockFree() const { return m_bLockFree; }
     BYTE LastFraming() const { return m_lastFraming; }
 
+    // NamedStates: every channel renamed for a new signalling type or direction, without a read.
+    void OnCircuitChanged();
+
 protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL show) override;
@@ -99,10 +122,17 @@ private:
     void ApplyDataLock();
     CarrierFractionalState ReadGenerator();
     bool Gated() const { return m_profile.release == DataLockRelease::ForgetFramingWhileLocked; }
+    bool Named() const { return m_profile.format == ChannelFormat::NamedStates; }
+    bool FramingRuleRuns() const { return !m_profile.framingNeedsTest || HasTest(); }
     void SetAll(const char* text);
+    void SetNamedChannelsActive(bool on);
+    void ShowStateText(std::size_t channel);
 
     ReceivedChannelsProfile m_profile;
+    CircuitStateNames m_names;
     std::vector<BYTE> m_bytes;
+    std::vector<BYTE> m_flags;
+    std::vector<int> m_values; // NamedStates: each channel's received state
     BYTE m_lastFraming = kNoFraming;
     bool m_bActive = false;
     bool m_bLockFree = true;

@@ -2,13 +2,14 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/common/PanelConventions.h"
+#include "src/panels/common/PdhControls.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace transmit_sig_base {
 
@@ -32,11 +33,21 @@ BYTE ParseAbcdBits(const std::string& text) {
 CzvtTransmitSigBase::CzvtTransmitSigBase(const ui::DialogTemplate& dialogTemplate, CWnd* host,
                                          CUpdateDataStruct* data, const PanelParams& params,
                                          const TransmitSigProfile& profile)
-    : CzvtPanelBase(dialogTemplate, host, data, params), m_profile(profile) {
+    : CzvtPanelBase(dialogTemplate, host, data, params), m_profile(profile),
+      m_names(profile.circuit), m_values(profile.abcdIds.size(), 0) {
     MapClick(profile.updateId, [this] { OnUpdateTx(); });
     MapClick(profile.enableAllId, [this] { LatchAll(true); });
     MapClick(profile.disableAllId, [this] { LatchAll(false); });
     MapClick(profile.panelConfigId, [this] { OpenPanelConfig(); });
+    if (profile.entry == SignalingEntry::NamedStates) {
+        MapCommand(profile.circuit.typeId, CBN_SELCHANGE, [this] { OnCircuitChanged(); });
+        MapCommand(profile.circuit.circuitId, CBN_SELCHANGE, [this] { OnCircuitChanged(); });
+        for (std::size_t c = 0; c < profile.stateIds.size(); ++c) {
+            const int channel = static_cast<int>(c) + 1;
+            MapCommand(profile.stateIds[c], CBN_SELCHANGE,
+                       [this, channel] { OnStateSelected(channel); });
+        }
+    }
 }
 
 BOOL CzvtTransmitSigBase::OnInitDialog() {
@@ -48,13 +59,25 @@ BOOL CzvtTransmitSigBase::OnInitDialog() {
     ReadTestAndWording();
     m_lastFraming = kNoFraming;
     m_bRefreshAllowed = true;
+    m_bActive = false;
+    for (int id : m_profile.enableIds) {
+        Control<CTvkBttn>(id).SetToggle(true);
+    }
+    if (Named()) {
+        std::vector<int> combos{m_profile.circuit.typeId, m_profile.circuit.circuitId};
+        combos.insert(combos.end(), m_profile.stateIds.begin(), m_profile.stateIds.end());
+        pdh_controls::StyleCombos(*this, combos);
+        m_names.Fill(*this);
+        // Nothing is active before the first framing: the acting buttons show disabled.
+        for (int id : {m_profile.updateId, m_profile.enableAllId, m_profile.disableAllId}) {
+            EnableControl(id, false);
+        }
+        return TRUE;
+    }
     ApplyEditFont(m_profile.abcdIds);
     for (int id : m_profile.abcdIds) {
         Control<CMaskEdit>(id).SetMask("####", '0', CMaskEdit::kBinary, "");
         ShowAbcd(id, transmit_sig_base::kNoBits);
-    }
-    for (int id : m_profile.enableIds) {
-        Control<CTvkBttn>(id).SetToggle(true);
     }
     return TRUE;
 }
@@ -63,7 +86,7 @@ void CzvtTransmitSigBase::OnTargetEvent(DWORD itemId, void* data) {
     (void)data;
     if (itemId == m_profile.generatorItem) {
         const CarrierFractionalState state = ReadGenerator();
-        if (IsShown() && HasTest() && m_bLockFree) {
+        if (IsShown() && HasTest() && (m_bLockFree || !Gates())) {
             ApplyFramingRule(state);
         }
     } else if (itemId == m_profile.dataItem) {
@@ -76,23 +99,27 @@ void CzvtTransmitSigBase::OnTargetEvent(DWORD itemId, void* data) {
 void CzvtTransmitSigBase::OnShowWindow(BOOL show) {
     m_bShown = show ? 1 : 0;
     if (!show) {
-        CloseKeyboard();
+        if (!Named()) {
+            CloseKeyboard();
+        }
         return;
     }
     SetFocus();
     UpdateCaptions();
     const CarrierFractionalState state = ReadGenerator();
-    if (HasTest() && m_bLockFree) {
+    if (HasTest() && (m_bLockFree || !Gates())) {
         ApplyFramingRule(state);
     }
-    if (state.framing != 0) {
+    if (state.framing != 0 || !Gates()) {
         RefreshFromRecord();
     }
     ApplyLock();
 }
 
 void CzvtTransmitSigBase::OnDestroy() {
-    CloseKeyboard();
+    if (!Named()) {
+        CloseKeyboard();
+    }
     CzvtPanelBase::OnDestroy();
 }
 
@@ -109,13 +136,32 @@ void CzvtTransmitSigBase::ApplyFramingRule(const CarrierFractionalState& state) 
         Clear();
     } else if (state.framing != m_lastFraming) {
         m_lastFraming = state.framing;
-        Activate();
+        Activate(state.framing);
     }
 }
 
-void CzvtTransmitSigBase::Activate() {
+// The buttons and channels take the lock's state (free, where the lock gates the framing rule).
+void CzvtTransmitSigBase::Activate(BYTE framing) {
     for (int id : {m_profile.updateId, m_profile.enableAllId, m_profile.disableAllId}) {
-        EnableControl(id, true);
+        EnableControl(id, m_bLockFree);
+    }
+    m_bActive = true;
+    if (Named()) {
+        m_names.Fill(*this);
+        EnableControl(m_profile.circuit.typeId, m_bLockFree);
+        EnableControl(m_profile.circuit.circuitId, m_bLockFree);
+        if (!HasTest() || !m_names.SetFraming(framing)) {
+            return;
+        }
+        LoadRecord();
+        for (std::size_t c = 0; c < m_profile.abcdIds.size(); ++c) {
+            Control<CMaskEdit>(m_profile.abcdIds[c])
+                .SetMask(m_names.Form()->mask, '0', CMaskEdit::kBinary, " ");
+            ShowChannel(static_cast<int>(c) + 1);
+            EnableControl(m_profile.stateIds[c], m_bLockFree);
+            EnableControl(m_profile.enableIds[c], m_bLockFree);
+        }
+        return;
     }
     for (std::size_t c = 0; c < m_profile.abcdIds.size(); ++c) {
         const bool fixed = static_cast<int>(c) + 1 == m_profile.fixedChannel;
@@ -124,7 +170,6 @@ void CzvtTransmitSigBase::Activate() {
         ShowAbcd(m_profile.abcdIds[c],
                  fixed ? transmit_sig_base::kNotAvailable : transmit_sig_base::kNoBits);
     }
-    m_bActive = true;
     RefreshFromRecord();
 }
 
@@ -132,9 +177,19 @@ void CzvtTransmitSigBase::Clear() {
     for (int id : {m_profile.updateId, m_profile.enableAllId, m_profile.disableAllId}) {
         EnableControl(id, false);
     }
+    if (Named()) {
+        m_names.Clear(*this);
+        EnableControl(m_profile.circuit.typeId, false);
+        EnableControl(m_profile.circuit.circuitId, false);
+    }
     for (std::size_t c = 0; c < m_profile.abcdIds.size(); ++c) {
-        EnableControl(m_profile.abcdIds[c], false);
-        ShowAbcd(m_profile.abcdIds[c], transmit_sig_base::kNotAvailable);
+        if (Named()) {
+            Control<CCustomComboBox>(m_profile.stateIds[c]).ResetContent();
+            EnableControl(m_profile.stateIds[c], false);
+        } else {
+            EnableControl(m_profile.abcdIds[c], false);
+            ShowAbcd(m_profile.abcdIds[c], transmit_sig_base::kNotAvailable);
+        }
         Control<CTvkBttn>(m_profile.enableIds[c]).SetValue(0);
         EnableControl(m_profile.enableIds[c], false);
     }
@@ -149,11 +204,18 @@ void CzvtTransmitSigBase::SetDataControlsEnabled(bool enable) {
         EnableControl(m_profile.abcdIds[c], enable);
         EnableControl(m_profile.enableIds[c], enable);
     }
+    if (Named()) {
+        for (int id : m_profile.stateIds) {
+            EnableControl(id, enable);
+        }
+        EnableControl(m_profile.circuit.typeId, enable);
+        EnableControl(m_profile.circuit.circuitId, enable);
+    }
 }
 
 void CzvtTransmitSigBase::RefreshFromRecord() {
-    if (!IsShown() || !m_bRefreshAllowed || !m_bActive || !HasTest() || !m_bLockFree ||
-        m_pUDS == nullptr) {
+    if (!IsShown() || !m_bRefreshAllowed || !m_bActive || !HasTest() || (Gates() && !m_bLockFree) ||
+        (Named() && !m_names.Form()) || m_pUDS == nullptr) {
         m_bRefreshAllowed = true;
         return;
     }
@@ -163,6 +225,10 @@ void CzvtTransmitSigBase::RefreshFromRecord() {
         if (channel == m_profile.fixedChannel) {
             continue;
         }
+        if (Named()) {
+            ShowChannel(channel);
+            continue;
+        }
         std::array<char, 8> bits{};
         FormatBinaryDigits(SignalingByte(channel) & 0x0Fu, bits.data(), bits.size(), 4);
         ShowAbcd(m_profile.abcdIds[c], bits.data());
@@ -170,25 +236,58 @@ void CzvtTransmitSigBase::RefreshFromRecord() {
     }
 }
 
+void CzvtTransmitSigBase::ShowChannel(int channel) {
+    const auto c = static_cast<std::size_t>(channel - 1);
+    const int value = m_names.ValueOf(SignalingByte(channel));
+    m_values[c] = value;
+    ShowAbcd(m_profile.abcdIds[c], m_names.Digits(value).c_str());
+    m_names.FillStateList(*this, HasTest(), m_profile.stateIds[c], value);
+    Control<CTvkBttn>(m_profile.enableIds[c]).SetValue(EnableByte(channel) != 0 ? 1 : 0);
+}
+
+void CzvtTransmitSigBase::OnStateSelected(int channel) {
+    if (!Named() || channel < 1 || static_cast<std::size_t>(channel) > m_values.size()) {
+        return;
+    }
+    const auto c = static_cast<std::size_t>(channel - 1);
+    const int state = Control<CCustomComboBox>(m_profile.stateIds[c]).GetSelectedItemData();
+    if (state < 0 || !m_names.Form()) {
+        return;
+    }
+    m_values[c] = state;
+    StoreChannel(channel, m_names.ByteFor(SignalingByte(channel), state), EnableByte(channel));
+    ShowAbcd(m_profile.abcdIds[c], m_names.Digits(m_names.ShownOf(state)).c_str());
+}
+
+void CzvtTransmitSigBase::OnCircuitChanged() {
+    if (!Named()) {
+        return;
+    }
+    m_names.ReadChoice(*this);
+    for (std::size_t c = 0; c < m_profile.stateIds.size(); ++c) {
+        m_names.FillStateList(*this, HasTest(), m_profile.stateIds[c], m_values[c]);
+    }
+}
+
 // Nothing without a test or while hidden; a failed read or a status word of 0 changes nothing.
-// A running measurement freezes every control; its end forgets the framing and applies the
-// framing rule again, so the fixed channel ends disabled again.
+// A running measurement freezes every control. Where the lock gates the framing rule, its end
+// forgets the framing and applies the rule again, so the fixed channel ends disabled again;
+// otherwise the controls follow the fractional flag and the framing stays.
 void CzvtTransmitSigBase::ApplyLock() {
     if (!HasTest() || !IsShown() || m_pUDS == nullptr) {
         return;
     }
-    std::array<std::uint8_t, kRoundTripDelaySize> record{};
-    const std::uint32_t test = TestIndex();
-    std::memcpy(record.data() + kRoundTripDelayTestOffset, &test, sizeof test);
-    const BYTE status =
-        m_pUDS->GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(record), 0);
-    const LockDecision decision = RoundTripDelayLock(status, record);
+    const LockDecision decision = ReadRoundTripDelayLock();
     if (decision == LockDecision::Undecided) {
         return;
     }
     const bool free = decision == LockDecision::Released;
-    SetDataControlsEnabled(free);
     m_bLockFree = free;
+    if (!Gates()) {
+        SetDataControlsEnabled(free && ReadGenerator().fractional != 0);
+        return;
+    }
+    SetDataControlsEnabled(free);
     if (free) {
         m_lastFraming = kNoFraming;
         ApplyFramingRule(ReadGenerator());
@@ -207,16 +306,19 @@ bool CzvtTransmitSigBase::Usable() const {
 }
 
 // Every channel goes out, the fixed one too: its enable byte from its button, its signalling
-// byte from its text ("n/a": 0). The parsed value is the whole byte.
+// byte from its text ("n/a": 0; the parsed value is the whole byte) or, for named states, as the
+// working copy holds it.
 void CzvtTransmitSigBase::OnUpdateTx() {
     if (!Usable()) {
         return;
     }
     m_bRefreshAllowed = false;
     for (std::size_t c = 0; c < m_profile.abcdIds.size(); ++c) {
-        const BYTE signaling = ParseAbcdBits(GetDlgItemText(m_profile.abcdIds[c]));
+        const int channel = static_cast<int>(c) + 1;
+        const BYTE signaling =
+            Named() ? SignalingByte(channel) : ParseAbcdBits(GetDlgItemText(m_profile.abcdIds[c]));
         const BYTE enable = Control<CTvkBttn>(m_profile.enableIds[c]).GetValue() != 0 ? 1 : 0;
-        StoreChannel(static_cast<int>(c) + 1, signaling, enable);
+        StoreChannel(channel, signaling, enable);
     }
     RunRequest([this] { SendRecord(); });
 }
@@ -250,7 +352,7 @@ void CzvtTransmitSigBase::CloseKeyboard() {
 // when the focus goes to a window of the program that is none of the edits.
 void CzvtTransmitSigBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     CTravik200App* app = AfxGetTravikApp();
-    if (app != nullptr && IsAbcdEdit(controlId)) {
+    if (app != nullptr && !Named() && IsAbcdEdit(controlId)) {
         const int displayed = app->GetDisplayedKeyboard();
         if (gained && (displayed & kKeyboardBinary) == 0) {
             if (displayed != 0) {

@@ -5,16 +5,44 @@
 // mode allow and no round-trip delay runs on the page's test. The page names its record through
 // the accessors below and its controls and options in its profile.
 
+#include "src/panels/common/CircuitStates.h"
 #include "src/panels/common/PanelBase.h"
 #include "src/panels/common/ReceivedChannelsBase.h"
 
 #include <span>
+#include <vector>
 
 namespace panels {
+
+// How the ABCD bits of a channel are entered.
+enum class SignalingEntry : std::uint8_t {
+    // Editable edits of four binary digits on the binary keypad; "Update Tx" stores each parsed
+    // text as the whole byte. Clearing shows "n/a" in disabled edits; activation "0000".
+    TypedBits,
+    // Read-only edits show the state chosen in each channel's list, named by the signalling type
+    // and circuit direction, in the framing's display form (SF: A and B; ESF: ABCD). A choice
+    // writes the working copy at once (the high nibble stays). Clearing empties the lists and
+    // keeps the edits' text; activation reloads every channel from the cache.
+    NamedStates,
+};
+
+// What the round-trip-delay lock governs.
+enum class SignalingLockRule : std::uint8_t {
+    // The framing rule and the refresh wait for the lock-free flag; the lock's end applies the
+    // framing rule from a forgotten framing. Showing refreshes only under a framing code not 0.
+    GatesFraming,
+    // The lock enables the controls by the fractional flag when no measurement runs, else
+    // disables them; the framing and the working copy stay. Showing always refreshes.
+    FollowsFractional,
+};
 
 struct TransmitSigProfile {
     std::span<const int> enableIds; // channel 1 first
     std::span<const int> abcdIds;   // channel 1 first
+    std::span<const int> stateIds;  // NamedStates: the state list of each channel, channel 1 first
+    CircuitStateIds circuit;        // NamedStates: the signalling type and direction combos
+    SignalingEntry entry = SignalingEntry::TypedBits;
+    SignalingLockRule lockRule = SignalingLockRule::GatesFraming;
     int updateId = 0;
     int enableAllId = 0;
     int disableAllId = 0;
@@ -42,6 +70,12 @@ public:
     bool IsLockFree() const { return m_bLockFree; }
     BYTE LastFraming() const { return m_lastFraming; }
 
+    // NamedStates: the choice of a channel's state list (1 based) written into the working copy.
+    void OnStateSelected(int channel);
+    // NamedStates: the state lists of every channel refilled for a new signalling type or
+    // direction, each selecting the channel's state, else the last entry; the edits stay.
+    void OnCircuitChanged();
+
 protected:
     // The working copy of the page's record.
     virtual void LoadRecord() = 0;
@@ -60,9 +94,13 @@ protected:
     void SetDataControlsEnabled(bool enable) override;
 
 private:
+    bool Named() const { return m_profile.entry == SignalingEntry::NamedStates; }
+    bool Gates() const { return m_profile.lockRule == SignalingLockRule::GatesFraming; }
     void ApplyFramingRule(const CarrierFractionalState& state);
-    void Activate();
+    void Activate(BYTE framing);
     void Clear();
+    // NamedStates: a channel's value from the working copy in its edit, list and button.
+    void ShowChannel(int channel);
     void ApplyLock();
     CarrierFractionalState ReadGenerator();
     // The buttons act only on an active page with a test, free of the lock.
@@ -74,6 +112,8 @@ private:
     static void CloseKeyboard();
 
     TransmitSigProfile m_profile;
+    CircuitStateNames m_names;
+    std::vector<int> m_values; // NamedStates: each channel's state
     BYTE m_lastFraming = kNoFraming;
     bool m_bActive = false;
     bool m_bLockFree = true;

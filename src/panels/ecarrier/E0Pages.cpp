@@ -1,25 +1,15 @@
 #include "src/panels/ecarrier/E0Pages.h"
 
-#include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/text/PanelTitleTexts.h"
+#include "src/panels/common/PdhControls.h"
 
 namespace e0_pages {
 
 panels::PanelParams Params(int panelId, DWORD windowHelpId, std::span<const DWORD> channels,
                            std::span<const ui::HelpRow> help, DWORD helpBase) {
-    panels::PanelParams params;
-    params.pageId = panelId;
-    params.ownershipSlot = panels::kSlotE1Owner;
-    params.channels = channels;
-    params.rule = panels::TestCaseRule::Once;
-    params.windowHelpId = windowHelpId;
-    params.help = help;
-    params.helpDefault = helpBase;
-    params.helpDefaultSdh = helpBase;
-    params.colours = panels::ColourScheme::Reduced;
-    return params;
+    return panels::ChannelPageParams(panels::kSlotE1Owner, panelId, windowHelpId, channels, help,
+                                     helpBase, panels::ColourScheme::Reduced);
 }
 
 panels::CarrierFractionalState ReadE1Generator(CUpdateDataStruct& data) {
@@ -41,9 +31,7 @@ bool ReservedTimeslot(int timeslot, BYTE framing) {
 }
 
 void ApplyCaptions(CDialog& page, bool sdh, int panelId, int titleId, int panelConfigId) {
-    const TextTable& titles = sdh ? g_strPanelTitlesSdh : g_strPanelTitles;
-    page.Control<CTvkStatic>(titleId).SetCaption(titles.Text(static_cast<std::size_t>(panelId)));
-    page.Control<CTvkBttn>(panelConfigId).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
+    pdh_controls::ApplyTitleCaptions(page, sdh, panelId, titleId, panelConfigId);
 }
 
 } // namespace e0_pages

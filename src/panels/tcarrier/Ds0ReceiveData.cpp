@@ -3,11 +3,10 @@
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/Ds1Records.h"
 #include "src/panels/common/ChannelGrid.h"
 #include "src/panels/common/ChannelSignaling.h"
 #include "src/panels/common/PdhControls.h"
-#include "src/text/PanelTitleTexts.h"
+#include "src/panels/tcarrier/Ds0Pages.h"
 
 #include <array>
 #include <cstdio>
@@ -69,38 +68,12 @@ constexpr std::array<ui::HelpRow, kHelpCount> kHelp =
 constexpr DWORD kChannels16[] = {16};
 
 panels::PanelParams Params() {
-    panels::PanelParams params;
-    params.pageId = CzvtDS0ReceiveData::kPanelId;
-    params.ownershipSlot = panels::kSlotDs1Owner;
-    params.channels = kChannels16;
-    params.rule = panels::TestCaseRule::Once;
-    params.windowHelpId = IDD;
-    params.help = kHelp;
-    params.helpDefault = kHelpBase;
-    params.helpDefaultSdh = kHelpBase;
-    params.colours = panels::ColourScheme::Reduced;
-    return params;
+    return ds0_pages::Params(CzvtDS0ReceiveData::kPanelId, IDD, kChannels16, kHelp, kHelpBase,
+                             panels::ColourScheme::Reduced);
 }
 
-struct IdTable {
-    int hex[kChannels];
-    int binary[kChannels];
-};
-constexpr IdTable MakeIds() {
-    IdTable ids{};
-    for (int c = 1; c <= kChannels; ++c) {
-        ids.hex[c - 1] = HexId(c);
-        ids.binary[c - 1] = BinaryId(c);
-    }
-    return ids;
-}
-constexpr IdTable kIds = MakeIds();
-
-panels::CarrierFractionalState ReadDs1Generator(CUpdateDataStruct& data) {
-    DS1_GENERATOR_CONFIG generator{};
-    data.GetDS1GeneratorConfig(generator, 0);
-    return {static_cast<BYTE>(generator.framing), static_cast<BYTE>(generator.fractionalT1)};
-}
+constexpr auto kHexIds = panels::ChannelIds<kChannels>(HexId);
+constexpr auto kBinaryIds = panels::ChannelIds<kChannels>(BinaryId);
 
 void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
     DS0_RX_DATA record{};
@@ -114,12 +87,12 @@ void ReadData(CUpdateDataStruct& data, std::span<BYTE> bytes) {
 // again. The lock's end lets the subscription on only while fractional T1 is on.
 panels::ReceivedChannelsProfile Profile() {
     panels::ReceivedChannelsProfile profile;
-    profile.primaryIds = kIds.hex;
-    profile.secondaryIds = kIds.binary;
+    profile.primaryIds = kHexIds;
+    profile.secondaryIds = kBinaryIds;
     profile.panelConfigId = IDC_PANEL_CONFIG;
-    profile.generatorItem = 1;
+    profile.generatorItem = ds0_pages::kGeneratorItem;
     profile.dataItem = 16;
-    profile.readGenerator = &ReadDs1Generator;
+    profile.readGenerator = &ds0_pages::ReadDs1Generator;
     profile.readData = &ReadData;
     profile.release = panels::DataLockRelease::FollowFractional;
     profile.showOrder = panels::ShowOrder::LockDecides;
@@ -149,7 +122,5 @@ BOOL CzvtDS0ReceiveData::OnInitDialog() {
 
 void CzvtDS0ReceiveData::ApplyCaptions() {
     using namespace ds0_receive_data;
-    Control<CTvkStatic>(IDC_TITLE).SetCaption(
-        (IsSdh() ? g_strPanelTitlesSdh : g_strPanelTitles).Text(kPanelId));
-    Control<CTvkBttn>(IDC_PANEL_CONFIG).SetCaption(g_strAnalyzerPanelCaptions.Text(20));
+    pdh_controls::ApplyTitleCaptions(*this, IsSdh(), kPanelId, IDC_TITLE, IDC_PANEL_CONFIG);
 }

@@ -3,12 +3,7 @@
 // received in each DS0 channel (DS0_RX_SIGNALING) and the name of that state for a signalling
 // type and circuit direction chosen on the page.
 
-#include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelSignaling.h"
-#include "src/panels/common/PanelBase.h"
-
-#include <array>
+#include "src/panels/common/ReceivedChannelsBase.h"
 
 namespace ds0_receive_sig {
 
@@ -34,39 +29,17 @@ constexpr int FlagId(int c) {
 
 } // namespace ds0_receive_sig
 
-class CzvtDS0ReceiveSig : public panels::CzvtPanelBase {
+class CzvtDS0ReceiveSig : public panels::CzvtReceivedChannelsBase {
 public:
     static constexpr int kPanelId = 28;
+    static constexpr DWORD kDataItem = 14;
 
     CzvtDS0ReceiveSig(CWnd* host, CUpdateDataStruct* data);
     ~CzvtDS0ReceiveSig() override;
 
-    void OnTargetEvent(DWORD itemId, void* data) override;
-
-    int FramingMode() const { return m_framingMode; }
-    bool IsActive() const { return m_active; }
-
-    void ApplyFraming(const DS1_GENERATOR_CONFIG& generator);
-    void LoadChannels(int framing);
-    void ShowStateText(int channel);
-    void ApplySignalingLock();
+    int FramingMode() const { return LastFraming(); }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override { (void)enable; }
-
-private:
-    void ShowChannel(int channel);
-    void OnCircuitChanged();
-
-    DS0_RX_SIGNALING m_record{};
-    int m_framingMode = panels::kNoFramingMode;
-    int m_type = 0;
-    int m_direction = 0;
-    std::optional<panels::SignalingForm> m_form;
-    std::array<int, ds0_receive_sig::kChannels> m_values{};
-    bool m_active = true;
 };

@@ -1,14 +1,11 @@
 #pragma once
 // "DS0 Transmit Signaling" / "64K Transmit Signaling" (panel 27): per DS0 channel the robbed-bit
 // signalling state the target transmits and whether it is transmitted; the choices collect in a
-// working copy of DS0_TX_SIGNALING that "Update Tx" sends whole.
+// working copy of DS0_TX_SIGNALING that "Update Tx" sends whole. The states are named by the
+// signalling type and circuit direction chosen on the page.
 
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelSignaling.h"
-#include "src/panels/common/PanelBase.h"
-
-#include <array>
+#include "src/panels/common/TransmitSigBase.h"
 
 namespace ds0_transmit_sig {
 
@@ -37,49 +34,26 @@ constexpr int StateId(int c) {
 
 } // namespace ds0_transmit_sig
 
-class CzvtDS0TransmitSig : public panels::CzvtPanelBase {
+class CzvtDS0TransmitSig : public panels::CzvtTransmitSigBase {
 public:
     static constexpr int kPanelId = 27;
+    static constexpr DWORD kDataItem = 15;
 
     CzvtDS0TransmitSig(CWnd* host, CUpdateDataStruct* data);
     ~CzvtDS0TransmitSig() override;
 
-    void OnTargetEvent(DWORD itemId, void* data) override;
-
     const DS0_TX_SIGNALING& Record() const { return m_record; }
-    int FramingMode() const { return m_framingMode; }
-    bool IsActive() const { return m_active; }
-
-    void ApplyFraming(const DS1_GENERATOR_CONFIG& generator);
-    void ClearChannels();
-    void LoadChannels(int framing);
-    void FillStateList(int channel);
-    void OnStateSelected(int channel);
-    void ApplySignalingLock();
+    int FramingMode() const { return LastFraming(); }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnShowWindow(BOOL show) override;
     void ApplyCaptions() override;
-    void RefreshFromRecord() override;
-    void SetDataControlsEnabled(bool enable) override { (void)enable; }
+    void LoadRecord() override;
+    BYTE SignalingByte(int channel) const override;
+    BYTE EnableByte(int channel) const override;
+    void StoreChannel(int channel, BYTE signaling, BYTE enable) override;
+    void SendRecord() override;
 
 private:
-    bool CanAct() const { return m_active && HasTest() && !m_locked; }
-    void FillCircuitCombos();
-    void ShowChannel(int channel);
-    void OnSignalingTypeChanged();
-    void OnCircuitChanged();
-    void OnUpdateTx();
-    void OnSetAll(bool on);
-
     DS0_TX_SIGNALING m_record{};
-    int m_framingMode = panels::kNoFramingMode;
-    int m_type = 0;
-    int m_direction = 0;
-    std::optional<panels::SignalingForm> m_form;
-    std::array<int, ds0_transmit_sig::kChannels> m_values{};
-    bool m_active = false;
-    bool m_locked = false;
-    bool m_refresh = true;
 };

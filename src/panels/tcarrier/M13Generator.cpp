@@ -4,9 +4,11 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/common/PdhControls.h"
+#include "src/panels/tcarrier/GeneratorErrorBlock.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/text/PanelTitleTexts.h"
 
+#include <array>
 #include <string>
 
 namespace m13_generator_page {
@@ -16,35 +18,19 @@ using namespace pdh_controls;
 using ui::ControlTemplate;
 using ui::Ctl;
 
-constexpr int kR = 262;
-constexpr UINT kToggle = ui::style::kTvkToggle;
-constexpr ControlTemplate kControls[] = {
+constexpr auto kOwnControls = std::to_array<ControlTemplate>({
     {IDC_TITLE, Ctl::TvkLabel, "DS3 (M13) Generator", 0, false, {2, 1, 200, 10}},
     Button(IDC_PANEL_CONFIG, "Panel Config.", 440, 0, 70),
     FieldLabel(IDC_FRAMING_LABEL, "Framing", 2, 16, 56),
     Combo(IDC_FRAMING, 60, 16, 80),
     Button(IDC_DEFAULT, "Default", 2, 36, 56),
-    FieldLabel(IDC_MANUAL_HEAD, "Manual Error Generation", kR, 16, 180),
-    FieldLabel(IDC_ERROR_TYPE_LABEL, "Error Type ", kR, 30, 70),
-    Combo(IDC_ERROR_TYPE, kR + 74, 30, 84),
-    FieldLabel(IDC_AMOUNT_LABEL, "Amount of Errors", kR, 46, 70),
-    Combo(IDC_AMOUNT, kR + 74, 46, 34),
-    Button(IDC_SEND_ERROR, "Send Error", kR + 114, 46, 56),
-    FieldLabel(IDC_RATE_KIND_LABEL, "Error Generation", kR, 64, 70),
-    Combo(IDC_RATE_KIND, kR + 74, 64, 84),
-    FieldLabel(IDC_RATE_LABEL, "Rate", kR, 80, 70),
-    {IDC_RATE,
-     Ctl::Static,
-     "",
-     ui::style::kStaticNotify | ui::style::kAlignCenter | ui::style::kSunken,
-     false,
-     {kR + 74, 80, 70, 12}},
-    Button(IDC_RATE_ON, "On/Off", kR + 150, 80, 40, kToggle),
-    FieldLabel(IDC_ALARM_HEAD, "Alarm Generation", kR, 100, 70),
-    Combo(IDC_ALARM, kR + 74, 100, 70),
-    Button(IDC_ALARM_ON, "On/Off", kR + 150, 100, 40, kToggle),
-    {IDC_RATE_RECORD, Ctl::Edit, "", 0, true, {kR, 120, 60, 12}},
-};
+});
+constexpr generator_error_block::Ids kErrorBlockIds{
+    IDC_MANUAL_HEAD, IDC_ERROR_TYPE_LABEL, IDC_ERROR_TYPE, IDC_AMOUNT_LABEL, IDC_AMOUNT,
+    IDC_SEND_ERROR,  IDC_RATE_KIND_LABEL,  IDC_RATE_KIND,  IDC_RATE_LABEL,   IDC_RATE,
+    IDC_RATE_ON,     IDC_ALARM_HEAD,       IDC_ALARM,      IDC_ALARM_ON,     IDC_RATE_RECORD};
+constexpr auto kControls =
+    generator_error_block::WithBlock(kOwnControls, generator_error_block::Controls(kErrorBlockIds));
 constexpr ui::DialogTemplate kTemplate{IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
 
 constexpr DWORD kHelpBase = 0x48000;

@@ -283,8 +283,12 @@ BYTE DropVolume(std::int32_t code) {
     return static_cast<BYTE>(whole + (v - whole >= 0.5 ? 1 : 0));
 }
 
-std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
-                             const CVariableEntry& entry) {
+// The analyzer lines' opening: a value outside the entry's list fails; otherwise the analyzer's
+// working copy and the working copy of the record beside it (`Other`, read by `getOther`) are
+// read from the cache and handed to the line's own steps with the value's code.
+template <typename Other, typename Steps>
+std::uint8_t RunAnalyzerLine(CFuntionCaller& context, const std::string& line,
+                             const CVariableEntry& entry, A getOther, Steps&& steps) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
             const std::int32_t code = handler_frame::ValueCode(entry, context.m_strValue);
@@ -292,9 +296,19 @@ std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
                 return failure.Fail(context);
             }
             auto& analyser = context.WorkingCopy<E0_ANALYSER_CONFIG>();
-            auto& e1Record = context.WorkingCopy<E1_GENERATOR_CONFIG>();
+            auto& other = context.WorkingCopy<Other>();
             Read(data, A::GetE0AnalyzerConfig, analyser);
-            Read(data, A::GetE1GeneratorConfig, e1Record);
+            Read(data, getOther, other);
+            return steps(data, failure, code, analyser, other);
+        });
+}
+
+std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
+                             const CVariableEntry& entry) {
+    return RunAnalyzerLine<E1_GENERATOR_CONFIG>(
+        context, line, entry, A::GetE1GeneratorConfig,
+        [&](CUpdateDataStruct& data, FailureMessage& failure, std::int32_t code,
+            E0_ANALYSER_CONFIG& analyser, E1_GENERATOR_CONFIG& e1Record) -> std::uint8_t {
             BYTE* a = Bytes(analyser);
             BYTE* e1 = Bytes(e1Record);
             const auto byteCode = static_cast<BYTE>(code);
@@ -340,16 +354,10 @@ std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
 
 std::uint8_t PatternAnalyzerHandler(CFuntionCaller& context, const std::string& line,
                                     const CVariableEntry& entry) {
-    return RunLine(
-        context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
-            const std::int32_t code = handler_frame::ValueCode(entry, context.m_strValue);
-            if (code == -1) {
-                return failure.Fail(context);
-            }
-            auto& analyser = context.WorkingCopy<E0_ANALYSER_CONFIG>();
-            auto& generator = context.WorkingCopy<E0_GENERATOR_CONFIG>();
-            Read(data, A::GetE0AnalyzerConfig, analyser);
-            Read(data, A::GetE0GeneratorConfig, generator);
+    return RunAnalyzerLine<E0_GENERATOR_CONFIG>(
+        context, line, entry, A::GetE0GeneratorConfig,
+        [&](CUpdateDataStruct& data, FailureMessage& failure, std::int32_t code,
+            E0_ANALYSER_CONFIG& analyser, E0_GENERATOR_CONFIG& generator) -> std::uint8_t {
             BYTE* a = Bytes(analyser);
             const BYTE* g = Bytes(generator);
             const std::int32_t slot = entry.GetSlot();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e0_analyzer_page_test {
@@ -292,6 +293,38 @@ TEST_F(E0AnalyzerPageTest, CaptionsHelpAndLayout) {
     ecarrier_test_support::ExpectTidyHalves(
         uds, CzvtE0Analyzer::kPanelId, "e0-analyzer", [&] { SetE1Test(kPcm30); },
         [](CzvtHalfPageBase* p) { return dynamic_cast<CzvtE0Analyzer*>(p) != nullptr; });
+}
+
+// Every row of the help table (0x67000 + n) by F1 at the control's centre; the rows of controls
+// the dialog lacks or hides are left out.
+TEST_F(E0AnalyzerPageTest, HelpTableAtEveryControl) {
+    auto page = MakeE1(kPcm31);
+    const std::pair<int, DWORD> rows[] = {{IDC_GRID, 0x67001},
+                                          {IDC_ALL_ON, 0x67002},
+                                          {IDC_ALL_OFF, 0x67003},
+                                          {IDC_SYNC, 0x67004},
+                                          {IDC_BIT_ERROR_H, 0x67005},
+                                          {IDC_LOSS_H, 0x67006},
+                                          {IDC_BIT_ERROR_C, 0x67007},
+                                          {IDC_LOSS_C, 0x67008},
+                                          {IDC_BIT_ERROR_LABEL, 0x67009},
+                                          {IDC_LOSS_LABEL, 0x6700A},
+                                          {IDC_BIT_ERROR_SECONDS, 0x6700B},
+                                          {IDC_LOSS_SECONDS, 0x6700C},
+                                          {IDC_BIT_ERROR_COUNT, 0x6700D},
+                                          {IDC_BIT_ERROR_RATE, 0x6700E},
+                                          {IDC_PATTERN, 0x6700F},
+                                          {IDC_RECEIVE_LIVE, 0x67010},
+                                          {IDC_DROP, 0x67011},
+                                          {IDC_VOLUME, 0x67013},
+                                          {IDC_AUDIO_ON, 0x67014},
+                                          {IDC_HISTORY_RESET, 0x67015},
+                                          {IDC_RESET, 0x67016},
+                                          {IDC_PANEL_CONFIG, 0x67019},
+                                          {IDC_INVERT_RX, 0x6701A}};
+    for (const auto& [id, help] : rows) {
+        EXPECT_EQ(page->FindHelpId(ui::test::CenterOf(*page, id)), help) << id;
+    }
 }
 
 } // namespace e0_analyzer_page_test

@@ -362,4 +362,22 @@ TEST_F(E0GeneratorPageTest, CaptionsHelpAndLayout) {
         [](CzvtHalfPageBase* p) { return dynamic_cast<CzvtE0Generator*>(p) != nullptr; });
 }
 
+// Every row of the help table (0x66000 + n) by F1 at the control's centre.
+TEST_F(E0GeneratorPageTest, HelpTableAtEveryControl) {
+    auto page = MakeE1(kPcm31, [](E0_GENERATOR_CONFIG& g) {
+        g.mode = 1;
+        g.timeslotContent[1] = 0;
+    });
+    const int controls[] = {IDC_GRID,     IDC_ALL_PATTERN, IDC_ALL_IDLE,    IDC_ALL_TONE,
+                            IDC_ALL_LOOP, IDC_IDLE,        IDC_TONE,        IDC_PATTERN,
+                            IDC_INVERT,   IDC_NUMBER,      IDC_HEX,         IDC_BINARY,
+                            IDC_AMOUNT,   IDC_SEND_ERROR,  IDC_MODE,        IDC_CHANNEL,
+                            IDC_METHOD,   IDC_DEFAULT,     IDC_PANEL_CONFIG};
+    DWORD help = 0x66001;
+    for (int id : controls) {
+        EXPECT_EQ(page->FindHelpId(ui::test::CenterOf(*page, id)), help) << id;
+        ++help;
+    }
+}
+
 } // namespace e0_generator_page_test

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e13_pages_test {
@@ -545,6 +546,31 @@ TEST_F(E13PagesTest, DestroyingTheGeneratorWithTheRatePopupOpenIsClean) {
     ASSERT_TRUE(ClickAtPlace(*page, e13_generator::IDC_RATE));
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(log.sets.empty());
+}
+
+// Every row of the analyzer's help table by F1 at the control's centre (the hidden OOF controls
+// take part too); the base elsewhere.
+TEST_F(E13PagesTest, AnalyzerHelpTableAtEveryControl) {
+    Own(kE13OnE3);
+    auto page = Make<CzvtE13Analyser>();
+    const std::pair<int, DWORD> rows[] = {
+        {1357, 0x6E001}, {1358, 0x6E002}, {1235, 0x6E003}, {1236, 0x6E004}, {1333, 0x6E005},
+        {1334, 0x6E006}, {1317, 0x6E007}, {1318, 0x6E008}, {1224, 0x6E009}, {1225, 0x6E00A},
+        {1249, 0x6E00B}, {1250, 0x6E00C}, {1355, 0x6E00D}, {1356, 0x6E00E}, {1349, 0x6E00F},
+        {1350, 0x6E010}, {1816, 0x6E011}, {1825, 0x6E012}, {1817, 0x6E013}, {1819, 0x6E014},
+        {1820, 0x6E015}, {1821, 0x6E016}, {1818, 0x6E017}, {1822, 0x6E018}, {1257, 0x6E019},
+        {1258, 0x6E01A}, {1259, 0x6E01B}, {1260, 0x6E01C}, {1261, 0x6E01D}, {1262, 0x6E01E},
+        {1255, 0x6E01F}, {1256, 0x6E020}, {1329, 0x6E021}, {2595, 0x6E022}, {1331, 0x6E023},
+        {1345, 0x6E024}, {1371, 0x6E025}, {2596, 0x6E026}, {1373, 0x6E027}, {1383, 0x6E028},
+        {1633, 0x6E029}, {2597, 0x6E02A}, {1635, 0x6E02B}, {1632, 0x6E02C}, {1242, 0x6E02D},
+        {2598, 0x6E02E}, {1244, 0x6E02F}, {1245, 0x6E030}, {1237, 0x6E031}, {2599, 0x6E032},
+        {1239, 0x6E033}, {1268, 0x6E035}, {2600, 0x6E036}, {1270, 0x6E037}, {2653, 0x6E038},
+        {2654, 0x6E039}, {2650, 0x6E03A}, {2651, 0x6E03B}, {2652, 0x6E03C}, {2645, 0x6E03D},
+        {2646, 0x6E03E}, {2648, 0x6E041}};
+    for (const auto& [id, help] : rows) {
+        EXPECT_EQ(page->FindHelpId(ui::test::CenterOf(*page, id)), help) << id;
+    }
+    EXPECT_EQ(page->FindHelpId(ui::test::CenterOf(*page, 2632)), 0x6E000u);
 }
 
 } // namespace e13_pages_test

@@ -7,6 +7,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,52 @@ TEST_F(EthernetStatTabTest, SynchronisationAndChoiceEdgeCases) {
     // Ids outside 0 to 10 do nothing.
     tab.ApplyPageSelection(11, 200);
     EXPECT_EQ(tab.CurrentPair(), (Pair{4, 4}));
+}
+
+// The panel choice opened by the tab: Go with the choice unchanged recreates neither half; a
+// changed half alone is made again.
+TEST_F(EthernetStatTabTest, GoFromThePanelChoiceRemakesOnlyTheChangedHalves) {
+    MakePage();
+    SetTypes(62);
+    CTabEthernetStat& tab = *Tab();
+    ASSERT_EQ(tab.CurrentPair(), (Pair{4, 5}));
+    struct Case {
+        const char* what;
+        int lowerItem; // chosen in the lower list; -1 none
+        Pair pair;
+        bool upperKept;
+        bool lowerKept;
+    };
+    const Case cases[] = {
+        {"unchanged", -1, {4, 5}, true, true},
+        {"the lower half changed", 3, {4, 6}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CzvtHalfPageBase* upper = tab.SubPage(tab.CurrentPair()[0], 1);
+        CzvtHalfPageBase* lower = tab.SubPage(tab.CurrentPair()[1], 2);
+        window.registered.clear();
+        bool opened = false;
+        ui::test::OnNextModal([&](CDialog& dialog) {
+            opened = dynamic_cast<CzvtOnePageConfig*>(&dialog) != nullptr;
+            if (c.lowerItem >= 0) {
+                ASSERT_TRUE(
+                    ui::test::SelectByUser(dialog, CzvtOnePageConfig::IDC_LOWER, c.lowerItem));
+            }
+            EXPECT_TRUE(test_support::ClickOnScreen(dialog, CzvtOnePageConfig::IDC_GO));
+        });
+        tab.OpenPageConfig(0, 0);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(tab.CurrentPair(), c.pair);
+        // A half made again registers its new sub-page (whose address may be the old one's).
+        if (c.upperKept) {
+            EXPECT_EQ(tab.SubPage(c.pair[0], 1), upper);
+        }
+        if (c.lowerKept) {
+            EXPECT_EQ(tab.SubPage(c.pair[1], 2), lower);
+        }
+        EXPECT_EQ(window.registered.size(), (c.upperKept ? 0u : 1u) + (c.lowerKept ? 0u : 1u));
+    }
 }
 
 TEST_F(EthernetStatTabTest, ItemsReachTheSubPagesOfTheirKindInBothHalves) {

@@ -720,6 +720,115 @@ TEST_F(Ds0PagesTest, ReceiveSignalingClearsWithoutFractionalAndReloads) {
     EXPECT_FALSE(tcarrier_test_support::SubscriptionCallbackOn(uds, 14, page.get()));
 }
 
+TEST_F(Ds0PagesTest, TransmitClearingKeepsTheBitsAndTheNextShowDropsUnsentChoices) {
+    using namespace ds0_transmit_sig;
+    Own(0, kDs1Line, 1);
+    SetRoundTripDelay(0, 0);
+    Fractional(kEsf, 1);
+    ChangeTx([](DS0_TX_SIGNALING& s) {
+        s.abcd[3] = 0x35;
+        s.transmitEnable[3] = 1;
+    });
+    auto page = Make<CzvtDS0TransmitSig>();
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(4)), "0101");
+    EXPECT_EQ(Selected(*page, StateId(4)), "LCF");
+    // A state chosen and "Disable" pressed, then the page shown again without "Update Tx": the
+    // cached record comes back and nothing was sent.
+    ASSERT_TRUE(ui::test::SelectByUser(*page, StateId(4), IndexOf(*page, StateId(4), "Ringing")));
+    EXPECT_EQ(page->Record().abcd[3], 0x30);
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(4)), "0000");
+    ASSERT_TRUE(ClickAtPoint(*page, IDC_DISABLE_ALL));
+    EXPECT_EQ(page->Control<CTvkBttn>(EnableId(4)).GetValue(), 0);
+    page->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    EXPECT_EQ(page->Record().abcd[3], 0x35);
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(4)), "0101");
+    EXPECT_EQ(Selected(*page, StateId(4)), "LCF");
+    EXPECT_EQ(page->Control<CTvkBttn>(EnableId(4)).GetValue(), 1);
+    EXPECT_EQ(SetsOf(15), 0u);
+    // Fractional T1 off clears the lists and the buttons; the bits keep their text.
+    Fractional(kEsf, 0);
+    page->OnTargetEvent(1, nullptr);
+    EXPECT_FALSE(page->IsActive());
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(4)), "0101");
+    for (int id : {IDC_TYPE, IDC_CIRCUIT, StateId(4)}) {
+        EXPECT_EQ(page->Control<CCustomComboBox>(id).GetCount(), 0) << id;
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    }
+    EXPECT_EQ(page->Control<CTvkBttn>(EnableId(4)).GetValue(), 0);
+    EXPECT_FALSE(Look(*page, EnableId(4)));
+    // ESF again: the choice is back at its first items and every channel reloaded.
+    ChangeTx([](DS0_TX_SIGNALING& s) { s.abcd[3] = 0x0F; });
+    Fractional(kEsf, 1);
+    page->OnTargetEvent(1, nullptr);
+    EXPECT_EQ(Selected(*page, IDC_TYPE), "Loop-Start");
+    EXPECT_EQ(Selected(*page, IDC_CIRCUIT), "Network to CI");
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(4)), "1111");
+    EXPECT_EQ(Selected(*page, StateId(4)), "Not Defined");
+}
+
+// Item 202: a running measurement disables every control of both signalling pages and stops the
+// receive page's subscription; without one, they follow fractional T1. The framing stays.
+TEST_F(Ds0PagesTest, SignalingLockFollowsTheMeasurementAndFractionalT1) {
+    struct Case {
+        BYTE fractional;
+        BYTE measuring;
+        bool enabled;
+    };
+    const Case cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {0, 1, false}};
+    Own(0, kDs1Line, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "fractional " << int(c.fractional) << ", measuring " << int(c.measuring));
+        SetRoundTripDelay(0, 0);
+        Fractional(kSf, 1);
+        auto tx = Make<CzvtDS0TransmitSig>();
+        auto rx = Make<CzvtDS0ReceiveSig>();
+        ChangeDs1([&](DS1_GENERATOR_CONFIG& g) { g.fractionalT1 = c.fractional; });
+        SetRoundTripDelay(0, c.measuring);
+        tx->OnTargetEvent(202, nullptr);
+        rx->OnTargetEvent(202, nullptr);
+        for (int id : {ds0_transmit_sig::StateId(5), ds0_transmit_sig::IDC_TYPE,
+                       ds0_transmit_sig::IDC_CIRCUIT, ds0_transmit_sig::AbcdId(5)}) {
+            EXPECT_EQ(Enabled(*tx, id), c.enabled) << id;
+        }
+        for (int id : {ds0_transmit_sig::EnableId(5), ds0_transmit_sig::IDC_UPDATE_TX,
+                       ds0_transmit_sig::IDC_ENABLE_ALL, ds0_transmit_sig::IDC_DISABLE_ALL}) {
+            EXPECT_EQ(Look(*tx, id), c.enabled) << id;
+        }
+        EXPECT_EQ(tx->FramingMode(), kSf);
+        for (int id : {ds0_receive_sig::AbcdId(5), ds0_receive_sig::StateId(5),
+                       ds0_receive_sig::IDC_TYPE, ds0_receive_sig::IDC_CIRCUIT}) {
+            EXPECT_EQ(Enabled(*rx, id), c.enabled) << id;
+        }
+        EXPECT_EQ(rx->FramingMode(), kSf);
+        EXPECT_EQ(tcarrier_test_support::SubscriptionCallbackOn(uds, 14, rx.get()), c.enabled);
+    }
+}
+
+TEST_F(Ds0PagesTest, ReceiveRenamesEveryChannelWithoutANewRead) {
+    using namespace ds0_receive_sig;
+    Own(0, kDs1Line, 1);
+    SetRoundTripDelay(0, 0);
+    Fractional(kSf, 1);
+    PushRecord(14, 54, [](BYTE* r) {
+        r[4] = 0x0F;
+        r[5] = 0x04;
+    });
+    auto page = Make<CzvtDS0ReceiveSig>();
+    EXPECT_EQ(page->GetDlgItemText(StateId(1)), "Not Defined");
+    EXPECT_EQ(page->GetDlgItemText(StateId(2)), "LCF");
+    // A newer record in the cache is not read by the renaming.
+    PushRecord(14, 54, [](BYTE* r) { r[4] = 0x00; });
+    ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_CIRCUIT, 1));
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(1)), "11");
+    EXPECT_EQ(page->GetDlgItemText(StateId(1)), "LC (off-hook)");
+    EXPECT_EQ(page->GetDlgItemText(StateId(2)), "LO (on-hook)");
+    page->OnTargetEvent(14, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(AbcdId(1)), "00");
+    EXPECT_EQ(page->GetDlgItemText(StateId(1)), "Not Defined");
+}
+
 TEST_F(Ds0PagesTest, ReceivedDataInHexAndBinary) {
     using namespace ds0_receive_data;
     Own(0, kDs1Line, 1);

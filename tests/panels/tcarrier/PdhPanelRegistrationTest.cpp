@@ -23,8 +23,9 @@ TEST(PdhPanelRegistration, PanelsStepsAndTheDetectionDialogAreInstalled) {
         EXPECT_TRUE(telecom::IsHalfPageClassBuilt(id)) << id;
     }
     const std::vector<int> standIns = setup::StandInStepIds();
-    for (int id : {109, 118}) {
+    for (int id : {109, 118, 304}) {
         EXPECT_EQ(std::find(standIns.begin(), standIns.end(), id), standIns.end()) << id;
+        EXPECT_TRUE(setup::IsStepClassBuilt(id)) << id;
     }
     EXPECT_NE(app::AutoDetectionDialogClass(), nullptr);
     setup::UnregisterSetupSteps();
