@@ -115,17 +115,18 @@ protected:
     QuietHost host;
 };
 
-// A plain entry of the log: one line in the report with relative times.
-LOGGER_ENTRY Entry(WORD number, BYTE layer, BYTE event, DWORD seconds) {
+// An entry of the log; by default one line in the report with relative times.
+LOGGER_ENTRY Entry(WORD number, BYTE layer, BYTE event, DWORD time, DWORD count = 1,
+                   DWORD seconds = 1, double rate = 1e-6) {
     LOGGER_ENTRY entry{};
     entry.field0 = number;
     entry.eventType = layer;
     entry.field3 = event;
-    entry.fields4[0] = seconds;
-    entry.fields4[1] = seconds;
-    entry.fields4[2] = 1;
-    entry.fields4[3] = 1;
-    entry.value = 1e-6;
+    entry.fields4[0] = time;
+    entry.fields4[1] = time;
+    entry.fields4[2] = count;
+    entry.fields4[3] = seconds;
+    entry.value = rate;
     return entry;
 }
 
@@ -176,31 +177,22 @@ TEST_F(TabLoggerLiveTest, TheListShowsTheTextsOfTheEntriesTheUnitLogs) {
     test_support::ScopedRecordingPrinter printer;
     ASSERT_TRUE(StartTest(1));
     uds.SetLoggerTimeStampMode(1);
-    std::vector<LOGGER_ENTRY> entries;
-    // The test's start: no channel, nothing to count.
-    entries.push_back(Entry(0, 0, 0, 1000));
-    entries[0].fields4[2] = static_cast<DWORD>(-2);
-    entries[0].fields4[3] = static_cast<DWORD>(-2);
-    entries[0].value = -2.0;
-    // LOS of the DS1 in VT group 3, member 2 of AU-3 #2.
-    entries.push_back(Entry(1, 1, 0, 90061));
-    entries[1].fields4[2] = 16909060;
-    entries[1].fields4[3] = 7;
-    entries[1].value = 2.5e-7;
+    constexpr DWORD kNotApplicable = static_cast<DWORD>(-2);
+    constexpr DWORD kPending = static_cast<DWORD>(-1);
+    std::vector<LOGGER_ENTRY> entries = {
+        // The test's start: no channel, nothing to count.
+        Entry(0, 0, 0, 1000, kNotApplicable, kNotApplicable, -2.0),
+        // LOS of the DS1 in VT group 3, member 2 of AU-3 #2.
+        Entry(1, 1, 0, 90061, 16909060, 7, 2.5e-7),
+        // An Ethernet event whose counts the unit is still making.
+        Entry(2, 10, 2, 61, kPending, kPending, -1.0),
+        // A bit error of a framed DS1, with its frame bits.
+        Entry(3, 1, 4, 86399, 0, 0, 12.0),
+    };
     entries[1].field28 = (2U << 12) | (3U << 3) | 2U;
     entries[1].bytes32[0] = 3;
     entries[1].bytes32[2] = 1;
     entries[1].bytes32[3] = 1;
-    // An Ethernet event whose counts the unit is still making.
-    entries.push_back(Entry(2, 10, 2, 61));
-    entries[2].fields4[2] = static_cast<DWORD>(-1);
-    entries[2].fields4[3] = static_cast<DWORD>(-1);
-    entries[2].value = -1.0;
-    // A bit error of a framed DS1, with its frame bits.
-    entries.push_back(Entry(3, 1, 4, 86399));
-    entries[3].fields4[2] = 0;
-    entries[3].fields4[3] = 0;
-    entries[3].value = 12.0;
     entries[3].field36 = 0x12A5F00F;
     ASSERT_TRUE(UnitLogs(entries));
 
