@@ -11,6 +11,7 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/reports/SettingReportFixture.h"
 #include "tests/support/LoggerFeed.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -28,37 +29,8 @@
 
 namespace report_printing_test {
 
-bool HasProgram(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// The standard output of a command run on a fixed, quoted argument list.
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        text.append(buffer.data(), read);
-    }
-    pclose(pipe);
-    return text;
-}
-
-std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    if (!std::filesystem::exists(folder)) {
-        return names;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().string());
-    }
-    return names;
-}
+using test_support::CommandOutput;
+using test_support::FilesIn;
 
 // The text with every run of blanks made one blank and the ends trimmed: pdftotext places words
 // by their position, not by the blanks between them.
@@ -137,8 +109,8 @@ protected:
             shots = m_home.Path();
         }
         const std::string prefix = shots + "/" + name;
-        Output("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " + quoted +
-               " '" + prefix + "'");
+        CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " +
+                      quoted + " '" + prefix + "'");
         return std::filesystem::exists(prefix + ".png");
     }
 
@@ -156,7 +128,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     CLoggerToPrinter print(&data);
     ASSERT_EQ(print.SetupPrinter(), 1);
     ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
-    const std::vector<std::string> files = Files(folder);
+    const std::vector<std::string> files = FilesIn(folder);
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(files[0], print.OutputPath());
     EXPECT_TRUE(std::regex_match(std::filesystem::path(files[0]).filename().string(),
@@ -166,16 +138,16 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     ASSERT_EQ(stat(files[0].c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
 
-    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+    if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
     const std::string quoted = "'" + files[0] + "'";
-    const std::string info_text = Output("pdfinfo " + quoted);
+    const std::string info_text = CommandOutput("pdfinfo " + quoted);
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+3\b)"))) << info_text;
     EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
     // Letter: 612 x 792 points.
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)"))) << info_text;
-    const std::string text = Output("pdftotext -layout " + quoted + " -");
+    const std::string text = test_support::PdfText(files[0]);
     for (const char* expected :
          {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -190,7 +162,7 @@ TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
         ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
         paths.push_back(print.OutputPath());
     }
-    EXPECT_EQ(Files(folder).size(), 3U);
+    EXPECT_EQ(FilesIn(folder).size(), 3U);
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_NE(paths[1], paths[2]);
 }
@@ -201,13 +173,13 @@ TEST_F(ReportPrintingTest, ThePreviewPrintsOnlyWhenPrintIsPressed) {
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Cancelled);
         EXPECT_TRUE(print.OutputPath().empty());
-        EXPECT_TRUE(Files(folder).empty());
+        EXPECT_TRUE(FilesIn(folder).empty());
     }
     {
         ui::test::AnswerNextPreview(true);
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
-        EXPECT_EQ(Files(folder).size(), 1U);
+        EXPECT_EQ(FilesIn(folder).size(), 1U);
     }
     EXPECT_EQ(ui::test::PendingPreviewAnswers(), 0);
 }
@@ -253,7 +225,7 @@ TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
     ASSERT_TRUE(layer.HasPrinter());
     // No preview is asked for: a script prints straight away.
     EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
-    EXPECT_EQ(Files(folder).size(), 1U);
+    EXPECT_EQ(FilesIn(folder).size(), 1U);
 }
 
 // The setting report of a type-94 test (SDH naming) over the whole-report fixture of the report
@@ -307,16 +279,16 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
     const int pages = (count + body - 1) / body;
     EXPECT_GE(pages, 2);
 
-    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+    if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
     const std::string quoted = "'" + print.OutputPath() + "'";
-    const std::string info = Output("pdfinfo " + quoted);
+    const std::string info = CommandOutput("pdfinfo " + quoted);
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(pages) + "\\b")))
         << info << "lines " << count << ", " << body << " a page";
     for (int page = 1; page <= pages; ++page) {
         const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
-        std::istringstream text(Output("pdftotext -layout" + range + " " + quoted + " -"));
+        std::istringstream text(CommandOutput("pdftotext -layout" + range + " " + quoted + " -"));
         std::vector<std::string> printed;
         for (std::string line; std::getline(text, line);) {
             line = Squeezed(line);
