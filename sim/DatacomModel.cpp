@@ -27,6 +27,10 @@ template <typename T> std::vector<BYTE> Wire(const T& record, std::optional<DWOR
 // The port status and the statistics of both ports.
 const RecordFamilySpec::Push kResults[] = {{24, 46}, {32, 123}, {33, 124}, {35, 121}, {36, 122}};
 
+constexpr BYTE kSetInterfaceSetup = 1;
+constexpr BYTE kEventPortStatus = 24;
+constexpr BYTE kInterfaceSetupCommand = 25;
+constexpr BYTE kSetTrafficGen = 43;
 constexpr BYTE kSetLinkPerform = 3;
 constexpr BYTE kDetectRemote = 22;
 constexpr BYTE kEtherbertCommand = 30;
@@ -562,12 +566,15 @@ void DatacomModel::StatisticsPeriod() {
         const std::size_t bucket = bucketOf(size);
         sizes.BucketCounts[bucket] = static_cast<DWORD>(sizes.BucketCounts[bucket] + frames * 10);
         sizes.TotalFrames += frames * 10;
-        sizes.LineRate = static_cast<WORD>(speed);
+        sizes.LineRate = statLineRateZero ? WORD{0} : static_cast<WORD>(speed);
         BYTE* samples = reinterpret_cast<BYTE*>(&sizes) + 48;
         for (int k = 0; k < 10; ++k) {
             datacom_model::Put<ULONGLONG>(samples, 20 * k, bytes);
             datacom_model::Put<ULONGLONG>(samples, 20 * k + 8, frames);
-            datacom_model::Put<DWORD>(samples, 20 * k + 16, 100);
+            datacom_model::Put<DWORD>(samples, 20 * k + 16, latestSampleEmpty && k == 9 ? 0 : 100);
+        }
+        if (packetSizeTotal) {
+            sizes.TotalFrames = *packetSizeTotal;
         }
         Write(sizeId, sizes);
         const WORD analyzerId = static_cast<WORD>(121 + port);
@@ -579,6 +586,52 @@ void DatacomModel::StatisticsPeriod() {
         analyzer.MulticastTransmitted += 1;
         Write(analyzerId, analyzer);
     }
+}
+
+void DatacomModel::UpdatePortStatus(const INTERFACE_SETUP& setup) {
+    PORT_STATUS status = Read<PORT_STATUS>(46);
+    records::StampRecord(records::DescOf<PORT_STATUS>(), reinterpret_cast<BYTE*>(&status));
+    status.StatusValid = portStatusInvalid ? 0 : 1;
+    status.LinkUp1 = setup.Speed1 != 0 ? 1 : 0;
+    status.LinkSpeed1 = setup.Speed1;
+    status.LinkDuplex1 = setup.Duplex1;
+    status.LinkUp2 = setup.Speed2 != 0 ? 1 : 0;
+    status.LinkSpeed2 = setup.Speed2;
+    status.LinkDuplex2 = setup.Duplex2;
+    const bool optical = setup.InterfaceKind1 == 2;
+    status.ModulePresent1 = optical ? 1 : 0;
+    status.ModuleType1 = optical ? 2 : 0;
+    Write(46, status);
+}
+
+std::vector<ModelOut> DatacomModel::Handle(const OpcodeMessage& request) {
+    std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    if (replyStatus != 1) {
+        return out;
+    }
+    if (lastCommand == datacom_model::kSetInterfaceSetup && faults.count(40) == 0) {
+        INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
+        if (echoVlanId) {
+            // The faulty identifier echoed again over the stored one.
+            setup.VlanId1 = setup.VlanId2 = *echoVlanId;
+            Write(40, setup);
+            out.push_back(Event(datacom_model::kSetInterfaceSetup, 40));
+        }
+        UpdatePortStatus(setup);
+        out.push_back(Event(datacom_model::kEventPortStatus, 46));
+    }
+    if ((lastCommand == datacom_model::kGigaGeneratorEvent[0] ||
+         lastCommand == datacom_model::kGigaGeneratorEvent[1]) &&
+        (echoRateErrorKind || echoFraming)) {
+        const BYTE port = lastCommand == datacom_model::kGigaGeneratorEvent[0] ? 0 : 1;
+        const WORD id = static_cast<WORD>(datacom_model::kGigaGenerator + port);
+        GIGA_BERT_GENERATOR_CONFIG generator = Read<GIGA_BERT_GENERATOR_CONFIG>(id);
+        generator.RateErrorKind = echoRateErrorKind.value_or(generator.RateErrorKind);
+        generator.Framing = echoFraming.value_or(generator.Framing);
+        Write(id, generator);
+        out.push_back(Event(datacom_model::kGigaGeneratorEvent[port], id));
+    }
+    return out;
 }
 
 std::vector<ModelOut> DatacomModel::Periodic() {
@@ -672,6 +725,29 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
         }
         out.push_back(Reply(request, replyStatus));
         return true;
+    }
+    if (command == datacom_model::kSetTrafficGen) {
+        // One record per port, read back by the port's index.
+        const TRAFFIC_GEN traffic = datacom_model::FromWire<TRAFFIC_GEN>(lastBody);
+        const BYTE index = traffic.Port == 1 ? 1 : 0;
+        Store(128, index, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(datacom_model::kSetTrafficGen, 128, index));
+        return true;
+    }
+    if (command == 61 || command == 63) {
+        // One protocol record per port (its own struct id) and stream.
+        const TRAFFIC_PROTOCOL_IP_CONFIG protocol =
+            datacom_model::FromWire<TRAFFIC_PROTOCOL_IP_CONFIG>(lastBody);
+        const WORD id = command == 61 ? 136 : 137;
+        Store(id, protocol.StreamId, lastBody);
+        out.push_back(Reply(request, replyStatus));
+        out.push_back(Event(command, id, protocol.StreamId));
+        return true;
+    }
+    if (command == datacom_model::kInterfaceSetupCommand) {
+        interfaceSetupCommands.push_back(port);
+        return false;
     }
     switch (command) {
     case datacom_model::kSetLinkPerform: {

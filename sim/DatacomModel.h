@@ -91,6 +91,26 @@ public:
     // True when a started test of type 64 to 66 uses `port` (0 or 1).
     bool GigaBertRuns(BYTE port) const;
 
+    // Faults of the frame sizes: this total, the latest sample's length 0, line rate 0.
+    std::optional<ULONGLONG> packetSizeTotal;
+    bool latestSampleEmpty = false;
+    bool statLineRateZero = false;
+    // Faults of the gigabit BERT generator's echo: this rate error kind, this framing.
+    std::optional<BYTE> echoRateErrorKind;
+    std::optional<BYTE> echoFraming;
+    // Fault of the interface setup's echo: both ports' VLAN identifier.
+    std::optional<WORD> echoVlanId;
+
+    // --- port status ---
+    // A stored interface setup pushes the ports' status: each port's link up at its speed and
+    // duplex, port 1's optical module present (type 1000Base-SX) when it runs the optical kind.
+    // Fault: the status pushed with StatusValid 0.
+    bool portStatusInvalid = false;
+    // The values of every interface setup command (25) received, in order.
+    std::vector<BYTE> interfaceSetupCommands;
+    void UpdatePortStatus(const INTERFACE_SETUP& setup);
+
+    std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
     std::vector<ModelOut> Periodic() override;
 
 protected:

@@ -1,26 +1,42 @@
 // Script engine speed: playing a long script of simple statements against a loop that does the
 // least a player must (split, lower, look up, add); building a dictionary of family size against
-// copying its texts; looking names up against an unordered_map.
+// copying its texts; looking names up against an unordered_map. The program's start to its first
+// window, with the whole dictionary built on the way and with an empty one: this program started
+// again as the program (offscreen, demo mode), ending at the main window's first paint.
 
 #include "bench/support/RawUdpPingPong.h"
+#include "platform/ui/TestSeam.h"
+#include "src/app/MainWindow.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/values/ScriptVocabulary.h"
 #include "src/macro/values/StringToStringDictionary.h"
+#include "src/program/ProgramMain.h"
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -329,9 +345,166 @@ void BM_LookupFullDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupFullDictionary)->Unit(benchmark::kMillisecond);
 
+// --- The program's start to its first window
+
+// This program run as the program: "--first-window-child whole|empty".
+constexpr const char* kFirstWindowChild = "--first-window-child";
+constexpr const char* kFirstWindowShown = "first window shown\n";
+// Start-ups measured with and without the whole dictionary, alternately, after one to warm up.
+constexpr int kFirstWindowRuns = 9;
+
+std::shared_ptr<const CVariableDictionary> EmptyDictionary(int language) {
+    return std::make_shared<const CVariableDictionary>(language);
+}
+
+// Watches every paint of the program: once the main window (the running modal dialog) has had its
+// first paint, says so on the standard output and ends the process.
+class FirstPaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || m_seen) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
+        CDialog* modal = ui::test::ActiveModal();
+        if (widget == nullptr || dynamic_cast<CTravik200Dlg*>(modal) == nullptr ||
+            widget->window() != modal->Widget()) {
+            return false;
+        }
+        m_seen = true;
+        // After the whole window's paint, which this event starts.
+        QTimer::singleShot(0, [] {
+            const ssize_t written =
+                ::write(STDOUT_FILENO, kFirstWindowShown, std::strlen(kFirstWindowShown));
+            ::_exit(written > 0 ? 0 : 1);
+        });
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+void InstallFirstPaintWatch() {
+    QCoreApplication::instance()->installEventFilter(new FirstPaintWatch);
+}
+
+int RunFirstWindowChild(const char* dictionary, char* name) {
+    qAddPreRoutine(&InstallFirstPaintWatch);
+    program::ProgramOptions options;
+    if (std::strcmp(dictionary, "empty") == 0) {
+        options.dictionaryBuilder = &EmptyDictionary;
+    }
+    char* argv[] = {name, nullptr};
+    program::RunProgram(1, argv, options);
+    // The program ended before its main window painted.
+    return 2;
+}
+
+// Milliseconds from starting the program to its main window's first paint; negative when the
+// program did not get there within a minute.
+double StartToFirstWindowMs(const std::string& home, bool wholeDictionary) {
+    std::array<int, 2> pipeEnds{};
+    if (::pipe(pipeEnds.data()) != 0) {
+        return -1.0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = kFirstWindowChild;
+    std::string mode = wholeDictionary ? "whole" : "empty";
+    char* argv[] = {self.data(), flag.data(), mode.data(), nullptr};
+    std::vector<std::string> variables = {"QT_QPA_PLATFORM=offscreen", "SUI_HOME=" + home};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0 && variable.rfind("SUI_HOME=", 0) != 0 &&
+            variable.rfind("SUI_SHOTS=", 0) != 0) {
+            variables.push_back(variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    double ms = -1.0;
+    if (spawned == 0) {
+        std::string said;
+        pollfd watch{pipeEnds[0], POLLIN, 0};
+        std::array<char, 256> buffer{};
+        while (said.find(kFirstWindowShown) == std::string::npos && ::poll(&watch, 1, 60000) > 0) {
+            const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+            if (got <= 0) {
+                break;
+            }
+            said.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        if (said.find(kFirstWindowShown) != std::string::npos) {
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
+        } else {
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    ::close(pipeEnds[0]);
+    return ms;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1.0 : values[values.size() / 2];
+}
+
+// The program's start to its first window with the whole dictionary built on the way, against
+// the same start with an empty dictionary: medians of alternate runs.
+void BM_StartToFirstWindow(benchmark::State& state) {
+    std::string home = "/tmp/sui_bench_home_XXXXXX";
+    if (::mkdtemp(home.data()) == nullptr) {
+        state.SkipWithError("no home folder for the program");
+        return;
+    }
+    std::vector<double> whole;
+    std::vector<double> empty;
+    bool failed = false;
+    for (auto _ : state) {
+        // The first start writes the home folder's settings.
+        failed = StartToFirstWindowMs(home, true) < 0.0;
+        for (int run = 0; run < kFirstWindowRuns && !failed; ++run) {
+            whole.push_back(StartToFirstWindowMs(home, true));
+            empty.push_back(StartToFirstWindowMs(home, false));
+            failed = whole.back() < 0.0 || empty.back() < 0.0;
+        }
+    }
+    std::filesystem::remove_all(home);
+    if (failed) {
+        state.SkipWithError("the program did not show its main window");
+        return;
+    }
+    const double withDictionary = Median(whole);
+    const double without = Median(empty);
+    state.counters["whole_dictionary_ms"] = withDictionary;
+    state.counters["empty_dictionary_ms"] = without;
+    state.counters["ratio"] = withDictionary / without;
+}
+// One iteration outlasts the minimum time: it is the only one.
+BENCHMARK(BM_StartToFirstWindow)->Unit(benchmark::kMillisecond);
+
 } // namespace script_bench
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], script_bench::kFirstWindowChild) == 0) {
+        return script_bench::RunFirstWindowChild(argv[2], argv[0]);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -362,13 +535,19 @@ int main(int argc, char** argv) {
     }
     std::remove(script_bench::StatusScriptFile().c_str());
     std::remove(script_bench::ConfigurationScriptFile().c_str());
-    // The whole dictionary against its goals (5 ms a build, 100 ns a lookup), last.
+    // The whole dictionary against its goals (5 ms a build, 100 ns a lookup, the start to the
+    // first window at most 1.10 of the start without it), last.
     const auto counter = [&reporter](const char* run, const char* name) {
         return reporter.Counter(run, name);
     };
-    std::printf("whole dictionary: build %.2f of its 5 ms goal, lookup %.2f of its 100 ns goal\n",
+    std::printf("whole dictionary: build %.2f of its 5 ms goal, lookup %.2f of its 100 ns goal, "
+                "start to first window %.3f of the start without it (%.0f ms against %.0f ms, "
+                "goal 1.10)\n",
                 counter("BM_BuildFullDictionary", "of_5ms_goal").value_or(-1.0),
-                counter("BM_LookupFullDictionary", "of_100ns_goal").value_or(-1.0));
+                counter("BM_LookupFullDictionary", "of_100ns_goal").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "ratio").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "whole_dictionary_ms").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "empty_dictionary_ms").value_or(-1.0));
     benchmark::Shutdown();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "src/app/PrintReportDlg.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/PageStyle.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -20,9 +21,11 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstring>
+#include <mutex>
 
 namespace tab_logger {
 
@@ -47,7 +50,13 @@ constexpr ControlTemplate kControls[] = {
      false,
      {423, 106, 86, 15}},
     {CTabLogger::IDC_PRINT1, Ctl::TvkButton, "Print Report", 0, false, {438, 126, 58, 31}},
-    {CTabLogger::IDC_SEPARATOR, Ctl::Frame, "", st::kFrameHorizontal, false, {1, 164, 517, 2}},
+    {CTabLogger::IDC_SEPARATOR,
+     Ctl::Picture,
+     "",
+     0,
+     false,
+     {1, 162, 517, 7},
+     CTabLogger::kSeparatorBitmap},
     {CTabLogger::IDC_NAME2, Ctl::TvkLabel, "Test #2", 0, false, {420, 174, 98, 25}},
     {CTabLogger::IDC_TIMER_LABEL2, Ctl::Static, "Timer", 0, true, {436, 199, 24, 10}},
     {CTabLogger::IDC_TIMER2, Ctl::Edit, "", st::kEditNumber, true, {449, 215, 30, 12}},
@@ -154,6 +163,16 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// The band between the halves of Test 1 and Test 2.
+QPixmap Separator(int) {
+    return page_style::SeparatorBand(776, 10);
+}
+
+void RegisterSeparator() {
+    static std::once_flag once;
+    std::call_once(once, [] { ui::RegisterBitmap(CTabLogger::kSeparatorBitmap, &Separator); });
+}
+
 } // namespace tab_logger
 
 namespace logger_page {
@@ -227,6 +246,7 @@ CTabLogger::CTabLogger(CTravik200Dlg* mainWindow, logger_page::PageHost& host,
         MapClick(kTests[t].autoPrint, [this, t] { OnAutomaticPrintClick(t); });
         MapClick(kTests[t].print, [this, t] { OnPrintReportClick(t); });
     }
+    RegisterSeparator();
     Create(mainWindow);
     MoveWindow(9, 29, 782, 533);
 }
@@ -266,9 +286,14 @@ BOOL CTabLogger::OnInitDialog() {
                         ui::DluToPixelsY(r.y + r.cy)};
         list.Create(rect, this, static_cast<UINT>(kListIds[t]));
         list.SetLoggerIndex(-1);
+        list.SetBkColor(ui::kPageColor);
+        list.SetTextBkColor(ui::kPageColor);
+        list.SetTextColor(ui::kBlack);
+        list.SetExtendedStyle(CCustomListCtrl::kFullRowSelect | CCustomListCtrl::kGridLines);
         const int width = rect.right - rect.left;
         for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-            list.InsertColumn(c, kColumns[c].heading, static_cast<int>(width * kColumns[c].share));
+            list.InsertColumn(c, kColumns[c].heading, static_cast<int>(width * kColumns[c].share),
+                              CCustomListCtrl::kColumnCentre);
         }
         list.SetDataSource(&m_source);
     }

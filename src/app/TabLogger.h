@@ -78,6 +78,7 @@ public:
     static constexpr int IDC_TIMER_LABEL2 = 1993;
     static constexpr int IDC_TIMER2 = 1992;
     static constexpr int IDC_SEPARATOR = 2301;
+    static constexpr int kSeparatorBitmap = 212;
     static constexpr WORD kHideTest2Status = 5106;
     // The report header of a logger report takes this many of a page's lines.
     static constexpr int kHeaderLines = 17;

@@ -122,6 +122,9 @@ bool CTravik200App::Prepare() {
     m_pConnection->SetTransportOption(1);
     // The macro object takes the whole script dictionary and shows its messages in the GUI.
     InstallScriptDictionaryBuilder();
+    if (m_dictionaryBuilder != nullptr) {
+        SetDictionaryBuilder(m_dictionaryBuilder);
+    }
     m_scriptMessages = std::make_unique<ScriptMessageSink>();
     SetMacroApiMessageSink(m_scriptMessages.get());
     CreateMacroAPI(&m_hMacro, &travik200_app::MacroError, nullptr, m_scriptMessages.get());

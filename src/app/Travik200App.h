@@ -16,11 +16,15 @@
 #include <string>
 
 class CMacro;
+class CVariableDictionary;
 class ScriptMessageSink;
 class CTravik200Dlg;
 class CWnd;
 class QWidget;
 class RkUDSConnection;
+
+// The macro object's dictionary builder (src/macro/Macro.h).
+using DictionaryBuilder = std::shared_ptr<const CVariableDictionary> (*)(int language);
 
 namespace app {
 inline constexpr std::size_t kModuleBlockSize = 76;
@@ -42,6 +46,9 @@ public:
     // The steps before the main window: connection and macro objects, the command line. False
     // when the program ends here.
     bool Prepare();
+    // The script dictionary the macro object takes in Prepare (null, the default: the whole
+    // dictionary).
+    void UseDictionaryBuilder(DictionaryBuilder builder) { m_dictionaryBuilder = builder; }
     // Builds the main window (on `data`, null: the shipped data layer) and runs it modally.
     void RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data = nullptr);
     int ExitInstance();
@@ -148,6 +155,7 @@ private:
     app::AppSettings m_settings;
     std::unique_ptr<RkUDSConnection> m_pConnection;
     CMacro* m_hMacro = nullptr;
+    DictionaryBuilder m_dictionaryBuilder = nullptr;
     std::unique_ptr<ScriptMessageSink> m_scriptMessages;
     CTravik200Dlg* m_pMainWnd = nullptr;
     std::array<BYTE, app::kModuleBlockSize> m_moduleBlock{};

@@ -286,10 +286,23 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(headings.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(m_list->CellText(index.row(), index.column()));
+        case Qt::TextAlignmentRole: {
+            const std::size_t column = static_cast<std::size_t>(index.column());
+            const bool centred =
+                column < formats.size() && formats[column] == CCustomListCtrl::kColumnCentre;
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+        }
+        case Qt::BackgroundRole:
+            return ui::ToQColor(m_list->GetTextBkColor());
+        case Qt::ForegroundRole:
+            return ui::ToQColor(m_list->GetTextColor());
+        default:
             return {};
         }
-        return QString::fromStdString(m_list->CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
@@ -309,9 +322,10 @@ public:
             endRemoveRows();
         }
     }
-    void AddColumn(int at, const std::string& heading) {
+    void AddColumn(int at, const std::string& heading, int format) {
         beginInsertColumns({}, at, at);
         headings.insert(headings.begin() + at, heading);
+        formats.insert(formats.begin() + at, format);
         endInsertColumns();
     }
     void Refresh(int first, int last) {
@@ -324,9 +338,34 @@ public:
 
     int rows = 0;
     std::vector<std::string> headings;
+    std::vector<int> formats;
 
 private:
     CCustomListCtrl* m_list;
+};
+
+// The cells of the log list with their grid: each cell drawn as usual, then its right and
+// bottom edges when the list shows grid lines.
+class LogGridDelegate : public QStyledItemDelegate {
+public:
+    LogGridDelegate(const CCustomListCtrl* list, QObject* parent)
+        : QStyledItemDelegate(parent), m_list(list) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if ((m_list->GetExtendedStyle() & CCustomListCtrl::kGridLines) == 0) {
+            return;
+        }
+        painter->save();
+        painter->setPen(QColor(128, 128, 128));
+        const QRect cell = option.rect;
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
+
+private:
+    const CCustomListCtrl* m_list;
 };
 
 CCustomListCtrl::CCustomListCtrl() = default;
@@ -344,21 +383,63 @@ BOOL CCustomListCtrl::Create(const RECT& rect, CWnd* parent, UINT) {
     m_view = new QTreeView(parent ? parent->Widget() : nullptr);
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
+    // Each column keeps the width it is given, the last one too.
+    m_view->header()->setStretchLastSection(false);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new LogGridDelegate(this, m_view));
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     m_hWnd = m_view;
     m_view->show();
     return TRUE;
 }
 
-int CCustomListCtrl::InsertColumn(int column, const std::string& heading, int width) {
+int CCustomListCtrl::InsertColumn(int column, const std::string& heading, int width, int format) {
     if (!m_model || column < 0) {
         return -1;
     }
     const int at = std::min(column, static_cast<int>(m_model->headings.size()));
-    m_model->AddColumn(at, heading);
+    m_model->AddColumn(at, heading, format);
     m_view->setColumnWidth(at, width);
     return at;
+}
+
+void CCustomListCtrl::SetBkColor(COLORREF colour) {
+    m_bkColour = colour;
+    if (m_view) {
+        QPalette palette = m_view->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase}) {
+            palette.setColor(role, ui::ToQColor(colour));
+        }
+        m_view->setPalette(palette);
+    }
+}
+
+void CCustomListCtrl::SetTextBkColor(COLORREF colour) {
+    m_textBkColour = colour;
+    if (m_view) {
+        m_view->viewport()->update();
+    }
+}
+
+void CCustomListCtrl::SetTextColor(COLORREF colour) {
+    m_textColour = colour;
+    if (m_view) {
+        QPalette palette = m_view->palette();
+        palette.setColor(QPalette::Text, ui::ToQColor(colour));
+        m_view->setPalette(palette);
+    }
+}
+
+void CCustomListCtrl::SetExtendedStyle(DWORD style) {
+    m_extendedStyle = style;
+    if (m_view) {
+        m_view->setSelectionBehavior((style & kFullRowSelect) != 0
+                                         ? QAbstractItemView::SelectRows
+                                         : QAbstractItemView::SelectItems);
+        m_view->setAllColumnsShowFocus((style & kFullRowSelect) != 0);
+        m_view->viewport()->update();
+    }
 }
 
 int CCustomListCtrl::TopRow() const {

@@ -5,6 +5,7 @@
 // - CCustomListCtrl: a virtual list over one test's event log, asking the log for each cell.
 // - CCustomMenu: an owner-drawn pop-up menu with nested pop-ups.
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Views.h"
 
@@ -93,8 +94,24 @@ public:
     CCustomListCtrl();
     ~CCustomListCtrl() override;
 
+    // Extended list styles (bit values of our own).
+    static constexpr DWORD kFullRowSelect = 0x1;
+    static constexpr DWORD kGridLines = 0x2;
+    // Column formats.
+    static constexpr int kColumnLeft = 0;
+    static constexpr int kColumnCentre = 2;
+
     BOOL Create(const RECT& rect, CWnd* parent, UINT id);
-    int InsertColumn(int column, const std::string& heading, int width);
+    int InsertColumn(int column, const std::string& heading, int width, int format = kColumnLeft);
+    // The list's own colours: the area without rows, the cells' background and their text.
+    void SetBkColor(COLORREF colour);
+    void SetTextBkColor(COLORREF colour);
+    void SetTextColor(COLORREF colour);
+    void SetExtendedStyle(DWORD style);
+    COLORREF GetBkColor() const { return m_bkColour; }
+    COLORREF GetTextBkColor() const { return m_textBkColour; }
+    COLORREF GetTextColor() const { return m_textColour; }
+    DWORD GetExtendedStyle() const { return m_extendedStyle; }
 
     void SetDataSource(LoggerSource* source) { m_source = source; }
     void SetLoggerIndex(int index) { m_logger = index; }
@@ -120,6 +137,10 @@ private:
     int m_timeColumn = 3;
     int m_count = 0;
     std::vector<std::string> m_headings;
+    COLORREF m_bkColour = ui::kFieldColor;
+    COLORREF m_textBkColour = ui::kFieldColor;
+    COLORREF m_textColour = ui::kBlack;
+    DWORD m_extendedStyle = 0;
     QPointer<QTreeView> m_view;
     class LogModel* m_model = nullptr;
 };

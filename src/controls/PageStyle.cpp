@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -104,6 +105,17 @@ QPixmap TabStrip(const int (*labelRects)[4], int count, int front, int width, in
         }
     }
     return pixmap;
+}
+
+QPixmap SeparatorBand(int width, int height) {
+    QPixmap picture(width, height);
+    QPainter painter(&picture);
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0.0, QColor(236, 230, 222));
+    band.setColorAt(0.5, ui::ToQColor(ui::kPageColor));
+    band.setColorAt(1.0, QColor(120, 130, 150));
+    painter.fillRect(picture.rect(), band);
+    return picture;
 }
 
 QPixmap Border(int resourceId) {

@@ -19,6 +19,9 @@ bool IsClosingKey(int virtualKey);
 // A tab strip `width` x `height` pixels: one tab around each label rectangle (left, top, right,
 // bottom), tab `front` (1 to count; 0 none) in front of the others.
 QPixmap TabStrip(const int (*labelRects)[4], int count, int front, int width, int height);
+// The raised band between the two halves of a page, `width` x `height` pixels, in the page
+// colours.
+QPixmap SeparatorBand(int width, int height);
 // The frame borders of the tabbed pages (bitmaps 218 left, 219 right, 220 bottom), registered
 // once.
 void RegisterFrameBorders();

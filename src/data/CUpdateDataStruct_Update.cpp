@@ -10,6 +10,7 @@
 #include "src/data/UdsSmartModeService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -44,6 +45,21 @@ std::string Address(DWORD value) {
 constexpr std::uintmax_t kNetworkLogLimit = 1024 * 1024;
 // The most a family can deliver: one message buffer.
 constexpr DWORD kMaxDelivered = 2048;
+constexpr DWORD kLoggerEntries = 218;
+constexpr DWORD kLoggerStatusSize = 22;
+constexpr DWORD kLoggerEntrySize = 40;
+
+// The bytes of an event logger's status record (its size word) and the entries of its range
+// first..last behind it, at most one message buffer.
+DWORD LoggerEntriesLength(DWORD sizeWord, DWORD first, DWORD last) {
+    const DWORD head = std::max(sizeWord, kLoggerStatusSize);
+    if (last < first || head >= kMaxDelivered) {
+        return std::min(head, kMaxDelivered);
+    }
+    const std::uint64_t entries = static_cast<std::uint64_t>(last - first) + 1;
+    return static_cast<DWORD>(
+        std::min<std::uint64_t>(head + entries * kLoggerEntrySize, kMaxDelivered));
+}
 
 } // namespace update_data_struct_update
 
@@ -59,11 +75,18 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
     }
     // The families hand over at least the record's full size, and for the records that carry
     // entries behind their header as many bytes as the size word says (they drop a record whose
-    // size word exceeds what arrived), never more than one message buffer.
+    // size word exceeds what arrived), never more than one message buffer. The event logger's
+    // entries follow its status record, whose size word counts the status alone: its range
+    // gives their number (the family checked that they arrived).
     const auto id = static_cast<WORD>(structId);
     DWORD length = uds->m_cache->SlotSizeOf(id);
     const uds::Storage storage = uds::ChannelOf(id).storage;
-    if (storage == uds::Storage::None || storage == uds::Storage::List) {
+    if (structId == update_data_struct_update::kLoggerEntries) {
+        const BYTE* bytes = static_cast<const BYTE*>(record);
+        length = update_data_struct_update::LoggerEntriesLength(
+            update_data_struct_update::Word(bytes), update_data_struct_update::Word(bytes + 8),
+            update_data_struct_update::Word(bytes + 12));
+    } else if (storage == uds::Storage::None || storage == uds::Storage::List) {
         DWORD sizeWord = 0;
         std::memcpy(&sizeWord, static_cast<const BYTE*>(record) + uds::SizeWordOffset(id), 4);
         length =

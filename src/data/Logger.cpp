@@ -90,17 +90,15 @@ bool Logger::Entries(const BYTE* record, DWORD length) {
     if (record == nullptr || length < 22) {
         return false;
     }
-    const DWORD sizeWord = logger_client::Word(record);
     const DWORD first = logger_client::Word(record + 8);
     const DWORD last = logger_client::Word(record + 12);
     if (last < first) {
         return false;
     }
     // The numbers say where each entry goes; the bytes received and the batch asked bound how
-    // many there are.
-    const DWORD bytes = std::min(length, sizeWord != 0 ? sizeWord : length);
+    // many there are. The size word is the status record's own: the entries lie behind it.
     const DWORD count =
-        std::min({last - first + 1, bytes >= 22 ? (bytes - 22) / kEntrySize : 0, kBatch});
+        std::min({last - first + 1, length >= 22 ? (length - 22) / kEntrySize : 0, kBatch});
     bool lastAnswered = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);

@@ -117,6 +117,7 @@ BYTE CommandService::DetectRemoteRudiVuv(DWORD first, DWORD second) {
 }
 
 BYTE CommandService::SendInterfaceSetupCommand(BYTE command) {
+    const JournalScope journal(m_journal, "SendInterfaceSetupCommand", 0, &command, 1);
     Call call;
     call.index = command;
     return Forward(Request::SendInterfaceSetupCommandAPI, call);

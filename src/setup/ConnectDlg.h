@@ -124,7 +124,7 @@ public:
     void SetEthernetPortKind(int kind, int port);
     // A port's kind applied again: the kind, the interface setup read again (kind 2 clears the
     // port's flag byte when set, and writes the record) and the allowed speeds derived again.
-    void SetChannel(int kind, int port);
+    void SetChannel(int kind, int port) override;
     void SyncEthernetPorts();
 
     // --- Paths
@@ -186,6 +186,21 @@ public:
     void EnablePageAndSwitching(BOOL enable) override;
     std::span<const BYTE> GetElectricalInterfaceBytes() override { return m_electricalBytes; }
     int GetEthernetAnalyzerKind(int port) override;
+    int GetVlanBinaryFlag(int port) override {
+        return port == 0 || port == 1 ? m_vlanBinary[static_cast<std::size_t>(port)] : 0;
+    }
+    void SetVlanBinaryFlag(int port, int flag) override {
+        if (port == 0 || port == 1) {
+            m_vlanBinary[static_cast<std::size_t>(port)] = flag;
+        }
+    }
+    std::array<std::uint32_t, 2> GetEthernetCapabilityWords() override {
+        return m_host.EthernetCapability();
+    }
+    std::array<std::uint32_t, 2> GetSpeedAvailabilityWords() override { return m_ethernetAllowed; }
+    void SetSpeedAvailabilityWords(const std::array<std::uint32_t, 2>& words) override {
+        m_ethernetAllowed = words;
+    }
     BOOL IsChoiceAllowed(int column, int index, int level, int category) override;
     int GetColumnTestType(int column, int index) override;
     int FindTestWithType(int testType) override;
@@ -366,6 +381,7 @@ private:
     diagram::CorrectionOnce m_speedCorrection;
     diagram::CorrectionOnce m_au4Correction;
     std::array<std::uint32_t, 2> m_ethernetAllowed{};
+    std::array<int, 2> m_vlanBinary{};        // per port: the VLAN ID shown in binary
     std::vector<BYTE> m_stm1e, m_e4, m_stm0e; // working connector records
     std::string m_refusedLayers;
 };

@@ -290,7 +290,7 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
             continue;
         }
         if (auto* step = dynamic_cast<SetupStep*>(ChildDialog(id))) {
-            step->RefreshFromTarget();
+            step->RefreshFromItem(static_cast<int>(row->id));
         }
     }
 }

@@ -85,6 +85,10 @@ void CSetupStepFrame::LayoutWizardButtons() {
     using namespace setup_step_frame;
     CenterWindow();
     BeforeLayout();
+    if (KeepsOwnButtons()) {
+        ApplyFrameCaptions();
+        return;
+    }
     const bool wizard = m_mode == 1;
     ShowControl(m_ids.back, wizard);
     ShowControl(m_ids.next, wizard);

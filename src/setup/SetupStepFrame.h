@@ -101,6 +101,9 @@ protected:
     virtual bool StoresOnBack() const { return true; }
     // The wizard's navigation buttons move left as the step is laid out.
     virtual bool ShiftsWizardButtons() const { return true; }
+    // A dialog that shows, hides and places its buttons itself: the frame only centres it and
+    // gives the buttons their captions.
+    virtual bool KeepsOwnButtons() const { return false; }
 
     // --- Services for the step classes ---------------------------------------------------------
     SetupStepHost* Host() const { return m_args.host; }

@@ -5,7 +5,9 @@
 
 #include "platform/base/Types.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -29,6 +31,33 @@ public:
     virtual std::span<const BYTE> GetElectricalInterfaceBytes() = 0;
     // The analyzer kind of an Ethernet port (0 port 1, 1 port 2).
     virtual int GetEthernetAnalyzerKind(int port) = 0;
+
+    // --- Ethernet ports (index 0 port 1, 1 port 2) ---------------------------------------------
+    // The port's rate-interface value (0 or 2 in use), 255 for another index.
+    virtual int GetRateInterfaceInt(int port) {
+        return port == 0 || port == 1 ? GetEthernetAnalyzerKind(port) : 255;
+    }
+    // Whether the port's VLAN ID is shown in binary (1) or decimal (0).
+    virtual int GetVlanBinaryFlag(int port) {
+        (void)port;
+        return 0;
+    }
+    virtual void SetVlanBinaryFlag(int port, int flag) {
+        (void)port;
+        (void)flag;
+    }
+    // The ports' capability words (what each port can run: 0x1, 0x2, 0x4 10, 100, 1000 Mbit/s
+    // in the first group, 0x100, 0x200, 0x400 in the second) and speed-availability words.
+    virtual std::array<std::uint32_t, 2> GetEthernetCapabilityWords() { return {}; }
+    virtual std::array<std::uint32_t, 2> GetSpeedAvailabilityWords() { return {}; }
+    virtual void SetSpeedAvailabilityWords(const std::array<std::uint32_t, 2>& words) {
+        (void)words;
+    }
+    // Records the port's interface family (0, 1, 2) in the diagram and applies it.
+    virtual void SetChannel(int kind, int port) {
+        (void)kind;
+        (void)port;
+    }
 
     // --- Test types ----------------------------------------------------------------------------
     virtual BOOL IsChoiceAllowed(int column, int index, int level, int category) = 0;
@@ -87,4 +116,10 @@ class SetupStep {
 public:
     virtual ~SetupStep() = default;
     virtual void RefreshFromTarget() = 0;
+    // The same with the data item that arrived (steps that follow several records tell them
+    // apart).
+    virtual void RefreshFromItem(int item) {
+        (void)item;
+        RefreshFromTarget();
+    }
 };

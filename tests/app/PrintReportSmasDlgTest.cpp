@@ -12,6 +12,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/reports/SaveReportToFile.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempHome.h"
 
@@ -38,15 +39,7 @@ public:
     void EnablePage(BOOL enable) override { EnableWindow(enable); }
 };
 
-std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            names.push_back(entry.path().string());
-        }
-    }
-    return names;
-}
+using test_support::FilesIn;
 
 class PrintReportSmasDlgTest : public sui::test::TempHomeTest {
 protected:
@@ -136,16 +129,24 @@ TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
     });
     ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
     ui::test::PumpEvents();
-    const std::vector<std::string> files = Files(pdfFolder);
+    const std::vector<std::string> files = FilesIn(pdfFolder);
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(messages, std::vector<std::string>{"\n\n Report printed to " + files[0]});
+    if (test_support::HasPopplerTools()) {
+        // The scan report itself, numbered as one print.
+        const std::string text = test_support::PdfText(files[0]);
+        for (const char* line :
+             {"Vurn SmartMode/AlarmScan Report", "---------- Status ----------", "Page 1/1"}) {
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        }
+    }
 
     // Closing the preview prints nothing and says nothing.
     Open();
     Choose(2);
     ui::test::AnswerNextPreview(false);
     ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
-    EXPECT_EQ(Files(pdfFolder).size(), 1U);
+    EXPECT_EQ(FilesIn(pdfFolder).size(), 1U);
     EXPECT_EQ(messages.size(), 1U);
 }
 

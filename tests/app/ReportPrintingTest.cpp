@@ -9,11 +9,14 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
+#include "tests/reports/SettingReportFixture.h"
 #include "tests/support/LoggerFeed.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -26,36 +29,31 @@
 
 namespace report_printing_test {
 
-bool HasProgram(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+using test_support::CommandOutput;
+using test_support::FilesIn;
+
+// The text with every run of blanks made one blank and the ends trimmed: pdftotext places words
+// by their position, not by the blanks between them.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) {
+            continue;
+        }
+        out.push_back(blank ? ' ' : c);
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
 }
 
-// The standard output of a command run on a fixed, quoted argument list.
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        text.append(buffer.data(), read);
-    }
-    pclose(pipe);
-    return text;
-}
-
-std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    if (!std::filesystem::exists(folder)) {
-        return names;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().string());
-    }
-    return names;
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 int CountLines(const std::string& path) {
@@ -104,6 +102,18 @@ protected:
         return -1;
     }
 
+    // Page 1 of the (quoted) PDF as "<name>.png" in SUI_SHOTS, else in the test's home.
+    bool SavePageOne(const std::string& quoted, const std::string& name, int dpi) {
+        std::string shots = ui::test::ShotsDir();
+        if (shots.empty()) {
+            shots = m_home.Path();
+        }
+        const std::string prefix = shots + "/" + name;
+        CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 -singlefile " +
+                      quoted + " '" + prefix + "'");
+        return std::filesystem::exists(prefix + ".png");
+    }
+
     CUpdateDataStruct data;
     std::string folder;
 };
@@ -118,7 +128,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     CLoggerToPrinter print(&data);
     ASSERT_EQ(print.SetupPrinter(), 1);
     ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
-    const std::vector<std::string> files = Files(folder);
+    const std::vector<std::string> files = FilesIn(folder);
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(files[0], print.OutputPath());
     EXPECT_TRUE(std::regex_match(std::filesystem::path(files[0]).filename().string(),
@@ -128,27 +138,21 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     ASSERT_EQ(stat(files[0].c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
 
-    if (!HasProgram("pdfinfo") || !HasProgram("pdftotext") || !HasProgram("pdftoppm")) {
+    if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
     const std::string quoted = "'" + files[0] + "'";
-    const std::string info_text = Output("pdfinfo " + quoted);
+    const std::string info_text = CommandOutput("pdfinfo " + quoted);
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+3\b)"))) << info_text;
     EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
     // Letter: 612 x 792 points.
     EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)"))) << info_text;
-    const std::string text = Output("pdftotext -layout " + quoted + " -");
+    const std::string text = test_support::PdfText(files[0]);
     for (const char* expected :
          {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
-    std::string shots = ui::test::ShotsDir();
-    if (shots.empty()) {
-        shots = m_home.Path();
-    }
-    const std::string prefix = shots + "/report-pdf-page";
-    Output("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted + " '" + prefix + "'");
-    EXPECT_TRUE(std::filesystem::exists(prefix + ".png"));
+    EXPECT_TRUE(SavePageOne(quoted, "report-pdf-page", 60));
 }
 
 TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
@@ -158,7 +162,7 @@ TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
         ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
         paths.push_back(print.OutputPath());
     }
-    EXPECT_EQ(Files(folder).size(), 3U);
+    EXPECT_EQ(FilesIn(folder).size(), 3U);
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_NE(paths[1], paths[2]);
 }
@@ -169,13 +173,13 @@ TEST_F(ReportPrintingTest, ThePreviewPrintsOnlyWhenPrintIsPressed) {
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Cancelled);
         EXPECT_TRUE(print.OutputPath().empty());
-        EXPECT_TRUE(Files(folder).empty());
+        EXPECT_TRUE(FilesIn(folder).empty());
     }
     {
         ui::test::AnswerNextPreview(true);
         CLoggerToPrinter print(&data, PrintPurpose::Interactive);
         EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
-        EXPECT_EQ(Files(folder).size(), 1U);
+        EXPECT_EQ(FilesIn(folder).size(), 1U);
     }
     EXPECT_EQ(ui::test::PendingPreviewAnswers(), 0);
 }
@@ -221,7 +225,96 @@ TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
     ASSERT_TRUE(layer.HasPrinter());
     // No preview is asked for: a script prints straight away.
     EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
-    EXPECT_EQ(Files(folder).size(), 1U);
+    EXPECT_EQ(FilesIn(folder).size(), 1U);
+}
+
+// The setting report of a type-94 test (SDH naming) over the whole-report fixture of the report
+// tests, printed to PDF: one page per body of lines with "Page n/total" under it, each page
+// holding its share of the report's lines in order.
+TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGives) {
+    setting_report_fixture::PmAnswers answers;
+    setting_report_fixture::AnswerEveryStandard(answers);
+    data.SetRequestTable(answers.Table());
+    data.SetNamingMode(1);
+    setting_report_fixture::PlaceWholeReportRecords(data, 94);
+    // The report as a file, for its lines.
+    const std::string path = m_home.Path() + "/setting.prn";
+    ReportRequest request;
+    request.test = 1;
+    request.kind = ReportKind::Setting;
+    request.path = path.c_str();
+    ASSERT_EQ(data.SaveReport(request), 1);
+    const std::string report = ReadAll(path);
+    ASSERT_NE(report.find("Setting and Summary Report"), std::string::npos);
+    ASSERT_NE(report.find("STM-1 -> AU-4 -> TUG-3 -> VC3 -> 45M-M13 -> 1.5M/64k Analyzer"),
+              std::string::npos);
+
+    CLoggerToPrinter print(&data);
+    const PrintResult result = print.PrintReport(1, ReportKind::Setting, 0, 0, 0);
+    data.SetRequestTable(&uds::DefaultRequests());
+    data.SetNamingMode(0);
+    ASSERT_EQ(result, PrintResult::Printed);
+    // The printed lines: a report line wider than a printed line goes on as the next one; the
+    // text after the last line end is one more (empty) line.
+    std::vector<std::string> lines;
+    const auto add = [&lines](const std::string& line) {
+        std::size_t at = 0;
+        do {
+            lines.push_back(line.substr(at, CLoggerToPrinter::kLineChunk));
+            at += CLoggerToPrinter::kLineChunk;
+        } while (at < line.size());
+    };
+    for (std::size_t start = 0;;) {
+        const std::size_t end = report.find("\r\n", start);
+        if (end == std::string::npos) {
+            add(report.substr(start));
+            break;
+        }
+        add(report.substr(start, end - start));
+        start = end + 2;
+    }
+    const int body = print.BodyLinesPerPage();
+    ASSERT_GT(body, 0);
+    const int count = static_cast<int>(lines.size());
+    const int pages = (count + body - 1) / body;
+    EXPECT_GE(pages, 2);
+
+    if (!test_support::HasPopplerTools()) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    const std::string quoted = "'" + print.OutputPath() + "'";
+    const std::string info = CommandOutput("pdfinfo " + quoted);
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(pages) + "\\b")))
+        << info << "lines " << count << ", " << body << " a page";
+    for (int page = 1; page <= pages; ++page) {
+        const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+        std::istringstream text(CommandOutput("pdftotext -layout" + range + " " + quoted + " -"));
+        std::vector<std::string> printed;
+        for (std::string line; std::getline(text, line);) {
+            line = Squeezed(line);
+            if (!line.empty() && line != "\f") {
+                printed.push_back(line);
+            }
+        }
+        // The page's lines in order, then its footer.
+        std::vector<std::string> expected;
+        for (int i = (page - 1) * body; i < std::min(count, page * body); ++i) {
+            const std::string line = Squeezed(lines[static_cast<std::size_t>(i)]);
+            if (!line.empty()) {
+                expected.push_back(line);
+            }
+        }
+        expected.push_back("Page " + std::to_string(page) + "/" + std::to_string(pages));
+        // The print stamp holds the time of the print, not of the file.
+        for (std::vector<std::string>* side : {&printed, &expected}) {
+            for (std::string& line : *side) {
+                line = std::regex_replace(line, std::regex("Printed on [0-9:-]+ at [0-9:]+"),
+                                          "Printed on <date>");
+            }
+        }
+        EXPECT_EQ(printed, expected) << "page " << page;
+    }
+    EXPECT_TRUE(SavePageOne(quoted, "setting-report-type94-page", 100));
 }
 
 } // namespace report_printing_test

@@ -23,8 +23,14 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempHome.h"
 
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -229,6 +235,59 @@ TEST_F(TabLoggerTest, ListsShowTheEntriesAndFollowTheLoggerCount) {
     LoggerEvent(0);
     EXPECT_EQ(page->List(0).GetItemCount(), 0);
     EXPECT_EQ(page->LastEntryCount(0), 0);
+}
+
+TEST_F(TabLoggerTest, TheListsHaveThePageColoursGridLinesCentredColumnsAndWholeRows) {
+    test_support::SendTestCase(data, 1, "Span A", 1);
+    data.SetLoggerTimeStampMode(1);
+    test_support::DeliverLoggerEntries(data, 0, 0, 2);
+    MakePage();
+    LoggerEvent(0);
+    auto* view = qobject_cast<QTreeView*>(page->List(0).Widget());
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel* model = view->model();
+    // Seven columns, their widths the list's width times their shares, truncated.
+    const std::pair<const char*, double> columns[] = {
+        {"Events #", 0.10}, {"Analyzer", 0.16}, {"Type", 0.16}, {"Time", 0.19},
+        {"Err-Secs", 0.12}, {"Count", 0.12},    {"Rate", 0.12}};
+    ASSERT_EQ(model->columnCount(), 7);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(), columns[c].first);
+        EXPECT_EQ(view->columnWidth(c), static_cast<int>(view->width() * columns[c].second)) << c;
+    }
+    const QImage image = view->viewport()->grab().toImage();
+    const QColor pageColour(190, 201, 218);
+    // Below the rows and inside a cell: the page colour.
+    EXPECT_EQ(image.pixelColor(view->viewport()->width() / 2, view->viewport()->height() - 4),
+              pageColour);
+    const QRect cell = view->visualRect(model->index(1, 1));
+    EXPECT_EQ(image.pixelColor(cell.left() + 2, cell.top() + 2), pageColour);
+    // Grid lines on the cell's right and bottom edges.
+    EXPECT_NE(image.pixelColor(cell.right(), cell.center().y()), pageColour);
+    EXPECT_NE(image.pixelColor(cell.center().x(), cell.bottom()), pageColour);
+    // The entry number in black, centred in its cell.
+    const QRect number = view->visualRect(model->index(1, 0));
+    int dark = 0;
+    int left = number.right();
+    int right = number.left();
+    for (int x = number.left(); x < number.right(); ++x) {
+        for (int y = number.top(); y < number.bottom(); ++y) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() < 60 && colour.green() < 60 && colour.blue() < 60) {
+                ++dark;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GT(dark, 0);
+    EXPECT_LE(std::abs((left + right) / 2 - number.center().x()), 2) << left << " " << right;
+    ui::test::SaveShot(view, "logger-list-colours");
+    // A click on one cell selects the whole row, one row at a time.
+    const QRect type = view->visualRect(model->index(2, 2));
+    ASSERT_TRUE(sui::test::ClickOnScreenAt(view->viewport(), type.center().x(), type.center().y()));
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 7);
+    EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
 }
 
 TEST_F(TabLoggerTest, AConfigurationWithTimer0ClearsTheListAndTheAutomaticPrinting) {
@@ -635,6 +694,12 @@ TEST_F(TabLoggerTest, ThePageAndItsDialogAreLaidOutAndReachable) {
     LoggerEvent(1);
     test_support::ExpectTidyLayout(*page, "logger page");
     EXPECT_TRUE(sui::test::NothingCovers(*page));
+    // The picture between the halves, wholly between the two lists.
+    EXPECT_EQ(page->Control<CStatic>(CTabLogger::IDC_SEPARATOR).GetBitmapId(),
+              CTabLogger::kSeparatorBitmap);
+    const QRect separator = page->GetDlgItem(CTabLogger::IDC_SEPARATOR)->Widget()->geometry();
+    EXPECT_GT(separator.top(), page->List(0).Widget()->geometry().bottom());
+    EXPECT_LT(separator.bottom(), page->List(1).Widget()->geometry().top());
     ui::test::SaveShot(page->Widget(), "logger-page");
     page->OpenPrintDialog(1);
     CPrintReportDlg& dialog = *page->PrintDialog();

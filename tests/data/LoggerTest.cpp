@@ -171,6 +171,31 @@ TEST_F(LoggerClientTest, MalformedEntriesAreBoundedByTheirBytes) {
     EXPECT_EQ(uds.MalformedCount(), before + 1);
 }
 
+TEST_F(LoggerClientTest, EntriesFromTheFamilyFollowAStatusSizedSizeWord) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(10);
+    // As the logger family hands it over: the status record's own size, its entries behind it,
+    // and no length beside the record.
+    struct Case {
+        DWORD first;
+        DWORD last;
+        DWORD sizeWord;
+    };
+    for (const Case& c : {Case{0, 2, 22}, Case{3, 9, 22}}) {
+        std::vector<BYTE> record = Entries(c.first, c.last, 1);
+        std::memcpy(record.data(), &c.sizeWord, 4);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 218, record.data());
+        for (DWORD n = c.first; n <= c.last; ++n) {
+            std::array<BYTE, 40> entry{};
+            EXPECT_EQ(logger->ReadEntry(n, entry.data()), 2) << n;
+            WORD number = 0;
+            std::memcpy(&number, entry.data(), 2);
+            EXPECT_EQ(number, n);
+        }
+    }
+}
+
 TEST_F(LoggerClientTest, LoggersFollowTheTestCase) {
     EXPECT_EQ(uds.GetLoggerState(0), -1);
     std::array<BYTE, 40> entry{};

@@ -5,6 +5,11 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsRequests.h"
+#include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/SignalFunctionRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/TextTable.h"
 #include "tests/support/TempHome.h"
@@ -165,5 +170,44 @@ public:
     SaveReportToFile writer{&data};
     std::string path;
 };
+
+// The whole-report fixture: every standard the target offers answers with a few counts.
+inline void AnswerEveryStandard(PmAnswers& answers) {
+    for (DWORD standard = 1; standard <= 1024; standard <<= 1) {
+        answers.Set(standard, Answer()
+                                  .At(8, std::int32_t{2})
+                                  .At(12, std::int32_t{1})
+                                  .At(20, std::int32_t{0})
+                                  .At(40, 0.002)
+                                  .Masks(0x2 | 0x4 | 0x10 | 0x200, 0x2 | 0x4 | 0x10 | 0x200));
+    }
+}
+
+// The whole-report fixture's records over the host defaults: Test 1 of `type` named "Span A", a
+// DS1 connector, an OC-12 multiplex, a service disruption setting and the standards offered.
+inline void PlaceWholeReportRecords(CUpdateDataStruct& data, DWORD type) {
+    TEST_CASE_CONFIG testCase{};
+    data.GetTestCaseConfig(testCase, 0);
+    testCase.test1Type = type;
+    std::strncpy(testCase.test1Name, "Span A", sizeof testCase.test1Name - 1);
+    data.SetTestCaseConfig(testCase);
+    auto ds1 = SettingReportTest::Blank<DS1_CONNECTOR_CONFIG>();
+    SettingReportTest::Put<DS1_CONNECTOR_CONFIG, BYTE>(ds1, 4, 5);
+    CUpdateDataStruct::UpdateCallback(nullptr, &data, 25, &ds1, sizeof ds1);
+    auto oc12 = SettingReportTest::Blank<OC12_MUX_CONFIG>();
+    SettingReportTest::Put<OC12_MUX_CONFIG, BYTE>(oc12, 18, 1);
+    CUpdateDataStruct::UpdateCallback(nullptr, &data, 33, &oc12, sizeof oc12);
+    auto sdt = SettingReportTest::Blank<SDT_CONFIG_STRUCT>();
+    SettingReportTest::Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 11, 14);
+    SettingReportTest::Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 15, 1);
+    data.SetTestSlot(uds::Place::SdtConfig, 0, &sdt, sizeof sdt);
+    // The target offers G.826 in and out of service for each signal it monitors.
+    std::vector<BYTE> standards(41, 0);
+    const DWORD size = 41;
+    const DWORD offered = 0x6;
+    std::memcpy(standards.data(), &size, 4);
+    std::memcpy(standards.data() + 37, &offered, 4);
+    data.SetTestSlot(uds::Place::PmDataStandardInfo, 0, standards.data(), 41);
+}
 
 } // namespace setting_report_fixture

@@ -2,11 +2,6 @@
 // records, compared with reviewed texts in tests/reports/golden (SUI_UPDATE_GOLDEN=1 rewrites
 // them; review the difference before committing).
 
-#include "src/opcodes/records/ConnectorRecords.h"
-#include "src/opcodes/records/Ds1Records.h"
-#include "src/opcodes/records/MuxRecords.h"
-#include "src/opcodes/records/SignalFunctionRecords.h"
-#include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/reports/SettingReportFixture.h"
 
 #include <cstdlib>
@@ -18,7 +13,6 @@
 
 namespace setting_report_golden_test {
 
-using setting_report_fixture::Answer;
 using setting_report_fixture::PmAnswers;
 using setting_report_fixture::SettingReportTest;
 
@@ -35,48 +29,16 @@ public:
     void SetUp() override {
         SettingReportTest::SetUp();
         data.SetRequestTable(answers.Table());
-        // Every standard the target offers answers with a few counts.
-        for (DWORD standard = 1; standard <= 1024; standard <<= 1) {
-            answers.Set(standard, Answer()
-                                      .At(8, std::int32_t{2})
-                                      .At(12, std::int32_t{1})
-                                      .At(20, std::int32_t{0})
-                                      .At(40, 0.002)
-                                      .Masks(0x2 | 0x4 | 0x10 | 0x200, 0x2 | 0x4 | 0x10 | 0x200));
-        }
+        setting_report_fixture::AnswerEveryStandard(answers);
     }
     void TearDown() override {
         data.SetRequestTable(&uds::DefaultRequests());
         SettingReportTest::TearDown();
     }
-    void SetTestCase(DWORD type) {
-        TEST_CASE_CONFIG record{};
-        data.GetTestCaseConfig(record, 0);
-        record.test1Type = type;
-        std::strncpy(record.test1Name, "Span A", sizeof record.test1Name - 1);
-        data.SetTestCaseConfig(record);
-    }
     std::string Report(const Case& c) {
         data.SetNamingMode(c.naming);
         g_nLanguage = c.language;
-        SetTestCase(c.type);
-        auto ds1 = Blank<DS1_CONNECTOR_CONFIG>();
-        Put<DS1_CONNECTOR_CONFIG, BYTE>(ds1, 4, 5);
-        Place(25, ds1);
-        auto oc12 = Blank<OC12_MUX_CONFIG>();
-        Put<OC12_MUX_CONFIG, BYTE>(oc12, 18, 1);
-        Place(33, oc12);
-        auto sdt = Blank<SDT_CONFIG_STRUCT>();
-        Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 11, 14);
-        Put<SDT_CONFIG_STRUCT, DWORD>(sdt, 15, 1);
-        PlaceForTest(uds::Place::SdtConfig, 0, sdt);
-        // The target offers G.826 in and out of service for each signal it monitors.
-        std::vector<BYTE> standards(41, 0);
-        const DWORD size = 41;
-        const DWORD offered = 0x6;
-        std::memcpy(standards.data(), &size, 4);
-        std::memcpy(standards.data() + 37, &offered, 4);
-        data.SetTestSlot(uds::Place::PmDataStandardInfo, 0, standards.data(), 41);
+        setting_report_fixture::PlaceWholeReportRecords(data, c.type);
         ReportRequest request;
         request.test = 1;
         request.kind = ReportKind::Setting;

@@ -178,14 +178,19 @@ SUI_RECORD(ETHERBERT_LINK_RESULT, SUI_ETHERBERT_LINK_RESULT, 146, 144, 1, 0, 110
     F(WORD, version, 25, 0)
 SUI_RECORD(LINK_MSG, SUI_LINK_MSG, 27, 25, 1, 0, 50)
 
+// The link of each port, and the optical module bytes of port 1 (present, type) that fit in.
 #define SUI_PORT_STATUS(F, A)                                                                      \
     F(DWORD, size, 0, 0)                                                                           \
-    A(BYTE, bytes4, 4, 2, 0)                                                                       \
-    A(DWORD, words6, 6, 2, 0)                                                                      \
-    F(BYTE, byte14, 14, 0)                                                                         \
-    A(DWORD, words15, 15, 2, 0)                                                                    \
+    F(BYTE, StatusValid, 4, 0)                                                                     \
+    F(BYTE, LinkUp1, 5, 0)                                                                         \
+    F(DWORD, LinkSpeed1, 6, 0)                                                                     \
+    F(DWORD, LinkDuplex1, 10, 0)                                                                   \
+    F(BYTE, LinkUp2, 14, 0)                                                                        \
+    F(DWORD, LinkSpeed2, 15, 0)                                                                    \
+    F(DWORD, LinkDuplex2, 19, 0)                                                                   \
     F(WORD, version, 23, 0)                                                                        \
-    A(BYTE, bytes25, 25, 2, 0)
+    F(BYTE, ModulePresent1, 25, 0)                                                                 \
+    F(BYTE, ModuleType1, 26, 0)
 SUI_RECORD(PORT_STATUS, SUI_PORT_STATUS, 27, 23, 1, 0, 46)
 
 #define SUI_NEGOCIATION_STATUS(F, A)                                                               \

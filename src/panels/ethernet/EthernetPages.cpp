@@ -5,11 +5,14 @@
 #include "src/app/Travik200App.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetPacketPages.h"
+#include "src/panels/ethernet/EthernetPortSetup.h"
+#include "src/panels/ethernet/EthernetRateStep.h"
 #include "src/panels/ethernet/EthernetStatAnalyzer.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "src/panels/ethernet/EthernetToolsTab.h"
 #include "src/panels/ethernet/EthernetTrafficTab.h"
 #include "src/panels/ethernet/GigaBertPages.h"
+#include "src/setup/SetupStepFactory.h"
 
 #include <memory>
 
@@ -67,9 +70,42 @@ public:
         : HostHolder(window), CTabDatacom(&window, host, data) {}
 };
 
+// The main window's services for the port setup dialogs, made again when the window changes.
+ethernet::EthernetHost* MainWindowServices() {
+    CTravik200App* app = AfxGetTravikApp();
+    CTravik200Dlg* window = app != nullptr ? app->MainWindow() : nullptr;
+    static CTravik200Dlg* last = nullptr;
+    static std::unique_ptr<MainWindowEthernetHost> host;
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (window != last || !host) {
+        host = std::make_unique<MainWindowEthernetHost>(*window);
+        last = window;
+    }
+    return host.get();
+}
+
 } // namespace ethernet_pages_wiring
 
+void RegisterEthernetSetupSteps() {
+    ethernet_setup::SetServicesFinder(&ethernet_pages_wiring::MainWindowServices);
+    setup::RegisterStepClass(CzvtEthernetInterfaceSetup::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CzvtEthernetInterfaceSetup>(args);
+                             });
+    setup::RegisterStepClass(CEthernetInterfaceWizardSetup::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CEthernetInterfaceWizardSetup>(args);
+                             });
+    setup::RegisterStepClass(CEthernetRateConfig::IDD,
+                             [](const setup::StepArgs& args) -> std::unique_ptr<CDialog> {
+                                 return std::make_unique<CEthernetRateConfig>(args);
+                             });
+}
+
 void RegisterEthernetPages() {
+    RegisterEthernetSetupSteps();
     ethernet_page::RegisterDatacomTabClass(
         CTabEthernetStat::IDD,
         [](CTabDatacom& page, ethernet::EthernetHost& host, CUpdateDataStruct* data) {

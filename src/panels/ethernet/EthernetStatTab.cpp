@@ -6,6 +6,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/OnePageConfig.h"
+#include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
@@ -14,8 +15,6 @@
 #include "src/text/PanelTitleTexts.h"
 
 #include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
 
 #include <map>
@@ -42,14 +41,7 @@ constexpr ui::DialogTemplate kTemplate{CTabEthernetStat::IDD, 512, 307, kControl
 
 // The bar between the halves: a raised band in the dialog colours.
 QPixmap Separator(int) {
-    QPixmap picture(774, 10);
-    QPainter p(&picture);
-    QLinearGradient band(0, 0, 0, 10);
-    band.setColorAt(0.0, QColor(236, 230, 222));
-    band.setColorAt(0.5, QColor(190, 201, 218));
-    band.setColorAt(1.0, QColor(120, 130, 150));
-    p.fillRect(picture.rect(), band);
-    return picture;
+    return page_style::SeparatorBand(774, 10);
 }
 
 void RegisterPicture() {

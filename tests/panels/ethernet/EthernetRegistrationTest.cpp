@@ -5,6 +5,7 @@
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
+#include "src/setup/SetupStepFactory.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ protected:
         for (int id : {359, 378, 379, 383, 384}) {
             ethernet_stat::RegisterSubPageClass(id, {});
         }
+        for (int id : {252, 410, 411}) {
+            setup::RegisterStepClass(id, {});
+        }
         app_test::MainWindowFixture::TearDown();
     }
 };
@@ -34,6 +38,13 @@ TEST_F(EthernetRegistrationTest, ModelsWithEthernetHoldTheDatacomPage) {
     // Tabs 3 to 5 are the real classes.
     for (int id : {267, 355, 357}) {
         EXPECT_NE(ethernet_page::DatacomTabClassOf(id), nullptr) << id;
+    }
+    // The port setup dialog and the two wizard steps no longer open stand-ins.
+    for (int id : setup::StandInStepIds()) {
+        EXPECT_TRUE(id != 252 && id != 410 && id != 411) << id;
+    }
+    for (int id : {252, 410, 411}) {
+        EXPECT_TRUE(setup::IsStepClassBuilt(id)) << id;
     }
     for (BYTE byte6 : {BYTE{0}, BYTE{2}}) {
         SCOPED_TRACE(static_cast<int>(byte6));

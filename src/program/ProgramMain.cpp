@@ -1,0 +1,56 @@
+#include "src/program/ProgramMain.h"
+
+#include "platform/ui/Color.h"
+#include "platform/ui/UiServices.h"
+#include "src/app/ReportPrinting.h"
+#include "src/app/TabLogger.h"
+#include "src/app/Travik200App.h"
+#include "src/atm/AtmPages.h"
+#include "src/controls/DownloadDlg.h"
+#include "src/panels/ecarrier/EcarrierPanels.h"
+#include "src/panels/ethernet/EthernetPages.h"
+#include "src/panels/measure/MeasurementPanels.h"
+#include "src/panels/sonet/SonetPanels.h"
+#include "src/panels/tcarrier/TcarrierPanels.h"
+#include "src/reports/SaveReportToFile.h"
+#include "src/scripting/ScriptPages.h"
+#include "src/setup/SetupPages.h"
+#include "src/system/SystemPages.h"
+
+#include <QApplication>
+
+namespace program {
+
+int RunProgram(int argc, char** argv, const ProgramOptions& options) {
+    const std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    ui::ApplyAppPalette(application);
+    ui::InitGuiServices();
+    // The firmware operations show their dialog, boxes and chooser through the GUI.
+    InstallFirmwareUi();
+    // The panel and page classes this program has; the others show placeholders.
+    RegisterSetupPages();
+    RegisterLoggerPage();
+    RegisterSystemPages();
+    RegisterSonetPanels();
+    RegisterEcarrierPanels();
+    RegisterMeasurementPanels();
+    RegisterTcarrierPanels();
+    RegisterEthernetPages();
+    RegisterAtmPages();
+    // The macro recorder sees every user action on a control from here on.
+    RegisterScriptPages();
+    // The data layer makes its one report writer when it writes its host defaults.
+    SetReportWriterFactory(&MakeSaveReportToFile);
+    // Reports print to the host's print queue or to PDF files (settings PrintTarget, PrintFolder).
+    app::InstallReportPrinting();
+    CTravik200App app(commandLine);
+    app.UseDictionaryBuilder(options.dictionaryBuilder);
+    // The values are parsed from the copy; the process list must not show them.
+    app::BlankSecretArguments(argc - 1, argv + 1);
+    app.InitInstance();
+    return app.ExitInstance();
+}
+
+} // namespace program
