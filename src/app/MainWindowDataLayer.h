@@ -66,6 +66,12 @@ public:
 // whose online byte is the application's live-unit byte.
 std::unique_ptr<MainWindowDataLayer> MakeUdsDataLayer(CUpdateDataStruct& uds, BYTE& liveUnit);
 
+class TitleSource;
+// Where the main window's status lines take their titles from: the data layer's cache, its naming
+// mode and resource owners, and the round-trip-delay settings of `uds`.
+std::unique_ptr<TitleSource> MakeDataLayerTitleSource(MainWindowDataLayer& data,
+                                                      CUpdateDataStruct* uds);
+
 // What the main window's telecom host and status lines read of the data layer (none: no owner,
 // no record).
 // The test owning a resource slot (0 or 1), or -1.

@@ -36,10 +36,14 @@ private:
 
 } // namespace main_window_status_line
 
+std::unique_ptr<app::TitleSource> app::MakeDataLayerTitleSource(MainWindowDataLayer& data,
+                                                                CUpdateDataStruct* uds) {
+    return std::make_unique<main_window_status_line::DataLayerTitleSource>(data, uds);
+}
+
 app::TestStatusLines& CTravik200Dlg::StatusLines() {
     if (!m_statusLines) {
-        m_titleSource =
-            std::make_unique<main_window_status_line::DataLayerTitleSource>(*m_data, DataLayer());
+        m_titleSource = app::MakeDataLayerTitleSource(*m_data, DataLayer());
         m_statusLines = std::make_unique<app::TestStatusLines>(*m_titleSource);
     }
     return *m_statusLines;

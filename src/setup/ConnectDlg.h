@@ -301,6 +301,11 @@ private:
     void RunContinuation(int continuation);
     void StartColumn(int column);
     void StartEthernet(int port);
+    // The test a wizard started now fills: Test 2 when exactly one test is in use and it is
+    // Test 1, else Test 1.
+    int TestToFill() const;
+    // The wizard's pending name at its start: the current name of the test it fills.
+    void TakeNameOfTestToFill();
     void OnDblClickEthernetPort(int port);
     void LoadColumnBlocks(int column);
     // Reads the data layer's record of a staged block (force 0); false when it is no block.

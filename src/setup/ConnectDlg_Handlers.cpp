@@ -140,9 +140,7 @@ void CConnectDlg::StartColumn(int column) {
         return;
     }
     m_nWizardRunning = 1;
-    m_strPendingName =
-        diagram::ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()),
-                              m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0);
+    TakeNameOfTestToFill();
     LoadColumnBlocks(column);
     if (column == kColumnElectrical || column == kColumnOptical) {
         SetHighRateAnalyzerChoice(0);
@@ -170,6 +168,15 @@ void CConnectDlg::StartColumn(int column) {
     OpenConfigDialog(kChoiceStep, kSteps[column], 1);
 }
 
+int CConnectDlg::TestToFill() const {
+    return m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0;
+}
+
+void CConnectDlg::TakeNameOfTestToFill() {
+    m_strPendingName = diagram::ReadTestName(
+        reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), TestToFill());
+}
+
 void CConnectDlg::OnClickEthernetPort1() {
     StartEthernet(0);
 }
@@ -191,7 +198,7 @@ void CConnectDlg::StartEthernet(int port) {
     }
     ui::BeginWaitCursor();
     m_nWizardRunning = 1;
-    m_strPendingName = " ";
+    TakeNameOfTestToFill();
     if (m_pUDS != nullptr) {
         m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
         const int other = 1 - port;

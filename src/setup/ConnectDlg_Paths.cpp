@@ -397,7 +397,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
     } else if (test >= 0 && m_bReady1 != 0 && m_pUDS != nullptr) {
         auto& record = reinterpret_cast<TEST_CASE_CONFIG&>(*m_testCase.data());
         m_pUDS->GetTestCaseConfig(record);
-        WriteAssignment(record, test, code, atm.kind, ethernet ? " " : m_strPendingName);
+        // Every test, an Ethernet one too, takes the wizard's pending name: the name the test had
+        // when the wizard started, or the one given in the test name step.
+        WriteAssignment(record, test, code, atm.kind, m_strPendingName);
         m_bReady2 = 0;
         if (m_bFreqOffset != 0) {
             m_pUDS->SetFreqOffsetMode(static_cast<DWORD>(test));

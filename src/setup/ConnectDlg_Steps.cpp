@@ -127,7 +127,7 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
         break;
     }
     case kTestNameDialog: {
-        const int test = m_nTestsInUse == 1 && m_testTypes[0] != 0 ? 1 : 0;
+        const int test = TestToFill();
         id = kTestNameDialog;
         values = {test, argument, mode};
         mode = 1;

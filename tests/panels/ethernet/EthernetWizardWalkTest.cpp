@@ -2,59 +2,14 @@
 // port's analyzer choice, the rate step, the interface step and the test name end in an Ethernet
 // test in the test case.
 
-#include "src/controls/TestName.h"
-#include "src/panels/ethernet/EthernetPages.h"
-#include "src/panels/ethernet/EthernetPortSetup.h"
-#include "src/panels/ethernet/EthernetRateStep.h"
-#include "src/setup/ChoiceStep.h"
-#include "src/setup/SetupSteps.h"
-#include "tests/setup/ConnectPageTestSupport.h"
-#include "tests/support/ScreenClicks.h"
+#include "tests/panels/ethernet/EthernetWizardWalk.h"
 
 #include <string>
 #include <vector>
 
 namespace ethernet_wizard_walk_test {
 
-using connect_page_test_support::ConnectPageFixture;
-
-class EthernetWizardWalkTest : public ConnectPageFixture {
-protected:
-    void SetUp() override {
-        ConnectPageFixture::SetUp();
-        setup::RegisterSetupSteps();
-        RegisterEthernetSetupSteps();
-    }
-    void TearDown() override {
-        ConnectPageFixture::TearDown();
-        setup::UnregisterSetupSteps();
-        for (int id : {252, 410, 411}) {
-            setup::RegisterStepClass(id, {});
-        }
-    }
-    CDialog* Current() { return page->CurrentStep(); }
-    // Next on each step until the test name step, which the user finishes; the ids of the steps
-    // walked through.
-    std::vector<int> WalkToTheEnd() {
-        std::vector<int> walked;
-        for (int guard = 0; guard < 10 && Current() != nullptr; ++guard) {
-            CDialog* step = Current();
-            walked.push_back(step->TemplateId());
-            if (auto* name = dynamic_cast<CTestName*>(step)) {
-                EXPECT_TRUE(sui::test::ClickOnScreen(*name, CTestName::IDC_FINISH));
-                break;
-            }
-            const int next = dynamic_cast<CEthernetRateConfig*>(step) != nullptr
-                                 ? CEthernetRateConfig::IDC_NEXT
-                             : dynamic_cast<setup::CzvtOCNRateConfig*>(step) != nullptr
-                                 ? setup::CzvtOCNRateConfig::IDC_NEXT
-                                 : CEthernetPortSetupBase::IDC_NEXT;
-            EXPECT_TRUE(sui::test::ClickOnScreen(*step, next)) << step->TemplateId();
-            ui::test::PumpEvents();
-        }
-        return walked;
-    }
-};
+using EthernetWizardWalkTest = ethernet_wizard_walk::WalkFixture;
 
 TEST_F(EthernetWizardWalkTest, PortOneThroughTheRateAndInterfaceStepsEndsInAnEthernetTest) {
     CConnectDlg& p = MakePage();
