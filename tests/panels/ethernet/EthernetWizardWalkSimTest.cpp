@@ -4,13 +4,11 @@
 // holding the Ethernet test.
 
 #include "sim/TransportFamilyModels.h"
-#include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/panels/ethernet/EthernetSimSupport.h"
+#include "tests/panels/ethernet/EthernetStepHost.h"
 #include "tests/panels/ethernet/EthernetWizardWalk.h"
 #include "tests/setup/ConnectPageTestSupport.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +20,20 @@ namespace ethernet_wizard_walk_sim_test {
 
 using B = CEthernetPortSetupBase;
 using R = CEthernetRateConfig;
-constexpr DWORD kDatacomOpcode = 7;
+using ethernet_test_support::ChooseCode;
+using ethernet_test_support::TypeInto;
 constexpr DWORD kTestcaseOpcode = 13;
 
-class EthernetWizardWalkSimTest : public test_support::SimulatorLinkTest {
+class EthernetWizardWalkSimTest : public ethernet_test_support::EthernetLinkTest {
 protected:
     void SetUp() override {
-        ui::test::EnsureApp();
-        g_nLanguage = 0;
-        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
-        uds.SetUpdateCallback(&ethernet_test_support::ItemQueue::Callback, &queue);
+        ASSERT_NO_FATAL_FAILURE(OpenQueuedLink());
         ethernet_wizard_walk::RegisterSteps();
     }
     void TearDown() override {
         page.reset();
         ethernet_wizard_walk::UnregisterSteps();
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
+        CloseQueuedLink();
         ui::test::ClearModalAnswers();
     }
     CConnectDlg& MakePage() {
@@ -69,32 +63,10 @@ protected:
     }
     INTERFACE_SETUP HeldInterfaceSetup() {
         INTERFACE_SETUP held{};
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, [&](sim::DatacomModel& model) {
-            held = model.Read<INTERFACE_SETUP>(40);
-        });
+        WithModel([&](sim::DatacomModel& model) { held = model.Read<INTERFACE_SETUP>(40); });
         return held;
     }
 
-    // The user's choices on a step: the entry of the list whose code is `code`.
-    static void Choose(CDialog& step, int combo, int code) {
-        auto& box = step.Control<CCustomComboBox>(combo);
-        for (int i = 0; i < box.GetCount(); ++i) {
-            if (static_cast<int>(box.GetItemData(i)) == code) {
-                ASSERT_TRUE(ui::test::SelectByUser(step, combo, i));
-                return;
-            }
-        }
-        ADD_FAILURE() << "code " << code << " not offered by " << combo;
-    }
-    // The user clears a field, then types into it key by key.
-    static void Type(CDialog& step, int id, const std::string& text) {
-        step.SetDlgItemText(id, "");
-        ASSERT_TRUE(ui::test::FocusControl(step, id));
-        QTest::keyClicks(step.GetDlgItem(id)->Widget(), QString::fromStdString(text));
-        ui::test::PumpEvents();
-    }
-
-    ethernet_test_support::ItemQueue queue;
     connect_page_test_support::FakeMainWindow main;
     std::unique_ptr<CConnectDlg> page;
     std::vector<std::string> messages;
@@ -111,14 +83,14 @@ TEST_F(EthernetWizardWalkSimTest, ThePortsSetOnTheStepsReachTheUnitAndItHoldsAnE
     const std::vector<int> walked = ethernet_wizard_walk::WalkToTheEnd(p, [&](CDialog& step) {
         if (step.TemplateId() == R::IDD) {
             const bool first = rateSteps++ == 0;
-            Choose(step, R::IDC_SPEED, first ? 100 : 10);
-            Choose(step, R::IDC_DUPLEX, first ? 1 : 0);
+            ChooseCode(step, R::IDC_SPEED, first ? 100 : 10);
+            ChooseCode(step, R::IDC_DUPLEX, first ? 1 : 0);
         } else if (step.TemplateId() == CEthernetInterfaceWizardSetup::IDD) {
             const bool first = interfaceSteps++ == 0;
-            Type(step, B::IDC_IP, first ? "010000000001" : "010000000002");
+            TypeInto(step, B::IDC_IP, first ? "010000000001" : "010000000002");
             if (first) {
                 ASSERT_TRUE(sui::test::ClickOnScreen(step, B::IDC_VLAN_ENABLE));
-                Type(step, B::IDC_VLAN_ID, "1234");
+                TypeInto(step, B::IDC_VLAN_ID, "1234");
             }
         }
         Pump();
