@@ -53,7 +53,11 @@ protected:
         testCase[16] = 1;
         return uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)) == 1;
     }
+    // The data layer's own threads (event loggers, Smart Mode tasks) end before the link they
+    // send on goes, as closing the connection does in the program.
     void CloseLink() {
+        uds.StopSmartModeTasks();
+        uds.DeleteLoggers();
         dispatcher->UnbindCallback(&uds);
         connection.reset();
         EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);

@@ -6,6 +6,7 @@
 #include "src/app/MainWindowDataLayer.h"
 #include "src/app/TestStatusLine.h"
 #include "tests/panels/ethernet/EthernetWizardWalk.h"
+#include "tests/setup/ConnectPageTestSupport.h"
 
 #include <QtTest/QTest>
 
@@ -17,7 +18,7 @@
 
 namespace ethernet_wizard_name_test {
 
-using ethernet_wizard_walk::WalkFixture;
+using connect_page_test_support::ConnectPageFixture;
 
 // How the walk ends.
 enum class End {
@@ -45,8 +46,25 @@ constexpr NameCase kCases[] = {
     {"Test 2 beside a DS1 test", true, End::OnTheFirstInterfaceStep, nullptr, 1, "Test 2"},
 };
 
-class EthernetWizardNameTest : public WalkFixture, public ::testing::WithParamInterface<NameCase> {
+class EthernetWizardNameTest : public ConnectPageFixture,
+                               public ::testing::WithParamInterface<NameCase> {
 protected:
+    void SetUp() override {
+        ConnectPageFixture::SetUp();
+        ethernet_wizard_walk::RegisterSteps();
+    }
+    void TearDown() override {
+        ConnectPageFixture::TearDown();
+        ethernet_wizard_walk::UnregisterSteps();
+    }
+    CDialog* Current() { return page->CurrentStep(); }
+    // Next on the current step; false when there is none, it is the test name step, or the
+    // click missed.
+    bool ClickNext() {
+        CDialog* step = Current();
+        return step != nullptr && dynamic_cast<CTestName*>(step) == nullptr &&
+               ethernet_wizard_walk::ClickNext(*step);
+    }
     // The main window's status lines, made from the page's data layer.
     std::array<std::string, 2> StatusLines() {
         BYTE liveUnit = 0;
@@ -61,7 +79,8 @@ protected:
     }
     // A DS1 test for Test 1: the DS1/E1 button, then Finish on its choice step.
     void SetUpDs1Test() {
-        StartOnPort(diagram::kSlotDs1E1);
+        ASSERT_TRUE(sui::test::ClickOnScreen(
+            *page, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotDs1E1)]));
         auto* choice = dynamic_cast<setup::CzvtOCNRateConfig*>(Current());
         ASSERT_NE(choice, nullptr);
         ASSERT_TRUE(sui::test::ClickOnScreen(*choice, setup::CzvtOCNRateConfig::IDC_FINISH));
@@ -73,11 +92,14 @@ protected:
 
 TEST_P(EthernetWizardNameTest, TheTestKeepsOrTakesItsNameOnTheButtonAndTheStatusLine) {
     const NameCase& c = GetParam();
-    MakePage();
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
     if (c.ds1TestFirst) {
         ASSERT_NO_FATAL_FAILURE(SetUpDs1Test());
     }
-    StartOnPort(diagram::kSlotPort1);
+    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOne(p));
     // The analyzer choice, then port 1's rate and interface steps.
     ASSERT_TRUE(ClickNext());
     ASSERT_NE(dynamic_cast<CEthernetRateConfig*>(Current()), nullptr);

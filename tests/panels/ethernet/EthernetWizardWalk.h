@@ -1,79 +1,83 @@
 #pragma once
-// The setup wizard on the real Connection page with the Ethernet steps registered: the steps the
-// walks click through, by mouse, from a port's analyzer choice to the test name.
+// The setup wizard walked by mouse on the real Connection page through the Ethernet steps: port
+// 1's slot of the diagram opens the analyzer choice, then each step's Next (after the user's
+// choices on it) leads through the rate and interface steps to the test name, which the user
+// finishes. The offline walk and the walk against the simulator share it.
 
+#include "platform/ui/TestSeam.h"
 #include "src/controls/TestName.h"
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/ethernet/EthernetPortSetup.h"
 #include "src/panels/ethernet/EthernetRateStep.h"
 #include "src/setup/ChoiceStep.h"
+#include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupSteps.h"
-#include "tests/setup/ConnectPageTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace ethernet_wizard_walk {
 
-class WalkFixture : public connect_page_test_support::ConnectPageFixture {
-protected:
-    void SetUp() override {
-        ConnectPageFixture::SetUp();
-        setup::RegisterSetupSteps();
-        RegisterEthernetSetupSteps();
+// The real steps of the wizard, the Ethernet ones among them, as start-up registers them.
+inline void RegisterSteps() {
+    setup::RegisterSetupSteps();
+    RegisterEthernetSetupSteps();
+}
+inline void UnregisterSteps() {
+    setup::UnregisterSetupSteps();
+    for (int id : {252, 410, 411}) {
+        setup::RegisterStepClass(id, {});
     }
-    void TearDown() override {
-        ConnectPageFixture::TearDown();
-        setup::UnregisterSetupSteps();
-        for (int id : {252, 410, 411}) {
-            setup::RegisterStepClass(id, {});
-        }
-    }
-    CDialog* Current() { return page->CurrentStep(); }
+}
 
-    // The page, shown, with the wizard of an Ethernet port started by a click on its button.
-    CConnectDlg& StartOnPort(diagram::DiagramSlot slot) {
-        CConnectDlg& p = page ? *page : MakePage();
-        main.ShowWindow(SW_SHOW);
-        p.ShowWindow(SW_SHOW);
-        ui::test::PumpEvents();
-        EXPECT_TRUE(
-            sui::test::ClickOnScreen(p, diagram::kSlotControlIds[static_cast<std::size_t>(slot)]));
-        return p;
-    }
+// A click on port 1's slot of the diagram; true when it opened the analyzer choice.
+inline bool StartOnPortOne(CConnectDlg& page) {
+    return sui::test::ClickOnScreen(
+               page, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotPort1)]) &&
+           dynamic_cast<setup::CzvtOCNRateConfig*>(page.CurrentStep()) != nullptr;
+}
 
-    // Next on the current step (the test name step has none that leads on); false when there is
-    // no step or the click missed.
-    bool ClickNext() {
-        CDialog* step = Current();
-        if (step == nullptr || dynamic_cast<CTestName*>(step) != nullptr) {
-            return false;
-        }
-        const int next = dynamic_cast<CEthernetRateConfig*>(step) != nullptr
-                             ? CEthernetRateConfig::IDC_NEXT
-                         : dynamic_cast<setup::CzvtOCNRateConfig*>(step) != nullptr
-                             ? setup::CzvtOCNRateConfig::IDC_NEXT
-                             : CEthernetPortSetupBase::IDC_NEXT;
-        const bool clicked = sui::test::ClickOnScreen(*step, next);
-        ui::test::PumpEvents();
-        return clicked;
-    }
+// A click on the Next button of a step of the walk (the analyzer choice, a rate or an interface
+// step); true when it hit the button.
+inline bool ClickNext(CDialog& step) {
+    const int next = dynamic_cast<CEthernetRateConfig*>(&step) != nullptr
+                         ? CEthernetRateConfig::IDC_NEXT
+                     : dynamic_cast<setup::CzvtOCNRateConfig*>(&step) != nullptr
+                         ? setup::CzvtOCNRateConfig::IDC_NEXT
+                         : CEthernetPortSetupBase::IDC_NEXT;
+    const bool clicked = sui::test::ClickOnScreen(step, next);
+    ui::test::PumpEvents();
+    return clicked;
+}
 
-    // Next on each step until the test name step, which the user finishes; the ids of the steps
-    // walked through.
-    std::vector<int> WalkToTheEnd() {
-        std::vector<int> walked;
-        for (int guard = 0; guard < 10 && Current() != nullptr; ++guard) {
-            CDialog* step = Current();
-            walked.push_back(step->TemplateId());
-            if (auto* name = dynamic_cast<CTestName*>(step)) {
-                EXPECT_TRUE(sui::test::ClickOnScreen(*name, CTestName::IDC_FINISH));
-                break;
-            }
-            EXPECT_TRUE(ClickNext()) << step->TemplateId();
+// What the user does on a step before its Next (nothing given: the step's values as shown).
+using StepChoices = std::function<void(CDialog& step)>;
+
+// Next on each step until the test name step, which the user finishes; the ids of the steps
+// walked through.
+inline std::vector<int> WalkToTheEnd(CConnectDlg& page, const StepChoices& choose = {}) {
+    std::vector<int> walked;
+    for (int guard = 0; guard < 10 && page.CurrentStep() != nullptr; ++guard) {
+        CDialog* step = page.CurrentStep();
+        walked.push_back(step->TemplateId());
+        if (auto* name = dynamic_cast<CTestName*>(step)) {
+            EXPECT_TRUE(sui::test::ClickOnScreen(*name, CTestName::IDC_FINISH));
+            break;
         }
-        return walked;
+        if (choose) {
+            choose(*step);
+        }
+        EXPECT_TRUE(ClickNext(*step)) << step->TemplateId();
     }
-};
+    return walked;
+}
+
+// The steps of the walk: the analyzer choice, the rate and interface steps of port 1, then in
+// dual-port mode the rate and interface steps of port 2, then the test name.
+inline const std::vector<int> kDualPortWalk{265, 410, 411, 410, 411, 396};
 
 } // namespace ethernet_wizard_walk

@@ -3,26 +3,34 @@
 // test in the test case.
 
 #include "tests/panels/ethernet/EthernetWizardWalk.h"
+#include "tests/setup/ConnectPageTestSupport.h"
 
 #include <string>
 #include <vector>
 
 namespace ethernet_wizard_walk_test {
 
-using EthernetWizardWalkTest = ethernet_wizard_walk::WalkFixture;
+using connect_page_test_support::ConnectPageFixture;
+
+class EthernetWizardWalkTest : public ConnectPageFixture {
+protected:
+    void SetUp() override {
+        ConnectPageFixture::SetUp();
+        ethernet_wizard_walk::RegisterSteps();
+    }
+    void TearDown() override {
+        ConnectPageFixture::TearDown();
+        ethernet_wizard_walk::UnregisterSteps();
+    }
+};
 
 TEST_F(EthernetWizardWalkTest, PortOneThroughTheRateAndInterfaceStepsEndsInAnEthernetTest) {
     CConnectDlg& p = MakePage();
     main.ShowWindow(SW_SHOW);
     p.ShowWindow(SW_SHOW);
     ui::test::PumpEvents();
-    ASSERT_TRUE(sui::test::ClickOnScreen(
-        p, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotPort1)]));
-    ASSERT_NE(dynamic_cast<setup::CzvtOCNRateConfig*>(Current()), nullptr);
-    const std::vector<int> walked = WalkToTheEnd();
-    // The analyzer choice, the rate and interface steps of port 1, then in dual-port mode the
-    // rate and interface steps of port 2, then the test name.
-    EXPECT_EQ(walked, (std::vector<int>{265, 410, 411, 410, 411, 396}));
+    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOne(p));
+    EXPECT_EQ(ethernet_wizard_walk::WalkToTheEnd(p), ethernet_wizard_walk::kDualPortWalk);
     EXPECT_TRUE(messages.empty());
     const TestTypeCode type = TypeIn(ReadTestCase(), 0);
     EXPECT_GE(type, 61U);
