@@ -5,8 +5,7 @@
 
 #include "src/app/MainWindowDataLayer.h"
 #include "src/app/TestStatusLine.h"
-#include "tests/panels/ethernet/EthernetWizardWalk.h"
-#include "tests/setup/ConnectPageTestSupport.h"
+#include "tests/panels/ethernet/EthernetWizardOfflineWalk.h"
 
 #include <QtTest/QTest>
 
@@ -17,8 +16,6 @@
 #include <string>
 
 namespace ethernet_wizard_name_test {
-
-using connect_page_test_support::ConnectPageFixture;
 
 // How the walk ends.
 enum class End {
@@ -46,17 +43,9 @@ constexpr NameCase kCases[] = {
     {"Test 2 beside a DS1 test", true, End::OnTheFirstInterfaceStep, nullptr, 1, "Test 2"},
 };
 
-class EthernetWizardNameTest : public ConnectPageFixture,
+class EthernetWizardNameTest : public ethernet_wizard_walk::OfflineWalkFixture,
                                public ::testing::WithParamInterface<NameCase> {
 protected:
-    void SetUp() override {
-        ConnectPageFixture::SetUp();
-        ethernet_wizard_walk::RegisterSteps();
-    }
-    void TearDown() override {
-        ConnectPageFixture::TearDown();
-        ethernet_wizard_walk::UnregisterSteps();
-    }
     CDialog* Current() { return page->CurrentStep(); }
     // Next on the current step; false when there is none, it is the test name step, or the
     // click missed.

@@ -2,27 +2,14 @@
 // port's analyzer choice, the rate step, the interface step and the test name end in an Ethernet
 // test in the test case.
 
-#include "tests/panels/ethernet/EthernetWizardWalk.h"
-#include "tests/setup/ConnectPageTestSupport.h"
+#include "tests/panels/ethernet/EthernetWizardOfflineWalk.h"
 
 #include <string>
 #include <vector>
 
 namespace ethernet_wizard_walk_test {
 
-using connect_page_test_support::ConnectPageFixture;
-
-class EthernetWizardWalkTest : public ConnectPageFixture {
-protected:
-    void SetUp() override {
-        ConnectPageFixture::SetUp();
-        ethernet_wizard_walk::RegisterSteps();
-    }
-    void TearDown() override {
-        ConnectPageFixture::TearDown();
-        ethernet_wizard_walk::UnregisterSteps();
-    }
-};
+using EthernetWizardWalkTest = ethernet_wizard_walk::OfflineWalkFixture;
 
 TEST_F(EthernetWizardWalkTest, PortOneThroughTheRateAndInterfaceStepsEndsInAnEthernetTest) {
     CConnectDlg& p = MakePage();
