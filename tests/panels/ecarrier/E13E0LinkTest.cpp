@@ -221,14 +221,15 @@ protected:
     }
 
     // The target changes the E1 framing (1 PCM30, 2 PCM31) and pushes the generator record with
-    // the event the E1 family pairs with it (4, as after a write); the data layer has it after.
+    // the event the E1 family pairs with it (4, as after a write; its 7 carries the analyser
+    // record, and the generator's bytes pushed under it are taken for the analyser's).
     bool PushFraming(BYTE framing) {
         const bool sent = target.SendFrom<sim::RecordFamilyModel>(
             CE1Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
                 E1_GENERATOR_CONFIG record = model.Read<E1_GENERATOR_CONFIG>(72);
                 record.framing = framing;
                 model.Write(72, record);
-                return std::vector<sim::ModelOut>{model.Event(4, 72)};
+                return std::vector<sim::ModelOut>{*model.PushOf(72)};
             });
         return sent && Eventually([&] {
                    E1_GENERATOR_CONFIG cached{};
@@ -247,7 +248,7 @@ protected:
                 record.connectionId = 0;
                 record.enabled = enabled;
                 model.Write(202, record, 0);
-                return std::vector<sim::ModelOut>{model.Event(0, 202, 0)};
+                return std::vector<sim::ModelOut>{*model.PushOf(202, 0)};
             });
         return sent && Eventually([&] {
                    ROUND_TRIP_DELAY_CONFIG cached{};
@@ -389,7 +390,7 @@ TEST_F(E0PagesLinkTest, PushedRoundTripDelayIsDrawnWhileShown) {
             E0_ANALYSER_CONFIG record = model.Read<E0_ANALYSER_CONFIG>(83);
             record.droppedChannel = 9;
             model.Write(83, record);
-            return std::vector<sim::ModelOut>{model.Event(4, 83)};
+            return std::vector<sim::ModelOut>{*model.PushOf(83)};
         }));
     ASSERT_TRUE(Eventually([&] {
         E0_ANALYSER_CONFIG cached{};
