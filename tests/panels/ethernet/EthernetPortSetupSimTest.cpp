@@ -12,15 +12,11 @@
 namespace ethernet_port_setup_sim_test {
 
 using D = CzvtEthernetInterfaceSetup;
-constexpr DWORD kDatacomOpcode = 7;
 
-class EthernetPortSetupSimTest : public test_support::SimulatorLinkTest {
+class EthernetPortSetupSimTest : public ethernet_test_support::EthernetLinkTest {
 protected:
     void SetUp() override {
-        ui::test::EnsureApp();
-        g_nLanguage = 0;
-        ASSERT_NO_FATAL_FAILURE(OpenLink(true));
-        uds.SetUpdateCallback(&ethernet_test_support::ItemQueue::Callback, &queue);
+        ASSERT_NO_FATAL_FAILURE(OpenQueuedLink());
         RegisterEthernetSetupSteps();
     }
     void TearDown() override {
@@ -28,12 +24,7 @@ protected:
         for (int id : {252, 410, 411}) {
             setup::RegisterStepClass(id, {});
         }
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
-    }
-    template <typename F> void WithModel(F change) {
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+        CloseQueuedLink();
     }
     // Hands what arrived to the open dialog, as the Connection page does.
     void Pump() {
@@ -76,7 +67,6 @@ protected:
         return commands;
     }
 
-    ethernet_test_support::ItemQueue queue;
     ethernet_test_support::PortHost host;
 };
 

@@ -119,13 +119,10 @@ protected:
     std::string Caption(int id) { return Step().Control<CTvkStatic>(id).GetCaption(); }
     // The user clears a field, then types into it key by key (press and release).
     void Type(int id, const std::string& text) {
-        Step().SetDlgItemText(id, "");
-        KeyIn(id, text);
+        ethernet_test_support::TypeInto(Step(), id, text);
     }
     void KeyIn(int id, const std::string& text) {
-        ASSERT_TRUE(ui::test::FocusControl(Step(), id));
-        QTest::keyClicks(Step().GetDlgItem(id)->Widget(), QString::fromStdString(text));
-        ui::test::PumpEvents();
+        ethernet_test_support::KeyInto(Step(), id, text);
     }
     std::vector<std::string> Texts(int combo) {
         auto& box = Step().Control<CCustomComboBox>(combo);
@@ -135,16 +132,7 @@ protected:
         }
         return texts;
     }
-    void Choose(int combo, int code) {
-        auto& box = Step().Control<CCustomComboBox>(combo);
-        for (int i = 0; i < box.GetCount(); ++i) {
-            if (static_cast<int>(box.GetItemData(i)) == code) {
-                ASSERT_TRUE(ui::test::SelectByUser(Step(), combo, i));
-                return;
-            }
-        }
-        ADD_FAILURE() << "code " << code << " not offered by " << combo;
-    }
+    void Choose(int combo, int code) { ethernet_test_support::ChooseCode(Step(), combo, code); }
 
     ethernet_test_support::PortHost host;
     CUpdateDataStruct uds;

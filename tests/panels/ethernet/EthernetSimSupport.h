@@ -48,20 +48,39 @@ private:
     std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
 };
 
-// The datacom page on a data layer connected to the simulator, with a test of a chosen type in
-// the test case and the datacom tab classes the test installs.
-class DatacomSimFixture : public test_support::SimulatorLinkTest {
+// A data layer connected to the simulator (every family model), whose reports queue up for the
+// GUI thread, with the simulator's Datacom model at hand.
+class EthernetLinkTest : public test_support::SimulatorLinkTest {
 protected:
     static constexpr DWORD kDatacomOpcode = 7;
 
-    // Connects, lets `prepare` set up the module, sets test 1 to `type` (started or not) and
-    // waits until it owns the Ethernet port(s) `ownerEntries` name, then makes and shows the page.
-    void OpenPage(DWORD type, bool started, std::initializer_list<std::size_t> ownerEntries,
-                  const std::function<void(sim::DatacomModel&)>& prepare = {}) {
+    void OpenQueuedLink() {
         ui::test::EnsureApp();
         g_nLanguage = 0;
         ASSERT_NO_FATAL_FAILURE(OpenLink(true));
         uds.SetUpdateCallback(&ItemQueue::Callback, &queue);
+    }
+    void CloseQueuedLink() {
+        uds.SetUpdateCallback(nullptr, nullptr);
+        uds.StopPolling();
+        CloseLink();
+    }
+    template <typename F> void WithModel(F change) {
+        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+    }
+
+    ItemQueue queue;
+};
+
+// The datacom page on a data layer connected to the simulator, with a test of a chosen type in
+// the test case and the datacom tab classes the test installs.
+class DatacomSimFixture : public EthernetLinkTest {
+protected:
+    // Connects, lets `prepare` set up the module, sets test 1 to `type` (started or not) and
+    // waits until it owns the Ethernet port(s) `ownerEntries` name, then makes and shows the page.
+    void OpenPage(DWORD type, bool started, std::initializer_list<std::size_t> ownerEntries,
+                  const std::function<void(sim::DatacomModel&)>& prepare = {}) {
+        ASSERT_NO_FATAL_FAILURE(OpenQueuedLink());
         if (prepare) {
             WithModel(prepare);
         }
@@ -87,12 +106,7 @@ protected:
     }
     void ClosePage() {
         page.reset();
-        uds.SetUpdateCallback(nullptr, nullptr);
-        uds.StopPolling();
-        CloseLink();
-    }
-    template <typename F> void WithModel(F change) {
-        target.WithModel<sim::DatacomModel>(kDatacomOpcode, change);
+        CloseQueuedLink();
     }
     // Hands what arrived to the page.
     void Pump() {
@@ -109,7 +123,6 @@ protected:
         });
     }
 
-    ItemQueue queue;
     FakeMainWindow window;
     std::unique_ptr<CTabDatacom> page;
 };

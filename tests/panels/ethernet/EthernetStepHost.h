@@ -1,8 +1,15 @@
 #pragma once
 // The Connection page stand-in of the Ethernet setup steps: the step host that records what a
-// step asks, with the ports' rate bookkeeping, binary flags and channel choices.
+// step asks, with the ports' rate bookkeeping, binary flags and channel choices; and the user's
+// input on a step.
 
+#include "platform/ui/TestSeam.h"
+#include "src/controls/CustomComboBox.h"
 #include "tests/setup/SetupStepTestSupport.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -34,5 +41,29 @@ public:
     std::array<std::uint32_t, 2> capability{0x7, 0x7};
     std::array<std::uint32_t, 2> avail{0x7, 0x7};
 };
+
+// The user picks the entry of a list whose code is `code`.
+inline void ChooseCode(CDialog& step, int combo, int code) {
+    auto& box = step.Control<CCustomComboBox>(combo);
+    for (int i = 0; i < box.GetCount(); ++i) {
+        if (static_cast<int>(box.GetItemData(i)) == code) {
+            ASSERT_TRUE(ui::test::SelectByUser(step, combo, i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "code " << code << " not offered by " << combo;
+}
+
+// The user types into a field key by key (press and release).
+inline void KeyInto(CDialog& step, int id, const std::string& text) {
+    ASSERT_TRUE(ui::test::FocusControl(step, id));
+    QTest::keyClicks(step.GetDlgItem(id)->Widget(), QString::fromStdString(text));
+    ui::test::PumpEvents();
+}
+// The user clears a field, then types into it.
+inline void TypeInto(CDialog& step, int id, const std::string& text) {
+    step.SetDlgItemText(id, "");
+    KeyInto(step, id, text);
+}
 
 } // namespace ethernet_test_support
