@@ -44,7 +44,32 @@ using ecarrier_test_support::Enabled;
 using ecarrier_test_support::Items;
 using sui::test::Eventually;
 
-class E13LinkTest : public test_support::SimulatorLinkTest {
+// Test 1's round-trip delay, as the target turns it on or off and pushes its configuration.
+class PushingLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    // The target turns the round-trip delay of test 1 (connection 0) on or off and pushes its
+    // configuration.
+    bool PushRoundTripDelay(BYTE enabled) {
+        const bool sent = target.SendFrom<sim::RoundTripDelayModel>(
+            CRoundTripDelayOpcode::kOpcode, [&](sim::RoundTripDelayModel& model) {
+                ROUND_TRIP_DELAY_CONFIG record = model.Read<ROUND_TRIP_DELAY_CONFIG>(202, 0);
+                record.size = sizeof record;
+                record.capabilityMask = 31; // the target offers every control
+                record.connectionId = 0;
+                record.enabled = enabled;
+                model.Write(202, record, 0);
+                return std::vector<sim::ModelOut>{*model.PushOf(202, 0)};
+            });
+        return sent && Eventually([&] {
+                   ROUND_TRIP_DELAY_CONFIG cached{};
+                   cached.connectionId = 0;
+                   return uds.GetRoundTripDelayConfig(cached, 0) == 1 && cached.size != 0 &&
+                          cached.enabled == enabled;
+               });
+    }
+};
+
+class E13LinkTest : public PushingLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
@@ -129,6 +154,28 @@ TEST_F(E13LinkTest, PushedAnalyserRecordIsDrawnWhileShown) {
     EXPECT_EQ(page.GetDlgItemText(2599), "42");
 }
 
+// The round-trip delay the target pushes locks the shown generator's rate text and buttons; its
+// end, pushed too, frees them.
+TEST_F(E13LinkTest, PushedRoundTripDelayIsDrawnWhileShown) {
+    CzvtE13Generator page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    const int locked[] = {e13_generator::IDC_RATE, e13_generator::IDC_RATE_ON,
+                          e13_generator::IDC_SEND_ERROR, e13_generator::IDC_ALARM_ON};
+    for (int id : locked) {
+        ASSERT_TRUE(Enabled(page, id)) << id;
+    }
+    ASSERT_TRUE(PushRoundTripDelay(1));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : locked) {
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    }
+    ASSERT_TRUE(PushRoundTripDelay(0));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : locked) {
+        EXPECT_TRUE(Enabled(page, id)) << id;
+    }
+}
+
 // The analyzer's "Reset" and "Hist R." arrive at the E123 model as its commands 8 and 9.
 TEST_F(E13LinkTest, AnalyserResetsArrive) {
     CzvtE13Analyser page(&host, &uds);
@@ -189,7 +236,7 @@ TEST_F(E13LinkTest, MultiplexStepGridClickArrives) {
     setup::UnregisterSetupSteps();
 }
 
-class E0PagesLinkTest : public test_support::SimulatorLinkTest {
+class E0PagesLinkTest : public PushingLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
@@ -237,27 +284,6 @@ protected:
                    return cached.framing == framing;
                });
     }
-    // The target turns the round-trip delay of test 1 (connection 0) on or off and pushes its
-    // configuration.
-    bool PushRoundTripDelay(BYTE enabled) {
-        const bool sent = target.SendFrom<sim::RoundTripDelayModel>(
-            CRoundTripDelayOpcode::kOpcode, [&](sim::RoundTripDelayModel& model) {
-                ROUND_TRIP_DELAY_CONFIG record = model.Read<ROUND_TRIP_DELAY_CONFIG>(202, 0);
-                record.size = sizeof record;
-                record.capabilityMask = 31; // the target offers every control
-                record.connectionId = 0;
-                record.enabled = enabled;
-                model.Write(202, record, 0);
-                return std::vector<sim::ModelOut>{*model.PushOf(202, 0)};
-            });
-        return sent && Eventually([&] {
-                   ROUND_TRIP_DELAY_CONFIG cached{};
-                   cached.connectionId = 0;
-                   return uds.GetRoundTripDelayConfig(cached, 0) == 1 && cached.size != 0 &&
-                          cached.enabled == enabled;
-               });
-    }
-
     int LastE1Command() {
         int last = -1;
         target.WithModel<sim::RecordFamilyModel>(
