@@ -90,6 +90,27 @@ ModelOut RecordFamilyModel::Event(BYTE command, WORD structId, BYTE index) {
     return {EventHeaderOf(m_spec.opcode), RecordPayload(command, structId, index)};
 }
 
+std::optional<ModelOut> RecordFamilyModel::PushOf(WORD structId, BYTE index) {
+    for (const RecordFamilySpec::Entry& entry : m_spec.entries) {
+        if (entry.kind != RecordFamilySpec::Kind::Command && entry.structId == structId &&
+            entry.event != RecordFamilySpec::kNoEvent) {
+            return Event(entry.event, structId, index);
+        }
+    }
+    for (const CMeasurementOpcode::CommandEntry& c : m_spec.commands) {
+        if (c.record != nullptr && c.structId == structId &&
+            c.event != CMeasurementOpcode::kNoEvent) {
+            return Event(c.event, structId, index);
+        }
+    }
+    for (const RecordFamilySpec::Push& push : m_spec.periodic) {
+        if (push.structId == structId) {
+            return Event(push.event, structId, index);
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<ModelOut> RecordFamilyModel::Periodic() {
     std::vector<ModelOut> out;
     for (const RecordFamilySpec::Push& push : m_spec.periodic) {

@@ -91,6 +91,11 @@ public:
     std::vector<BYTE> RecordPayload(BYTE command, WORD structId, BYTE index = 0);
     // An unsolicited message of the family carrying the record: what a test pushes on demand.
     ModelOut Event(BYTE command, WORD structId, BYTE index = 0);
+    // The same, under the event command the family pushes `structId` with: the one its Get, Set
+    // or Restore of the record names, else its periodic push of it; none when it has neither.
+    // (The host reads an event's body as the record its command names: a record pushed under
+    // another record's event is taken for that one.)
+    std::optional<ModelOut> PushOf(WORD structId, BYTE index = 0);
     // The payload head, wire order.
     std::vector<BYTE> Head(BYTE command, DWORD parameter) const;
 

@@ -9,6 +9,7 @@
 #include "tests/opcodes/FamilyHarness.h"
 
 #include <cstring>
+#include <optional>
 
 namespace record_family_model_test {
 
@@ -125,6 +126,31 @@ TEST_F(RecordFamilyModelTest, AnEventWhoseSizeWordExceedsTheBytesIsDropped) {
     for (std::size_t i = 50; i < 94; ++i) {
         EXPECT_EQ(delivered[0].record[i], 0) << i;
     }
+}
+
+// A record is pushed under the event its family pairs with it and reaches the host as that
+// record; pushed under another record's event (the generator under the analyser's 7) the host
+// takes its bytes for that other record; a record the family never pushes has no event.
+TEST_F(RecordFamilyModelTest, APushCarriesTheEventTheFamilyPairsWithTheRecord) {
+    struct Case {
+        WORD structId;
+        std::size_t bytes;
+    };
+    const Case cases[] = {{1, sizeof(DS1_GENERATOR_CONFIG)}, {2, sizeof(DS1_ANALYSER_CONFIG)}};
+    for (const Case& c : cases) {
+        delivered.clear();
+        const std::optional<sim::ModelOut> push = model.PushOf(c.structId);
+        ASSERT_TRUE(push.has_value()) << c.structId;
+        EXPECT_EQ(Push(*push), 1) << c.structId;
+        ASSERT_EQ(delivered.size(), 1u) << c.structId;
+        EXPECT_EQ(delivered[0].structId, c.structId);
+        EXPECT_GE(delivered[0].record.size(), c.bytes) << c.structId;
+    }
+    delivered.clear();
+    EXPECT_EQ(Push(model.Event(7, 1)), 1);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].structId, 2u);
+    EXPECT_FALSE(model.PushOf(99).has_value());
 }
 
 } // namespace record_family_model_test

@@ -1,7 +1,8 @@
 // The E1-in-E3 pages and the E0 generator and analyzer against the target simulator over UDP on
 // loopback: what each page sends arrives at the target's model with its changed-field code and
 // fields (the E0 pages' sends of the E1 generator record too), the resets arrive as the models'
-// commands, and the analyser record the E123 model pushes is drawn while the page is shown.
+// commands, and the records the models push (the E123 analyser record, the E1 generator record,
+// the round-trip delay configuration) are drawn while the page is shown.
 
 #include "platform/ui/TestSeam.h"
 #include "sim/ChannelFamilyModels.h"
@@ -11,10 +12,12 @@
 #include "src/opcodes/CE0Opcode.h"
 #include "src/opcodes/CE123Opcode.h"
 #include "src/opcodes/CE1Opcode.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/ecarrier/E0Analyzer.h"
 #include "src/panels/ecarrier/E0Generator.h"
+#include "src/panels/ecarrier/E0TransmitSig.h"
 #include "src/panels/ecarrier/E13Analyser.h"
 #include "src/panels/ecarrier/E13Generator.h"
 #include "src/setup/E13MuxStep.h"
@@ -29,14 +32,44 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace e13_e0_link_test {
 
 using ecarrier_test_support::ClickAtPlace;
+using ecarrier_test_support::Enabled;
+using ecarrier_test_support::Items;
 using sui::test::Eventually;
 
-class E13LinkTest : public test_support::SimulatorLinkTest {
+// Test 1's round-trip delay, as the target turns it on or off and pushes its configuration.
+class PushingLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    // The target turns the round-trip delay of test 1 (connection 0) on or off and pushes its
+    // configuration.
+    bool PushRoundTripDelay(BYTE enabled) {
+        const bool sent = target.SendFrom<sim::RoundTripDelayModel>(
+            CRoundTripDelayOpcode::kOpcode, [&](sim::RoundTripDelayModel& model) {
+                ROUND_TRIP_DELAY_CONFIG record = model.Read<ROUND_TRIP_DELAY_CONFIG>(202, 0);
+                record.size = sizeof record;
+                record.capabilityMask = 31; // the target offers every control
+                record.connectionId = 0;
+                record.enabled = enabled;
+                model.Write(202, record, 0);
+                return std::vector<sim::ModelOut>{*model.PushOf(202, 0)};
+            });
+        return sent && Eventually([&] {
+                   ROUND_TRIP_DELAY_CONFIG cached{};
+                   cached.connectionId = 0;
+                   return uds.GetRoundTripDelayConfig(cached, 0) == 1 && cached.size != 0 &&
+                          cached.enabled == enabled;
+               });
+    }
+};
+
+class E13LinkTest : public PushingLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
@@ -121,6 +154,28 @@ TEST_F(E13LinkTest, PushedAnalyserRecordIsDrawnWhileShown) {
     EXPECT_EQ(page.GetDlgItemText(2599), "42");
 }
 
+// The round-trip delay the target pushes locks the shown generator's rate text and buttons; its
+// end, pushed too, frees them.
+TEST_F(E13LinkTest, PushedRoundTripDelayIsDrawnWhileShown) {
+    CzvtE13Generator page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    const int locked[] = {e13_generator::IDC_RATE, e13_generator::IDC_RATE_ON,
+                          e13_generator::IDC_SEND_ERROR, e13_generator::IDC_ALARM_ON};
+    for (int id : locked) {
+        ASSERT_TRUE(Enabled(page, id)) << id;
+    }
+    ASSERT_TRUE(PushRoundTripDelay(1));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : locked) {
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    }
+    ASSERT_TRUE(PushRoundTripDelay(0));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : locked) {
+        EXPECT_TRUE(Enabled(page, id)) << id;
+    }
+}
+
 // The analyzer's "Reset" and "Hist R." arrive at the E123 model as its commands 8 and 9.
 TEST_F(E13LinkTest, AnalyserResetsArrive) {
     CzvtE13Analyser page(&host, &uds);
@@ -181,7 +236,7 @@ TEST_F(E13LinkTest, MultiplexStepGridClickArrives) {
     setup::UnregisterSetupSteps();
 }
 
-class E0PagesLinkTest : public test_support::SimulatorLinkTest {
+class E0PagesLinkTest : public PushingLinkTest {
 protected:
     void SetUp() override {
         ui::test::EnsureApp();
@@ -212,6 +267,23 @@ protected:
         return record;
     }
 
+    // The target changes the E1 framing (1 PCM30, 2 PCM31) and pushes the generator record with
+    // the event the E1 family pairs with it (4, as after a write; its 7 carries the analyser
+    // record, and the generator's bytes pushed under it are taken for the analyser's).
+    bool PushFraming(BYTE framing) {
+        const bool sent = target.SendFrom<sim::RecordFamilyModel>(
+            CE1Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
+                E1_GENERATOR_CONFIG record = model.Read<E1_GENERATOR_CONFIG>(72);
+                record.framing = framing;
+                model.Write(72, record);
+                return std::vector<sim::ModelOut>{*model.PushOf(72)};
+            });
+        return sent && Eventually([&] {
+                   E1_GENERATOR_CONFIG cached{};
+                   uds.GetE1GeneratorConfig(cached, 0);
+                   return cached.framing == framing;
+               });
+    }
     int LastE1Command() {
         int last = -1;
         target.WithModel<sim::RecordFamilyModel>(
@@ -283,6 +355,80 @@ TEST_F(E0PagesLinkTest, AnalyzerDropCorrectionAndVolumeArrive) {
         const auto sent = TargetRecord<E0_ANALYSER_CONFIG>(CE0Opcode::kOpcode, 83);
         return sent.droppedChannel == 1 && sent.changedMask == 0x1;
     }));
+}
+
+// The E1 generator record the target pushes is drawn by every E0 page that reads its framing:
+// under PCM30 timeslot 16 carries signalling, so the channel and drop lists lose it and the
+// transmit signalling edits become usable.
+TEST_F(E0PagesLinkTest, PushedE1FramingIsDrawnWhileShown) {
+    const auto has16 = [](CDialog& page, int id) {
+        const std::vector<std::string> items = Items(page, id);
+        return std::find(items.begin(), items.end(), "16") != items.end();
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CzvtHalfPageBase>()> make;
+        std::function<bool(CDialog&)> pcm31;
+        std::function<bool(CDialog&)> pcm30;
+    };
+    const Case cases[] = {
+        {"generator channel list", [&] { return std::make_unique<CzvtE0Generator>(&host, &uds); },
+         [&](CDialog& p) { return has16(p, e0_generator::IDC_CHANNEL); },
+         [&](CDialog& p) { return !has16(p, e0_generator::IDC_CHANNEL); }},
+        {"analyzer drop list", [&] { return std::make_unique<CzvtE0Analyzer>(&host, &uds); },
+         [&](CDialog& p) { return has16(p, e0_analyzer::IDC_DROP); },
+         [&](CDialog& p) { return !has16(p, e0_analyzer::IDC_DROP); }},
+        {"transmit signalling edits",
+         [&] { return std::make_unique<CzvtE0TransmitSig>(&host, &uds); },
+         [](CDialog& p) {
+             return p.GetDlgItemText(e0_transmit_sig::AbcdId(5)) == "n/a" &&
+                    !Enabled(p, e0_transmit_sig::AbcdId(5));
+         },
+         [](CDialog& p) {
+             return p.GetDlgItemText(e0_transmit_sig::AbcdId(5)) != "n/a" &&
+                    Enabled(p, e0_transmit_sig::AbcdId(5));
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PushFraming(2)) << c.name;
+        std::unique_ptr<CzvtHalfPageBase> page = c.make();
+        page->ShowWindow(SW_SHOW);
+        EXPECT_TRUE(c.pcm31(*page)) << c.name;
+        ASSERT_TRUE(PushFraming(1)) << c.name;
+        page->OnTargetEvent(72, nullptr);
+        EXPECT_TRUE(c.pcm30(*page)) << c.name;
+    }
+}
+
+// The round-trip delay configuration the target pushes locks the shown analyzer (its controls
+// dimmed) and its end, pushed too, frees them and redraws the record stored meanwhile.
+TEST_F(E0PagesLinkTest, PushedRoundTripDelayIsDrawnWhileShown) {
+    CzvtE0Analyzer page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Enabled(page, e0_analyzer::IDC_RESET));
+    ASSERT_TRUE(PushRoundTripDelay(1));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : {e0_analyzer::IDC_GRID, e0_analyzer::IDC_DROP, e0_analyzer::IDC_RESET}) {
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    }
+    ASSERT_TRUE(target.SendFrom<sim::RecordFamilyModel>(
+        CE0Opcode::kOpcode, [&](sim::RecordFamilyModel& model) {
+            E0_ANALYSER_CONFIG record = model.Read<E0_ANALYSER_CONFIG>(83);
+            record.droppedChannel = 9;
+            model.Write(83, record);
+            return std::vector<sim::ModelOut>{*model.PushOf(83)};
+        }));
+    ASSERT_TRUE(Eventually([&] {
+        E0_ANALYSER_CONFIG cached{};
+        uds.GetE0AnalyzerConfig(cached, 0);
+        return cached.droppedChannel == 9;
+    }));
+    ASSERT_TRUE(PushRoundTripDelay(0));
+    page.OnTargetEvent(202, nullptr);
+    for (int id : {e0_analyzer::IDC_GRID, e0_analyzer::IDC_DROP, e0_analyzer::IDC_RESET}) {
+        EXPECT_TRUE(Enabled(page, id)) << id;
+    }
+    EXPECT_EQ(ecarrier_test_support::Selected(page, e0_analyzer::IDC_DROP), "9");
 }
 
 } // namespace e13_e0_link_test
