@@ -55,12 +55,44 @@ struct KnownGap {
 constexpr std::int32_t kAnyId = std::numeric_limits<std::int32_t>::max();
 constexpr KnownGap kKnownGaps[] = {
     {108, 0, kAnyId, "overhead capture: trigger option controls"},
-    {123, 0, kAnyId, "DS1 generator and analyser: error generation controls"},
-    {128, 0, kAnyId, "DS3 generator and analyser: error generation controls"},
+    {123, 1118, 1118,
+     "DS1 bit error rate value filed as 1118; the generator shows one rate (4244, recorded "
+     "through 4246) for the kind chosen in 4243"},
+    {123, 1123, 1123,
+     "DS1 BPV rate value filed as 1123; the generator shows one rate (4244, recorded through "
+     "4246) for the kind chosen in 4243"},
+    {123, 1156, 1156,
+     "DS1 bit error rate on/off filed as 1156; the generator has one rate On/Off, 4245, for "
+     "the kind chosen in 4243"},
+    {123, 1159, 1159,
+     "DS1 BPV rate on/off filed as 1159; the generator has one rate On/Off, 4245, for the "
+     "kind chosen in 4243"},
+    {123, 1730, 1730,
+     "DS1 start/stop entry; no control of the DS1 pages has 1730 (a test starts on the "
+     "connection page, 1680/1685)"},
+    {123, 2295, 2295,
+     "DS1 start/stop entry; no control of the DS1 pages has 2295 (a test starts on the "
+     "connection page, 1680/1685)"},
+    {128, 1118, 1118,
+     "DS3 bit error rate value filed as 1118; the generator shows one rate (4244, recorded "
+     "through 4247) for the kind chosen in 4243"},
+    {128, 1123, 1123,
+     "DS3 BPV rate value filed as 1123; the generator shows one rate (4244, recorded through "
+     "4247) for the kind chosen in 4243"},
+    {128, 1156, 1156,
+     "DS3 bit error rate on/off filed as 1156; the generator has one rate On/Off, 4245, for "
+     "the kind chosen in 4243"},
+    {128, 1159, 1159,
+     "DS3 BPV rate on/off filed as 1159; the generator has one rate On/Off, 4245, for the "
+     "kind chosen in 4243"},
+    {128, 1730, 1730,
+     "DS3 start/stop entry; no control of the DS3 pages has 1730 (a test starts on the "
+     "connection page, 1680/1685)"},
     {152, 0, kAnyId, "transport and path overhead transmit: the overhead byte fields"},
     {153, 1730, 1730, "the STS-1 start/stop entry; the analyzer panel has no start/stop button"},
     {274, 0, kAnyId, "command panels: the send buttons"},
-    {280, 0, kAnyId, "M13 generator and analyser: start and stop"},
+    {280, 1730, 1730, "M13 start/stop entry; no control of the M13 pages has 1730"},
+    {280, 2107, 2107, "M13 start/stop entry; no control of the M13 pages has 2107"},
     {284, 0, kAnyId, "pattern panel: error insertion controls"},
     {286, 2378, 2378, "DS0 analyser start/stop entry; the analyser page has no control 2378"},
     {288, 2201, 2202,
@@ -72,10 +104,8 @@ constexpr KnownGap kKnownGaps[] = {
      "grid, 2350 (2351 to 2353 are other controls of the page)"},
     {294, 2473, 2473, "E3 start/stop entry; no control of the E3 pages has 2473"},
     {294, 2490, 2490, "E3 start/stop entry; no control of the E3 pages has 2490"},
-    {294, 4597, 4597, "the timing-slips page's Enable, served when it takes this help id"},
     {297, 2550, 2550, "E1 start/stop entry; no control of the E1 pages has 2550"},
     {297, 2573, 2573, "E1 start/stop entry; no control of the E1 pages has 2573"},
-    {297, 4597, 4597, "the timing-slips page's Enable, served when it takes this help id"},
     {300, 2647, 2647, "E13 start/stop entry; no control of the E13 pages has 2647"},
     {387, 0, kAnyId, "overhead sequencer"},
     {407, 2473, 2473, "E4/E34 start/stop entry; no control of the E4 pages has 2473"},

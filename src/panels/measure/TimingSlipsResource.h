@@ -39,7 +39,8 @@ inline constexpr int IDC_CLOCK_LABEL = 4031;
 inline constexpr int IDC_CLOCK = 4032;
 inline constexpr int IDC_BIT_COUNT_LABEL = 4033;
 inline constexpr int IDC_BIT_COUNT = 4034;
-inline constexpr int IDC_ENABLE_CLOCK_SLIP = 4035;
+// The script dictionary files the clock-slip switch of every interface under this id.
+inline constexpr int IDC_ENABLE_CLOCK_SLIP = 4597;
 inline constexpr int IDC_RESET = 4036;
 inline constexpr int IDC_HISTORY_RESET = 4037;
 inline constexpr int IDC_PANEL_CONFIG = 4038;
