@@ -1,15 +1,18 @@
 // Recording on the timing slips panels: a mouse click on the clock-slip switch of each
 // interface's panel, while the script tab records, gives the interface's clock-slip line for the
-// test that owns the analyser, with the state the click produced.
+// test that owns the analyser, with the state the click produced; played headless on a fresh
+// data layer, the line switches the connector as the click did.
 
 #include "src/panels/measure/TimingSlipsDlg.h"
 #include "src/scripting/TabScript.h"
 
+#include "platform/base/Paths.h"
 #include "platform/ui/TvkControls.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/measure/TimingSlipsResource.h"
+#include "src/variables/handlers/MacroPlayRunner.h"
 #include "tests/scripting/RecordPanelFixture.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
@@ -17,11 +20,36 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace record_timing_slips_panel_test {
+
+// The bytes of the journal's write of struct `structId` ("write|MEMBER|STRUCT|HEX"), as hex.
+std::string JournalWrite(const std::string& journal, DWORD structId) {
+    std::istringstream in(journal);
+    const std::string tag = "|" + std::to_string(structId) + "|";
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find(tag);
+        if (line.rfind("write|", 0) == 0 && at != std::string::npos) {
+            return line.substr(at + tag.size());
+        }
+    }
+    return {};
+}
+
+std::string Hex(const BYTE* bytes, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+        text += digits;
+    }
+    return text;
+}
 
 using RecordTimingSlipsPanelTest = script_test_support::RecordPanelFixture;
 
@@ -91,6 +119,23 @@ TEST_F(RecordTimingSlipsPanelTest, TheClockSlipSwitchRecordsItsInterfacesLine) {
         std::vector<BYTE> stored(c.connectorSize);
         uds.ReadCache(static_cast<WORD>(c.connectorId), 0, stored.data(), connectorSize);
         EXPECT_EQ(stored[layout->enableByte], c.enabled == 0 ? 1 : 0) << context;
+
+        // The switch byte and the changed-field code are what the line sets; the rest of the
+        // record is each side's own copy.
+        const std::string journal = home->Path() + "/" + name + ".journal";
+        const std::string root = platform::FolderPath(platform::Folder::Data);
+        const std::string script = CTabScript::ScriptsFolder() + name;
+        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
+                              "--data-root",   root.c_str(), script.c_str()};
+        std::ostringstream out;
+        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
+        const std::string played =
+            JournalWrite(script_test_support::ReadFile(journal), c.connectorId);
+        ASSERT_EQ(played.size(), c.connectorSize * 2) << context << "\n" << out.str();
+        EXPECT_EQ(played.substr(layout->enableByte * 2, 2), Hex(&stored[layout->enableByte], 1))
+            << context;
+        EXPECT_EQ(played.substr(layout->codeOffset * 2, 8), Hex(&stored[layout->codeOffset], 4))
+            << context;
     }
 }
 
