@@ -90,7 +90,12 @@ constexpr KnownGap kKnownGaps[] = {
      "connection page, 1680/1685)"},
     {152, 0, kAnyId, "transport and path overhead transmit: the overhead byte fields"},
     {153, 1730, 1730, "the STS-1 start/stop entry; the analyzer panel has no start/stop button"},
-    {274, 0, kAnyId, "command panels: the send buttons"},
+    {274, 1061, 1061,
+     "APS send entry filed as 1061, which no control of the command pages has: the transmit "
+     "page's Send APS button is 4601, and each recorded APS line sends the record itself"},
+    {274, 2019, 2019,
+     "VT1.5 pointer send entry filed as 2019, which no control of the command pages has (the "
+     "VT/TU Send button is 4603); the entry takes no value, so no line of it records or plays"},
     {280, 1730, 1730, "M13 start/stop entry; no control of the M13 pages has 1730"},
     {280, 2107, 2107, "M13 start/stop entry; no control of the M13 pages has 2107"},
     {284, 0, kAnyId, "pattern panel: error insertion controls"},

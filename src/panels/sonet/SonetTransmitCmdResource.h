@@ -1,6 +1,7 @@
 #pragma once
 // Control ids of the overhead commands transmit panel (dialog 274). The combo box and button ids
-// are the ones the script dictionary records for this dialog.
+// are the ones the script dictionary records for this dialog. The recorder reads the APS lines'
+// meaning (ring or linear) from the text of control 1781, the "Switching Mode" list.
 
 namespace sonet_tx_cmd {
 
@@ -8,7 +9,6 @@ inline constexpr int IDD = 274;
 
 // Lists.
 inline constexpr int IDC_ARCHITECTURE = 1765;
-inline constexpr int IDC_SWITCHING_MODE = 1766;
 inline constexpr int IDC_REQUEST = 1767;
 inline constexpr int IDC_CHANNEL = 1768;
 inline constexpr int IDC_PROTECTED_CHANNEL = 1769;
@@ -23,6 +23,7 @@ inline constexpr int IDC_VT_COUNT = 1777;
 inline constexpr int IDC_SYNC_MESSAGE = 1778;
 inline constexpr int IDC_SIGNAL_LABEL = 1779;
 inline constexpr int IDC_SS_BITS = 1780;
+inline constexpr int IDC_SWITCHING_MODE = 1781;
 inline constexpr int IDC_STS_DIRECTION = 2030;
 
 // Buttons.
