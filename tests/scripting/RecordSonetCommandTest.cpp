@@ -53,9 +53,9 @@ std::optional<std::string> JournalWrite(const std::string& journal, const std::s
 
 class RecordSonetCommandTest : public script_test_support::RecordPanelFixture {
 protected:
-    // Test 1 of `type`, started, with every overhead function offered by the target.
-    void SetUpTest(DWORD type) {
-        SetTestCase(0, type, 1);
+    // Test `test` (0 or 1) of `type`, started, with every overhead function offered by the target.
+    void SetUpTest(int test, DWORD type) {
+        SetTestCase(test, type, 1);
         SONET_OVERHEAD_STRUCT record{};
         uds.GetSonetTxOverheadConfig(record, 0);
         record.capabilityMask = 0xFFFFFFFF;
@@ -84,6 +84,7 @@ protected:
 
 TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField) {
     struct Case {
+        int test; // the test that owns the panels: 0 Test 1, 1 Test 2
         DWORD type;
         bool receive;       // the receive panel, else the transmit panel
         const char* mode;   // "Switching Mode" chosen before, or none
@@ -97,62 +98,63 @@ TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField)
     };
     constexpr const char* kTx = "SetSonetTxOverheadConfig";
     const Case cases[] = {
-        {kSonetType, false, "Ring", tx::IDC_REQUEST, "Forced Switch (span) (1110)",
+        {0, kSonetType, false, "Ring", tx::IDC_REQUEST, "Forced Switch (span) (1110)",
          "connection1.telecom.sonet.command.aps.ring.request=forcedswitch(span)(1110)", kTx, 31,
          0xF0, 0xE0},
-        {kSonetType, false, "Linear", tx::IDC_REQUEST, "SF - High Priority (1101)",
+        {0, kSonetType, false, "Linear", tx::IDC_REQUEST, "SF - High Priority (1101)",
          "connection1.telecom.sonet.command.aps.linear.request=sf-highpriority(1101)", kTx, 31,
          0xF0, 0xD0},
-        {kSonetType, false, "Ring", tx::IDC_CHANNEL, "9",
+        {0, kSonetType, false, "Ring", tx::IDC_CHANNEL, "9",
          "connection1.telecom.sonet.command.aps.ring.destinationnodeid=9", kTx, 31, 0x0F, 0x09},
-        {kSonetType, false, "Linear", tx::IDC_CHANNEL, "Extra Traffic Channel",
+        {0, kSonetType, false, "Linear", tx::IDC_CHANNEL, "Extra Traffic Channel",
          "connection1.telecom.sonet.command.aps.linear.channel=extratrafficchannel", kTx, 31, 0x0F,
          0x0F},
-        {kSonetType, false, "Ring", tx::IDC_PROTECTED_CHANNEL, "12",
+        {0, kSonetType, false, "Ring", tx::IDC_PROTECTED_CHANNEL, "12",
          "connection1.telecom.sonet.command.aps.ring.sourcenodeid=12", kTx, 32, 0xF0, 0xC0},
-        {kSonetType, false, "Ring", tx::IDC_ARCHITECTURE, "Long Path Request",
+        {0, kSonetType, false, "Ring", tx::IDC_ARCHITECTURE, "Long Path Request",
          "connection1.telecom.sonet.command.aps.ring.bridgerequest=longpathrequest", kTx, 32, 0x08,
          0x08},
-        {kSonetType, false, "Linear", tx::IDC_ARCHITECTURE, "1:n",
+        {0, kSonetType, false, "Linear", tx::IDC_ARCHITECTURE, "1:n",
          "connection1.telecom.sonet.command.aps.linear.architecture=1:n", kTx, 32, 0x08, 0x08},
-        {kSonetType, false, "Linear", tx::IDC_OPERATION_MODE, "Bidirectional (101)",
+        {0, kSonetType, false, "Linear", tx::IDC_OPERATION_MODE, "Bidirectional (101)",
          "connection1.telecom.sonet.command.aps.linear.operationmode=bidirectional(101)", kTx, 32,
          0x07, 0x05},
-        {kSonetType, false, "Ring", tx::IDC_OPERATION_MODE, "Line RDI (110)",
+        {0, kSonetType, false, "Ring", tx::IDC_OPERATION_MODE, "Line RDI (110)",
          "connection1.telecom.sonet.command.aps.ring.operationmode=linerdi(110)", kTx, 32, 0x07,
          0x06},
-        {kSonetType, false, nullptr, tx::IDC_SYNC_MESSAGE, "Stratum 2 Traceable (0111)",
+        {0, kSonetType, false, nullptr, tx::IDC_SYNC_MESSAGE, "Stratum 2 Traceable (0111)",
          "connection1.telecom.sonet.command.synchmessaging.message=stratum2traceable(0111)", kTx,
          33, 0x0F, 0x07},
-        {kSonetType, false, nullptr, tx::IDC_SIGNAL_LABEL, "STS-1 w/28 VTx PDs or Async or STS-Nc",
+        {0, kSonetType, false, nullptr, tx::IDC_SIGNAL_LABEL,
+         "STS-1 w/28 VTx PDs or Async or STS-Nc",
          "connection1.telecom.sonet.command.synchmessaging.label=sts-1w/28vtxpdsorasyncorsts-nc",
          kTx, 99, 0xFF, 252},
-        {kSonetType, false, nullptr, tx::IDC_STS_COUNT, "4",
+        {0, kSonetType, false, nullptr, tx::IDC_STS_COUNT, "4",
          "connection1.telecom.sonet.command.pointeradjustment.sts-1.count=4", kTx, 121, 0xFF, 4},
-        {kSonetType, false, nullptr, tx::IDC_STS_DIRECTION, "Negative",
+        {0, kSonetType, false, nullptr, tx::IDC_STS_DIRECTION, "Negative",
          "connection1.telecom.sonet.command.pointeradjustment.sts-1.direction=negative", kTx, 125,
          0xFF, 1},
-        {kSonetType, false, nullptr, tx::IDC_STS_SEND, nullptr,
+        {0, kSonetType, false, nullptr, tx::IDC_STS_SEND, nullptr,
          "connection1.telecom.sonet.command.pointeradjustment.sts-1.send=on", kTx, 214, 0xFF, 0x14},
-        {kSonetType, false, nullptr, tx::IDC_SEND_APS, nullptr, "", "", 0, 0, 0},
-        {kSonetType, false, nullptr, tx::IDC_VT_SEND, nullptr, "", "", 0, 0, 0},
-        {kSonetType, true, nullptr, rx::IDC_RESET, nullptr,
+        {0, kSonetType, false, nullptr, tx::IDC_SEND_APS, nullptr, "", "", 0, 0, 0},
+        {0, kSonetType, false, nullptr, tx::IDC_VT_SEND, nullptr, "", "", 0, 0, 0},
+        {0, kSonetType, true, nullptr, rx::IDC_RESET, nullptr,
          "connection1.telecom.sonet.command.receive.reset=on", "SendSonetCommand2209", 0, 0, 0},
-        {kSonetType, true, nullptr, rx::IDC_HISTORY_RESET, nullptr,
+        {0, kSonetType, true, nullptr, rx::IDC_HISTORY_RESET, nullptr,
          "connection1.telecom.sonet.command.receive.resethistory=on", "SendSonetCommand2210", 0, 0,
          0},
-        {kSdhType, false, "Ring", tx::IDC_REQUEST, "Signal Fail (span)(1100)",
+        {0, kSdhType, false, "Ring", tx::IDC_REQUEST, "Signal Fail (span)(1100)",
          "connection1.telecom.sdh.command.aps.ring.request=signalfail(span)(1100)", kTx, 31, 0xF0,
          0xC0},
-        {kSdhType, false, "Linear", tx::IDC_OPERATION_MODE, "MS-AIS (111)",
+        {0, kSdhType, false, "Linear", tx::IDC_OPERATION_MODE, "MS-AIS (111)",
          "connection1.telecom.sdh.command.aps.linear.operationmode=ms-ais(111)", kTx, 32, 0x07,
          0x07},
-        {kSdhType, false, nullptr, tx::IDC_SYNC_MESSAGE, "Rec. G.811 (0010)",
+        {0, kSdhType, false, nullptr, tx::IDC_SYNC_MESSAGE, "Rec. G.811 (0010)",
          "connection1.telecom.sdh.command.synchmessaging.message=rec,g,811(0010)", kTx, 33, 0x0F,
          0x02},
-        {kSdhType, false, nullptr, tx::IDC_SIGNAL_LABEL, "VC-AIS",
+        {0, kSdhType, false, nullptr, tx::IDC_SIGNAL_LABEL, "VC-AIS",
          "connection1.telecom.sdh.command.synchmessaging.label=vc-ais", kTx, 99, 0xFF, 0xFF},
-        {kSdhType, true, nullptr, rx::IDC_HISTORY_RESET, nullptr,
+        {0, kSdhType, true, nullptr, rx::IDC_HISTORY_RESET, nullptr,
          "connection1.telecom.sdh.command.receive.resethistory=on", "SendSonetCommand2210", 0, 0,
          0},
     };
@@ -163,7 +165,7 @@ TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField)
         const std::string context = std::to_string(c.control) + " " +
                                     (c.item != nullptr ? c.item : "click") + " (case " +
                                     std::to_string(n) + ")";
-        SetUpTest(c.type);
+        SetUpTest(c.test, c.type);
         const auto panel = MakePanel(c.receive);
         ASSERT_TRUE(panel->HasTest()) << context;
         ASSERT_EQ(panel->GetWindowContextHelpId(), c.type == kSdhType ? 99994u : 274u) << context;
@@ -221,7 +223,7 @@ TEST_F(RecordSonetCommandTest, EveryPairOfBothNamingsNamesAControlButTheSendEntr
         std::size_t pairs;
     };
     for (const Naming naming : {Naming{kSonetType, 274, 27}, Naming{kSdhType, 99994, 17}}) {
-        SetUpTest(naming.type);
+        SetUpTest(0, naming.type);
         const auto transmit = MakePanel(false);
         const auto receive = MakePanel(true);
         ASSERT_EQ(transmit->GetWindowContextHelpId(), static_cast<DWORD>(naming.help));
