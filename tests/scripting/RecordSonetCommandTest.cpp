@@ -180,6 +180,8 @@ TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField)
         if (c.item != nullptr) {
             ASSERT_TRUE(SelectText(*panel, c.control, c.item)) << context;
         } else {
+            // A disabled button would record nothing whatever its id.
+            ASSERT_TRUE(panel->GetDlgItem(c.control)->IsWindowEnabled()) << context;
             ASSERT_TRUE(test_support::ClickOnScreen(*panel, c.control)) << context;
         }
         ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP)) << context;
