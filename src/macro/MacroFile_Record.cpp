@@ -335,11 +335,12 @@ bool CMacroFile::FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::in
         }
         std::string t = *t0;
         if (slot != 4521) {
+            // The line word follows the last "*"; a text without one is the line word alone
+            // (the sequencer's delete echo names only the line).
             const std::size_t star = t.rfind('*');
-            if (star != std::string::npos) {
-                ReplaceAll(line, "line1", t.substr(star + 1));
-                t = t.substr(0, star);
-            }
+            const std::size_t word = star == std::string::npos ? 0 : star + 1;
+            ReplaceAll(line, "line1", t.substr(word));
+            t = t.substr(0, word == 0 ? 0 : star);
         }
         if (slot != 4538) {
             mfr::ReplaceOnOff(line, t);

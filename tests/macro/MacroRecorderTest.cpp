@@ -339,6 +339,8 @@ TEST(MacroFileRecordTest, FixRecordedLineAndPathLine) {
         {"a.b=on", 62, 7, 0, {{7, "1.5"}}, "a.b=1,5"},
         {"a.line1=on", 4522, 1, 0, {{4362, "abc*line2"}}, "a.line2=abc"},
         {"a.line1=on", 4521, 1, 0, {{4362, "abc*line2"}}, "a.line1=abc*line2"},
+        {"a.delete.line1=on", 4538, 1, 0, {{4362, "line3"}}, "a.delete.line3=on"},
+        {"a.delete.line1=on", 4538, 1, 0, {}, ""},
         {"a.b=on", 1, 4231, 0, {{4231, "2.5E-3"}}, "a.b=2,5e-3"},
         {"a.b=off", 845, 1, 0, {}, ""},
         {"ds.dsxchannelx=on",

@@ -54,7 +54,6 @@ struct KnownGap {
 };
 constexpr std::int32_t kAnyId = std::numeric_limits<std::int32_t>::max();
 constexpr KnownGap kKnownGaps[] = {
-    {108, 0, kAnyId, "overhead capture: trigger option controls"},
     {123, 1118, 1118,
      "DS1 bit error rate value filed as 1118; the generator shows one rate (4244, recorded "
      "through 4246) for the kind chosen in 4243"},
@@ -112,7 +111,6 @@ constexpr KnownGap kKnownGaps[] = {
     {297, 2550, 2550, "E1 start/stop entry; no control of the E1 pages has 2550"},
     {297, 2573, 2573, "E1 start/stop entry; no control of the E1 pages has 2573"},
     {300, 2647, 2647, "E13 start/stop entry; no control of the E13 pages has 2647"},
-    {387, 0, kAnyId, "overhead sequencer"},
     {407, 2473, 2473, "E4/E34 start/stop entry; no control of the E4 pages has 2473"},
     {407, 2490, 2490, "E4/E34 start/stop entry; no control of the E4 pages has 2490"},
     {417, 0, kAnyId, "TCM panels: alarm injection"},
