@@ -56,6 +56,15 @@ void ReplaceOnOff(std::string& line, const std::string& text) {
     ReplaceAll(line, "=off", "=" + text);
 }
 
+// The value after the first "=" with every "." written ",". A rate or level recorded from an edit
+// carries the edit's text as its value, and the handlers read the tenths after a comma.
+void CommaDecimals(std::string& line) {
+    const std::size_t equal = line.find('=');
+    if (equal != std::string::npos) {
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(equal) + 1, line.end(), '.', ',');
+    }
+}
+
 // The value after the first "=", rounded as a percentage of 194, kept to its low byte.
 void ScaleToPercent(std::string& line) {
     const std::size_t equal = line.find('=');
@@ -327,6 +336,7 @@ bool CMacroFile::FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::in
         std::string t = *t0;
         std::replace(t.begin(), t.end(), '.', ',');
         mfr::ReplaceOnOff(line, t);
+        mfr::CommaDecimals(line);
     }
     if (mfr::OneOf(slot, {4521, 4522, 4530, 4538})) {
         const auto t0 = text(4362);
@@ -355,6 +365,7 @@ bool CMacroFile::FixRecordedLine(IRecordPage* parent, std::int32_t slot, std::in
         std::string t = mfr::Lower(*t0);
         std::replace(t.begin(), t.end(), '.', ',');
         mfr::ReplaceOnOff(line, t);
+        mfr::CommaDecimals(line);
     }
     if ((slot == 845 || slot == 846) && mfr::Contains(line, "=off")) {
         return false;

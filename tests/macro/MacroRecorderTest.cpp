@@ -342,6 +342,9 @@ TEST(MacroFileRecordTest, FixRecordedLineAndPathLine) {
         {"a.delete.line1=on", 4538, 1, 0, {{4362, "line3"}}, "a.delete.line3=on"},
         {"a.delete.line1=on", 4538, 1, 0, {}, ""},
         {"a.b=on", 1, 4231, 0, {{4231, "2.5E-3"}}, "a.b=2,5e-3"},
+        // A rate echo edit recorded with its own text.
+        {"a.b=5.5x10e-7", 4608, 4263, 0, {{4263, "5.5x10e-7"}}, "a.b=5,5x10e-7"},
+        {"a.b=2.5x10E-4", 1, 4911, 0, {{4911, "2.5x10E-4"}}, "a.b=2,5x10e-4"},
         {"a.b=off", 845, 1, 0, {}, ""},
         {"ds.dsxchannelx=on",
          813,

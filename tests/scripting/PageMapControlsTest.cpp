@@ -97,7 +97,9 @@ constexpr KnownGap kKnownGaps[] = {
      "VT/TU Send button is 4603); the entry takes no value, so no line of it records or plays"},
     {280, 1730, 1730, "M13 start/stop entry; no control of the M13 pages has 1730"},
     {280, 2107, 2107, "M13 start/stop entry; no control of the M13 pages has 2107"},
-    {284, 0, kAnyId, "pattern panel: error insertion controls"},
+    {284, 2171, 2171,
+     "SONET pattern start/stop entry; the pattern page has no start/stop button (a test starts on "
+     "the connection page, 1680/1685)"},
     {286, 2378, 2378, "DS0 analyser start/stop entry; the analyser page has no control 2378"},
     {288, 2201, 2202,
      "signalling states 2 and 3 filed as 2199 + channel; the page's state combos are 2200 "
@@ -113,7 +115,6 @@ constexpr KnownGap kKnownGaps[] = {
     {300, 2647, 2647, "E13 start/stop entry; no control of the E13 pages has 2647"},
     {407, 2473, 2473, "E4/E34 start/stop entry; no control of the E4 pages has 2473"},
     {407, 2490, 2490, "E4/E34 start/stop entry; no control of the E4 pages has 2490"},
-    {417, 0, kAnyId, "TCM panels: alarm injection"},
     {97009, 2473, 2473, "E4/E34 start/stop entry (second mode); no E4 control has 2473"},
     {97009, 2490, 2490, "E4/E34 start/stop entry (second mode); no E4 control has 2490"},
 };

@@ -1,14 +1,15 @@
 #pragma once
 // Control ids of the tandem connection monitoring analyser panel (dialog 418). Each result row
-// has consecutive ids from its first: label, "H" and "C" indicators, seconds, count, rate.
+// has consecutive ids from its first: label, "H" and "C" indicators, seconds, count, rate. The
+// two reset buttons carry the ids the script dictionary files them under (help id 417).
 
 namespace tcm_rx {
 
 inline constexpr int IDD = 418;
 
 inline constexpr int IDC_TITLE = 1800;
-inline constexpr int IDC_HISTORY_RESET = 1801;
-inline constexpr int IDC_RESET = 1802;
+inline constexpr int IDC_HISTORY_RESET = 4886;
+inline constexpr int IDC_RESET = 4887;
 inline constexpr int IDC_PANEL_CONFIG = 1803;
 
 inline constexpr int IDC_ALARMS_LABEL = 1810;
