@@ -50,7 +50,7 @@ public:
 // test as Test 1.
 constexpr int kSdhWordingPages[] = {CzvtSonetTransmitDlg::kPageId,
                                     CzvtSonetPOHTransmitDlg::kPageId};
-constexpr DWORD kSdhTestType = 92;
+constexpr DWORD kSdhTestType = 92; // an STM-1 test
 
 // Pages that share a help id (panels switch ids with their mode) share its pairs: a pair is
 // served when any of them has the control.
