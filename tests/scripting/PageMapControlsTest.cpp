@@ -1,7 +1,8 @@
 // The recorder finds a clicked control's variable by the page's context-help id and the
 // control's id: every page-map pair of a panel the program builds must name a control the panel
 // has, or no click on it could ever be recorded. Each half-page panel and the bits
-// configuration page are built on the offline data layer and checked against the map.
+// configuration page are built on the offline data layer and checked against the map; the
+// panels that switch their help id in SDH wording are also built with an SDH test.
 //
 // Not controls: the status variables ("advancedfeature." names, read by scripts) that the map
 // files under the results page, and entries whose id is their own slot. Known gaps: the pairs
@@ -16,14 +17,18 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/measure/MeasurementPanels.h"
+#include "src/panels/sonet/SonetPOHTransmitDlg.h"
 #include "src/panels/sonet/SonetPanels.h"
+#include "src/panels/sonet/SonetTransmitDlg.h"
 #include "src/panels/tcarrier/TcarrierPanels.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -40,6 +45,12 @@ public:
     PanelHost() : CDialog(kHostTemplate) { Create(); }
     void OpenPageConfig(int, BYTE) override {}
 };
+
+// Half pages that take a second help id in SDH wording; they are built once more with an SDH
+// test as Test 1.
+constexpr int kSdhWordingPages[] = {CzvtSonetTransmitDlg::kPageId,
+                                    CzvtSonetPOHTransmitDlg::kPageId};
+constexpr DWORD kSdhTestType = 92; // an STM-1 test
 
 // Pages that share a help id (panels switch ids with their mode) share its pairs: a pair is
 // served when any of them has the control.
@@ -87,7 +98,12 @@ constexpr KnownGap kKnownGaps[] = {
     {128, 1730, 1730,
      "DS3 start/stop entry; no control of the DS3 pages has 1730 (a test starts on the "
      "connection page, 1680/1685)"},
-    {152, 0, kAnyId, "transport and path overhead transmit: the overhead byte fields"},
+    {152, 1223, 1223,
+     "SONET transmit inject check entry; neither transmit overhead page (TOH TX, POH TX) has "
+     "a control 1223, so no click is recorded as it"},
+    {152, 1226, 1226,
+     "SONET transmit pass-through check entry; neither transmit overhead page (TOH TX, POH TX) "
+     "has a control 1226, so no click is recorded as it"},
     {153, 1730, 1730, "the STS-1 start/stop entry; the analyzer panel has no start/stop button"},
     {274, 1061, 1061,
      "APS send entry filed as 1061, which no control of the command pages has: the transmit "
@@ -117,6 +133,12 @@ constexpr KnownGap kKnownGaps[] = {
     {407, 2490, 2490, "E4/E34 start/stop entry; no control of the E4 pages has 2490"},
     {97009, 2473, 2473, "E4/E34 start/stop entry (second mode); no E4 control has 2473"},
     {97009, 2490, 2490, "E4/E34 start/stop entry (second mode); no E4 control has 2490"},
+    {99993, 1223, 1223,
+     "SDH transmit inject check entry; neither transmit overhead page (SOH TX, POH TX) has a "
+     "control 1223, so no click is recorded as it"},
+    {99993, 1226, 1226,
+     "SDH transmit pass-through check entry; neither transmit overhead page (SOH TX, POH TX) "
+     "has a control 1226, so no click is recorded as it"},
 };
 
 const KnownGap* FindGap(std::int32_t help, std::int32_t id) {
@@ -182,6 +204,9 @@ TEST(PageMapControlsTest, EveryPairOfABuiltPanelNamesAControlOfIt) {
     ASSERT_NE(dictionary, nullptr);
     CUpdateDataStruct data;
     data.InitRecordDefaults();
+    CUpdateDataStruct sdhData;
+    sdhData.InitRecordDefaults();
+    sdhData.UpdateResourceOwnership(kSdhTestType, 0, 0);
     PanelHost host;
     std::array<BYTE, 8192> buffer{};
     PagesByHelpId pages;
@@ -197,10 +222,23 @@ TEST(PageMapControlsTest, EveryPairOfABuiltPanelNamesAControlOfIt) {
             panels.push_back(std::move(panel));
         }
     }
+    for (const telecom::HalfPageEntry& row : telecom::HalfPageTable()) {
+        if (std::find(std::begin(kSdhWordingPages), std::end(kSdhWordingPages), row.id) ==
+            std::end(kSdhWordingPages)) {
+            continue;
+        }
+        telecom::HalfPageArgs args{&host, &sdhData, buffer.data(), row.value};
+        auto panel = telecom::MakeHalfPage(row.id, args);
+        ASSERT_NE(panel, nullptr) << row.className;
+        pages.Add(std::string(row.className) + " (SDH)", *panel);
+        panels.push_back(std::move(panel));
+    }
     CzvtBitsConfig bits(&host, nullptr, &data);
     pages.Add("CzvtBitsConfig", bits);
     EXPECT_TRUE(pages.Has(414));
     EXPECT_TRUE(pages.Has(264));
+    EXPECT_TRUE(pages.Has(152));
+    EXPECT_TRUE(pages.Has(99993));
     const auto missing = pages.Missing(*dictionary);
     std::set<const KnownGap*> used;
     for (const auto& pair : missing) {

@@ -17,7 +17,8 @@ constexpr std::array<PohHelpRow, 30> MakeTransmit() {
     rows[n++] = {Tx::IDC_TITLE, 0x53000, 0x5E000, 0x5E020};
     rows[n++] = {Tx::IDC_HO_GROUP, 0x53001, 0x5E001, 0x5E021};
     for (DWORD i = 0; i < 9; ++i) { // J1 to Z5
-        rows[n++] = {Tx::IDC_HO_FIELD + static_cast<int>(i), 0x53003 + i, 0x5E003 + i, 0x5E022 + i};
+        rows[n++] = {Tx::HighOrderFieldId(static_cast<int>(i)), 0x53003 + i, 0x5E003 + i,
+                     0x5E022 + i};
     }
     rows[n++] = {Tx::IDC_HO_FORMAT, 0x5300C, 0x5E00C, 0x5E02B};
     rows[n++] = {Tx::IDC_HO_TRACE, 0x5300D, 0x5E00D, 0x5E02C};

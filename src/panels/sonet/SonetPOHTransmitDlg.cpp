@@ -40,7 +40,7 @@ constexpr const char* kRowNames[] = {"J1", "B3", "C2", "G1", "F2", "H4", "Z3", "
 constexpr std::array<panels::ByteFieldSpec, 18> MakeFieldSpecs() {
     std::array<panels::ByteFieldSpec, 18> specs{};
     for (int row = 0; row < 9; ++row) {
-        specs[static_cast<std::size_t>(row)] = {D::IDC_HO_FIELD + row,
+        specs[static_cast<std::size_t>(row)] = {D::HighOrderFieldId(row),
                                                 kHighOffsets[static_cast<std::size_t>(row)]};
         specs[static_cast<std::size_t>(9 + row)] = {D::IDC_LO_FIELD + row,
                                                     kLowBytes + static_cast<std::size_t>(row)};
@@ -74,13 +74,17 @@ constexpr ControlTemplate ByteLabel(int id, int column, int row) {
                  kRowY + 1 + (row / 3) * kRowStep, 16);
 }
 constexpr ControlTemplate ByteField(int id, int column, int row) {
-    return {id + row, Ctl::Edit,
-            "",       0,
-            false,    {column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44, 12}};
+    const ui::DlgRect rect{column + (row % 3) * kCellStep + 18, kRowY + (row / 3) * kRowStep, 44,
+                           12};
+    return {id, Ctl::Edit, "", 0, false, rect};
 }
 
-constexpr std::array<ControlTemplate, 62> MakeControls() {
-    std::array<ControlTemplate, 62> c{};
+// Every entry is a control of the page: an unused entry would become an empty label laid out
+// over the byte fields.
+constexpr std::size_t kControlCount = 54;
+
+constexpr std::array<ControlTemplate, kControlCount> MakeControls() {
+    std::array<ControlTemplate, kControlCount> c{};
     std::size_t n = 0;
     c[n++] = {-1, Ctl::Frame, "", 0, false, {4, 15, 252, 103}};
     c[n++] = {-1, Ctl::Frame, "", 0, false, {262, 15, 250, 103}};
@@ -89,11 +93,11 @@ constexpr std::array<ControlTemplate, 62> MakeControls() {
     c[n++] = Label(D::IDC_LO_GROUP, "TUG", kLowX, 18, 238);
     for (int row = 0; row < 9; ++row) {
         c[n++] = ByteLabel(D::IDC_HO_LABEL, kHighX, row);
-        c[n++] = ByteField(D::IDC_HO_FIELD, kHighX, row);
+        c[n++] = ByteField(D::HighOrderFieldId(row), kHighX, row);
     }
     for (int row = 0; row < 9; ++row) {
         c[n++] = ByteLabel(D::IDC_LO_LABEL, kLowX, row);
-        c[n++] = ByteField(D::IDC_LO_FIELD, kLowX, row);
+        c[n++] = ByteField(D::IDC_LO_FIELD + row, kLowX, row);
     }
     c[n++] = Label(D::IDC_HO_FORMAT_LABEL, "J1 Format", kHighX, 82, 44);
     c[n++] = {D::IDC_HO_FORMAT, Ctl::Combo, "", 0, false, {kHighX + 46, 80, 80, 14}};
@@ -110,7 +114,23 @@ constexpr std::array<ControlTemplate, 62> MakeControls() {
     c[n++] = {D::IDC_CONFIG, Ctl::TvkButton, "Panel Config.", 0, false, {414, 126, 96, 18}};
     return c;
 }
-constexpr std::array<ControlTemplate, 62> kControls = MakeControls();
+constexpr std::array<ControlTemplate, kControlCount> kControls = MakeControls();
+// The last control fills the last entry (one more would not compile).
+static_assert(kControls.back().id == D::IDC_CONFIG);
+
+// No two controls share an id (frames have none).
+constexpr bool ControlIdsAreUnique() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        for (std::size_t j = i + 1; j < kControls.size(); ++j) {
+            if (kControls[i].id != -1 && kControls[i].id == kControls[j].id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(ControlIdsAreUnique());
+
 constexpr ui::DialogTemplate kTemplate{D::IDD, 516, 153, kControls, ui::DlgKind::Child, 0, ""};
 
 constexpr DWORD kRecordItems[] = {D::kRecordItem};
@@ -170,7 +190,7 @@ BOOL CzvtSonetPOHTransmitDlg::OnInitDialog() {
     using namespace sonet_poh_transmit;
     CDialog::OnInitDialog();
     for (int i = 0; i < 9; ++i) {
-        Control<CMaskEdit>(IDC_HO_FIELD + i);
+        Control<CMaskEdit>(HighOrderFieldId(i));
         Control<CMaskEdit>(IDC_LO_FIELD + i);
     }
     Control<CTraceEdit>(IDC_HO_TRACE);
@@ -286,12 +306,12 @@ void CzvtSonetPOHTransmitDlg::ApplyAuLevel(BYTE level, bool withH4, bool withLay
     if (withH4) {
         if (level == 1) {
             m_hiState[kH4] = 0;
-            ShowNotAvailable(IDC_HO_FIELD + kH4);
+            ShowNotAvailable(HighOrderFieldId(kH4));
         } else {
             m_hiState[kH4] = 1;
-            ShowByte(IDC_HO_FIELD + kH4, m_record[sonet_poh_transmit::kHighOffsets[kH4]]);
+            ShowByte(HighOrderFieldId(kH4), m_record[sonet_poh_transmit::kHighOffsets[kH4]]);
         }
-        GetDlgItem(IDC_HO_FIELD + kH4)->EnableWindow(m_hiState[kH4] == 1 && IsPanelEnabled());
+        GetDlgItem(HighOrderFieldId(kH4))->EnableWindow(m_hiState[kH4] == 1 && IsPanelEnabled());
     }
     if (withLayout) {
         ApplyLowOrderLayout(level == 1 ? sonet::Vc3Layout() : sonet::Vc3OffLayout());
@@ -337,9 +357,9 @@ void CzvtSonetPOHTransmitDlg::ApplyHighOrderEnables() {
     for (int row = 0; row < kHighOrderRows; ++row) {
         const bool editable = m_hiState[static_cast<std::size_t>(row)] == 1;
         if (!editable) {
-            ShowNotAvailable(IDC_HO_FIELD + row);
+            ShowNotAvailable(HighOrderFieldId(row));
         }
-        GetDlgItem(IDC_HO_FIELD + row)->EnableWindow(editable && IsPanelEnabled());
+        GetDlgItem(HighOrderFieldId(row))->EnableWindow(editable && IsPanelEnabled());
     }
 }
 
@@ -391,7 +411,7 @@ void CzvtSonetPOHTransmitDlg::ShowTrace(bool highOrder, int format) {
     const std::size_t offset =
         highOrder ? sonet_poh_transmit::kHighTrace : sonet_poh_transmit::kLowTrace;
     const int traceId = highOrder ? IDC_HO_TRACE : IDC_LO_TRACE;
-    const int rowOneId = highOrder ? IDC_HO_FIELD + kJ1 : IDC_LO_FIELD;
+    const int rowOneId = highOrder ? HighOrderFieldId(kJ1) : IDC_LO_FIELD;
     const std::size_t length = format == 1 ? 15 : format == 2 ? 62 : 0;
     const bool trace = length != 0;
     GetDlgItem(rowOneId)->EnableWindow(!trace && IsPanelEnabled());
@@ -424,7 +444,7 @@ bool CzvtSonetPOHTransmitDlg::InjectionLockHolds() {
 
 void CzvtSonetPOHTransmitDlg::ApplyInjectionLock() {
     if (m_hiState[kG1] == 1) {
-        GetDlgItem(IDC_HO_FIELD + kG1)->EnableWindow(!InjectionLockHolds());
+        GetDlgItem(HighOrderFieldId(kG1))->EnableWindow(!InjectionLockHolds());
     }
 }
 
@@ -432,7 +452,7 @@ std::vector<int> CzvtSonetPOHTransmitDlg::ConvertibleFields() const {
     std::vector<int> ids;
     for (int row = 0; row < kHighOrderRows; ++row) {
         if (m_hiState[static_cast<std::size_t>(row)] == 1) {
-            ids.push_back(IDC_HO_FIELD + row);
+            ids.push_back(HighOrderFieldId(row));
         }
     }
     for (int row = 0; row < kLowOrderRows; ++row) {
@@ -455,7 +475,7 @@ void CzvtSonetPOHTransmitDlg::RefreshFromRecord() {
     ShowTrace(true, m_record[kHighFormat]);
     for (int row = 0; row < kHighOrderRows; ++row) {
         if (m_hiState[static_cast<std::size_t>(row)] == 1) {
-            ShowByte(IDC_HO_FIELD + row, m_record[kHighOffsets[static_cast<std::size_t>(row)]]);
+            ShowByte(HighOrderFieldId(row), m_record[kHighOffsets[static_cast<std::size_t>(row)]]);
         }
     }
     if (m_hiState[kG1] == 1) {
@@ -515,7 +535,7 @@ void CzvtSonetPOHTransmitDlg::OnUpdateTx() {
     for (int row = 0; row < kHighOrderRows; ++row) {
         if (m_hiState[static_cast<std::size_t>(row)] == 1) {
             m_record[kHighOffsets[static_cast<std::size_t>(row)]] =
-                m_fields->Read(IDC_HO_FIELD + row);
+                m_fields->Read(HighOrderFieldId(row));
         }
     }
     m_record[kLowFormat] = formatOf(IDC_LO_FORMAT, m_record[kLowFormat]);

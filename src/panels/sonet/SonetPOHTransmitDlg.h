@@ -18,15 +18,18 @@ public:
     static constexpr DWORD kInjectItem = 9;
 
     // Controls. High-order rows J1, B3, C2, G1, F2, H4, Z3, Z4, Z5; low-order rows 1 to 9.
+    // The high-order bytes C2 to Z5, the J1 trace and the "Default" and "Update Tx" buttons carry
+    // the ids that the script dictionary files the transmit path variables and commands under
+    // (the page shares the window help id of the transport overhead transmit page), so a click
+    // on them is recorded.
     static constexpr int IDC_TITLE = 32101;
     static constexpr int IDC_HO_GROUP = 32102;
     static constexpr int IDC_LO_GROUP = 32103;
     static constexpr int IDC_HO_LABEL = 32110; // + row (0 to 8)
-    static constexpr int IDC_HO_FIELD = 32120; // + row
     static constexpr int IDC_HO_FORMAT_LABEL = 32130;
     static constexpr int IDC_HO_FORMAT = 32131;
     static constexpr int IDC_HO_TRACE_LABEL = 32132;
-    static constexpr int IDC_HO_TRACE = 32133;
+    static constexpr int IDC_HO_TRACE = 1500;
     static constexpr int IDC_LO_LABEL = 32140; // + row (0 to 8)
     static constexpr int IDC_LO_FIELD = 32150; // + row
     static constexpr int IDC_LO_FORMAT_LABEL = 32160;
@@ -35,12 +38,18 @@ public:
     static constexpr int IDC_LO_TRACE = 32163;
     static constexpr int IDC_BINARY = 32170;
     static constexpr int IDC_HEX = 32171;
-    static constexpr int IDC_DEFAULT = 32172;
-    static constexpr int IDC_UPDATE = 32173;
+    static constexpr int IDC_DEFAULT = 1221;
+    static constexpr int IDC_UPDATE = 1219;
     static constexpr int IDC_CONFIG = 32174;
 
     // High-order rows.
     enum HighOrderRow : int { kJ1, kB3, kC2, kG1, kF2, kH4, kZ3, kZ4, kZ5, kHighOrderRows };
+    // The byte field of each high-order row (the J1 byte and B3 have no script variable).
+    static constexpr std::array<int, kHighOrderRows> kHighOrderFieldIds{
+        32120, 32121, 1486, 1488, 1490, 1492, 1494, 1496, 1498};
+    static constexpr int HighOrderFieldId(int row) {
+        return kHighOrderFieldIds[static_cast<std::size_t>(row)];
+    }
     static constexpr int kLowOrderRows = 9;
     static constexpr int kTraceState = 9; // index of the trace in the low-order states
 

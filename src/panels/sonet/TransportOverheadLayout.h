@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace panels::toh {
@@ -49,13 +50,20 @@ inline constexpr std::size_t kSectionFields = 9;
 struct FieldInfo {
     const char* label;    // the template's label
     std::uint16_t offset; // the record byte (K1, K2, S1: the one of timeslots other than 1)
+    int editId;           // the byte field's control id
 };
 
+// The fields the user edits carry the ids that the script dictionary files the transmit section
+// and line variables under, so a click on them is recorded; A1, A2, K1, K2 and the bytes the
+// target makes have no script variable and keep ids of their own.
 inline constexpr std::array<FieldInfo, kFieldCount> kFields{{
-    {"A1", 4},   {"A2", 5},   {"J0/Z0", 6}, {"B1", 7},     {"E1", 8},     {"F1", 9},  {"D1", 10},
-    {"D2", 11},  {"D3", 12},  {"H1", 13},   {"H2", 14},    {"H3", 15},    {"B2", 16}, {"K1", 17},
-    {"K2", 18},  {"D4", 19},  {"D5", 20},   {"D6", 21},    {"D7", 22},    {"D8", 23}, {"D9", 24},
-    {"D10", 25}, {"D11", 26}, {"D12", 27},  {"S1/Z1", 28}, {"Z2/M1", 29}, {"E2", 30},
+    {"A1", 4, 1201},     {"A2", 5, 1202},     {"J0/Z0", 6, 1448}, {"B1", 7, 1204},
+    {"E1", 8, 1444},     {"F1", 9, 1449},     {"D1", 10, 1442},   {"D2", 11, 1446},
+    {"D3", 12, 1451},    {"H1", 13, 1210},    {"H2", 14, 1211},   {"H3", 15, 1212},
+    {"B2", 16, 1213},    {"K1", 17, 1214},    {"K2", 18, 1215},   {"D4", 19, 1460},
+    {"D5", 20, 1461},    {"D6", 21, 1463},    {"D7", 22, 1465},   {"D8", 23, 1467},
+    {"D9", 24, 1469},    {"D10", 25, 1472},   {"D11", 26, 1474},  {"D12", 27, 1476},
+    {"S1/Z1", 28, 1478}, {"Z2/M1", 29, 1480}, {"E2", 30, 1482},
 }};
 
 // Timeslot 1 keeps its own K1, K2 and S1 bytes.
@@ -111,30 +119,56 @@ inline void WriteWord32(std::uint8_t* record, std::size_t offset, std::uint32_t 
     std::memcpy(record + offset, &value, sizeof value);
 }
 
-// Control ids shared by both pages' templates.
+// Control ids shared by both pages' templates. The J0 trace and format, "Default" and
+// "Update Tx" carry the ids of their script variables.
 inline constexpr int kTitle = 1200;
-inline constexpr int kFirstEdit = 1201;  // 1201 to 1227, field order
-inline constexpr int kFirstLabel = 1301; // 1301 to 1327
+inline constexpr int kFirstLabel = 1301; // 1301 to 1327, field order
 inline constexpr int kSectionTitle = 1230;
 inline constexpr int kLineTitle = 1231;
 inline constexpr int kTimeslotLabel = 1232;
 inline constexpr int kTimeslotCombo = 1233;
 inline constexpr int kTraceLabel = 1234;
-inline constexpr int kTraceEdit = 1235;
+inline constexpr int kTraceEdit = 3000;
 inline constexpr int kBinaryDisplay = 1236;
 inline constexpr int kHexDisplay = 1237;
 inline constexpr int kPanelConfig = 1238;
 inline constexpr int kFormatLabel = 1239;
-inline constexpr int kFormatCombo = 1240;
-inline constexpr int kDefault = 1241;
-inline constexpr int kUpdateTx = 1242;
+inline constexpr int kFormatCombo = 3156;
+inline constexpr int kDefault = 1221;
+inline constexpr int kUpdateTx = 1219;
 
 constexpr int EditId(std::size_t field) {
-    return kFirstEdit + static_cast<int>(field);
+    return kFields[field].editId;
 }
 constexpr int LabelId(std::size_t field) {
     return kFirstLabel + static_cast<int>(field);
 }
+
+// No two controls of the templates share an id.
+constexpr bool ControlIdsAreUnique() {
+    constexpr int kOthers[] = {kTitle,         kSectionTitle, kLineTitle,   kTimeslotLabel,
+                               kTimeslotCombo, kTraceLabel,   kTraceEdit,   kBinaryDisplay,
+                               kHexDisplay,    kPanelConfig,  kFormatLabel, kFormatCombo,
+                               kDefault,       kUpdateTx};
+    std::array<int, 2 * kFieldCount + std::size(kOthers)> ids{};
+    std::size_t n = 0;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        ids[n++] = EditId(f);
+        ids[n++] = LabelId(f);
+    }
+    for (int id : kOthers) {
+        ids[n++] = id;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (ids[i] == ids[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(ControlIdsAreUnique());
 
 // Places, in dialog units of a 516 x 153 half page (774 x 249 pixels): the section fields in
 // three rows of three at the left, the line fields in six rows of three in the middle, the

@@ -11,6 +11,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <QRect>
 #include <QWidget>
@@ -164,9 +165,10 @@ protected:
     std::vector<DWORD> items;
 };
 
-// No two visible controls of the template overlap, and each lies inside the half (774 x 249 upper,
-// 774 x 277 lower).
+// No two visible controls of the template overlap, each lies inside the half (774 x 249 upper,
+// 774 x 277 lower), and a click at the centre of each control that takes clicks reaches it.
 inline void ExpectLaidOutInside(CDialog& page, int height) {
+    EXPECT_TRUE(sui::test::NothingCovers(page));
     struct Box {
         int id;
         QRect rect;

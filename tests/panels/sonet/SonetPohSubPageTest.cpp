@@ -99,19 +99,19 @@ TEST_F(SonetPohSubPageTest, OfflineDemoDrawsTheDefaultsAndFollowsTheLock) {
         SetTestCase(type);
         MakePage();
         // Host defaults: zero bytes, one-byte traces.
-        EXPECT_EQ(Text(Upper(), TxPanel::IDC_HO_FIELD + TxPanel::kG1), "00");
+        EXPECT_EQ(Text(Upper(), TxPanel::HighOrderFieldId(TxPanel::kG1)), "00");
         EXPECT_EQ(Text(Upper(), TxPanel::IDC_HO_TRACE), "n/a");
         EXPECT_EQ(Text(Lower(), RxPanel::IDC_HO_FIELD + RxPanel::kG1), "00");
         EXPECT_EQ(Text(Lower(), RxPanel::IDC_HO_TRACE), "n/a");
         Shoot(type == 8 ? "sonet" : "sdh");
 
         // "Update Tx": item 5 comes back and is skipped once.
-        Upper().SetDlgItemText(TxPanel::IDC_HO_FIELD + TxPanel::kG1, "A5");
+        Upper().SetDlgItemText(TxPanel::HighOrderFieldId(TxPanel::kG1), "A5");
         items.clear();
         ASSERT_TRUE(ui::test::Click(Upper(), TxPanel::IDC_UPDATE));
         EXPECT_EQ(items, (std::vector<DWORD>{5}));
         EXPECT_TRUE(Upper().RefreshArmed());
-        EXPECT_EQ(Text(Upper(), TxPanel::IDC_HO_FIELD + TxPanel::kG1), "A5");
+        EXPECT_EQ(Text(Upper(), TxPanel::HighOrderFieldId(TxPanel::kG1)), "A5");
 
         // Round-trip delay enabled offline locks both panels of the test; disabled redraws them.
         SetRoundTripDelay(1);
@@ -127,7 +127,7 @@ TEST_F(SonetPohSubPageTest, OfflineDemoDrawsTheDefaultsAndFollowsTheLock) {
         EXPECT_TRUE(Upper().IsPanelEnabled());
         EXPECT_TRUE(Lower().IsPanelEnabled());
         EXPECT_EQ(Text(Lower(), RxPanel::IDC_HO_FIELD + RxPanel::kG1), "3C");
-        EXPECT_EQ(Text(Upper(), TxPanel::IDC_HO_FIELD + TxPanel::kG1), "A5");
+        EXPECT_EQ(Text(Upper(), TxPanel::HighOrderFieldId(TxPanel::kG1)), "A5");
         page.reset();
         SetTx({});
         PushRx({});

@@ -102,10 +102,10 @@ TEST_F(SonetPohTransmitPageTest, StructureByTestTypeLevelAndTcm) {
         for (int row = 0; row < D::kHighOrderRows; ++row) {
             const bool editable = c.high[row] == '1';
             if (row != D::kJ1 && row != D::kG1) {
-                EXPECT_EQ(Enabled(*panel, D::IDC_HO_FIELD + row), editable) << row;
+                EXPECT_EQ(Enabled(*panel, D::HighOrderFieldId(row)), editable) << row;
             }
             if (!editable) {
-                EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + row), "n/a") << row;
+                EXPECT_EQ(Text(*panel, D::HighOrderFieldId(row)), "n/a") << row;
             }
         }
         for (int row = 0; row < D::kLowOrderRows; ++row) {
@@ -126,10 +126,10 @@ TEST_F(SonetPohTransmitPageTest, Type8OnlyG1F2AndZ5AreEditableTheLowOrderColumnI
     SetTestCase(8);
     auto panel = Shown();
     for (int row : {D::kC2, D::kH4, D::kZ3, D::kZ4, D::kB3}) {
-        EXPECT_FALSE(Enabled(*panel, D::IDC_HO_FIELD + row));
+        EXPECT_FALSE(Enabled(*panel, D::HighOrderFieldId(row)));
     }
     for (int row : {D::kG1, D::kF2, D::kZ5}) {
-        EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + row));
+        EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(row)));
     }
     for (int row = 0; row < 4; ++row) {
         // The tributary layout keeps the labels' normal look.
@@ -191,15 +191,15 @@ TEST_F(SonetPohTransmitPageTest, Au4LevelItemsSwitchH4AndTheBulkLayout) {
     SetMux(94, 1, 0);
     auto panel = Shown();
     EXPECT_EQ(panel->HighOrderState(D::kH4), 0);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kH4), "n/a");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kH4)), "n/a");
     Overhead record{};
     record[102] = 0x5A;
     SetTx(record);
     SetMux(94, 2, 0);
     panel->OnTargetEvent(94, nullptr);
     EXPECT_EQ(panel->HighOrderState(D::kH4), 1);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kH4), "5A");
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kH4));
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kH4)), "5A");
+    EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kH4)));
     EXPECT_EQ(LowStates(*panel), "2222222222");
     EXPECT_FALSE(panel->Control<CTvkStatic>(D::IDC_LO_LABEL).IsEnabledLook());
 }
@@ -220,20 +220,20 @@ TEST_F(SonetPohTransmitPageTest, RefreshShowsTheRecordAndUpdateTxWritesItBack) {
     }
     SetTx(record);
     auto panel = Shown();
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kJ1), "11");
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kC2), "13");
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kB3), "n/a");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kJ1)), "11");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kC2)), "13");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kB3)), "n/a");
     // One-byte format: no trace, J1 editable.
     EXPECT_EQ(Text(*panel, D::IDC_HO_TRACE), "n/a");
     EXPECT_FALSE(Enabled(*panel, D::IDC_HO_TRACE));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kJ1));
+    EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kJ1)));
     // 0x07 shows as '.'; the row-1 field gives way to the trace.
     EXPECT_EQ(Text(*panel, D::IDC_LO_TRACE), "LOW.Z");
     EXPECT_TRUE(Enabled(*panel, D::IDC_LO_TRACE));
     EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD));
     EXPECT_EQ(Text(*panel, D::IDC_LO_FIELD + 8), "28");
 
-    panel->SetDlgItemText(D::IDC_HO_FIELD + D::kC2, "7E");
+    panel->SetDlgItemText(D::HighOrderFieldId(D::kC2), "7E");
     items.clear();
     Click(*panel, D::IDC_UPDATE);
     const Overhead sent = Tx();
@@ -253,7 +253,7 @@ TEST_F(SonetPohTransmitPageTest, RefreshShowsTheRecordAndUpdateTxWritesItBack) {
 TEST_F(SonetPohTransmitPageTest, TheOwnNotificationAfterUpdateTxIsSkippedOnce) {
     SetTestCase(8);
     auto panel = Shown();
-    panel->SetDlgItemText(D::IDC_HO_FIELD + D::kG1, "3C");
+    panel->SetDlgItemText(D::HighOrderFieldId(D::kG1), "3C");
     Click(*panel, D::IDC_UPDATE);
     EXPECT_FALSE(panel->RefreshArmed());
     // Someone else changes the record; the first item 5 is the page's own and draws nothing.
@@ -262,9 +262,9 @@ TEST_F(SonetPohTransmitPageTest, TheOwnNotificationAfterUpdateTxIsSkippedOnce) {
     SetTx(other);
     panel->OnTargetEvent(5, nullptr);
     EXPECT_TRUE(panel->RefreshArmed());
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "3C");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kG1)), "3C");
     panel->OnTargetEvent(5, nullptr);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "44");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kG1)), "44");
 }
 
 TEST_F(SonetPohTransmitPageTest, TraceEntryFormatsAndEscapes) {
@@ -275,7 +275,7 @@ TEST_F(SonetPohTransmitPageTest, TraceEntryFormatsAndEscapes) {
     SetTx(record);
     auto panel = Shown();
     EXPECT_EQ(Text(*panel, D::IDC_HO_TRACE), "X");
-    EXPECT_FALSE(Enabled(*panel, D::IDC_HO_FIELD + D::kJ1));
+    EXPECT_FALSE(Enabled(*panel, D::HighOrderFieldId(D::kJ1)));
     // The 16-byte format takes 15 characters.
     panel->SetDlgItemText(D::IDC_HO_TRACE, "");
     ASSERT_TRUE(ui::test::TypeText(*panel, D::IDC_HO_TRACE, "ABCDEFGHIJKLMNOPQ"));
@@ -297,8 +297,8 @@ TEST_F(SonetPohTransmitPageTest, TraceEntryFormatsAndEscapes) {
     ASSERT_TRUE(ui::test::SelectByUser(*panel, D::IDC_HO_FORMAT, 0));
     EXPECT_EQ(Text(*panel, D::IDC_HO_TRACE), "n/a");
     EXPECT_FALSE(Enabled(*panel, D::IDC_HO_TRACE));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kJ1));
-    panel->SetDlgItemText(D::IDC_HO_FIELD + D::kJ1, "9F");
+    EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kJ1)));
+    panel->SetDlgItemText(D::HighOrderFieldId(D::kJ1), "9F");
     Click(*panel, D::IDC_UPDATE);
     sent = Tx();
     EXPECT_EQ(sent[218], 0);
@@ -316,8 +316,8 @@ TEST_F(SonetPohTransmitPageTest, BinaryModeConvertsAndParsesEightDigits) {
     auto& hex = panel->Control<CTvkBttn>(D::IDC_HEX);
     EXPECT_EQ(hex.GetValue(), 1);
     Click(*panel, D::IDC_BINARY);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "00010011");
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kC2), "n/a");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kG1)), "00010011");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kC2)), "n/a");
     Click(*panel, D::IDC_BINARY); // already binary: stays pressed
     EXPECT_EQ(binary.GetValue(), 1);
     EXPECT_EQ(hex.GetValue(), 0);
@@ -325,9 +325,9 @@ TEST_F(SonetPohTransmitPageTest, BinaryModeConvertsAndParsesEightDigits) {
     EXPECT_EQ(Tx()[100], 0x13);
     panel->OnTargetEvent(5, nullptr);
     panel->OnTargetEvent(5, nullptr);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "00010011");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kG1)), "00010011");
     Click(*panel, D::IDC_HEX);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kG1), "13");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kG1)), "13");
     EXPECT_EQ(hex.GetValue(), 1);
     EXPECT_EQ(binary.GetValue(), 0);
 }
@@ -341,7 +341,7 @@ TEST_F(SonetPohTransmitPageTest, H4OfATributaryPathIsShownAndSentInBinaryToo) {
     auto panel = Shown();
     ASSERT_EQ(panel->HighOrderState(D::kH4), 1);
     Click(*panel, D::IDC_BINARY);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kH4), "00111010");
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kH4)), "00111010");
     Click(*panel, D::IDC_UPDATE);
     EXPECT_EQ(Tx()[102], 0x3A);
 }
@@ -383,7 +383,7 @@ TEST_F(SonetPohTransmitPageTest, BothTracesTakeTheTextKeyboardTheBytesTheKeypadO
         EXPECT_EQ(keyboard->displayed, 2);
         Click(*panel, D::IDC_BINARY); // the mode change takes the keypad away
         EXPECT_EQ(keyboard->displayed, 0);
-        ASSERT_TRUE(ui::test::FocusControl(*panel, D::IDC_HO_FIELD + D::kC2));
+        ASSERT_TRUE(ui::test::FocusControl(*panel, D::HighOrderFieldId(D::kC2)));
         EXPECT_EQ(keyboard->displayed, 1);
         EXPECT_EQ(keyboard->created.front(), 4);
         EXPECT_EQ(std::count(keyboard->created.begin(), keyboard->created.end(), 4),
@@ -398,7 +398,7 @@ TEST_F(SonetPohTransmitPageTest, BothTracesTakeTheTextKeyboardTheBytesTheKeypadO
 TEST_F(SonetPohTransmitPageTest, G1InjectionLockFollowsRdiPAndReiP) {
     SetTestCase(8);
     auto panel = Shown();
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kG1));
+    EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kG1)));
     struct Case {
         std::size_t offset;
         BYTE value;
@@ -417,15 +417,15 @@ TEST_F(SonetPohTransmitPageTest, G1InjectionLockFollowsRdiPAndReiP) {
             SetInject({{c.offset, c.value}});
         }
         panel->OnTargetEvent(9, nullptr);
-        EXPECT_EQ(Enabled(*panel, D::IDC_HO_FIELD + D::kG1), !c.locked);
+        EXPECT_EQ(Enabled(*panel, D::HighOrderFieldId(D::kG1)), !c.locked);
         SetInject({});
         panel->OnTargetEvent(9, nullptr);
-        EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kG1));
+        EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kG1)));
     }
     // At a refresh as well.
     SetInject({{16, 1}});
     panel->OnTargetEvent(5, nullptr);
-    EXPECT_FALSE(Enabled(*panel, D::IDC_HO_FIELD + D::kG1));
+    EXPECT_FALSE(Enabled(*panel, D::HighOrderFieldId(D::kG1)));
 }
 
 TEST_F(SonetPohTransmitPageTest, RoundTripDelayLocksTheDataControls) {
@@ -433,9 +433,9 @@ TEST_F(SonetPohTransmitPageTest, RoundTripDelayLocksTheDataControls) {
     auto panel = Shown();
     SetRoundTripDelay(1);
     panel->OnTargetEvent(202, nullptr);
-    for (int id : {D::IDC_HO_FIELD + D::kC2, D::IDC_LO_FIELD + 2, D::IDC_HO_TRACE, D::IDC_LO_TRACE,
-                   D::IDC_HO_FORMAT, D::IDC_LO_FORMAT, D::IDC_UPDATE, D::IDC_DEFAULT, D::IDC_BINARY,
-                   D::IDC_HEX}) {
+    for (int id : {D::HighOrderFieldId(D::kC2), D::IDC_LO_FIELD + 2, D::IDC_HO_TRACE,
+                   D::IDC_LO_TRACE, D::IDC_HO_FORMAT, D::IDC_LO_FORMAT, D::IDC_UPDATE,
+                   D::IDC_DEFAULT, D::IDC_BINARY, D::IDC_HEX}) {
         EXPECT_FALSE(Enabled(*panel, id)) << id;
     }
     EXPECT_TRUE(Enabled(*panel, D::IDC_CONFIG));
@@ -443,12 +443,12 @@ TEST_F(SonetPohTransmitPageTest, RoundTripDelayLocksTheDataControls) {
     record[99] = 0x66;
     SetTx(record);
     panel->OnTargetEvent(5, nullptr);
-    EXPECT_NE(Text(*panel, D::IDC_HO_FIELD + D::kC2), "66");
+    EXPECT_NE(Text(*panel, D::HighOrderFieldId(D::kC2)), "66");
     SetRoundTripDelay(0);
     panel->OnTargetEvent(202, nullptr);
-    EXPECT_EQ(Text(*panel, D::IDC_HO_FIELD + D::kC2), "66");
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HO_FIELD + D::kC2));
-    EXPECT_FALSE(Enabled(*panel, D::IDC_HO_FIELD + D::kH4));
+    EXPECT_EQ(Text(*panel, D::HighOrderFieldId(D::kC2)), "66");
+    EXPECT_TRUE(Enabled(*panel, D::HighOrderFieldId(D::kC2)));
+    EXPECT_FALSE(Enabled(*panel, D::HighOrderFieldId(D::kH4)));
     EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD + 1));
     EXPECT_TRUE(Enabled(*panel, D::IDC_UPDATE));
 }
@@ -512,11 +512,11 @@ TEST_F(SonetPohTransmitPageTest, HelpInThreeColumns) {
         auto panel = Shown();
         EXPECT_EQ(panel->HelpColumn(), c.column);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_TITLE)), c.title);
-        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_HO_FIELD + D::kG1)), c.g1);
+        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::HighOrderFieldId(D::kG1))), c.g1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_FIELD)), c.lowRow1);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_GROUP)), c.lowGroup);
         // A disabled field still gives its id; a hidden row and empty space the first row's.
-        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_HO_FIELD + D::kB3)),
+        EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::HighOrderFieldId(D::kB3))),
                   c.g1 - 2);
         if (c.type != 92) {
             EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, D::IDC_LO_FIELD + 5)), c.title);
