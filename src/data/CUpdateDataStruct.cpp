@@ -2,6 +2,7 @@
 
 #include "src/data/UdsAtmService.h"
 #include "src/data/UdsCommandService.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
 
 #include "src/data/ReportWriterHook.h"
@@ -62,11 +63,15 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           *m_cache, *m_writeJournal,
           uds::SmartModeService::Needs{
               [this] { return IsConnected(); }, [this] { return m_state->closing.load(); },
-              [this](uds::Request request, uds::Call& call) { return Forward(request, call); },
+              [this](uds::Request request, uds::Call& call) {
+                  return m_commands->Forward(request, call);
+              },
               [this](DWORD structId, void* record, DWORD length) {
                   UpdateCallback(nullptr, this, structId, record, length);
               },
-              [this](WORD structId, BYTE* record) { return ReadSmartRecord(structId, record); }})),
+              [this](WORD structId, BYTE* record) {
+                  return uds::FacadeRules(*this).ReadSmartRecord(structId, record);
+              }})),
       // Made once: pages keep the pointer and the display settings written into it, so a new
       // opening of the connection keeps the same writer.
       m_reports(std::make_unique<uds::ReportService>([this]() -> std::unique_ptr<IReportWriter> {
@@ -108,7 +113,7 @@ CUpdateDataStruct::~CUpdateDataStruct() {
     m_reports->Delete();
     DeleteLoggers();
     m_subscriptions->EndPolling();
-    DeleteObjectManager();
+    uds::FacadeRules(*this).DeleteObjectManager();
     m_subscriptions->DeleteAllClients();
     m_pmRequests->Clear();
 }
@@ -245,7 +250,7 @@ void CUpdateDataStruct::InitRecordDefaults() {
     }
     m_testCase->ResetOwnership();
     m_atm->Reset();
-    CreateReportWriter();
+    m_reports->Create();
 }
 
 // The target clock: UTC seconds, zone offset in minutes, daylight-saving byte.

@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 #include "src/data/UdsAccessors.h"
 #include "src/data/UdsCommands.h"
+#include "src/data/UdsForward.h"
 #include "src/data/UdsTypes.h"
 
 #include <ctime>
@@ -13,41 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class IReportWriter;
-class Inventory;
-class Logger;
-class ObjectManagerH;
-struct ReportRequest;
-class TimeStampValue;
-
-namespace uds {
-enum class Place : BYTE;
-class AtmService;
-class CommandService;
-class ConnectionService;
-class FirmwareService;
-class InventoryService;
-class InventorySource;
-class LoggerService;
-class PmRequests;
-class RecordCache;
-class ReportService;
-class SmartModeResultQueue;
-class SmartModeService;
-class Subscriptions;
-class TestCaseService;
-class WriteJournal;
-struct BoardEntry;
-struct CacheTarget;
-struct FacadeState;
-struct FirmwareFiles;
-struct FpgaEntry;
-struct InstalledVersion;
-struct PackageEntry;
-using VersionReader =
-    std::function<bool(std::string& identity, std::vector<InstalledVersion>& versions)>;
-} // namespace uds
 
 // The facade the pages, script handlers and reports read: each group forwards to the service in its
 // heading, which owns the state and lock; each contract is written at its definition. Lock order,
@@ -320,49 +286,12 @@ public:
     BYTE TargetEPMSCmd6API(const void* data);
 
 private:
-    using Target = uds::CacheTarget;
-    using CacheFix = std::function<void(BYTE* cache, DWORD size)>;
+    // The accessor and update rules (UdsFacadeRules.h) reach the members below.
+    friend class uds::FacadeRules;
     SessionHandle* Session() const;
     BYTE Ask(uds::Request request, uds::Call& call) const;
     void Notify(DWORD structId, void* record) const;
     void TraceFailure(uds::Request request, BYTE status) const;
-    BYTE Forward(uds::Request request, uds::Call& call);
-    // The rules of the accessors (CUpdateDataStruct_Accessors.cpp, _Hooks.cpp).
-    void JournalAccessor(const uds::AccessorRow& row, const uds::Args& args);
-    Target TargetOfRow(const uds::AccessorRow& row, DWORD slot);
-    BYTE GetChannelRule(const uds::AccessorRow& row, const Target& target, uds::Args& args,
-                        uds::Call call, const CacheFix& before = {}, const CacheFix& after = {});
-    BYTE GetEmptyCache(const uds::AccessorRow& row, const Target& target, uds::Args& args,
-                       uds::Call call, bool trace = true);
-    BYTE GetAlways(const uds::AccessorRow& row, const Target& target, uds::Args& args);
-    BYTE SetRecord(const uds::AccessorRow& row, const Target& target, const void* source,
-                   DWORD notifyId, uds::Call call);
-    BYTE SetHostOnly(const Target& target, const void* source);
-    BYTE SetConnectedOnly(const uds::AccessorRow& row, const void* source);
-    BYTE SetEnvironment(const uds::AccessorRow& row, const Target& target, const void* source);
-    BYTE RestoreDefault(uds::Accessor accessor, const uds::AccessorRow& row);
-    BYTE SetField(const uds::AccessorRow& row, DWORD field, const void* source);
-    void WriteRestoreDefault(uds::Accessor accessor, const Target& target);
-    BYTE Command(uds::Request request);
-    BYTE RunHook(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    template <typename Record>
-    BYTE GetTargetList(const uds::AccessorRow& row, uds::Args& args, std::vector<BYTE>& kept);
-    BYTE RunRule(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    BYTE GetTestCaseRule(const uds::AccessorRow& row, const Target& target, uds::Args& args);
-    BYTE GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row, uds::Args& args);
-    void ClearSlipWords(); // opening: the analysers' timing-slip words to 0
-    void CreateObjectManager();
-    void DeleteObjectManager();
-    BYTE GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
-                        const CacheFix& before = {});
-    BYTE ReadSmartRecord(WORD structId, BYTE* record);
-    void HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed, void*& notifyRecord,
-                      bool& tail);
-    void NotificationTail(WORD id, bool changed, void* record);
-    void AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord);
-    void Malformed(WORD id, const char* what);
-    bool PmStore(const BYTE* record, DWORD length, bool& isLast);
-    void CreateReportWriter();
 
     // Made first, gone last: every service's callbacks reach the facade's own state and cache.
     std::unique_ptr<uds::FacadeState> m_state;

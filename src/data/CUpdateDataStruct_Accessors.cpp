@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
@@ -106,27 +107,28 @@ std::span<const RestoreDefaultValue> RestoreDefaults() {
 
 } // namespace uds
 
-auto CUpdateDataStruct::TargetOfRow(const uds::AccessorRow& row, DWORD slot) -> Target {
+auto uds::FacadeRules::TargetOfRow(const uds::AccessorRow& row, DWORD slot) -> Target {
     if (row.id0 >= 0) {
-        return m_cache->TargetOf(static_cast<WORD>(row.id0), uds::ChannelOf(row.id0).slot + slot);
+        return m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0),
+                                       uds::ChannelOf(row.id0).slot + slot);
     }
     for (std::size_t i = 0; i < uds::kPlaceCount; ++i) {
         if (std::string_view(uds::Places()[i].record) == std::string_view(row.record)) {
-            return m_cache->TargetOf(static_cast<uds::Place>(i), slot);
+            return m_uds.m_cache->TargetOf(static_cast<uds::Place>(i), slot);
         }
     }
     return Target{};
 }
 
-BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target& target,
-                                       uds::Args& args, uds::Call call, const CacheFix& before,
-                                       const CacheFix& after) {
+BYTE uds::FacadeRules::GetChannelRule(const uds::AccessorRow& row, const Target& target,
+                                      uds::Args& args, uds::Call call, const CacheFix& before,
+                                      const CacheFix& after) {
     if (!target) {
         return opstatus::kNotRegistered;
     }
     BYTE result = 1;
     bool ask = false;
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         if (target.channel != nullptr) {
             std::lock_guard<std::mutex> guard(target.channel->lock);
             ask = (target.channel->targetPushed == 0 && target.channel->pollingClients == 0) ||
@@ -149,9 +151,9 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
         call.wait = 1;
-        const BYTE status = Ask(row.request, call);
+        const BYTE status = m_uds.Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
-            m_cache->CopyIn(target, scratch.data());
+            m_uds.m_cache->CopyIn(target, scratch.data());
         }
         if (status == 1) {
             if (target.channel != nullptr) {
@@ -159,7 +161,7 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
                 target.channel->valid = 1;
             }
         } else {
-            TraceFailure(row.request, status);
+            m_uds.TraceFailure(row.request, status);
         }
         result = status;
         if (after) {
@@ -167,17 +169,17 @@ BYTE CUpdateDataStruct::GetChannelRule(const uds::AccessorRow& row, const Target
             after(target.cache, target.size);
         }
     }
-    m_cache->CopyOut(target, args.record);
+    m_uds.m_cache->CopyOut(target, args.record);
     return result;
 }
 
-BYTE CUpdateDataStruct::GetEmptyCache(const uds::AccessorRow& row, const Target& target,
-                                      uds::Args& args, uds::Call call, bool trace) {
+BYTE uds::FacadeRules::GetEmptyCache(const uds::AccessorRow& row, const Target& target,
+                                     uds::Args& args, uds::Call call, bool trace) {
     if (!target) {
         return opstatus::kNotRegistered;
     }
     BYTE result = 1;
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         DWORD sizeWord = 0;
         std::vector<BYTE> scratch(target.size);
         {
@@ -191,114 +193,114 @@ BYTE CUpdateDataStruct::GetEmptyCache(const uds::AccessorRow& row, const Target&
         if (sizeWord == 0) {
             call.record = scratch.data();
             call.size = static_cast<DWORD>(scratch.size());
-            const BYTE status = Ask(row.request, call);
+            const BYTE status = m_uds.Ask(row.request, call);
             if (update_data_struct_accessors::Answered(status)) {
-                m_cache->CopyIn(target, scratch.data());
+                m_uds.m_cache->CopyIn(target, scratch.data());
             }
             if (status != 1 && trace) {
-                TraceFailure(row.request, status);
+                m_uds.TraceFailure(row.request, status);
             }
             result = status;
         }
     }
-    m_cache->CopyOut(target, args.record);
+    m_uds.m_cache->CopyOut(target, args.record);
     return result;
 }
 
-BYTE CUpdateDataStruct::GetAlways(const uds::AccessorRow& row, const Target& target,
-                                  uds::Args& args) {
+BYTE uds::FacadeRules::GetAlways(const uds::AccessorRow& row, const Target& target,
+                                 uds::Args& args) {
     if (!target) {
         return opstatus::kNotRegistered;
     }
     BYTE result = 1;
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         std::vector<BYTE> scratch(target.size);
-        m_cache->CopyOut(target, scratch.data());
+        m_uds.m_cache->CopyOut(target, scratch.data());
         uds::Call call;
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
-        const BYTE status = Ask(row.request, call);
+        const BYTE status = m_uds.Ask(row.request, call);
         if (update_data_struct_accessors::Answered(status)) {
-            m_cache->CopyIn(target, scratch.data());
+            m_uds.m_cache->CopyIn(target, scratch.data());
         }
         if (status == 1 && target.channel != nullptr) {
             std::lock_guard<std::mutex> guard(target.channel->lock);
             target.channel->valid = 1;
         } else if (status != 1) {
-            TraceFailure(row.request, status);
+            m_uds.TraceFailure(row.request, status);
         }
         result = status;
     }
-    m_cache->CopyOut(target, args.record);
+    m_uds.m_cache->CopyOut(target, args.record);
     return result;
 }
 
-BYTE CUpdateDataStruct::SetRecord(const uds::AccessorRow& row, const Target& target,
-                                  const void* source, DWORD notifyId, uds::Call call) {
+BYTE uds::FacadeRules::SetRecord(const uds::AccessorRow& row, const Target& target,
+                                 const void* source, DWORD notifyId, uds::Call call) {
     if (!target || source == nullptr) {
         return opstatus::kNotRegistered;
     }
-    m_cache->CopyIn(target, source);
-    if (IsConnected()) {
+    m_uds.m_cache->CopyIn(target, source);
+    if (m_uds.IsConnected()) {
         // The send takes its own copy: the cache may change while the request waits.
         std::vector<BYTE> scratch(target.size);
-        m_cache->CopyOut(target, scratch.data());
+        m_uds.m_cache->CopyOut(target, scratch.data());
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
-        const BYTE status = Ask(row.request, call);
+        const BYTE status = m_uds.Ask(row.request, call);
         if (status != 1) {
-            TraceFailure(row.request, status);
+            m_uds.TraceFailure(row.request, status);
         }
         return status;
     }
-    Notify(notifyId, nullptr);
+    m_uds.Notify(notifyId, nullptr);
     return 1;
 }
 
-BYTE CUpdateDataStruct::SetHostOnly(const Target& target, const void* source) {
+BYTE uds::FacadeRules::SetHostOnly(const Target& target, const void* source) {
     if (!target || source == nullptr) {
         return opstatus::kNotRegistered;
     }
-    m_cache->CopyIn(target, source);
-    if (!IsConnected()) {
-        Notify(target.id, nullptr);
+    m_uds.m_cache->CopyIn(target, source);
+    if (!m_uds.IsConnected()) {
+        m_uds.Notify(target.id, nullptr);
     }
     return 1;
 }
 
-BYTE CUpdateDataStruct::SetConnectedOnly(const uds::AccessorRow& row, const void* source) {
-    if (!IsConnected()) {
+BYTE uds::FacadeRules::SetConnectedOnly(const uds::AccessorRow& row, const void* source) {
+    if (!m_uds.IsConnected()) {
         return 1;
     }
     uds::Call call;
     call.record = const_cast<void*>(source);
-    const BYTE status = Ask(row.request, call);
+    const BYTE status = m_uds.Ask(row.request, call);
     if (status != 1) {
-        TraceFailure(row.request, status);
+        m_uds.TraceFailure(row.request, status);
     }
     return status;
 }
 
-BYTE CUpdateDataStruct::SetEnvironment(const uds::AccessorRow& row, const Target& target,
-                                       const void* source) {
-    if (IsConnected()) {
+BYTE uds::FacadeRules::SetEnvironment(const uds::AccessorRow& row, const Target& target,
+                                      const void* source) {
+    if (m_uds.IsConnected()) {
         return SetConnectedOnly(row, source);
     }
-    m_cache->CopyIn(target, source);
-    Notify(target.id, nullptr);
+    m_uds.m_cache->CopyIn(target, source);
+    m_uds.Notify(target.id, nullptr);
     return 1;
 }
 
-BYTE CUpdateDataStruct::Command(uds::Request request) {
+BYTE uds::FacadeRules::Command(uds::Request request) {
     uds::Call call;
-    const BYTE status = Ask(request, call);
+    const BYTE status = m_uds.Ask(request, call);
     if (status != 1) {
-        TraceFailure(request, status);
+        m_uds.TraceFailure(request, status);
     }
     return status;
 }
 
-void CUpdateDataStruct::WriteRestoreDefault(uds::Accessor accessor, const Target& target) {
+void uds::FacadeRules::WriteRestoreDefault(uds::Accessor accessor, const Target& target) {
     if (!target) {
         return;
     }
@@ -317,17 +319,17 @@ void CUpdateDataStruct::WriteRestoreDefault(uds::Accessor accessor, const Target
     }
 }
 
-BYTE CUpdateDataStruct::RestoreDefault(uds::Accessor accessor, const uds::AccessorRow& row) {
-    if (IsConnected()) {
+BYTE uds::FacadeRules::RestoreDefault(uds::Accessor accessor, const uds::AccessorRow& row) {
+    if (m_uds.IsConnected()) {
         return Command(row.request);
     }
     const Target target = TargetOfRow(row, 0);
     WriteRestoreDefault(accessor, target);
-    Notify(target.id, nullptr);
+    m_uds.Notify(target.id, nullptr);
     return 1;
 }
 
-BYTE CUpdateDataStruct::SetField(const uds::AccessorRow& row, DWORD field, const void* source) {
+BYTE uds::FacadeRules::SetField(const uds::AccessorRow& row, DWORD field, const void* source) {
     const Target target = TargetOfRow(row, 0);
     const uds::PlaceRow& place = uds::PlaceOf(uds::ChannelOf(target.id).place);
     if (!target || source == nullptr || place.desc == nullptr) {
@@ -352,26 +354,26 @@ BYTE CUpdateDataStruct::SetField(const uds::AccessorRow& row, DWORD field, const
     }
     const bool generatorOrConnector =
         row.id0 == 1 || row.id0 == 3 || row.id0 == 25 || row.id0 == 26;
-    if (!IsConnected()) {
+    if (!m_uds.IsConnected()) {
         if (generatorOrConnector) {
-            Notify(target.id, nullptr);
+            m_uds.Notify(target.id, nullptr);
         }
         return 1;
     }
     std::vector<BYTE> scratch(target.size);
-    m_cache->CopyOut(target, scratch.data());
+    m_uds.m_cache->CopyOut(target, scratch.data());
     uds::Call call;
     call.record = scratch.data();
     call.size = static_cast<DWORD>(scratch.size());
-    const BYTE status = Ask(sendRow.request, call);
+    const BYTE status = m_uds.Ask(sendRow.request, call);
     if (status != 1) {
-        TraceFailure(sendRow.request, status);
+        m_uds.TraceFailure(sendRow.request, status);
     }
     return status;
 }
 
-BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& row,
-                                uds::Args& args) {
+BYTE uds::FacadeRules::RunRule(uds::Accessor accessor, const uds::AccessorRow& row,
+                               uds::Args& args) {
     const Target target = TargetOfRow(row, 0);
     uds::Call call;
     if (row.id0 >= 0) {
@@ -389,7 +391,7 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
         if (!target) {
             return opstatus::kNotRegistered;
         }
-        m_cache->CopyOut(target, args.record);
+        m_uds.m_cache->CopyOut(target, args.record);
         return 1;
     case uds::Rule::S:
         return SetRecord(row, target, args.source, target.id, call);
@@ -402,7 +404,7 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
     case uds::Rule::D:
         return RestoreDefault(accessor, row);
     case uds::Rule::Dc:
-        return IsConnected() ? Command(row.request) : 1;
+        return m_uds.IsConnected() ? Command(row.request) : 1;
     case uds::Rule::Da:
         return Command(row.request);
     case uds::Rule::F:
@@ -417,9 +419,9 @@ BYTE CUpdateDataStruct::RunRule(uds::Accessor accessor, const uds::AccessorRow& 
 BYTE CUpdateDataStruct::RunAccessor(uds::Accessor accessor, uds::Args& args) {
     const uds::AccessorRow& row = uds::RowOf(accessor);
     const BYTE status = std::string_view(row.hook) != std::string_view("None")
-                            ? RunHook(accessor, row, args)
-                            : RunRule(accessor, row, args);
-    JournalAccessor(row, args);
+                            ? uds::FacadeRules(*this).RunHook(accessor, row, args)
+                            : uds::FacadeRules(*this).RunRule(accessor, row, args);
+    uds::FacadeRules(*this).JournalAccessor(row, args);
     return status;
 }
 
@@ -630,8 +632,8 @@ void CUpdateDataStruct::SetWriteObserver(uds::WriteObserver observer) {
     m_writeJournal->SetObserver(std::move(observer));
 }
 
-void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::Args& args) {
-    if (!m_writeJournal->Active() || !update_data_struct_journal::Writes(row)) {
+void uds::FacadeRules::JournalAccessor(const uds::AccessorRow& row, const uds::Args& args) {
+    if (!m_uds.m_writeJournal->Active() || !update_data_struct_journal::Writes(row)) {
         return;
     }
     const WORD structId = row.id0 > 0 ? static_cast<WORD>(row.id0) : 0;
@@ -645,10 +647,10 @@ void CUpdateDataStruct::JournalAccessor(const uds::AccessorRow& row, const uds::
         bytes = {static_cast<BYTE>(args.index), args.value};
     } else if (row.shape == uds::Shape::Flag) {
         bytes = {args.value};
-    } else if (row.rule == uds::Rule::F || !IsConnected()) {
+    } else if (row.rule == uds::Rule::F || !m_uds.IsConnected()) {
         // A field setter sends the cached record; offline a restore leaves the defaults there.
         bytes.resize(target.size);
-        m_cache->CopyOut(target, bytes.data());
+        m_uds.m_cache->CopyOut(target, bytes.data());
     }
-    m_writeJournal->Record(row.name, structId, bytes);
+    m_uds.m_writeJournal->Record(row.name, structId, bytes);
 }

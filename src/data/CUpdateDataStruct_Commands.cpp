@@ -3,10 +3,6 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCommandService.h"
 
-BYTE CUpdateDataStruct::Forward(uds::Request request, uds::Call& call) {
-    return m_commands->Forward(request, call);
-}
-
 BYTE CUpdateDataStruct::RunCommand(uds::Command command) {
     return m_commands->RunCommand(command);
 }

@@ -9,6 +9,7 @@
 #include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
@@ -199,9 +200,9 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         ReadCache(165, 0, status, sizeof status);
         status[10] = 2;
         Notify(165, status);
-        const Target config = m_cache->TargetOf(171, 0);
+        const uds::CacheTarget config = m_cache->TargetOf(171, 0);
         Notify(171, config.cache);
-        const Target port = m_cache->TargetOf(166, 0);
+        const uds::CacheTarget port = m_cache->TargetOf(166, 0);
         if (port && port.size >= uds::kInterfacePortSize) {
             std::lock_guard<std::mutex> guard(*port.lock);
             InitInterfacePortInfo(port.cache);
@@ -327,30 +328,30 @@ BYTE CUpdateDataStruct::OpenConnection() {
         GetRoundTripDelayConfig(reinterpret_cast<ROUND_TRIP_DELAY_CONFIG&>(delay), 1);
     }
     StoreInstalledVersions();
-    ClearSlipWords();
-    CreateObjectManager();
+    uds::FacadeRules(*this).ClearSlipWords();
+    uds::FacadeRules(*this).CreateObjectManager();
     StartPolling();
     // The synchronizer lists the target's objects only once polling can refresh them.
     m_connectionService->Synchronize(connection->ObjectConnection());
     return result;
 }
 
-void CUpdateDataStruct::ClearSlipWords() {
+void uds::FacadeRules::ClearSlipWords() {
     for (const auto& word : update_data_struct_connection::kSlipWords) {
-        m_cache->ClearWord(word.place, word.offset);
+        m_uds.m_cache->ClearWord(word.place, word.offset);
     }
 }
 
-void CUpdateDataStruct::CreateObjectManager() {
+void uds::FacadeRules::CreateObjectManager() {
     DeleteObjectManager();
-    ObjectManagerH* manager = m_connectionService->CreateObjectManager();
-    AttachObjectManager([manager] { manager->PollObjects(); }, manager->GetRefreshPeriod());
+    ObjectManagerH* manager = m_uds.m_connectionService->CreateObjectManager();
+    m_uds.AttachObjectManager([manager] { manager->PollObjects(); }, manager->GetRefreshPeriod());
 }
 
-void CUpdateDataStruct::DeleteObjectManager() {
+void uds::FacadeRules::DeleteObjectManager() {
     // Nothing polls the objects from here on; the manager stops receiving as it goes.
-    DetachObjectManager();
-    m_connectionService->TakeObjectManager().reset();
+    m_uds.DetachObjectManager();
+    m_uds.m_connectionService->TakeObjectManager().reset();
 }
 
 // The connection's session settings (acknowledgement default, retry count, retry time-out
@@ -402,7 +403,7 @@ bool CUpdateDataStruct::CloseConnection() {
     DeleteLoggers();
     DeleteInventory();
     m_connectionService->ResetClockClosed();
-    DeleteObjectManager();
+    uds::FacadeRules(*this).DeleteObjectManager();
     if (uds::Connection* connection = m_connectionService->Get()) {
         connection->ClearStatusCallback();
         if (connection->NeedsLinkLayer()) {

@@ -3,6 +3,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsAtmService.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
@@ -55,17 +56,17 @@ int LinkMsgSlot(DWORD packed) {
 } // namespace update_data_struct_hooks
 
 template <typename Record>
-BYTE CUpdateDataStruct::GetTargetList(const uds::AccessorRow& row, uds::Args& args,
-                                      std::vector<BYTE>& kept) {
+BYTE uds::FacadeRules::GetTargetList(const uds::AccessorRow& row, uds::Args& args,
+                                     std::vector<BYTE>& kept) {
     // The family hands out a node list; the callers get the records one behind the other, kept
     // here until the next read of the same list.
     std::vector<BYTE> records;
     BYTE result = 1;
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         ListNode<Record> first;
         uds::Call call;
         call.record = &first;
-        result = Ask(row.request, call);
+        result = m_uds.Ask(row.request, call);
         if (result == 1) {
             const ListNode<Record>* node = &first;
             for (DWORD i = 0; i < call.extra && node != nullptr; ++i) {
@@ -77,7 +78,7 @@ BYTE CUpdateDataStruct::GetTargetList(const uds::AccessorRow& row, uds::Args& ar
             TraceMsg("Error with %s", uds::RequestName(row.request));
         }
     }
-    std::lock_guard<std::mutex> guard(m_cache->FreeLock());
+    std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
     kept = std::move(records);
     if (args.head != nullptr) {
         *args.head = kept.empty() ? nullptr : kept.data();
@@ -88,8 +89,8 @@ BYTE CUpdateDataStruct::GetTargetList(const uds::AccessorRow& row, uds::Args& ar
     return result;
 }
 
-BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& row,
-                                uds::Args& args) {
+BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& row,
+                               uds::Args& args) {
     using update_data_struct_hooks::Word;
     using A = uds::Accessor;
     const Target self = TargetOfRow(row, 0);
@@ -100,7 +101,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         // Older targets leave this byte undefined.
         const DWORD at = accessor == A::GetSonetAnalyserConfig ? 304 : 13;
         return GetChannelRule(row, self, args, call, {}, [this, at](BYTE* cache, DWORD size) {
-            if (m_state->apiMinor.load() == 0 && at < size) {
+            if (m_uds.m_state->apiMinor.load() == 0 && at < size) {
                 cache[at] = 0;
             }
         });
@@ -109,7 +110,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetSonetSdhTCMInject: {
         const DWORD at = accessor == A::GetSonetSdhTCMStats ? 6 : 11;
         if (args.index > 1) {
-            const Target target = m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
+            const Target target = m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
             if (args.record != nullptr && target) {
                 std::memset(args.record, 0, target.size);
             }
@@ -117,7 +118,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         }
         const auto id = static_cast<WORD>(args.index == 0 ? row.id0 : row.id1);
         const BYTE index = static_cast<BYTE>(args.index);
-        return GetChannelRule(row, m_cache->TargetOf(id, index), args, call,
+        return GetChannelRule(row, m_uds.m_cache->TargetOf(id, index), args, call,
                               [at, index](BYTE* cache, DWORD size) {
                                   if (at < size) {
                                       cache[at] = index;
@@ -128,8 +129,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (args.index > 1) {
             return 0;
         }
-        const Target target = m_cache->TargetOf(static_cast<WORD>(args.index == 0 ? 214 : 216),
-                                                static_cast<BYTE>(args.index));
+        const Target target = m_uds.m_cache->TargetOf(
+            static_cast<WORD>(args.index == 0 ? 214 : 216), static_cast<BYTE>(args.index));
         if (!target || args.source == nullptr) {
             return opstatus::kNotRegistered;
         }
@@ -139,10 +140,10 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (target.size > 11) {
             record[11] = static_cast<BYTE>(args.index);
         }
-        m_cache->CopyOut(target, previous.data());
+        m_uds.m_cache->CopyOut(target, previous.data());
         const BYTE status = SetRecord(row, target, record.data(), 214, call);
-        if (IsConnected() && status != 1) {
-            m_cache->CopyIn(target, previous.data());
+        if (m_uds.IsConnected() && status != 1) {
+            m_uds.m_cache->CopyIn(target, previous.data());
         }
         return status;
     }
@@ -152,7 +153,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetE3AnalyserConfig: {
         const DWORD code = update_data_struct_hooks::DetectionCode(row.id0);
         BYTE detection[15] = {};
-        ReadCache(203, 0, detection, sizeof detection);
+        m_uds.ReadCache(203, 0, detection, sizeof detection);
         const bool running = detection[14] == 1 && Word(detection + 6) == code;
         // The check follows the read, so a page shows an empty analyser while detection runs.
         BYTE result = 1;
@@ -163,67 +164,67 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             std::lock_guard<std::mutex> guard(*self.lock);
             std::memset(self.cache, 0, self.size);
         }
-        m_cache->CopyOut(self, args.record);
+        m_uds.m_cache->CopyOut(self, args.record);
         return result;
     }
     case A::GetLoggerConfig: {
         const DWORD logger = args.index == 1 ? 1 : 0;
         call.index = logger;
-        return GetChannelRule(row, m_cache->TargetOf(static_cast<WORD>(55 + logger), logger), args,
-                              call);
+        return GetChannelRule(row, m_uds.m_cache->TargetOf(static_cast<WORD>(55 + logger), logger),
+                              args, call);
     }
     case A::SetLoggerConfig: {
         const DWORD logger = args.index == 1 ? 1 : 0;
         call.index = logger;
-        return SetRecord(row, m_cache->TargetOf(static_cast<WORD>(55 + logger), logger),
+        return SetRecord(row, m_uds.m_cache->TargetOf(static_cast<WORD>(55 + logger), logger),
                          args.source, 55 + logger, call);
     }
     case A::SetSendPRMInfo: {
         const BYTE status = SetRecord(row, self, args.source, 100, call);
-        if (!IsConnected()) {
-            const Target info = m_cache->TargetOf(103, 0);
+        if (!m_uds.IsConnected()) {
+            const Target info = m_uds.m_cache->TargetOf(103, 0);
             static constexpr BYTE kPattern[] = {170, 85, 255, 136, 170, 85, 255, 136};
             if (info && info.size >= 12) {
                 std::lock_guard<std::mutex> guard(*info.lock);
                 std::memcpy(info.cache + 4, kPattern, sizeof kPattern);
             }
-            Notify(103, nullptr);
+            m_uds.Notify(103, nullptr);
         }
         return status;
     }
     case A::GetUserProfileInfo:
-        if (!IsConnected() && self && self.size >= 4) {
+        if (!m_uds.IsConnected() && self && self.size >= 4) {
             std::lock_guard<std::mutex> guard(*self.lock);
             update_data_struct_hooks::PutWord(self.cache, 32);
         }
         return GetChannelRule(row, self, args, call);
     case A::SetATMConfig:
-        return m_atm->SetConfig(args.source);
+        return m_uds.m_atm->SetConfig(args.source);
     case A::SetATMCellStreamConfig:
-        return m_atm->SetCellStream(args.source);
+        return m_uds.m_atm->SetCellStream(args.source);
     case A::SetATMRxCellStreamConfig:
-        return m_atm->SetRxCellStream(args.source);
+        return m_uds.m_atm->SetRxCellStream(args.source);
     case A::GetATMConfig:
-        return m_atm->GetConfig(args.record);
+        return m_uds.m_atm->GetConfig(args.record);
     case A::GetATMCellStreamConfig:
-        return m_atm->GetCellStream(args.index, args.record);
+        return m_uds.m_atm->GetCellStream(args.index, args.record);
     case A::GetATMRxCellStreamConfig:
-        return m_atm->GetRxCellStream(args.index, args.record);
+        return m_uds.m_atm->GetRxCellStream(args.index, args.record);
     case A::GetATMRxView:
-        return m_atm->GetRxView(args.record);
+        return m_uds.m_atm->GetRxView(args.record);
     case A::GetATMAlarmAnalysis:
-        return m_atm->GetAlarmAnalysis(args.record);
+        return m_uds.m_atm->GetAlarmAnalysis(args.record);
     case A::GetPingStat:
     case A::GetPingConfig: {
         // The ten entries form one list in the cache; a count beyond them is cut to ten.
-        const Target first = m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
+        const Target first = m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), 0);
         if (!first) {
             return opstatus::kNotRegistered;
         }
         const DWORD entries = std::min<DWORD>(args.index, 10);
         const DWORD total = first.size * 10;
         BYTE result = 1;
-        if (IsConnected() && Word(first.cache) == 0) {
+        if (m_uds.IsConnected() && Word(first.cache) == 0) {
             std::vector<BYTE> scratch(total);
             {
                 std::lock_guard<std::mutex> guard(*first.lock);
@@ -233,13 +234,13 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             call.size = static_cast<DWORD>(scratch.size());
             call.extra = accessor == A::GetPingStat ? entries : 10;
             call.index = 0;
-            result = Ask(row.request, call);
+            result = m_uds.Ask(row.request, call);
             if (result == 1 || result == 8 || result == 9) {
                 std::lock_guard<std::mutex> guard(*first.lock);
                 std::memcpy(first.cache, scratch.data(), total);
             }
             if (result != 1) {
-                TraceFailure(row.request, result);
+                m_uds.TraceFailure(row.request, result);
             }
         }
         if (args.record != nullptr) {
@@ -249,7 +250,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return result;
     }
     case A::ClearPingStat: {
-        const Target first = m_cache->TargetOf(125, 0);
+        const Target first = m_uds.m_cache->TargetOf(125, 0);
         if (first) {
             std::lock_guard<std::mutex> guard(*first.lock);
             std::memset(first.cache, 0, first.size * 10);
@@ -257,27 +258,27 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     }
     case A::SetPingConfig: {
-        const Target target = m_cache->TargetOf(126, args.index);
+        const Target target = m_uds.m_cache->TargetOf(126, args.index);
         if (!target || args.source == nullptr) {
             return 0;
         }
-        m_cache->CopyIn(target, args.source);
-        if (!IsConnected()) {
+        m_uds.m_cache->CopyIn(target, args.source);
+        if (!m_uds.IsConnected()) {
             return 1;
         }
         std::vector<BYTE> entry(target.size);
-        m_cache->CopyOut(target, entry.data());
+        m_uds.m_cache->CopyOut(target, entry.data());
         call.record = entry.data();
         call.size = static_cast<DWORD>(entry.size());
         call.index = target.size > 7 ? entry[7] : 0;
-        const BYTE status = Ask(row.request, call);
+        const BYTE status = m_uds.Ask(row.request, call);
         if (status != 1) {
-            TraceFailure(row.request, status);
+            m_uds.TraceFailure(row.request, status);
         }
         return status;
     }
     case A::GetTrafficGen: {
-        const Target target = m_cache->TargetOf(128, args.index);
+        const Target target = m_uds.m_cache->TargetOf(128, args.index);
         if (!target) {
             return 0;
         }
@@ -288,7 +289,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (args.source == nullptr) {
             return 0;
         }
-        const Target target = m_cache->TargetOf(128, static_cast<const BYTE*>(args.source)[7]);
+        const Target target =
+            m_uds.m_cache->TargetOf(128, static_cast<const BYTE*>(args.source)[7]);
         if (!target) {
             return 0;
         }
@@ -300,8 +302,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return GetEmptyCache(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index), args,
-                             call, false);
+        return GetEmptyCache(row, m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), args.index),
+                             args, call, false);
     }
     case A::SetGigaBertGeneratorConfig:
     case A::SetGigaBertAnalyzer: {
@@ -310,7 +312,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return SetRecord(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index),
+        return SetRecord(row, m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), args.index),
                          args.source, static_cast<DWORD>(row.id0) + args.index, call);
     }
     case A::GetTrafficProtocolIpConfig:
@@ -325,7 +327,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (port > 1 || caller[7] >= 7) {
             return 0;
         }
-        const Target target = m_cache->TargetOf(136, slot);
+        const Target target = m_uds.m_cache->TargetOf(136, slot);
         call.index = port;
         call.extra = slot;
         if (accessor == A::GetTrafficProtocolIpConfig) {
@@ -340,32 +342,32 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         const auto id = static_cast<WORD>(row.id0);
-        const Target first = m_cache->TargetOf(id, 0);
+        const Target first = m_uds.m_cache->TargetOf(id, 0);
         if (!first) {
             return opstatus::kNotRegistered;
         }
         BYTE result = 1;
         bool ask = false;
-        if (IsConnected()) {
-            std::lock_guard<std::mutex> guard(m_cache->Channel(id).lock);
-            ask = (m_cache->Channel(id).targetPushed == 0 &&
-                   m_cache->Channel(id).pollingClients == 0) ||
-                  m_cache->Channel(id).valid == 0 || args.force == 1;
+        if (m_uds.IsConnected()) {
+            std::lock_guard<std::mutex> guard(m_uds.m_cache->Channel(id).lock);
+            ask = (m_uds.m_cache->Channel(id).targetPushed == 0 &&
+                   m_uds.m_cache->Channel(id).pollingClients == 0) ||
+                  m_uds.m_cache->Channel(id).valid == 0 || args.force == 1;
         }
         if (ask) {
             bool all = true;
             for (BYTE slot = 0; slot < 4; ++slot) {
-                const Target target = m_cache->TargetOf(id, slot);
+                const Target target = m_uds.m_cache->TargetOf(id, slot);
                 std::vector<BYTE> scratch(target.size);
-                m_cache->CopyOut(target, scratch.data());
+                m_uds.m_cache->CopyOut(target, scratch.data());
                 if (target.size > 6) {
                     scratch[6] = static_cast<BYTE>(slot + 1);
                 }
                 call.record = scratch.data();
                 call.size = static_cast<DWORD>(scratch.size());
-                const BYTE status = Ask(row.request, call);
+                const BYTE status = m_uds.Ask(row.request, call);
                 if (status == 1) {
-                    m_cache->CopyIn(target, scratch.data());
+                    m_uds.m_cache->CopyIn(target, scratch.data());
                 } else {
                     all = false;
                     TraceMsg("Error with %s", uds::RequestName(row.request));
@@ -386,17 +388,17 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         if (number < 1 || number > 4) {
             return 0;
         }
-        return SetEnvironment(row, m_cache->TargetOf(static_cast<WORD>(row.id0), number - 1u),
+        return SetEnvironment(row, m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), number - 1u),
                               args.source);
     }
     case A::SetOutputRelayState:
     case A::SetOutputRelaySeverity: {
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             call.index = args.index;
             call.extra = args.value;
-            const BYTE status = Ask(row.request, call);
+            const BYTE status = m_uds.Ask(row.request, call);
             if (status != 1) {
-                TraceFailure(row.request, status);
+                m_uds.TraceFailure(row.request, status);
             }
             return status;
         }
@@ -404,28 +406,28 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         // The relay record: number at 6, severity flags at 7, mode at 8, state at 9.
-        const Target target = m_cache->TargetOf(142, args.index - 1);
+        const Target target = m_uds.m_cache->TargetOf(142, args.index - 1);
         const DWORD at = accessor == A::SetOutputRelayState ? 9 : 7;
         if (target && at < target.size) {
             std::lock_guard<std::mutex> guard(*target.lock);
             target.cache[at] = args.value;
         }
-        Notify(142, nullptr);
+        m_uds.Notify(142, nullptr);
         return 1;
     }
     case A::GetEventTypeList:
     case A::GetEventType:
     case A::GetActiveAlarm:
     case A::GetTargetBoardInfo:
-        return GetTargetList<TARGET_BOARD_INFO>(row, args, m_state->boardRecords);
+        return GetTargetList<TARGET_BOARD_INFO>(row, args, m_uds.m_state->boardRecords);
     case A::GetTargetFPGAInfo:
-        return GetTargetList<TARGET_FPGA_INFO>(row, args, m_state->fpgaRecords);
+        return GetTargetList<TARGET_FPGA_INFO>(row, args, m_uds.m_state->fpgaRecords);
     case A::GetSysLog: {
         // The list nodes belong to their families' list functions; the data layer keeps the
         // head it was given and asks for a new list when connected.
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             call.record = args.head;
-            const BYTE status = Ask(row.request, call);
+            const BYTE status = m_uds.Ask(row.request, call);
             if (status != 1) {
                 TraceMsg("Error with %s", uds::RequestName(row.request));
             }
@@ -446,18 +448,18 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     }
     case A::ClearSysLog:
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             return Command(row.request);
         }
-        Notify(147, nullptr);
+        m_uds.Notify(147, nullptr);
         return 1;
     case A::GetUserSettingTimestamp:
-        if (!IsConnected()) {
+        if (!m_uds.IsConnected()) {
             return 1;
         }
         call.index = args.index;
         call.record = args.record;
-        return Ask(row.request, call);
+        return m_uds.Ask(row.request, call);
     case A::GetSDSReport: {
         const BYTE selector = args.record != nullptr ? static_cast<BYTE*>(args.record)[7] : 0;
         return GetChannelRule(row, self, args, call, [selector](BYTE* cache, DWORD size) {
@@ -475,26 +477,26 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         });
     case A::SetE4GeneratorConfig: {
         const BYTE status = SetRecord(row, self, args.source, 184, call);
-        if (!IsConnected()) {
-            DeriveE4Defaults();
-            Notify(185, nullptr);
+        if (!m_uds.IsConnected()) {
+            m_uds.DeriveE4Defaults();
+            m_uds.Notify(185, nullptr);
         }
         return status;
     }
     case A::RestoreDefaultE4GeneratorConfig:
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             return Command(row.request);
         }
         WriteRestoreDefault(accessor, self);
-        Notify(184, nullptr);
-        DeriveE4Defaults();
-        Notify(186, nullptr);
+        m_uds.Notify(184, nullptr);
+        m_uds.DeriveE4Defaults();
+        m_uds.Notify(186, nullptr);
         return 1;
     case A::RestoreDefaultPRMSetting: {
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             return Command(row.request);
         }
-        const Target config = m_cache->TargetOf(101, 0);
+        const Target config = m_uds.m_cache->TargetOf(101, 0);
         if (config) {
             std::lock_guard<std::mutex> guard(*config.lock);
             std::memset(config.cache, 0, config.size);
@@ -503,14 +505,14 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
                 config.cache[10] = 1;
             }
         }
-        Notify(101, nullptr);
+        m_uds.Notify(101, nullptr);
         for (WORD id : {WORD{102}, WORD{100}}) {
-            const Target target = m_cache->TargetOf(id, uds::ChannelOf(id).slot);
+            const Target target = m_uds.m_cache->TargetOf(id, uds::ChannelOf(id).slot);
             if (target) {
                 std::lock_guard<std::mutex> guard(*target.lock);
                 std::memset(target.cache, 0, target.size);
             }
-            Notify(id, nullptr);
+            m_uds.Notify(id, nullptr);
         }
         return 1;
     }
@@ -531,8 +533,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         const DWORD index = args.index == 1 ? 1 : 0;
         call.index = index;
         return GetChannelRule(
-            row, m_cache->TargetOf(static_cast<WORD>(index == 1 ? row.id1 : row.id0), index), args,
-            call);
+            row, m_uds.m_cache->TargetOf(static_cast<WORD>(index == 1 ? row.id1 : row.id0), index),
+            args, call);
     }
     case A::GetThruLinkResult:
     case A::GetBurstLinkResult:
@@ -540,7 +542,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetLatencyLinkResult:
     case A::GetEtherbertLinkResult: {
         call.index = args.index;
-        return GetEmptyCache(row, m_cache->TargetOf(static_cast<WORD>(row.id0), args.index & 0x0F),
+        return GetEmptyCache(row,
+                             m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0), args.index & 0x0F),
                              args, call);
     }
     case A::GetLinkMsg: {
@@ -549,7 +552,8 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return 0;
         }
         call.index = args.index;
-        return GetEmptyCache(row, m_cache->TargetOf(50, static_cast<DWORD>(slot)), args, call);
+        return GetEmptyCache(row, m_uds.m_cache->TargetOf(50, static_cast<DWORD>(slot)), args,
+                             call);
     }
     case A::StoreThruLinkResult:
     case A::StoreBurstLinkResult:
@@ -560,17 +564,17 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         const int slot = accessor == A::StoreLinkMsg
                              ? update_data_struct_hooks::LinkMsgSlot(args.index)
                              : static_cast<int>(args.index & 0x0F);
-        const Target target =
-            slot < 0 ? Target{}
-                     : m_cache->TargetOf(static_cast<WORD>(row.id0), static_cast<DWORD>(slot));
+        const Target target = slot < 0 ? Target{}
+                                       : m_uds.m_cache->TargetOf(static_cast<WORD>(row.id0),
+                                                                 static_cast<DWORD>(slot));
         if (!target) {
             return 0;
         }
-        m_cache->CopyIn(target, args.source);
+        m_uds.m_cache->CopyIn(target, args.source);
         return 1;
     }
     case A::GetCachedThruLinkResult: {
-        const Target first = m_cache->TargetOf(106, 0);
+        const Target first = m_uds.m_cache->TargetOf(106, 0);
         if (first && args.record != nullptr) {
             std::lock_guard<std::mutex> guard(*first.lock);
             std::memcpy(args.record, first.cache, std::min<DWORD>(108, first.size * 16));
@@ -584,7 +588,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
             return opstatus::kNotRegistered;
         }
         std::vector<BYTE> record(self.size);
-        m_cache->CopyOut(self, record.data());
+        m_uds.m_cache->CopyOut(self, record.data());
         if (self.size > 5) {
             record[5] = args.value != 0 ? 2 : 0;
         }
@@ -593,7 +597,7 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetVelkoraHardwareInfo: {
         BYTE header[13] = {};
         if (self) {
-            m_cache->CopyOut(self, header, sizeof header);
+            m_uds.m_cache->CopyOut(self, header, sizeof header);
         }
         if (args.count32 != nullptr) {
             *args.count32 = Word(header + 6);
@@ -607,11 +611,11 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
         return 1;
     }
     case A::GetTargetAppVersion:
-        if (IsConnected()) {
+        if (m_uds.IsConnected()) {
             call.record = args.record;
-            const BYTE status = Ask(row.request, call);
+            const BYTE status = m_uds.Ask(row.request, call);
             if (status != 1) {
-                TraceFailure(row.request, status);
+                m_uds.TraceFailure(row.request, status);
             }
             return status;
         }
@@ -625,11 +629,11 @@ BYTE CUpdateDataStruct::RunHook(uds::Accessor accessor, const uds::AccessorRow& 
     case A::GetPMDataStandardInfo:
         return GetPmInformation(accessor, row, args);
     case A::GetSTM1eSignalAnalyserConfig: {
-        if (IsConnected() && self.channel != nullptr) {
+        if (m_uds.IsConnected() && self.channel != nullptr) {
             std::lock_guard<std::mutex> guard(self.channel->lock);
             self.channel->valid = 1;
         }
-        m_cache->CopyOut(self, args.record);
+        m_uds.m_cache->CopyOut(self, args.record);
         return 1;
     }
     default:

@@ -24,10 +24,6 @@ ReportWriterFactory GetReportWriterFactory() {
     return update_data_struct_reports::Factory().load();
 }
 
-void CUpdateDataStruct::CreateReportWriter() {
-    m_reports->Create();
-}
-
 // The one writer of this data layer (null until the host defaults are first written, or
 // when no factory is installed).
 IReportWriter* CUpdateDataStruct::GetReportWriter() const {

@@ -3,6 +3,8 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/SmartMode.h"
+#include "src/data/UdsCommandService.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
 #include "src/link/OpcodeHeader.h"
@@ -22,9 +24,9 @@ uds::AccessorRow SmartRow(WORD structId, uds::Request request) {
 
 // --- Accessors -----------------------------------------------------------------------------------
 
-BYTE CUpdateDataStruct::GetSmartRecord(WORD structId, uds::Request request, BYTE* record,
-                                       BYTE force, const CacheFix& before) {
-    const Target target = m_cache->TargetOf(structId, 0);
+BYTE uds::FacadeRules::GetSmartRecord(WORD structId, uds::Request request, BYTE* record, BYTE force,
+                                      const CacheFix& before) {
+    const Target target = m_uds.m_cache->TargetOf(structId, 0);
     if (!target) {
         return opstatus::kNotRegistered;
     }
@@ -40,47 +42,51 @@ BYTE CUpdateDataStruct::GetSmartRecord(WORD structId, uds::Request request, BYTE
 }
 
 BYTE CUpdateDataStruct::GetScanConfig(SCAN_CONFIG& record, BYTE force) {
-    return GetSmartRecord(171, uds::Request::GetFromTargetScanConfigAPI,
-                          reinterpret_cast<BYTE*>(&record), force);
+    return uds::FacadeRules(*this).GetSmartRecord(171, uds::Request::GetFromTargetScanConfigAPI,
+                                                  reinterpret_cast<BYTE*>(&record), force);
 }
 
 BYTE CUpdateDataStruct::GetScanStatusInfo(SCAN_STATUS_INFO& record, BYTE force) {
-    return GetSmartRecord(165, uds::Request::GetFromTargetScanStatusInfoAPI,
-                          reinterpret_cast<BYTE*>(&record), force);
+    return uds::FacadeRules(*this).GetSmartRecord(165, uds::Request::GetFromTargetScanStatusInfoAPI,
+                                                  reinterpret_cast<BYTE*>(&record), force);
 }
 
 BYTE CUpdateDataStruct::GetInterfacePortInfo(INTERFACE_PORT_INFO& record, BYTE force) {
-    return GetSmartRecord(166, uds::Request::GetFromTargetInterfacePortInfoAPI,
-                          reinterpret_cast<BYTE*>(&record), force);
+    return uds::FacadeRules(*this).GetSmartRecord(166,
+                                                  uds::Request::GetFromTargetInterfacePortInfoAPI,
+                                                  reinterpret_cast<BYTE*>(&record), force);
 }
 
 // The caller's HOP position (LOP number and HOP position) names the path asked for.
 BYTE CUpdateDataStruct::GetHighOrderPathInfo(HIGH_ORDER_PATH_INFO& record, BYTE force) {
     auto* bytes = reinterpret_cast<BYTE*>(&record);
     const WORD position = uds::Word16(bytes, uds::hop::kPosition);
-    return GetSmartRecord(167, uds::Request::GetFromTargetHighOrderPathInfoAPI, bytes, force,
-                          [position](BYTE* cache, DWORD size) {
-                              if (size >= uds::kHighOrderPathSize) {
-                                  uds::PutWord16(cache, uds::hop::kPosition, position);
-                              }
-                          });
+    return uds::FacadeRules(*this).GetSmartRecord(
+        167, uds::Request::GetFromTargetHighOrderPathInfoAPI, bytes, force,
+        [position](BYTE* cache, DWORD size) {
+            if (size >= uds::kHighOrderPathSize) {
+                uds::PutWord16(cache, uds::hop::kPosition, position);
+            }
+        });
 }
 
 BYTE CUpdateDataStruct::GetLowOrderPathInfo(LOW_ORDER_PATH_INFO& record, BYTE force) {
     auto* bytes = reinterpret_cast<BYTE*>(&record);
     BYTE id[8];
     std::memcpy(id, bytes + uds::lop::kNumber, 8);
-    return GetSmartRecord(168, uds::Request::GetFromTargetLowOrderPathInfoAPI, bytes, force,
-                          [&id](BYTE* cache, DWORD size) {
-                              if (size >= uds::kLowOrderPathSize) {
-                                  std::memcpy(cache + uds::lop::kNumber, id, 8);
-                              }
-                          });
+    return uds::FacadeRules(*this).GetSmartRecord(
+        168, uds::Request::GetFromTargetLowOrderPathInfoAPI, bytes, force,
+        [&id](BYTE* cache, DWORD size) {
+            if (size >= uds::kLowOrderPathSize) {
+                std::memcpy(cache + uds::lop::kNumber, id, 8);
+            }
+        });
 }
 
 BYTE CUpdateDataStruct::GetPathSelectionConfig(PATH_SELECTION_CONFIG& record, BYTE force) {
-    return GetSmartRecord(170, uds::Request::GetFromTargetPathSelectionConfigAPI,
-                          reinterpret_cast<BYTE*>(&record), force);
+    return uds::FacadeRules(*this).GetSmartRecord(170,
+                                                  uds::Request::GetFromTargetPathSelectionConfigAPI,
+                                                  reinterpret_cast<BYTE*>(&record), force);
 }
 
 bool CUpdateDataStruct::RemoveHOPEntry(const HIGH_ORDER_PATH_INFO& record) {
@@ -93,7 +99,7 @@ bool CUpdateDataStruct::RemoveLOPEntry(const LOW_ORDER_PATH_INFO& record) {
 
 BYTE CUpdateDataStruct::StopSelfDiagnostic() {
     uds::Call call;
-    return Forward(uds::Request::StopSelfDiagnosticAPI, call);
+    return m_commands->Forward(uds::Request::StopSelfDiagnosticAPI, call);
 }
 
 // --- Scan and path selection ---------------------------------------------------------------------
@@ -174,13 +180,13 @@ void CUpdateDataStruct::SetSmartModeCallback(UDSCallback callback, void* userDat
 }
 
 // The discovery tasks read the paths and the selection with the accessors' rule.
-BYTE CUpdateDataStruct::ReadSmartRecord(WORD structId, BYTE* record) {
+BYTE uds::FacadeRules::ReadSmartRecord(WORD structId, BYTE* record) {
     switch (structId) {
     case 167:
-        return GetHighOrderPathInfo(reinterpret_cast<HIGH_ORDER_PATH_INFO&>(*record), 1);
+        return m_uds.GetHighOrderPathInfo(reinterpret_cast<HIGH_ORDER_PATH_INFO&>(*record), 1);
     case 168:
-        return GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(*record), 1);
+        return m_uds.GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(*record), 1);
     default:
-        return GetPathSelectionConfig(reinterpret_cast<PATH_SELECTION_CONFIG&>(*record), 1);
+        return m_uds.GetPathSelectionConfig(reinterpret_cast<PATH_SELECTION_CONFIG&>(*record), 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
@@ -120,7 +121,7 @@ BYTE CUpdateDataStruct::RequestRecord(DWORD structId) {
         }
     }
     // The request only sends (no wait); it reads a copy of the record, never the live cache.
-    const Target target = m_cache->TargetOf(id, row.slot);
+    const uds::CacheTarget target = m_cache->TargetOf(id, row.slot);
     std::vector<BYTE> scratch(target.size);
     m_cache->CopyOut(target, scratch.data());
     uds::Call call;
@@ -168,11 +169,11 @@ BYTE CUpdateDataStruct::PMReferenceCount(const BYTE* pmRecord) const {
     return m_pmRequests->References(pmRecord);
 }
 
-bool CUpdateDataStruct::PmStore(const BYTE* record, DWORD length, bool& isLast) {
+bool uds::FacadeRules::PmStore(const BYTE* record, DWORD length, bool& isLast) {
     isLast = false;
     if (length < 41) {
         Malformed(179, "too short for its selection");
         return false;
     }
-    return m_pmRequests->Store(record, length, isLast);
+    return m_uds.m_pmRequests->Store(record, length, isLast);
 }

@@ -3,6 +3,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/SmartMode.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsTestCaseService.h"
@@ -68,49 +69,51 @@ void CUpdateDataStruct::UpdateResourceOwnership2(DWORD newType, int test, DWORD 
     UpdateResourceOwnership(newType, test, oldType);
 }
 
-BYTE CUpdateDataStruct::GetTestCaseRule(const uds::AccessorRow& row, const Target& target,
-                                        uds::Args& args) {
+BYTE uds::FacadeRules::GetTestCaseRule(const uds::AccessorRow& row, const Target& target,
+                                       uds::Args& args) {
     namespace tc = update_data_struct_test_case;
     if (!target || target.size < uds::TestCaseService::kTestCaseSize) {
         return opstatus::kNotRegistered;
     }
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         BYTE sds[7] = {};
         BYTE scan[7] = {};
-        const bool sdsRuns = ReadCache(tc::kSdsStatusId, 0, sds, sizeof sds) == sizeof sds &&
+        const bool sdsRuns = m_uds.ReadCache(tc::kSdsStatusId, 0, sds, sizeof sds) == sizeof sds &&
                              sds[6] >= 1 && sds[6] <= 3;
-        const bool scanRuns = ReadCache(tc::kScanStatusId, 0, scan, sizeof scan) == sizeof scan &&
-                              scan[6] >= 2 && scan[6] <= 5;
+        const bool scanRuns =
+            m_uds.ReadCache(tc::kScanStatusId, 0, scan, sizeof scan) == sizeof scan &&
+            scan[6] >= 2 && scan[6] <= 5;
         if (sdsRuns || scanRuns) {
             // The caller sees no tests; the cache and the ownership keep the target's test case.
-            m_cache->CopyOut(target, args.record);
+            m_uds.m_cache->CopyOut(target, args.record);
             if (args.record != nullptr) {
                 std::memset(static_cast<BYTE*>(args.record) + 4, 0, 34);
             }
             return 1;
         }
     }
-    if (!IsConnected()) {
+    if (!m_uds.IsConnected()) {
         std::lock_guard<std::mutex> guard(*target.lock);
-        m_testCase->AdvanceClock(target.cache);
+        m_uds.m_testCase->AdvanceClock(target.cache);
     }
     std::vector<BYTE> old(target.size);
-    m_cache->CopyOut(target, old.data());
+    m_uds.m_cache->CopyOut(target, old.data());
     const BYTE result = GetChannelRule(row, target, args, uds::Call{});
     std::vector<BYTE> now(target.size);
-    m_cache->CopyOut(target, now.data());
+    m_uds.m_cache->CopyOut(target, now.data());
     if (now != old) {
-        m_state->services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
+        m_uds.m_state->services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }
     for (int test = 0; test < 2; ++test) {
-        UpdateResourceOwnership(uds::Word32(now.data(), uds::TestCaseService::TypeAt(test)), test,
-                                uds::Word32(old.data(), uds::TestCaseService::TypeAt(test)));
+        m_uds.UpdateResourceOwnership(uds::Word32(now.data(), uds::TestCaseService::TypeAt(test)),
+                                      test,
+                                      uds::Word32(old.data(), uds::TestCaseService::TypeAt(test)));
     }
     return result;
 }
 
-BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row,
-                                         uds::Args& args) {
+BYTE uds::FacadeRules::GetPmInformation(uds::Accessor accessor, const uds::AccessorRow& row,
+                                        uds::Args& args) {
     namespace tc = update_data_struct_test_case;
     using A = uds::Accessor;
     BYTE* caller = static_cast<BYTE*>(args.record);
@@ -125,22 +128,22 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
         (uds::Word32(caller, 14) << 4) == 0) {
         return 0;
     }
-    if (IsConnected()) {
+    if (m_uds.IsConnected()) {
         uds::Call call;
         call.record = caller;
-        const BYTE status = Ask(row.request, call);
+        const BYTE status = m_uds.Ask(row.request, call);
         if (status != 1) {
-            TraceFailure(row.request, status);
+            m_uds.TraceFailure(row.request, status);
         }
         return status;
     }
     BYTE testCase[uds::TestCaseService::kTestCaseSize] = {};
-    ReadCache(tc::kTestCaseId, 0, testCase, sizeof testCase);
+    m_uds.ReadCache(tc::kTestCaseId, 0, testCase, sizeof testCase);
     const DWORD firstType = uds::Word32(testCase + uds::TestCaseService::TypeAt(0), 0);
     if (testCase[16] == 1 && (firstType == 21 || firstType == 23)) {
         switch (accessor) {
         case A::GetSignalTypeInfo:
-            m_cache->CopyOut(TargetOfRow(row, test), caller);
+            m_uds.m_cache->CopyOut(TargetOfRow(row, test), caller);
             uds::PutWord32(caller, 10, 0x141000);
             uds::PutWord32(caller, 14, 0);
             return 1;
@@ -163,6 +166,6 @@ BYTE CUpdateDataStruct::GetPmInformation(uds::Accessor accessor, const uds::Acce
         }
         }
     }
-    m_cache->CopyOut(TargetOfRow(row, test), caller);
+    m_uds.m_cache->CopyOut(TargetOfRow(row, test), caller);
     return accessor == A::GetSignalTypeInfo ? 1 : 12;
 }

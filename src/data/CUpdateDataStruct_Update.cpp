@@ -5,6 +5,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/UdsConnectionService.h"
+#include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSmartModeService.h"
@@ -107,20 +108,21 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle*, CUpdateDataStruct* uds, DW
     bool changed = false;
     bool tail = true;
     void* notifyRecord = record;
-    uds->HandleUpdate(id, static_cast<BYTE*>(record), length, changed, notifyRecord, tail);
+    uds::FacadeRules(*uds).HandleUpdate(id, static_cast<BYTE*>(record), length, changed,
+                                        notifyRecord, tail);
     if (tail) {
-        uds->NotificationTail(id, changed, notifyRecord);
+        uds::FacadeRules(*uds).NotificationTail(id, changed, notifyRecord);
     }
     return 1;
 }
 
-void CUpdateDataStruct::Malformed(WORD id, const char* what) {
-    m_state->malformed.fetch_add(1);
+void uds::FacadeRules::Malformed(WORD id, const char* what) {
+    m_uds.m_state->malformed.fetch_add(1);
     TraceMsg("UDS: record %u dropped: %s", static_cast<unsigned>(id), what);
 }
 
-void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed,
-                                     void*& notifyRecord, bool& tail) {
+void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed,
+                                    void*& notifyRecord, bool& tail) {
     using update_data_struct_update::Short;
     using update_data_struct_update::Word;
     const uds::ChannelRow& row = uds::ChannelOf(id);
@@ -133,10 +135,10 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     }
     const DWORD sizeAt = uds::SizeWordOffset(id);
     const DWORD size = length >= sizeAt + 4 ? Word(record + sizeAt) : length;
-    const DWORD full = m_cache->SlotSizeOf(id);
+    const DWORD full = m_uds.m_cache->SlotSizeOf(id);
     // Stores into a slot under the lock that guards it.
     auto store = [&](DWORD slot, bool compare) {
-        const Target target = m_cache->TargetOf(id, slot);
+        const Target target = m_uds.m_cache->TargetOf(id, slot);
         if (!target) {
             return static_cast<BYTE*>(nullptr);
         }
@@ -166,7 +168,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case uds::Update::NoCompareNull:
         if (id == 157) {
             // Taken whole whatever its size word says, as far as it arrived.
-            const Target target = m_cache->TargetOf(id, 0);
+            const Target target = m_uds.m_cache->TargetOf(id, 0);
             if (target) {
                 std::lock_guard<std::mutex> guard(*target.lock);
                 std::memcpy(target.cache, record, std::min(full, length));
@@ -222,14 +224,14 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
 
     switch (id) {
     case 38: {
-        const Target target = m_cache->TargetOf(38, 0);
+        const Target target = m_uds.m_cache->TargetOf(38, 0);
         if (!target || target.size < 38) {
             store(0, true);
             return;
         }
         std::vector<BYTE> old(target.size);
         BYTE detection[15] = {};
-        ReadCache(203, 0, detection, sizeof detection);
+        m_uds.ReadCache(203, 0, detection, sizeof detection);
         std::vector<BYTE> now(target.size);
         {
             std::lock_guard<std::mutex> guard(*target.lock);
@@ -244,21 +246,21 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             }
             std::memcpy(now.data(), target.cache, target.size);
         }
-        uds::Services* services = m_state->services.load();
+        uds::Services* services = m_uds.m_state->services.load();
         for (int test = 0; test < 2; ++test) {
             const DWORD was = Word(old.data() + 4 + 17 * test);
             const DWORD is = Word(now.data() + 4 + 17 * test);
             if (was != is) {
-                UpdateResourceOwnership(is, test, was);
+                m_uds.UpdateResourceOwnership(is, test, was);
                 services->TestTypeChanged(test);
             }
         }
-        FollowTestCase(old.data(), now.data());
+        m_uds.FollowTestCase(old.data(), now.data());
         services->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
         return;
     }
     case 139: {
-        const Target target = m_cache->TargetOf(139, 0);
+        const Target target = m_uds.m_cache->TargetOf(139, 0);
         if (!target || target.size < 20) {
             return;
         }
@@ -296,10 +298,10 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     case 144:
         if (length >= 7 && Short(record + 4) >= 1) {
             {
-                std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-                m_state->eventTypeCount = record[6];
+                std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
+                m_uds.m_state->eventTypeCount = record[6];
             }
-            m_state->services.load()->EventTypes(record, length);
+            m_uds.m_state->services.load()->EventTypes(record, length);
         }
         return;
     case 145:
@@ -311,56 +313,56 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
             }
             const WORD count = Short(record + 6);
             {
-                std::lock_guard<std::mutex> guard(m_cache->FreeLock());
-                m_state->alarmTotal += count;
+                std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
+                m_uds.m_state->alarmTotal += count;
             }
-            m_state->services.load()->ActiveAlarms(record + size, length - size, count);
+            m_uds.m_state->services.load()->ActiveAlarms(record + size, length - size, count);
         }
         return;
     case 148: {
-        const Target target = m_cache->TargetOf(148, uds::ChannelOf(148).slot);
+        const Target target = m_uds.m_cache->TargetOf(148, uds::ChannelOf(148).slot);
         if (target) {
             std::lock_guard<std::mutex> guard(*target.lock);
             changed = uds::RecordCache::CompareAndStore(target.cache, target.size, record, length,
                                                         std::min<DWORD>(size, target.size));
         }
         if (length > 10) {
-            m_state->services.load()->AppendSysLogEntries(record + 10, length - 10);
+            m_uds.m_state->services.load()->AppendSysLogEntries(record + 10, length - 10);
         }
         return;
     }
     case 165:
         store(0, true);
-        CallPathListener(id, record);
+        m_uds.CallPathListener(id, record);
         if (length > 10 && record[10] == 1) {
-            RequestDiscoveryRestart();
-            m_state->services.load()->RestartDiscovery();
+            m_uds.RequestDiscoveryRestart();
+            m_uds.m_state->services.load()->RestartDiscovery();
         }
         return;
     case 166:
     case 171:
         store(0, true);
-        CallPathListener(id, record);
+        m_uds.CallPathListener(id, record);
         return;
     case 167:
     case 168: {
         store(0, true);
         changed = false;
         tail = false;
-        CallPathListener(id, record);
-        m_smartMode->PathArrived(id, record, length, m_state->updateCallback.load());
+        m_uds.CallPathListener(id, record);
+        m_uds.m_smartMode->PathArrived(id, record, length, m_uds.m_state->updateCallback.load());
         return;
     }
     case 170: {
         store(0, true);
         changed = false;
         tail = false;
-        CallPathListener(id, record);
-        m_smartMode->SelectionArrived(id);
+        m_uds.CallPathListener(id, record);
+        m_uds.m_smartMode->SelectionArrived(id);
         return;
     }
     case 176: {
-        const Target target = m_cache->TargetOf(176, 0);
+        const Target target = m_uds.m_cache->TargetOf(176, 0);
         changed = true;
         if (!target || target.size < 15) {
             return;
@@ -390,8 +392,8 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         store(0, true);
         BYTE head[7] = {};
         // Bit 3 of the first byte after the size and version words.
-        if (ReadCache(177, 0, head, sizeof head) == sizeof head && (head[6] & 0x08) != 0) {
-            InvalidateAllRecords();
+        if (m_uds.ReadCache(177, 0, head, sizeof head) == sizeof head && (head[6] & 0x08) != 0) {
+            m_uds.InvalidateAllRecords();
         }
         return;
     }
@@ -399,7 +401,7 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         bool isLast = false;
         changed = PmStore(record, length, isLast);
         if (isLast) {
-            UDSChannel& channel = m_cache->Channel(179);
+            UDSChannel& channel = m_uds.m_cache->Channel(179);
             std::lock_guard<std::mutex> guard(channel.lock);
             if (channel.clients != nullptr) {
                 channel.clients->elapsed += channel.clients->period;
@@ -434,13 +436,13 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
         } else {
             Malformed(id, "test index out of range");
         }
-        CallPathListener(id, record);
+        m_uds.CallPathListener(id, record);
         return;
     case 217:
     case 218: {
         const DWORD logger = length >= 8 ? Word(record + 4) : 2;
-        uds::Services* services = m_state->services.load();
-        const std::shared_ptr<Logger> own = logger <= 1 ? GetLogger(logger) : nullptr;
+        uds::Services* services = m_uds.m_state->services.load();
+        const std::shared_ptr<Logger> own = logger <= 1 ? m_uds.GetLogger(logger) : nullptr;
         bool taken = false;
         if (own != nullptr) {
             taken = id == 217 ? length >= 20 : own->Entries(record, length);
@@ -462,10 +464,10 @@ void CUpdateDataStruct::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& 
     }
 }
 
-void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
+void uds::FacadeRules::NotificationTail(WORD id, bool changed, void* record) {
     std::vector<std::pair<UDSCallback, void*>> calls;
     {
-        UDSChannel& channel = m_cache->Channel(id);
+        UDSChannel& channel = m_uds.m_cache->Channel(id);
         std::lock_guard<std::mutex> guard(channel.lock);
         channel.valid = 1;
         ++channel.updateCounter;
@@ -484,8 +486,9 @@ void CUpdateDataStruct::NotificationTail(WORD id, bool changed, void* record) {
                     client->elapsed -= client->period;
                 }
             }
-        } else if (channel.targetPushed != 0 && m_state->updateCallback.load() != nullptr) {
-            calls.emplace_back(m_state->updateCallback.load(), m_state->updateUserData.load());
+        } else if (channel.targetPushed != 0 && m_uds.m_state->updateCallback.load() != nullptr) {
+            calls.emplace_back(m_uds.m_state->updateCallback.load(),
+                               m_uds.m_state->updateUserData.load());
         }
     }
     // Called with no lock held: a callback may read the cache again.
@@ -507,11 +510,11 @@ void CUpdateDataStruct::SetWallClock(std::function<std::time_t()> clock) {
     m_state->wallClock = std::move(clock);
 }
 
-void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord) {
+void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord) {
     using update_data_struct_update::Address;
     using update_data_struct_update::Word;
-    std::lock_guard<std::mutex> guard(m_state->networkLogLock);
-    std::string path = m_state->networkLogPath;
+    std::lock_guard<std::mutex> guard(m_uds.m_state->networkLogLock);
+    std::string path = m_uds.m_state->networkLogPath;
     if (path.empty()) {
         const std::string data = platform::FolderPath(platform::Folder::Data);
         if (data.empty()) {
@@ -529,7 +532,8 @@ void CUpdateDataStruct::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newR
         TraceMsg("UDS: cannot open %s", path.c_str());
         return;
     }
-    const std::time_t now = m_state->wallClock ? m_state->wallClock() : std::time(nullptr);
+    const std::time_t now =
+        m_uds.m_state->wallClock ? m_uds.m_state->wallClock() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::fprintf(
