@@ -12,6 +12,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/PageClasses.h"
 #include "src/app/PageConfig.h"
 #include "src/app/TelecomMainDlg.h"
@@ -162,7 +163,7 @@ protected:
         auto& lower = config->Control<CCustomComboBox>(list);
         int item = -1;
         for (int i = 0; i < lower.GetCount(); ++i) {
-            if (lower.GetItemData(i) == kRoundTripPanelOfTest1) {
+            if (static_cast<int>(lower.GetItemData(i)) == kRoundTripPanelOfTest1) {
                 item = i;
             }
         }
@@ -253,7 +254,7 @@ TEST_F(RecordThenPlayDemoWindowTest,
     Run("", [&](CTravik200Dlg& window) {
         CUpdateDataStruct& uds = *window.DataLayer();
         SetUpTheDemoUnit(uds);
-        ASSERT_EQ(TestType(uds, 0), 1u);
+        ASSERT_EQ(TestType(uds, 0), 1);
         // The panel is offered while the unit reports the measurement on; the operator places
         // it, then switches the measurement off before recording: the panel stays on its
         // sub-page while Test 1 keeps its test.
@@ -274,7 +275,7 @@ TEST_F(RecordThenPlayDemoWindowTest,
         auto* connection = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
         ASSERT_NE(connection, nullptr);
         SetUpASonetTestForTest2(*connection);
-        ASSERT_EQ(TestType(uds, 1), 10u);
+        ASSERT_EQ(TestType(uds, 1), 10);
 
         panel = ShowRoundTripPanel(window);
         ASSERT_NE(panel, nullptr);
@@ -287,7 +288,7 @@ TEST_F(RecordThenPlayDemoWindowTest,
         ShowPage(window, CConnectDlg::IDD);
         ASSERT_TRUE(test_support::ClickOnScreen(*connection, CConnectDlg::IDC_CLEAR2));
         Tick(200);
-        EXPECT_EQ(TestType(uds, 1), 0u) << "Clear of Test 2";
+        EXPECT_EQ(TestType(uds, 1), 0) << "Clear of Test 2";
 
         tab = ShowScriptTab(window);
         ASSERT_NE(tab, nullptr);
