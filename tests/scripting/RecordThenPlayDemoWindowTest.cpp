@@ -43,9 +43,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace record_then_play_demo_window_test {
@@ -147,7 +151,8 @@ protected:
         return nullptr;
     }
     // The default layouts of a DS1 test leave the round-trip delay panel out: the operator puts
-    // it in the lower half of sub-page 6 through the DS1 generator's "Panel Config." and Go.
+    // it in the lower half of sub-page 3 through the DS1 generator's "Panel Config." and Go.
+    // Sub-pages 1 to 3 stay Test 1's once Test 2 has a test (4 to 6 take Test 2's layout).
     void PlaceRoundTripPanel(CTravik200Dlg& window) {
         ShowPage(window, CTelecomMainDlg::IDD);
         CTelecomMainDlg* telecom = window.TelecomPage();
@@ -159,7 +164,7 @@ protected:
             test_support::ClickOnScreen(*sub->UpperPanel(), ds1_generator::IDC_PANEL_CONFIG));
         CzvtPageConfig* config = telecom->PageConfigDialog();
         ASSERT_NE(config, nullptr);
-        const int list = CzvtPageConfig::IDC_LOWER[5];
+        const int list = CzvtPageConfig::IDC_LOWER[2];
         auto& lower = config->Control<CCustomComboBox>(list);
         int item = -1;
         for (int i = 0; i < lower.GetCount(); ++i) {
@@ -169,7 +174,7 @@ protected:
         }
         ASSERT_GE(item, 0) << "the panel is offered while the measurement is on";
         ASSERT_TRUE(ui::test::SelectByUser(*config, list, item));
-        ASSERT_TRUE(test_support::ClickOnScreen(*config, CzvtPageConfig::IDC_GO[5]));
+        ASSERT_TRUE(test_support::ClickOnScreen(*config, CzvtPageConfig::IDC_GO[2]));
         Tick(100);
         EXPECT_EQ(telecom->PageConfigDialog(), nullptr);
     }
@@ -226,6 +231,20 @@ protected:
                 into.push_back({std::string(member), id, {bytes.begin(), bytes.end()}});
             });
     }
+    // The demo unit's answers take time on the clock (the clear of a test waits a second on the
+    // GUI thread): the clock runs on beside the action.
+    void WithTheClockRunning(const std::function<void()>& action) {
+        std::atomic<bool> done{false};
+        std::thread runner([this, &done] {
+            while (!done) {
+                clock->Advance(10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        action();
+        done = true;
+        runner.join();
+    }
     // Runs the clock until `done`, for at most `ms`.
     bool TickUntil(const std::function<bool()>& done, std::uint64_t ms) {
         for (std::uint64_t spent = 0; spent < ms && !done(); spent += 50) {
@@ -279,14 +298,22 @@ TEST_F(RecordThenPlayDemoWindowTest,
 
         panel = ShowRoundTripPanel(window);
         ASSERT_NE(panel, nullptr);
+        // Each action waits for the unit's answer, which the window hands to the panel: the
+        // mode and start controls are usable once the measurement is on.
         ASSERT_TRUE(test_support::ClickOnScreen(*panel, rtd::IDC_ENABLE));
+        Tick(200);
         ASSERT_TRUE(ui::test::SelectByUser(*panel, rtd::IDC_TEST_MODE, 1));
+        Tick(200);
         ASSERT_TRUE(test_support::ClickOnScreen(*panel, rtd::IDC_START_STOP));
+        Tick(200);
         ASSERT_TRUE(test_support::ClickOnScreen(*panel, rtd::IDC_RESET));
         Tick(200);
 
         ShowPage(window, CConnectDlg::IDD);
-        ASSERT_TRUE(test_support::ClickOnScreen(*connection, CConnectDlg::IDC_CLEAR2));
+        bool cleared = false;
+        WithTheClockRunning(
+            [&] { cleared = test_support::ClickOnScreen(*connection, CConnectDlg::IDC_CLEAR2); });
+        ASSERT_TRUE(cleared);
         Tick(200);
         EXPECT_EQ(TestType(uds, 1), 0) << "Clear of Test 2";
 
@@ -318,7 +345,10 @@ TEST_F(RecordThenPlayDemoWindowTest,
     const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
                           "--data-root",   root.c_str(), script.c_str()};
     std::ostringstream out;
-    ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << out.str();
+    int status = -1;
+    // The handlers wait for the demo unit on the clock, which runs on beside the player.
+    WithTheClockRunning([&] { status = RunMacroPlay(6, argv, out); });
+    ASSERT_EQ(status, 0) << out.str();
     EXPECT_EQ(Essences(ParseJournal(script_test_support::ReadFile(journal))), expected)
         << out.str();
 
