@@ -9,6 +9,7 @@
 #include "src/scripting/TabScript.h"
 
 #include "platform/base/Paths.h"
+#include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
@@ -20,6 +21,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/opcodes/firmware/FirmwareUi.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
@@ -82,6 +84,8 @@ protected:
         }
         setup::UnregisterSetupSteps();
         SetReportWriterFactory(nullptr);
+        SetReportPrintDeviceFactory(nullptr);
+        SetFirmwareUi({});
         ui::SetKeyboardBackend(nullptr);
         MainWindowFixture::TearDown();
     }
@@ -152,7 +156,8 @@ protected:
     }
     // The default layouts of a DS1 test leave the round-trip delay panel out: the operator puts
     // it in the lower half of sub-page 3 through the DS1 generator's "Panel Config." and Go.
-    // Sub-pages 1 to 3 stay Test 1's once Test 2 has a test (4 to 6 take Test 2's layout).
+    // Switching the measurement off refreshes the sub-pages, which gives the layout back to the
+    // test case: sub-pages 1 to 3 stay Test 1's once Test 2 has a test, 4 to 6 take Test 2's.
     void PlaceRoundTripPanel(CTravik200Dlg& window) {
         ShowPage(window, CTelecomMainDlg::IDD);
         CTelecomMainDlg* telecom = window.TelecomPage();
