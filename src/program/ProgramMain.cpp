@@ -21,12 +21,7 @@
 
 namespace program {
 
-int RunProgram(int argc, char** argv, const ProgramOptions& options) {
-    const std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    ui::ApplyAppPalette(application);
-    ui::InitGuiServices();
+void RegisterProgramParts() {
     // The firmware operations show their dialog, boxes and chooser through the GUI.
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.
@@ -45,6 +40,15 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     SetReportWriterFactory(&MakeSaveReportToFile);
     // Reports print to the host's print queue or to PDF files (settings PrintTarget, PrintFolder).
     app::InstallReportPrinting();
+}
+
+int RunProgram(int argc, char** argv, const ProgramOptions& options) {
+    const std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    ui::ApplyAppPalette(application);
+    ui::InitGuiServices();
+    RegisterProgramParts();
     CTravik200App app(commandLine);
     app.UseDictionaryBuilder(options.dictionaryBuilder);
     // The values are parsed from the copy; the process list must not show them.

@@ -223,6 +223,7 @@ CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
       m_dataLayer(std::make_unique<UpdateDataScriptLayer>(data)),
       m_pScriptVariables(std::make_unique<CStringToStringDictionary>()),
       m_window(std::make_unique<TabScriptWindow>(*this)) {
+    SetPlayThreadStarter(nullptr);
     SetScriptRecordTarget(macro, m_dataLayer.get());
     // Scripts reach files only inside the data folder (Scripts, PrintOut); RunTask stays off.
     if (macro != nullptr && macro->Environment().dataRoot.empty()) {
@@ -1022,7 +1023,7 @@ void CTabScript::OnClickPlay() {
     auto done = std::make_shared<bool>(false);
     m_playDone = done;
     try {
-        m_playThread = std::thread(
+        m_playThread = m_startPlayThread(
             [macro = m_hMacro, layer = m_dataLayer.get(), window = m_window.get(), done] {
                 PlayMacroAPI(macro, layer, window, nullptr);
                 ui::PostToGui([done] { *done = true; });
@@ -1030,10 +1031,18 @@ void CTabScript::OnClickPlay() {
     } catch (const std::system_error&) {
         ShowWaitCursor(false);
         Message("The play could not be started.", 0x10);
+        m_playDone.reset();
         m_bPlaying = false;
         PressButton(IDC_PLAY, false);
         EndOfPlayOrRecording();
     }
+}
+
+void CTabScript::SetPlayThreadStarter(PlayThreadStarter starter) {
+    if (!starter) {
+        starter = [](std::function<void()> body) { return std::thread(std::move(body)); };
+    }
+    m_startPlayThread = std::move(starter);
 }
 
 void CTabScript::ShowWaitCursor(bool show) {

@@ -78,6 +78,11 @@ public:
     void StopPlayThread();
     void RefreshBreakPointMarks();
 
+    // Starts the play thread on its body; throws std::system_error when the system cannot start
+    // one. The default starts a std::thread; a test puts in one that holds or refuses the start.
+    using PlayThreadStarter = std::function<std::thread(std::function<void()>)>;
+    void SetPlayThreadStarter(PlayThreadStarter starter);
+
     // State seen by tests and the state dialog.
     std::string RowText(int row) const;
     int RowCount() const;
@@ -182,6 +187,7 @@ private:
     int m_nLastLine = 0;
     int m_nRemovedLines = 0;
     std::thread m_playThread;
+    PlayThreadStarter m_startPlayThread;
     std::shared_ptr<bool> m_playDone;
     CPopupFileDialog* m_pFileDialog = nullptr;
     std::unique_ptr<CMacroStateDlg> m_pStateDlg;

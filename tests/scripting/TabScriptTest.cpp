@@ -36,8 +36,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace tab_script_test {
 
@@ -622,6 +626,65 @@ TEST_F(TabScriptTest, ClosingDuringAPlayLeavesNoThread) {
     tab->CloseLineDialogs(); // stops the play and joins its thread
     EXPECT_FALSE(tab->HasPlayThread());
     tab.reset();
+}
+
+// Play pressed again while the play is starting (its thread made, the run not yet begun) only
+// keeps "Play" pressed: no second thread, and the script runs once.
+TEST_F(TabScriptTest, PlayWhileAPlayIsStartingOnlyKeepsPlayPressed) {
+    WriteScript("starting.scp", "connection1.telecom.clear=on\r\n");
+    Load("starting.scp");
+    ReleasePlayTips();
+    int starts = 0;
+    std::promise<void> go;
+    std::shared_future<void> held = go.get_future().share();
+    tab->SetPlayThreadStarter([&starts, held](std::function<void()> body) {
+        ++starts;
+        return std::thread([held, body = std::move(body)] {
+            held.wait();
+            body();
+        });
+    });
+    Click(CTabScript::IDC_PLAY);
+    ASSERT_TRUE(tab->IsPlaying());
+    ASSERT_FALSE(tab->IsPlayStarted());
+    Click(CTabScript::IDC_PLAY);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(tab->IsPlaying());
+    EXPECT_FALSE(tab->IsPlayStarted());
+    EXPECT_NE(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY).GetValue(), 0) << "Play stays pressed";
+    go.set_value();
+    WaitForEnd();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Applied().size(), 1u) << "the script ran once";
+}
+
+// A play whose thread the system cannot start: the message, "Play" released, and the tab back
+// in the editing state, from which the next Play plays.
+TEST_F(TabScriptTest, APlayThreadThatCannotBeStartedReturnsToEditing) {
+    WriteScript("refused.scp", "connection1.telecom.clear=on\r\n");
+    Load("refused.scp");
+    ReleasePlayTips();
+    tab->SetPlayThreadStarter([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    AnswerMessage();
+    Click(CTabScript::IDC_PLAY);
+    EXPECT_EQ(messages, std::vector<std::string>{"The play could not be started."});
+    EXPECT_FALSE(tab->IsPlaying());
+    EXPECT_FALSE(tab->HasPlayThread());
+    EXPECT_EQ(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY).GetValue(), 0) << "Play released";
+    for (int id :
+         {CTabScript::IDC_RECORD, CTabScript::IDC_PLAY, CTabScript::IDC_ADD, CTabScript::IDC_INSERT,
+          CTabScript::IDC_LOAD, CTabScript::IDC_NEW, CTabScript::IDC_DELETE}) {
+        EXPECT_TRUE(tab->GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    EXPECT_FALSE(tab->GetDlgItem(CTabScript::IDC_STOP)->IsWindowEnabled());
+    EXPECT_TRUE(Applied().empty());
+
+    tab->SetPlayThreadStarter(nullptr);
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(Applied().size(), 1u);
 }
 
 TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
