@@ -72,7 +72,7 @@ protected:
         macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
         data.InitRecordDefaults();
         data.SetWriteObserver([this](std::string_view member, WORD, std::span<const BYTE>) {
-            if (member == "ClearTestCaseConfig") {
+            if (member == std::string_view("ClearTestCaseConfig")) {
                 ++clears;
             }
         });
