@@ -361,8 +361,9 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
     }
 }
 
+// A file the test makes is the user's own (scripts, settings, reports): readable by its owner only.
 bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         ShowMessage(std::string("\n\n ") + std::strerror(errno), popup_file_dialog::kErrorStyle);
         return false;

@@ -77,6 +77,9 @@ TEST_F(FileDialogTest, SaveCompletesTheNameWithTheTypeExtension) {
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetPathName(), folder + "/report.prn");
     EXPECT_TRUE(fs::exists(folder + "/report.prn")) << "the creation test made it";
+    EXPECT_EQ(fs::status(folder + "/report.prn").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "a file the dialog makes is its owner's only";
 }
 
 TEST_F(FileDialogTest, SaveOntoAnExistingFileAsks) {
