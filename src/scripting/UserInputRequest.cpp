@@ -1,6 +1,7 @@
 #include "src/scripting/UserInputRequest.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/Travik200App.h"
@@ -8,6 +9,8 @@
 #include "src/macro/values/MacroValue.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/text/TextTable.h"
+
+#include <QFont>
 
 #include <algorithm>
 #include <cctype>
@@ -201,6 +204,11 @@ void CUserInputRequest::SetUpFields() {
     }
     if (numberModes) {
         const bool wide = m_nMode == 3;
+        if (wide) {
+            // The dialog's own font (regular, not the bold control font), so that the four
+            // groups of eight bits stand whole in the field.
+            binary.SetFont(ui::MakeFont("Tahoma", 11));
+        }
         binary.SetMask(wide ? "######## ######## ######## ########" : "########", '0',
                        CMaskEdit::kBinary, " ");
         hexa.SetMask(wide ? "&&&&&&&&" : "&&", '0', CMaskEdit::kHex, " ");

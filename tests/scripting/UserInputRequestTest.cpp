@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QString>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +231,14 @@ TEST_F(UserInputRequestTest, ModesShowTheirFields) {
         }
         for (int id : c.hidden) {
             EXPECT_FALSE(request.GetDlgItem(id)->IsWindowVisible()) << id;
+        }
+        if (c.mode == 1 || c.mode == 3) {
+            // The whole binary text stands in its field: four groups of eight bits in mode 3.
+            const QWidget* binary = request.GetDlgItem(R::IDC_BINARY)->Widget();
+            const QString text = QString::fromStdString(request.GetDlgItemText(R::IDC_BINARY));
+            EXPECT_LE(QFontMetrics(binary->font()).horizontalAdvance(text),
+                      binary->contentsRect().width())
+                << text.toStdString();
         }
         if (c.mode == 3 || c.mode == 6 || c.mode == 4) {
             ui::test::SaveShot(request.Widget(), "user-input-mode" + std::to_string(c.mode));
