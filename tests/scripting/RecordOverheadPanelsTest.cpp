@@ -7,16 +7,14 @@
 #include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
 #include "platform/ui/Views.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/HexEdit.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/OhCaptureResource.h"
 #include "src/panels/sonet/OhGeneratorResource.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
-#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +25,14 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace record_overhead_panels_test {
+
+using script_test_support::Hex;
+using script_test_support::JournalLine;
+using script_test_support::JournalLines;
 
 constexpr DWORD kOc3Bulk = 10; // a SONET test type: Test 1 owns both panels
 
@@ -77,28 +78,6 @@ std::vector<std::size_t> ComparedOffsets(Panel panel) {
         }
     }
     return at;
-}
-
-// The last write of the journal ("write|MEMBER|STRUCT|HEX"), without the "write|" tag.
-std::string LastJournalWrite(const std::string& journal) {
-    std::istringstream in(journal);
-    std::string last;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("write|", 0) == 0) {
-            last = line.substr(6);
-        }
-    }
-    return last;
-}
-
-std::string Hex(std::span<const BYTE> bytes) {
-    std::string text;
-    for (BYTE b : bytes) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", b);
-        text += digits;
-    }
-    return text;
 }
 
 class RecordOverheadPanelsTest : public script_test_support::RecordPanelFixture {
@@ -219,8 +198,7 @@ TEST_F(RecordOverheadPanelsTest, EachControlRecordsItsLineAndPlaysAsClicked) {
          "connection1.telecom.sonet.capture.triggeroption.bytemask=1bh-2ch", true},
     };
     SetTestCase(0, kOc3Bulk, 1);
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = std::string(c.line) + " (case " + std::to_string(n) + ")";
@@ -248,24 +226,20 @@ TEST_F(RecordOverheadPanelsTest, EachControlRecordsItsLineAndPlaysAsClicked) {
                 clicked.emplace_back(std::string(member) + "|" + std::to_string(id), Hex(bytes));
             });
         const std::string name = "oh" + std::to_string(n++) + ".scp";
-        AnswerChooser(name);
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD)) << context;
-        ASSERT_TRUE(tab.IsRecording()) << context;
-        if (c.act == Act::Choose) {
-            ASSERT_TRUE(ui::test::SelectByUser(*panel, c.control, c.item)) << context;
-        } else {
+        const std::string recorded = RecordOn(tab, name, [&] {
+            if (c.act == Act::Choose) {
+                ASSERT_TRUE(ui::test::SelectByUser(*panel, c.control, c.item)) << context;
+                return;
+            }
             if (c.act == Act::ClickBytes) {
                 AnswerBytes();
             }
             ASSERT_TRUE(test_support::ClickOnScreen(*panel, c.control)) << context;
             EXPECT_EQ(ui::test::PendingModalAnswers(), 0) << context;
-        }
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP)) << context;
-        ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
+        });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         uds.SetWriteObserver(nullptr);
 
-        const std::string script = CTabScript::ScriptsFolder() + name;
-        const std::string recorded = script_test_support::ReadFile(script);
         EXPECT_EQ(recorded, std::string(c.line) + "\r\n") << context;
         if (!c.plays || recorded.empty()) {
             continue;
@@ -278,16 +252,14 @@ TEST_F(RecordOverheadPanelsTest, EachControlRecordsItsLineAndPlaysAsClicked) {
             std::ofstream out(played, std::ios::binary);
             out << EngineLines(c) << recorded;
         }
-        const std::string journal = played + ".journal";
-        const std::string root = platform::FolderPath(platform::Folder::Data);
-        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                              "--data-root",   root.c_str(), played.c_str()};
-        std::ostringstream out;
-        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
-        const std::string last = LastJournalWrite(script_test_support::ReadFile(journal));
+        const auto play = script_test_support::PlayHeadless(played, played + ".journal");
+        ASSERT_EQ(play.status, 0) << context << "\n" << play.output;
+        const std::vector<JournalLine> writes = JournalLines(play.journal);
+        ASSERT_FALSE(writes.empty()) << context << "\n" << play.journal;
+        const JournalLine& last = writes.back();
         const auto& [what, bytes] = clicked.back();
-        ASSERT_EQ(last.rfind(what + "|", 0), 0u) << context << "\n" << last;
-        const std::string hex = last.substr(what.size() + 1);
+        ASSERT_EQ(last.member + "|" + last.structId, what) << context << "\n" << play.journal;
+        const std::string& hex = last.hex;
         ASSERT_EQ(hex.size(), bytes.size()) << context;
         if (bytes.empty()) {
             continue;

@@ -8,24 +8,19 @@
 #include "src/panels/sonet/SonetTransmitDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/TransportOverheadLayout.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
-#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
-#include <sstream>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace record_overhead_transmit_test {
 
@@ -33,6 +28,8 @@ using Toh = CzvtSonetTransmitDlg;
 using Poh = CzvtSonetPOHTransmitDlg;
 using panels::toh::EditId;
 using Record = std::array<BYTE, panels::toh::kRecordSize>;
+using script_test_support::Hex;
+using script_test_support::LastWriteOfRecord;
 
 // An OC-3 test in SONET wording and an STM-1 test in SDH wording.
 constexpr DWORD kSonetType = 7;
@@ -41,26 +38,6 @@ constexpr std::size_t kJ1Format = 218; // the high-order trace format byte
 
 enum class Page { Transport, Path };
 enum class Action { Type, Select, Click };
-
-// The bytes of the last write of struct `structId` in the journal ("write|NAME|STRUCT|HEX").
-std::string LastJournalWrite(const std::string& journal, DWORD structId) {
-    std::istringstream in(journal);
-    const std::string tag = "|" + std::to_string(structId) + "|";
-    std::string last;
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t at = line.find(tag);
-        if (line.rfind("write|", 0) == 0 && at != std::string::npos) {
-            last = line.substr(at + tag.size());
-        }
-    }
-    return last;
-}
-
-std::string HexByte(BYTE value) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02x", value);
-    return digits;
-}
 
 class RecordOverheadTransmitTest : public script_test_support::RecordPanelFixture {
 protected:
@@ -90,18 +67,6 @@ protected:
         panel->ShowWindow(SW_SHOW);
         ui::test::PumpEvents();
         return panel;
-    }
-
-    // Records on `tab` into `name` what `act` does on the page, then stops; the file's text.
-    std::string RecordOn(CTabScript& tab, const std::string& name,
-                         const std::function<void()>& act) {
-        AnswerChooser(name);
-        EXPECT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD));
-        EXPECT_TRUE(tab.IsRecording());
-        act();
-        EXPECT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP));
-        EXPECT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
-        return script_test_support::ReadFile(CTabScript::ScriptsFolder() + name);
     }
 
     Record m_buffer{};
@@ -168,8 +133,7 @@ TEST_F(RecordOverheadTransmitTest, EachOverheadControlRecordsItsTransmitLine) {
         {kSdhType, Page::Path, Poh::IDC_UPDATE, Action::Click, "",
          "connection1.telecom.sdh.transmit.updatetx=on"},
     };
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = std::string(c.line) + " (case " + std::to_string(n) + ")";
@@ -190,6 +154,7 @@ TEST_F(RecordOverheadTransmitTest, EachOverheadControlRecordsItsTransmitLine) {
                 ASSERT_TRUE(ui::test::TypeText(*page, c.control, c.input)) << context;
             }
         });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         EXPECT_EQ(recorded, std::string(c.line) + "\r\n") << context;
     }
 }
@@ -227,8 +192,7 @@ TEST_F(RecordOverheadTransmitTest, RecordedBytesPlayedHeadlessWriteWhatUpdateTxW
            {Poh::HighOrderFieldId(Poh::kZ3), "33", 103, 0x33}}},
          Poh::IDC_UPDATE},
     };
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = "case " + std::to_string(n);
@@ -243,21 +207,17 @@ TEST_F(RecordOverheadTransmitTest, RecordedBytesPlayedHeadlessWriteWhatUpdateTxW
             }
             ASSERT_TRUE(test_support::ClickOnScreen(*page, c.update)) << context;
         });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         Record written{};
         uds.GetSonetTxOverheadConfig(reinterpret_cast<SONET_OVERHEAD_STRUCT&>(written), 0);
 
-        const std::string journal = home->Path() + "/" + name + ".journal";
-        const std::string root = platform::FolderPath(platform::Folder::Data);
-        const std::string script = CTabScript::ScriptsFolder() + name;
-        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                              "--data-root",   root.c_str(), script.c_str()};
-        std::ostringstream out;
-        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
-        const std::string played = LastJournalWrite(script_test_support::ReadFile(journal), 5);
-        ASSERT_EQ(played.size(), written.size() * 2) << context << "\n" << out.str();
+        const auto play = PlayRecorded(name);
+        ASSERT_EQ(play.status, 0) << context << "\n" << play.output;
+        const std::string played = LastWriteOfRecord(play.journal, 5).value_or("");
+        ASSERT_EQ(played.size(), written.size() * 2) << context << "\n" << play.output;
         for (const Typed& typed : c.typed) {
             EXPECT_EQ(written[typed.offset], typed.value) << context << ", byte " << typed.offset;
-            EXPECT_EQ(played.substr(typed.offset * 2, 2), HexByte(typed.value))
+            EXPECT_EQ(played.substr(typed.offset * 2, 2), Hex(std::span(&typed.value, 1)))
                 << context << ", byte " << typed.offset;
         }
     }

@@ -5,28 +5,16 @@
 #include "src/panels/measure/RoundTripDelayDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/UiServices.h"
-#include "src/controls/PopupFileDialog.h"
-#include "src/macro/Macro.h"
-#include "src/macro/values/MessageSink.h"
+#include "platform/ui/TestSeam.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
-#include "src/scripting/ScriptPages.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
-#include "src/variables/handlers/ScriptDictionary.h"
-#include "tests/panels/measure/MeasurePanelTestSupport.h"
-#include "tests/platform/ui/RecordingKeyboard.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
-#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,13 +23,14 @@ namespace record_round_trip_panel_test {
 
 namespace ids = round_trip_delay;
 
+using script_test_support::Hex;
+
 using RecordRoundTripPanelTest = script_test_support::RecordPanelFixture;
 
 TEST_F(RecordRoundTripPanelTest, ClicksOnThePanelRecordTheGoldenLines) {
     SetTestCase(0, 1, 1); // Test 1 a DS1 test
     OfferEveryRoundTripControl();
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     const auto shown = ShowRoundTripPanel();
     CzvtRoundTripDelayDlg& panel = *shown;
     link.online = true;
@@ -53,18 +42,15 @@ TEST_F(RecordRoundTripPanelTest, ClicksOnThePanelRecordTheGoldenLines) {
             clicked.emplace_back(bytes.begin(), bytes.end());
         }
     });
-    AnswerChooser("rtd.scp");
-    ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD));
-    ASSERT_TRUE(tab.IsRecording());
-    ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_ENABLE));
-    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_TEST_MODE, 1));
-    ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_START_STOP));
-    ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_RESET));
-    ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP));
-    ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
+    const std::string recorded = RecordOn(tab, "rtd.scp", [&] {
+        ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_ENABLE));
+        ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_TEST_MODE, 1));
+        ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_START_STOP));
+        ASSERT_TRUE(test_support::ClickOnScreen(panel, ids::IDC_RESET));
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
-    const std::string golden =
-        script_test_support::ReadFile(std::string(SUI_SCRIPT_GOLDEN_DIR) + "/RoundTripScript.scp");
+    const std::string golden = script_test_support::RoundTripGolden();
     std::string expected;
     std::istringstream lines(golden);
     for (std::string line; std::getline(lines, line);) {
@@ -73,26 +59,20 @@ TEST_F(RecordRoundTripPanelTest, ClicksOnThePanelRecordTheGoldenLines) {
         }
     }
     ASSERT_FALSE(expected.empty());
-    std::string recorded = script_test_support::ReadFile(CTabScript::ScriptsFolder() + "rtd.scp");
     EXPECT_EQ(recorded, expected) << "recorded:\n" << recorded;
     uds.SetWriteObserver(nullptr);
 
     // Played by the headless player on a fresh data layer, the lines write the records the
     // clicks wrote. The capability masks, the offered modes and the size and version words are
     // what each side read from its own copy (the panel the target's, the player the defaults).
-    const std::string journal = home->Path() + "/journal.txt";
-    const std::string root = platform::FolderPath(platform::Folder::Data);
-    const std::string script = CTabScript::ScriptsFolder() + "rtd.scp";
-    const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                          "--data-root",   root.c_str(), script.c_str()};
-    std::ostringstream out;
-    ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << out.str();
+    const auto play = PlayRecorded("rtd.scp");
+    ASSERT_EQ(play.status, 0) << play.output;
     std::vector<std::string> played;
-    std::istringstream in(script_test_support::ReadFile(journal));
+    std::istringstream in(play.journal);
     for (std::string line; std::getline(in, line);) {
         played.push_back(line);
     }
-    ASSERT_EQ(played.size(), clicked.size()) << out.str();
+    ASSERT_EQ(played.size(), clicked.size()) << play.output;
     constexpr std::size_t kHandlerFields = 14; // change word, connection, the four switches
     for (std::size_t i = 0; i < played.size(); ++i) {
         const std::string prefix = "write|SetRoundTripDelayConfig|202|";
@@ -103,9 +83,8 @@ TEST_F(RecordRoundTripPanelTest, ClicksOnThePanelRecordTheGoldenLines) {
             if (at >= 24 && at < 28) {
                 continue; // the offered modes
             }
-            char digits[3];
-            std::snprintf(digits, sizeof digits, "%02x", clicked[i][at]);
-            EXPECT_EQ(hex.substr(at * 2, 2), digits) << "write " << i + 1 << ", byte " << at;
+            EXPECT_EQ(hex.substr(at * 2, 2), Hex(std::span(&clicked[i][at], 1)))
+                << "write " << i + 1 << ", byte " << at;
         }
     }
 }

@@ -9,15 +9,13 @@
 #include "src/panels/sonet/SonetTransmitCmdDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
-#include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/SonetReceiveCmdResource.h"
 #include "src/panels/sonet/SonetTransmitCmdResource.h"
 #include "src/variables/core/VariableDictionary.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "src/variables/handlers/ScriptDictionary.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
-#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,22 +31,11 @@ namespace record_sonet_command_test {
 namespace tx = sonet_tx_cmd;
 namespace rx = sonet_rx_cmd;
 
+using script_test_support::FirstWrite;
+using script_test_support::SelectText;
+
 constexpr DWORD kSonetType = 7; // OC-3
 constexpr DWORD kSdhType = 92;  // STM-1 AU-4
-
-// The hexadecimal bytes of the first journal line "write|MEMBER|STRUCT|HEX" of `member`, or
-// nothing when the play wrote none.
-std::optional<std::string> JournalWrite(const std::string& journal, const std::string& member) {
-    std::istringstream in(journal);
-    const std::string tag = "write|" + member + "|";
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(tag, 0) == 0) {
-            const std::size_t bar = line.find('|', tag.size());
-            return bar == std::string::npos ? std::string() : line.substr(bar + 1);
-        }
-    }
-    return std::nullopt;
-}
 
 class RecordSonetCommandTest : public script_test_support::RecordPanelFixture {
 protected:
@@ -72,10 +58,6 @@ protected:
         panel->ShowWindow(SW_SHOW);
         ui::test::PumpEvents();
         return panel;
-    }
-    static bool SelectText(CDialog& panel, int id, const std::string& text) {
-        const int index = panel.Control<CCustomComboBox>(id).FindStringExact(-1, text);
-        return index >= 0 && ui::test::SelectByUser(panel, id, index);
     }
 
     std::vector<BYTE> txBuffer = std::vector<BYTE>(4096);
@@ -158,8 +140,7 @@ TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField)
          "connection1.telecom.sdh.command.receive.resethistory=on", "SendSonetCommand2210", 0, 0,
          0},
     };
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = std::to_string(c.control) + " " +
@@ -171,38 +152,29 @@ TEST_F(RecordSonetCommandTest, EachControlRecordsItsCommandLineAndPlaysItsField)
         ASSERT_EQ(panel->GetWindowContextHelpId(), c.type == kSdhType ? 99994u : 274u) << context;
 
         const std::string name = "command" + std::to_string(n++) + ".scp";
-        AnswerChooser(name);
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD)) << context;
-        ASSERT_TRUE(tab.IsRecording()) << context;
-        if (c.mode != nullptr) {
-            ASSERT_TRUE(SelectText(*panel, tx::IDC_SWITCHING_MODE, c.mode)) << context;
-        }
-        if (c.item != nullptr) {
-            ASSERT_TRUE(SelectText(*panel, c.control, c.item)) << context;
-        } else {
+        const std::string recorded = RecordOn(tab, name, [&] {
+            if (c.mode != nullptr) {
+                ASSERT_TRUE(SelectText(*panel, tx::IDC_SWITCHING_MODE, c.mode)) << context;
+            }
+            if (c.item != nullptr) {
+                ASSERT_TRUE(SelectText(*panel, c.control, c.item)) << context;
+                return;
+            }
             // A disabled button would record nothing whatever its id.
             ASSERT_TRUE(panel->GetDlgItem(c.control)->IsWindowEnabled()) << context;
             ASSERT_TRUE(test_support::ClickOnScreen(*panel, c.control)) << context;
-        }
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP)) << context;
-        ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
-
-        const std::string script = CTabScript::ScriptsFolder() + name;
-        const std::string recorded = script_test_support::ReadFile(script);
+        });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         EXPECT_EQ(recorded, *c.line != '\0' ? std::string(c.line) + "\r\n" : std::string())
             << context;
         if (*c.write == '\0' || recorded.empty()) {
             continue;
         }
 
-        const std::string journal = home->Path() + "/" + name + ".journal";
-        const std::string root = platform::FolderPath(platform::Folder::Data);
-        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                              "--data-root",   root.c_str(), script.c_str()};
-        std::ostringstream out;
-        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
-        const auto played = JournalWrite(script_test_support::ReadFile(journal), c.write);
-        ASSERT_TRUE(played.has_value()) << context << "\n" << out.str();
+        const auto play = PlayRecorded(name);
+        ASSERT_EQ(play.status, 0) << context << "\n" << play.output;
+        const auto played = FirstWrite(play.journal, c.write);
+        ASSERT_TRUE(played.has_value()) << context << "\n" << play.output;
         if (c.mask == 0) {
             continue;
         }

@@ -8,29 +8,23 @@
 #include "src/panels/sonet/TCMAnalyserDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
 #include "src/controls/ChangeRateDlg.h"
-#include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/SonetPatternResource.h"
 #include "src/panels/sonet/SonetTcmTransmitResource.h"
 #include "src/panels/sonet/TcmAnalyserResource.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/panels/sonet/SonetTcmTestSupport.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
-#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +35,9 @@ namespace record_sonet_pattern_tcm_test {
 namespace pat = sonet_pattern;
 namespace tx = sonet_tcm_tx;
 namespace rx = tcm_rx;
+
+using script_test_support::Hex;
+using script_test_support::LastWrite;
 
 enum class Page { Pattern, TcmGenerator, TcmAnalyser };
 
@@ -86,35 +83,6 @@ struct Case {
     std::vector<Played> played;
 };
 
-// The hexadecimal bytes of the last journal line "write|MEMBER|STRUCT|HEX" of `member`; none
-// when the member wrote nothing.
-std::optional<std::string> LastWrite(const std::string& journal, const std::string& member) {
-    std::istringstream in(journal);
-    std::optional<std::string> last;
-    const std::string tag = "write|" + member + "|";
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(tag, 0) == 0) {
-            const std::size_t bar = line.find('|', tag.size());
-            last = bar == std::string::npos ? std::string() : line.substr(bar + 1);
-        }
-    }
-    return last;
-}
-
-std::string Hex(const BYTE* bytes, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
-        text += digits;
-    }
-    return text;
-}
-
-void SetWord(BYTE* bytes, std::size_t offset, DWORD value) {
-    std::memcpy(bytes + offset, &value, sizeof value);
-}
-
 constexpr DWORD kOc192Path = 23; // a pattern page with the user pattern offered (mode 4)
 constexpr DWORD kOc3Path = 8;    // a TCM page
 
@@ -149,21 +117,8 @@ protected:
     // four alarms and the five error types, TC-IEC chosen in both lists.
     void OfferTcm() {
         SetTestCase(0, kOc3Path, 1);
-        std::array<BYTE, 15> mux{};
-        uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(mux), 0);
-        mux[14] = 1;
-        EXPECT_EQ(uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(mux)), 1);
-        std::array<BYTE, 139> inject{};
-        SetWord(inject.data(), 14, 0x1E);
-        SetWord(inject.data(), 43, 0x3E);
-        SetWord(inject.data(), 127, 0x3E);
-        SetWord(inject.data(), 131, 0xFFFFFFFFu);
-        SetWord(inject.data(), 135, 0xFFFFFFFFu);
-        for (std::size_t t = 0; t < 6; ++t) {
-            SetWord(inject.data(), 19 + 4 * t, 1);
-            SetWord(inject.data(), 79 + 4 * t, 0x00010009);  // 0.1x10E-9
-            SetWord(inject.data(), 103 + 4 * t, 0x09090002); // 9.9x10E-2
-        }
+        sonet_tcm_test_support::StoreMuxActivation(uds, 32, 1);
+        sonet_tcm_test_support::Inject inject = sonet_tcm_test_support::FullOffer();
         inject[18] = 1;
         inject[47] = 1;
         EXPECT_EQ(
@@ -188,11 +143,8 @@ protected:
         switch (action.kind) {
         case Action::Kind::Click:
             return test_support::ClickOnScreen(panel, action.id);
-        case Action::Kind::Select: {
-            const int index =
-                panel.Control<CCustomComboBox>(action.id).FindStringExact(-1, action.text);
-            return index >= 0 && ui::test::SelectByUser(panel, action.id, index);
-        }
+        case Action::Kind::Select:
+            return script_test_support::SelectText(panel, action.id, action.text);
         case Action::Kind::Type:
             // The field takes the focus and the keys are typed over what it showed.
             return ui::test::FocusControl(panel, action.id) &&
@@ -344,8 +296,7 @@ TEST_F(RecordSonetPatternTcmTest, EachControlRecordsItsLineAndPlaysItsWrite) {
          {{"ResetSonetResults", 0, "", true}}},
     };
 
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = c.lines + "(case " + std::to_string(n) + ")";
@@ -353,33 +304,25 @@ TEST_F(RecordSonetPatternTcmTest, EachControlRecordsItsLineAndPlaysItsWrite) {
         panel->ShowWindow(SW_SHOW);
         ui::test::PumpEvents();
         std::string pageWrites;
-        uds.SetWriteObserver(
-            [&pageWrites](std::string_view member, WORD id, std::span<const BYTE> bytes) {
-                pageWrites += "write|" + std::string(member) + "|" + std::to_string(id) + "|" +
-                              Hex(bytes.data(), bytes.size()) + "\n";
-            });
+        uds.SetWriteObserver([&pageWrites](std::string_view member, WORD id,
+                                           std::span<const BYTE> bytes) {
+            pageWrites +=
+                "write|" + std::string(member) + "|" + std::to_string(id) + "|" + Hex(bytes) + "\n";
+        });
 
         const std::string name = "pattern_tcm" + std::to_string(n++) + ".scp";
-        AnswerChooser(name);
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD)) << context;
-        ASSERT_TRUE(tab.IsRecording()) << context;
-        for (const Action& action : c.actions) {
-            ASSERT_TRUE(Act(*panel, action)) << context << " control " << action.id;
-        }
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP)) << context;
-        ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
+        const std::string recorded = RecordOn(tab, name, [&] {
+            for (const Action& action : c.actions) {
+                ASSERT_TRUE(Act(*panel, action)) << context << " control " << action.id;
+            }
+        });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         uds.SetWriteObserver(nullptr);
+        EXPECT_EQ(recorded, c.lines) << context;
 
-        const std::string script = CTabScript::ScriptsFolder() + name;
-        EXPECT_EQ(script_test_support::ReadFile(script), c.lines) << context;
-
-        const std::string journal = home->Path() + "/" + name + ".journal";
-        const std::string root = platform::FolderPath(platform::Folder::Data);
-        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                              "--data-root",   root.c_str(), script.c_str()};
-        std::ostringstream out;
-        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
-        const std::string playWrites = script_test_support::ReadFile(journal);
+        const auto play = PlayRecorded(name);
+        ASSERT_EQ(play.status, 0) << context << "\n" << play.output;
+        const std::string& playWrites = play.journal;
         for (const Played& want : c.played) {
             const std::string hex(want.hex);
             const auto played = LastWrite(playWrites, want.member);

@@ -8,7 +8,6 @@
 
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
 #include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
@@ -19,7 +18,6 @@
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TelecomPageOne.h"
 #include "src/controls/CustomComboBox.h"
-#include "src/controls/PopupFileDialog.h"
 #include "src/data/ReportWriterHook.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
@@ -28,16 +26,14 @@
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/program/ProgramMain.h"
 #include "src/scripting/ScriptPages.h"
-#include "src/setup/ChoiceStep.h"
 #include "src/setup/ConnectDlg.h"
-#include "src/setup/OpticalSteps.h"
 #include "src/setup/SetupSteps.h"
 #include "src/system/TabTools.h"
 #include "src/system/ToolsTabs.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/JournalWrites.h"
+#include "tests/scripting/RecordPanelFixture.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/setup/ConnectPageTestSupport.h"
 #include "tests/support/ScreenClick.h"
@@ -48,8 +44,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,10 +51,8 @@
 namespace record_then_play_demo_window_test {
 
 namespace rtd = round_trip_delay;
-using script_test_support::Essences;
-using script_test_support::ParseJournal;
-using script_test_support::Write;
-using setup::CzvtOCNRateConfig;
+using script_test_support::AnswerChooser;
+using script_test_support::TestType;
 
 constexpr int kRoundTripPanelOfTest1 = 62;
 
@@ -170,13 +162,8 @@ protected:
         CzvtPageConfig* config = telecom->PageConfigDialog();
         ASSERT_NE(config, nullptr);
         const int list = CzvtPageConfig::IDC_LOWER[2];
-        auto& lower = config->Control<CCustomComboBox>(list);
-        int item = -1;
-        for (int i = 0; i < lower.GetCount(); ++i) {
-            if (static_cast<int>(lower.GetItemData(i)) == kRoundTripPanelOfTest1) {
-                item = i;
-            }
-        }
+        const int item = script_test_support::ItemWithData(config->Control<CCustomComboBox>(list),
+                                                           kRoundTripPanelOfTest1);
         ASSERT_GE(item, 0) << "the panel is offered while the measurement is on";
         ASSERT_TRUE(ui::test::SelectByUser(*config, list, item));
         ASSERT_TRUE(test_support::ClickOnScreen(*config, CzvtPageConfig::IDC_GO[2]));
@@ -186,13 +173,7 @@ protected:
     // The demo unit as the recording finds it: Test 1 a DS1 test whose round-trip delay
     // measurement the unit offers with every control and both modes, and reports on.
     void SetUpTheDemoUnit(CUpdateDataStruct& uds) {
-        ROUND_TRIP_DELAY_CONFIG record{};
-        record.size = sizeof record;
-        record.version = 1;
-        record.capabilityMask = 31;
-        record.capabilityMask2 = 31;
-        record.testModesOffered = 3;
-        record.connectionId = 0;
+        ROUND_TRIP_DELAY_CONFIG record = script_test_support::EveryRoundTripControl();
         record.enabled = 1;
         ASSERT_EQ(uds.SetRoundTripDelayConfig(record), 1);
         ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
@@ -203,38 +184,10 @@ protected:
     // From the OC-3 interface button of the diagram to a SONET test for Test 2, every action a
     // user's: the rate chosen in the choice step, Next, Finish on the OC-3 interface step.
     void SetUpASonetTestForTest2(CConnectDlg& connection) {
-        ASSERT_TRUE(test_support::ClickOnScreen(connection, 1064));
-        auto* choice = dynamic_cast<CzvtOCNRateConfig*>(connection.CurrentStep());
-        ASSERT_NE(choice, nullptr);
-        auto& box = choice->Control<CCustomComboBox>(CzvtOCNRateConfig::IDC_CHOICE);
-        int oc3 = -1;
-        for (int i = 0; i < box.GetCount(); ++i) {
-            if (box.GetItemData(i) == 0) {
-                oc3 = i;
-            }
-        }
-        ASSERT_GE(oc3, 0);
-        ASSERT_TRUE(ui::test::SelectByUser(*choice, CzvtOCNRateConfig::IDC_CHOICE, oc3));
-        ASSERT_TRUE(test_support::ClickOnScreen(*choice, CzvtOCNRateConfig::IDC_NEXT));
-        auto* oc3Step = dynamic_cast<setup::CzvtOCNConfig*>(connection.CurrentStep());
-        ASSERT_NE(oc3Step, nullptr);
-        ASSERT_TRUE(test_support::ClickOnScreen(*oc3Step, 1322)); // Finish
+        ASSERT_NO_FATAL_FAILURE(script_test_support::WalkToTheOc3Step(connection));
+        ASSERT_TRUE(test_support::ClickOnScreen(*connection.CurrentStep(), 1322)); // Finish
         EXPECT_EQ(connection.CurrentStep(), nullptr);
         Tick(300);
-    }
-    // The next file chooser names `name` in its folder.
-    static void AnswerChooser(const std::string& name) {
-        ui::test::OnNextModal([name](CDialog& dialog) {
-            dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, name);
-            ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
-        });
-    }
-    void JournalWrites(CUpdateDataStruct& data, std::vector<Write>& into) {
-        data.SetWriteObserver(
-            [&into, this](std::string_view member, WORD id, std::span<const BYTE> bytes) {
-                std::lock_guard guard(journalLock);
-                into.push_back({std::string(member), id, {bytes.begin(), bytes.end()}});
-            });
     }
     // The demo unit's answers take time on the clock (the clear of a test waits a second on the
     // GUI thread): the clock runs on beside the action.
@@ -257,24 +210,12 @@ protected:
         }
         return done();
     }
-    static TestTypeCode TestType(CUpdateDataStruct& data, int test) {
-        std::array<BYTE, 98> record{};
-        data.GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data()));
-        return static_cast<TestTypeCode>(
-            script_test_support::Word({record.begin(), record.end()}, test == 0 ? 4 : 21));
-    }
-    std::vector<std::string> EssencesOf(const std::vector<Write>& writes) {
-        std::lock_guard guard(journalLock);
-        return Essences(writes);
-    }
-
-    std::mutex journalLock;
 };
 
 TEST_F(RecordThenPlayDemoWindowTest,
        TheSessionRecordedInTheDemoWindowIsTheGoldenAndPlaysTheSameWrites) {
     const std::string script = CTabScript::ScriptsFolder() + "session.scp";
-    std::vector<Write> recordingWrites;
+    script_test_support::WriteLog recordingWrites;
     Run("", [&](CTravik200Dlg& window) {
         CUpdateDataStruct& uds = *window.DataLayer();
         SetUpTheDemoUnit(uds);
@@ -290,7 +231,7 @@ TEST_F(RecordThenPlayDemoWindowTest,
 
         CTabScript* tab = ShowScriptTab(window);
         ASSERT_NE(tab, nullptr);
-        JournalWrites(uds, recordingWrites);
+        recordingWrites.Watch(uds);
         AnswerChooser("session.scp");
         ASSERT_TRUE(test_support::ClickOnScreen(*tab, CTabScript::IDC_RECORD));
         ASSERT_TRUE(tab->IsRecording());
@@ -332,38 +273,26 @@ TEST_F(RecordThenPlayDemoWindowTest,
     ASSERT_TRUE(ran);
 
     const std::string recorded = script_test_support::ReadFile(script);
-    EXPECT_EQ(recorded, script_test_support::ReadFile(std::string(SUI_SCRIPT_GOLDEN_DIR) +
-                                                      "/RoundTripScript.scp"))
-        << "recorded:\n"
-        << recorded;
-    const std::vector<std::string> expected = EssencesOf(recordingWrites);
-    ASSERT_EQ(std::count_if(expected.begin(), expected.end(),
-                            [](const std::string& e) {
-                                return e.rfind("SetRoundTripDelayConfig|202:", 0) == 0;
-                            }),
-              4)
+    EXPECT_EQ(recorded, script_test_support::RoundTripGolden()) << "recorded:\n" << recorded;
+    const std::vector<std::string> expected = recordingWrites.Essences();
+    ASSERT_EQ(script_test_support::RoundTripWrites(expected), 4)
         << ::testing::PrintToString(expected);
 
     // The headless player on a fresh data root.
-    const std::string journal = m_home.Path() + "/journal.txt";
-    const std::string root = platform::FolderPath(platform::Folder::Data);
-    const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                          "--data-root",   root.c_str(), script.c_str()};
-    std::ostringstream out;
-    int status = -1;
+    script_test_support::HeadlessPlay play;
     // The handlers wait for the demo unit on the clock, which runs on beside the player.
-    WithTheClockRunning([&] { status = RunMacroPlay(6, argv, out); });
-    ASSERT_EQ(status, 0) << out.str();
-    EXPECT_EQ(Essences(ParseJournal(script_test_support::ReadFile(journal))), expected)
-        << out.str();
+    WithTheClockRunning(
+        [&] { play = script_test_support::PlayHeadless(script, m_home.Path() + "/journal.txt"); });
+    ASSERT_EQ(play.status, 0) << play.output;
+    EXPECT_EQ(play.Essences(), expected) << play.output;
 
     // The script tab of a new demo window, on its own fresh data layer.
-    std::vector<Write> playWrites;
+    script_test_support::WriteLog playWrites;
     Run("", [&](CTravik200Dlg& window) {
         CUpdateDataStruct& fresh = *window.DataLayer();
         CTabScript* tab = ShowScriptTab(window);
         ASSERT_NE(tab, nullptr);
-        JournalWrites(fresh, playWrites);
+        playWrites.Watch(fresh);
         AnswerChooser("session.scp");
         ASSERT_TRUE(test_support::ClickOnScreen(*tab, CTabScript::IDC_LOAD));
         ASSERT_EQ(tab->RowCount(), 7);
@@ -376,7 +305,7 @@ TEST_F(RecordThenPlayDemoWindowTest,
         Finish(window, IDOK);
     });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(EssencesOf(playWrites), expected);
+    EXPECT_EQ(playWrites.Essences(), expected);
 }
 
 } // namespace record_then_play_demo_window_test

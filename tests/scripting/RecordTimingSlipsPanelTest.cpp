@@ -6,50 +6,27 @@
 #include "src/panels/measure/TimingSlipsDlg.h"
 #include "src/scripting/TabScript.h"
 
-#include "platform/base/Paths.h"
 #include "platform/ui/TvkControls.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/measure/TimingSlipsResource.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "tests/scripting/JournalWrites.h"
 #include "tests/scripting/RecordPanelFixture.h"
-#include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace record_timing_slips_panel_test {
 
-// The bytes of the journal's write of struct `structId` ("write|MEMBER|STRUCT|HEX"), as hex.
-std::string JournalWrite(const std::string& journal, DWORD structId) {
-    std::istringstream in(journal);
-    const std::string tag = "|" + std::to_string(structId) + "|";
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t at = line.find(tag);
-        if (line.rfind("write|", 0) == 0 && at != std::string::npos) {
-            return line.substr(at + tag.size());
-        }
-    }
-    return {};
-}
-
-std::string Hex(const BYTE* bytes, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
-        text += digits;
-    }
-    return text;
-}
+using script_test_support::FirstWriteOfRecord;
+using script_test_support::Hex;
 
 using RecordTimingSlipsPanelTest = script_test_support::RecordPanelFixture;
 
@@ -75,8 +52,7 @@ TEST_F(RecordTimingSlipsPanelTest, TheClockSlipSwitchRecordsItsInterfacesLine) {
         {69, 70, sizeof(E3_CONNECTOR_CONFIG), 71, 0, 1,
          "connection1.telecom.e3.analyzer.clockslips.enable=off"},
     };
-    CTabScript tab(nullptr, macro.get(), &uds);
-    tab.ShowWindow(SW_SHOW);
+    CTabScript& tab = ScriptTab();
     int n = 0;
     for (const Case& c : cases) {
         const std::string context = std::string(c.line) + " (case " + std::to_string(n) + ")";
@@ -105,16 +81,11 @@ TEST_F(RecordTimingSlipsPanelTest, TheClockSlipSwitchRecordsItsInterfacesLine) {
             << context;
 
         const std::string name = "slips" + std::to_string(n++) + ".scp";
-        AnswerChooser(name);
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_RECORD)) << context;
-        ASSERT_TRUE(tab.IsRecording()) << context;
-        ASSERT_TRUE(test_support::ClickOnScreen(panel, timing_slips::IDC_ENABLE_CLOCK_SLIP))
-            << context;
-        ASSERT_TRUE(test_support::ClickOnScreen(tab, CTabScript::IDC_STOP)) << context;
-        ASSERT_TRUE(ui::test::PumpUntil([&tab] { return !tab.IsRecording(); }, 10000));
-
-        const std::string recorded =
-            script_test_support::ReadFile(CTabScript::ScriptsFolder() + name);
+        const std::string recorded = RecordOn(tab, name, [&] {
+            ASSERT_TRUE(test_support::ClickOnScreen(panel, timing_slips::IDC_ENABLE_CLOCK_SLIP))
+                << context;
+        });
+        ASSERT_FALSE(HasFatalFailure()) << context;
         EXPECT_EQ(recorded, std::string(c.line) + "\r\n") << context;
         std::vector<BYTE> stored(c.connectorSize);
         uds.ReadCache(static_cast<WORD>(c.connectorId), 0, stored.data(), connectorSize);
@@ -122,19 +93,16 @@ TEST_F(RecordTimingSlipsPanelTest, TheClockSlipSwitchRecordsItsInterfacesLine) {
 
         // The switch byte and the changed-field code are what the line sets; the rest of the
         // record is each side's own copy.
-        const std::string journal = home->Path() + "/" + name + ".journal";
-        const std::string root = platform::FolderPath(platform::Folder::Data);
-        const std::string script = CTabScript::ScriptsFolder() + name;
-        const char* argv[] = {"sui-macroplay", "--journal",  journal.c_str(),
-                              "--data-root",   root.c_str(), script.c_str()};
-        std::ostringstream out;
-        ASSERT_EQ(RunMacroPlay(6, argv, out), 0) << context << "\n" << out.str();
+        const auto play = PlayRecorded(name);
+        ASSERT_EQ(play.status, 0) << context << "\n" << play.output;
         const std::string played =
-            JournalWrite(script_test_support::ReadFile(journal), c.connectorId);
-        ASSERT_EQ(played.size(), c.connectorSize * 2) << context << "\n" << out.str();
-        EXPECT_EQ(played.substr(layout->enableByte * 2, 2), Hex(&stored[layout->enableByte], 1))
+            FirstWriteOfRecord(play.journal, static_cast<WORD>(c.connectorId)).value_or("");
+        ASSERT_EQ(played.size(), c.connectorSize * 2) << context << "\n" << play.output;
+        EXPECT_EQ(played.substr(layout->enableByte * 2, 2),
+                  Hex(std::span(&stored[layout->enableByte], 1)))
             << context;
-        EXPECT_EQ(played.substr(layout->codeOffset * 2, 8), Hex(&stored[layout->codeOffset], 4))
+        EXPECT_EQ(played.substr(layout->codeOffset * 2, 8),
+                  Hex(std::span(&stored[layout->codeOffset], 4)))
             << context;
     }
 }

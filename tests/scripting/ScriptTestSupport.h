@@ -1,5 +1,6 @@
 #pragma once
-// What the script tests share: a page variable registered by hand and a file read whole.
+// What the script tests share: a page variable registered by hand, a file read whole and the
+// golden script of the round-trip session.
 
 #include "src/variables/core/Registration.h"
 
@@ -31,6 +32,12 @@ inline std::string ReadFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The reviewed golden script of the round-trip session: Test 2 set up as a SONET test, Test 1's
+// round-trip delay measurement switched on, set, started and reset, Test 2 cleared.
+inline std::string RoundTripGolden() {
+    return ReadFile(std::string(SUI_SCRIPT_GOLDEN_DIR) + "/RoundTripScript.scp");
 }
 
 } // namespace script_test_support

@@ -44,6 +44,21 @@ inline Inject FullOffer() {
     return record;
 }
 
+// The activation byte of the OC-3 (32) or STM-1 AU-4 (94) multiplex record stored in `uds`.
+inline void StoreMuxActivation(CUpdateDataStruct& uds, DWORD structId, BYTE value) {
+    if (structId == 32) {
+        std::array<BYTE, 15> record{};
+        uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(record), 0);
+        record[14] = value;
+        ASSERT_EQ(uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(record)), 1);
+    } else {
+        std::array<BYTE, 167> record{};
+        uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(record), 0);
+        record[166] = value;
+        ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(record)), 1);
+    }
+}
+
 // Alarm entry k and error entry k of a result record.
 inline BYTE* AlarmEntry(Stats& record, int k) {
     return record.data() + 7 + 8 * k;
@@ -72,17 +87,7 @@ protected:
     }
     // The activation byte of the OC-3 (32) or STM-1 AU-4 (94) multiplex record.
     void SetActivation(DWORD structId, BYTE value) {
-        if (structId == 32) {
-            std::array<BYTE, 15> record{};
-            uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(record), 0);
-            record[14] = value;
-            ASSERT_EQ(uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(record)), 1);
-        } else {
-            std::array<BYTE, 167> record{};
-            uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(record), 0);
-            record[166] = value;
-            ASSERT_EQ(uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(record)), 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(StoreMuxActivation(uds, structId, value));
         notifications.Clear();
     }
     // The callback state of a page's entry on a channel; -1 when it has none.
