@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/RecordWords.h"
 #include "src/data/UdsAtmService.h"
 #include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
@@ -16,15 +17,8 @@ namespace update_data_struct_hooks {
 
 using uds::Accessor;
 
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
-}
+using uds::PutWord32;
+using uds::Word32;
 
 // The interface word of the automatic detection for each analyser's channel.
 DWORD DetectionCode(int structId) {
@@ -91,7 +85,7 @@ BYTE uds::FacadeRules::GetTargetList(const uds::AccessorRow& row, uds::Args& arg
 
 BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& row,
                                uds::Args& args) {
-    using update_data_struct_hooks::Word;
+    using uds::Word32;
     using A = uds::Accessor;
     const Target self = TargetOfRow(row, 0);
     uds::Call call;
@@ -154,7 +148,7 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
         const DWORD code = update_data_struct_hooks::DetectionCode(row.id0);
         BYTE detection[15] = {};
         m_uds.ReadCache(203, 0, detection, sizeof detection);
-        const bool running = detection[14] == 1 && Word(detection + 6) == code;
+        const bool running = detection[14] == 1 && Word32(detection, 6) == code;
         // The check follows the read, so a page shows an empty analyser while detection runs.
         BYTE result = 1;
         uds::Args none;
@@ -195,7 +189,7 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
     case A::GetUserProfileInfo:
         if (!m_uds.IsConnected() && self && self.size >= 4) {
             std::lock_guard<std::mutex> guard(*self.lock);
-            update_data_struct_hooks::PutWord(self.cache, 32);
+            update_data_struct_hooks::PutWord32(self.cache, 0, 32);
         }
         return GetChannelRule(row, self, args, call);
     case A::SetATMConfig:
@@ -224,7 +218,7 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
         const DWORD entries = std::min<DWORD>(args.index, 10);
         const DWORD total = first.size * 10;
         BYTE result = 1;
-        if (m_uds.IsConnected() && Word(first.cache) == 0) {
+        if (m_uds.IsConnected() && Word32(first.cache) == 0) {
             std::vector<BYTE> scratch(total);
             {
                 std::lock_guard<std::mutex> guard(*first.lock);
@@ -600,7 +594,7 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
             m_uds.m_cache->CopyOut(self, header, sizeof header);
         }
         if (args.count32 != nullptr) {
-            *args.count32 = Word(header + 6);
+            *args.count32 = Word32(header, 6);
         }
         if (args.shortWord != nullptr) {
             std::memcpy(args.shortWord, header + 10, 2);

@@ -2,6 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/RecordWords.h"
 #include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsPmRequests.h"
 #include "src/data/UdsRecordCache.h"
@@ -10,16 +11,6 @@
 
 #include <cstring>
 #include <vector>
-
-namespace update_data_struct_subscriptions {
-
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-} // namespace update_data_struct_subscriptions
 
 DWORD CUpdateDataStruct::RoundPeriod(DWORD period) {
     return uds::Subscriptions::RoundPeriod(period);
@@ -141,15 +132,15 @@ bool CUpdateDataStruct::SelectPMData(DWORD test, DWORD selection0, DWORD selecti
 }
 
 bool CUpdateDataStruct::SelectPMData(DWORD test, const void* record, DWORD kind) {
-    using update_data_struct_subscriptions::Word;
+    using uds::Word32;
     const auto* bytes = static_cast<const BYTE*>(record);
-    return bytes != nullptr && SelectPMData(test, Word(bytes + 10), Word(bytes + 14), kind);
+    return bytes != nullptr && SelectPMData(test, Word32(bytes, 10), Word32(bytes, 14), kind);
 }
 
 bool CUpdateDataStruct::GetPMData(DWORD test, const void* record, DWORD kind) {
-    using update_data_struct_subscriptions::Word;
+    using uds::Word32;
     const auto* bytes = static_cast<const BYTE*>(record);
-    return bytes != nullptr && GetPMData(test, Word(bytes + 10), Word(bytes + 14), kind);
+    return bytes != nullptr && GetPMData(test, Word32(bytes, 10), Word32(bytes, 14), kind);
 }
 
 bool CUpdateDataStruct::GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval) {

@@ -2,6 +2,7 @@
 // target derives from a test case (signal masks, E4 defaults, frequency-offset release).
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/RecordWords.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"

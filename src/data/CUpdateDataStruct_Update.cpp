@@ -4,6 +4,7 @@
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
+#include "src/data/RecordWords.h"
 #include "src/data/UdsConnectionService.h"
 #include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
@@ -22,11 +23,7 @@
 
 namespace update_data_struct_update {
 
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
+using uds::Word32;
 
 WORD Short(const BYTE* at) {
     WORD value = 0;
@@ -85,8 +82,8 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
     if (structId == update_data_struct_update::kLoggerEntries) {
         const BYTE* bytes = static_cast<const BYTE*>(record);
         length = update_data_struct_update::LoggerEntriesLength(
-            update_data_struct_update::Word(bytes), update_data_struct_update::Word(bytes + 8),
-            update_data_struct_update::Word(bytes + 12));
+            update_data_struct_update::Word32(bytes), update_data_struct_update::Word32(bytes, 8),
+            update_data_struct_update::Word32(bytes, 12));
     } else if (storage == uds::Storage::None || storage == uds::Storage::List) {
         DWORD sizeWord = 0;
         std::memcpy(&sizeWord, static_cast<const BYTE*>(record) + uds::SizeWordOffset(id), 4);
@@ -123,8 +120,8 @@ void uds::FacadeRules::Malformed(WORD id, const char* what) {
 
 void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& changed,
                                     void*& notifyRecord, bool& tail) {
+    using uds::Word32;
     using update_data_struct_update::Short;
-    using update_data_struct_update::Word;
     const uds::ChannelRow& row = uds::ChannelOf(id);
     if (record == nullptr || length == 0) {
         // Only the reboot notices come without a record; the tail still runs for every id.
@@ -134,7 +131,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         return;
     }
     const DWORD sizeAt = uds::SizeWordOffset(id);
-    const DWORD size = length >= sizeAt + 4 ? Word(record + sizeAt) : length;
+    const DWORD size = length >= sizeAt + 4 ? Word32(record, sizeAt) : length;
     const DWORD full = m_uds.m_cache->SlotSizeOf(id);
     // Stores into a slot under the lock that guards it.
     auto store = [&](DWORD slot, bool compare) {
@@ -239,7 +236,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
             changed = uds::RecordCache::CompareAndStore(target.cache, full, record, length, size);
             if (detection[14] == 1) {
                 // The detection works on this test: its type stays until the detection ends.
-                const DWORD test = Word(detection + 10);
+                const DWORD test = Word32(detection, 10);
                 if (test <= 1) {
                     std::memcpy(target.cache + 4 + 17 * test, old.data() + 4 + 17 * test, 4);
                 }
@@ -248,8 +245,8 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         }
         uds::Services* services = m_uds.m_state->services.load();
         for (int test = 0; test < 2; ++test) {
-            const DWORD was = Word(old.data() + 4 + 17 * test);
-            const DWORD is = Word(now.data() + 4 + 17 * test);
+            const DWORD was = Word32(old.data() + 4 + 17 * test);
+            const DWORD is = Word32(now.data() + 4 + 17 * test);
             if (was != is) {
                 m_uds.UpdateResourceOwnership(is, test, was);
                 services->TestTypeChanged(test);
@@ -413,7 +410,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
     case 182:
         return;
     case 198:
-        if (length >= 21 && Word(record + 17) <= 1) {
+        if (length >= 21 && Word32(record, 17) <= 1) {
             store(0, true);
         } else {
             Malformed(id, "test index out of range");
@@ -422,7 +419,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
     case 201:
     case 202: {
         const DWORD at = id == 201 ? 14 : 18;
-        const DWORD analyzer = length >= at + 4 ? Word(record + at) : 2;
+        const DWORD analyzer = length >= at + 4 ? Word32(record, at) : 2;
         if (analyzer > 1) {
             Malformed(id, "analyzer index out of range");
             return;
@@ -431,7 +428,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         return;
     }
     case 203:
-        if (length >= 14 && Word(record + 10) <= 1) {
+        if (length >= 14 && Word32(record, 10) <= 1) {
             store(0, true);
         } else {
             Malformed(id, "test index out of range");
@@ -440,19 +437,20 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         return;
     case 217:
     case 218: {
-        const DWORD logger = length >= 8 ? Word(record + 4) : 2;
+        const DWORD logger = length >= 8 ? Word32(record, 4) : 2;
         uds::Services* services = m_uds.m_state->services.load();
         const std::shared_ptr<Logger> own = logger <= 1 ? m_uds.GetLogger(logger) : nullptr;
         bool taken = false;
         if (own != nullptr) {
             taken = id == 217 ? length >= 20 : own->Entries(record, length);
             if (taken && id == 217) {
-                own->Status(Word(record + 16));
+                own->Status(Word32(record, 16));
             }
         } else {
-            taken = logger <= 1 &&
-                    (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word(record + 16)))
-                               : services->LoggerEntries(logger, record, length));
+            taken =
+                logger <= 1 &&
+                (id == 217 ? (length >= 20 && services->LoggerStatus(logger, Word32(record, 16)))
+                           : services->LoggerEntries(logger, record, length));
         }
         if (!taken) {
             Malformed(id, "no such logger");
@@ -511,8 +509,8 @@ void CUpdateDataStruct::SetWallClock(std::function<std::time_t()> clock) {
 }
 
 void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRecord) {
+    using uds::Word32;
     using update_data_struct_update::Address;
-    using update_data_struct_update::Word;
     std::lock_guard<std::mutex> guard(m_uds.m_state->networkLogLock);
     std::string path = m_uds.m_state->networkLogPath;
     if (path.empty()) {
@@ -549,9 +547,9 @@ void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRe
     for (int i = 0; i < 2; ++i) {
         std::fprintf(file, "%s\n", titles[i]);
         std::fprintf(file, "   ---------------------------------------\n");
-        std::fprintf(file, "        IP Address: %s\n", Address(Word(blocks[i] + 8)).c_str());
-        std::fprintf(file, "       Subnet Mask: %s\n", Address(Word(blocks[i] + 12)).c_str());
-        std::fprintf(file, "           Gateway: %s\n\n", Address(Word(blocks[i] + 16)).c_str());
+        std::fprintf(file, "        IP Address: %s\n", Address(Word32(blocks[i] + 8)).c_str());
+        std::fprintf(file, "       Subnet Mask: %s\n", Address(Word32(blocks[i] + 12)).c_str());
+        std::fprintf(file, "           Gateway: %s\n\n", Address(Word32(blocks[i] + 16)).c_str());
     }
     std::fprintf(
         file, "%s\n",

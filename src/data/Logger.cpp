@@ -5,6 +5,7 @@
 #include "platform/base/Thread.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/RecordWords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,11 +17,7 @@ inline constexpr DWORD kRoundMs = 1000;
 inline constexpr DWORD kBatchGapMs = 50;
 inline constexpr DWORD kGapSpan = 12;
 
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
+using uds::Word32;
 
 } // namespace logger_client
 
@@ -73,7 +70,7 @@ bool Logger::Store(DWORD number, const BYTE* entry) {
     std::memcpy(block->entries.data() + (place % kBlockEntries) * kEntrySize, entry, kEntrySize);
     block->state[place % kBlockEntries] = 2;
     const auto listed = std::find(m_pending.begin(), m_pending.end(), number);
-    if (logger_client::Word(entry + 16) == 0xFFFFFFFF) {
+    if (logger_client::Word32(entry, 16) == 0xFFFFFFFF) {
         if (listed != m_pending.end()) {
             return false;
         }
@@ -90,8 +87,8 @@ bool Logger::Entries(const BYTE* record, DWORD length) {
     if (record == nullptr || length < 22) {
         return false;
     }
-    const DWORD first = logger_client::Word(record + 8);
-    const DWORD last = logger_client::Word(record + 12);
+    const DWORD first = logger_client::Word32(record, 8);
+    const DWORD last = logger_client::Word32(record, 12);
     if (last < first) {
         return false;
     }
@@ -213,7 +210,7 @@ void Logger::Run(platform::Thread& thread) {
         }
         BYTE testCase[98] = {};
         m_uds.ReadCache(38, 0, testCase, sizeof testCase);
-        if (logger_client::Word(testCase + 4 + 17 * m_test) != 0) {
+        if (logger_client::Word32(testCase + 4 + 17 * m_test) != 0) {
             uds::Call status;
             status.index = static_cast<DWORD>(m_test);
             status.wait = 0;

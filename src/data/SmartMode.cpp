@@ -15,16 +15,6 @@ void PutWord16(BYTE* record, DWORD at, WORD value) {
     std::memcpy(record + at, &value, 2);
 }
 
-DWORD Word32(const BYTE* record, DWORD at) {
-    DWORD value = 0;
-    std::memcpy(&value, record + at, 4);
-    return value;
-}
-
-void PutWord32(BYTE* record, DWORD at, DWORD value) {
-    std::memcpy(record + at, &value, 4);
-}
-
 std::shared_ptr<const PathEntry> HoldPathEntry(const void* delivered) {
     if (delivered == nullptr) {
         return {};

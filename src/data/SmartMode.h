@@ -3,6 +3,7 @@
 // records found by a scan, which the Smart Mode page empties entry by entry.
 
 #include "platform/base/Types.h"
+#include "src/data/RecordWords.h"
 
 #include <memory>
 #include <mutex>
@@ -42,8 +43,6 @@ inline constexpr DWORD kType = 14;
 
 WORD Word16(const BYTE* record, DWORD at);
 void PutWord16(BYTE* record, DWORD at, WORD value);
-DWORD Word32(const BYTE* record, DWORD at);
-void PutWord32(BYTE* record, DWORD at, DWORD value);
 
 // A found path as queued: a copy of its record. The queue and every consumer that still has to
 // deliver it share it, so removing it from the queue never frees an entry a consumer holds.

@@ -2,6 +2,7 @@
 // answer 1, and those a page watches play the target's answer in the cache.
 
 #include "src/data/UdsCommandService.h"
+#include "src/data/RecordWords.h"
 
 #include "platform/base/NetInfo.h"
 #include "platform/base/Process.h"
@@ -47,15 +48,8 @@ constexpr uds::CommandRow kCommands[] = {
 };
 static_assert(std::size(kCommands) == static_cast<std::size_t>(uds::Command::Count));
 
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-void PutWord(BYTE* at, DWORD value) {
-    std::memcpy(at, &value, 4);
-}
+using uds::PutWord32;
+using uds::Word32;
 
 // A text into a fixed field, cut to leave its terminating zero.
 void PutText(BYTE* field, DWORD width, const std::string& text) {
@@ -205,9 +199,9 @@ BYTE CommandService::SetFreqOffsetMode(DWORD mode) {
     const Target result = m_cache.TargetOf(cmd::kFreqOffsetResult, 0);
     if (result && result.size >= 18) {
         std::lock_guard<std::mutex> guard(*result.lock);
-        cmd::PutWord(result.cache + 6, 0);
-        cmd::PutWord(result.cache + 10, 0);
-        cmd::PutWord(result.cache + 14, mode);
+        cmd::PutWord32(result.cache, 6, 0);
+        cmd::PutWord32(result.cache, 10, 0);
+        cmd::PutWord32(result.cache, 14, mode);
     }
     return 1;
 }
@@ -397,7 +391,7 @@ BYTE CommandService::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& reco
         call.size = 30;
         return Forward(Request::SendToTargetRoundTripDelayConfigAPI, call);
     }
-    const DWORD index = cmd::Word(bytes + 18);
+    const DWORD index = cmd::Word32(bytes, 18);
     if (index > 1) {
         return 1;
     }
@@ -416,7 +410,7 @@ BYTE CommandService::SetRoundTripDelayConfig(const ROUND_TRIP_DELAY_CONFIG& reco
 BYTE CommandService::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BYTE force) {
 
     auto* bytes = reinterpret_cast<BYTE*>(&record);
-    const DWORD index = cmd::Word(bytes + 18);
+    const DWORD index = cmd::Word32(bytes, 18);
     if (index > 1) {
         if (m_needs.connected()) {
             TraceMsg("Error with GetFromTargetRoundTripDelayConfigAPI, Invalid Connection ID");
@@ -432,14 +426,14 @@ BYTE CommandService::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BY
         // The slot's size word stands in for the valid byte: an empty slot is read.
         std::vector<BYTE> scratch(slot.size);
         m_cache.CopyOut(slot, scratch.data());
-        bool ask = cmd::Word(scratch.data()) == 0 || force == 1;
+        bool ask = cmd::Word32(scratch.data()) == 0 || force == 1;
         {
             std::lock_guard<std::mutex> guard(m_cache.Channel(cmd::kRoundTripConfig).lock);
             const UDSChannel& channel = m_cache.Channel(cmd::kRoundTripConfig);
             ask = ask || (channel.targetPushed == 0 && channel.pollingClients == 0);
         }
         if (ask) {
-            cmd::PutWord(scratch.data() + 18, index);
+            cmd::PutWord32(scratch.data(), 18, index);
             Call call;
             call.record = scratch.data();
             call.size = static_cast<DWORD>(scratch.size());
@@ -454,10 +448,10 @@ BYTE CommandService::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BY
         }
     } else {
         std::lock_guard<std::mutex> guard(*slot.lock);
-        cmd::PutWord(slot.cache + 24, 3);
-        cmd::PutWord(slot.cache + 10, 31);
+        cmd::PutWord32(slot.cache, 24, 3);
+        cmd::PutWord32(slot.cache, 10, 31);
         const DWORD state = slot.cache[22] != 1 ? 19 : slot.cache[23] == 1 ? 21 : 31;
-        cmd::PutWord(slot.cache + 6, state);
+        cmd::PutWord32(slot.cache, 6, state);
     }
     m_cache.CopyOut(slot, bytes, 30);
     return result;
@@ -466,7 +460,7 @@ BYTE CommandService::GetRoundTripDelayConfig(ROUND_TRIP_DELAY_CONFIG& record, BY
 BYTE CommandService::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record, BYTE force) {
 
     auto* bytes = reinterpret_cast<BYTE*>(&record);
-    const DWORD index = cmd::Word(bytes + 14);
+    const DWORD index = cmd::Word32(bytes, 14);
     if (index > 1) {
         if (m_needs.connected()) {
             TraceMsg("Error with GetFromTargetRoundTripDelayAnalyzerAPI, Invalid Connection ID");
@@ -489,7 +483,7 @@ BYTE CommandService::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record
         if (ask) {
             std::vector<BYTE> scratch(slot.size);
             m_cache.CopyOut(slot, scratch.data());
-            cmd::PutWord(scratch.data() + 14, index);
+            cmd::PutWord32(scratch.data(), 14, index);
             Call call;
             call.record = scratch.data();
             call.size = static_cast<DWORD>(scratch.size());
@@ -504,8 +498,8 @@ BYTE CommandService::GetRoundTripDelayAnalyzer(ROUND_TRIP_DELAY_ANALYZER& record
         }
     } else {
         std::lock_guard<std::mutex> guard(*slot.lock);
-        cmd::PutWord(slot.cache + 6, 127);
-        cmd::PutWord(slot.cache + 10, 127);
+        cmd::PutWord32(slot.cache, 6, 127);
+        cmd::PutWord32(slot.cache, 10, 127);
     }
     m_cache.CopyOut(slot, bytes, 39);
     return result;
@@ -629,13 +623,13 @@ BYTE CommandService::TargetNetManageInfoCmd0bAPI(const char* /*text*/) {
 BYTE CommandService::TargetFMSCmd5API(const char* text, BYTE value, DWORD word) {
     // The event-type entry: size, version 1, a 16-character name, the byte and the word.
     BYTE record[27] = {};
-    cmd::PutWord(record, sizeof record);
+    cmd::PutWord32(record, 0, sizeof record);
     record[4] = 1;
     if (text != nullptr) {
         std::memcpy(record + 6, text, strnlen(text, 16));
     }
     record[22] = value;
-    cmd::PutWord(record + 23, word);
+    cmd::PutWord32(record, 23, word);
     Call call;
     call.record = record;
     call.size = sizeof record;

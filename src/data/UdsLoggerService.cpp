@@ -1,16 +1,13 @@
 #include "src/data/UdsLoggerService.h"
 
 #include "src/data/Logger.h"
+#include "src/data/RecordWords.h"
 
 #include <cstring>
 
 namespace uds_logger_service {
 
-DWORD Word(const BYTE* at) {
-    DWORD value = 0;
-    std::memcpy(&value, at, 4);
-    return value;
-}
+using uds::Word32;
 
 } // namespace uds_logger_service
 
@@ -37,10 +34,10 @@ void LoggerService::DeleteAll() {
 }
 
 void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord) {
-    using uds_logger_service::Word;
+    using uds::Word32;
     for (int test = 0; test < 2; ++test) {
         const DWORD at = 4 + 17 * static_cast<DWORD>(test);
-        const DWORD newType = Word(newRecord + at);
+        const DWORD newType = Word32(newRecord, at);
         const BYTE oldRun = oldRecord[at + 12];
         const BYTE newRun = newRecord[at + 12];
         std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
@@ -66,7 +63,7 @@ void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord)
             logger->StopNotice(0);
         }
         const DWORD wordAt = 48 + 4 * static_cast<DWORD>(test);
-        if (oldRun != 0 && Word(newRecord + wordAt) == 0 && Word(oldRecord + wordAt) != 0) {
+        if (oldRun != 0 && Word32(newRecord, wordAt) == 0 && Word32(oldRecord, wordAt) != 0) {
             logger->StopNotice(1);
         }
     }

@@ -1,7 +1,7 @@
 #include "src/data/UdsPmRequests.h"
 
 #include "src/core/Trace.h"
-#include "src/data/SmartMode.h"
+#include "src/data/RecordWords.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/OfflineTestClock.h"
+#include "src/data/RecordWords.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsRecordCache.h"
