@@ -161,6 +161,7 @@ constexpr const char* kFrameLossResultCaptions[] = {
     "Back", "Revenir",
     "Unit:", "Unité",
     "Speed %", "% de Vitesse",
+    "Results", "Résultats",
 };
 
 constexpr const char* kLatencyResultCaptions[] = {
@@ -220,6 +221,7 @@ constexpr const char* kThroughputResultCaptions[] = {
     "Back", "Revenir",
     "Unit:", "Unité:",
     "Layer", "Couche",
+    "Results", "Résultats",
 };
 
 constexpr const char* kLinkResultPortNames[] = {

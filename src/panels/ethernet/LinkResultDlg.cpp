@@ -5,6 +5,7 @@
 #include "src/panels/ethernet/DatacomChild.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
@@ -24,6 +25,8 @@
 #include <cstring>
 #include <map>
 
+#include <QFont>
+
 namespace link_result_dlg {
 
 using ui::ControlTemplate;
@@ -34,43 +37,244 @@ using R = ethernet_link::CLinkResultDlgBase;
 constexpr int kRowTop = 104;
 constexpr int kRowStep = 20;
 
+using B = ethernet_link::CEthernetLinkResultEtherbertDlg;
+using L = ethernet_link::CEthernetLinkResultLatencyDlg;
+
 // The port summary of the throughput, back-to-back and frame-loss dialogs.
-void AddPorts(std::vector<ControlTemplate>& c) {
-    const ControlTemplate ports[] = {
-        {1925, Ctl::TvkLabel, "Port 10/100", 0, false, {8, 34, 80, 10}},
-        {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
-        {4228, Ctl::Static, "", 0, false, {80, 46, 70, 10}},
-        {1930, Ctl::TvkLabel, "Packets TX:", 0, false, {8, 58, 70, 10}},
-        {4227, Ctl::Static, "", 0, false, {80, 58, 70, 10}},
-        {1937, Ctl::TvkLabel, "Packets RX:", 0, false, {8, 70, 70, 10}},
-        {4226, Ctl::Static, "", 0, false, {80, 70, 70, 10}},
-        {1732, Ctl::TvkLabel, "Port 1000", 0, false, {160, 34, 80, 10}},
-        {1927, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {160, 46, 70, 10}},
-        {4231, Ctl::Static, "", 0, false, {232, 46, 70, 10}},
-        {1931, Ctl::TvkLabel, "Packets TX:", 0, false, {160, 58, 70, 10}},
-        {4230, Ctl::Static, "", 0, false, {232, 58, 70, 10}},
-        {1934, Ctl::TvkLabel, "Packets RX:", 0, false, {160, 70, 70, 10}},
-        {4229, Ctl::Static, "", 0, false, {232, 70, 70, 10}},
-    };
-    c.insert(c.end(), std::begin(ports), std::end(ports));
-}
+constexpr ControlTemplate kPorts[] = {
+    {1925, Ctl::TvkLabel, "Port #1", 0, false, {8, 34, 80, 10}},
+    {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
+    {4228, Ctl::Static, "", 0, false, {80, 46, 70, 10}},
+    {1930, Ctl::TvkLabel, "Packets TX:", 0, false, {8, 58, 70, 10}},
+    {4227, Ctl::Static, "", 0, false, {80, 58, 70, 10}},
+    {1937, Ctl::TvkLabel, "Packets RX:", 0, false, {8, 70, 70, 10}},
+    {4226, Ctl::Static, "", 0, false, {80, 70, 70, 10}},
+    {1732, Ctl::TvkLabel, "Port #2", 0, false, {160, 34, 80, 10}},
+    {1927, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {160, 46, 70, 10}},
+    {4231, Ctl::Static, "", 0, false, {232, 46, 70, 10}},
+    {1931, Ctl::TvkLabel, "Packets TX:", 0, false, {160, 58, 70, 10}},
+    {4230, Ctl::Static, "", 0, false, {232, 58, 70, 10}},
+    {1934, Ctl::TvkLabel, "Packets RX:", 0, false, {160, 70, 70, 10}},
+    {4229, Ctl::Static, "", 0, false, {232, 70, 70, 10}},
+};
+
+// The lists and direction titles of the three two-direction dialogs.
+constexpr ControlTemplate kThroughputLists[] = {
+    {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+    {1772, Ctl::TvkLabel, "Layer", 0, false, {320, 54, 40, 10}},
+    {R::IDC_LAYER, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
+    {1938, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
+    {1939, Ctl::TvkLabel, "Slave-to-Master Direction", 0, false, {360, 90, 120, 10}},
+};
+constexpr ControlTemplate kBurstLists[] = {
+    {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+    {3068, Ctl::TvkLabel, "Layer", 0, false, {320, 54, 40, 10}},
+    {ethernet_link::CEthernetLinkResultBurstDlg::IDC_LAYER_LIST,
+     Ctl::Combo,
+     "",
+     0,
+     false,
+     {362, 52, 110, 12}},
+    {1724, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
+    {1726, Ctl::TvkLabel, "Slave-to-Master Direction", 0, false, {360, 90, 120, 10}},
+};
+constexpr ControlTemplate kFrameLossLists[] = {
+    {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+    {1785, Ctl::TvkLabel, "Speed %", 0, false, {320, 54, 40, 10}},
+    {ethernet_link::CEthernetLinkResultFrameLossDlg::IDC_STEP,
+     Ctl::Combo,
+     "",
+     0,
+     false,
+     {362, 52, 110, 12}},
+    {1724, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
+    {1726, Ctl::TvkLabel, "Slave-to-Master Direction", 0, false, {360, 90, 120, 10}},
+};
+
+constexpr ControlTemplate kLatencyControls[] = {
+    {L::IDC_PORT_NAME, Ctl::TvkLabel, "", 0, false, {8, 34, 80, 10}},
+    {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
+    {4228, Ctl::Static, "0", 0, false, {80, 46, 70, 10}},
+    {1930, Ctl::TvkLabel, "Packets TX:", 0, false, {8, 58, 70, 10}},
+    {4227, Ctl::Static, "0", 0, false, {80, 58, 70, 10}},
+    {1937, Ctl::TvkLabel, "Packets RX:", 0, false, {8, 70, 70, 10}},
+    {4226, Ctl::Static, "0", 0, false, {80, 70, 70, 10}},
+    {2418, Ctl::TvkLabel, "Iteration:", 0, false, {160, 46, 70, 10}},
+    {4229, Ctl::Static, "0", 0, false, {232, 46, 70, 10}},
+    {L::IDC_UNIT_LIST, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
+    {1772, Ctl::TvkLabel, "Mode:", 0, false, {320, 54, 40, 10}},
+    {L::IDC_MODE, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
+    {1734, Ctl::TvkLabel, "% Utilization", 0, false, {230, 90, 60, 10}},
+    {1729, Ctl::TvkLabel, "Minimum", 0, false, {294, 90, 60, 10}},
+    {1724, Ctl::TvkLabel, "Average", 0, false, {358, 90, 60, 10}},
+    {1726, Ctl::TvkLabel, "Maximum", 0, false, {422, 90, 60, 10}},
+};
+
+constexpr ControlTemplate kBertControls[] = {
+    {1925, Ctl::TvkLabel, "Port 1", 0, false, {8, 34, 80, 10}},
+    {1926, Ctl::TvkLabel, "Rate:", 0, false, {8, 46, 60, 10}},
+    {1928, Ctl::Static, "100", 0, false, {70, 46, 70, 10}},
+    {1930, Ctl::TvkLabel, "TX MBits:", 0, false, {8, 58, 60, 10}},
+    {1932, Ctl::Static, "54", 0, false, {70, 58, 70, 10}},
+    {1937, Ctl::TvkLabel, "RX MBits:", 0, false, {8, 70, 60, 10}},
+    {1935, Ctl::Static, "54", 0, false, {70, 70, 70, 10}},
+    {1732, Ctl::TvkLabel, "Port 2", 0, false, {150, 34, 80, 10}},
+    {1927, Ctl::TvkLabel, "Rate:", 0, false, {150, 46, 60, 10}},
+    {1929, Ctl::Static, "100", 0, false, {212, 46, 70, 10}},
+    {1931, Ctl::TvkLabel, "TX MBits:", 0, false, {150, 58, 60, 10}},
+    {1933, Ctl::Static, "54", 0, false, {212, 58, 70, 10}},
+    {1934, Ctl::TvkLabel, "RX MBits:", 0, false, {150, 70, 60, 10}},
+    {1936, Ctl::Static, "54", 0, false, {212, 70, 70, 10}},
+    {1565, Ctl::TvkLabel, "Manual Error Generation", 0, false, {292, 4, 190, 10}},
+    {2419, Ctl::TvkLabel, "Nb of Consecutive Error:", 0, false, {292, 18, 110, 10}},
+    {B::IDC_ERROR_COUNT, Ctl::Combo, "", 0, false, {404, 16, 40, 12}},
+    {B::IDC_SEND_ERROR, Ctl::TvkButton, "Send Error", 0, false, {404, 32, 76, 16}},
+    {B::IDC_DISPLAY, Ctl::Combo, "", 0, false, {362, 58, 110, 12}},
+    {1725, Ctl::TvkLabel, "Data Errors", 0, false, {230, 90, 80, 10}},
+    {1724, Ctl::TvkLabel, "Header Errors", 0, false, {314, 90, 80, 10}},
+    {1727, Ctl::TvkLabel, "Pattern Loss (sec)", 0, false, {398, 90, 84, 10}},
+    {B::IDC_CLEAR, Ctl::TvkButton, "Clear", 0, false, {200, 262, 60, 18}},
+};
 
 // A value column: its frames (0: none) and labels, one a row.
-void AddColumn(std::vector<ControlTemplate>& c, const std::array<int, 7>& ids, int frameBase, int x,
-               int width, const char* initial) {
-    for (std::size_t i = 0; i < 7; ++i) {
-        const int y = kRowTop + static_cast<int>(i) * kRowStep;
-        if (frameBase != 0) {
-            c.push_back(
-                {frameBase + static_cast<int>(i), Ctl::Frame, "", 0, false, {x, y - 2, width, 16}});
+struct Column {
+    const std::array<int, 7>* ids;
+    int frameBase;
+    int x;
+    int width;
+    const char* initial;
+};
+constexpr Column kTwoDirections[] = {
+    {&R::IDC_VALUES_A, 1940, 230, 120, "100000000"},
+    {&R::IDC_VALUES_B, 1947, 360, 120, "100000000"},
+};
+constexpr Column kLatencyColumns[] = {
+    {&L::IDC_UTILISATION, 0, 224, 64, ""},
+    {&L::IDC_MINIMUM, 0, 288, 64, ""},
+    {&L::IDC_AVERAGE, 0, 352, 64, ""},
+    {&L::IDC_MAXIMUM, 0, 416, 64, ""},
+};
+constexpr Column kBertColumns[] = {
+    {&B::IDC_DATA, 0, 224, 84, ""},
+    {&B::IDC_HEADER, 0, 308, 84, ""},
+    {&B::IDC_PATTERN, 0, 392, 88, ""},
+};
+
+// Context help: a run of controls takes base + first, base + first + 1, ...; single entries
+// follow the runs. The first entry whose control holds the cursor wins.
+struct HelpRun {
+    std::span<const int> ids;
+    DWORD first;
+};
+struct HelpEntry {
+    int id;
+    DWORD offset;
+};
+constexpr int kBertRateIds[] = {1928, 1929, 1932, 1933, 1935, 1936};
+constexpr int kThroughputButtons[] = {1697, 1840, 1760, 1769, 1846, 1847, 1938};
+constexpr int kBurstButtons[] = {1697, 1840, 1760, 1769, 1846, 3069};
+constexpr int kFrameLossButtons[] = {1697, 1840, 1760, 1769, 1846};
+constexpr int kLatencyButtons[] = {1697, 1840, 1760, 1769, 2199, 2200, 2418};
+constexpr HelpRun kThroughputHelpRuns[] = {
+    {kBertRateIds, 1},       {ethernet_link::kFrameSizeIds, 7}, {ethernet_link::kStatusIds, 0xE},
+    {R::IDC_VALUES_A, 0x15}, {R::IDC_VALUES_B, 0x1C},           {kThroughputButtons, 0x23},
+};
+constexpr HelpRun kBurstHelpRuns[] = {
+    {ethernet_link::kFrameSizeIds, 7},
+    {ethernet_link::kStatusIds, 0xE},
+    {R::IDC_VALUES_A, 0x15},
+    {R::IDC_VALUES_B, 0x1C},
+    {kBurstButtons, 0x23},
+};
+constexpr HelpRun kFrameLossHelpRuns[] = {
+    {ethernet_link::kFrameSizeIds, 7}, {ethernet_link::kStatusIds, 0xE}, {R::IDC_VALUES_A, 0x15},
+    {R::IDC_VALUES_B, 0x1C},           {kFrameLossButtons, 0x23},
+};
+constexpr HelpRun kLatencyHelpRuns[] = {
+    {ethernet_link::kFrameSizeIds, 4},
+    {ethernet_link::kStatusIds, 0xB},
+    {L::IDC_UTILISATION, 0x12},
+    {L::IDC_MINIMUM, 0x19},
+    {L::IDC_AVERAGE, 0x20},
+    {L::IDC_MAXIMUM, 0x27},
+    {kLatencyButtons, 0x2E},
+};
+constexpr HelpEntry kPortHelp[] = {
+    {1926, 1}, {4228, 1}, {1927, 2}, {4231, 2}, {1930, 3}, {4227, 3},
+    {1931, 4}, {4230, 4}, {1937, 5}, {4226, 5}, {1934, 6}, {4229, 6},
+};
+constexpr HelpEntry kBurstHelp[] = {
+    {3068, 0x28}, {1926, 1}, {4228, 1}, {1927, 2}, {4231, 2}, {1930, 3}, {4227, 3},
+    {1931, 4},    {4230, 4}, {1937, 5}, {4226, 5}, {1934, 6}, {4229, 6},
+};
+constexpr HelpEntry kFrameLossHelp[] = {
+    {1848, 0x28}, {4230, 4}, {4229, 6}, {4231, 2}, {4227, 3}, {4226, 5}, {4228, 1},
+};
+constexpr HelpEntry kLatencyHelp[] = {
+    {4229, 0x34}, {1926, 1}, {4228, 1}, {1930, 2}, {4227, 2}, {1937, 3}, {4226, 3},
+};
+
+// The bold blue value labels of the port summary (those a kind lacks are skipped).
+constexpr int kSummaryValues[] = {4228, 4227, 4226, 4231, 4230, 4229};
+
+// How one kind's template differs from the frame all five share.
+struct Layout {
+    BYTE runCode;
+    std::span<const ControlTemplate> ports; // empty: the kind's controls hold its summary
+    std::span<const ControlTemplate> controls;
+    std::span<const Column> columns;
+    ui::DlgRect unitLabel;
+    const char* unitText;
+    std::span<const HelpRun> helpRuns;
+    std::span<const HelpEntry> helpEntries;
+    std::span<const int> valueLabels; // bold and blue
+    // The caption table and its item for "Results", the one direction's title.
+    const TextTable* captions;
+    std::size_t resultsItem;
+};
+constexpr ui::DlgRect kUnitLabel{320, 36, 40, 10};
+const Layout kLayouts[] = {
+    {1, kPorts, kThroughputLists, kTwoDirections, kUnitLabel, "Unit:", kThroughputHelpRuns,
+     kPortHelp, kSummaryValues, &g_strThroughputResultCaptions, 27},
+    {2, kPorts, kBurstLists, kTwoDirections, kUnitLabel, "Unit:", kBurstHelpRuns, kBurstHelp,
+     kSummaryValues, &g_strBurstResultCaptions, 26},
+    {3, kPorts, kFrameLossLists, kTwoDirections, kUnitLabel, "Unit:", kFrameLossHelpRuns,
+     kFrameLossHelp, kSummaryValues, &g_strFrameLossResultCaptions, 27},
+    {4,
+     {},
+     kLatencyControls,
+     kLatencyColumns,
+     kUnitLabel,
+     "Unit:",
+     kLatencyHelpRuns,
+     kLatencyHelp,
+     kSummaryValues,
+     &g_strLatencyResultCaptions,
+     0},
+    {6,
+     {},
+     kBertControls,
+     kBertColumns,
+     {320, 60, 40, 10},
+     "Unit",
+     {},
+     {},
+     {},
+     &g_strEtherbertResultCaptions,
+     0},
+};
+
+const Layout& LayoutOf(BYTE runCode) {
+    for (const Layout& layout : kLayouts) {
+        if (layout.runCode == runCode) {
+            return layout;
         }
-        c.push_back({ids[i], Ctl::TvkLabel, initial, 0, false, {x + 6, y + 1, width - 12, 10}});
     }
+    return kLayouts[0];
 }
 
 std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
-    using B = ethernet_link::CEthernetLinkResultEtherbertDlg;
-    using L = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const Layout& layout = LayoutOf(kind.runCode);
     std::vector<ControlTemplate> c = {
         {1757, Ctl::TvkLabel, kind.title, 0, false, {8, 4, 200, 12}},
         {kind.progressId, Ctl::TvkLabel, "Test progress", 0, false, {8, 20, 100, 10}},
@@ -80,7 +284,7 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
         {R::IDC_ACTIVE, Ctl::TvkLabel, "ACTIVE", 0, true, {72, 266, 40, 10}},
         {R::IDC_GRAPH, Ctl::TvkButton, "Graph", 0, !kind.graph, {300, 262, 60, 18}},
         {R::IDC_BACK, Ctl::TvkButton, "Back", 0, false, {420, 262, 60, 18}},
-        {1771, Ctl::TvkLabel, "Unit:", 0, false, {320, 36, 40, 10}},
+        {1771, Ctl::TvkLabel, layout.unitText, 0, false, layout.unitLabel},
     };
     constexpr const char* kStatusTexts[] = {"in progress..", "Completed", "Failed: link is down"};
     for (std::size_t i = 0; i < 7; ++i) {
@@ -98,93 +302,26 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
                      false,
                      {72, y + 1, 150, 10}});
     }
-    switch (kind.runCode) {
-    case 4: // latency
-        c.insert(c.end(), {
-                              {L::IDC_PORT_NAME, Ctl::TvkLabel, "", 0, false, {8, 34, 80, 10}},
-                              {1926, Ctl::TvkLabel, "Speed (Mbps):", 0, false, {8, 46, 70, 10}},
-                              {4228, Ctl::Static, "0", 0, false, {80, 46, 70, 10}},
-                              {1930, Ctl::TvkLabel, "Packets TX:", 0, false, {8, 58, 70, 10}},
-                              {4227, Ctl::Static, "0", 0, false, {80, 58, 70, 10}},
-                              {1937, Ctl::TvkLabel, "Packets RX:", 0, false, {8, 70, 70, 10}},
-                              {4226, Ctl::Static, "0", 0, false, {80, 70, 70, 10}},
-                              {2418, Ctl::TvkLabel, "Iteration:", 0, false, {160, 46, 70, 10}},
-                              {4229, Ctl::Static, "0", 0, false, {232, 46, 70, 10}},
-                              {L::IDC_UNIT_LIST, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
-                              {1772, Ctl::TvkLabel, "Mode:", 0, false, {320, 54, 40, 10}},
-                              {L::IDC_MODE, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
-                              {1734, Ctl::TvkLabel, "% Utilization", 0, false, {230, 90, 60, 10}},
-                              {1729, Ctl::TvkLabel, "Minimum", 0, false, {294, 90, 60, 10}},
-                              {1724, Ctl::TvkLabel, "Average", 0, false, {358, 90, 60, 10}},
-                              {1726, Ctl::TvkLabel, "Maximum", 0, false, {422, 90, 60, 10}},
-                          });
-        AddColumn(c, L::IDC_UTILISATION, 0, 224, 64, "");
-        AddColumn(c, L::IDC_MINIMUM, 0, 288, 64, "");
-        AddColumn(c, L::IDC_AVERAGE, 0, 352, 64, "");
-        AddColumn(c, L::IDC_MAXIMUM, 0, 416, 64, "");
-        break;
-    case 6: // BERT
-        c.insert(
-            c.end(),
-            {
-                {1925, Ctl::TvkLabel, "Port 1", 0, false, {8, 34, 80, 10}},
-                {1926, Ctl::TvkLabel, "Rate:", 0, false, {8, 46, 60, 10}},
-                {1928, Ctl::Static, "100", 0, false, {70, 46, 70, 10}},
-                {1930, Ctl::TvkLabel, "TX MBits:", 0, false, {8, 58, 60, 10}},
-                {1932, Ctl::Static, "54", 0, false, {70, 58, 70, 10}},
-                {1937, Ctl::TvkLabel, "RX MBits:", 0, false, {8, 70, 60, 10}},
-                {1935, Ctl::Static, "54", 0, false, {70, 70, 70, 10}},
-                {1732, Ctl::TvkLabel, "Port 2", 0, false, {150, 34, 80, 10}},
-                {1927, Ctl::TvkLabel, "Rate:", 0, false, {150, 46, 60, 10}},
-                {1929, Ctl::Static, "100", 0, false, {212, 46, 70, 10}},
-                {1931, Ctl::TvkLabel, "TX MBits:", 0, false, {150, 58, 60, 10}},
-                {1933, Ctl::Static, "54", 0, false, {212, 58, 70, 10}},
-                {1934, Ctl::TvkLabel, "RX MBits:", 0, false, {150, 70, 60, 10}},
-                {1936, Ctl::Static, "54", 0, false, {212, 70, 70, 10}},
-                {1565, Ctl::TvkLabel, "Manual Error Generation", 0, false, {292, 4, 190, 10}},
-                {2419, Ctl::TvkLabel, "Nb of Consecutive Error:", 0, false, {292, 18, 110, 10}},
-                {B::IDC_ERROR_COUNT, Ctl::Combo, "", 0, false, {404, 16, 40, 12}},
-                {B::IDC_SEND_ERROR, Ctl::TvkButton, "Send Error", 0, false, {404, 32, 76, 16}},
-                {B::IDC_DISPLAY, Ctl::Combo, "", 0, false, {362, 58, 110, 12}},
-                {1725, Ctl::TvkLabel, "Data Errors", 0, false, {230, 90, 80, 10}},
-                {1724, Ctl::TvkLabel, "Header Errors", 0, false, {314, 90, 80, 10}},
-                {1727, Ctl::TvkLabel, "Pattern Loss (sec)", 0, false, {398, 90, 84, 10}},
-                {B::IDC_CLEAR, Ctl::TvkButton, "Clear", 0, false, {200, 262, 60, 18}},
-            });
-        c[8].rect = {320, 60, 40, 10};
-        c[8].text = "Unit";
-        AddColumn(c, B::IDC_DATA, 0, 224, 84, "");
-        AddColumn(c, B::IDC_HEADER, 0, 308, 84, "");
-        AddColumn(c, B::IDC_PATTERN, 0, 392, 88, "");
-        break;
-    default: { // throughput, back-to-back, frame loss
-        AddPorts(c);
-        const int list = kind.runCode == 1 ? R::IDC_LAYER
-                         : kind.runCode == 2
-                             ? ethernet_link::CEthernetLinkResultBurstDlg::IDC_LAYER_LIST
-                             : ethernet_link::CEthernetLinkResultFrameLossDlg::IDC_STEP;
-        const int label = kind.runCode == 1 ? 1772 : kind.runCode == 2 ? 3068 : 1785;
-        c.insert(c.end(), {
-                              {R::IDC_UNIT, Ctl::Combo, "", 0, false, {362, 34, 110, 12}},
-                              {label,
-                               Ctl::TvkLabel,
-                               kind.runCode == 3 ? "Speed %" : "Layer",
-                               0,
-                               false,
-                               {320, 54, 40, 10}},
-                              {list, Ctl::Combo, "", 0, false, {362, 52, 110, 12}},
-                              {kind.titleA, Ctl::TvkLabel, "Results", 0, false, {230, 90, 120, 10}},
-                              {kind.titleB,
-                               Ctl::TvkLabel,
-                               "Slave-to-Master Direction",
-                               0,
-                               false,
-                               {360, 90, 120, 10}},
-                          });
-        AddColumn(c, R::IDC_VALUES_A, 1940, 230, 120, "100000000");
-        AddColumn(c, R::IDC_VALUES_B, 1947, 360, 120, "100000000");
-        break;
-    }
+    c.insert(c.end(), layout.ports.begin(), layout.ports.end());
+    c.insert(c.end(), layout.controls.begin(), layout.controls.end());
+    for (const Column& column : layout.columns) {
+        for (std::size_t i = 0; i < 7; ++i) {
+            const int y = kRowTop + static_cast<int>(i) * kRowStep;
+            if (column.frameBase != 0) {
+                c.push_back({column.frameBase + static_cast<int>(i),
+                             Ctl::Frame,
+                             "",
+                             0,
+                             false,
+                             {column.x, y - 2, column.width, 16}});
+            }
+            c.push_back({(*column.ids)[i],
+                         Ctl::TvkLabel,
+                         column.initial,
+                         0,
+                         false,
+                         {column.x + 6, y + 1, column.width - 12, 10}});
+        }
     }
     return c;
 }
@@ -201,9 +338,11 @@ constexpr const char* kLayers[] = {"1,2,3...", "2,3...", "3..."};
 constexpr int kLayerData[] = {0, 1, 2};
 
 // Caption items of the throughput table by control.
+// The ports are named by number: a fixed "Port 10/100" beside a port set to 1000 Mbit/s would
+// read as if the ports were swapped.
 constexpr std::pair<int, std::size_t> kCaptions[] = {
-    {1757, 0},  {1137, 1},  {1926, 3},  {1930, 4},  {1937, 5},  {1927, 7},
-    {1931, 8},  {1934, 9},  {1715, 10}, {1718, 11}, {1939, 20}, {1697, 21},
+    {1757, 0},  {1137, 1},  {1925, 2},  {1732, 6},  {1926, 3},  {1930, 4},  {1937, 5},
+    {1927, 7},  {1931, 8},  {1934, 9},  {1715, 10}, {1718, 11}, {1939, 20}, {1697, 21},
     {1840, 22}, {1760, 23}, {1769, 24}, {1771, 25}, {1772, 26},
 };
 
@@ -393,9 +532,37 @@ void CLinkResultDlgBase::FillList(int listId, std::span<const char* const> texts
     }
 }
 
+void CLinkResultDlgBase::InstallLook() {
+    const link_result_dlg::Layout& layout = link_result_dlg::LayoutOf(m_kind.runCode);
+    if (m_kind.helpBase != 0) {
+        std::vector<ui::HelpRow> rows;
+        for (const link_result_dlg::HelpRun& run : layout.helpRuns) {
+            DWORD offset = run.first;
+            for (int id : run.ids) {
+                rows.push_back({id, m_kind.helpBase + offset++, 0});
+            }
+        }
+        for (const link_result_dlg::HelpEntry& entry : layout.helpEntries) {
+            rows.push_back({entry.id, m_kind.helpBase + entry.offset, 0});
+        }
+        ui::HelpLookup lookup;
+        lookup.inclusiveEdges = true;
+        SetHelpTable(rows, m_kind.helpBase, 0, lookup);
+    }
+    ApplyCtlColours(*this, &ResultDlgCtlColor);
+    const QFont bold = ui::MakeLogicalFont("Tahoma", -11, 0, true);
+    for (int id : layout.valueLabels) {
+        if (CWnd* label = GetDlgItem(id)) {
+            label->SetFont(bold);
+            Control<CStatic>(id).SetTextColor(kValueBlue);
+        }
+    }
+}
+
 BOOL CLinkResultDlgBase::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(static_cast<DWORD>(m_kind.dialogId));
+    InstallLook();
     // The BERT dialog keeps the panel's copy as it is.
     if (DataLayer() != nullptr && m_kind.runCode != 6) {
         DataLayer()->GetLinkPerform(Record());
@@ -447,16 +614,15 @@ void CLinkResultDlgBase::ShowDirectionColumns() {
         GetDlgItem(1947 + static_cast<int>(i))->ShowWindow(both ? SW_SHOW : SW_HIDE);
     }
     GetDlgItem(m_kind.titleB)->ShowWindow(both ? SW_SHOW : SW_HIDE);
-    SetDlgItemText(m_kind.titleA, both ? g_strThroughputResultCaptions.Text(19)
-                                       : (g_nLanguage == 1 ? "Résultats" : "Results"));
+    const link_result_dlg::Layout& layout = link_result_dlg::LayoutOf(m_kind.runCode);
+    SetDlgItemText(m_kind.titleA,
+                   layout.captions->Text(both ? std::size_t{19} : layout.resultsItem));
 }
 
 void CLinkResultDlgBase::UpdateCaptions() {
     // Throughput, back-to-back and frame loss share the table's layout; item 26 is the list's
     // label of the throughput ("Layer") and frame-loss ("Speed %") tables.
-    const TextTable& table = m_kind.runCode == 2   ? g_strBurstResultCaptions
-                             : m_kind.runCode == 3 ? g_strFrameLossResultCaptions
-                                                   : g_strThroughputResultCaptions;
+    const TextTable& table = *link_result_dlg::LayoutOf(m_kind.runCode).captions;
     for (const auto& [id, item] : link_result_dlg::kCaptions) {
         if (GetDlgItem(id) != nullptr && id != 1772) {
             SetDlgItemText(id, table.Text(item));
@@ -600,15 +766,15 @@ void CLinkResultDlgBase::OnLinkEvent(DWORD itemId, void* record) {
         }
         LINK_MSG delivered{};
         std::memcpy(&delivered, record, sizeof delivered);
-        if ((delivered.ResultKey & 0x0F) > 6) {
-            break;
+        // A row index beyond the seven rows changes no row, but the test end it carries counts.
+        if ((delivered.ResultKey & 0x0F) <= 6) {
+            LINK_MSG shown = delivered;
+            if (data != nullptr && m_kind.runCode != 6) {
+                data->GetLinkMsg(shown, delivered.ResultKey);
+                shown.ResultKey = delivered.ResultKey;
+            }
+            ShowStepStatus(*this, shown);
         }
-        LINK_MSG shown = delivered;
-        if (data != nullptr && m_kind.runCode != 6) {
-            data->GetLinkMsg(shown, delivered.ResultKey);
-            shown.ResultKey = delivered.ResultKey;
-        }
-        ShowStepStatus(*this, shown);
         if (delivered.LinkTestFinished != 0) {
             Panel().SetIdle(TRUE);
             Record().LinkTestRunning = 0;

@@ -142,6 +142,8 @@ protected:
 
 private:
     static const ui::DialogTemplate& TemplateOf(const ResultKind& kind);
+    // The kind's context help, the colour rule of the result dialogs and the bold blue values.
+    void InstallLook();
 
     const ResultKind& m_kind;
     CLinkSetupDlgBase& m_setup;

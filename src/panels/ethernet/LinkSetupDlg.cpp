@@ -12,6 +12,7 @@
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkResultDlg.h"
+#include "src/panels/ethernet/LinkStatus.h"
 #include "src/text/TextTable.h"
 
 #include <cstdio>
@@ -59,6 +60,7 @@ BOOL CLinkSetupDlgBase::OnInitDialog() {
     if (m_family.helpBase != 0) {
         ethernet::SetHelpIds(*this, m_family.helpBase, HelpIds());
     }
+    ApplyCtlColours(*this, &SetupDlgCtlColor);
     SetCaptions();
     return TRUE;
 }

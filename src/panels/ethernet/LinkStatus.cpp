@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
 namespace ethernet_link {
 
 constexpr COLORREF kBlue = kStatusBlue;
@@ -47,6 +51,29 @@ const StepStatus& StepStatusOf(DWORD code) {
 } // namespace ethernet_link
 
 namespace link_status_impl {
+
+// The kind a colour rule sees: the maker's buttons and labels paint themselves.
+ethernet_link::ControlKind KindOf(ui::Ctl kind) {
+    using ethernet_link::ControlKind;
+    switch (kind) {
+    case ui::Ctl::Slider:
+        return ControlKind::Slider;
+    case ui::Ctl::Static:
+        return ControlKind::Static;
+    case ui::Ctl::Edit:
+        return ControlKind::Edit;
+    case ui::Ctl::TvkLabel:
+        return ControlKind::TvkLabel;
+    case ui::Ctl::Button:
+    case ui::Ctl::CheckBox:
+    case ui::Ctl::Radio:
+        return ControlKind::Button;
+    case ui::Ctl::ListBox:
+        return ControlKind::ListBox;
+    default:
+        return ControlKind::Other;
+    }
+}
 
 void SetNumber(CDialog& dialog, int id, DWORD value) {
     if (CWnd* control = dialog.GetDlgItem(id)) {
@@ -142,4 +169,23 @@ void ShowBertRates(CDialog& dialog, const LINK_RESULT_ENTRY& record) {
     link_status_impl::SetNumber(dialog, 1929, record.PortSpeed2);
     link_status_impl::SetNumber(dialog, 1933, record.PacketsTx2);
     link_status_impl::SetNumber(dialog, 1936, record.PacketsRx2);
+}
+
+void ApplyCtlColours(CDialog& dialog,
+                     ethernet_link::CtlColour (*rule)(ethernet_link::ControlKind)) {
+    for (const ui::ControlTemplate& control : dialog.Template().controls) {
+        const ethernet_link::CtlColour colour = rule(link_status_impl::KindOf(control.kind));
+        CWnd* window = dialog.GetDlgItem(control.id);
+        if (colour.keep || window == nullptr || window->Widget() == nullptr) {
+            continue;
+        }
+        QWidget* widget = window->Widget();
+        QPalette palette = widget->palette();
+        const QColor brush = ui::ToQColor(colour.brush);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(role, brush);
+        }
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
 }

@@ -4,6 +4,7 @@
 // function fills the dialog's controls by id and skips a control the dialog lacks.
 
 #include "platform/base/Types.h"
+#include "platform/ui/Color.h"
 
 #include <array>
 #include <span>
@@ -21,8 +22,10 @@ inline constexpr std::array<int, 7> kStatusIds = {1917, 1918, 1919, 1920, 1921, 
 
 inline constexpr COLORREF kStatusBlue = 0xE00000;
 inline constexpr COLORREF kStatusRed = 0x0000C0;
-inline constexpr COLORREF kDialogFace = 0xDAC9BE;
-inline constexpr COLORREF kFieldFace = 0xFAFAFA;
+inline constexpr COLORREF kDialogFace = ui::kPageColor;
+inline constexpr COLORREF kFieldFace = ui::kFieldColor;
+// The text of the result dialogs' summary values.
+inline constexpr COLORREF kValueBlue = 0xFF0000;
 
 // One step status code: its text (null: the label is left as it is) and colour.
 struct StepStatus {
@@ -51,6 +54,9 @@ struct CtlColour {
 
 ethernet_link::CtlColour SetupDlgCtlColor(ethernet_link::ControlKind kind);
 ethernet_link::CtlColour ResultDlgCtlColor(ethernet_link::ControlKind kind);
+// Paints each control of the dialog's template as the rule answers for its kind: a control whose
+// brush changes is filled with it; the others keep the platform's look.
+void ApplyCtlColours(CDialog& dialog, ethernet_link::CtlColour (*rule)(ethernet_link::ControlKind));
 void ShowFrameSizes(CDialog& dialog, const LINK_PERFORM& record);
 void ShowStepStatus(CDialog& dialog, const LINK_MSG& record);
 void ShowBertRates(CDialog& dialog, const LINK_RESULT_ENTRY& record);

@@ -16,6 +16,7 @@
 #include "src/reports/SaveReportToFile.h"
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/panels/ethernet/LinkResultSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,53 +35,7 @@ using Loss = ethernet_link::CEthernetLinkResultFrameLossDlg;
 using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
 using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
 
-class LinkResultKindsTest : public ethernet_test_support::EthernetPageTest {
-protected:
-    // The data layer with the program's report writer, which keeps the display choices.
-    void SetUp() override {
-        SetReportWriterFactory(&MakeSaveReportToFile);
-        EthernetPageTest::SetUp();
-        SetReportWriterFactory(nullptr);
-        ASSERT_NE(GetSaveReportToFile(uds), nullptr);
-    }
-    P& Panel() { return *dynamic_cast<P*>(page->Child(1)); }
-    void Open(DWORD type = 61, BYTE mode = 0) {
-        MakePage();
-        SetInterface(mode);
-        SetTypes(type);
-    }
-    // The setup dialog of a run code, shown, its Results clicked on the screen.
-    CLinkResultDlgBase& Results(BYTE runCode) {
-        for (int test = 0; test <= 4; ++test) {
-            CLinkSetupDlgBase* setup = Panel().SetupDialog(test);
-            if (setup != nullptr && setup->Family().runCode == runCode) {
-                Panel().SelectTest(test);
-                ui::test::PumpEvents();
-                EXPECT_TRUE(test_support::ClickOnScreen(*setup, CLinkSetupDlgBase::IDC_RESULTS));
-                if (setup->ResultDialog() == nullptr) {
-                    setup->OnResults();
-                }
-                return *setup->ResultDialog();
-            }
-        }
-        ADD_FAILURE() << "no setup dialog of run code " << static_cast<int>(runCode);
-        std::abort();
-    }
-    void Store(const LINK_PERFORM& link) {
-        uds.SetLinkPerform(link);
-        Deliver(41);
-    }
-    void UseSizes(DWORD mode) {
-        LINK_PERFORM link = Panel().LinkPerform();
-        link.FrameSizeMode = mode;
-        Store(link);
-    }
-    SaveReportToFile& Writer() { return *GetSaveReportToFile(uds); }
-    static std::string Selected(CDialog& dialog, int listId) {
-        auto& list = dialog.Control<CCustomComboBox>(listId);
-        return list.GetCurSel() < 0 ? std::string() : list.GetLBText(list.GetCurSel());
-    }
-};
+class LinkResultKindsTest : public link_result_support::LinkResultTest {};
 
 BURST_LINK_RESULT BurstEntry(BYTE index, DWORD size, double length, double frameRate) {
     BURST_LINK_RESULT entry{};
