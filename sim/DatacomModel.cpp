@@ -147,7 +147,16 @@ const RecordFamilySpec& DatacomSpec() {
     return spec;
 }
 
-DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {}
+DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
+    // A unit starts with sizes a test can run: one 64-byte frame, or the RFC 2544 sizes.
+    LINK_PERFORM link = Read<LINK_PERFORM>(41);
+    link.ConstantFrameSize = 64;
+    for (std::size_t i = 0; i < datacom_model::kRfcSizes.size(); ++i) {
+        link.UserFrameSizes[i] = datacom_model::kRfcSizes[i];
+    }
+    link.FrameSizeCount = 1;
+    Write(41, link);
+}
 
 std::vector<REMOTE_RUDIVUV_INFO> DatacomModel::DefaultRemoteSets() {
     std::vector<REMOTE_RUDIVUV_INFO> sets(3);
@@ -295,7 +304,7 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
     if (step < 8) {
         if (linkDownAtSize && *linkDownAtSize == run->size && step == 4) {
             PushLinkMsg(out, key, 14, 1);
-            run.reset();
+            EndLinkRun(out);
             return;
         }
         PushLinkMsg(out, key, datacom_model::kStepCodes[step], 0);
@@ -326,7 +335,19 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
     run->step = 0;
     ++run->size;
     if (last) {
-        run.reset();
+        EndLinkRun(out);
+    }
+}
+
+void DatacomModel::EndLinkRun(std::vector<ModelOut>& out) {
+    run.reset();
+    // The unit's record says no test runs any more, whether or not a result dialog is open to
+    // hear the end.
+    LINK_PERFORM link = Read<LINK_PERFORM>(41);
+    if (link.LinkTestRunning != 0) {
+        link.LinkTestRunning = 0;
+        Write(41, link);
+        out.push_back(Event(datacom_model::kSetLinkPerform, 41));
     }
 }
 

@@ -121,6 +121,8 @@ private:
     // Bits checked since the counters were reset, by port.
     std::array<double, 2> m_bitsChecked{};
     void LinkStep(std::vector<ModelOut>& out);
+    // The run is over: the stored LINK_PERFORM goes back to no test running (item 41 pushed).
+    void EndLinkRun(std::vector<ModelOut>& out);
     void PushLinkMsg(std::vector<ModelOut>& out, BYTE key, DWORD code, DWORD finished);
     void PushResult(std::vector<ModelOut>& out, BYTE index);
 };

@@ -114,6 +114,8 @@ TEST_F(EthernetSimTest, AThroughputRunFillsEveryRowAndEndsUnlocked) {
     ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; }));
     ASSERT_TRUE(
         PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start"; }));
+    // The unit's end of the run may overtake the last rows' messages.
+    ASSERT_TRUE(PumpUntil([&] { return Status(*result, 6) == "Test completed"; }));
     const char* sizes[] = {"64", "128", "256", "512", "1024", "1280", "1518"};
     for (std::size_t row = 0; row < 7; ++row) {
         EXPECT_EQ(Status(*result, row), "Test completed") << row;
@@ -266,6 +268,81 @@ TEST_F(EthernetSimTest, AnAbortMidRunAndALinkDownFailTheirRows) {
         Throughput().CloseResultDialog();
         WithModel([](sim::DatacomModel& model) { model.linkDownAtSize.reset(); });
     }
+}
+
+TEST_F(EthernetSimTest, ATestThatEndsWithItsResultsClosedFreesStartAndActive) {
+    Panel()->SetDlgItemText(P::IDC_MAC, "00:50:C2:10:00:01");
+    Panel()->SetDlgItemText(P::IDC_IP, "192 . 168 . 001 . 010");
+    Panel()->SetDlgItemText(P::IDC_SUBNET, "255 . 255 . 255 . 000");
+    Panel()->SetDlgItemText(P::IDC_GATEWAY, "000 . 000 . 000 . 000");
+    ASSERT_EQ(Throughput().ResultDialog(), nullptr);
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_START));
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Abort"; }));
+    EXPECT_TRUE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_ACTIVE)->IsWindowVisible());
+    RunToEnd();
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start"; }));
+    EXPECT_FALSE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_ACTIVE)->IsWindowVisible());
+    EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);
+    EXPECT_EQ(TargetLink().LinkTestRunning, 0);
+    EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
+}
+
+TEST_F(EthernetSimTest, TheSlaveTabSwitchesWithDualTestSetsOnly) {
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
+    EXPECT_EQ(page->CurrentTab(), 2);
+    EXPECT_TRUE(page->Child(2)->IsWindowVisible());
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[0]));
+    EXPECT_EQ(page->CurrentTab(), 1);
+    // Single-port loopback has no slave: the click is refused.
+    WithModel([](sim::DatacomModel& model) {
+        INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
+        setup.InterfaceMode = 1;
+        model.Write(40, setup);
+    });
+    INTERFACE_SETUP setup{};
+    uds.GetInterfaceSetup(setup);
+    setup.InterfaceMode = 1;
+    ASSERT_EQ(uds.SetInterfaceSetup(setup), 1);
+    ASSERT_TRUE(PumpUntil([&] {
+        INTERFACE_SETUP cached{};
+        uds.GetInterfaceSetup(cached);
+        return cached.InterfaceMode == 1;
+    }));
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
+    EXPECT_EQ(page->CurrentTab(), 1);
+}
+
+// The page on a unit whose link settings are its own defaults.
+class EthernetSimDefaultsTest : public ethernet_test_support::DatacomSimFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenPage(61, false, {11}, [](sim::DatacomModel& model) {
+            INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
+            setup.InterfaceMode = 1;
+            setup.Speed1 = 1000;
+            model.Write(40, setup);
+        }));
+    }
+    void TearDown() override { ClosePage(); }
+    P* Panel() { return dynamic_cast<P*>(page->Child(1)); }
+};
+
+TEST_F(EthernetSimDefaultsTest, ThePacketSizeStartsAtOneStartAccepts) {
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetDlgItemText(P::IDC_CONSTANT), "0064");
+    CLinkSetupDlgBase& throughput = *Panel()->SetupDialog(0);
+    ASSERT_TRUE(test_support::ClickOnScreen(throughput, CLinkSetupDlgBase::IDC_START));
+    EXPECT_TRUE(window.messages.empty()) << window.messages.front().first;
+    LINK_PERFORM link{};
+    ASSERT_TRUE(PumpUntil([&] {
+        WithModel([&](sim::DatacomModel& model) { link = model.Read<LINK_PERFORM>(41); });
+        return link.LinkTestRunning == 1;
+    }));
+    EXPECT_EQ(link.FrameSizeMode, 0u);
+    EXPECT_EQ(link.ConstantFrameSize, 64u);
 }
 
 TEST_F(EthernetSimTest, ARefusedSetLeavesStartUsableWithAMessage) {
