@@ -31,7 +31,12 @@ constexpr ControlTemplate kControls[] = {
     {CTabDatacom::IDC_LEFT_BORDER, Ctl::Picture, "", 0, false, {0, 18, 3, 310}, 218},
     {CTabDatacom::IDC_BOTTOM_BORDER, Ctl::Picture, "", 0, false, {3, 326, 515, 4}, 220},
     {CTabDatacom::IDC_RIGHT_BORDER, Ctl::Picture, "", 0, false, {518, 18, 3, 310}, 219},
+    {CTabDatacom::IDC_NO_TEST, Ctl::Static, "", st::kAlignCenter, true, {100, 150, 324, 12}},
 };
+
+// What a tab without its window shows, by language.
+constexpr const char* kNoTest[] = {"No Ethernet test in the test case for this tab.",
+                                   "Aucun test Ethernet pour cet onglet dans le cas de test."};
 constexpr ui::DialogTemplate kTemplate{CTabDatacom::IDD,   524, 332, kControls,
                                        ui::DlgKind::Child, 0,   ""};
 
@@ -353,6 +358,9 @@ void CTabDatacom::ShowSelectedTab() {
         ShowTabWindow(tab, SW_HIDE);
     }
     ShowTabWindow(m_nCurrentTab, SW_SHOW);
+    // A tab whose test is not in the test case says so rather than staying blank.
+    SetDlgItemText(IDC_NO_TEST, datacom_page::kNoTest[g_nLanguage == 1 ? 1 : 0]);
+    GetDlgItem(IDC_NO_TEST)->ShowWindow(Child(m_nCurrentTab) == nullptr ? SW_SHOW : SW_HIDE);
     auto& strip = Control<CStatic>(IDC_STRIP);
     strip.SetBitmapId(368 + m_nCurrentTab);
     strip.ShowWindow(SW_SHOW);

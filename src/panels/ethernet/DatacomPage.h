@@ -22,6 +22,7 @@ public:
     static constexpr int IDC_LEFT_BORDER = 1189;
     static constexpr int IDC_RIGHT_BORDER = 1198;
     static constexpr int IDC_BOTTOM_BORDER = 1194;
+    static constexpr int IDC_NO_TEST = 1451;
     static constexpr int kStartStrip = 204;
     // Tab n shows strip 368 + n.
     static constexpr std::array<int, 5> kStripBitmaps = {369, 370, 371, 372, 373};

@@ -74,10 +74,34 @@ TEST_F(DatacomPageTest, ChildrenFollowTheEthernetTestsOfTheTestCase) {
             if (auto* current = page->Child(step.currentTab)) {
                 EXPECT_TRUE(current->IsWindowVisible()) << c.what;
             }
+            // A tab without its window says why it is empty.
+            EXPECT_EQ(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible() != FALSE,
+                      page->Child(step.currentTab) == nullptr)
+                << c.what << " " << step.test1;
         }
         page.reset();
         EXPECT_TRUE(window.children.empty()) << c.what;
         window.registered.clear();
+    }
+}
+
+TEST_F(DatacomPageTest, APageWithoutAnEthernetTestSaysSoOnEveryTab) {
+    for (int language : {0, 1}) {
+        g_nLanguage = language;
+        SetTypes(0);
+        MakePage();
+        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+        EXPECT_EQ(page->GetDlgItemText(CTabDatacom::IDC_NO_TEST),
+                  language == 0 ? "No Ethernet test in the test case for this tab."
+                                : "Aucun test Ethernet pour cet onglet dans le cas de test.");
+        // The tabs still switch, and each says the same.
+        EXPECT_TRUE(Click(5));
+        EXPECT_EQ(page->CurrentTab(), 5);
+        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+        // A link test brings the panel and the message goes.
+        SetTypes(61);
+        EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+        page.reset();
     }
 }
 
