@@ -1,14 +1,18 @@
 #include "src/scripting/VariableSelectorDlg.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Font.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/scripting/UserInputRequest.h"
+#include "src/text/EthernetSetupTexts.h"
 #include "src/text/TextTable.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <climits>
+
+#include <QFont>
 
 namespace variable_selector_dlg {
 
@@ -26,12 +30,6 @@ constexpr ui::ControlTemplate kControls[] = {
 constexpr ui::DialogTemplate kTemplate{
     .id = V::IDD, .cx = 203, .cy = 86, .controls = kControls, .kind = ui::DlgKind::Popup};
 
-constexpr const char* kTimeUnitTexts[] = {"Seconds", "Secondes", "Minutes", "Minutes"};
-constexpr const char* kRateUnitTexts[] = {"Kbps",     "Kbps",     "Mbps",          "Mbps",
-                                          "KBytes/s", "KBytes/s", "% Utilization", "% Utilisation"};
-const TextTable g_strTimeUnitNames("g_strTimeUnitNames", kTimeUnitTexts, TextLayout::Bilingual);
-const TextTable g_strRateUnitNames("g_strRateUnitNames", kRateUnitTexts, TextLayout::Bilingual);
-
 struct Range {
     int minimum;
     int maximum;
@@ -48,8 +46,9 @@ struct UnitList {
     const TextTable& names;
     const Range* ranges;
 };
-const UnitList kLists[] = {{kTimeUnits, g_strTimeUnitNames, kTimeRanges},
-                           {kRateUnits, g_strRateUnitNames, kRateRanges}};
+// The unit names are the throughput setup's own lists (the frame-loss time takes the same).
+const UnitList kLists[] = {{kTimeUnits, g_strThroughputTimeUnits, kTimeRanges},
+                           {kRateUnits, g_strThroughputRateUnits, kRateRanges}};
 
 constexpr const char* kThroughputTime = "datacom.10-100.performance.throughput.testtime.value";
 constexpr const char* kFrameLossTime = "datacom.10-100.performance.frameloss.testtime.value";
@@ -108,10 +107,23 @@ std::string CVariableSelectorDlg::RangeCaption(const std::string& line,
     return {};
 }
 
+int CVariableSelectorDlg::LeadingNumber(const std::string& text) {
+    long long number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        // Held at the largest int rather than wrapping.
+        number = std::min<long long>(number * 10 + (c - '0'), INT_MAX);
+    }
+    return static_cast<int>(number);
+}
+
 BOOL CVariableSelectorDlg::OnInitDialog() {
     using namespace variable_selector_dlg;
     CDialog::OnInitDialog();
     auto& list = Control<CCustomComboBox>(IDC_LIST);
+    list.SetFont(ui::MakeLogicalFont("Tahoma", -11, 0, true));
     list.ResetContent();
     if (!m_bUnitMode) {
         std::string name;
@@ -153,8 +165,6 @@ void CVariableSelectorDlg::OnOkButton() {
         input.SetCaption(caption);
     }
     input.DoModal();
-    // The number up to its first non-digit; an empty entry gives 0.
-    const long number = std::strtol(input.BinaryText().c_str(), nullptr, 10);
-    m_strValueWithUnit = std::to_string(number) + unit;
+    m_strValueWithUnit = std::to_string(LeadingNumber(input.BinaryText())) + unit;
     EndDialog(IDOK);
 }

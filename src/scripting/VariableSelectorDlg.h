@@ -29,6 +29,9 @@ public:
     static int UnitListOf(const std::string& line);
     // "min - max" of the unit whose name the unit word contains; empty when none does.
     static std::string RangeCaption(const std::string& line, const std::string& unitWord);
+    // The decimal number at the start of a text, up to its first non-digit (a sign or a blank
+    // included); 0 when it starts with none.
+    static int LeadingNumber(const std::string& text);
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,5 +1,6 @@
 #include "src/scripting/UserInputRequest.h"
 #include "src/scripting/VariableSelectorDlg.h"
+#include "src/text/EthernetSetupTexts.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
@@ -355,6 +356,59 @@ TEST_F(VariableSelectorTest, ListsAndEmptyLists) {
     });
     EXPECT_EQ(none.DoModal(), IDCANCEL);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(VariableSelectorTest, TheNumberIsReadUpToItsFirstNonDigit) {
+    const std::pair<const char*, int> cases[] = {
+        {"00000005", 5}, {"12ab", 12}, {"-5", 0},  {" 7", 0},
+        {"+3", 0},       {"", 0},      {"7 8", 7}, {"99999999999", 2147483647},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(CVariableSelectorDlg::LeadingNumber(text), number) << text;
+    }
+}
+
+TEST_F(VariableSelectorTest, TheUnitListIsBoldAndNamesTheSetupsUnits) {
+    const struct {
+        const char* line;
+        int language;
+        const TextTable* table;
+        int count;
+    } cases[] = {
+        {"datacom.10-100.performance.throughput.testtime.value=keyboard", 0,
+         &g_strThroughputTimeUnits, 2},
+        {"datacom.10-100.performance.frameloss.testtime.value=keyboard", 1,
+         &g_strThroughputTimeUnits, 2},
+        {"datacom.10-100.performance.throughput.testaccuracy.value=keyboard", 0,
+         &g_strThroughputRateUnits, 4},
+        {"datacom.10-100.performance.throughput.testaccuracy.value=keyboard", 1,
+         &g_strThroughputRateUnits, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        g_nLanguage = c.language;
+        Owner owner;
+        CVariableSelectorDlg selector(&owner, std::string(c.line));
+        std::vector<std::string> names;
+        bool bold = false;
+        ui::test::OnNextModal([&](CDialog& dialog) {
+            auto& list = dialog.Control<CComboBox>(CVariableSelectorDlg::IDC_LIST);
+            bold = list.Widget()->font().bold();
+            for (int i = 0; i < list.GetCount(); ++i) {
+                names.push_back(list.GetLBText(i));
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
+        selector.DoModal();
+        g_nLanguage = 0;
+        EXPECT_TRUE(bold);
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(names[static_cast<std::size_t>(i)],
+                      c.table->Entry(static_cast<std::size_t>(2 * i + c.language)));
+        }
+    }
+    EXPECT_EQ(g_strThroughputRateUnits.Entry(7), std::string("% Utilisation"));
 }
 
 } // namespace user_input_request_test
