@@ -640,6 +640,7 @@ int RkConnection::Open(DWORD mask) {
     }
     if (session) {
         ++m_sessionOpens;
+        m_interactiveHeld = false;
     }
     return 0;
 }
@@ -683,6 +684,18 @@ int RkConnection::Close(DWORD mask, bool orderly) {
 bool RkConnection::IsConnected() const {
     // A cancelled opening talks no more: requests of its last steps fail at once.
     return m_session.load() != nullptr && LinkUp() && !OpeningCancelled();
+}
+
+void RkConnection::InteractiveRequestUnanswered() {
+    if (!m_interactiveHeld.exchange(true)) {
+        // As after a failed send: the link is checked at the watchdog's next tick rather than
+        // after the full silence.
+        AddIdleTime(rk_connection::kIdleOnFailedSendMs);
+    }
+}
+
+bool RkConnection::HoldsInteractiveRequests() const {
+    return m_interactiveHeld.load() && LinkUp();
 }
 
 std::string RkConnection::IpAddressText() const {

@@ -141,6 +141,10 @@ public:
     // OpcodeConnectionView.
     bool IsConnected() const override;
     std::string IpAddressText() const override;
+    // Holds the interactive thread's requests and has the watchdog check the link at its next
+    // tick; the check's verdict (or a new session) lets them go again.
+    void InteractiveRequestUnanswered() override;
+    bool HoldsInteractiveRequests() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }
@@ -248,6 +252,7 @@ private:
 
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<bool> m_openingCancelled{false};
+    std::atomic<bool> m_interactiveHeld{false};
     std::atomic<BYTE> m_connectReply{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
