@@ -12,9 +12,11 @@ namespace context_help {
 HelpViewer g_viewer;
 std::string g_folder;
 
-// The operator asked for help and none can be shown: say so rather than do nothing.
-void TellNoHelp(const std::string& why) {
-    AfxMessageBox("Help is not available: " + why, MB_OK | MB_ICONINFORMATION);
+// The operator asked for help and none can be shown: say so rather than do nothing. The help
+// viewer is a feature of the instrument, not of this host: the message says so and names no
+// file, which would mean nothing to the operator.
+void TellNoHelp() {
+    AfxMessageBox("Help is not available on this host.", MB_OK | MB_ICONINFORMATION);
 }
 } // namespace context_help
 
@@ -24,17 +26,17 @@ void ShowContextHelp(DWORD contextId) {
         return;
     }
     if (context_help::g_folder.empty()) {
-        context_help::TellNoHelp("no help folder is installed.");
+        context_help::TellNoHelp();
         return;
     }
     const QString page =
         QString::fromStdString(context_help::g_folder) + "/" + QString::number(contextId) + ".htm";
     if (!QFileInfo::exists(page)) {
-        context_help::TellNoHelp("the help page " + page.toStdString() + " is missing.");
+        context_help::TellNoHelp();
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-        context_help::TellNoHelp("no help viewer could open " + page.toStdString() + ".");
+        context_help::TellNoHelp();
     }
 }
 

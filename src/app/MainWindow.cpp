@@ -33,6 +33,7 @@
 #include <cstring>
 #include <ctime>
 #include <future>
+#include <string>
 
 namespace main_window {
 
@@ -414,7 +415,10 @@ bool CTravik200Dlg::OpenConnection() {
                         connection.m_ipAddress + ")",
                     MB_ICONSTOP);
         } else {
-            message("\n\r Unable to establish connection.", MB_ICONSTOP);
+            // Which unit was tried: the address and the port the link used.
+            message("\n\r Unable to establish connection.\n(IP = " + connection.m_ipAddress +
+                        ", UDP port = " + std::to_string(connection.GetUdpPort()) + ")",
+                    MB_ICONSTOP);
         }
         CancelWindow();
         return false;
@@ -487,17 +491,28 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
 BYTE CTravik200Dlg::OpenShowingProgress() {
     // The first step (the link) is shown under way until the opening ends; the window goes with
     // it, before any message about the result.
-    CConnectionMessageDlg progress(this, *m_data, [] { return BYTE{1}; });
+    bool cancelled = false;
+    CConnectionMessageDlg progress(
+        this, *m_data, [] { return BYTE{1}; }, [&cancelled] { cancelled = true; });
     progress.SetWindowText(main_window::kConnectingTitle);
     progress.SetTitle(main_window::kConnectingTitle);
     progress.ShowWindow(SW_SHOW);
+    m_pOpening = &progress;
     auto opening = std::async(std::launch::async, [this] { return m_data->OpenConnection(); });
     while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (cancelled) {
+            // Asked again on every turn until the opening has ended: a step that begins its
+            // wait after one call has it ended by the next.
+            m_data->CancelOpening();
+        }
     }
+    m_pOpening = nullptr;
     progress.StopTimer();
     progress.DestroyWindow();
-    return opening.get();
+    const BYTE result = opening.get();
+    // A cancelled attempt ends as one that failed, whatever its last step answered.
+    return cancelled ? BYTE{12} : result;
 }
 
 bool CTravik200Dlg::CheckModuleKind() {

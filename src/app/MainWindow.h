@@ -70,19 +70,23 @@ private:
     BOOL m_enabled = TRUE;
 };
 
-// Shown while the link to the target is lost; the user cannot close it.
+// Shown while the link to the target is lost, and while the connection opens; the user cannot
+// close it. The opening's window has a Cancel button that ends the attempt.
 class CConnectionMessageDlg : public CDialog {
 public:
     static constexpr int IDD = 395;
     static constexpr int IDC_TITLE = 4801;
     static constexpr int IDC_LINE1 = 4802;
     static constexpr int IDC_LINE2 = 4803;
+    static constexpr int IDC_CANCEL = 4804;
     static constexpr UINT kTimer = 300;
     static constexpr DWORD kHelpId = 213015;
 
-    // `reconnectStep` gives the connection's reconnect step (0 done, 1, 2).
+    // `reconnectStep` gives the connection's reconnect step (0 done, 1, 2). With `onCancel` the
+    // window has a Cancel button that calls it once.
     CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLayer& data,
-                          std::function<BYTE()> reconnectStep);
+                          std::function<BYTE()> reconnectStep,
+                          std::function<void()> onCancel = nullptr);
     void UpdateProgress();
     void StopTimer() { KillTimer(kTimer); }
     void SetTitle(const std::string& title) { SetDlgItemText(IDC_TITLE, title); }
@@ -101,6 +105,7 @@ protected:
 private:
     app::MainWindowDataLayer& m_data;
     std::function<BYTE()> m_reconnectStep;
+    std::function<void()> m_onCancel;
     int m_dots1 = 0;
     int m_dots2 = 0;
     COLORREF m_line2Colour = 0;
@@ -243,6 +248,8 @@ public:
     BYTE Offline() const { return m_bOffline; }
     bool Cancelled() const { return m_bCancelled; }
     CConnectionMessageDlg* ProgressDialog() const { return m_pConnectionMessage.get(); }
+    // The "Connecting to the unit" window while the connection opens (null otherwise).
+    CConnectionMessageDlg* OpeningDialog() const { return m_pOpening; }
     CzvtShutsDownWindows* ShutDownDialog() const { return m_pShutDown.get(); }
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
@@ -321,6 +328,7 @@ private:
     bool m_bBusy = false;
     bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
+    CConnectionMessageDlg* m_pOpening = nullptr;
     std::unique_ptr<CzvtShutsDownWindows> m_pShutDown;
     std::function<BYTE()> m_reconnectStep;
     app::AutoDetectionDialog* m_pAutoDetection = nullptr;

@@ -1,5 +1,6 @@
 #include "src/app/Travik200App.h"
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/RegistryStore.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/Keyboard.h"
@@ -156,6 +157,9 @@ bool CTravik200App::Prepare() {
 }
 
 void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data) {
+    // The window's requests to the unit are made on this thread: the link keeps it from
+    // freezing while the unit is silent.
+    platform::MarkInteractiveThread();
     travik200_app::EscapeFilter filter;
     if (qApp != nullptr) {
         qApp->installEventFilter(&filter);
@@ -173,6 +177,7 @@ void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data
     if (qApp != nullptr) {
         qApp->removeEventFilter(&filter);
     }
+    platform::ClearInteractiveThread();
 }
 
 int CTravik200App::ExitInstance() {

@@ -35,6 +35,35 @@ long NumberAfter(const std::string& line, const char* option, long fallback) {
     return std::strtol(line.c_str() + at, nullptr, 10);
 }
 
+// The UDP port after the option: decimal digits (leading blanks allowed) that end the word and
+// make 1 to 65535; false for anything else (nothing, a sign, junk, a number out of range).
+bool PortAfter(const std::string& line, const char* option, DWORD& port) {
+    auto at = After(line, option);
+    if (at == std::string::npos) {
+        return false;
+    }
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const auto end = line.find(' ', at);
+    const std::string word = line.substr(at, end == std::string::npos ? end : end - at);
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    // Leading zeros are digits like any other; a longer number is out of range however it ends.
+    const auto first = word.find_first_not_of('0');
+    if (first != std::string::npos && word.size() - first > 5) {
+        return false;
+    }
+    const long value = std::strtol(word.c_str(), nullptr, 10);
+    if (value < 1 || value > 65535) {
+        return false;
+    }
+    port = static_cast<DWORD>(value);
+    return true;
+}
+
 // The text between the first two double quotes after `at`; false when there are not two.
 bool QuotedAfter(const std::string& line, std::size_t at, std::size_t& begin, std::size_t& end) {
     const auto open = line.find('"', at);
@@ -216,8 +245,14 @@ bool CTravik200App::ParseConnectionOptions() {
             }
         }
         using app_command_line::NumberAfter;
-        if (Contains(m_cmdLine, "-UDPPORT")) {
-            m_pConnection->m_udpPort = static_cast<DWORD>(NumberAfter(m_cmdLine, "-UDPPORT", 0));
+        if (accepted && Contains(m_cmdLine, "-UDPPORT") &&
+            !app_command_line::PortAfter(m_cmdLine, "-UDPPORT", m_pConnection->m_udpPort)) {
+            // A port the link cannot use is refused as a line that does not parse is, rather
+            // than cut to 16 bits and tried on some other port. One message: a bad address has
+            // said so already.
+            AfxMessageBox(
+                "Invalid command line. The SUI must be started with a valid command line.", MB_OK);
+            accepted = false;
         }
         if (Contains(m_cmdLine, "-UNITID")) {
             m_pConnection->m_unitId = static_cast<BYTE>(NumberAfter(m_cmdLine, "-UNITID", 0));

@@ -1,6 +1,7 @@
 #include "src/link/CBaseNetStack.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "src/core/Trace.h"
 
 #include <algorithm>
@@ -53,8 +54,10 @@ template <class Done> void CBaseNetStack::WaitSliced(platform::Event& event, Don
     // Slices of 100 ms up to the time-out (one slice for a shorter one), measured on the clock
     // rather than counted, so that the wait is as long as the time-out whatever a slice costs.
     platform::Clock& clock = platform::CurrentClock();
-    const std::uint64_t deadline =
-        clock.NowMs() + (timeout < kWaitSliceMs ? kWaitSliceMs : timeout);
+    const std::uint64_t own = clock.NowMs() + (timeout < kWaitSliceMs ? kWaitSliceMs : timeout);
+    // A request of the operator's window bounds every wait it makes on the way down.
+    const std::uint64_t bound = platform::WaitDeadline();
+    const std::uint64_t deadline = bound != 0 && bound < own ? bound : own;
     for (;;) {
         const std::uint64_t now = clock.NowMs();
         if (now >= deadline) {

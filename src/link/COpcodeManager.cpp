@@ -1,6 +1,7 @@
 #include "src/link/COpcodeManager.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/Process.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
@@ -12,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace c_opcode_manager {
 
@@ -179,6 +181,19 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
+bool COpcodeManager::HoldsInteractiveRequests() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr && connection->HoldsInteractiveRequests();
+}
+
+void COpcodeManager::InteractiveRequestUnanswered() {
+    std::shared_lock lock(m_connectionLock);
+    if (OpcodeConnectionView* connection = m_connection.load()) {
+        connection->InteractiveRequestUnanswered();
+    }
+}
+
 WORD COpcodeManager::AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (WORD i = 0; i < kWaitSlotCount; ++i) {
@@ -332,6 +347,19 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
+    // The operator's window waits for its requests: once one went unanswered, the next fail at
+    // once until the link check has answered, rather than each freezing the window for its
+    // whole time-out while the unit is silent and not yet known to be gone.
+    const bool interactive = platform::OnInteractiveThread();
+    if (interactive && HoldsInteractiveRequests()) {
+        TraceMsgLevel(2,
+                      "COpcodeManager::SendAndWaitForResponse : opcode %u (%s) not sent: the "
+                      "unit left the last request unanswered",
+                      static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        why = opstatus::kNotConnected;
+        return nullptr;
+    }
     DWORD total = extraTimeoutMs + DefaultTimeout();
     if (OpcodeTimeoutExtension extension = m_extension.load()) {
         total += extension(m_extensionContext.load(), payloadLength + m_lowerHeaderRoom.load());
@@ -355,12 +383,20 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                   "#%d (%u bytes) TO=%ums",
                   opcode, NameInTexts(opcode), id, index, payloadLength + header->length, total);
 
-    const DWORD count = EncipherPayload(header, header->length + payloadLength);
-    const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
     DWORD slice = total / c_opcode_manager::kWaitSlices;
     if (slice == 0) {
         slice = DefaultTimeout();
     }
+    // The operator's window waits no longer than the request's own time-out in all, its sending
+    // included: the session layer's acknowledgement and the link's verdict on a failed send keep
+    // to the same deadline.
+    std::optional<platform::ScopedWaitDeadline> bounded;
+    if (interactive) {
+        bounded.emplace(platform::CurrentClock().NowMs() +
+                        std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1));
+    }
+    const DWORD count = EncipherPayload(header, header->length + payloadLength);
+    const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
     if (!sent) {
         Count(kSendFailed);
         TraceError("COpcodeManager::SendAndWaitForResponse() : Failed to send opcode %u (%s) id "
@@ -372,7 +408,8 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     } else {
         for (DWORD i = 0; i < c_opcode_manager::kWaitSlices + 1; ++i) {
-            if (event->Wait(slice) == platform::WaitResult::Signaled) {
+            const auto wait = static_cast<DWORD>(platform::WaitLeft(slice));
+            if (wait == 0 || event->Wait(wait) == platform::WaitResult::Signaled) {
                 break;
             }
             if (IsWaitSlotAnswered(event.get()) || !Connected()) {
@@ -381,6 +418,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     }
     OpcodeHeader* reply = removeOpcodeFromArray(index, id, replyLength);
+    if (reply == nullptr && interactive) {
+        InteractiveRequestUnanswered();
+    }
     if (reply != nullptr) {
         TraceMsgLevel(4,
                       "COpcodeManager::SendAndWaitForResponse : Received Acknowlege opcode %u (%s) "

@@ -33,6 +33,10 @@ public:
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
+    // A request of the interactive thread went unanswered; until the link check has answered,
+    // HoldsInteractiveRequests is true and the interactive thread's requests fail at once.
+    virtual void InteractiveRequestUnanswered() {}
+    virtual bool HoldsInteractiveRequests() const { return false; }
 };
 
 // Also a link layer's settings block: retry count 3 (unused), default time-out 4000 ms, header
@@ -116,7 +120,9 @@ public:
 
     // Sending. Every send takes over the message. Send answers 1 when the message was handed
     // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;
-    // `failure` then tells why: kNoResponse, or kBusyStatus when no wait slot was free.
+    // `failure` then tells why: kNoResponse, kBusyStatus when no wait slot was free, or
+    // opstatus::kNotConnected when the interactive thread's request was not sent because an
+    // earlier one went unanswered and the link check has not answered since.
     BYTE Send(SessionHandle* session, OpcodeHeader* header, DWORD payloadLength,
               bool acknowledgement);
     // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
@@ -162,6 +168,8 @@ private:
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
     bool Connected() const;
+    bool HoldsInteractiveRequests() const;
+    void InteractiveRequestUnanswered();
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }

@@ -154,6 +154,18 @@ void RkConnection::JoinCancelling(platform::Thread& thread) {
     }
 }
 
+void RkConnection::CancelOpening() {
+    m_openingCancelled = true;
+    // The layers live as long as the connection; only their waits are ended here.
+    for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                 static_cast<CBaseNetStack*>(m_commands.get()),
+                                 static_cast<CBaseNetStack*>(m_unit.get())}) {
+        if (layer != nullptr) {
+            layer->CancelAck();
+        }
+    }
+}
+
 void RkConnection::Shutdown() {
     // A reopen under way may be waiting for a target that does not answer, and a status
     // callback for the answer to a request: end their waits until both threads have left.
@@ -571,7 +583,7 @@ int RkConnection::Open(DWORD mask) {
     if (m_unit) {
         m_unit->m_timeoutMs = commandTimeout;
     }
-    if (CheckTransport() != 0) {
+    if (OpeningCancelled() || CheckTransport() != 0) {
         // Nothing of this open stays behind: the next open starts from a clean graph, and the
         // next close has nothing of this open to give back.
         GiveBack(link, session);
@@ -582,8 +594,15 @@ int RkConnection::Open(DWORD mask) {
             m_unit->Connect(m_localAddress, m_localPort, static_cast<WORD>(GetUdpPort()));
         if (answer != 0) {
             GiveBack(true, session);
-            return answer == 1 ? 5 : answer == 9 ? 3 : -1;
+            return answer == 1 || OpeningCancelled() ? 5 : answer == 9 ? 3 : -1;
         }
+    }
+    if (session && OpeningCancelled()) {
+        GiveBack(false, true);
+        if (link) {
+            ++m_linkOpens;
+        }
+        return 2;
     }
     if (session) {
         m_manager.SetTimeoutExtension(&RkConnection::ExtendOpcodeTimeout, this);
@@ -621,6 +640,7 @@ int RkConnection::Open(DWORD mask) {
     }
     if (session) {
         ++m_sessionOpens;
+        m_interactiveHeld = false;
     }
     return 0;
 }
@@ -662,7 +682,20 @@ int RkConnection::Close(DWORD mask, bool orderly) {
 }
 
 bool RkConnection::IsConnected() const {
-    return m_session.load() != nullptr && LinkUp();
+    // A cancelled opening talks no more: requests of its last steps fail at once.
+    return m_session.load() != nullptr && LinkUp() && !OpeningCancelled();
+}
+
+void RkConnection::InteractiveRequestUnanswered() {
+    if (!m_interactiveHeld.exchange(true)) {
+        // As after a failed send: the link is checked at the watchdog's next tick rather than
+        // after the full silence.
+        AddIdleTime(rk_connection::kIdleOnFailedSendMs);
+    }
+}
+
+bool RkConnection::HoldsInteractiveRequests() const {
+    return m_interactiveHeld.load() && LinkUp();
 }
 
 std::string RkConnection::IpAddressText() const {

@@ -87,9 +87,15 @@ public:
     // watchdog does not run again afterwards.
     void Shutdown();
 
-    // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
-    // -1 other unit failure.
+    // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1
+    // (or the opening was cancelled), -1 other unit failure.
     int Open(DWORD mask);
+    // Ends an opening under way on another thread as failed: the layers' waits end, each further
+    // step of Open fails and the connection counts as not connected, until AllowOpening. Any
+    // thread may call it, as often as it likes.
+    void CancelOpening();
+    void AllowOpening() { m_openingCancelled = false; }
+    bool OpeningCancelled() const { return m_openingCancelled.load(); }
     int Close(DWORD mask, bool orderly);
     bool NeedsLinkLayer() const;
     CCallback* GetLayer(DWORD bit) const;
@@ -135,6 +141,10 @@ public:
     // OpcodeConnectionView.
     bool IsConnected() const override;
     std::string IpAddressText() const override;
+    // Holds the interactive thread's requests and has the watchdog check the link at its next
+    // tick; the check's verdict (or a new session) lets them go again.
+    void InteractiveRequestUnanswered() override;
+    bool HoldsInteractiveRequests() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }
@@ -241,6 +251,8 @@ private:
     COpcodeManager& m_manager;
 
     std::atomic<SessionHandle*> m_session{nullptr};
+    std::atomic<bool> m_openingCancelled{false};
+    std::atomic<bool> m_interactiveHeld{false};
     std::atomic<BYTE> m_connectReply{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;

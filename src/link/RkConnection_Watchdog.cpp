@@ -4,12 +4,14 @@
 #include "src/link/RkConnection.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/UdpSocket.h"
 #include "src/core/Trace.h"
 #include "src/link/SessionCommand.h"
 #include "src/link/SessionLayer.h"
 #include "src/link/UDPBridgeCommand.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
 #include <ctime>
@@ -133,16 +135,21 @@ DWORD RkConnection::IdleTime() const {
 bool RkConnection::WaitForLinkDown(DWORD ms) {
     DWORD waited = 0;
     while (LinkUp()) {
-        if (waited >= ms) {
+        // Within the deadline of a request of the operator's window, when one is set.
+        const auto step = static_cast<DWORD>(platform::WaitLeft(
+            std::min(rk_connection_watchdog::kTickMs, ms - std::min(ms, waited))));
+        if (waited >= ms || step == 0) {
             return false;
         }
-        platform::SleepMs(rk_connection_watchdog::kTickMs);
-        waited += rk_connection_watchdog::kTickMs;
+        platform::SleepMs(step);
+        waited += step;
     }
     return true;
 }
 
 void RkConnection::SetLinkState(BYTE state) {
+    // The link check has answered: whatever it found, the interactive thread asks again.
+    m_interactiveHeld = false;
     const BYTE before = m_linkUp.load();
     if (state == 0) {
         m_linkState = 0;

@@ -1,6 +1,7 @@
 #include "src/link/SessionLayer.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/Sync.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
@@ -154,7 +155,8 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             MessageBufferPool::Release(data);
             return true;
         }
-        if (attempt >= retries || layer->IsCancelled(wait)) {
+        const bool pastDeadline = platform::WaitDeadline() != 0 && platform::WaitLeft(1) == 0;
+        if (attempt >= retries || layer->IsCancelled(wait) || pastDeadline) {
             layer->RemoveAckWait(wait);
             MessageBufferPool::Release(data);
             return false;

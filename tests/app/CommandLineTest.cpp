@@ -193,6 +193,46 @@ TEST_F(CommandLineTest, AnIpWordThatIsNoAddressEndsTheProgram) {
     }
 }
 
+// A UDP port the link cannot use ends the program with the invalid-line message, as an address
+// that does not parse does; one in range reaches the connection as it was written.
+TEST_F(CommandLineTest, AUdpPortOutsideItsRangeEndsTheProgram) {
+    const struct {
+        const char* line;
+        DWORD port; // 0: refused
+    } cases[] = {
+        {"-IP 1.2.3.4 -UDPPORT 47000", 47000},
+        {"-IP 1.2.3.4 -UDPPORT    1 -UNITID 3", 1},
+        {"-IP 1.2.3.4 -udpport65535", 65535},
+        {"-IP 1.2.3.4 -UDPPORT 112947", 0},
+        {"-IP 1.2.3.4 -UDPPORT 65536", 0},
+        {"-IP 1.2.3.4 -UDPPORT -18125", 0},
+        {"-IP 1.2.3.4 -UDPPORT 0", 0},
+        {"-IP 1.2.3.4 -UDPPORT junk", 0},
+        {"-IP 1.2.3.4 -UDPPORT 470x0", 0},
+        {"-IP 1.2.3.4 -UDPPORT", 0},
+        {"-IP 1.2.3.4 -UDPPORT 0000047000", 47000},
+        {"-IP 1.2.3.4 -UDPPORT 99999999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        auto app = Prepared(c.line, c.port != 0);
+        if (c.port != 0) {
+            EXPECT_TRUE(boxes.seen.empty()) << c.line;
+            EXPECT_EQ(app->Connection()->m_udpPort, c.port) << c.line;
+            continue;
+        }
+        ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
+        EXPECT_EQ(boxes.seen[0].text,
+                  "Invalid command line. The SUI must be started with a valid command line.");
+        EXPECT_EQ(app->ExitCode(), 1) << c.line;
+    }
+    // A bad address and a bad port: one message, the address's.
+    boxes.seen.clear();
+    Prepared("-IP 1.2.3.999 -UDPPORT 112947", false);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Invalid ip address specified on command line");
+}
+
 TEST_F(CommandLineTest, RunAppIdCountsOnlyInShellMode) {
     EXPECT_EQ(Prepared("-IP 1.2.3.4 /RUNAPPID:77")->m_nRunAppId, 77);
     auto noShell = Prepared("-IP 1.2.3.4 /RUNAPPID:77 /NOSHELL");

@@ -222,7 +222,8 @@ TEST_F(MainWindowPagesTest, ARunningScanOrSelfDiagnosticHoldsTheSwitchingState) 
     records.clear();
 }
 
-// "?" with no help installed: the operator is told so, once per click.
+// "?" with no help installed: the operator is told that this host has none, without a path, once
+// per click.
 TEST_F(MainWindowPagesTest, TheHelpButtonSaysWhenThereIsNoHelp) {
     modelByte = 1;
     Run(kLive, [&](CTravik200Dlg& window) {
@@ -230,10 +231,8 @@ TEST_F(MainWindowPagesTest, TheHelpButtonSaysWhenThereIsNoHelp) {
         boxes.seen.clear();
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
         ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_TRUE(boxes.seen[0].text.starts_with("Help is not available: "))
-            << boxes.seen[0].text;
-        EXPECT_NE(boxes.seen[0].text.find("102.htm is missing."), std::string::npos)
-            << boxes.seen[0].text;
+        EXPECT_EQ(boxes.seen[0].text, "Help is not available on this host.");
+        EXPECT_EQ(boxes.seen[0].text.find('/'), std::string::npos) << "no path";
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
         EXPECT_EQ(boxes.seen.size(), 2u);
         Finish(window, IDOK);

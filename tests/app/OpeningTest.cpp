@@ -33,6 +33,9 @@ TEST_F(OpeningTest, EachResultShowsItsMessageAndEndsOrGoesOn) {
         const char* message; // null: none
         UINT icon;
     };
+    // The unit tried is named: its address and port.
+    const std::string unableText =
+        "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = 9)";
     const std::string remoteText = "Unable to establish connection with remote unit.\nPlease "
                                    "check connection (IP = 127.0.0.1)";
     const ResultCase cases[] = {
@@ -43,8 +46,8 @@ TEST_F(OpeningTest, EachResultShowsItsMessageAndEndsOrGoesOn) {
         {kLive, 9, false, api.c_str(), MB_ICONINFORMATION},
         {kLive, 10, false, "\n\r Encryption Key Mismatch.", MB_ICONSTOP},
         {kLive, 11, false, "\n\r Encryption Mode Mismatch.", MB_ICONSTOP},
-        {kLive, 12, false, "\n\r Unable to establish connection.", MB_ICONSTOP},
-        {kLive, 14, false, "\n\r Unable to establish connection.", MB_ICONSTOP},
+        {kLive, 12, false, unableText.c_str(), MB_ICONSTOP},
+        {kLive, 14, false, unableText.c_str(), MB_ICONSTOP},
         {"-IP 127.0.0.1 -REMOTE", 12, false, remoteText.c_str(), MB_ICONSTOP},
         {"-IP 127.0.0.1 -REMOTE", 14, false, remoteText.c_str(), MB_ICONSTOP},
         {kLive, 15, false, "\n\r Unable to allocate enough power to start the application.",

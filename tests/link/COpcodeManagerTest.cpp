@@ -1,6 +1,7 @@
 #include "src/link/COpcodeManager.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/Paths.h"
 #include "src/link/CBaseOpcode.h"
 #include "src/link/CPermission.h"
@@ -256,6 +257,90 @@ TEST_F(OpcodeManagerTest, TimeOutOf4000MsIsReportedAndALateReplyIsDropped) {
     const DWORD notInList = Counter(COpcodeManager::kNotInList);
     EXPECT_EQ(target.Deliver(sim::ReplyHeaderTo(request.header, 1), {}), 0);
     EXPECT_EQ(Counter(COpcodeManager::kNotInList), notInList + 1);
+}
+
+// The operator's window (the interactive thread) waits out one unanswered request; its next
+// ones fail at once as not connected, unsent, until the connection lets them go (its link check
+// answered). Other threads wait for their answers as before.
+TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOnce) {
+    target.handler = [](const Message&, DWORD) {};
+    BYTE why = 0;
+    EXPECT_EQ(WhileTimePasses([&] {
+                  platform::MarkInteractiveThread();
+                  OpcodeHeader* reply = manager.SendAndWaitForResponse(
+                      &target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
+                  platform::ClearInteractiveThread();
+                  return reply;
+              }),
+              nullptr);
+    EXPECT_EQ(why, opstatus::kNoResponse);
+    EXPECT_TRUE(connection.held.load());
+    ASSERT_EQ(target.Sent().size(), 1u);
+
+    // On a clock that stands still: only a request that does not wait can end.
+    platform::ScopedClock still(std::make_shared<platform::ManualClock>());
+    platform::MarkInteractiveThread();
+    EXPECT_EQ(
+        manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why),
+        nullptr);
+    EXPECT_EQ(why, opstatus::kNotConnected);
+    EXPECT_EQ(target.Sent().size(), 1u) << "not sent";
+    platform::ClearInteractiveThread();
+
+    // Another thread's request goes out and gets its answer.
+    EchoReplies();
+    OpcodeHeader* reply =
+        manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
+    ASSERT_NE(reply, nullptr);
+    ReleaseMessageBuffer(reply);
+    EXPECT_EQ(target.Sent().size(), 2u);
+
+    // The link check answered: the window's requests go out again.
+    connection.held = false;
+    platform::MarkInteractiveThread();
+    reply = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
+    platform::ClearInteractiveThread();
+    ASSERT_NE(reply, nullptr);
+    ReleaseMessageBuffer(reply);
+    EXPECT_EQ(target.Sent().size(), 3u);
+}
+
+// A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
+// sending included: a layer below that waits for its own acknowledgement keeps to the same
+// deadline, and the manager then waits only what is left.
+TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestWaitsItsTimeOutInAll) {
+    CBaseNetStack below;
+    below.m_timeoutMs = 60000;
+    target.handler = [&below](const Message&, DWORD) {
+        if (below.initAckNotification()) {
+            below.WaitForAck();
+            below.CloseAckNotification();
+        }
+    };
+    std::uint64_t waited = 0;
+    EXPECT_EQ(WhileTimePasses([&] {
+                  platform::MarkInteractiveThread();
+                  const std::uint64_t start = platform::CurrentClock().NowMs();
+                  OpcodeHeader* reply =
+                      manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+                  waited = platform::CurrentClock().NowMs() - start;
+                  platform::ClearInteractiveThread();
+                  return reply;
+              }),
+              nullptr);
+    EXPECT_GE(waited, 4400u);
+    EXPECT_LE(waited, 4400u + 200u) << "two steps of the clock beyond the deadline";
+    // Elsewhere the layer below waits its own 60 s first.
+    connection.held = false;
+    EXPECT_EQ(WhileTimePasses([&] {
+                  const std::uint64_t start = platform::CurrentClock().NowMs();
+                  OpcodeHeader* reply =
+                      manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+                  waited = platform::CurrentClock().NowMs() - start;
+                  return reply;
+              }),
+              nullptr);
+    EXPECT_GE(waited, 60000u + 4400u);
 }
 
 TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {

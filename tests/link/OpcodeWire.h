@@ -9,6 +9,7 @@
 #include "src/link/OpcodeHeader.h"
 #include "src/link/PayloadCipher.h"
 
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,8 +21,11 @@ class FakeConnection : public OpcodeConnectionView {
 public:
     bool IsConnected() const override { return connected; }
     std::string IpAddressText() const override { return ip; }
+    void InteractiveRequestUnanswered() override { held = true; }
+    bool HoldsInteractiveRequests() const override { return held; }
     bool connected = true;
     std::string ip = "0.0.0.0";
+    std::atomic<bool> held{false};
 };
 
 // A message as the target sees it: host-order header and deciphered payload.

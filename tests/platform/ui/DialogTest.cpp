@@ -526,7 +526,8 @@ TEST_F(DialogTest, F1ShowsTheHelpOfTheFirstTableRowUnderTheCursor) {
     EXPECT_EQ(shown, (std::vector<DWORD>{7002}));
 }
 
-// Help asked for where none can be shown is answered with a message, once per request.
+// Help asked for where none can be shown is answered with a message that names no file, once per
+// request.
 TEST_F(DialogTest, TheDefaultHelpViewerSaysWhenThereIsNoHelp) {
     std::vector<ui::MessageBoxRequest> boxes;
     ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& box) {
@@ -537,14 +538,14 @@ TEST_F(DialogTest, TheDefaultHelpViewerSaysWhenThereIsNoHelp) {
     ui::SetHelpFolder("");
     ui::ShowContextHelp(102);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Help is not available: no help folder is installed.");
+    EXPECT_EQ(boxes[0].text, "Help is not available on this host.");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ui::SetHelpFolder(folder.path().toStdString());
     ui::ShowContextHelp(212999);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "Help is not available: the help page " + folder.path().toStdString() +
-                                 "/212999.htm is missing.");
+    // The missing page is not named: no path reaches the operator.
+    EXPECT_EQ(boxes[1].text, "Help is not available on this host.");
     // A viewer of the program's own answers instead.
     std::vector<DWORD> shown;
     ui::SetHelpViewer([&](DWORD id) { shown.push_back(id); });

@@ -1,0 +1,34 @@
+#pragma once
+// The thread the operator's window runs on. Lower layers ask for it where a wait would freeze
+// the window: they give up sooner there than on a worker thread, which nobody watches. A request
+// of that thread sets a deadline that every wait it makes on the way down keeps to.
+
+#include <cstdint>
+
+namespace platform {
+
+// The calling thread becomes the interactive one (the program's GUI thread marks itself).
+void MarkInteractiveThread();
+// Forgets it: no thread is interactive.
+void ClearInteractiveThread();
+// True on the thread last marked.
+bool OnInteractiveThread();
+
+// The calling thread's wait deadline (platform clock ms), 0 when none is set.
+std::uint64_t WaitDeadline();
+// Milliseconds left to the calling thread's deadline, at most `ms` (all of `ms` without one).
+std::uint64_t WaitLeft(std::uint64_t ms);
+
+// Sets the calling thread's wait deadline for its lifetime; a nearer one set before stays.
+class ScopedWaitDeadline {
+public:
+    explicit ScopedWaitDeadline(std::uint64_t deadlineMs);
+    ~ScopedWaitDeadline();
+    ScopedWaitDeadline(const ScopedWaitDeadline&) = delete;
+    ScopedWaitDeadline& operator=(const ScopedWaitDeadline&) = delete;
+
+private:
+    std::uint64_t m_previous;
+};
+
+} // namespace platform

@@ -1,0 +1,157 @@
+// The program's window while the unit has just gone silent: sui-target-sim, a program of its own,
+// is stopped, and the operator clicks a page tab before the link check has noticed. The window's
+// requests wait at most one request's time-out in all; once one went unanswered the next fail at
+// once, so the window answers again and the page switch completes.
+
+#include "platform/base/Clock.h"
+#include "src/app/HalfPageBase.h"
+#include "src/app/PageClasses.h"
+#include "src/data/CUDSDispatcher.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/link/COpcodeManager.h"
+#include "src/link/OpcodeHeader.h"
+#include "src/link/RkConnection.h"
+#include "src/opcodes/records/Ds1Records.h"
+#include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/ScreenClicks.h"
+#include "tests/support/SimulatorProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace silent_unit_test {
+
+constexpr int kToolsPage = 268;
+constexpr ui::DialogTemplate kReadingTemplate{kToolsPage, 500, 300, {}, ui::DlgKind::Child, 0, ""};
+
+// A page that reads what it shows from the unit whenever it is shown, as the test panels do:
+// six records, each asked of the unit (forced).
+class ReadingPage : public CTravikPageBase {
+public:
+    ReadingPage(CTravik200Dlg& window, CUpdateDataStruct* data)
+        : CTravikPageBase(kReadingTemplate, &window, data), m_data(data) {
+        Create(&window);
+    }
+    ~ReadingPage() override { DestroyWindow(); }
+    void RefreshPage() override {}
+    void OnTargetEvent(DWORD, void*) override {}
+    std::vector<BYTE> statuses;
+
+protected:
+    void OnShowWindow(BOOL show) override {
+        if (!show || m_data == nullptr) {
+            return;
+        }
+        for (int read = 0; read < 6; ++read) {
+            DS1_GENERATOR_CONFIG record{};
+            statuses.push_back(m_data->GetDS1GeneratorConfig(record, 1));
+        }
+    }
+
+private:
+    CUpdateDataStruct* m_data;
+};
+
+class SilentUnitTest : public app_test::MainWindowFixture {
+protected:
+    // The host's clock runs ten times as fast: a time-out of 14 s takes 1.4 s.
+    SilentUnitTest() : m_scaled(std::make_shared<platform::ScaledClock>(10.0)) {}
+
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        CUDSDispatcher::GetInstance();
+        port = sui::test::FreePort();
+        ASSERT_NE(port, 0);
+        ASSERT_TRUE(program.Start(SUI_SIM_EXE, port));
+        LiveOnLoopback();
+        // The unit's address still answers the link check's echo, but only once the test lets
+        // it: until then the link is not known to be down, as in the seconds after the unit went
+        // silent.
+        beforeRun = [this](CTravik200App& application) {
+            application.Connection()->SetEchoCheck([this](const std::string&) {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (holdCheck.load() && std::chrono::steady_clock::now() < end) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                return holdCheck.load() ? RkConnection::kEchoNoAnswer : RkConnection::kEchoOk;
+            });
+        };
+        app::RegisterPageClass(kToolsPage, [this](CTravik200Dlg& window, CUpdateDataStruct* data) {
+            auto made = std::make_unique<ReadingPage>(window, data);
+            page = made.get();
+            return std::unique_ptr<CTravikPageBase>(std::move(made));
+        });
+    }
+    void TearDown() override {
+        holdCheck = false;
+        app.reset();
+        app::RegisterPageClass(kToolsPage, nullptr);
+        program.Stop();
+        MainWindowFixture::TearDown();
+    }
+
+    // One waited request's time-out as the opcode manager gives it: its default time-out and the
+    // connection's extension for a request of the reading page (the session's acknowledgement
+    // retries), waited in eleven slices of a tenth.
+    DWORD RequestTimeout() const {
+        const DWORD total = COpcodeManager::Instance().DefaultTimeout() +
+                            RkConnection::ExtendOpcodeTimeout(app->Connection(), 5 + 24);
+        return total / 10 * 11;
+    }
+
+    // The selector of the page of that kind (-1: none).
+    static int SelectorOf(CTravik200Dlg& window, CTravik200Dlg::PageKind kind) {
+        for (int slot = 1; slot <= CTravik200Dlg::kPageCount; ++slot) {
+            if (window.PageInSlot(slot) != nullptr &&
+                window.PageInSlot(slot) == window.Page(kind)) {
+                return slot;
+            }
+        }
+        return -1;
+    }
+
+    platform::ScopedClock m_scaled;
+    sui::test::SimulatorProgram program;
+    WORD port = 0;
+    ReadingPage* page = nullptr;
+    std::atomic<bool> holdCheck{false};
+};
+
+TEST_F(SilentUnitTest, APageTabClickedAsTheUnitGoesSilentCostsAtMostOneTimeOut) {
+    Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        const int tools = SelectorOf(window, CTravik200Dlg::kTools);
+        ASSERT_GT(tools, 0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(window.CurrentPage(), tools);
+        holdCheck = true;
+        ASSERT_TRUE(program.Stop());
+        const DWORD limit = RequestTimeout();
+        platform::Clock& clock = platform::CurrentClock();
+        const std::uint64_t clickedAt = clock.NowMs();
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[tools - 1]));
+        const std::uint64_t answeredAt = clock.NowMs();
+        EXPECT_EQ(window.CurrentPage(), tools) << "the page switch completed";
+        // The link check answers once the page has shown.
+        holdCheck = false;
+        // The first read waited out its time-out; the others failed at once, unsent.
+        EXPECT_EQ(page->statuses,
+                  (std::vector<BYTE>{opstatus::kNoResponse, opstatus::kNotConnected,
+                                     opstatus::kNotConnected, opstatus::kNotConnected,
+                                     opstatus::kNotConnected, opstatus::kNotConnected}));
+        // A tick of the watchdog beyond the time-out for the load of the machine.
+        EXPECT_LE(answeredAt - clickedAt, limit + 1000u)
+            << "the window answered again within one request's time-out (" << limit << " ms)";
+        // The window's event loop runs: the link check's verdict reaches it.
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+} // namespace silent_unit_test
