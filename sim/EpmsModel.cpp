@@ -14,7 +14,14 @@ const RecordFamilySpec& EpmsSpec() {
     return spec;
 }
 
-EpmsModel::EpmsModel() : RecordFamilyModel(EpmsSpec()) {}
+EpmsModel::EpmsModel() : RecordFamilyModel(EpmsSpec()) {
+    // A unit answers every figure of a standard: both masks name all twenty, the counts start
+    // at zero.
+    constexpr DWORD kEveryFigure = 0xFFFFF;
+    std::vector<BYTE>& figures = Answer(records::DescOf<PM_DATA>());
+    std::memcpy(figures.data() + kPmDataFirstMask, &kEveryFigure, sizeof kEveryFigure);
+    std::memcpy(figures.data() + kPmDataFirstMask + 4, &kEveryFigure, sizeof kEveryFigure);
+}
 
 std::vector<BYTE>& EpmsModel::Answer(const records::RecordDesc& desc) {
     auto found = m_answers.find(&desc);

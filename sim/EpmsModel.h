@@ -17,6 +17,9 @@ namespace sim {
 
 const RecordFamilySpec& EpmsSpec();
 
+// The first of the two figure masks of a PM_DATA answer (the second follows it).
+inline constexpr std::size_t kPmDataFirstMask = 41 + 120;
+
 class EpmsModel : public RecordFamilyModel {
 public:
     EpmsModel();

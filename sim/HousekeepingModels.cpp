@@ -115,8 +115,12 @@ FmsModel::FmsModel() : SystemModel(CFMSOpcode::kOpcode) {
     for (BYTE i = 0; i < 4; ++i) {
         contacts[i] = Stamped<DRY_CONTACT>();
         contacts[i].contact = static_cast<BYTE>(i + 1);
+        // As a unit leaves the factory: severity Warning (the lowest a contact takes), relays
+        // automatic.
+        contacts[i].bytes7[22] = 1;
         relays[i] = Stamped<OUTPUT_RELAY>();
         relays[i].relay = static_cast<BYTE>(i + 1);
+        relays[i].bytes7[1] = 1;
     }
 }
 

@@ -399,6 +399,19 @@ void CTravik200Dlg::SetSharedSlotKind(PageKind kind) {
 }
 
 void CTravik200Dlg::OnSelectorClick(int index) {
+    if (m_nPageSwitching == 0 && index != m_nCurrentPage && PageInSlot(index) != nullptr &&
+        ScanHoldsWindow()) {
+        // The scan holds the pages: a tab that does nothing would look broken, so say why and
+        // how to go on.
+        const bool alarmScan = m_scanStatus[6] == 5;
+        RokentaMessageBox(this,
+                          alarmScan ? "\n\r The Smart Mode alarm scan is running.\n\r Press Alarm "
+                                      "Scan On/Off to stop it before changing pages."
+                                    : "\n\r A Smart Mode scan is running.\n\r The pages can be "
+                                      "changed once it has ended.",
+                          "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
         m_pages[kAtm] && m_nPageSwitching != 0) {
         bool atmTest = false;

@@ -53,6 +53,9 @@ struct ScanInterface {
 };
 inline constexpr int kInterfaceCount = 9;
 extern const ScanInterface kInterfaces[kInterfaceCount];
+// The name of a scan interface index as the list and the status show it: "All Interfaces", the
+// two names joined by "/", or "n/a" beyond the list (the index comes from the target).
+std::string InterfaceName(int index);
 
 // The latched and plain scan buttons: control, allowed-actions mask bit, the scan states in which
 // a latched button shows pressed (a bit per state; 0 for a button that is not latched).
@@ -122,6 +125,8 @@ public:
     void ApplyLabelWording();
     // The alarm labels and detail captions of one wording.
     void SetWordingCaptions(bool sdh);
+    // The J2 and V5 captions of the low-order path shown: a TU-3 in SDH wording carries J1 and C2.
+    void FollowLowOrderCaptions();
     void ResetScanView();
     void ClearAlarmIndications();
     void ShowInterfaceDetails(bool full);
@@ -144,6 +149,7 @@ public:
     COLORREF InterfaceColour() const { return m_interfaceColour; }
     const std::string& InterfaceCaption() const { return m_interfaceCaption; }
     int LabelWording() const { return m_labelWording; }
+    int PathListWording() const { return m_pathList.Wording(); }
     int ScanPhase() const { return m_scanPhase; }
     int RateIndex() const { return m_rateIndex; }
     int CurrentHighOrder() const { return m_currentHighOrder; }
