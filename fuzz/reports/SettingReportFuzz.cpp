@@ -7,7 +7,10 @@
 // its columns and rows, and at up to 255 by 255 cells from random bytes a report ran to megabytes
 // (a few inputs a second). Their sizes are kept to what a unit's multiplexers hold and a little
 // beyond (0 to 8 each: more cells than the 32 states, an empty grid), which is the same code over
-// fewer cells; and the report is checked as it is read, without a copy.
+// fewer cells. In the same way the signals monitored and the standards of each (64 and 32 mask
+// bits, each set bit a block of the report) keep at most their four lowest set bits: any type
+// and standard can come, a few at a time, as a unit reports them. The report is checked as it
+// is read, without a copy.
 
 #include "fuzz/support/FuzzTempDir.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -199,6 +202,23 @@ void BoundGrid(DWORD id, std::vector<BYTE>& record) {
     }
 }
 
+// Clears all but the lowest `keep` set bits of the little-endian mask at record[at, at + count).
+void KeepLowestBits(std::vector<BYTE>& record, std::size_t at, std::size_t count, int keep) {
+    for (std::size_t i = at; i < at + count && i < record.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const auto flag = static_cast<BYTE>(1U << bit);
+            if ((record[i] & flag) == 0) {
+                continue;
+            }
+            if (keep > 0) {
+                --keep;
+            } else {
+                record[i] = static_cast<BYTE>(record[i] & ~flag);
+            }
+        }
+    }
+}
+
 void Place(CUpdateDataStruct& data, DWORD id, std::vector<BYTE>& record) {
     CUpdateDataStruct::UpdateCallback(nullptr, &data, id, record.data(),
                                       static_cast<DWORD>(record.size()));
@@ -243,6 +263,11 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     for (BYTE test = 0; test < 2; ++test) {
         for (const auto& [place, size] : perTest) {
             std::vector<BYTE> record = bytes.Record(size);
+            if (place == uds::Place::SignalTypeInfo) {
+                KeepLowestBits(record, 10, 8, 4); // the signal types, 64 bits
+            } else if (place == uds::Place::PmDataStandardInfo) {
+                KeepLowestBits(record, 37, 4, 4); // the standards, 32 bits
+            }
             data.SetTestSlot(place, test, record.data(), static_cast<DWORD>(record.size()));
         }
     }
