@@ -1,9 +1,11 @@
 #include "platform/base/CodePage.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
 #include "src/controls/LockSourceInfoDlg.h"
+#include "src/controls/PageStyle.h"
 #include "src/controls/TestName.h"
 #include "src/text/TextTable.h"
 #include "tests/controls/SmallDialogHosts.h"
@@ -11,6 +13,7 @@
 #include "tests/support/ScreenClicks.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -212,6 +215,29 @@ TEST_F(TestNameTest, RenamingTestTwoStandAloneWritesOnlyItsName) {
     EXPECT_EQ(page.calls, (std::vector<std::string>{"set record", "page on", "close"}));
     EXPECT_EQ(page.main.calls, (std::vector<std::string>{"pages on"}));
     ui::test::PumpEvents();
+}
+
+// Over the diagram the dialog has the setup steps' frame, and is opaque inside it.
+TEST_F(TestNameTest, TheDialogHasTheStepsFrame) {
+    for (int mode : {1, 0}) {
+        page.Open(mode, 0, mode == 1 ? 9 : 24, 0);
+        T& d = *page.dlg;
+        d.ShowWindow(SW_SHOW);
+        const QImage shot = d.Widget()->grab().toImage();
+        ASSERT_GT(shot.width(), 8);
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), page_style::kStepFrameOutline)
+                << mode << " " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), page_style::kStepFrameLight);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)),
+                  page_style::kStepFrameShadow);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, bottom - 3)), ui::kPageColor) << mode;
+        page.dlg.reset();
+    }
 }
 
 TEST_F(TestNameTest, WizardStepShowsNextDisabledAndFinishMovesOn) {
