@@ -462,13 +462,10 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 queue.discarded, pendingAtEnd, drained ? "delivered" : "not delivered",
                 queue.lateFrames, host.late, host.duplicates, host.gaps);
     EXPECT_GT(completed, 0);
-    // A lossy network costs resends and time; with the link up, it fails few requests. (A target
-    // that asks for no acknowledgements never resends: each reply lost on the way fails its
-    // request.)
-    if (targetAcks) {
-        EXPECT_LE(failedLinkUp * 20, total)
-            << "more than 5 % of the requests failed with the link up";
-    }
+    // A lossy network costs resends and time; with the link up, it fails few requests, also
+    // when the target asks for no acknowledgements and never resends: the host repeats a request
+    // whose reply is late, and the target answers the repeat with the reply it gave.
+    EXPECT_LE(failedLinkUp * 20, total) << "more than 5 % of the requests failed with the link up";
 }
 
 } // namespace link_load_test
