@@ -115,6 +115,13 @@ public:
             m_edit->OnKeyUp();
             return false;
         case QEvent::FocusIn:
+            if (m_edit->IsReadOnly()) {
+                // The line's own handling selects the whole text on Tab: a field that only shows
+                // a value keeps no selection, so no digit looks picked.
+                object->event(event);
+                m_edit->OnFocus();
+                return true;
+            }
             m_edit->OnFocus();
             return false;
         case QEvent::MouseButtonPress:
@@ -353,6 +360,12 @@ int CMaskEdit::Caret() const {
     return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
 }
 
+void CMaskEdit::ClearSelection() {
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
+        line->deselect();
+    }
+}
+
 void CMaskEdit::ShowText(const std::string& text) {
     if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
         const QSignalBlocker block(line);
@@ -388,6 +401,9 @@ int CMaskEdit::LastEditable() const {
 // around its ends: from the first position Left stays there, from the last Right stays there,
 // so the next digit typed lands where the operator sees the caret.
 void CMaskEdit::OnKeyDown(int virtualKey) {
+    if (IsReadOnly()) {
+        return; // nothing to move through or clear
+    }
     const int s = Caret();
     const int first = FirstEditable();
     const int last = LastEditable();
@@ -439,10 +455,18 @@ void CMaskEdit::OnCharKey(int ch) {
 
 void CMaskEdit::OnFocus() {
     SetLimitText(static_cast<int>(m_mask.size()));
+    if (IsReadOnly()) {
+        ClearSelection();
+        return;
+    }
     SelectNextEditable(Caret());
 }
 
 void CMaskEdit::OnLButtonUp() {
+    if (IsReadOnly()) {
+        ClearSelection();
+        return;
+    }
     SelectPreviousEditable(std::min(Caret(), static_cast<int>(m_mask.size()) - 1));
 }
 

@@ -81,6 +81,7 @@ public:
     void OnCharKey(int ch);         // records the pending key before the default handling
     void OnKeyUp() { m_pending = 0; }
     void OnUpdate();
+    // A read-only field shows its value only: focus, clicks and keys select no position.
     void OnFocus();
     void OnLButtonUp();
 
@@ -99,6 +100,7 @@ private:
     bool Editable(int p) const;
     int Caret() const;
     void ShowText(const std::string& text);
+    void ClearSelection();
     bool AddressFits(const std::string& text) const;
 
     std::string m_mask = "&&&&&&&&";

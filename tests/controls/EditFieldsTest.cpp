@@ -265,6 +265,53 @@ TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
     EXPECT_EQ(SelStart(kAddress), 2);
 }
 
+// A read-only field (the received ABCD bits) shows its value only: however the operator reaches
+// it, no position is selected and the text stays.
+TEST_F(MaskEditTest, AReadOnlyFieldSelectsNothing) {
+    const struct {
+        const char* how;
+        void (*reach)(CDialog&, QLineEdit*);
+    } ways[] = {
+        {"focus", [](CDialog& d, QLineEdit*) { ui::test::FocusControl(d, kBinary); }},
+        {"tab",
+         [](CDialog&, QLineEdit* line) {
+             line->window()->activateWindow();
+             line->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+         }},
+        {"click", [](CDialog&, QLineEdit* line) { QTest::mouseClick(line, Qt::LeftButton); }},
+        {"double click",
+         [](CDialog&, QLineEdit* line) {
+             QTest::mouseDClick(line, Qt::LeftButton);
+             QTest::mouseRelease(line, Qt::LeftButton);
+         }},
+        {"keys",
+         [](CDialog& d, QLineEdit* line) {
+             ui::test::FocusControl(d, kBinary);
+             for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left,
+                                 Qt::Key_Backspace, Qt::Key_Delete}) {
+                 QTest::keyClick(line, key);
+             }
+             QTest::keyClicks(line, "1");
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        m_dialog.SetFocus();
+        QCoreApplication::processEvents();
+        auto& bits = m_dialog.Control<CMaskEdit>(kBinary);
+        bits.SetReadOnly(true);
+        bits.SetMask("####", '0', CMaskEdit::kMaskOnly, " ");
+        bits.SetWindowText("0110");
+        bits.SetDisplayText("0110");
+        way.reach(m_dialog, Line(kBinary));
+        EXPECT_FALSE(Line(kBinary)->hasSelectedText())
+            << Line(kBinary)->selectedText().toStdString();
+        EXPECT_EQ(Text(kBinary), "0110");
+        EXPECT_EQ(bits.DisplayText(), "0110");
+    }
+}
+
 // Keys as the operator gives them (press and release): "{Home}", "{End}", "{Left}", "{Right}",
 // "{Back}", "{Del}", "{All}" (select all with Ctrl+A), any other character typed.
 void Keys(QLineEdit* line, const std::string& keys) {

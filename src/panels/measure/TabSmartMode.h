@@ -5,6 +5,7 @@
 // TabSmartMode_Status.cpp (scan status, interface, wording, LED groups), TabSmartMode_Paths.cpp
 // (path grids, selection, path details).
 
+#include "platform/ui/Color.h"
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomButtonSM.h"
 #include "src/data/SMLinkedList.h"
@@ -79,8 +80,6 @@ inline constexpr DWORD kHelpSdh = 0x31080;
 class CTabSmartMode : public CTravikPageBase {
 public:
     static constexpr int IDD = 392;
-    static constexpr COLORREF kPageColour = 0xDAC9BE;
-    static constexpr COLORREF kFieldColour = 0xFAFAFA;
 
     CTabSmartMode(CTravik200Dlg* mainWindow, smart_mode::PageHost& host, CUpdateDataStruct* data,
                   int pageNumber = 0);
@@ -204,7 +203,7 @@ private:
     int m_currentHighOrder = -1;
     std::array<WORD, 3> m_selectedLowOrder{0xFFFF, 0xFFFF, 0xFFFF};
     bool m_sequential = false;
-    COLORREF m_interfaceColour = kPageColour;
+    COLORREF m_interfaceColour = ui::kPageColor;
     std::string m_interfaceCaption;
     std::unique_ptr<CPopUpSmartModeLegend> m_legend;
     std::unique_ptr<CPrintReportSmasDlg> m_report;

@@ -290,7 +290,7 @@ void CTabSmartMode::OnInterfacePortInfo() {
     const BYTE* port = m_interfacePort.data();
     COLORREF colour = 0x22CC22;
     if (port[st::kPortIndex] == 255) {
-        colour = kPageColour;
+        colour = ui::kPageColor;
     } else if (st::AnyFlag(port + st::kPortCurrent, 8)) {
         colour = 0x0C0CCC;
     } else if (st::AnyFlag(port + st::kPortHistory, 8)) {
@@ -378,7 +378,7 @@ void CTabSmartMode::ResetScanView() {
     InitInterfacePortInfo(m_interfacePort.data());
     InitHighOrderPathInfo(m_highOrder.data());
     m_selectedLowOrder = {0xFFFF, 0xFFFF, 0xFFFF};
-    m_interfaceColour = kPageColour;
+    m_interfaceColour = ui::kPageColor;
     ShowInterfaceDetails(false);
     ShowHighOrderDetails(false);
     ShowLowOrderDetails(false);

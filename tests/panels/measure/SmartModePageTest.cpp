@@ -296,9 +296,8 @@ TEST_F(SmartModePageTest, TheRateNamesTheIndicatorAndColoursFollowTheAlarms) {
         int historyFlag;
         COLORREF colour;
     };
-    for (const Colour& c :
-         {Colour{255, -1, -1, CTabSmartMode::kPageColour}, Colour{8, 3, 2, 0x0C0CCC},
-          Colour{8, -1, 7, 0x0CCCCC}, Colour{8, -1, -1, 0x22CC22}}) {
+    for (const Colour& c : {Colour{255, -1, -1, ui::kPageColor}, Colour{8, 3, 2, 0x0C0CCC},
+                            Colour{8, -1, 7, 0x0CCCCC}, Colour{8, -1, -1, 0x22CC22}}) {
         std::vector<BYTE> port = Port(c.interfaceIndex, 9);
         if (c.currentFlag >= 0) {
             port[static_cast<std::size_t>(83 + c.currentFlag)] = 1;
