@@ -120,7 +120,11 @@ public:
         }
         lastCommand = command;
         out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
-        if (command == CDS1Opcode::kRequestPrmInfo) {
+        if (command == CDS1Opcode::kResetHistory) {
+            ClearHistory();
+            out.push_back(
+                {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyser)});
+        } else if (command == CDS1Opcode::kRequestPrmInfo) {
             out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
                            RecordPayload(CDS1Opcode::kEventPrmInfo, 103)});
         } else if (command == CDS1Opcode::kRequestLastBomReceived) {
@@ -129,6 +133,16 @@ public:
         }
         return out;
     }
+
+    // The analyser's history indicators: the alarms and errors present since the last history
+    // reset (bytes 18 to 31) and the frequency indicator's history (byte 149).
+    void ClearHistory() {
+        std::vector<BYTE>& analyser = state[kAnalyser];
+        std::fill(analyser.begin() + 18, analyser.begin() + 32, BYTE{0});
+        analyser[149] = 0;
+    }
+    static constexpr WORD kAnalyser = 2;
+    static constexpr BYTE kAnalyserEvent = 7;
 
     std::map<WORD, std::vector<BYTE>> state; // host order, by struct id
     std::optional<WORD> answerVersion;       // answers carry this version word instead

@@ -595,6 +595,10 @@ ModelOut SystemManagerModel::Push(DWORD command) const {
 std::vector<ModelOut> SystemManagerModel::Answer(const OpcodeMessage& request) {
     const SYSTEM_MANAGER_COMMAND asked = Body<SYSTEM_MANAGER_COMMAND>(request, 0);
     commands.push_back(asked.command);
+    if (resultWord == 1 && (asked.command == CSystemManagerOpcode::kPowerManagementOn ||
+                            asked.command == CSystemManagerOpcode::kPowerManagementOff)) {
+        powerManagement = asked.command == CSystemManagerOpcode::kPowerManagementOn ? 1 : 0;
+    }
     std::vector<BYTE> payload;
     AppendBe32(payload, 12);
     AppendBe32(payload, asked.command);

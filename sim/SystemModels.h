@@ -152,6 +152,7 @@ public:
     SystemManagerModel();
     DWORD resultWord = 1;
     std::vector<DWORD> commands;
+    BYTE powerManagement = 1; // on (command 4) or off (5), as last asked
     // The target's reboot question (2) or notice (3), pushed on demand.
     ModelOut Push(DWORD command) const;
 

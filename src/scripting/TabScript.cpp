@@ -12,6 +12,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
+#include "src/macro/MacroFile.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/values/StringToStringDictionary.h"
 #include "src/scripting/MacroStateDlg.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -242,7 +244,8 @@ CTabScript::~CTabScript() {
 }
 
 std::string CTabScript::ScriptsFolder() {
-    return platform::FolderPath(platform::Folder::Data) + "/Scripts/";
+    const std::string data = platform::FolderPath(platform::Folder::Data);
+    return data.empty() ? std::string() : data + "/Scripts/";
 }
 
 BOOL CTabScript::OnInitDialog() {
@@ -562,8 +565,18 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
     const std::size_t slash = m_strScriptFile.find_last_of("/\\");
     const std::string name =
         slash == std::string::npos ? m_strScriptFile : m_strScriptFile.substr(slash + 1);
-    const std::string start = platform::FolderPath(platform::Folder::Data) + "/" + folder + "/";
-    platform::EnsureFolder(start);
+    // Files go only inside the data folder: one that cannot be used is told, and nothing is
+    // chosen (never a folder taken from the file system's root).
+    const std::string data = platform::FolderPathNoCreate(platform::Folder::Data);
+    std::string cause = "no home folder could be found";
+    if (data.empty() || platform::EnsureFolder(data + "/" + folder, &cause) != 0) {
+        Message("The data folder " + (data.empty() ? std::string("of the program") : data) +
+                    " cannot be used: " + cause + ". No script file can be chosen.",
+                0x10);
+        answer = IDCANCEL;
+        return {};
+    }
+    const std::string start = data + "/" + folder + "/";
     CPopupFileDialog chooser(this, title, saveMode, start, name, filter, 0);
     m_pFileDialog = &chooser;
     answer = static_cast<int>(chooser.DoModal());
@@ -578,12 +591,14 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
 
 bool CTabScript::LoadScriptFile(const std::string& path) {
     ui::CWaitCursor wait;
-    ShowCurrentScript(path);
-    m_pScriptVariables->RemoveAll();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // The whole file is read and checked first: one that is not a script leaves the tab as it was.
+    std::string text;
+    if (!ReadScriptText(path, text, m_strLoadFault)) {
         return false;
     }
+    ShowCurrentScript(path);
+    m_pScriptVariables->RemoveAll();
+    std::istringstream in(text);
     m_setBreakPoints.clear();
     RefreshBreakPointMarks();
     m_listScript->DeleteAllItems();
@@ -652,9 +667,13 @@ void CTabScript::OnClickLoad() {
     if (answer != IDOK) {
         return;
     }
+    if (!path.empty() && !LoadScriptFile(path)) {
+        Message("The file <<" + path + ">> is not loaded: " + m_strLoadFault + ".", 0x10);
+        EditingRefresh();
+        return;
+    }
     m_strSelectedFile = path;
     if (!path.empty()) {
-        LoadScriptFile(path);
         const bool rows = RowCount() > 0;
         EnableButton(IDC_PLAY, rows);
         EnableButton(IDC_PLAY_TIPS, rows);
@@ -952,7 +971,11 @@ void CTabScript::OnClickRecord() {
     SetMacroFileAPI(m_hMacro, path, "");
     m_listScript->DeleteAllItems();
     SetModified(false);
-    RecordMacroAPI(m_hMacro, m_dataLayer.get());
+    if (!RecordMacroAPI(m_hMacro, m_dataLayer.get())) {
+        // The engine has said why the file cannot be written; nothing is recorded.
+        EndOfPlayOrRecording();
+        return;
+    }
     LoadScriptFile(path);
     PressButton(IDC_RECORD, true);
 }
@@ -1011,7 +1034,6 @@ void CTabScript::OnClickPlay() {
     m_bPlaying = true;
     m_strScriptFile = path;
     m_nLastLine = 0;
-    m_nRemovedLines = 0;
     for (int id : {IDC_RECORD, IDC_ADD, IDC_INSERT, IDC_EDIT, IDC_REPLACE, IDC_DELETE, IDC_LOAD,
                    IDC_SAVE, IDC_NEW, IDC_STOP, IDC_ONE_TO_TWO}) {
         EnableButton(id, false);
@@ -1113,14 +1135,10 @@ void CTabScript::EndOfPlayOrRecording() {
 void CTabScript::OnMacroNotice(std::int32_t value) {
     const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
     if (!m_bPlayStarted && low == MACRO_NOTICE_SYNTAX_ERROR && value > 0xFFFF) {
+        // The wrong line is shown where it stands; playing never changes the file.
         const int number = static_cast<int>(static_cast<std::uint32_t>(value) >> 16);
-        const int row = number - m_nRemovedLines - 1;
-        if (row >= 0 && row < RowCount()) {
-            RemoveRow(row);
-            WriteScriptFile(m_strSelectedFile);
-            SelectRow(0);
-            SetModified(false);
-            ++m_nRemovedLines;
+        if (number - 1 < RowCount()) {
+            SelectRow(number - 1);
         }
         return;
     }
@@ -1140,7 +1158,6 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
         m_bPlayStarted = true;
         ShowWaitCursor(false);
         SelectRow(0);
-        m_nRemovedLines = 0;
         return;
     }
     if (value == MACRO_NOTICE_VARIABLE_CHANGED) {

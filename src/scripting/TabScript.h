@@ -185,7 +185,8 @@ private:
     bool m_bEnding = false;
     bool m_bWaitCursor = false;
     int m_nLastLine = 0;
-    int m_nRemovedLines = 0;
+    // Why the last load refused its file.
+    std::string m_strLoadFault;
     std::thread m_playThread;
     PlayThreadStarter m_startPlayThread;
     std::shared_ptr<bool> m_playDone;

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +263,89 @@ TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
     line->setCursorPosition(4); // on the literal " . "
     m_address->OnLButtonUp();
     EXPECT_EQ(SelStart(kAddress), 2);
+}
+
+// Keys as the operator gives them (press and release): "{Home}", "{End}", "{Left}", "{Right}",
+// "{Back}", "{Del}", "{All}" (select all with Ctrl+A), any other character typed.
+void Keys(QLineEdit* line, const std::string& keys) {
+    static const std::pair<const char*, Qt::Key> kNamed[] = {
+        {"{Home}", Qt::Key_Home},   {"{End}", Qt::Key_End},        {"{Left}", Qt::Key_Left},
+        {"{Right}", Qt::Key_Right}, {"{Back}", Qt::Key_Backspace}, {"{Del}", Qt::Key_Delete},
+    };
+    for (std::size_t i = 0; i < keys.size();) {
+        bool named = false;
+        for (const auto& [name, key] : kNamed) {
+            if (keys.compare(i, std::strlen(name), name) == 0) {
+                QTest::keyClick(line, key);
+                i += std::strlen(name);
+                named = true;
+            }
+        }
+        if (keys.compare(i, 5, "{All}") == 0) {
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            i += 5;
+        } else if (!named) {
+            QTest::keyClicks(line, QString(QChar(keys[i])));
+            ++i;
+        }
+    }
+}
+
+TEST_F(MaskEditTest, CursorKeysStayInsideTheFieldAndTypingOverwritesAtTheCaret) {
+    constexpr const char* kIp = "### . ### . ### . ###";
+    constexpr const char* kIpMax = "255 . 255 . 255 . 255";
+    constexpr const char* kIpZero = "000 . 000 . 000 . 000";
+    constexpr const char* kMac = "&&:&&:&&:&&:&&:&&";
+    constexpr const char* kMacZero = "00:00:00:00:00:00";
+    const struct {
+        const char* mask;
+        int kind;
+        const char* maximum;
+        const char* start;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        // The address: digits run over the literals; past the last one nothing wraps.
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "192168000001", "192 . 168 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1921680000010", "192 . 168 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "12{Home}2", "220 . 000 . 000 . 000"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{Left}1", "100 . 000 . 000 . 000"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}{Right}1", "000 . 000 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}5{Home}1", "100 . 000 . 000 . 005"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1{Left}{Left}{Left}2",
+         "200 . 000 . 000 . 000"},
+        // A packet size: four digits.
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Home}64", "6418"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "00649", "0064"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}8", "0068"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}", "0060"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Back}{Back}7", "1700"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Back}9", "9518"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Del}{Del}2", "1512"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Right}{Right}{Right}{Right}{Right}3", "1513"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{All}7", "7518"},
+        // A hexadecimal pattern (a MAC address).
+        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f6", "A1:B2:C3:D4:E5:F6"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f67", "A1:B2:C3:D4:E5:F6"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{Left}ab", "AB:00:00:00:00:00"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{End}c{Home}d", "D0:00:00:00:00:0C"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{All}e", "E0:00:00:00:00:00"},
+        // A binary word.
+        {"######## ########", CMaskEdit::kBinary, "", "00000000 00000000", "{End}1{Home}1",
+         "10000000 00000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.keys);
+        auto& field = m_dialog.Control<CMaskEdit>(kDigits);
+        field.SetMask(c.mask, '0', c.kind, c.maximum);
+        field.SetWindowText(c.start);
+        field.SetDisplayText(c.start);
+        m_dialog.SetFocus();
+        ASSERT_TRUE(ui::test::FocusControl(m_dialog, kDigits));
+        Keys(Line(kDigits), c.keys);
+        EXPECT_EQ(Text(kDigits), c.text);
+        EXPECT_EQ(field.DisplayText(), c.text);
+    }
 }
 
 TEST_F(EditFieldsTest, AFullTraceFieldReplacesItsLastCharacter) {

@@ -41,5 +41,5 @@ std::uint8_t ConditionalStatementHandler(CFuntionCaller& context, const std::str
                                          const CVariableEntry& entry);
 
 // Plays the sub-script the value names (Procedure, Function); its return value, 0 when it was
-// refused or stopped.
-std::int32_t RunSubScript(CFuntionCaller& context);
+// refused or stopped. `played` is false when it was refused, could not be read or was aborted.
+std::int32_t RunSubScript(CFuntionCaller& context, bool& played);
