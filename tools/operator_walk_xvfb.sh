@@ -325,6 +325,8 @@ walk_script() {
     click "$box" 287 73 2 # Yes: stop the play
     shot 63-after-stop
     [ -n "$(top)" ] && say "script: another box is open after Stop" && shot 64-box-after-stop
+    sleep 5
+    shot 65-five-seconds-after-stop
   else
     say "script: no error box showed"
   fi
