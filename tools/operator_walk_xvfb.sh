@@ -11,6 +11,7 @@
 #                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test
 #   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
+#   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
 #   keyboards    the letter keyboard of the test name step clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
 #
@@ -26,7 +27,7 @@ out=${1:-operator-walk}
 shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
-  walks=(silent-port silent-unit smart-mode demo-pages live-pages keyboards script)
+  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards script)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -297,6 +298,24 @@ walk_keyboards() {
     shot 52-letter-keyboard
   fi
   stop_sui
+}
+
+walk_live_print() {
+  start_sim live-print
+  start_sui live-print -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 5 3           # Logger
+  click "$main" 709 257 3 # Print Report of Test 1: its dialog and the letter keyboard
+  shot 80-print-report-dialog
+  local keyboard
+  keyboard=$(windows | tail -1)
+  click "$keyboard" 19 70 1  # A
+  click "$keyboard" 177 98 1 # B
+  shot 81-user-field-after-A-B
+  stop_sui
+  stop_sim
 }
 
 walk_script() {
