@@ -1,0 +1,364 @@
+#!/usr/bin/env bash
+# By-hand walk of what an operator meets in a real window (not run in CI): the program under Xvfb,
+# driven with mouse clicks and keys (xdotool), in demo and live against the project's simulator,
+# with pictures of every step. Each walk starts its own program (and simulator):
+#
+#   silent-port  connect to a port where nothing answers, press Cancel in "Connecting to the
+#                unit": the program must end within a second, its message naming address and port
+#   silent-unit  live DS1 test running, the simulator killed, the Telecom tab clicked a second
+#                later: pictures each second show whether the window repaints
+#   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
+#                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test
+#   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
+#   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
+#   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
+#   keyboards    the letter keyboard of the test name step clicked key by key
+#   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
+#
+#   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
+#
+# Needs Debian's xvfb, xdotool and imagemagick (installed with apt-get when missing and root) and
+# a built program and simulator (./build.sh build). SUI_EXE and SUI_SIM pick other programs;
+# SUI_DISPLAY another display. What each walk saw is in OUT_DIR/walk.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=${1:-operator-walk}
+shift || true
+walks=("$@")
+[ ${#walks[@]} -gt 0 ] ||
+  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards script)
+exe=${SUI_EXE:-build/debug/sui}
+sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
+display=${SUI_DISPLAY:-:94}
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v import >/dev/null || need+=(imagemagick)
+if [ ${#need[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages: ${need[*]}" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+[ -x "$exe" ] || { echo "no program at $exe: run ./build.sh build first" >&2; exit 1; }
+[ -x "$sim" ] || { echo "no simulator at $sim: run ./build.sh build first" >&2; exit 1; }
+
+mkdir -p "$out"
+: >"$out/walk.log"
+Xvfb "$display" -screen 0 1280x1024x24 >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+sui=
+simpid=
+home=
+finish() {
+  stop_sui
+  stop_sim
+  kill "$xvfb" 2>/dev/null || true
+}
+trap finish EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+say() { echo "$*" | tee -a "$out/walk.log"; }
+now_ms() { date +%s%3N; }
+
+# The simulator on a free port of its own choosing (it prints the port).
+start_sim() {
+  "$sim" --port 0 --quiet >"$out/sim-$1.log" 2>&1 &
+  simpid=$!
+  port=
+  for _ in $(seq 50); do
+    port=$(grep -o '[0-9]\{4,5\}' "$out/sim-$1.log" | head -1 || true)
+    [ -n "$port" ] && break
+    sleep 0.1
+  done
+  [ -n "$port" ] || { say "the simulator printed no port"; exit 1; }
+}
+stop_sim() {
+  if [ -n "$simpid" ]; then
+    kill -CONT "$simpid" 2>/dev/null || true
+    kill "$simpid" 2>/dev/null || true
+    wait "$simpid" 2>/dev/null || true
+  fi
+  simpid=
+}
+
+# The program with its own data folder; `main` is its main window once shown.
+start_sui() {
+  local name=$1
+  shift
+  [ -n "$home" ] || home=$(mktemp -d)
+  SUI_HOME=$home "$exe" "$@" >"$out/sui-$name.log" 2>&1 &
+  sui=$!
+  main=
+}
+stop_sui() {
+  if [ -n "$sui" ]; then
+    kill "$sui" 2>/dev/null || true
+    wait "$sui" 2>/dev/null || true
+  fi
+  sui=
+  [ -n "$home" ] && rm -rf "$home"
+  home=
+}
+# The program's windows, newest last.
+windows() { xdotool search --onlyvisible --pid "$sui" 2>/dev/null || true; }
+wait_main() {
+  for _ in $(seq 150); do
+    main=$(windows | head -1)
+    if [ -n "$main" ]; then
+      local geometry
+      geometry=$(xdotool getwindowgeometry "$main" 2>/dev/null | grep -o 'Geometry: [0-9]*' || true)
+      [ "${geometry#Geometry: }" = 799 ] && break
+    fi
+    main=
+    sleep 0.2
+  done
+  [ -n "$main" ] || { say "the main window did not show"; exit 1; }
+  sleep 1
+}
+# The newest window other than the main window (a step, a message box).
+top() { windows | { grep -v "^${main:-none}\$" || true; } | tail -1; }
+
+shot() { import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
+# A click at a point of a window (its own coordinates), then a moment for the program to answer.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-1}"; }
+# Main window places: page tabs, telecom sub-tabs, the diagram and the test column.
+page_tab() { click "$main" $((88 + 123 * ($1 - 1))) 15 "${2:-1}"; }
+sub_tab() { click "$main" $((89 + 124 * ($1 - 1))) 45 "${2:-1}"; }
+ds1_test() {
+  click "$main" 203 94 2 # the DS1/E1 interface: its rate step
+  click "$(top)" 362 176 2 # Finish
+}
+start_test1() { click "$main" 726 214 2; }
+
+walk_silent_port() {
+  # A simulator stopped by a signal holds its port and answers nothing.
+  start_sim silent-port
+  kill -STOP "$simpid"
+  start_sui silent-port -IP 127.0.0.1 -UDPPORT "$port"
+  local w=
+  for _ in $(seq 50); do
+    w=$(windows | head -1)
+    [ -n "$w" ] && break
+    sleep 0.2
+  done
+  sleep 2
+  shot 70-connecting
+  local t0
+  t0=$(now_ms)
+  click "$w" 164 108 0 # Cancel
+  # The connecting window gives way to the failure message.
+  local box=
+  for _ in $(seq 100); do
+    box=$(windows | { grep -v "^$w\$" || true; } | tail -1)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  local t1
+  t1=$(now_ms)
+  sleep 0.3
+  shot 71-after-cancel
+  say "silent-port: the message showed $((t1 - t0)) ms after Cancel (port $port)"
+  [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null || true
+  t0=$(now_ms)
+  for _ in $(seq 40); do
+    kill -0 "$sui" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$sui" 2>/dev/null; then
+    say "silent-port: the program still runs 2 s after its message was closed"
+  else
+    say "silent-port: the program ended $(($(now_ms) - t0)) ms after its message was closed"
+  fi
+  stop_sui
+  stop_sim
+}
+
+walk_silent_unit() {
+  start_sim silent-unit
+  start_sui silent-unit -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  sleep 2
+  shot 10-live-ds1-running
+  kill -9 "$simpid"
+  wait "$simpid" 2>/dev/null || true
+  simpid=
+  sleep 1
+  local t0
+  t0=$(now_ms)
+  xdotool mousemove --window "$main" 333 15 click 1
+  local previous= changed=
+  for i in $(seq -w 1 20); do
+    sleep 1
+    shot "11-unit-killed-$i"
+    local sum
+    sum=$(md5sum "$out/11-unit-killed-$i.png" | cut -c1-32)
+    if [ -n "$previous" ] && [ "$sum" != "$previous" ] && [ -z "$changed" ]; then
+      changed=$i
+    fi
+    previous=$sum
+  done
+  say "silent-unit: first change on screen ${changed:-never} s after the Telecom click" \
+    "(the request time-out is about 4 s)"
+  stop_sui
+}
+
+walk_smart_mode() {
+  start_sui smart-mode
+  wait_main
+  page_tab 3 # the telecom page seen once, before any test
+  page_tab 2
+  shot 20-smart-mode
+  click "$main" 350 64 1 # Scan On/Off
+  shot 21-signal-scan-running
+  # The signal scan, then the alarm scan that follows it.
+  sleep 55
+  shot 22-alarm-scan
+  page_tab 3 2
+  shot 23-tab-clicked-during-alarm-scan
+  local box
+  box=$(top)
+  [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null || true
+  sleep 1
+  click "$main" 435 64 20 # Tributary Scan On/Off
+  shot 24-tributary-scan
+  click "$main" 289 474 1 # VT1.5 group 5, member 3
+  shot 25-vt-5-3-selected
+  click "$main" 599 64 4 # Test Start
+  shot 26-after-test-start
+  page_tab 3 2
+  shot 27-telecom-of-new-test
+  page_tab 1 2
+  shot 28-test-setup-of-new-test
+  stop_sui
+}
+
+walk_demo_pages() {
+  start_sui demo-pages
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 2
+  for n in 1 2 3 4 5 6; do
+    sub_tab "$n" 2
+    shot "3$n-demo-ds1-sub-page-$n"
+  done
+  page_tab 4 2
+  shot 37-demo-fourth-page
+  stop_sui
+}
+
+walk_live_pages() {
+  start_sim live-pages
+  start_sui live-pages -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3
+  for n in 1 2 3 4 5 6; do
+    sub_tab "$n" 2
+    shot "4$n-live-ds1-sub-page-$n"
+  done
+  page_tab 4 3
+  shot 47-live-ethernet-page
+  for n in 1 2 3 4 5 6; do
+    sub_tab "$n" 2
+    shot "48-live-ethernet-tab-$n"
+  done
+  stop_sui
+  stop_sim
+}
+
+walk_keyboards() {
+  start_sui keyboards
+  wait_main
+  # DS1/E1: rate, interface and analyzer steps (Next each), then the test name step.
+  click "$main" 203 94 2
+  click "$(top)" 260 176 2
+  click "$(top)" 265 205 2
+  click "$(top)" 260 176 2
+  shot 50-test-name-step
+  local step
+  step=$(top)
+  click "$step" 183 97 2 # the name field: its letter keyboard
+  shot 51-test-name-field-clicked
+  local keyboard
+  keyboard=$(windows | { grep -v "^$main\$" | grep -v "^$step\$" || true; } | tail -1)
+  if [ -z "$keyboard" ]; then
+    say "keyboards: no keyboard window shows when the test name field is clicked"
+  else
+    xdotool getwindowgeometry "$keyboard" | tee -a "$out/walk.log"
+    shot 52-letter-keyboard
+  fi
+  stop_sui
+}
+
+walk_live_print() {
+  start_sim live-print
+  start_sui live-print -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 5 3           # Logger
+  click "$main" 709 257 3 # Print Report of Test 1: its dialog and the letter keyboard
+  shot 80-print-report-dialog
+  local keyboard
+  keyboard=$(windows | tail -1)
+  click "$keyboard" 19 70 1  # A
+  click "$keyboard" 177 98 1 # B
+  shot 81-user-field-after-A-B
+  stop_sui
+  stop_sim
+}
+
+walk_script() {
+  # A script with two lines the player cannot read, in the data folder's Scripts.
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf 'connection1.telecom.clear=on\r\nno.such.variable=2\r\nconnection1.telecom.clear=off\r\nbad=4\r\n' \
+    >"$home/data/Scripts/bad.scp"
+  cp "$home/data/Scripts/bad.scp" "$out/bad.scp.before"
+  start_sui script
+  wait_main
+  page_tab 6 2 # Tools: its first tab is Script
+  click "$main" 568 293 2 # Load: the file chooser lists the Scripts folder
+  shot 60-load-chooser
+  local chooser
+  chooser=$(top)
+  click "$chooser" 47 104 1 # bad.scp
+  click "$chooser" 181 489 2 # Ok
+  shot 61-script-loaded
+  click "$main" 611 354 1 # Play Tips off: Play plays at once
+  click "$main" 736 97 2  # Play
+  shot 62-first-error-box
+  local box
+  box=$(top)
+  if [ -n "$box" ]; then
+    click "$box" 287 73 2 # Yes: stop the play
+    shot 63-after-stop
+    [ -n "$(top)" ] && say "script: another box is open after Stop" && shot 64-box-after-stop
+    sleep 5
+    shot 65-five-seconds-after-stop
+  else
+    say "script: no error box showed"
+  fi
+  if cmp -s "$home/data/Scripts/bad.scp" "$out/bad.scp.before"; then
+    say "script: bad.scp is byte-identical after the walk"
+  else
+    say "script: bad.scp CHANGED (kept as $out/bad.scp.after)"
+    cp "$home/data/Scripts/bad.scp" "$out/bad.scp.after"
+  fi
+  stop_sui
+}
+
+for walk in "${walks[@]}"; do
+  say "== $walk"
+  "walk_${walk//-/_}"
+done
