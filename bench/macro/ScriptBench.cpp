@@ -17,9 +17,14 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +34,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -347,41 +353,79 @@ BENCHMARK(BM_LookupFullDictionary)->Unit(benchmark::kMillisecond);
 
 // --- The program's start to its first window
 
-// This program run as the program: "--first-window-child whole|empty".
+// This program run as the program: "--first-window-child whole|empty|bare" (bare: a plain Qt
+// dialog, the reference).
 constexpr const char* kFirstWindowChild = "--first-window-child";
 constexpr const char* kFirstWindowShown = "first window shown\n";
-// Start-ups measured with and without the whole dictionary, alternately, after one to warm up.
+// Start-ups measured with the whole dictionary, with an empty one and as a bare dialog, in turn,
+// after one to warm up.
 constexpr int kFirstWindowRuns = 9;
+// After its first paint the child idles this long, then says its resident memory and ends.
+constexpr int kIdleMs = 500;
+// The goal of the program's resident memory at idle, in MB.
+constexpr double kIdleRssGoalMb = 33.0;
 
 std::shared_ptr<const CVariableDictionary> EmptyDictionary(int language) {
     return std::make_shared<const CVariableDictionary>(language);
 }
 
-// Watches every paint of the program: once the main window (the running modal dialog) has had its
-// first paint, says so on the standard output and ends the process.
+// The process's resident memory in kB, from /proc/self/status; -1 when unknown.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+void SayAndIdle() {
+    // Written whole by one system call: the parent times the first line.
+    if (::write(STDOUT_FILENO, kFirstWindowShown, std::strlen(kFirstWindowShown)) <= 0) {
+        ::_exit(1);
+    }
+    QTimer::singleShot(kIdleMs, [] {
+        const std::string said = "rss " + std::to_string(ResidentKb()) + "\n";
+        const ssize_t written = ::write(STDOUT_FILENO, said.data(), said.size());
+        ::_exit(written > 0 ? 0 : 1);
+    });
+}
+
+// Watches every paint of the program: once the main window (the running modal dialog, or the
+// bare dialog) has had its first paint, says so on the standard output, idles and ends.
 class FirstPaintWatch final : public QObject {
 public:
+    explicit FirstPaintWatch(QWidget* bare = nullptr) : m_bare(bare) {}
+
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Paint || m_seen) {
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(object);
-        CDialog* modal = ui::test::ActiveModal();
-        if (widget == nullptr || dynamic_cast<CTravik200Dlg*>(modal) == nullptr ||
-            widget->window() != modal->Widget()) {
+        if (widget == nullptr) {
             return false;
+        }
+        if (m_bare != nullptr) {
+            if (widget->window() != m_bare) {
+                return false;
+            }
+        } else {
+            CDialog* modal = ui::test::ActiveModal();
+            if (dynamic_cast<CTravik200Dlg*>(modal) == nullptr ||
+                widget->window() != modal->Widget()) {
+                return false;
+            }
         }
         m_seen = true;
         // After the whole window's paint, which this event starts.
-        QTimer::singleShot(0, [] {
-            const ssize_t written =
-                ::write(STDOUT_FILENO, kFirstWindowShown, std::strlen(kFirstWindowShown));
-            ::_exit(written > 0 ? 0 : 1);
-        });
+        QTimer::singleShot(0, &SayAndIdle);
         return false;
     }
 
 private:
+    QWidget* m_bare;
     bool m_seen = false;
 };
 
@@ -389,10 +433,28 @@ void InstallFirstPaintWatch() {
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatch);
 }
 
-int RunFirstWindowChild(const char* dictionary, char* name) {
+// The reference: a plain Qt dialog with a label and a button, shown modal.
+int RunBareDialog(char* name) {
+    int argc = 1;
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QDialog dialog;
+    dialog.setWindowTitle("SUI");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("First window"));
+    layout->addWidget(new QPushButton("OK"));
+    application.installEventFilter(new FirstPaintWatch(&dialog));
+    dialog.exec();
+    return 2;
+}
+
+int RunFirstWindowChild(const char* kind, char* name) {
+    if (std::strcmp(kind, "bare") == 0) {
+        return RunBareDialog(name);
+    }
     qAddPreRoutine(&InstallFirstPaintWatch);
     program::ProgramOptions options;
-    if (std::strcmp(dictionary, "empty") == 0) {
+    if (std::strcmp(kind, "empty") == 0) {
         options.dictionaryBuilder = &EmptyDictionary;
     }
     char* argv[] = {name, nullptr};
@@ -401,12 +463,19 @@ int RunFirstWindowChild(const char* dictionary, char* name) {
     return 2;
 }
 
-// Milliseconds from starting the program to its main window's first paint; negative when the
-// program did not get there within a minute.
-double StartToFirstWindowMs(const std::string& home, bool wholeDictionary) {
+struct FirstWindow {
+    // From starting the program to its main window's first paint; negative when the program did
+    // not get there within a minute.
+    double ms = -1.0;
+    // Resident memory after idling, in kB; negative when not said.
+    long rssKb = -1;
+};
+
+FirstWindow StartToFirstWindow(const std::string& home, const char* kind) {
+    FirstWindow result;
     std::array<int, 2> pipeEnds{};
     if (::pipe(pipeEnds.data()) != 0) {
-        return -1.0;
+        return result;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -415,7 +484,7 @@ double StartToFirstWindowMs(const std::string& home, bool wholeDictionary) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = kFirstWindowChild;
-    std::string mode = wholeDictionary ? "whole" : "empty";
+    std::string mode = kind;
     char* argv[] = {self.data(), flag.data(), mode.data(), nullptr};
     std::vector<std::string> variables = {"QT_QPA_PLATFORM=offscreen", "SUI_HOME=" + home};
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -435,29 +504,35 @@ double StartToFirstWindowMs(const std::string& home, bool wholeDictionary) {
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
-    double ms = -1.0;
     if (spawned == 0) {
         std::string said;
         pollfd watch{pipeEnds[0], POLLIN, 0};
         std::array<char, 256> buffer{};
-        while (said.find(kFirstWindowShown) == std::string::npos && ::poll(&watch, 1, 60000) > 0) {
+        while (::poll(&watch, 1, 60000) > 0) {
             const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
             if (got <= 0) {
                 break;
             }
             said.append(buffer.data(), static_cast<std::size_t>(got));
+            if (result.ms < 0.0 && said.find(kFirstWindowShown) != std::string::npos) {
+                result.ms = std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            }
+            const std::size_t rss = said.find("rss ");
+            if (rss != std::string::npos && said.find('\n', rss) != std::string::npos) {
+                result.rssKb = std::strtol(said.c_str() + rss + 4, nullptr, 10);
+                break;
+            }
         }
-        if (said.find(kFirstWindowShown) != std::string::npos) {
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count();
-        } else {
+        if (result.rssKb < 0) {
             ::kill(child, SIGKILL);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
     }
     ::close(pipeEnds[0]);
-    return ms;
+    return result;
 }
 
 double Median(std::vector<double> values) {
@@ -466,7 +541,8 @@ double Median(std::vector<double> values) {
 }
 
 // The program's start to its first window with the whole dictionary built on the way, against
-// the same start with an empty dictionary: medians of alternate runs.
+// the same start with an empty dictionary and against a bare Qt dialog's: medians of runs in turn.
+// The resident memory at idle, the program's against the bare dialog's.
 void BM_StartToFirstWindow(benchmark::State& state) {
     std::string home = "/tmp/sui_bench_home_XXXXXX";
     if (::mkdtemp(home.data()) == nullptr) {
@@ -475,26 +551,44 @@ void BM_StartToFirstWindow(benchmark::State& state) {
     }
     std::vector<double> whole;
     std::vector<double> empty;
+    std::vector<double> bare;
+    std::vector<double> wholeRss;
+    std::vector<double> bareRss;
     bool failed = false;
+    const auto measure = [&failed, &home](const char* kind, std::vector<double>& ms,
+                                          std::vector<double>* rss) {
+        const FirstWindow run = StartToFirstWindow(home, kind);
+        failed = failed || run.ms < 0.0 || run.rssKb < 0;
+        ms.push_back(run.ms);
+        if (rss != nullptr) {
+            rss->push_back(static_cast<double>(run.rssKb) / 1024.0);
+        }
+    };
     for (auto _ : state) {
         // The first start writes the home folder's settings.
-        failed = StartToFirstWindowMs(home, true) < 0.0;
+        failed = StartToFirstWindow(home, "whole").ms < 0.0;
         for (int run = 0; run < kFirstWindowRuns && !failed; ++run) {
-            whole.push_back(StartToFirstWindowMs(home, true));
-            empty.push_back(StartToFirstWindowMs(home, false));
-            failed = whole.back() < 0.0 || empty.back() < 0.0;
+            measure("whole", whole, &wholeRss);
+            measure("empty", empty, nullptr);
+            measure("bare", bare, &bareRss);
         }
     }
     std::filesystem::remove_all(home);
     if (failed) {
-        state.SkipWithError("the program did not show its main window");
+        state.SkipWithError("the program or the bare dialog did not show its window");
         return;
     }
     const double withDictionary = Median(whole);
     const double without = Median(empty);
+    const double reference = Median(bare);
     state.counters["whole_dictionary_ms"] = withDictionary;
     state.counters["empty_dictionary_ms"] = without;
+    state.counters["bare_dialog_ms"] = reference;
     state.counters["ratio"] = withDictionary / without;
+    state.counters["of_bare_dialog"] = withDictionary / reference;
+    state.counters["idle_rss_mb"] = Median(wholeRss);
+    state.counters["bare_rss_mb"] = Median(bareRss);
+    state.counters["idle_rss_of_goal"] = Median(wholeRss) / kIdleRssGoalMb;
 }
 // One iteration outlasts the minimum time: it is the only one.
 BENCHMARK(BM_StartToFirstWindow)->Unit(benchmark::kMillisecond);
@@ -548,6 +642,16 @@ int main(int argc, char** argv) {
                 counter("BM_StartToFirstWindow", "ratio").value_or(-1.0),
                 counter("BM_StartToFirstWindow", "whole_dictionary_ms").value_or(-1.0),
                 counter("BM_StartToFirstWindow", "empty_dictionary_ms").value_or(-1.0));
+    std::printf("first window: %.3f of a bare Qt dialog's start (%.0f ms against %.0f ms, goal "
+                "1.10); resident memory at idle %.1f MB, %.3f of its %.0f MB goal (a bare dialog "
+                "%.1f MB)\n",
+                counter("BM_StartToFirstWindow", "of_bare_dialog").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "whole_dictionary_ms").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "bare_dialog_ms").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "idle_rss_mb").value_or(-1.0),
+                counter("BM_StartToFirstWindow", "idle_rss_of_goal").value_or(-1.0),
+                script_bench::kIdleRssGoalMb,
+                counter("BM_StartToFirstWindow", "bare_rss_mb").value_or(-1.0));
     benchmark::Shutdown();
     return 0;
 }

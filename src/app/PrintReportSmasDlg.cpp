@@ -40,15 +40,23 @@ BOOL CPrintReportSmasDlg::OnInitDialog() {
     CCustomComboBox& list = Control<CCustomComboBox>(IDC_DESTINATION);
     list.SetItemHeight(-1, print_report::kEditHeight);
     list.SetItemHeight(0, print_report::kItemHeight);
-    app::FillReportDestinations(list, app::ReportPrinterFound(m_data));
+    m_bDestinationsFilled = false;
     m_nFileCounter = 0;
     return TRUE;
 }
 
 void CPrintReportSmasDlg::OnShowWindow(BOOL show) {
-    if (show) {
-        CenterWindow();
+    if (!show) {
+        return;
     }
+    // The page makes this dialog at start-up; the print system is asked for its printer only
+    // once the dialog is first shown.
+    if (!m_bDestinationsFilled) {
+        m_bDestinationsFilled = true;
+        app::FillReportDestinations(Control<CCustomComboBox>(IDC_DESTINATION),
+                                    app::ReportPrinterFound(m_data));
+    }
+    CenterWindow();
 }
 
 void CPrintReportSmasDlg::GiveBackPage() {

@@ -53,6 +53,7 @@ private:
     std::function<void(BOOL)> m_setPagesEnabled;
     std::string m_strReportFolder;
     int m_nFileCounter = 0;
+    bool m_bDestinationsFilled = false;
     CPopupFileDialog* m_pFileDlg = nullptr;
     PopupMessageOwner m_message;
 };

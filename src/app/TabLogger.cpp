@@ -273,8 +273,8 @@ BOOL CTabLogger::OnInitDialog() {
     using namespace tab_logger;
     CDialog::OnInitDialog();
     m_bPrinterFound = false;
+    m_bPrinterMeasured = false;
     m_bVisible = false;
-    SetupPrinter();
     SetWindowContextHelpId(IDD);
     SetHelpTable(kHelp, kPageHelp);
     m_fileCounters.fill(0);
@@ -312,7 +312,14 @@ BOOL CTabLogger::OnInitDialog() {
     return TRUE;
 }
 
+void CTabLogger::MeasurePrinterOnce() {
+    if (!m_bPrinterMeasured) {
+        SetupPrinter();
+    }
+}
+
 BYTE CTabLogger::SetupPrinter() {
+    m_bPrinterMeasured = true;
     CLoggerToPrinter printer(m_pUDS);
     m_bPrinterFound = printer.PrinterFound();
     if (m_bPrinterFound) {
@@ -459,7 +466,7 @@ void CTabLogger::AutoPrintEntry(int entry, int test) {
         return;
     }
     int lines = state.lines + 1;
-    const int body = m_nLinesPerPage - kHeaderLines;
+    const int body = LinesPerPage() - kHeaderLines;
     if (lines == body - 1 || lines == body || stop) {
         CLoggerToPrinter printer(m_pUDS);
         const PrintResult result =

@@ -109,8 +109,16 @@ public:
     std::string BuildReportFileName(ReportKind kind, int destination);
 
     logger_page::PageHost& Host() { return m_host; }
-    bool PrinterFound() const { return m_bPrinterFound; }
-    int LinesPerPage() const { return m_nLinesPerPage; }
+    // The printer is looked for on the first use of its measures, not when the page is made:
+    // the print system is loaded and asked only once something may be printed.
+    bool PrinterFound() {
+        MeasurePrinterOnce();
+        return m_bPrinterFound;
+    }
+    int LinesPerPage() {
+        MeasurePrinterOnce();
+        return m_nLinesPerPage;
+    }
     const std::string& ReportFolder() const { return m_strReportFolder; }
     const logger_page::AutoPrintState& AutoPrint(int test) const { return m_autoPrint[test]; }
     int LastEntryCount(int test) const { return m_lastCount[test]; }
@@ -135,6 +143,7 @@ private:
     void ShowTestNames();
     INT_PTR ShowMessage(const std::string& text, UINT style);
     void ResetAutoPrint(int test);
+    void MeasurePrinterOnce();
 
     logger_page::PageHost& m_host;
     logger_page::DataLoggerSource m_source;
@@ -147,6 +156,7 @@ private:
     std::string m_strReportFolder;
     std::array<int, 5> m_fileCounters{};
     bool m_bPrinterFound = false;
+    bool m_bPrinterMeasured = false;
     // The page's own figure (one line less than the printer's); kept when no printer answers.
     int m_nLinesPerPage = 50;
     bool m_bVisible = false;

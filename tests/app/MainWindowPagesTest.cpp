@@ -1,6 +1,7 @@
 // The main window's pages: page sets by model kind, selectors, switching, the child-window list,
 // help routing, the telecom page in its slot, and the ends of the program.
 
+#include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/PageClasses.h"
@@ -165,6 +166,27 @@ TEST_F(MainWindowPagesTest, ToolsAndLoggerPagesAreFoundWhicheverSlotHoldsThem) {
         });
         EXPECT_TRUE(ran);
     }
+}
+
+// The print system is loaded and asked on the first print only: a slow or absent print server
+// never holds the start.
+TEST_F(MainWindowPagesTest, NoPrinterIsAskedForWhileTheWindowStartsAndShowsItsPages) {
+    int printersMade = 0;
+    SetReportPrintDeviceFactory([&printersMade](PrintPurpose) {
+        ++printersMade;
+        return std::unique_ptr<IReportPrintDevice>();
+    });
+    modelByte = 0;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ui::test::PumpEvents();
+        EXPECT_EQ(printersMade, 0);
+        window.ShowLoggerPage();
+        ui::test::PumpEvents();
+        EXPECT_EQ(printersMade, 0);
+        Finish(window, IDOK);
+    });
+    SetReportPrintDeviceFactory({});
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(MainWindowPagesTest, PageSwitchingIsAStateWithASavedValue) {

@@ -2,6 +2,7 @@
 // saving through the file dialog, printing to a PDF through the preview, and its layout.
 
 #include "src/app/PrintReportSmasDlg.h"
+#include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TestSeam.h"
 #include "src/app/AppSettings.h"
@@ -88,6 +89,26 @@ protected:
     std::vector<BOOL> pagesEnabled;
     std::string pdfFolder;
 };
+
+// The page makes the dialog at start-up: the printer is looked for when the dialog first shows,
+// not before, and not again on the next show.
+TEST_F(PrintReportSmasDlgTest, ThePrinterIsLookedForWhenTheDialogFirstShows) {
+    int printersMade = 0;
+    SetReportPrintDeviceFactory([&printersMade](PrintPurpose) {
+        ++printersMade;
+        return std::unique_ptr<IReportPrintDevice>();
+    });
+    dialog = std::make_unique<CPrintReportSmasDlg>(page.get(), &data, [](BOOL) {});
+    ui::test::PumpEvents();
+    EXPECT_EQ(printersMade, 0);
+    Open();
+    EXPECT_EQ(printersMade, 1);
+    // No printer: the two file destinations only.
+    EXPECT_EQ(dialog->Control<CCustomComboBox>(CPrintReportSmasDlg::IDC_DESTINATION).GetCount(), 2);
+    dialog->ShowWindow(SW_HIDE);
+    Open();
+    EXPECT_EQ(printersMade, 1);
+}
 
 TEST_F(PrintReportSmasDlgTest, TheScanReportIsAppendedToTheProposedFile) {
     Open();

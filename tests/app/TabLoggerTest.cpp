@@ -542,6 +542,26 @@ TEST_F(TabLoggerTest, PrintingFromTheReportDialogPreviewsOrTellsThePrinterIsOffl
     EXPECT_EQ(printer.recorder.Documents().size(), 1U);
 }
 
+// The page is made at start-up: it looks for the printer on the first use of its measures only.
+TEST_F(TabLoggerTest, ThePrinterIsLookedForOnTheFirstUseOfItsMeasures) {
+    // A taller font than the usual: fewer lines than the page's own figure.
+    printer.recorder.settings.fontHeight = 60;
+    // The page counts one line less per page than the printing.
+    const int expected = CLoggerToPrinter(&data).LinesPerPage() - 1;
+    ASSERT_NE(expected, 50);
+    int printersMade = 0;
+    SetReportPrintDeviceFactory([this, &printersMade](PrintPurpose purpose) {
+        ++printersMade;
+        return std::make_unique<test_support::RecordingPrintDevice>(printer.recorder, purpose);
+    });
+    MakePage();
+    EXPECT_EQ(printersMade, 0);
+    EXPECT_TRUE(page->PrinterFound());
+    EXPECT_EQ(printersMade, 1);
+    EXPECT_EQ(page->LinesPerPage(), expected);
+    EXPECT_EQ(printersMade, 1);
+}
+
 TEST_F(TabLoggerTest, WithoutAPrinterTheDialogOffersTwoDestinations) {
     test_support::SendTestCase(data, 1, "Span", 1);
     for (const bool found : {false, true}) {
