@@ -142,6 +142,9 @@ public:
     // reset (bytes 18 to 31) and the frequency indicator's history (byte 149).
     void ClearHistory() {
         std::vector<BYTE>& analyser = state[kAnalyserId];
+        if (analyser.size() < 150) {
+            return; // no analyser record held yet: nothing to clear
+        }
         std::fill(analyser.begin() + 18, analyser.begin() + 32, BYTE{0});
         analyser[149] = 0;
     }

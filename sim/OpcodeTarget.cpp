@@ -112,6 +112,11 @@ void OpcodeTarget::SetJournal(Journal journal) {
     m_journal = std::move(journal);
 }
 
+DWORD OpcodeTarget::Repeats() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_repeats;
+}
+
 DWORD OpcodeTarget::Requests() {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<DWORD>(m_received.size());
@@ -222,6 +227,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                              [&](const Answered& entry) { return entry.request == data.payload; });
             if (answered != m_answered.end()) {
                 repeat = true;
+                ++m_repeats;
                 for (const std::vector<BYTE>& reply : answered->replies) {
                     replies.push_back({reply, 0});
                 }

@@ -76,6 +76,8 @@ public:
     bool PushPeriodic();
 
     DWORD Requests();
+    // Requests the host repeated that were answered again rather than handled again.
+    DWORD Repeats();
     std::vector<OpcodeMessage> Received();
 
 private:
@@ -102,6 +104,7 @@ private:
     std::vector<std::vector<BYTE>> m_held;
     std::vector<OpcodeMessage> m_received;
     Journal m_journal;
+    DWORD m_repeats = 0;
     // The latest waited requests handled, as they came, with the replies sent to them: a
     // request the host repeats because its reply was lost is answered again, not handled again.
     struct Answered {

@@ -182,6 +182,12 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
+bool COpcodeManager::PeerResendsReplies() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr && connection->PeerResendsReplies();
+}
+
 bool COpcodeManager::HoldsInteractiveRequests() const {
     std::shared_lock lock(m_connectionLock);
     const OpcodeConnectionView* connection = m_connection.load();
@@ -413,7 +419,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     // Kept to repeat the message: the layers below release the buffer handed down.
     std::vector<BYTE> copy;
-    if (count != 0 && m_retries.load() > 0) {
+    if (count != 0 && m_retries.load() > 0 && !PeerResendsReplies()) {
         const auto* bytes = reinterpret_cast<const BYTE*>(header);
         copy.assign(bytes, bytes + count);
     }
@@ -429,10 +435,11 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     } else {
         // A reply lost on the way is not always sent again (a unit that asks for no
-        // acknowledgements never resends), so a reply late by a (retry count + 1)th of the wait
-        // has the request repeated, same id and slot, within the same wait; the unit answers a
-        // repeat with the reply it gave. Repeats ask for no acknowledgement: they never stretch
-        // the wait.
+        // acknowledgements never resends; one that asks for them does, and is never repeated to,
+        // since it would handle a repeat as a new request), so a reply late by a (retry count +
+        // 1)th of the wait has the request repeated, same id and slot, within the same wait; the
+        // unit answers a repeat with the reply it gave. Repeats ask for no acknowledgement: they
+        // never stretch the wait.
         const DWORD retries = m_retries.load();
         const DWORD repeatEvery = total / (retries + 1);
         std::uint64_t lastSentMs = platform::CurrentClock().NowMs();

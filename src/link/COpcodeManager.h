@@ -38,10 +38,13 @@ public:
     // HoldsInteractiveRequests is true and the interactive thread's requests fail at once.
     virtual void InteractiveRequestUnanswered() {}
     virtual bool HoldsInteractiveRequests() const { return false; }
+    // Whether the target sends its replies again until they are acknowledged; if not, a late
+    // reply may be lost for good and the request is repeated.
+    virtual bool PeerResendsReplies() const { return false; }
 };
 
-// Also a link layer's settings block: retry count 3 (unused), default time-out 4000 ms, header
-// length 18 and the room left in front of the header for the layers below.
+// Also a link layer's settings block: retry count 3 (the repeats of a request), default time-out
+// 4000 ms, header length 18 and the room left in front of the header for the layers below.
 class COpcodeManager : public CCallback, public CBaseNetStack {
 public:
     static constexpr DWORD kWaitSlotCount = 10;
@@ -173,6 +176,7 @@ private:
     bool Repeat(SessionHandle* session, const std::vector<BYTE>& message);
     bool Connected() const;
     bool HoldsInteractiveRequests() const;
+    bool PeerResendsReplies() const;
     void InteractiveRequestUnanswered();
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;

@@ -698,6 +698,12 @@ bool RkConnection::HoldsInteractiveRequests() const {
     return m_interactiveHeld.load() && LinkUp();
 }
 
+// Called by the manager while its hooks name this connection: the layers exist until they are
+// cleared.
+bool RkConnection::PeerResendsReplies() const {
+    return m_sessionLayer != nullptr && m_sessionLayer->PeerAsksForAcks();
+}
+
 std::string RkConnection::IpAddressText() const {
     return m_ipAddress.empty() ? "0.0.0.0" : m_ipAddress;
 }

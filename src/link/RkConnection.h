@@ -145,6 +145,7 @@ public:
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;
     bool HoldsInteractiveRequests() const override;
+    bool PeerResendsReplies() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }

@@ -364,6 +364,12 @@ TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) 
     // A target that asks for no acknowledgements never resends: its reply is lost for good.
     sim::Faults faults = simulator.GetFaults();
     faults.ignoreSessionSettings = true;
+    simulator.SetFaults(faults);
+    // Its first reply comes without an acknowledgement request: from then on, late replies are
+    // the host's to ask for again.
+    DS1_GENERATOR_CONFIG first{};
+    ASSERT_EQ(WhileTimePasses([&] { return GetDS1GeneratorConfigAPI(Session(), &first, 1); }), 1);
+    faults = simulator.GetFaults();
     faults.dropOutgoingData = 1;
     simulator.SetFaults(faults);
     const DWORD requests = target.Requests();
@@ -376,6 +382,7 @@ TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) 
         1);
     EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut);
     EXPECT_EQ(target.Requests(), requests + 1) << "the repeat was handled again";
+    EXPECT_EQ(target.Repeats(), 1u);
     // Answered at the first repeat, a quarter of the wait after the send.
     const DWORD wait =
         COpcodeManager::kDefaultTimeoutMs +
@@ -384,6 +391,19 @@ TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) 
     DS1_GENERATOR_CONFIG read{};
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
     EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
+}
+
+TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {
+    OpenWithPower();
+    // This target asks for acknowledgements: a late reply is its to resend, and a repeat would
+    // reach a unit that handles it as a new request.
+    const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
+    target.HoldReplies(1);
+    DS1_PRM_CONFIG dest{};
+    EXPECT_EQ(WhileTimePasses([&] { return GetFromTargetPRMSettingAPI(Session(), &dest, 1); }), 2);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    EXPECT_EQ(target.Repeats(), 0u);
+    target.ReleaseHeld();
 }
 
 TEST_F(EndToEndTest, UnknownOpcodeAndApiIncompatibility) {
