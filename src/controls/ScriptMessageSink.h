@@ -3,7 +3,7 @@
 // thread. A play thread that shows one waits until the user has pressed OK, as the box held the
 // play thread where it was shown.
 
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 
 class ScriptMessageSink final : public IMessageSink {
 public:

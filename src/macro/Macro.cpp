@@ -7,8 +7,8 @@
 #include "src/macro/RecordPage.h"
 #include "src/macro/ScriptWindow.h"
 #include "src/macro/SubScriptRunner.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/text/TextTable.h"
 
 namespace macro_object {

@@ -1,8 +1,8 @@
 #include "src/macro/MacroApi.h"
 
 #include "src/macro/RecordPage.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 #include <atomic>
 #include <new>

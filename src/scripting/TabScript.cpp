@@ -13,7 +13,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/ScriptWindow.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/scripting/MacroStateDlg.h"
 #include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptMenuBuilder.h"

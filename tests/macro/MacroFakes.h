@@ -4,7 +4,7 @@
 // lines it was given.
 
 #include "src/macro/ScriptWindow.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableDictionary.h"
 

@@ -12,7 +12,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 #include "src/scripting/ScriptPages.h"
 #include "src/variables/handlers/MacroPlayRunner.h"
 #include "src/variables/handlers/ScriptDictionary.h"

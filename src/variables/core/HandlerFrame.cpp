@@ -1,6 +1,6 @@
 #include "src/variables/core/HandlerFrame.h"
 
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"

@@ -1,7 +1,7 @@
 #include "src/variables/getters/PmValueGetters.h"
 
-#include "src/macro/values/MacroValue.h"
 #include "src/opcodes/records/EpmsRecords.h"
+#include "src/script_values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/getters/StatusValueGetter.h"
 

@@ -1,7 +1,6 @@
 #include "src/variables/getters/StatusValueGetter.h"
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
@@ -12,6 +11,7 @@
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/script_values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/ScriptDataLayer.h"

@@ -1,4 +1,4 @@
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 #include "src/variables/core/VariableEntry.h"

@@ -2,7 +2,7 @@
 
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/families/FamilyHandlers.h"
 #include "src/variables/getters/StatusValueGetter.h"

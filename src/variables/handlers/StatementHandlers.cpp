@@ -2,7 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "src/core/Trace.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/ScriptDataLayer.h"

@@ -4,7 +4,7 @@
 #include "platform/base/Process.h"
 #include "src/core/Trace.h"
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptEnvironment.h"
 #include "src/variables/core/ScriptPlayerContext.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/Trace.h"
 #include "src/macro/ScriptWindow.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptEnvironment.h"
 #include "src/variables/core/ScriptPlayerContext.h"

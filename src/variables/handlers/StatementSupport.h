@@ -2,7 +2,7 @@
 // Steps the statement handlers share: the refusal, the confirmation, the notice of a changed
 // variable, macro variable look-ups and the time stamps.
 
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 
 #include <cstdint>
 #include <string>

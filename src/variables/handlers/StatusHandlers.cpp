@@ -1,7 +1,7 @@
 #include "src/variables/handlers/StatusHandlers.h"
 
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/VariableEntry.h"

@@ -1,7 +1,7 @@
 #include "src/variables/core/FuntionCaller.h"
 
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/ScriptPlayerContext.h"

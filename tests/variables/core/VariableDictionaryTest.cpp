@@ -1,6 +1,6 @@
 #include "src/variables/core/VariableDictionary.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/ScriptKeywordTexts.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/core/Registration.h"

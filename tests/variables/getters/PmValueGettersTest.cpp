@@ -4,7 +4,7 @@
 
 #include "src/variables/getters/PmValueGetters.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 #include "src/variables/core/FuntionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/StatusValueGetter.h"

@@ -1,5 +1,5 @@
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/tables/RegistrationOrder.h"

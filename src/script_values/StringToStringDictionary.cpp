@@ -1,4 +1,4 @@
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 void CStringToStringDictionary::RemoveAll() {
     std::lock_guard lock(m_lock);
