@@ -7,8 +7,8 @@
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/ScriptWindow.h"
 #include "src/script_values/MacroValue.h"
+#include "src/script_values/ScriptWindow.h"
 #include "src/script_values/StringToStringDictionary.h"
 
 #include <QFont>

@@ -59,7 +59,7 @@ constexpr ui::DialogTemplate kPageTemplate{
 std::mutex g_linesLock;
 std::vector<std::string> g_lines;
 
-std::uint8_t Apply(CFuntionCaller&, const std::string& line, const CVariableEntry&) {
+std::uint8_t Apply(CFunctionCaller&, const std::string& line, const CVariableEntry&) {
     std::lock_guard lock(g_linesLock);
     g_lines.push_back(line);
     return 1;

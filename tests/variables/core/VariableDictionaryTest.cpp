@@ -13,7 +13,7 @@
 
 namespace variable_dictionary_test {
 
-std::uint8_t Applied(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+std::uint8_t Applied(CFunctionCaller&, const std::string&, const CVariableEntry&) {
     return 1;
 }
 

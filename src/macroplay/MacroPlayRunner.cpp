@@ -1,4 +1,4 @@
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "src/macroplay/MacroPlayRunner.h"
 
 #include "platform/base/Paths.h"
 #include "src/data/CUDSDispatcher.h"
@@ -7,9 +7,9 @@
 #include "src/link/RkConnection.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroPlayer.h"
-#include "src/macro/ScriptWindow.h"
 #include "src/objects/ObjectClasses.h"
 #include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptWindow.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/core/ScriptEnvironment.h"
