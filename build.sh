@@ -165,14 +165,24 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     configure build/release -DCMAKE_BUILD_TYPE=Release -DSUI_BUILD_BENCH=ON -DSUI_BUILD_TESTS=OFF
     cmake --build build/release -j "$jobs"
+    # The benchmarks that make widgets need no display.
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     found=0
+    failed=()
     for b in build/release/bench/bench_*; do
       [ -x "$b" ] || continue
       found=1
       echo "== $b"
-      "$b" "${rest[@]}"
+      # One program that fails does not stop the others; each failure is named at the end.
+      status=0
+      "$b" "${rest[@]}" || status=$?
+      [ $status -eq 0 ] || failed+=("$(basename "$b") (exit $status)")
     done
     [ $found -eq 1 ] || echo "build.sh: no benchmarks yet"
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "build.sh: failed benchmarks: ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   fuzz)
     install_missing "${base_packages[@]}" "${fuzz_packages[@]}"
@@ -181,6 +191,9 @@ case "$cmd" in
     cmake --build build/fuzz -j "$jobs"
     secs=${FUZZ_SECONDS:-30}
     found=0
+    failed=()
+    rates=()
+    mkdir -p build/fuzz/logs
     for f in build/fuzz/fuzz/fuzz_*; do
       [ -x "$f" ] || continue
       found=1
@@ -190,9 +203,28 @@ case "$cmd" in
       seeds=()
       [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
       echo "== $name ($secs s)"
-      "$f" -max_total_time="$secs" -print_final_stats=1 "$corpus" "${seeds[@]}"
+      # Each target gets a temporary folder of its own: whatever it leaves there is named and
+      # counts as a failure, and the folder goes.
+      tmp=$(mktemp -d "${TMPDIR:-/tmp}/sui-fuzz-$name-XXXXXX")
+      log="build/fuzz/logs/$name.log"
+      status=0
+      TMPDIR="$tmp" "$f" -max_total_time="$secs" -print_final_stats=1 "$corpus" "${seeds[@]}" \
+        2>&1 | tee "$log" || status=$?
+      [ $status -eq 0 ] || failed+=("$name (exit $status)")
+      left=$(find "$tmp" -mindepth 1 | head -5)
+      if [ -n "$left" ]; then
+        failed+=("$name (left files: $(echo "$left" | tr '\n' ' '))")
+      fi
+      rm -rf "$tmp"
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+      rates+=("$name ${runs:-?} inputs in $secs s")
     done
     [ $found -eq 1 ] || echo "build.sh: no fuzz targets yet"
+    [ ${#rates[@]} -eq 0 ] || printf 'build.sh: %s\n' "${rates[@]}"
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "build.sh: failed fuzz targets: ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   format)
     files=$(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')

@@ -115,12 +115,20 @@ public:
                 out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
                 out.push_back(
                     {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(command, s.structId)});
+                if (s.structId == kGeneratorId && LoopGenerator()) {
+                    out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
+                                   RecordPayload(kAnalyserEvent, kAnalyserId)});
+                }
                 return out;
             }
         }
         lastCommand = command;
         out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
-        if (command == CDS1Opcode::kRequestPrmInfo) {
+        if (command == CDS1Opcode::kResetHistory) {
+            ClearHistory();
+            out.push_back(
+                {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)});
+        } else if (command == CDS1Opcode::kRequestPrmInfo) {
             out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
                            RecordPayload(CDS1Opcode::kEventPrmInfo, 103)});
         } else if (command == CDS1Opcode::kRequestLastBomReceived) {
@@ -129,6 +137,77 @@ public:
         }
         return out;
     }
+
+    // The analyser's history indicators: the alarms and errors present since the last history
+    // reset (bytes 18 to 31) and the frequency indicator's history (byte 149).
+    void ClearHistory() {
+        std::vector<BYTE>& analyser = state[kAnalyserId];
+        std::fill(analyser.begin() + 18, analyser.begin() + 32, BYTE{0});
+        analyser[149] = 0;
+    }
+
+    // The unit's generator is cabled back to its analyser: a burst of manual errors adds to the
+    // analyser's counts of that kind and lights its history LED; an alarm switched on or off is
+    // received as such. Answers whether the analyser record changed.
+    bool LoopGenerator() {
+        std::vector<BYTE>& generator = state[kGeneratorId];
+        std::vector<BYTE>& analyser = state[kAnalyserId];
+        if (generator.size() < 73 || analyser.size() < 100) {
+            return false;
+        }
+        DWORD mask = 0;
+        std::memcpy(&mask, generator.data() + 69, 4);
+        bool changed = false;
+        if ((mask & 0x180) != 0 && generator[54] == 1) {
+            const DWORD amount = std::max<DWORD>(generator[56], 1);
+            for (const LoopedError& e : kLoopedErrors) {
+                if (e.type == generator[55] || (generator[55] == kBitAndBpv && e.withBitAndBpv)) {
+                    DWORD count = 0;
+                    std::memcpy(&count, analyser.data() + e.countAt, 4);
+                    count += amount;
+                    std::memcpy(analyser.data() + e.countAt, &count, 4);
+                    analyser[e.ledAt + kHistoryDistance] = 1;
+                    changed = true;
+                }
+            }
+        }
+        if ((mask & 0x6000) != 0) {
+            for (const LoopedAlarm& a : kLoopedAlarms) {
+                const BYTE on = generator[67] != 0 && generator[68] == a.alarm ? 1 : 0;
+                analyser[a.ledAt] = on;
+                if (on != 0) {
+                    analyser[a.ledAt + kHistoryDistance] = 1;
+                }
+            }
+            changed = true;
+        }
+        return changed;
+    }
+
+    static constexpr WORD kGeneratorId = 1;
+    static constexpr WORD kAnalyserId = 2;
+    static constexpr BYTE kAnalyserEvent = 7;
+    // DS1_ANALYSER_CONFIG: a row's history LED lies this far after its current LED.
+    static constexpr std::size_t kHistoryDistance = 14;
+    static constexpr BYTE kBitAndBpv = 5;
+    struct LoopedError {
+        BYTE type;           // the generator's manual error type
+        std::size_t countAt; // the analyser's 32-bit count
+        std::size_t ledAt;   // the analyser's current LED byte
+        bool withBitAndBpv;  // also counted by "Bit Error + BPV"
+    };
+    static constexpr LoopedError kLoopedErrors[] = {
+        {0, 36, 11, true},  // Bit Error
+        {1, 44, 15, false}, // CRC-6
+        {2, 40, 14, false}, // Framing Bit
+        {3, 48, 16, false}, // OOF
+        {4, 32, 13, true},  // BPV
+    };
+    struct LoopedAlarm {
+        BYTE alarm;        // the generator's alarm code
+        std::size_t ledAt; // the analyser's current LED byte
+    };
+    static constexpr LoopedAlarm kLoopedAlarms[] = {{0, 12}, {1, 9}}; // AIS, RAI
 
     std::map<WORD, std::vector<BYTE>> state; // host order, by struct id
     std::optional<WORD> answerVersion;       // answers carry this version word instead

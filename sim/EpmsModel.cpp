@@ -14,7 +14,14 @@ const RecordFamilySpec& EpmsSpec() {
     return spec;
 }
 
-EpmsModel::EpmsModel() : RecordFamilyModel(EpmsSpec()) {}
+EpmsModel::EpmsModel() : RecordFamilyModel(EpmsSpec()) {
+    // A unit answers every figure of a standard: both masks name all twenty, the counts start
+    // at zero.
+    constexpr DWORD kEveryFigure = 0xFFFFF;
+    std::vector<BYTE>& figures = Answer(records::DescOf<PM_DATA>());
+    std::memcpy(figures.data() + kPmDataFirstMask, &kEveryFigure, sizeof kEveryFigure);
+    std::memcpy(figures.data() + kPmDataFirstMask + 4, &kEveryFigure, sizeof kEveryFigure);
+}
 
 std::vector<BYTE>& EpmsModel::Answer(const records::RecordDesc& desc) {
     auto found = m_answers.find(&desc);
@@ -48,6 +55,33 @@ std::vector<BYTE> EpmsModel::AnswerPayload(BYTE command, const records::RecordDe
     return payload;
 }
 
+namespace epms_model {
+
+constexpr std::uint64_t kPdhSignals = 0x1F; // DS1, E1, DS3, E3, E4
+
+struct TypeSignal {
+    DWORD first;
+    DWORD last;
+    std::uint64_t signal;
+};
+// The line tests of each PDH interface and their signal (bit 0 DS1 to bit 4 E4).
+constexpr TypeSignal kTypeSignals[] = {
+    {1, 1, 0x1},   {50, 50, 0x1},    {53, 53, 0x2},    {70, 70, 0x2},
+    {2, 3, 0x4},   {51, 51, 0x4},    {73, 73, 0x4},    {54, 54, 0x8},
+    {71, 72, 0x8}, {191, 191, 0x10}, {203, 203, 0x10}, {215, 215, 0x10},
+};
+
+} // namespace epms_model
+
+std::uint64_t EpmsModel::PdhSignalOf(DWORD testType) {
+    for (const epms_model::TypeSignal& row : epms_model::kTypeSignals) {
+        if (testType >= row.first && testType <= row.last) {
+            return row.signal;
+        }
+    }
+    return 0;
+}
+
 void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
                                    std::vector<BYTE>& record) const {
     const auto get64 = [&](std::size_t at) {
@@ -58,11 +92,24 @@ void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
     const auto put = [&](std::size_t at, auto value) {
         std::memcpy(record.data() + at, &value, sizeof value);
     };
+    // Without PM information set, the test case's PDH line signals (a PDH signal is carried by
+    // its own interface).
+    const bool fromTestCase = static_cast<bool>(testCase);
+    const auto pdh = [](std::uint64_t signal) {
+        return signal != 0 && (signal & ~epms_model::kPdhSignals) == 0 &&
+               (signal & (signal - 1)) == 0;
+    };
     if (&desc == &records::DescOf<SIGNAL_TYPE_INFO>() && !signalTypesOf.empty()) {
         DWORD test = 0;
         std::memcpy(&test, record.data() + 6, sizeof test);
         const auto found = signalTypesOf.find(test);
         put(10, found != signalTypesOf.end() ? found->second : std::uint64_t{0});
+    } else if (&desc == &records::DescOf<SIGNAL_TYPE_INFO>() && fromTestCase) {
+        DWORD test = 0;
+        std::memcpy(&test, record.data() + 6, sizeof test);
+        const TEST_CASE_CONFIG tests = testCase();
+        const DWORD type = test == 0 ? tests.test1Type : test == 1 ? tests.test2Type : 0;
+        put(10, PdhSignalOf(type));
     } else if (&desc == &records::DescOf<SIGNAL_DESCR_INFO>() && !interfaceOf.empty()) {
         // The path at 18: the signal asked for, carried by its interface.
         const std::uint64_t signal = get64(10);
@@ -70,9 +117,17 @@ void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
         put(18, signal);
         put(26, found != interfaceOf.end() ? found->second : std::uint64_t{0});
         record[34] = 0;
+    } else if (&desc == &records::DescOf<SIGNAL_DESCR_INFO>() && fromTestCase && pdh(get64(10))) {
+        const std::uint64_t signal = get64(10);
+        put(18, signal);
+        put(26, signal);
+        record[34] = 0;
     } else if (&desc == &records::DescOf<PM_DATA_STANDARD_INFO>() && !standardsOf.empty()) {
         const auto found = standardsOf.find(get64(10));
         put(37, found != standardsOf.end() ? found->second : DWORD{0});
+    } else if (&desc == &records::DescOf<PM_DATA_STANDARD_INFO>() && fromTestCase &&
+               pdh(get64(10))) {
+        put(37, kPdhStandards);
     }
 }
 

@@ -8,14 +8,19 @@
 
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
 namespace sim {
 
 const RecordFamilySpec& EpmsSpec();
+
+// The first of the two figure masks of a PM_DATA answer (the second follows it).
+inline constexpr std::size_t kPmDataFirstMask = 41 + 120;
 
 class EpmsModel : public RecordFamilyModel {
 public:
@@ -33,6 +38,12 @@ public:
     std::map<DWORD, std::uint64_t> signalTypesOf;       // test -> available signal types
     std::map<std::uint64_t, std::uint64_t> interfaceOf; // signal type -> its interface's
     std::map<std::uint64_t, DWORD> standardsOf;         // signal type -> supported standards
+    // The unit's test case. Where no PM information is set, each test offers, as a unit does,
+    // the signal of its PDH line interface (DS1, E1, DS3, E3, E4), carried by that interface,
+    // with the PDH standards; other tests offer none.
+    std::function<TEST_CASE_CONFIG()> testCase;
+    static std::uint64_t PdhSignalOf(DWORD testType);
+    static constexpr DWORD kPdhStandards = 0x83; // G.821 OOSM, G.826 ISM, M.2100 ISM
     // How many PM_DATA requests arrived (the polling of the selections).
     std::size_t pmDataRequests = 0;
 

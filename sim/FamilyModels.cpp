@@ -29,7 +29,8 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     auto testcase = std::make_unique<TestcaseModel>();
     testcase->targetSeconds = [rts = clock.get()] { return rts->Reading(); };
     // The Ethernet tests run while the unit's test case says so.
-    datacomModel->testCase = [cases = testcase.get()] { return cases->Read<TEST_CASE_CONFIG>(38); };
+    TestcaseModel* testcaseModel = testcase.get();
+    datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
     target.AddModel(13, std::move(testcase));
     target.AddModel(14, std::make_unique<SonetModel>());
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
@@ -58,7 +59,9 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(54, std::make_unique<SmartModeModel>());
     target.AddModel(55, std::make_unique<SystemManagerModel>());
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
-    target.AddModel(59, std::make_unique<EpmsModel>());
+    auto epms = std::make_unique<EpmsModel>();
+    epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
+    target.AddModel(59, std::move(epms));
     target.AddModel(61, std::make_unique<CommLoggerModel>());
     target.AddModel(63, std::make_unique<RecordFamilyModel>(E4Spec()));
     target.AddModel(65, std::make_unique<AutoDetectionModel>());

@@ -10,6 +10,7 @@
 #include "src/opcodes/CTargetStatsOpcode.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sim {
 
@@ -115,8 +116,12 @@ FmsModel::FmsModel() : SystemModel(CFMSOpcode::kOpcode) {
     for (BYTE i = 0; i < 4; ++i) {
         contacts[i] = Stamped<DRY_CONTACT>();
         contacts[i].contact = static_cast<BYTE>(i + 1);
+        // As a unit leaves the factory: severity Warning (the lowest a contact takes), relays
+        // automatic.
+        contacts[i].bytes7[22] = 1;
         relays[i] = Stamped<OUTPUT_RELAY>();
         relays[i].relay = static_cast<BYTE>(i + 1);
+        relays[i].bytes7[1] = 1;
     }
 }
 
@@ -224,6 +229,10 @@ DigitizerModel::DigitizerModel()
     config = Stamped<SIGNAL_DIGITIZER_CONFIG>();
     waveform = Stamped<DIGITIZER_WAVEFORM>();
     version = Stamped<DIGITIZER_VERSION>();
+    // A calibrated unit: 20 November 2025, 14:45, a valid stamp (year since 2000, month, day,
+    // hour, minute, state). All zeros would read as the date 00/00/2000.
+    const BYTE calibrated[6] = {25, 11, 20, 14, 45, 0};
+    std::memcpy(version.bytes6, calibrated, sizeof calibrated);
     for (WORD i = 0; i < 256; ++i) {
         waveform.samples[i] = static_cast<WORD>(i * 3);
     }

@@ -4,6 +4,7 @@
 
 #include "sim/FamilyModels.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -211,6 +212,28 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     }
     std::vector<Pushed> replies;
     std::vector<Pushed> pushed;
+    bool repeat = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (message.header.hostWaiting == 1) {
+            // A repeat carries the same id, slot and bytes as the request it repeats.
+            const auto answered =
+                std::find_if(m_answered.begin(), m_answered.end(),
+                             [&](const Answered& entry) { return entry.request == data.payload; });
+            if (answered != m_answered.end()) {
+                repeat = true;
+                for (const std::vector<BYTE>& reply : answered->replies) {
+                    replies.push_back({reply, 0});
+                }
+            }
+        }
+    }
+    if (repeat) {
+        for (const Pushed& reply : replies) {
+            m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true);
+        }
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(m_lock);
         message.payload.assign(data.payload.begin() + message.header.length, data.payload.end());
@@ -250,6 +273,16 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 m_held.push_back(std::move(frame.bytes));
             } else {
                 replies.push_back(std::move(frame));
+            }
+        }
+        if (message.header.hostWaiting == 1) {
+            if (m_answered.size() == kAnsweredKept) {
+                m_answered.pop_front();
+            }
+            Answered& entry = m_answered.emplace_back();
+            entry.request = data.payload;
+            for (const Pushed& reply : replies) {
+                entry.replies.push_back(reply.bytes);
             }
         }
     }

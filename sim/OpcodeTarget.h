@@ -8,6 +8,7 @@
 #include "sim/TargetSimulator.h"
 #include "src/link/PayloadCipher.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,14 @@ private:
     std::vector<std::vector<BYTE>> m_held;
     std::vector<OpcodeMessage> m_received;
     Journal m_journal;
+    // The latest waited requests handled, as they came, with the replies sent to them: a
+    // request the host repeats because its reply was lost is answered again, not handled again.
+    struct Answered {
+        std::vector<BYTE> request;
+        std::vector<std::vector<BYTE>> replies;
+    };
+    static constexpr std::size_t kAnsweredKept = 64;
+    std::deque<Answered> m_answered;
 };
 
 } // namespace sim

@@ -11,6 +11,7 @@
 #include "src/opcodes/CTargetSettingsOpcode.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sim {
 
@@ -67,6 +68,13 @@ std::vector<BYTE> RequestRecord(const OpcodeMessage& request, std::size_t at,
     return bytes;
 }
 
+// A trace text into a 64-byte trace field, padded with spaces as a unit sends it.
+void PutTrace(BYTE* field, const char* text) {
+    constexpr std::size_t kTraceSize = 64;
+    std::memset(field, ' ', kTraceSize);
+    std::memcpy(field, text, std::min(std::strlen(text), kTraceSize));
+}
+
 } // namespace system_models
 
 // ---- Target information ----
@@ -74,6 +82,7 @@ std::vector<BYTE> RequestRecord(const OpcodeMessage& request, std::size_t at,
 TargetInfoModel::TargetInfoModel() : SystemModel(CTargetInfoOpcode::kOpcode) {
     network = Stamped<NETWORK_INFO>();
     profile = Stamped<PROFILE_INFO>();
+    std::strcpy(profile.profileText4, "SUI simulator bench");
     for (const system_models::KindEntry& k : system_models::kKinds) {
         std::vector<BYTE> bytes(k.record->size, 0);
         records::StampRecord(*k.record, bytes.data());
@@ -386,15 +395,62 @@ std::vector<ModelOut> SdsModel::Periodic() {
 
 SmartModeModel::SmartModeModel() : SystemModel(CSmartModeOpcode::kOpcode) {
     scanConfig = Stamped<SCAN_CONFIG>();
-    interfacePort = Stamped<INTERFACE_PORT_INFO>();
     scanStatus = Stamped<SCAN_STATUS_INFO>();
     scanStatus.word12 = 0x03; // interface and mode, signal scan
     pathSelection = Stamped<PATH_SELECTION_CONFIG>();
-    for (WORD position : {WORD{0}, WORD{3}, WORD{12}}) {
-        HIGH_ORDER_PATH_INFO path = Stamped<HIGH_ORDER_PATH_INFO>();
-        path.position = position;
-        path.pathSize = position == 3 ? 9 : 3;
-        highOrderPaths.push_back(path);
+    pathSelection.pathSelectors[0] = kNone;
+    pathSelection.pathSelectors[1] = kNone;
+    pathSelection.pathSelectors[2] = kNone;
+    ReceiveSts1();
+}
+
+void SmartModeModel::ReceiveSts1() {
+    // What the unit finds on its STS-1 input: the interface, one VT-structured STS-1 and its
+    // 28 VT1.5, every overhead byte valid.
+    interfacePort = Stamped<INTERFACE_PORT_INFO>();
+    interfacePort.interfacePort = 3;
+    interfacePort.signalType = 0;
+    interfacePort.frequency = 51'840'000;
+    interfacePort.ssm = 1;
+    interfacePort.j0Format = 2;
+    system_models::PutTrace(interfacePort.j0Trace, "SUI simulator section trace");
+    interfacePort.supportMask = 7;
+    interfacePort.applicabilityMask = 7;
+
+    HIGH_ORDER_PATH_INFO path = Stamped<HIGH_ORDER_PATH_INFO>();
+    path.position = 0;
+    path.pathSize = 1;
+    path.pathType = 4; // STS-1
+    path.pathNumber[0] = kNone;
+    path.pathNumber[1] = kNone;
+    path.pathNumber[2] = kNone;
+    path.pathNumber[3] = 1;
+    path.pathNumber[4] = 1;
+    path.tug3Number = kNone;
+    path.vtStructured = 1;
+    path.j1Format = 2;
+    system_models::PutTrace(path.j1Trace, "SUI simulator path trace");
+    path.payloadType = 2; // VT-structured
+    path.supportMask = 3;
+    path.applicabilityMask = 3;
+    highOrderPaths = {path};
+
+    lowOrderPaths.clear();
+    for (WORD group = 1; group <= 7; ++group) {
+        for (WORD member = 1; member <= 4; ++member) {
+            LOW_ORDER_PATH_INFO vt = Stamped<LOW_ORDER_PATH_INFO>();
+            vt.pathNumber[0] = kNone;
+            vt.pathNumber[1] = group;
+            vt.pathNumber[2] = member;
+            vt.highOrderPosition = 0;
+            vt.pathType = 3; // VT1.5
+            vt.payloadType = 2;
+            vt.traceFormat = 2;
+            system_models::PutTrace(vt.pathTrace, "SUI simulator VT trace");
+            vt.supportMask = 15;
+            vt.applicabilityMask = 15;
+            lowOrderPaths.push_back(vt);
+        }
     }
 }
 
@@ -428,6 +484,17 @@ std::vector<ModelOut> SmartModeModel::Answer(const OpcodeMessage& request) {
     }
     case CSmartModeOpcode::kGetLowOrderPath: {
         const LOW_ORDER_PATH_INFO asked = Body<LOW_ORDER_PATH_INFO>(request, 5);
+        // The number -2, -2, -2 asks for the first tributary of the high-order path.
+        constexpr WORD kFirst = 0xFFFE;
+        if (asked.pathNumber[0] == kFirst && asked.pathNumber[1] == kFirst &&
+            asked.pathNumber[2] == kFirst) {
+            for (const LOW_ORDER_PATH_INFO& path : lowOrderPaths) {
+                if (path.highOrderPosition == asked.highOrderPosition) {
+                    return {Reply(request, Payload({command}, Wire(path)))};
+                }
+            }
+            return {{ReplyHeaderTo(request.header, opstatus::kTargetError), {}}};
+        }
         for (const LOW_ORDER_PATH_INFO& path : lowOrderPaths) {
             if (std::memcmp(reinterpret_cast<const BYTE*>(&path) + 6,
                             reinterpret_cast<const BYTE*>(&asked) + 6, 8) == 0) {
@@ -475,7 +542,9 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
     const bool scanning = scanStatus.message >= 2 && scanStatus.message <= 5;
     switch (kind) {
     case kKindSignal: {
-        scanStatus.scanPosition[0] = static_cast<BYTE>(scanConfig.scanParameter);
+        // The interface scanned: the one asked for, or the one found when all are asked.
+        scanStatus.scanPosition[0] =
+            scanConfig.byte7 != 0 ? scanConfig.byte7 : interfacePort.interfacePort;
         std::vector<ModelOut> out = {Status(2, 0, 0, kNewScan, 0), InterfacePortEvent()};
         for (BYTE progress : {BYTE{50}, BYTE{100}}) {
             out.push_back(Status(3, 0, progress, 0, 0));
@@ -484,6 +553,14 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
         return out;
     }
     case kKindTributary: {
+        // Each path now holds the count of its tributaries scanned.
+        for (HIGH_ORDER_PATH_INFO& path : highOrderPaths) {
+            const auto count = std::count_if(lowOrderPaths.begin(), lowOrderPaths.end(),
+                                             [&path](const LOW_ORDER_PATH_INFO& vt) {
+                                                 return vt.highOrderPosition == path.position;
+                                             });
+            path.lowOrderCount = static_cast<BYTE>(std::min<std::ptrdiff_t>(count, 255));
+        }
         std::vector<ModelOut> out;
         for (BYTE progress : {BYTE{0}, BYTE{50}, BYTE{100}}) {
             out.push_back(Status(4, 0, progress, 0, 0));
@@ -518,6 +595,10 @@ ModelOut SystemManagerModel::Push(DWORD command) const {
 std::vector<ModelOut> SystemManagerModel::Answer(const OpcodeMessage& request) {
     const SYSTEM_MANAGER_COMMAND asked = Body<SYSTEM_MANAGER_COMMAND>(request, 0);
     commands.push_back(asked.command);
+    if (resultWord == 1 && (asked.command == CSystemManagerOpcode::kPowerManagementOn ||
+                            asked.command == CSystemManagerOpcode::kPowerManagementOff)) {
+        powerManagement = asked.command == CSystemManagerOpcode::kPowerManagementOn ? 1 : 0;
+    }
     std::vector<BYTE> payload;
     AppendBe32(payload, 12);
     AppendBe32(payload, asked.command);

@@ -120,6 +120,10 @@ public:
     static constexpr DWORD kAllActions = 0x3F;
 
     SmartModeModel();
+    // The signal on the unit's input, which a signal scan finds and the path reads answer: an
+    // STS-1 on its interface, one VT-structured STS-1 carrying 28 VT1.5 (the start state).
+    void ReceiveSts1();
+    static constexpr WORD kNone = 0xFFFF;
     SCAN_CONFIG scanConfig;
     INTERFACE_PORT_INFO interfacePort;
     std::vector<HIGH_ORDER_PATH_INFO> highOrderPaths; // the path set a discovery walks
@@ -148,6 +152,7 @@ public:
     SystemManagerModel();
     DWORD resultWord = 1;
     std::vector<DWORD> commands;
+    BYTE powerManagement = 1; // on (command 4) or off (5), as last asked
     // The target's reboot question (2) or notice (3), pushed on demand.
     ModelOut Push(DWORD command) const;
 

@@ -19,6 +19,7 @@
 #include "src/opcodes/CSonetOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -179,6 +180,103 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode) {
 }
 
 SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}
+
+namespace transport_family_models {
+
+constexpr WORD kInjectId = 9;    // SONET_OVERHEAD_INJECT_STRUCT
+constexpr WORD kAnalyserId = 10; // SONET_ANALYSER_CONFIG
+constexpr DWORD kManualCode = 0x03000000;
+constexpr std::size_t kChangeAt = 4;
+constexpr std::size_t kManualTypeAt = 33;
+constexpr std::size_t kManualAmountAt = 34;
+constexpr std::size_t kAlarmsAt = 8; // one byte per alarm, at 8 + its changed-field bit
+
+// An injection error code and where the analyser counts it: its 32-bit count and history LED.
+struct LoopedError {
+    BYTE code;
+    std::size_t countAt;
+    std::size_t historyAt;
+};
+constexpr LoopedError kLoopedErrors[] = {
+    {0, 34, 12},   // B1
+    {1, 38, 13},   // BPV
+    {2, 100, 57},  // B2
+    {3, 96, 56},   // REI-L
+    {4, 156, 118}, // B3
+    {5, 152, 117}, // REI-P
+    {6, 227, 178}, // BIP-2
+};
+// An alarm by its changed-field bit and the analyser's current and history LEDs of it.
+struct LoopedAlarm {
+    int bit;
+    std::size_t currentAt;
+    std::size_t historyAt;
+};
+constexpr LoopedAlarm kLoopedAlarms[] = {
+    {0, 4, 9},      {1, 5, 10},     {2, 6, 11},     {3, 42, 51},    {4, 43, 52},    {5, 44, 53},
+    {7, 104, 112},  {8, 105, 113},  {9, 106, 114},  {10, 107, 115}, {11, 108, 116}, {12, 111, 119},
+    {15, 160, 171}, {16, 161, 172}, {17, 162, 173}, {21, 163, 174},
+};
+
+bool IsInjectSet(const RecordFamilySpec& spec, int command) {
+    for (const CMeasurementOpcode::CommandEntry& c : spec.commands) {
+        if (c.command == command && c.structId == kInjectId &&
+            static_cast<RecordFamilySpec::Kind>(c.shape) == RecordFamilySpec::Kind::Set) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace transport_family_models
+
+std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
+    namespace tfm = transport_family_models;
+    std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    if (replyStatus != opstatus::kSuccess || faults.count(tfm::kInjectId) != 0 ||
+        !tfm::IsInjectSet(Spec(), lastCommand)) {
+        return out;
+    }
+    const std::vector<BYTE> inject = Record(tfm::kInjectId);
+    std::vector<BYTE>& analyser = Record(tfm::kAnalyserId);
+    if (inject.size() <= tfm::kManualAmountAt || analyser.size() <= 227 + 4) {
+        return out;
+    }
+    DWORD change = 0;
+    std::memcpy(&change, inject.data() + tfm::kChangeAt, 4);
+    bool changed = false;
+    if (change == tfm::kManualCode) {
+        const DWORD amount = std::max<DWORD>(inject[tfm::kManualAmountAt], 1);
+        for (const tfm::LoopedError& e : tfm::kLoopedErrors) {
+            if (e.code == inject[tfm::kManualTypeAt]) {
+                DWORD count = 0;
+                std::memcpy(&count, analyser.data() + e.countAt, 4);
+                count += amount;
+                std::memcpy(analyser.data() + e.countAt, &count, 4);
+                analyser[e.historyAt] = 1;
+                changed = true;
+            }
+        }
+    } else {
+        for (const tfm::LoopedAlarm& a : tfm::kLoopedAlarms) {
+            if ((change & (DWORD{1} << a.bit)) == 0) {
+                continue;
+            }
+            const BYTE on = inject[tfm::kAlarmsAt + static_cast<std::size_t>(a.bit)] == 1 ? 1 : 0;
+            analyser[a.currentAt] = on;
+            if (on != 0) {
+                analyser[a.historyAt] = 1;
+            }
+            changed = true;
+        }
+    }
+    if (changed) {
+        if (std::optional<ModelOut> push = PushOf(tfm::kAnalyserId)) {
+            out.push_back(*push);
+        }
+    }
+    return out;
+}
 
 bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const bool stats = command == CSonetOpcode::kGetTcmStats;

@@ -37,6 +37,10 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode);
 class SonetModel : public RecordFamilyModel {
 public:
     SonetModel();
+    // The unit's generator is cabled back to its analyser: a set of the overhead injection
+    // record that sends errors or switches an alarm is received by the analyser, whose record
+    // is pushed with it.
+    std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

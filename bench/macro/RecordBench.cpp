@@ -148,6 +148,10 @@ BENCHMARK(BM_RootMenu)->Unit(benchmark::kMillisecond);
 } // namespace record_bench
 
 int main(int argc, char** argv) {
+    // The menus and pages measured here are widgets: without a display they go offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

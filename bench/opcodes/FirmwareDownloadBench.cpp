@@ -1,6 +1,8 @@
 // A 4 MB firmware download to the simulated flash through the whole link, timed per program
 // chunk, against a raw UDP ping-pong on loopback of the same sizes in the same run; prints the
-// ratio.
+// ratio. Every repetition's download must succeed: one that fails fails the program (exit 1),
+// rather than timing a failure. SUI_BENCH_FIRMWARE_BYTES sets the image's size (the test step
+// runs it once at a small size).
 
 #include "bench/support/RawUdpPingPong.h"
 #include "platform/base/Clock.h"
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -28,8 +31,29 @@
 
 namespace firmware_download_bench {
 
-constexpr std::size_t kImageSize = 4000000;
+constexpr std::size_t kDefaultImageSize = 4000000;
 constexpr std::size_t kChunk = 1200;
+// The tests' speed-up: the simulator keeps up with it, so the operation's time-outs (30 s for
+// the flash information) hold, while its report pauses still pass quickly.
+constexpr double kClockSpeed = 25.0;
+
+std::size_t ImageSize() {
+    const char* text = std::getenv("SUI_BENCH_FIRMWARE_BYTES");
+    if (text == nullptr || *text == '\0') {
+        return kDefaultImageSize;
+    }
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    return end != text && *end == '\0' && value >= kChunk && value <= 64000000
+               ? static_cast<std::size_t>(value)
+               : kDefaultImageSize;
+}
+
+const std::size_t kImageSize = ImageSize();
+
+// Repetitions whose download failed; any makes the program fail.
+int g_failedDownloads = 0;
+std::string g_firstFailure;
 // A program request and its answer as datagrams: protocol-id, session and opcode headers, the
 // 36-byte head and the chunk.
 constexpr std::size_t kRequestSize = 4 + 20 + 18 + 36 + kChunk;
@@ -108,8 +132,7 @@ struct Bench {
         std::remove(path.c_str());
     }
     platform::ScopedRegistry registry{std::make_shared<platform::RegistryStore>("")};
-    // The report pauses of the operation pass at once.
-    platform::ScopedClock clock{std::make_shared<platform::ScaledClock>(1000.0)};
+    platform::ScopedClock clock{std::make_shared<platform::ScaledClock>(kClockSpeed)};
     std::string path;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
@@ -125,11 +148,17 @@ void BM_RawUdpPingPongChunk(benchmark::State& state) {
 void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
     Bench bench;
     if (!bench.ok) {
+        ++g_failedDownloads;
+        g_firstFailure = "no session with the simulator";
         state.SkipWithError("no session");
         return;
     }
+    // The operation's last status text: what a failed download reports.
+    std::string lastText;
     FirmwareProgress progress;
-    progress.callback = [](int, const std::string&, const std::string&) {};
+    progress.callback = [&lastText](int, const std::string& title, const std::string& text) {
+        lastText = title + (text.empty() ? "" : ": " + text);
+    };
     const double chunks = static_cast<double>((kImageSize + kChunk - 1) / kChunk + 1);
     for (auto _ : state) {
         bench.target.WithModel<sim::FlashFamilyModel>(2, [](sim::FlashFamilyModel& model) {
@@ -140,6 +169,9 @@ void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
                                                 bench.path.c_str(), 0, nullptr, nullptr, &progress);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (status != 1) {
+            if (g_failedDownloads++ == 0) {
+                g_firstFailure = "status " + std::to_string(status) + ": " + lastText;
+            }
             state.SkipWithError("download failed");
             break;
         }
@@ -162,5 +194,11 @@ int main(int argc, char** argv) {
                     *ratio);
     }
     benchmark::Shutdown();
+    if (firmware_download_bench::g_failedDownloads != 0) {
+        std::fprintf(stderr, "bench_firmware_download: %d download(s) failed; the first: %s\n",
+                     firmware_download_bench::g_failedDownloads,
+                     firmware_download_bench::g_firstFailure.c_str());
+        return 1;
+    }
     return 0;
 }

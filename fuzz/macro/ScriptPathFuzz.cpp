@@ -2,6 +2,7 @@
 // resolved against the folder, then mapped into a data root. The result must lie inside the root
 // or be refused.
 
+#include "fuzz/support/FuzzTempDir.h"
 #include "src/macro/Macro.h"
 #include "src/variables/core/ScriptEnvironment.h"
 
@@ -16,7 +17,7 @@ namespace script_path_fuzz {
 
 const std::string& Root() {
     static const std::string root = [] {
-        const std::string path = "/tmp/sui_fuzz_root_" + std::to_string(::getpid());
+        const std::string path = fuzz_temp_dir::TempDir::Of("sui-fuzz-script-path").File("root");
         std::filesystem::create_directories(path + "/sub");
         return std::filesystem::canonical(path).string();
     }();

@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a firmware image file, then builds and validates an application header
 // over every kept section that can hold one: nothing may be read or allocated beyond the file.
 
+#include "fuzz/support/FuzzTempDir.h"
 #include "src/opcodes/firmware/AppImageHeader.h"
 #include "src/opcodes/firmware/ElfImageReader.h"
 
@@ -10,16 +11,10 @@
 #include <unistd.h>
 #include <vector>
 
-namespace firmware_image_fuzz {
-
-std::string TempPath() {
-    return "/tmp/fuzz_firmware_image_" + std::to_string(getpid()) + ".out";
-}
-
-} // namespace firmware_image_fuzz
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = firmware_image_fuzz::TempPath();
+    static const fuzz_temp_dir::TempDir& dir = fuzz_temp_dir::TempDir::Of("sui-fuzz-firmware");
+    static const std::string path = dir.File("image.out");
+    const fuzz_temp_dir::Sweep sweep(dir);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

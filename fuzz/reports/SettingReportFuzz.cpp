@@ -2,7 +2,17 @@
 // test type (0 to 255), the test, the naming mode and the language; every record the report reads
 // is then filled from the rest, in turn. The report must never read past a record or a table, and
 // every line it writes must end with CR LF.
+//
+// What an input costs is the report's text: the multiplexer records give the loop-through grid
+// its columns and rows, and at up to 255 by 255 cells from random bytes a report ran to megabytes
+// (a few inputs a second). Their sizes are kept to what a unit's multiplexers hold and a little
+// beyond (0 to 8 each: more cells than the 32 states, an empty grid), which is the same code over
+// fewer cells. In the same way the signals monitored and the standards of each (64 and 32 mask
+// bits, each set bit a block of the report) keep at most their four lowest set bits: any type
+// and standard can come, a few at a time, as a unit reports them. The report is checked as it
+// is read, without a copy.
 
+#include "fuzz/support/FuzzTempDir.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsCatalogue.h"
 #include "src/data/UdsRequests.h"
@@ -17,27 +27,29 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/TextTable.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace setting_report_fuzz {
 
-// Bytes taken in turn, over and over; none when the input has none left to give.
+// Bytes taken in turn; zeros once the input has none left to give. (Taken over and over, a
+// short input filled every record's masks densely, and each set bit is a block of the report:
+// every input cost a report of every standard of every signal.)
 class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     void Fill(BYTE* out, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = m_size == 0 ? 0 : m_data[m_next++ % m_size];
+            out[i] = m_next < m_size ? m_data[m_next++] : 0;
         }
     }
+    // A buffer of the record's exact size, so that a read past it is caught.
     std::vector<BYTE> Record(std::size_t size) {
         std::vector<BYTE> record(size);
         Fill(record.data(), size);
@@ -168,20 +180,46 @@ struct Setup {
         table = uds::DefaultRequests();
         table[static_cast<std::size_t>(uds::Request::TargetEPMSCmd3API)] = &AnswerPm;
         data.SetRequestTable(&table);
-        char name[] = "/tmp/sui-setting-report-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) {
-            close(fd);
-        }
-        path = name;
+        path = fuzz_temp_dir::TempDir::Of("sui-fuzz-setting-report").File("report.txt");
     }
-    ~Setup() { std::remove(path.c_str()); }
     uds::RequestTable table{};
     CUpdateDataStruct data;
     std::string path;
 };
 
-void Place(CUpdateDataStruct& data, DWORD id, std::vector<BYTE> record) {
+// The loop-through grid's columns and rows in the multiplexer records: the VT and VC ones (ids
+// 197, 183, 92, 93) at bytes 21 and 22, the M13 ones (36, 189) at bytes 25 and 26.
+void BoundGrid(DWORD id, std::vector<BYTE>& record) {
+    std::size_t at = 0;
+    if (id == 197 || id == 183 || id == 92 || id == 93) {
+        at = 21;
+    } else if (id == 36 || id == 189) {
+        at = 25;
+    }
+    if (at != 0 && record.size() > at + 1) {
+        record[at] %= 9;
+        record[at + 1] %= 9;
+    }
+}
+
+// Clears all but the lowest `keep` set bits of the little-endian mask at record[at, at + count).
+void KeepLowestBits(std::vector<BYTE>& record, std::size_t at, std::size_t count, int keep) {
+    for (std::size_t i = at; i < at + count && i < record.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const auto flag = static_cast<BYTE>(1U << bit);
+            if ((record[i] & flag) == 0) {
+                continue;
+            }
+            if (keep > 0) {
+                --keep;
+            } else {
+                record[i] = static_cast<BYTE>(record[i] & ~flag);
+            }
+        }
+    }
+}
+
+void Place(CUpdateDataStruct& data, DWORD id, std::vector<BYTE>& record) {
     CUpdateDataStruct::UpdateCallback(nullptr, &data, id, record.data(),
                                       static_cast<DWORD>(record.size()));
 }
@@ -198,18 +236,19 @@ void StoreEntry(CUpdateDataStruct& data, Bytes& bytes,
 void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     for (const Placed& placed : kRecords) {
         std::vector<BYTE> record = bytes.Record(placed.size);
+        BoundGrid(placed.id, record);
         if (placed.id == 38 && record.size() >= 8) {
             // Test 1 and Test 2 run the chosen type.
             std::memcpy(record.data() + 4, &type, 4);
             std::memcpy(record.data() + 21, &type, 4);
         }
-        Place(data, placed.id, std::move(record));
+        Place(data, placed.id, record);
     }
     for (BYTE number = 1; number <= 4; ++number) {
         for (const Placed& numbered : {Placed{141, 33}, Placed{151, 8}, Placed{142, 10}}) {
             std::vector<BYTE> record = bytes.Record(numbered.size);
             record[6] = number;
-            Place(data, numbered.id, std::move(record));
+            Place(data, numbered.id, record);
         }
     }
     const std::pair<uds::Place, std::size_t> perTest[] = {{uds::Place::RoundTripDelayConfig, 30},
@@ -224,6 +263,11 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     for (BYTE test = 0; test < 2; ++test) {
         for (const auto& [place, size] : perTest) {
             std::vector<BYTE> record = bytes.Record(size);
+            if (place == uds::Place::SignalTypeInfo) {
+                KeepLowestBits(record, 10, 8, 4); // the signal types, 64 bits
+            } else if (place == uds::Place::PmDataStandardInfo) {
+                KeepLowestBits(record, 37, 4, 4); // the standards, 32 bits
+            }
             data.SetTestSlot(place, test, record.data(), static_cast<DWORD>(record.size()));
         }
     }
@@ -239,11 +283,45 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     }
 }
 
+// Every line ends with CR LF: no lone line feed, no lone carriage return, nothing after the last
+// line end. Read in blocks; the byte before a block is carried over.
+bool LinesEndWithCrLf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return true; // nothing written
+    }
+    char block[65536];
+    char previous = '\n';
+    bool pendingReturn = false;
+    bool first = true;
+    bool good = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got <= 0) {
+            break;
+        }
+        for (ssize_t i = 0; i < got && good; ++i) {
+            const char c = block[i];
+            if (pendingReturn && c != '\n') {
+                good = false;
+            } else if (c == '\n' && (first || previous != '\r')) {
+                good = false;
+            }
+            pendingReturn = c == '\r';
+            previous = c;
+            first = false;
+        }
+    }
+    ::close(fd);
+    return good && !pendingReturn && previous == '\n';
+}
+
 } // namespace setting_report_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fuzz = setting_report_fuzz;
     static fuzz::Setup setup;
+    const fuzz_temp_dir::Sweep sweep(fuzz_temp_dir::TempDir::Of("sui-fuzz-setting-report"));
     if (size < 3) {
         return 0;
     }
@@ -263,21 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.SaveReport(request);
     fuzz::g_answers = nullptr;
 
-    std::ifstream stream(setup.path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const std::string report = text.str();
-    // Every line ends with CR LF: no lone line feed, no lone carriage return, nothing after the
-    // last line end.
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        const bool lineFeed = report[i] == '\n';
-        const bool carriageReturn = report[i] == '\r';
-        if ((lineFeed && (i == 0 || report[i - 1] != '\r')) ||
-            (carriageReturn && (i + 1 >= report.size() || report[i + 1] != '\n'))) {
-            std::abort();
-        }
-    }
-    if (!report.empty() && report.back() != '\n') {
+    if (!fuzz::LinesEndWithCrLf(setup.path)) {
         std::abort();
     }
     return 0;

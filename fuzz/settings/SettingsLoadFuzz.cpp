@@ -2,6 +2,7 @@
 // cache, nothing leaves the process), the environment alarms and the test case recorded, message
 // boxes answered: no read or write past a record, a field or a line.
 
+#include "fuzz/support/FuzzTempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/settings/PresetFile.h"
@@ -45,15 +46,8 @@ struct Setup {
     Setup() {
         ui::SetMessageBoxAnswerer([](const ui::MessageBoxRequest&) { return IDOK; });
         uds.InitRecordDefaults();
-        char name[] = "/tmp/settings-load-fuzz-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) {
-            std::abort();
-        }
-        ::close(fd);
-        path = name;
+        path = fuzz_temp_dir::TempDir::Of("sui-fuzz-settings-load").File("preset.set");
     }
-    ~Setup() { ::unlink(path.c_str()); }
     CUpdateDataStruct uds;
     Services services;
     std::string path;
@@ -63,6 +57,7 @@ struct Setup {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static settings_load_fuzz::Setup setup;
+    const fuzz_temp_dir::Sweep sweep(fuzz_temp_dir::TempDir::Of("sui-fuzz-settings-load"));
     std::FILE* file = std::fopen(setup.path.c_str(), "wb");
     if (file == nullptr) {
         return 0;

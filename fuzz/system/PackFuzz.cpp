@@ -2,6 +2,7 @@
 // as the install dialog and the extraction read them. The engine must answer, never read or
 // allocate beyond what the bytes can hold; nothing is extracted (no root is given).
 
+#include "fuzz/support/FuzzTempDir.h"
 #include "src/system/pack/Pack.h"
 
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/sui-fuzz-pack-" + std::to_string(::getpid()) + ".pkg";
+    static const fuzz_temp_dir::TempDir& dir = fuzz_temp_dir::TempDir::Of("sui-fuzz-pack");
+    static const std::string path = dir.File("input.pkg");
+    const fuzz_temp_dir::Sweep sweep(dir);
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,13 +50,42 @@ DWORD ErrnoToCode(int error) {
     case EROFS:
         return kErrorAccessDenied;
     case EEXIST:
-    case ENOTDIR:
         return kErrorAlreadyExists;
+    // A file where a folder of the path should be: the path cannot be found.
+    case ENOTDIR:
     case ENOENT:
         return kErrorPathNotFound;
     default:
         return kErrorWriteFault;
     }
+}
+
+// The first part of `path` that is there but is not a folder, empty when none is.
+std::string FileInPath(const std::string& path) {
+    std::size_t pos = 1;
+    for (;;) {
+        pos = path.find('/', pos);
+        const std::string part = path.substr(0, pos);
+        struct stat info {};
+        if (stat(part.c_str(), &info) != 0) {
+            return {};
+        }
+        if (!S_ISDIR(info.st_mode)) {
+            return part;
+        }
+        if (pos == std::string::npos) {
+            return {};
+        }
+        ++pos;
+    }
+}
+
+DWORD Fail(DWORD code, const std::string& path, int error, std::string* cause) {
+    if (cause != nullptr) {
+        const std::string file = FileInPath(path);
+        *cause = !file.empty() ? file + " is a file, not a folder" : std::strerror(error);
+    }
+    return code;
 }
 
 } // namespace paths
@@ -108,13 +138,17 @@ std::string FolderPathNoCreate(Folder folder) {
     return paths::WithoutTrailingSlashes(base) + tail;
 }
 
-DWORD EnsureFolder(const std::string& path) {
+DWORD EnsureFolder(const std::string& path, std::string* cause) {
     if (path.empty() || path.front() != '/') {
+        if (cause != nullptr) {
+            *cause = "the path " + path + " is not absolute";
+        }
         return kErrorInvalidParameter;
     }
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) {
-        return S_ISDIR(info.st_mode) ? kErrorSuccess : kErrorAlreadyExists;
+        return S_ISDIR(info.st_mode) ? kErrorSuccess
+                                     : paths::Fail(kErrorAlreadyExists, path, ENOTDIR, cause);
     }
     // Create each missing part from the top down.
     std::size_t pos = 1;
@@ -122,7 +156,8 @@ DWORD EnsureFolder(const std::string& path) {
         pos = path.find('/', pos);
         const std::string part = path.substr(0, pos);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return paths::ErrnoToCode(errno);
+            const int error = errno;
+            return paths::Fail(paths::ErrnoToCode(error), path, error, cause);
         }
         if (pos == std::string::npos) {
             break;
@@ -130,9 +165,35 @@ DWORD EnsureFolder(const std::string& path) {
         ++pos;
     }
     if (stat(path.c_str(), &info) != 0) {
-        return paths::ErrnoToCode(errno);
+        const int error = errno;
+        return paths::Fail(paths::ErrnoToCode(error), path, error, cause);
     }
-    return S_ISDIR(info.st_mode) ? kErrorSuccess : kErrorAlreadyExists;
+    return S_ISDIR(info.st_mode) ? kErrorSuccess
+                                 : paths::Fail(kErrorAlreadyExists, path, ENOTDIR, cause);
+}
+
+bool CheckFolders(std::string& folder, std::string& cause) {
+    const std::string suiHome = paths::Env("SUI_HOME");
+    if (!suiHome.empty()) {
+        const std::string root = paths::WithoutTrailingSlashes(suiHome);
+        if (EnsureFolder(root, &cause) != kErrorSuccess) {
+            folder = root;
+            return false;
+        }
+    }
+    for (const Folder each : {Folder::Config, Folder::Data, Folder::Log, Folder::Temp}) {
+        const std::string path = FolderPathNoCreate(each);
+        if (path.empty()) {
+            folder = "$HOME";
+            cause = "no home folder could be found (an absolute $SUI_HOME or $HOME is needed)";
+            return false;
+        }
+        if (EnsureFolder(path, &cause) != kErrorSuccess) {
+            folder = path;
+            return false;
+        }
+    }
+    return true;
 }
 
 DWORD GetFolder(Folder folder, std::string& path) {

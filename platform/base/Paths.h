@@ -34,6 +34,14 @@ std::string FolderPath(Folder folder);
 std::string FolderPathNoCreate(Folder folder);
 
 // Creates `path` and its missing parents with mode 0700; an existing folder is left as it is.
-DWORD EnsureFolder(const std::string& path);
+// A relative path is refused (kErrorInvalidParameter), never taken from the current folder or the
+// root. `cause`, when given, takes what went wrong in words ("/a/b is a file, not a folder",
+// "Permission denied").
+DWORD EnsureFolder(const std::string& path, std::string* cause = nullptr);
+
+// Checks that every folder of the program (configuration, data, log, temp) can be used, creating
+// them. False, with the folder to name ($SUI_HOME itself when it is set and cannot be used) and
+// the cause in words, for the first that cannot.
+bool CheckFolders(std::string& folder, std::string& cause);
 
 } // namespace platform

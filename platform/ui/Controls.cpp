@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Internal.h"
+#include "platform/ui/ItemText.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 
@@ -414,6 +415,11 @@ std::unique_ptr<CWnd> CreateHandle(Ctl kind, QWidget* widget) {
         break;
     }
     return std::make_unique<CWnd>(widget);
+}
+
+void DrawItemText(QPainter& painter, const QRect& area, int alignment, const std::string& text) {
+    painter.drawText(area, alignment | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     QString::fromUtf8(text.c_str()));
 }
 
 } // namespace ui

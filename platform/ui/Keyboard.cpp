@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <map>
 
@@ -23,14 +24,14 @@ struct KeypadLayout {
     int width;
     DWORD helpId;
     int columns;
-    const char* keys; // one character per key; '<' is backspace
+    const char* keys; // one character per key; '<' is Backspace, '\r' is Enter
 };
 
 constexpr KeypadLayout kLayouts[] = {
-    {1, 93, 1000, 3, "01<"},
-    {2, 185, 1001, 6, "0123456789ABCDEF<"},
-    {4, 513, 1029, 13, "1234567890-=<QWERTYUIOP[]\\ASDFGHJKL;'./ZXCVBNM, *#"},
-    {8, 135, 1030, 4, "789-456.123<0"},
+    {1, 93, 1000, 3, "01<\r"},
+    {2, 185, 1001, 6, "0123456789ABCDEF<\r"},
+    {4, 513, 1029, 13, "1234567890-=<QWERTYUIOP[]\\ASDFGHJKL;'./ZXCVBNM, *#\r"},
+    {8, 135, 1030, 4, "789-456.123<0\r"},
 };
 
 const KeypadLayout* LayoutOf(int kind) {
@@ -48,13 +49,64 @@ void SendKey(QChar key) {
         return;
     }
     const bool back = key == '<';
-    const int code = back ? static_cast<int>(Qt::Key_Backspace) : key.unicode();
+    const bool enter = key == '\r';
+    const int code = back    ? static_cast<int>(Qt::Key_Backspace)
+                     : enter ? static_cast<int>(Qt::Key_Return)
+                             : key.unicode();
     const QString text = back ? QString() : QString(key);
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release);
 }
+
+QString Caption(QChar key) {
+    if (key == '<') {
+        return QStringLiteral("\u2190");
+    }
+    if (key == '\r') {
+        return QStringLiteral("\u21b5");
+    }
+    return QString(key);
+}
+
+// A keypad's window: shown on top, never activated nor focused (a tool tip's kind of window),
+// so typing goes to the field that has the focus. The program's windows run modally, and Qt gives
+// no mouse input to a window outside the innermost modal one: the keypad therefore stays a
+// transient of that window, taken again when a new modal window blocks it and, before each
+// press, when the one it followed has ended.
+class KeypadWindow final : public QWidget {
+public:
+    KeypadWindow() : QWidget(nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        winId(); // the window exists from now on, so its presses can be watched
+        windowHandle()->installEventFilter(this);
+    }
+
+    void FollowModal() {
+        QWindow* window = windowHandle();
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (window != nullptr && modal != nullptr && modal != window &&
+            window->transientParent() != modal) {
+            window->setTransientParent(modal);
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            FollowModal();
+        }
+        return QWidget::event(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            FollowModal();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+};
 
 // Keypads that never take the focus, so typing goes to the field that has it.
 class QtKeyboards final : public KeyboardBackend {
@@ -64,12 +116,13 @@ public:
         if (!layout || !qApp) {
             return 0;
         }
-        QPointer<QWidget>& pad = m_pads[kind];
+        QPointer<KeypadWindow>& pad = m_pads[kind];
         if (!pad) {
             pad = Build(*layout);
         }
         pad->move(x, y);
         pad->show();
+        pad->FollowModal();
         return 1;
     }
     int Destroy(int kind) override {
@@ -77,7 +130,9 @@ public:
         if (it == m_pads.end() || !it->second) {
             return 0;
         }
-        delete it->second.data();
+        // Later: a key of this keypad (Enter, say) may be what moved the focus and closes it.
+        it->second->hide();
+        it->second->deleteLater();
         m_pads.erase(it);
         return 1;
     }
@@ -95,11 +150,8 @@ public:
     }
 
 private:
-    static QWidget* Build(const KeypadLayout& layout) {
-        auto* pad =
-            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                     Qt::WindowDoesNotAcceptFocus);
-        pad->setAttribute(Qt::WA_ShowWithoutActivating);
+    static KeypadWindow* Build(const KeypadLayout& layout) {
+        auto* pad = new KeypadWindow;
         pad->setProperty(kKeyboardProperty, layout.kind);
         pad->setProperty("suiHelpId", static_cast<uint>(layout.helpId));
         pad->setFont(StandardFont());
@@ -113,7 +165,7 @@ private:
         const QString keys = QString::fromLatin1(layout.keys);
         for (int i = 0; i < keys.size(); ++i) {
             const QChar key = keys.at(i);
-            auto* button = new QPushButton(key == '<' ? QStringLiteral("\u2190") : QString(key));
+            auto* button = new QPushButton(Caption(key));
             button->setFocusPolicy(Qt::NoFocus);
             button->setMinimumSize(24, 26);
             QObject::connect(button, &QPushButton::clicked, button, [key] { SendKey(key); });
@@ -123,7 +175,7 @@ private:
         return pad;
     }
 
-    std::map<int, QPointer<QWidget>> m_pads;
+    std::map<int, QPointer<KeypadWindow>> m_pads;
 };
 
 std::shared_ptr<KeyboardBackend>& Backend() {

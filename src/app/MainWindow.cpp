@@ -446,7 +446,7 @@ bool CTravik200Dlg::OpenConnection() {
         }
         break;
     }
-    app::SetUpDataFolder("Telvano");
+    app::SetUpDataFolder();
     const std::string localFolder = app::LocalFolder("Telvano");
     if (app.LiveUnit() != 0 && CheckVersions(block, exeVersion, localFolder) == 1) {
         return false;

@@ -11,6 +11,7 @@
 #include "src/app/PageClasses.h"
 #include "src/app/ShellLink.h"
 #include "src/app/ShutsDownWindows.h"
+#include "src/app/TestTypeCode.h"
 #include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/PopupMessageErrorDlg.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace main_window_pages {
 
@@ -399,6 +401,19 @@ void CTravik200Dlg::SetSharedSlotKind(PageKind kind) {
 }
 
 void CTravik200Dlg::OnSelectorClick(int index) {
+    if (m_nPageSwitching == 0 && index != m_nCurrentPage && PageInSlot(index) != nullptr &&
+        ScanHoldsWindow()) {
+        // The scan holds the pages: a tab that does nothing would look broken, so say why and
+        // how to go on.
+        const bool alarmScan = m_scanStatus[6] == 5;
+        RokentaMessageBox(this,
+                          alarmScan ? "\n\r The Smart Mode alarm scan is running.\n\r Press Alarm "
+                                      "Scan On/Off to stop it before changing pages."
+                                    : "\n\r A Smart Mode scan is running.\n\r The pages can be "
+                                      "changed once it has ended.",
+                          "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
         m_pages[kAtm] && m_nPageSwitching != 0) {
         bool atmTest = false;
@@ -672,6 +687,10 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
     m_inStateChange = true;
     if (state == 0) {
         m_mailbox.MarkConnectionState();
+        if (!m_testsAtLossTaken) {
+            m_testsAtLoss = *TestTypes(false);
+            m_testsAtLossTaken = true;
+        }
         if (IsIconicWindow()) {
             m_captionFlash = !m_captionFlash;
             SetWindowText(m_captionFlash ? "" : App().m_strCaption);
@@ -725,12 +744,57 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
                     page->RefreshPage();
                 }
             }
+            // The new session does for the unit's clock what the opening did: a unit that
+            // restarted counts from its own default time otherwise.
+            if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
+                SetTargetClock();
+            }
+            TellTestsCleared();
         } else {
             OnLinkBackToAnotherUnit();
         }
     }
     m_inStateChange = false;
     return 1;
+}
+
+std::optional<std::array<std::int32_t, 2>> CTravik200Dlg::TestTypes(bool fromUnit) {
+    const DWORD size = std::max<DWORD>(m_data->RecordSize(38), 25);
+    std::vector<BYTE> record(size, 0);
+    if (fromUnit) {
+        if (m_data->ReadTestCaseNow(record.data(), size) != 1) {
+            return std::nullopt;
+        }
+    } else {
+        m_data->ReadRecord(38, record.data(), m_data->RecordSize(38), false);
+    }
+    std::array<std::int32_t, 2> types{};
+    std::memcpy(&types[0], record.data() + 4, 4);
+    std::memcpy(&types[1], record.data() + 21, 4);
+    return types;
+}
+
+// A unit that no longer holds a test it held when the link was lost has restarted: the
+// operator hears it once, rather than finding the pages empty.
+void CTravik200Dlg::TellTestsCleared() {
+    if (!m_testsAtLossTaken) {
+        return;
+    }
+    // Unanswered, the link is gone again: its next return asks once more.
+    const std::optional<std::array<std::int32_t, 2>> now = TestTypes(true);
+    if (!now) {
+        return;
+    }
+    m_testsAtLossTaken = false;
+    bool cleared = false;
+    for (std::size_t test = 0; test < now->size(); ++test) {
+        cleared =
+            cleared || (!IsUnusedTestType(m_testsAtLoss[test]) && IsUnusedTestType((*now)[test]));
+    }
+    if (cleared) {
+        RokentaMessageBox(this, "\n\r The unit restarted: its tests were cleared.", "",
+                          MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 void CTravik200Dlg::OnLinkBackToAnotherUnit() {

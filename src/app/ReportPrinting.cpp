@@ -17,7 +17,8 @@ std::string ReportFolder() {
     if (folder.empty()) {
         folder = platform::FolderPath(platform::Folder::Data);
     }
-    return folder + "/PrintOut/";
+    // No data folder, no report folder: a folder at the file system's root is never used.
+    return folder.empty() ? std::string() : folder + "/PrintOut/";
 }
 
 ui::ReportPrinterSettings ReportPrinterSettingsNow() {
@@ -30,8 +31,10 @@ ui::ReportPrinterSettings ReportPrinterSettingsNow() {
     printer.target = target == "QUEUE" ? ui::PrintTarget::Queue
                      : target == "PDF" ? ui::PrintTarget::Pdf
                                        : ui::PrintTarget::Automatic;
-    printer.pdfFolder =
-        settings.printFolder.empty() ? ReportFolder() + "Printed" : settings.printFolder;
+    const std::string reports = ReportFolder();
+    printer.pdfFolder = !settings.printFolder.empty() ? settings.printFolder
+                        : reports.empty()             ? std::string()
+                                                      : reports + "Printed";
     return printer;
 }
 

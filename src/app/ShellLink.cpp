@@ -16,12 +16,12 @@ std::mutex g_folderLock;
 app::DataFolder g_folder;
 std::atomic<bool> g_failureTold{false};
 
-bool MakeFolder(const std::filesystem::path& path) {
+bool MakeFolder(const std::filesystem::path& path, std::string& cause) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return true;
     }
-    return platform::EnsureFolder(path.string()) == 0;
+    return platform::EnsureFolder(path.string(), &cause) == 0;
 }
 
 } // namespace shell_link
@@ -56,28 +56,34 @@ const DataFolder& GetDataFolder() {
     return shell_link::g_folder;
 }
 
-bool SetUpDataFolder(const std::string& productFolder) {
-    const std::filesystem::path base = platform::FolderPath(platform::Folder::Data);
-    const std::filesystem::path folder = base / productFolder;
+bool SetUpDataFolder() {
+    // This host has no instrument shell to name a product folder: the data folder is the
+    // program's own data folder, where the script tab, the settings and the printouts all go.
+    const std::filesystem::path folder = platform::FolderPathNoCreate(platform::Folder::Data);
     {
         std::lock_guard lock(shell_link::g_folderLock);
-        shell_link::g_folder = {folder.string(), base.string(), productFolder};
+        shell_link::g_folder = {folder.string(), folder.parent_path().string(),
+                                folder.filename().string()};
     }
-    bool ok = !base.empty() && shell_link::MakeFolder(folder);
+    std::string cause = "no home folder could be found";
+    bool ok = !folder.empty() && shell_link::MakeFolder(folder, cause);
     for (const char* sub : {"Scripts", "PrintOut", "Configuration"}) {
-        ok = ok && shell_link::MakeFolder(folder / sub);
+        ok = ok && shell_link::MakeFolder(folder / sub, cause);
     }
     if (!ok) {
-        TraceMsg("The data folder %s cannot be set up", folder.string().c_str());
+        TraceMsg("The data folder %s cannot be set up: %s", folder.string().c_str(), cause.c_str());
         if (!shell_link::g_failureTold.exchange(true)) {
             RokentaMessageBox(nullptr,
-                              "The data folder " + folder.string() +
-                                  " cannot be created. Settings, scripts and printouts will not "
-                                  "be saved.",
+                              "The data folder " + folder.string() + " cannot be used: " + cause +
+                                  ". Settings, scripts and printouts will not be saved.",
                               "Error", MB_OK | MB_ICONEXCLAMATION);
         }
     }
     return ok;
+}
+
+void SetFolderProblemTold(bool told) {
+    shell_link::g_failureTold = told;
 }
 
 std::string LocalFolder(const std::string& productFolder) {

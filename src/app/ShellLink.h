@@ -51,9 +51,13 @@ struct DataFolder {
 };
 const DataFolder& GetDataFolder();
 
-// Sets up the data folder "<data folder>/<product>" with "Scripts", "PrintOut" and
-// "Configuration"; a failure is traced and told to the operator once. False on failure.
-bool SetUpDataFolder(const std::string& productFolder);
+// Sets up the data folder (the program's data folder, platform::Folder::Data) with "Scripts",
+// "PrintOut" and "Configuration"; a failure is traced and told to the operator once, with its
+// cause. False on failure.
+bool SetUpDataFolder();
+// Whether the folders' problem has been told (the start-up tells it first): the data folder then
+// does not tell it again.
+void SetFolderProblemTold(bool told);
 // The local folder (firmware images), ending in "/".
 std::string LocalFolder(const std::string& productFolder);
 // The help folder, ending in "/".

@@ -94,6 +94,10 @@ telecom::StoredLayout ReadPages(const std::vector<std::string>& lines, std::size
 namespace telecom {
 
 std::string UserSettingsPath(const std::string& dataFolder, int user) {
+    // No data folder, no file: a path at the file system's root is never made.
+    if (dataFolder.empty()) {
+        return {};
+    }
     return dataFolder + "/Configuration/User_" + std::to_string(user) + ".set";
 }
 

@@ -22,7 +22,7 @@ struct StoredPage {
 };
 using StoredLayout = std::array<StoredPage, kPageCount>;
 
-// "<data folder>/Configuration/User_<n>.set".
+// "<data folder>/Configuration/User_<n>.set"; empty without a data folder.
 std::string UserSettingsPath(const std::string& dataFolder, int user);
 
 // Reads the "[TELECOM_PAGE_DISPLAY]" section of a user settings file. Nothing is taken (empty

@@ -1,12 +1,14 @@
 #include "src/app/Travik200App.h"
 
 #include "platform/base/InteractiveThread.h"
+#include "platform/base/Paths.h"
 #include "platform/base/RegistryStore.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
+#include "src/app/ShellLink.h"
 #include "src/controls/ScriptMessageSink.h"
 #include "src/core/RotatingFileTraceSink.h"
 #include "src/core/Trace.h"
@@ -50,6 +52,10 @@ void MacroError(std::int32_t code) {
 // so the box is posted and opens once the GUI thread runs its loop.
 void ShowSettingsProblem(const std::string& text) {
     ui::PostToGui([text] { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
+}
+
+void TraceSettingsProblem(const std::string& text) {
+    TraceMsg("%s", text.c_str());
 }
 
 } // namespace travik200_app
@@ -112,8 +118,20 @@ bool CTravik200App::Prepare() {
     if (StartTraceFromEnvironment()) {
         TraceMsg("SUI %s starting", SUI_VERSION_TEXT);
     }
-    // Installed before the settings are first read, so a damaged registry is told.
-    platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
+    // A home folder that cannot be used is told once, with its cause; what then fails to read or
+    // save the settings follows from it and is only traced.
+    std::string folder;
+    std::string cause;
+    if (!platform::CheckFolders(folder, cause)) {
+        travik200_app::ShowSettingsProblem("The folder " + folder + " cannot be used: " + cause +
+                                           ". Settings, scripts and printouts are not saved in "
+                                           "this run.");
+        app::SetFolderProblemTold(true);
+        platform::SetRegistryProblemSink(&travik200_app::TraceSettingsProblem);
+    } else {
+        // Installed before the settings are first read, so a damaged registry is told.
+        platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
+    }
     m_settings = app::LoadAppSettings();
     PrepareCommunicationSetup();
     m_pConnection = std::make_unique<RkUDSConnection>();

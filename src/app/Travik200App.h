@@ -29,8 +29,6 @@ using DictionaryBuilder = std::shared_ptr<const CVariableDictionary> (*)(int lan
 namespace app {
 inline constexpr std::size_t kModuleBlockSize = 76;
 inline constexpr std::size_t kAccountFieldSize = 128; // the connection's fields, terminator in
-inline constexpr COLORREF kStaticBrushColour = 0xFAFAFA;
-inline constexpr COLORREF kDialogBrushColour = 0xDAC9BE;
 } // namespace app
 
 class CTravik200App : public LoginHost {

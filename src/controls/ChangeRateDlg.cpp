@@ -35,7 +35,7 @@ namespace st = ui::style;
 // Arrow bitmaps: an arrow on the button face, darker when pressed.
 QPixmap Arrow(bool up, bool pressed) {
     QPixmap pixmap(32, 24);
-    pixmap.fill(ui::ToQColor(pressed ? 0xB0A090 : 0xDAC9BE));
+    pixmap.fill(ui::ToQColor(pressed ? 0xB0A090 : ui::kPageColor));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

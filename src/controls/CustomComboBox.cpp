@@ -1,6 +1,7 @@
 #include "src/controls/CustomComboBox.h"
 
 #include "platform/ui/Color.h"
+#include "platform/ui/ItemText.h"
 #include "src/text/TextTable.h"
 
 #include <QFont>
@@ -176,6 +177,7 @@ void CCustomComboBox::DrawItem(QPainter& painter, const ui::DrawItemInfo& item) 
     }
     painter.fillRect(area, ui::ToQColor(fill));
     painter.setPen(ui::ToQColor(text));
-    const QString caption = item.itemId == -1 ? QString() : QString::fromUtf8(item.text.c_str());
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    if (item.itemId != -1) {
+        ui::DrawItemText(painter, textArea, Qt::AlignLeft | Qt::AlignVCenter, item.text);
+    }
 }

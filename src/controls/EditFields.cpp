@@ -93,6 +93,12 @@ public:
             case Qt::Key_Tab:
                 m_edit->OnKeyDown(VK_TAB);
                 return true;
+            case Qt::Key_Home:
+                m_edit->OnKeyDown(VK_HOME);
+                return true;
+            case Qt::Key_End:
+                m_edit->OnKeyDown(VK_END);
+                return true;
             default:
                 break;
             }
@@ -109,6 +115,13 @@ public:
             m_edit->OnKeyUp();
             return false;
         case QEvent::FocusIn:
+            if (m_edit->IsReadOnly()) {
+                // The line's own handling selects the whole text on Tab: a field that only shows
+                // a value keeps no selection, so no digit looks picked.
+                object->event(event);
+                m_edit->OnFocus();
+                return true;
+            }
             m_edit->OnFocus();
             return false;
         case QEvent::MouseButtonPress:
@@ -347,6 +360,12 @@ int CMaskEdit::Caret() const {
     return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
 }
 
+void CMaskEdit::ClearSelection() {
+    if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
+        line->deselect();
+    }
+}
+
 void CMaskEdit::ShowText(const std::string& text) {
     if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
         const QSignalBlocker block(line);
@@ -354,23 +373,76 @@ void CMaskEdit::ShowText(const std::string& text) {
     }
 }
 
+void CMaskEdit::SelectNextWithin(int p) {
+    const int last = LastEditable();
+    const int at = p <= last ? NextEditable(p) : last;
+    if (at >= 0) {
+        SetSel(at, at + 1);
+    }
+}
+
+void CMaskEdit::SelectPreviousWithin(int p) {
+    const int first = FirstEditable();
+    const int at = p >= first ? PreviousEditable(p) : first;
+    if (at >= 0) {
+        SetSel(at, at + 1);
+    }
+}
+
+int CMaskEdit::FirstEditable() const {
+    return NextEditable(0);
+}
+
+int CMaskEdit::LastEditable() const {
+    return PreviousEditable(static_cast<int>(m_mask.size()) - 1);
+}
+
+// The cursor keys and the keys that clear a position move within the field and never wrap
+// around its ends: from the first position Left stays there, from the last Right stays there,
+// so the next digit typed lands where the operator sees the caret.
 void CMaskEdit::OnKeyDown(int virtualKey) {
+    if (IsReadOnly()) {
+        return; // nothing to move through or clear
+    }
     const int s = Caret();
+    const int first = FirstEditable();
+    const int last = LastEditable();
+    if (first < 0) {
+        return;
+    }
     switch (virtualKey) {
     case VK_BACK:
     case VK_DELETE:
+        if (s > last) {
+            // Past the last position (after typing it): Backspace clears the last position and
+            // selects it, Delete has nothing to clear.
+            if (virtualKey == VK_BACK) {
+                m_shown[static_cast<std::size_t>(last)] = m_placeholder;
+                ShowText(m_shown);
+                SetSel(last, last + 1);
+            }
+            break;
+        }
         m_pending = virtualKey;
         OnUpdate();
         break;
     case VK_LEFT:
     case VK_UP:
-        SelectPreviousEditable(s - 1);
+        SelectPreviousWithin(s - 1);
         break;
     case VK_RIGHT:
     case VK_DOWN:
     case VK_TAB:
     case 11:
-        SelectNextEditable(s + 1);
+        if (s <= last) {
+            SelectNextWithin(s + 1);
+        }
+        break;
+    case VK_HOME:
+        SetSel(first, first + 1);
+        break;
+    case VK_END:
+        SetSel(last, last + 1);
         break;
     default:
         break;
@@ -383,10 +455,18 @@ void CMaskEdit::OnCharKey(int ch) {
 
 void CMaskEdit::OnFocus() {
     SetLimitText(static_cast<int>(m_mask.size()));
+    if (IsReadOnly()) {
+        ClearSelection();
+        return;
+    }
     SelectNextEditable(Caret());
 }
 
 void CMaskEdit::OnLButtonUp() {
+    if (IsReadOnly()) {
+        ClearSelection();
+        return;
+    }
     SelectPreviousEditable(std::min(Caret(), static_cast<int>(m_mask.size()) - 1));
 }
 
@@ -439,9 +519,9 @@ void CMaskEdit::OnUpdate() {
         }
         ShowText(m_shown);
         if (key == VK_BACK) {
-            SelectPreviousEditable(s - 1);
+            SelectPreviousWithin(s - 1);
         } else {
-            SelectNextEditable(s + 1);
+            SelectNextWithin(s + 1);
         }
         m_pending = 0;
     } else {
@@ -461,18 +541,30 @@ void CMaskEdit::OnUpdate() {
                         m_mask[static_cast<std::size_t>(at)] == '&');
         }
         if (accepted && at >= 0 && at < static_cast<int>(m_shown.size())) {
+            const bool hex = m_kind == kHex;
             if (m_kind == kAddress) {
                 m_shown[static_cast<std::size_t>(at)] = c;
-            } else {
-                if (m_kind == kHex) {
+            } else if (static_cast<int>(w.size()) == n) {
+                if (hex) {
                     for (char& ch : w) {
                         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
                     }
                 }
                 m_shown = w;
+            } else if (Editable(at)) {
+                // A wider selection was replaced: the character takes its one position and the
+                // field keeps its length.
+                m_shown[static_cast<std::size_t>(at)] =
+                    hex ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
             }
             ShowText(m_shown);
-            SelectNextEditable(s);
+            if (s <= LastEditable()) {
+                SelectNextEditable(s);
+            } else if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
+                // After the last position the caret rests at the end: more typing is refused
+                // rather than wrapping round onto the first digit.
+                line->setCursorPosition(n);
+            }
         } else {
             ShowText(m_shown);
             if (at >= 0) {

@@ -81,19 +81,26 @@ public:
     void OnCharKey(int ch);         // records the pending key before the default handling
     void OnKeyUp() { m_pending = 0; }
     void OnUpdate();
+    // A read-only field shows its value only: focus, clicks and keys select no position.
     void OnFocus();
     void OnLButtonUp();
 
-    // Selects one character: the next or previous editable position from p.
+    // Selects one character: the next or previous editable position from p (round the ends).
     void SelectNextEditable(int p);
     void SelectPreviousEditable(int p);
     int NextEditable(int p) const;
     int PreviousEditable(int p) const;
 
 private:
+    // The same without wrapping round: past the last (first) position, the last (first) one.
+    void SelectNextWithin(int p);
+    void SelectPreviousWithin(int p);
+    int FirstEditable() const;
+    int LastEditable() const;
     bool Editable(int p) const;
     int Caret() const;
     void ShowText(const std::string& text);
+    void ClearSelection();
     bool AddressFits(const std::string& text) const;
 
     std::string m_mask = "&&&&&&&&";

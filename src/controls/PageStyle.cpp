@@ -132,6 +132,19 @@ QPixmap Border(int resourceId) {
     return pixmap;
 }
 
+void PaintStepFrame(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, ui::ToQColor(ui::kPageColor));
+    painter.setPen(ui::ToQColor(kStepFrameOutline));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    painter.setPen(ui::ToQColor(kStepFrameLight));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(ui::ToQColor(kStepFrameShadow));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+}
+
 void RegisterFrameBorders() {
     static std::once_flag once;
     std::call_once(once, [] {

@@ -3,8 +3,12 @@
 // buttons and the dialog on the page colour, combo boxes in bold Tahoma with a 16-pixel selection
 // field and 21-pixel items, and the keys that never close a page.
 
+#include "platform/base/Types.h"
+
 class CDialog;
+class QPainter;
 class QPixmap;
+class QRect;
 
 namespace page_style {
 
@@ -22,6 +26,12 @@ QPixmap TabStrip(const int (*labelRects)[4], int count, int front, int width, in
 // The raised band between the two halves of a page, `width` x `height` pixels, in the page
 // colours.
 QPixmap SeparatorBand(int width, int height);
+// The frame of a setup step and of the pop-ups drawn over the diagram: the page colour inside a
+// dark outline, then a light edge at the top and left and a shadow at the bottom and right.
+inline constexpr COLORREF kStepFrameOutline = 0x404040;
+inline constexpr COLORREF kStepFrameLight = 0xFFFFFF;
+inline constexpr COLORREF kStepFrameShadow = 0x808080;
+void PaintStepFrame(QPainter& painter, const QRect& area);
 // The frame borders of the tabbed pages (bitmaps 218 left, 219 right, 220 bottom), registered
 // once.
 void RegisterFrameBorders();

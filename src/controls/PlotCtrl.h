@@ -3,6 +3,7 @@
 // scrolling strip chart) and CLineChartCtrl (a line chart of labelled series, 2D or 3D). The
 // first two keep a grid layer and a plot layer and paint them combined.
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Wnd.h"
 
 #include <QBrush>
@@ -147,7 +148,7 @@ struct ChartModel {
     int elevation = 30; // degrees, 3D view
     int depthRatio = 5; // depth to height
     int widthRatio = 3; // width to height
-    COLORREF backdrop = 0xDAC9BE;
+    COLORREF backdrop = ui::kPageColor;
 };
 
 class CLineChartCtrl : public CPlotBase {

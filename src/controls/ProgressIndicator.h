@@ -3,6 +3,7 @@
 // one of three colours chosen by thresholds, with a percentage or a caller's text across it.
 // CMemDC: paints off-screen and copies the picture to its target in one block when it goes.
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 
 #include <QImage>
@@ -76,7 +77,7 @@ private:
     int m_lastWidth = -1;
     int m_style = 0;
     int m_band = 2;
-    COLORREF m_background = 0xDAC9BE;
+    COLORREF m_background = ui::kPageColor;
     COLORREF m_textEmpty = 0x000000;
     COLORREF m_textFilled = 0x000000;
     int m_redraws = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
+#include "src/controls/PageStyle.h"
 #include "src/controls/PopupKeyboard.h"
 #include "src/text/ConfigDialogTexts.h"
 
@@ -130,6 +131,13 @@ void CTestName::OnShowWindow(BOOL show) {
 
 void CTestName::OnOK() {
     SetFocus();
+}
+
+// Drawn over the diagram like a setup step, it has the steps' frame.
+void CTestName::OnEraseBkgnd(QPainter& painter) {
+    if (const QWidget* self = Widget()) {
+        page_style::PaintStepFrame(painter, self->rect());
+    }
 }
 
 void CTestName::OnClose() {

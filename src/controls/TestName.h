@@ -45,6 +45,7 @@ protected:
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override;
+    void OnEraseBkgnd(QPainter& painter) override;
     void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 
 private:

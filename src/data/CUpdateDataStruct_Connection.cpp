@@ -184,6 +184,18 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         call.index = 0;
         answering = answered(Ask(uds::Request::SetRemoteControlAPI, call));
     }
+    // The unit's clock as the opening reads it: a restarted unit may come back with another
+    // zone or daylight setting than the session before.
+    if (answering) {
+        BYTE realTime[32] = {};
+        const BYTE status = GetRealTime(reinterpret_cast<REAL_TIME&>(realTime), 1);
+        answering = answered(status);
+        if (status == 1) {
+            std::int16_t zone = 0;
+            std::memcpy(&zone, realTime + 10, 2);
+            m_connectionService->FollowUnitClock(zone, realTime[12]);
+        }
+    }
     // What the pages show first; the answers arrive as updates and reach the pages as any update
     // does.
     for (auto id = held.begin(); answering && id != held.end(); ++id) {

@@ -8,6 +8,7 @@
 #include "src/data/UdsFacadeState.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/link/OpcodeHeader.h"
+#include "src/opcodes/CFMSOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 
 #include <cstring>
@@ -51,9 +52,19 @@ int LinkMsgSlot(DWORD packed) {
 
 template <typename Record>
 BYTE uds::FacadeRules::GetTargetList(const uds::AccessorRow& row, uds::Args& args,
-                                     std::vector<BYTE>& kept) {
+                                     std::vector<BYTE>& kept, bool read, uds::Call* answered) {
     // The family hands out a node list; the callers get the records one behind the other, kept
     // here until the next read of the same list.
+    if (!read) {
+        std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
+        if (args.head != nullptr) {
+            *args.head = kept.empty() ? nullptr : kept.data();
+        }
+        if (args.count != nullptr) {
+            *args.count = static_cast<BYTE>(kept.size() / sizeof(Record));
+        }
+        return 1;
+    }
     std::vector<BYTE> records;
     BYTE result = 1;
     if (m_uds.IsConnected()) {
@@ -70,6 +81,9 @@ BYTE uds::FacadeRules::GetTargetList(const uds::AccessorRow& row, uds::Args& arg
             }
         } else {
             TraceMsg("Error with %s", uds::RequestName(row.request));
+        }
+        if (answered != nullptr) {
+            *answered = call;
         }
     }
     std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
@@ -410,17 +424,66 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
         return 1;
     }
     case A::GetEventTypeList:
-    case A::GetEventType:
-    case A::GetActiveAlarm:
+    case A::GetEventType: {
+        // The event types are read once: while the target has not stated their count.
+        BYTE stated = 0;
+        {
+            std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
+            stated = m_uds.m_state->eventTypeCount;
+        }
+        const bool list = accessor == A::GetEventTypeList;
+        std::vector<BYTE>& kept =
+            list ? m_uds.m_state->eventTypeListRecords : m_uds.m_state->eventTypeRecords;
+        const bool read = stated == 0 && (list || args.force != 0 || kept.empty());
+        const BYTE status = list ? GetTargetList<EVENT_TYPE_LIST_ENTRY>(row, args, kept, read)
+                                 : GetTargetList<EVENT_TYPE_ENTRY>(row, args, kept, read);
+        if (read && status == 1 && !list && m_uds.IsConnected()) {
+            std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
+            m_uds.m_state->eventTypeCount =
+                static_cast<BYTE>(kept.size() / sizeof(EVENT_TYPE_ENTRY));
+        }
+        return status;
+    }
+    case A::GetActiveAlarm: {
+        // The list read last goes first, with its counters. The count byte is the number of
+        // alarms read, the 32-bit word carries the list head's bytes A (low byte) and B, the
+        // 16-bit word the number of alarms the head states.
+        if (args.count32 != nullptr) {
+            *args.count32 = 0;
+        }
+        if (args.shortWord != nullptr) {
+            *args.shortWord = 0;
+        }
+        call.extra = 0;
+        call.third = 0;
+        const BYTE status =
+            GetTargetList<ACTIVE_ALARM_ENTRY>(row, args, m_uds.m_state->alarmRecords, true, &call);
+        if (status == 1) {
+            if (args.count32 != nullptr) {
+                *args.count32 = call.third;
+            }
+            if (args.shortWord != nullptr) {
+                *args.shortWord = static_cast<WORD>(call.extra);
+            }
+        }
+        return status;
+    }
     case A::GetTargetBoardInfo:
         return GetTargetList<TARGET_BOARD_INFO>(row, args, m_uds.m_state->boardRecords);
     case A::GetTargetFPGAInfo:
         return GetTargetList<TARGET_FPGA_INFO>(row, args, m_uds.m_state->fpgaRecords);
     case A::GetSysLog: {
-        // The list nodes belong to their families' list functions; the data layer keeps the
-        // head it was given and asks for a new list when connected.
+        // The log arrives as the update of 148 after the request: the caller's list is emptied
+        // and the whole log asked for.
+        if (args.head != nullptr) {
+            *args.head = nullptr;
+        }
+        if (args.count32 != nullptr) {
+            *args.count32 = 0;
+        }
         if (m_uds.IsConnected()) {
-            call.record = args.head;
+            call.index = 0;
+            call.extra = 0xFFFF;
             const BYTE status = m_uds.Ask(row.request, call);
             if (status != 1) {
                 TraceMsg("Error with %s", uds::RequestName(row.request));

@@ -93,10 +93,15 @@ BYTE CUpdateDataStruct::GetApplicationVersion(char* shortText, char* longText) {
 }
 
 // The level digitizer's calibration stamp: year since 2000, month, day, hour, minute and a
-// state (0 valid; offline all zero with state 3).
+// state (0 valid; offline, or when the unit did not answer, all zero with state 3: an unread
+// record is no date).
 BYTE CUpdateDataStruct::GetCalibrationDate(BYTE stamp[6]) {
     BYTE record[12] = {};
     const BYTE status = GetTargetAppVersion(reinterpret_cast<DIGITIZER_VERSION&>(record));
+    if (status != 1) {
+        std::memset(record, 0, sizeof record);
+        record[11] = 3;
+    }
     std::memcpy(stamp, record + 6, 6);
     return status;
 }

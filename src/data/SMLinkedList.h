@@ -48,6 +48,10 @@ public:
     // "n/a" for any other index.
     static std::string FormatPortName(BYTE port);
 
+    // The wording of the texts and of the page's help column: 1 SONET, 2 SDH.
+    void SetWording(int wording) { m_wording = wording; }
+    int Wording() const { return m_wording; }
+
 private:
     struct Slot {
         Listener listener = nullptr;
@@ -60,4 +64,5 @@ private:
     CUpdateDataStruct& m_uds;
     std::array<Slot, 3> m_hopListeners{};
     std::array<Slot, 3> m_lopListeners{};
+    int m_wording = 1;
 };

@@ -4,6 +4,7 @@
 #include "src/data/UdsCommandService.h"
 #include "src/data/RecordWords.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/base/NetInfo.h"
 #include "platform/base/Process.h"
 #include "platform/base/UdpSocket.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,8 @@ inline constexpr DWORD kLockByte = 426;
 inline constexpr DWORD kComputerNameAt = 186;
 inline constexpr DWORD kUserNameAt = 246;
 inline constexpr DWORD kHolderAt = 366;
+inline constexpr DWORD kHolderMax = 24;
+inline constexpr DWORD kHolderWidth = 58;
 inline constexpr DWORD kTextWidth = 60;
 
 constexpr uds::CommandRow kCommands[] = {
@@ -568,13 +572,17 @@ BYTE CommandService::MatchLockSource(const char* text) {
 
     BYTE record[cmd::kLockSize] = {};
     m_cache.Read(cmd::kLockSource, 0, record, sizeof record);
-    if (record[cmd::kLockByte] != 1) {
+    // Any flag but 0 is a lock, as the options tab shows it.
+    if (record[cmd::kLockByte] == 0) {
         return 0;
     }
-    const std::string holder(
-        reinterpret_cast<const char*>(record + cmd::kHolderAt),
-        strnlen(reinterpret_cast<const char*>(record + cmd::kHolderAt), cmd::kTextWidth));
-    return text != nullptr && holder == text ? 0 : 1;
+    const char* field = reinterpret_cast<const char*>(record + cmd::kHolderAt);
+    const std::string_view holder(field, strnlen(field, cmd::kHolderWidth));
+    // The holder is written in the record's code page, cut to its 24 characters: the user's
+    // name is compared in that same form.
+    char user[cmd::kHolderMax + 1] = {};
+    platform::Utf8ToCp1252Field(text != nullptr ? text : "", user, sizeof user);
+    return text != nullptr && holder == std::string_view(user) ? 0 : 1;
 }
 
 BYTE CommandService::GetComputerName(std::string& text) {

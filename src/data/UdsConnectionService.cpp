@@ -89,6 +89,15 @@ void ConnectionService::ResetClock(int zoneMinutes, BYTE daylight) {
     m_clock = std::make_unique<TimeStampValue>(nullptr, zoneMinutes, daylight, 1);
 }
 
+void ConnectionService::FollowUnitClock(int zoneMinutes, BYTE daylight) {
+    if (m_clock == nullptr) {
+        ResetClock(zoneMinutes, daylight);
+        return;
+    }
+    m_clock->SetZoneOffset(zoneMinutes);
+    m_clock->SetDstOffset(daylight);
+}
+
 void ConnectionService::ResetClockClosed() {
     m_clock = std::make_unique<TimeStampValue>(nullptr);
 }

@@ -59,6 +59,9 @@ public:
     TimeStampValue* Clock() const { return m_clock.get(); }
     void ResetClock(int zoneMinutes, BYTE daylight);
     void ResetClockClosed();
+    // A new session of the same opening (the unit may have restarted): the clock the pages hold
+    // takes the unit's zone and daylight byte again, in place, as other threads may hold it.
+    void FollowUnitClock(int zoneMinutes, BYTE daylight);
 
     // The object manager of an opening: Create replaces it and answers the new one; Take hands
     // it over (to be deleted outside the lock); Synchronize lists the objects of `objects`.

@@ -44,8 +44,11 @@ public:
 
     // The hooks of the accessor table (CUpdateDataStruct_Hooks.cpp, _TestCase.cpp).
     BYTE RunHook(Accessor accessor, const AccessorRow& row, Args& args);
+    // Reads the list into `kept` when `read` (else hands out what `kept` holds); `answered`, when
+    // given, receives the request's call block.
     template <typename Record>
-    BYTE GetTargetList(const AccessorRow& row, Args& args, std::vector<BYTE>& kept);
+    BYTE GetTargetList(const AccessorRow& row, Args& args, std::vector<BYTE>& kept,
+                       bool read = true, Call* answered = nullptr);
     BYTE GetTestCaseRule(const AccessorRow& row, const Target& target, Args& args);
     BYTE GetPmInformation(Accessor accessor, const AccessorRow& row, Args& args);
 

@@ -42,6 +42,9 @@ struct FacadeState {
     // behind the other), under the cache's lock of the records without a channel.
     std::vector<BYTE> boardRecords;
     std::vector<BYTE> fpgaRecords;
+    std::vector<BYTE> eventTypeRecords;
+    std::vector<BYTE> eventTypeListRecords;
+    std::vector<BYTE> alarmRecords;
     BYTE eventTypeCount = 0;
     DWORD alarmTotal = 0;
     std::mutex networkLogLock;

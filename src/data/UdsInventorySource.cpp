@@ -46,6 +46,8 @@ bool ReadRecord(CUpdateDataStruct& uds, uds::Request request, Record& record) {
 
 namespace uds {
 
+// The version quadruples come from the unit's package information record, which no request of
+// the unit's families reads: the versions stay unread and show "n/a".
 bool TargetInventorySource::ReadVersions(VersionQuadruples&) {
     return false;
 }

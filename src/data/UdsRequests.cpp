@@ -3,15 +3,26 @@
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 
-#if __has_include("src/opcodes/SystemRequestApi.h")
 #include "src/opcodes/SystemRequestApi.h"
-#define SUI_UDS_SYSTEM_FAMILIES 1
-#endif
 
 namespace uds_requests {
 
 template <typename T> T* As(uds::Call& call) {
     return static_cast<T*>(call.record);
+}
+
+// The data layer's names of requests that the families know under their own names.
+BYTE ResetDS1History2API(SessionHandle* s) {
+    return ResetDS1HistoryAPI(s);
+}
+BYTE SetRemoteControlAPI(SessionHandle* s, BYTE on) {
+    return SetPowerManagementAPI(s, on);
+}
+BYTE SetRudivuvModeAPI(SessionHandle* s, DWORD entries) {
+    return StartCommLoggerAPI(s, entries);
+}
+BYTE ClearRudivuvModeAPI(SessionHandle* s) {
+    return StopCommLoggerAPI(s);
 }
 
 // One adapter per shape: unpack the call block and call the real function.
@@ -57,19 +68,24 @@ template <typename T> T* As(uds::Call& call) {
     }                                                                                              \
     return status;
 
+#define SUI_UDS_ADAPT_ALARM(name, record)                                                          \
+    BYTE byteA = 0;                                                                                \
+    BYTE byteB = 0;                                                                                \
+    WORD entries = 0;                                                                              \
+    const BYTE status = name(s, As<record>(c), &byteA, &byteB, &entries);                          \
+    c.extra = entries;                                                                             \
+    c.third = static_cast<DWORD>(byteA) | static_cast<DWORD>(byteB) << 8;                          \
+    return status;
+#define SUI_UDS_ADAPT_RANGE(name, record)                                                          \
+    return name(s, static_cast<WORD>(c.index), static_cast<WORD>(c.extra));
+
 #define SUI_UDS_ADAPTER(name, shape, record)                                                       \
     BYTE Call_##name(SessionHandle* s, uds::Request, uds::Call& c) {                               \
         SUI_UDS_ADAPT_##shape(name, record)                                                        \
     }
 SUI_UDS_LIVE_REQUESTS(SUI_UDS_ADAPTER)
-#ifdef SUI_UDS_SYSTEM_FAMILIES
 SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_ADAPTER)
-#endif
 #undef SUI_UDS_ADAPTER
-
-BYTE NotBuilt(SessionHandle*, uds::Request, uds::Call&) {
-    return opstatus::kNotRegistered;
-}
 
 BYTE NoRequest(SessionHandle*, uds::Request, uds::Call&) {
     return opstatus::kNotRegistered;
@@ -79,27 +95,17 @@ uds::RequestTable MakeDefault() {
     uds::RequestTable table{};
     std::size_t i = 0;
     table[i++] = &NoRequest;
-#define SUI_UDS_FILL_LIVE(name, shape, record) table[i++] = &Call_##name;
-#define SUI_UDS_FILL_PENDING(name) table[i++] = &NotBuilt;
-    SUI_UDS_LIVE_REQUESTS(SUI_UDS_FILL_LIVE)
-    SUI_UDS_PENDING_REQUESTS(SUI_UDS_FILL_PENDING)
-#undef SUI_UDS_FILL_LIVE
-#undef SUI_UDS_FILL_PENDING
-#ifdef SUI_UDS_SYSTEM_FAMILIES
-#define SUI_UDS_FILL_SYSTEM(name, shape, record)                                                   \
-    table[static_cast<std::size_t>(uds::Request::name)] = &Call_##name;
-    SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_FILL_SYSTEM)
-#undef SUI_UDS_FILL_SYSTEM
-#endif
+#define SUI_UDS_FILL(name, shape, record) table[i++] = &Call_##name;
+    SUI_UDS_LIVE_REQUESTS(SUI_UDS_FILL)
+    SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_FILL)
+#undef SUI_UDS_FILL
     return table;
 }
 
-#define SUI_UDS_NAME_LIVE(name, shape, record) #name,
-#define SUI_UDS_NAME_PENDING(name) #name,
-constexpr const char* kNames[] = {"", SUI_UDS_LIVE_REQUESTS(SUI_UDS_NAME_LIVE)
-                                          SUI_UDS_PENDING_REQUESTS(SUI_UDS_NAME_PENDING)};
-#undef SUI_UDS_NAME_LIVE
-#undef SUI_UDS_NAME_PENDING
+#define SUI_UDS_NAME(name, shape, record) #name,
+constexpr const char* kNames[] = {"", SUI_UDS_LIVE_REQUESTS(SUI_UDS_NAME)
+                                          SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_NAME)};
+#undef SUI_UDS_NAME
 static_assert(std::size(kNames) == uds::kRequestCount);
 
 #undef SUI_UDS_ADAPT_C0
@@ -125,7 +131,8 @@ static_assert(std::size(kNames) == uds::kRequestCount);
 #undef SUI_UDS_ADAPT_VALUE
 #undef SUI_UDS_ADAPT_NL
 #undef SUI_UDS_ADAPT_STAMP
-#undef SUI_UDS_SYSTEM_FAMILIES
+#undef SUI_UDS_ADAPT_ALARM
+#undef SUI_UDS_ADAPT_RANGE
 
 } // namespace uds_requests
 
@@ -143,7 +150,7 @@ const char* RequestName(Request id) {
 
 bool RequestBuilt(Request id) {
     const auto i = static_cast<std::size_t>(id);
-    return i > 0 && i < kRequestCount && DefaultRequests()[i] != &uds_requests::NotBuilt;
+    return i > 0 && i < kRequestCount;
 }
 
 } // namespace uds

@@ -2,8 +2,8 @@
 // The flat request functions the data layer calls, reached through one table of function
 // pointers so that a test can put a recording fake in their place. Every slot has the same form:
 // the session, the request's id and one call block that carries the request's arguments; the
-// default slots unpack the block and call the real function. A function whose family has not
-// been built on this host yet answers 4 (opcode not registered) from its default slot.
+// default slots unpack the block and call the real function (which answers 4, opcode not
+// registered, while its family is not registered in the session).
 
 #include "platform/base/Types.h"
 
@@ -331,83 +331,15 @@ struct SessionHandle;
     X(TargetSonetCmd46API, C0, void)                                                               \
     X(TargetSonetCmd47API, C0, void)
 
-// X(Name): a request function of a family that this host does not hold yet; its slot answers 4
-// until the family lands and its line moves to the list above.
-#define SUI_UDS_PENDING_REQUESTS(X)                                                                \
-    X(ClearSysLogAPI)                                                                              \
-    X(GetFromTargetActiveAlarmAPI)                                                                 \
-    X(GetFromTargetBatteryABStatusAPI)                                                             \
-    X(GetFromTargetDigitizerConfigAPI)                                                             \
-    X(GetFromTargetDryContactAPI)                                                                  \
-    X(GetFromTargetDryContactStatusAPI)                                                            \
-    X(GetFromTargetEventTypeAPI)                                                                   \
-    X(GetFromTargetEventTypeListAPI)                                                               \
-    X(GetFromTargetFaskXManufacturingInfoAPI)                                                      \
-    X(GetFromTargetKastuManufacturingInfoAPI)                                                      \
-    X(GetFromTargetLockSourceInfoAPI)                                                              \
-    X(GetFromTargetOdrenXManufacturingInfoAPI)                                                     \
-    X(GetFromTargetOutputRelayAPI)                                                                 \
-    X(GetFromTargetProfileInfoAPI)                                                                 \
-    X(GetFromTargetRealTimeAPI)                                                                    \
-    X(GetFromTargetSDSConfigAPI)                                                                   \
-    X(GetFromTargetSDSReportAPI)                                                                   \
-    X(GetFromTargetSDSStatusAPI)                                                                   \
-    X(GetFromTargetSysLogAPI)                                                                      \
-    X(GetFromTargetTargetBoardInfoAPI)                                                             \
-    X(GetFromTargetTargetFPGAInfoAPI)                                                              \
-    X(GetFromTargetTemperatureThresholdsAPI)                                                       \
-    X(GetFromTargetUserProfileInfoAPI)                                                             \
-    X(GetFromTargetUserSettingTimestampAPI)                                                        \
-    X(GetFromTargetVelkoraManufacturingInfoAPI)                                                    \
-    X(GetFromTargetZuvelCalibrationInfoAPI)                                                        \
-    X(GetFromTargetZuvelHardwareInfoAPI)                                                           \
-    X(GetFromTargetZuvelManufacturingInfoAPI)                                                      \
-    X(GetTargetNetworkInfoAPI)                                                                     \
-    X(RebootTargetAPI)                                                                             \
-    X(SendToTargetDigitizerConfigAPI)                                                              \
-    X(SendToTargetDryContactAPI)                                                                   \
-    X(SendToTargetNetworkInfoAPI)                                                                  \
-    X(SendToTargetOutputRelayAPI)                                                                  \
-    X(SendToTargetProfileInfoAPI)                                                                  \
-    X(SendToTargetRealTimeAPI)                                                                     \
-    X(SendToTargetTemperatureThresholdsAPI)                                                        \
-    X(SendToTargetUserProfileInfoAPI)                                                              \
-    X(SetOutputRelaySeverityAPI)                                                                   \
-    X(SetOutputRelayStateAPI)                                                                      \
-    X(ShutdownTargetAPI)                                                                           \
-    X(TargetDigitizerCmd10API)                                                                     \
-    X(TargetDigitizerCmd9API)                                                                      \
-    X(GetAPIVersionAPI)                                                                            \
-    X(TargetTargetInfoCmd0bAPI)                                                                    \
-    X(ValidateTargetEncryptionAPI)                                                                 \
-    X(GetFromTargetHighOrderPathInfoAPI)                                                           \
-    X(GetFromTargetInterfacePortInfoAPI)                                                           \
-    X(GetFromTargetLowOrderPathInfoAPI)                                                            \
-    X(GetFromTargetPathSelectionConfigAPI)                                                         \
-    X(GetFromTargetScanConfigAPI)                                                                  \
-    X(GetFromTargetScanStatusInfoAPI)                                                              \
-    X(SendToTargetPathSelectionConfigAPI)                                                          \
-    X(SendToTargetScanConfigAPI)                                                                   \
-    X(SetSelfDiagnosticAPI)                                                                        \
-    X(StopSelfDiagnosticAPI)                                                                       \
-    X(ClearRudivuvModeAPI)                                                                         \
-    X(ResetDS1History2API)                                                                         \
-    X(SendToTargetLockSourceInfoAPI)                                                               \
-    X(SetRemoteControlAPI)                                                                         \
-    X(SetRudivuvModeAPI)                                                                           \
-    X(TargetFMSCmd10API)                                                                           \
-    X(TargetFMSCmd5API)                                                                            \
-    X(TargetFMSCmd6API)                                                                            \
-    X(TargetNetManageInfoCmd0API)                                                                  \
-    X(TargetNetManageInfoCmd0bAPI)                                                                 \
-    X(TargetNetManageInfoCmd1API)                                                                  \
-    X(TargetNetManageInfoCmd2API)
-
-// X(Name, Shape, Record): the pending functions whose family is being built, with the form they
-// take there; each slot goes live by itself once the family's header is on this host. Further
-// shapes: PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to
-// T3 (the first one to three texts of a text list), NL (a node list: the first node, the count
-// into `extra`), STAMP (a number in `index`, the 64-bit answer into the record's `timeStamp`).
+// X(Name, Shape, Record): the request functions of the system families. Further shapes:
+// PAIR (number, value), VALUE (T by value), W2 (two 16-bit words of the record), T1 to T3 (the
+// first one to three texts of a text list), NL (a node list: the first node, the count into
+// `extra`), STAMP (a number in `index`, the 64-bit answer into the record's `timeStamp`), ALARM
+// (the first node; the 16-bit entry count into `extra`, the head's bytes A and B into the low
+// two bytes of `third`), RANGE (the first entry in `index`, the count in `extra`).
+// ResetDS1History2API, SetRemoteControlAPI, SetRudivuvModeAPI and ClearRudivuvModeAPI are the
+// data layer's names for the DS1 history reset, the system manager's power management and the
+// communication logger's start and stop.
 #define SUI_UDS_SYSTEM_REQUESTS(X)                                                                 \
     X(ClearSysLogAPI, C0, void)                                                                    \
     X(GetFromTargetBatteryABStatusAPI, GW, BATTERY_AB_STATUS)                                      \
@@ -467,19 +399,25 @@ struct SessionHandle;
     X(TargetNetManageInfoCmd2API, T3, void)                                                        \
     X(TargetNetManageInfoCmd0bAPI, NL, NET_MANAGE_TEXT_NODE)                                       \
     X(TargetTargetInfoCmd0bAPI, G, TARGET_STRUCT_FLAGS)                                            \
-    X(ValidateTargetEncryptionAPI, C0, void)
+    X(ValidateTargetEncryptionAPI, C0, void)                                                       \
+    X(GetFromTargetActiveAlarmAPI, ALARM, ACTIVE_ALARM_ENTRY_NODE)                                 \
+    X(GetFromTargetEventTypeAPI, NL, EVENT_TYPE_ENTRY_NODE)                                        \
+    X(GetFromTargetEventTypeListAPI, NL, EVENT_TYPE_LIST_ENTRY_NODE)                               \
+    X(GetFromTargetSysLogAPI, RANGE, void)                                                         \
+    X(TargetDigitizerCmd10API, GW, DIGITIZER_WAVEFORM)                                             \
+    X(ResetDS1History2API, C0, void)                                                               \
+    X(SetRemoteControlAPI, B, void)                                                                \
+    X(SetRudivuvModeAPI, DW, void)                                                                 \
+    X(ClearRudivuvModeAPI, C0, void)
 
 namespace uds {
 
-#define SUI_UDS_REQUEST_ID_LIVE(name, shape, record) name,
-#define SUI_UDS_REQUEST_ID_PENDING(name) name,
+#define SUI_UDS_REQUEST_ID(name, shape, record) name,
 enum class Request : WORD {
     None,
-    SUI_UDS_LIVE_REQUESTS(SUI_UDS_REQUEST_ID_LIVE)
-        SUI_UDS_PENDING_REQUESTS(SUI_UDS_REQUEST_ID_PENDING) Count
+    SUI_UDS_LIVE_REQUESTS(SUI_UDS_REQUEST_ID) SUI_UDS_SYSTEM_REQUESTS(SUI_UDS_REQUEST_ID) Count
 };
-#undef SUI_UDS_REQUEST_ID_LIVE
-#undef SUI_UDS_REQUEST_ID_PENDING
+#undef SUI_UDS_REQUEST_ID
 
 inline constexpr std::size_t kRequestCount = static_cast<std::size_t>(Request::Count);
 
@@ -503,7 +441,7 @@ const RequestTable& DefaultRequests();
 // The function's own name ("" for Request::None).
 const char* RequestName(Request id);
 
-// True when the request's function is built on this host (its slot is not the stand-in).
+// True for every request but Request::None: each has its function on this host.
 bool RequestBuilt(Request id);
 
 } // namespace uds

@@ -467,27 +467,43 @@ void SmartModeService::DemoTestCase() {
     const bool noPath = Word16(selection, 8) == kNoNumber && Word16(selection, 10) == kNoNumber &&
                         Word16(selection, 12) == kNoNumber;
     const bool sdh = port[7] == 10;
-    for (int test = 0; test < 2; ++test) {
-        BYTE& flag = testCase[16 + 17 * test];
-        if (flag != 0) {
-            continue;
-        }
-        flag = 1;
+    // A free test takes the scanned signal; only when both are defined does a stopped one give
+    // way (the page has asked first). A running test is never replaced.
+    const int test = ScanTestToReplace(testCase);
+    if (test >= 0) {
+        const DWORD block = 17 * static_cast<DWORD>(test);
+        testCase[16 + block] = 1;
         const DWORD type = noPath ? (sdh ? 145 : 23) : (sdh ? 144 : 21);
-        PutWord32(testCase, 4 + 17 * static_cast<DWORD>(test), type);
-        break;
+        PutWord32(testCase, 4 + block, type);
+        // A new test: its default name, and the clock starts from nothing.
+        BYTE* name = testCase + (test == 0 ? 56 : 77);
+        std::memset(name, 0, 21);
+        std::memcpy(name, test == 0 ? "Test 1" : "Test 2", 6);
+        std::memset(testCase + 8 + block, 0, 8);
+        PutWord32(testCase, 48 + 4 * static_cast<DWORD>(test), 0);
     }
     PutWord32(testCase, 0, 98);
-    PlayRecord(sm::kTestCase, testCase, sizeof testCase);
-    if (!noPath) {
-        // The VT1.5 multiplex record names the selected tributary as one channel index.
+    if (m_needs.setTestCase && test >= 0) {
+        // As the test setup sets it: the test's clock starts now, the interfaces change owner.
+        m_needs.setTestCase(testCase);
+    } else {
+        PlayRecord(sm::kTestCase, testCase, sizeof testCase);
+    }
+    if (!noPath && test >= 0) {
+        // The VT1.5 multiplex record names the selected tributary by its group and number and
+        // by the sequential number of the interleaved groups, as the test setup writes them.
         BYTE mux[sm::kVt15MuxSize] = {};
         m_cache.Read(sm::kVt15Mux, 0, mux, sizeof mux);
         PutWord32(mux, 0, sm::kVt15MuxSize);
         PutWord16(mux, 17, 3);
         const int group = static_cast<std::int16_t>(Word16(selection, 10));
         const int member = static_cast<std::int16_t>(Word16(selection, 12));
-        PutWord32(mux, 8, static_cast<DWORD>((group - 1) * 4 + member - 1));
+        if (group >= 1 && group <= 7 && member >= 1 && member <= 4) {
+            mux[4] = 50;
+            PutWord32(mux, 8, static_cast<DWORD>(7 * (member - 1) + group - 1));
+            mux[19] = static_cast<BYTE>(group - 1);
+            mux[20] = static_cast<BYTE>(member - 1);
+        }
         PlayRecord(sm::kVt15Mux, mux, sizeof mux);
     }
     BYTE config[kScanConfigSize] = {};

@@ -17,6 +17,7 @@
 #include <memory>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 class CBaseOpcode;
 class ProtocolId;
@@ -167,6 +168,9 @@ private:
     DWORD EncipherPayload(OpcodeHeader* header, DWORD byteCount);
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
+    // Hands down a copy of a waited request sent before (host order, enciphered as sent),
+    // asking for no acknowledgement; false when it could not be.
+    bool Repeat(SessionHandle* session, const std::vector<BYTE>& message);
     bool Connected() const;
     bool HoldsInteractiveRequests() const;
     void InteractiveRequestUnanswered();

@@ -428,7 +428,10 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
                 TraceMsg("Connection watchdog: the session does not answer");
                 SetLinkState(2);
                 RecordOutage(0);
-                if (!ReopenSession(sessionId, thread)) {
+                // The unit answered the link check: it is back already, so its new session is
+                // opened at once. The delay by session id spaces the hosts that wait for a unit
+                // still away (the two states below); here it would only idle.
+                if (!ReopenSession(0, thread)) {
                     return;
                 }
             } else {

@@ -44,6 +44,10 @@ void CMacro::Show(const std::string& text) const {
     }
 }
 
+bool CMacro::ShowFault(const std::string& text) const {
+    return m_messages != nullptr && m_messages->ShowFault(text, "");
+}
+
 std::string CMacro::GetParentFolder(const std::string& path) {
     return ScriptParentFolder(path);
 }
@@ -77,37 +81,37 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
         StopRecording(dataLayer);
     }
     m_playing = true;
-    bool ok = true;
+    PlayOutcome outcome = PlayOutcome::Played;
     std::int32_t result = 0;
     {
         std::lock_guard lock(m_lock);
         m_player.reset();
     }
     if (m_scriptPath.empty()) {
-        ok = false;
+        outcome = PlayOutcome::Unreadable;
     } else {
         if (variables == nullptr) {
             variables = std::make_shared<CStringToStringDictionary>();
         }
+        CMacroFile reader(*m_dictionary, m_messages);
         if (dataLayer == nullptr) {
             Show("Macro Player: Pointer to UpdateStruct is NULL or Invalid Playing of macro is "
                  "aborted");
-            ok = false;
-        }
-        CMacroFile reader(*m_dictionary, m_messages);
-        if (ok && !reader.SetFileName(m_scriptPath)) {
+            outcome = PlayOutcome::Aborted;
+        } else if (!reader.SetFileName(m_scriptPath)) {
             Show("Fail to Set File Name");
-            ok = false;
-        } else if (ok && !reader.Open()) {
-            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>  Playing of macro aborted");
-            ok = false;
-        } else if (ok && !reader.Translate(variables.get())) {
+            outcome = PlayOutcome::Unreadable;
+        } else if (!reader.Open()) {
+            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>: " + reader.OpenFault() +
+                 ". Playing of macro aborted");
+            outcome = PlayOutcome::Unreadable;
+        } else if (!reader.Translate(variables.get())) {
             Show("Fail to Translate File");
-            ok = false;
-        } else if (ok && reader.DefineError()) {
-            ok = false;
+            outcome = PlayOutcome::Aborted;
+        } else if (reader.DefineError()) {
+            outcome = PlayOutcome::Aborted;
         }
-        if (ok) {
+        if (outcome == PlayOutcome::Played) {
             auto player =
                 std::make_shared<CMacroPlayer>(dataLayer, window, *m_dictionary, m_messages);
             SubScriptRunner subScripts(*this, dataLayer);
@@ -133,24 +137,31 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                     } else if (selected == -1) {
                         Show(macro_object::SyntaxError(number, reader.GetLine()) +
                              " , Playing of Macro Is Aborted");
-                        ok = false;
                         refused = true;
                     } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {
-                        Show(macro_object::SyntaxError(number, reader.GetLine()));
-                        ok = false;
+                        outcome = PlayOutcome::LineFailed;
                         if (window != nullptr && window->IsWindow()) {
                             window->SendNotice(static_cast<std::int32_t>(
                                 (static_cast<std::uint32_t>(number) << 16) |
                                 MACRO_NOTICE_SYNTAX_ERROR));
                         }
+                        // The file is never changed: the line stays, the user may stop here.
+                        refused = ShowFault(macro_object::SyntaxError(number, reader.GetLine()));
                     }
                     reader.PopLineNumber();
                 } while (!refused && reader.ReadLine());
             }
             reader.DeleteTempFile();
-            if (!refused) {
-                player->Execute(m_targetFlag, variables.get());
+            if (refused) {
+                outcome = PlayOutcome::Aborted;
+            } else {
+                const bool ran = player->Execute(m_targetFlag, variables.get());
                 result = static_cast<std::int32_t>(player->ScriptReturnValue() & 0xFFFFFFFF);
+                if (player->Refused() || player->Stopped()) {
+                    outcome = PlayOutcome::Aborted;
+                } else if (ran && player->FailedLines() > 0) {
+                    outcome = PlayOutcome::LineFailed;
+                }
             }
             player->SetStop(true);
             std::lock_guard lock(m_lock);
@@ -163,7 +174,8 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
     if (window != nullptr && window->IsWindow()) {
         window->PostNotice(MACRO_NOTICE_PLAY_ENDED);
     }
-    m_lastPlayResult = ok ? 1 : 0;
+    m_lastOutcome = outcome;
+    m_lastPlayResult = outcome == PlayOutcome::Played ? 1 : 0;
     return result;
 }
 

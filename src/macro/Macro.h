@@ -27,6 +27,14 @@ class IScriptWindow;
 
 using MacroNotification = void (*)(std::int32_t);
 
+// How the last play of a macro object ended.
+enum class PlayOutcome {
+    Played,     // every line was played and none failed
+    LineFailed, // the play went to its end, but a line was wrong or its handler failed
+    Aborted,    // the play was refused or stopped before its end
+    Unreadable, // the script could not be read, or is not a script
+};
+
 class CMacro {
 public:
     // Sub-scripts nest at most this deep.
@@ -78,7 +86,9 @@ public:
     std::shared_ptr<CStringToStringDictionary> GetMacroVariables() const;
 
     bool IsPlaying() const { return m_playing; }
+    // 1 when the last play's outcome was `Played`, 0 otherwise (-1 before any play).
     std::int32_t GetPlayResult() const { return m_lastPlayResult; }
+    PlayOutcome GetPlayOutcome() const { return m_lastOutcome; }
     void SetTargetFlag(std::uint8_t flag) { m_targetFlag = flag; }
     const std::string& GetScriptPath() const { return m_scriptPath; }
     const std::string& GetScriptFolder() const { return m_scriptFolder; }
@@ -98,10 +108,13 @@ public:
 
 private:
     void Show(const std::string& text) const;
+    // True when the user chose to stop the play.
+    bool ShowFault(const std::string& text) const;
     void RecordPendingEvent(IScriptDataLayer* dataLayer);
     void ClearPendingEvent();
 
     std::atomic<std::int32_t> m_lastPlayResult{-1};
+    std::atomic<PlayOutcome> m_lastOutcome{PlayOutcome::Played};
     std::uint8_t m_targetFlag = 1;
     bool m_sharedDictionary;
     std::atomic<bool> m_playing{false};

@@ -8,6 +8,7 @@
 #include "src/variables/core/ConnectionNames.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -94,17 +95,52 @@ bool CMacroFile::SetFileName(std::string path) {
     return true;
 }
 
+bool IsScriptText(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+               byte != 0x1A;
+    });
+}
+
+bool ReadScriptText(const std::string& path, std::string& text, std::string& fault) {
+    fault.clear();
+    if (path.empty()) {
+        fault = "no file is named";
+        return false;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status)) {
+        fault = std::filesystem::is_directory(status) ? "it is a folder"
+                : std::filesystem::exists(status)     ? "it is not a file"
+                                                      : "it does not exist";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    if (in) {
+        content << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        fault = "it cannot be read";
+        return false;
+    }
+    text = content.str();
+    if (!IsScriptText(text)) {
+        text.clear();
+        fault = "it is not a script (it holds binary data)";
+        return false;
+    }
+    return true;
+}
+
 bool CMacroFile::Open() {
-    if (m_path.empty()) {
+    std::string text;
+    if (!ReadScriptText(m_path, text, m_openFault)) {
         return false;
     }
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    OpenText(text.str());
+    OpenText(text);
     return true;
 }
 
@@ -134,6 +170,8 @@ bool CMacroFile::Translate(CStringToStringDictionary* variables) {
         m_line = m_source[m_nextSource];
         PreprocessLine(static_cast<int>(m_nextSource), variables);
     }
+    // The source text is not read again: only the translation is played.
+    std::vector<std::string>().swap(m_source);
     return true;
 }
 
@@ -355,6 +393,6 @@ int CMacroFile::SelectLineVariable(CStringToStringDictionary* variables, LineSel
         return 0;
     }
     selection.line = line;
-    selection.entry = *m_dictionary.GetEntry(slot);
+    selection.entry = m_dictionary.GetEntry(slot);
     return 1;
 }

@@ -26,10 +26,11 @@ struct RecordedTestCase {
     std::array<std::int32_t, 2> types{};
 };
 
-// What a selection found: the line as the player takes it, a copy of the entry and the handler.
+// What a selection found: the line as the player takes it, the dictionary's entry (the dictionary
+// outlives every play, so lines point at its entries rather than copy them) and the handler.
 struct LineSelection {
     std::string line;
-    CVariableEntry entry;
+    const CVariableEntry* entry = nullptr;
     VariableHandler handler = nullptr;
 };
 
@@ -48,13 +49,16 @@ public:
 
     // False for an empty path.
     bool SetFileName(std::string path);
-    // Reads the whole script; false when it cannot be read.
+    // Reads the whole script; false when it cannot be read or is not a script's text
+    // (`OpenFault` says which).
     bool Open();
+    // Why the last `Open` failed, as the message shows it; empty after a success.
+    const std::string& OpenFault() const { return m_openFault; }
     // Takes script text directly (a script held in memory).
     void OpenText(std::string_view text);
 
-    // Preprocesses every source line into the translated lines. Always true: the translation is
-    // kept in memory.
+    // Preprocesses every source line into the translated lines and lets the source go. Always
+    // true: the translation is kept in memory.
     bool Translate(CStringToStringDictionary* variables);
     // One source line (the current line) with its zero-based index.
     void PreprocessLine(int index, CStringToStringDictionary* variables);
@@ -134,6 +138,7 @@ private:
     bool m_delayAll = false;
     bool m_defineError = false;
     std::string m_path;
+    std::string m_openFault;
     std::string m_line;
     std::string m_delayLine;
     std::vector<std::string> m_source;
@@ -157,6 +162,13 @@ private:
 RecordedTestCase ReadRecordedTestCase(IScriptDataLayer* dataLayer);
 // The test (0 or 1) the frequency offset measures, read anew from the target; -1 without one.
 std::int32_t ReadFrequencyOffsetTest(IScriptDataLayer* dataLayer);
+
+// A script is text: no NUL and no control character but tab, line feed, carriage return, form
+// feed and the end-of-file mark some editors leave.
+bool IsScriptText(std::string_view text);
+// Reads a script file whole into `text`; false, with `fault` saying why (as a message shows it),
+// when it is not a readable file or not a script's text.
+bool ReadScriptText(const std::string& path, std::string& text, std::string& fault);
 
 // The renames of old names applied to a line before its variable is looked up.
 void ApplyLegacyRenames(std::string& line);

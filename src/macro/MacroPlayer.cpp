@@ -77,14 +77,17 @@ bool CMacroPlayer::Execute(std::uint8_t targetFlag, CStringToStringDictionary* v
         BuildLabelTable();
         if (!CheckForLoops()) {
             Show("Macro Player: Mismatch In For Loop, Playing of Macro Is aborted");
+            m_refused = true;
             return false;
         }
         if (!CheckWhileLoops()) {
             Show("Macro Player: Mismatch In while Loop, Playing of Macro Is aborted");
+            m_refused = true;
             return false;
         }
         if (!CheckConditions()) {
             Show("Macro Player: Mismatch In IF Statement, Playing of Macro Is aborted");
+            m_refused = true;
             return false;
         }
         m_position = 0;
@@ -92,6 +95,7 @@ bool CMacroPlayer::Execute(std::uint8_t targetFlag, CStringToStringDictionary* v
             m_window->SendNotice(MACRO_NOTICE_RUN_STARTED);
         }
         Run(1, static_cast<std::int32_t>(m_program.size()), 1);
+        m_stopped = m_stop || m_context.m_bStop;
         ran = true;
     }
     m_scriptReturnValue = m_context.m_nScriptReturnValue;
@@ -133,13 +137,16 @@ bool CMacroPlayer::Run(std::int32_t begin, std::int32_t end, std::int32_t count)
             if (m_go == 1) {
                 // The handler may move the position; the copy of the line stays valid.
                 const MacroLine current = line;
-                const std::uint8_t answer =
-                    current.handler != nullptr
-                        ? current.handler(m_context, current.text, current.entry)
-                        : std::uint8_t{0};
+                static const CVariableEntry kNoEntry;
+                const CVariableEntry& entry = current.entry != nullptr ? *current.entry : kNoEntry;
+                const std::uint8_t answer = current.handler != nullptr
+                                                ? current.handler(m_context, current.text, entry)
+                                                : std::uint8_t{0};
                 if (m_observer != nullptr) {
-                    m_observer->OnLine(current.text, current.entry.GetSlot(), current.sourceLine,
-                                       answer);
+                    m_observer->OnLine(current.text, entry.GetSlot(), current.sourceLine, answer);
+                }
+                if (answer == 0) {
+                    ++m_failedLines;
                 }
                 ++m_position;
             }

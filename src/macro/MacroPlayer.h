@@ -24,7 +24,8 @@ class IScriptWindow;
 
 struct MacroLine {
     std::string text;
-    CVariableEntry entry;
+    // The dictionary's entry (null: an empty one); the dictionary outlives the player.
+    const CVariableEntry* entry = nullptr;
     std::int32_t sourceLine = 0;
     VariableHandler handler = nullptr;
 };
@@ -76,6 +77,12 @@ public:
     std::string GetFolder() const override { return m_folder; }
 
     CFunctionCaller& Context() { return m_context; }
+    // The program was refused (a loop or condition not closed) and nothing of it ran.
+    bool Refused() const { return m_refused; }
+    // A stop (the user's or a handler's) ended the run before its end.
+    bool Stopped() const { return m_stopped; }
+    // Lines whose handler answered 0 (a wrong value, a failed statement).
+    std::size_t FailedLines() const { return m_failedLines; }
     std::int64_t ScriptReturnValue() const { return m_scriptReturnValue; }
     const std::vector<MacroLine>& Program() const { return m_program; }
     const std::vector<FlowBlock>& ForTable() const { return m_forTable; }
@@ -97,6 +104,9 @@ private:
     std::atomic<std::int32_t> m_go{1};
     std::atomic<std::int32_t> m_lineDelay{kDefaultLineDelay};
     std::int64_t m_scriptReturnValue = 0;
+    bool m_refused = false;
+    bool m_stopped = false;
+    std::size_t m_failedLines = 0;
     std::int32_t m_position = 0;
     IScriptWindow* m_window;
     const CVariableDictionary& m_dictionary;

@@ -44,5 +44,7 @@ ISubScriptRunner::Outcome SubScriptRunner::Run(const std::string& path,
         return Outcome::Stopped;
     }
     result = played;
-    return Outcome::Played;
+    const PlayOutcome outcome = child.GetPlayOutcome();
+    return outcome == PlayOutcome::Unreadable || outcome == PlayOutcome::Aborted ? Outcome::Failed
+                                                                                 : Outcome::Played;
 }

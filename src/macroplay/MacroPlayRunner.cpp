@@ -173,15 +173,16 @@ void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
 } // namespace macro_play_runner
 
 int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
-                 std::shared_ptr<const CVariableDictionary> dictionary) {
+                 std::shared_ptr<const CVariableDictionary> dictionary, std::ostream* errors) {
+    std::ostream& err = errors != nullptr ? *errors : out;
     macro_play_runner::Options options;
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
-        out << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
+        err << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
                "[--dump-dictionary FILE] [--dump-getters FILE] [--dump-handlers FILE] "
                "[--journal FILE] "
                "[--write-testcase-macro BASE] "
                "[--ip ADDRESS --udp-port PORT] script.scp\n";
-        return 2;
+        return kMacroPlayUsage;
     }
     if (options.dataRoot.empty()) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);
@@ -191,16 +192,16 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         std::ofstream dump(options.gettersFile);
         DumpGetters(dump);
         if (!dump) {
-            out << "cannot write " << options.gettersFile << '\n';
-            return 1;
+            err << "cannot write " << options.gettersFile << '\n';
+            return kMacroPlayLineFailed;
         }
     }
     if (!options.handlersFile.empty()) {
         std::ofstream dump(options.handlersFile);
         DumpHandlerTables(dump);
         if (!dump) {
-            out << "cannot write " << options.handlersFile << '\n';
-            return 1;
+            err << "cannot write " << options.handlersFile << '\n';
+            return kMacroPlayLineFailed;
         }
     }
     if (!options.testCaseBase.empty()) {
@@ -208,15 +209,15 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         const auto base = MapIntoDataRoot(options.dataRoot, options.testCaseBase);
         const int written = base ? BuildScriptDictionary(0)->WriteTestCaseMacro(*base) : -1;
         if (written < 0) {
-            out << "cannot write the test-case macro " << options.testCaseBase << '\n';
-            return 1;
+            err << "cannot write the test-case macro " << options.testCaseBase << '\n';
+            return kMacroPlayLineFailed;
         }
         out << "test-case macro: " << written << " test types\n";
     }
     if (options.script.empty()) {
         return 0;
     }
-    macro_play_runner::PrintingSink sink(out);
+    macro_play_runner::PrintingSink sink(err);
     macro_play_runner::PrintingObserver observer(out);
     // Offline the data layer has no target and its records at their defaults; with a unit it
     // opens a session the way the program does and closes it after the play.
@@ -225,8 +226,8 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     if (!options.journalFile.empty()) {
         journal.open(options.journalFile);
         if (!journal) {
-            out << "cannot write the journal " << options.journalFile << '\n';
-            return 2;
+            err << "cannot write the journal " << options.journalFile << '\n';
+            return kMacroPlayUsage;
         }
     }
     std::unique_ptr<RkUDSConnection> connection;
@@ -239,16 +240,16 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         CUDSDispatcher::Exists();
         static const bool classesRegistered = RegisterObjectClasses();
         if (!classesRegistered) {
-            out << "not every object class could be registered\n";
+            err << "not every object class could be registered\n";
         }
         connection = macro_play_runner::LiveConnection(options);
         link = std::make_unique<uds::ConnectionLink>(*connection, &liveUnit);
         data.SetReceiveBuffer(link.get());
         if (data.OpenConnection() != 1) {
             data.DetachConnection();
-            out << "cannot open a session with " << options.ipAddress << ':' << options.udpPort
+            err << "cannot open a session with " << options.ipAddress << ':' << options.udpPort
                 << '\n';
-            return 1;
+            return kMacroPlayLineFailed;
         }
         out << "session open with " << options.ipAddress << ':' << options.udpPort << '\n';
     }
@@ -283,5 +284,15 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         data.CloseConnection();
         data.DetachConnection();
     }
-    return macro.GetPlayResult() == 1 ? 0 : 1;
+    switch (macro.GetPlayOutcome()) {
+    case PlayOutcome::Played:
+        return 0;
+    case PlayOutcome::LineFailed:
+        return kMacroPlayLineFailed;
+    case PlayOutcome::Unreadable:
+        return kMacroPlayUnreadable;
+    case PlayOutcome::Aborted:
+        break;
+    }
+    return kMacroPlayAborted;
 }

@@ -16,8 +16,17 @@ class CVariableDictionary;
 // writes handler|PART|NAME|SLOT|CASE for every row of the table-driven handlers.
 // The journal holds one line per record or command the play stored or sent:
 // write|MEMBER|STRUCT|HEX.
-// Exit status 0 when the play found no fault (its last play result is 1), 1 when it did, 2 for
-// a wrong command line.
-// `dictionary`, when given, is played with in place of the script dictionary.
+// Exit status: 0 the play found no fault; 1 it went to its end but a line failed (a syntax error,
+// a wrong value, a statement or sub-script that failed), or a file asked for could not be
+// written, or the unit could not be reached; 2 a wrong command line; 3 the script could not be
+// read (missing, a folder, unreadable, not a script's text); 4 the play was aborted (a loop or
+// condition not closed, a refused line, a define error, a stop).
+// `dictionary`, when given, is played with in place of the script dictionary. The messages (the
+// play's, the usage, what could not be done) go to `errors`, to `out` without it.
+inline constexpr int kMacroPlayLineFailed = 1;
+inline constexpr int kMacroPlayUsage = 2;
+inline constexpr int kMacroPlayUnreadable = 3;
+inline constexpr int kMacroPlayAborted = 4;
 int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
-                 std::shared_ptr<const CVariableDictionary> dictionary = nullptr);
+                 std::shared_ptr<const CVariableDictionary> dictionary = nullptr,
+                 std::ostream* errors = nullptr);

@@ -9,4 +9,10 @@ public:
     virtual ~IMessageSink() = default;
     // Shows `text` under `title` with an OK button; returns once the message has been seen.
     virtual void Show(std::string_view text, std::string_view title) = 0;
+    // Shows a fault of the play with the choice to stop it; true when the user chose to stop. A
+    // sink that offers no choice shows the text and the play goes on.
+    virtual bool ShowFault(std::string_view text, std::string_view title) {
+        Show(text, title);
+        return false;
+    }
 };

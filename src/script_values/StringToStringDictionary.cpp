@@ -1,9 +1,40 @@
 #include "src/script_values/StringToStringDictionary.h"
 
+#include <vector>
+
+namespace string_to_string_dictionary {
+
+bool IsBracketed(std::string_view name) {
+    return name.size() >= 2 && name.front() == '[' && name.back() == ']';
+}
+
+} // namespace string_to_string_dictionary
+
+void CStringToStringDictionary::Put(std::string name, const CMacroValue& value) {
+    if (!string_to_string_dictionary::IsBracketed(name)) {
+        m_unbracketed.insert(name);
+    }
+    const auto [at, added] = m_variables.insert_or_assign(std::move(name), value);
+    if (added) {
+        m_walkIndex = static_cast<std::size_t>(-1);
+    }
+}
+
+CStringToStringDictionary::Map::iterator CStringToStringDictionary::Erase(Map::iterator at) {
+    m_unbracketed.erase(at->first);
+    m_walkIndex = static_cast<std::size_t>(-1);
+    return m_variables.erase(at);
+}
+
+void CStringToStringDictionary::Clear() {
+    m_variables.clear();
+    m_unbracketed.clear();
+    m_walkIndex = static_cast<std::size_t>(-1);
+}
+
 void CStringToStringDictionary::RemoveAll() {
     std::lock_guard lock(m_lock);
-    m_variables.clear();
-    m_cursor = 0;
+    Clear();
 }
 
 int CStringToStringDictionary::GetCount() const {
@@ -13,7 +44,7 @@ int CStringToStringDictionary::GetCount() const {
 
 bool CStringToStringDictionary::Insert(std::string_view name, const CMacroValue& value) {
     std::lock_guard lock(m_lock);
-    m_variables.insert_or_assign(std::string(name), value);
+    Put(std::string(name), value);
     return true;
 }
 
@@ -40,25 +71,73 @@ bool CStringToStringDictionary::Get(std::string_view name, CMacroValue& value) c
 bool CStringToStringDictionary::GetNameAt(int index, std::string& name) const {
     std::lock_guard lock(m_lock);
     if (index < 0 || static_cast<std::size_t>(index) >= m_variables.size()) {
-        m_cursor = m_variables.size();
         return false;
     }
-    auto it = m_variables.begin();
-    std::advance(it, index);
-    m_cursor = static_cast<std::size_t>(index);
-    name = it->first;
+    const auto wanted = static_cast<std::size_t>(index);
+    if (m_walkIndex != static_cast<std::size_t>(-1) && m_walkIndex <= wanted) {
+        std::advance(m_walk, wanted - m_walkIndex);
+    } else {
+        m_walk = std::next(m_variables.cbegin(), index);
+    }
+    m_walkIndex = wanted;
+    name = m_walk->first;
     return true;
 }
 
 CStringToStringDictionary::Map::const_iterator
 CStringToStringDictionary::FindInText(std::string_view text) const {
-    m_cursor = 0;
-    for (auto it = m_variables.begin(); it != m_variables.end(); ++it, ++m_cursor) {
-        if (text.find(it->first) != std::string_view::npos) {
-            return it;
+    auto best = m_variables.end();
+    m_searchSteps = 0;
+    const auto consider = [this, &best](Map::const_iterator candidate) {
+        if (best == m_variables.end() || candidate->first < best->first) {
+            best = candidate;
+        }
+    };
+    std::vector<std::size_t> opens;
+    std::vector<std::size_t> closes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '[') {
+            opens.push_back(at);
+        } else if (text[at] == ']') {
+            closes.push_back(at);
         }
     }
-    return m_variables.end();
+    // A text with more pieces than variables is cheaper to search variable by variable.
+    if (opens.size() * closes.size() > m_variables.size()) {
+        for (auto it = m_variables.begin(); it != m_variables.end(); ++it) {
+            ++m_searchSteps;
+            if (text.find(it->first) != std::string_view::npos) {
+                return it;
+            }
+        }
+        return m_variables.end();
+    }
+    for (const std::size_t open : opens) {
+        for (const std::size_t close : closes) {
+            if (close > open) {
+                ++m_searchSteps;
+                const auto it = m_variables.find(text.substr(open, close - open + 1));
+                if (it != m_variables.end()) {
+                    consider(it);
+                }
+            }
+        }
+    }
+    for (const auto& name : m_unbracketed) {
+        if (best != m_variables.end() && !(name < best->first)) {
+            break;
+        }
+        ++m_searchSteps;
+        if (text.find(name) != std::string_view::npos) {
+            consider(m_variables.find(name));
+        }
+    }
+    return best;
+}
+
+std::size_t CStringToStringDictionary::LastSearchSteps() const {
+    std::lock_guard lock(m_lock);
+    return m_searchSteps;
 }
 
 bool CStringToStringDictionary::FindNameInText(std::string_view text, std::string& name) const {
@@ -75,7 +154,7 @@ bool CStringToStringDictionary::SetVariableInText(std::string_view text, const C
     std::lock_guard lock(m_lock);
     const auto it = FindInText(text);
     if (it == m_variables.end()) {
-        m_variables.insert_or_assign(std::string(text), value);
+        Put(std::string(text), value);
     } else {
         m_variables.find(it->first)->second = value;
     }
@@ -86,7 +165,7 @@ void CStringToStringDictionary::Remove(std::string_view name) {
     std::lock_guard lock(m_lock);
     const auto it = m_variables.find(name);
     if (it != m_variables.end()) {
-        m_variables.erase(it);
+        Erase(it);
     }
 }
 
@@ -106,7 +185,7 @@ void CStringToStringDictionary::RemoveContaining(const CStringToStringDictionary
         return;
     }
     if (others.empty()) {
-        m_variables.clear();
+        Clear();
         return;
     }
     for (auto it = m_variables.begin(); it != m_variables.end();) {
@@ -117,7 +196,7 @@ void CStringToStringDictionary::RemoveContaining(const CStringToStringDictionary
                 break;
             }
         }
-        it = contains ? m_variables.erase(it) : std::next(it);
+        it = contains ? Erase(it) : std::next(it);
     }
 }
 
@@ -126,11 +205,11 @@ void CStringToStringDictionary::Merge(const CStringToStringDictionary* other, in
         other != nullptr ? other->Snapshot() : std::vector<std::pair<std::string, CMacroValue>>{};
     std::lock_guard lock(m_lock);
     if (mode == MERGE_REPLACE) {
-        m_variables.clear();
+        Clear();
     }
     for (const auto& [name, value] : others) {
         if (mode == MERGE_REPLACE || mode == MERGE_ADD) {
-            m_variables.insert_or_assign(name, value);
+            Put(name, value);
         } else if (mode == MERGE_UPDATE) {
             const auto it = m_variables.find(name);
             if (it != m_variables.end()) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,17 +48,33 @@ public:
     void RemoveContaining(const CStringToStringDictionary* other);
     void Merge(const CStringToStringDictionary* other, int mode);
 
+    // How many stored names the last text search compared or looked up (what makes a play of many
+    // definitions linear: a few per search, not one per variable).
+    std::size_t LastSearchSteps() const;
+
     // The variables in name order (a copy taken under the lock).
     std::vector<std::pair<std::string, CMacroValue>> Snapshot() const;
 
 private:
     using Map = std::map<std::string, CMacroValue, std::less<>>;
 
-    // The position of the first name occurring in `text`, from the first variable on.
+    // The first name in name order occurring in `text`. A bracketed name can only stand in the
+    // text between one of its "[" and one of its "]", so those pieces are looked up rather than
+    // every variable tried: a script defining thousands of variables stays linear.
     Map::const_iterator FindInText(std::string_view text) const;
+    // Adds or replaces, keeping the names that are not bracketed aside.
+    void Put(std::string name, const CMacroValue& value);
+    Map::iterator Erase(Map::iterator at);
+    void Clear();
 
     mutable std::mutex m_lock;
     Map m_variables;
-    // How far the last walk went, counted in variables from the first.
-    mutable std::size_t m_cursor = 0;
+    // The names that do not begin with "[" and end with "]" (scripts seldom make one): these are
+    // searched for one by one.
+    std::set<std::string, std::less<>> m_unbracketed;
+    mutable std::size_t m_searchSteps = 0;
+    // Where the last `GetNameAt` stood, so a walk by index moves one step per name; any change
+    // of the names forgets it.
+    mutable Map::const_iterator m_walk;
+    mutable std::size_t m_walkIndex = static_cast<std::size_t>(-1);
 };

@@ -1,3 +1,5 @@
+// The script tab: its controls, the script rows and breakpoints, and the script files. Line
+// building is in TabScript_Lines.cpp, record and play in TabScript_Play.cpp.
 #include "src/scripting/TabScript.h"
 
 #include "platform/base/Paths.h"
@@ -12,6 +14,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
+#include "src/macro/MacroFile.h"
 #include "src/script_values/ScriptWindow.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/scripting/MacroStateDlg.h"
@@ -32,6 +35,7 @@
 #include <cstdio>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -104,36 +108,6 @@ const std::vector<QPixmap>& RowImages() {
     }();
     return images;
 }
-
-bool Contains(const std::string& text, std::string_view word) {
-    return text.find(word) != std::string::npos;
-}
-
-void ReplaceWord(std::string& text, std::string_view word, const std::string& with) {
-    for (std::size_t at = text.find(word); at != std::string::npos;
-         at = text.find(word, at + with.size())) {
-        text.replace(at, word.size(), with);
-    }
-}
-
-// The words of a line that a chosen file replaces, with their chooser.
-struct FileWord {
-    const char* word;
-    const char* filter;
-    const char* title;
-    const char* folder;
-    int saveMode;
-};
-
-constexpr FileWord kFileWords[] = {
-    {"savenewtextfile", "Text File (*.txt)|*.txt||", "Save New Output File", "PrintOut", 1},
-    {"saveoldtextfile", "Text File (*.txt)|*.txt||", "Append Output File", "PrintOut", 1},
-    {"choosescript", "Script File (*.scp)|*.scp||", "Call To Sub Script", "Scripts", 1},
-    {"choosefile", "Text File (*.txt)|*.txt||", "Choose File", "PrintOut", 1},
-    {"selecttask", "Executable File (*.exe)|*.exe||", "Choose Task", "Scripts", 0},
-    {"loadconfigfile", "Configuration File (*.set)|*.set||", "Load Configuration File", "Scripts",
-     0},
-};
 
 bool HasValueAfterFirst(const std::string& line) {
     const std::size_t equal = line.find('=');
@@ -242,7 +216,8 @@ CTabScript::~CTabScript() {
 }
 
 std::string CTabScript::ScriptsFolder() {
-    return platform::FolderPath(platform::Folder::Data) + "/Scripts/";
+    const std::string data = platform::FolderPath(platform::Folder::Data);
+    return data.empty() ? std::string() : data + "/Scripts/";
 }
 
 BOOL CTabScript::OnInitDialog() {
@@ -562,8 +537,18 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
     const std::size_t slash = m_strScriptFile.find_last_of("/\\");
     const std::string name =
         slash == std::string::npos ? m_strScriptFile : m_strScriptFile.substr(slash + 1);
-    const std::string start = platform::FolderPath(platform::Folder::Data) + "/" + folder + "/";
-    platform::EnsureFolder(start);
+    // Files go only inside the data folder: one that cannot be used is told, and nothing is
+    // chosen (never a folder taken from the file system's root).
+    const std::string data = platform::FolderPathNoCreate(platform::Folder::Data);
+    std::string cause = "no home folder could be found";
+    if (data.empty() || platform::EnsureFolder(data + "/" + folder, &cause) != 0) {
+        Message("The data folder " + (data.empty() ? std::string("of the program") : data) +
+                    " cannot be used: " + cause + ". No script file can be chosen.",
+                0x10);
+        answer = IDCANCEL;
+        return {};
+    }
+    const std::string start = data + "/" + folder + "/";
     CPopupFileDialog chooser(this, title, saveMode, start, name, filter, 0);
     m_pFileDialog = &chooser;
     answer = static_cast<int>(chooser.DoModal());
@@ -578,12 +563,14 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
 
 bool CTabScript::LoadScriptFile(const std::string& path) {
     ui::CWaitCursor wait;
-    ShowCurrentScript(path);
-    m_pScriptVariables->RemoveAll();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // The whole file is read and checked first: one that is not a script leaves the tab as it was.
+    std::string text;
+    if (!ReadScriptText(path, text, m_strLoadFault)) {
         return false;
     }
+    ShowCurrentScript(path);
+    m_pScriptVariables->RemoveAll();
+    std::istringstream in(text);
     m_setBreakPoints.clear();
     RefreshBreakPointMarks();
     m_listScript->DeleteAllItems();
@@ -652,9 +639,13 @@ void CTabScript::OnClickLoad() {
     if (answer != IDOK) {
         return;
     }
+    if (!path.empty() && !LoadScriptFile(path)) {
+        Message("The file <<" + path + ">> is not loaded: " + m_strLoadFault + ".", 0x10);
+        EditingRefresh();
+        return;
+    }
     m_strSelectedFile = path;
     if (!path.empty()) {
-        LoadScriptFile(path);
         const bool rows = RowCount() > 0;
         EnableButton(IDC_PLAY, rows);
         EnableButton(IDC_PLAY_TIPS, rows);
@@ -685,506 +676,10 @@ void CTabScript::OnClickNew() {
     EditingRefresh();
 }
 
-// --- Script menu
-
-QMenu* CTabScript::OpenMenu() const {
-    return m_pScriptMenu ? m_pScriptMenu->Root() : nullptr;
+bool CTabScript::HasScriptVariables() const {
+    return m_pScriptVariables->GetCount() != 0;
 }
 
-void CTabScript::OpenScriptMenu(int lineAction) {
-    m_nLineAction = lineAction;
-    const int row = std::max(SelectedRow(), 0);
-    QPoint at = Widget()->mapToGlobal(QPoint(17, 25));
-    if (lineAction != 1) {
-        RECT rect{};
-        m_listScript->GetItemRect(row, &rect);
-        at = GetDlgItem(IDC_LIST)->Widget()->mapToGlobal(
-            QPoint(rect.left + 16, std::max<int>(rect.top + 24, 25)));
-    }
-    const auto& combo = Control<CComboBox>(IDC_MENU_TYPE);
-    const int selected = combo.GetCurSel();
-    const auto menuType =
-        static_cast<std::int32_t>(selected >= 0 ? combo.GetItemData(selected) : 0);
-    std::int32_t chosen = 0;
-    {
-        ui::CWaitCursor wait;
-        m_pScriptMenu = std::make_unique<ScriptMenuBuilder>(Widget());
-        BuildMacroMenuAPI(m_hMacro, m_pScriptMenu.get(), menuType);
-    }
-    chosen = m_pScriptMenu->Exec(at);
-    m_pScriptMenu.reset();
-    if (chosen != 0) {
-        OnMenuCommand(chosen);
-    }
-}
-
-void CTabScript::OnMenuCommand(std::int32_t commandId) {
-    std::string text;
-    if (!GetMacroMenuTextAPI(m_hMacro, commandId & 0xFFFF, text)) {
-        return;
-    }
-    if (!CompleteLine(text)) {
-        return;
-    }
-    PlaceLine(text);
-    EditingRefresh();
-}
-
-INT_PTR CTabScript::RunModal(CDialog& dialog) {
-    m_pSelector = &dialog;
-    const INT_PTR answer = dialog.DoModal();
-    m_pSelector = nullptr;
-    return answer;
-}
-
-bool CTabScript::CompleteLine(std::string& text) {
-    return RunSelector(text) && RequestInput(text);
-}
-
-bool CTabScript::RunSelector(std::string& text) {
-    using tab_script::Contains;
-    if (CVariableSelectorDlg::UnitListOf(text) >= 0) {
-        CVariableSelectorDlg units(this, text);
-        if (RunModal(units) == IDOK) {
-            tab_script::ReplaceWord(text, "keyboard", units.ValueWithUnit());
-        } else {
-            text.clear();
-        }
-    } else if (Contains(text, "errorrategenerationvalue") ||
-               Contains(text, ".telecom.sonetsdh.inject.tcm.error.continuous.rate")) {
-        unsigned digit = 1;
-        unsigned tenths = 0;
-        unsigned exponent = 3;
-        BOOL continuous = FALSE;
-        CChangeRateDlg picker(this, &digit, &tenths, &exponent, &continuous);
-        picker.SetMinRate(0x00010009);
-        picker.SetMaxRate(0x01000002);
-        // A cancelled picker places nothing: the line would carry a rate the user cancelled.
-        if (RunModal(picker) != IDOK) {
-            return false;
-        }
-        if (continuous) {
-            tab_script::ReplaceWord(text, "=errorrategenerationvalue", "=continuous");
-        } else {
-            std::string rate = std::to_string(digit) + "," + std::to_string(tenths) + "x10E-" +
-                               std::to_string(exponent);
-            tab_script::ReplaceWord(text, "=errorrategenerationvalue", "=" + rate);
-        }
-    } else if (Contains(text, ".telecom.sonet.capture.triggeroption") ||
-               Contains(text, "telecom.sonet.sequencer.lineediting.add") ||
-               Contains(text, "telecom.sonet.sequencer.lineediting.edit") ||
-               Contains(text, "telecom.sonet.sequencer.lineediting.insert")) {
-        std::uint8_t bytes[2] = {0, 0};
-        CBytesEdit selector(this, 0, 0, "A1 / A2", 1, ' ');
-        selector.SetBytes(bytes, 2, 2, 1, 0);
-        if (RunModal(selector) != IDOK) {
-            return false;
-        }
-        selector.GetBytes(bytes, 2);
-        char word[32];
-        std::snprintf(word, sizeof word, "%02Xh - %02Xh", bytes[0], bytes[1]);
-        tab_script::ReplaceWord(text, "byteselector", word);
-    } else if (Contains(text, "advancedfeature.environmentvariable.[variable].setvalue") ||
-               Contains(text, "[variable]")) {
-        if (m_pScriptVariables->GetCount() == 0) {
-            Message("\n\n You Must Define Variable before using it.", 0x30);
-            return false;
-        }
-        CVariableSelectorDlg selector(this, m_pScriptVariables.get());
-        if (RunModal(selector) == IDOK) {
-            tab_script::ReplaceWord(text, "[variable]", selector.SelectedName());
-        } else {
-            text.clear();
-        }
-    } else if (Contains(text, "bitselector")) {
-        CScriptLineHelper helper(this);
-        if (RunModal(helper) == IDOK) {
-            tab_script::ReplaceWord(text, "bitselector",
-                                    helper.Result().empty() ? "0-0" : helper.Result());
-        }
-    }
-    return true;
-}
-
-void CTabScript::NewInputRequest(int mode, int textLimit) {
-    m_pInputRequest.reset();
-    m_pInputRequest = std::make_unique<CUserInputRequest>(this, mode, textLimit, 0);
-    m_pInputRequest->ShowWindow(SW_SHOW);
-}
-
-bool CTabScript::RequestInput(std::string& text) {
-    using tab_script::Contains;
-    if (Contains(text, "-define %declare value")) {
-        NewInputRequest(8, 64);
-        return true;
-    }
-    if (Contains(text, "advancedfeature.environmentvariable.declare")) {
-        NewInputRequest(4, 64);
-        return true;
-    }
-    if (const std::size_t at = text.find("textkeyboard"); at != std::string::npos) {
-        NewInputRequest(4, 64);
-        text.erase(at);
-        if (Contains(text, ";")) {
-            if (const std::size_t equals = text.find('='); equals != std::string::npos) {
-                text[equals] = ' ';
-            }
-        }
-        return true;
-    }
-    const bool fileWord =
-        std::any_of(std::begin(tab_script::kFileWords), std::end(tab_script::kFileWords),
-                    [&text](const tab_script::FileWord& row) { return Contains(text, row.word); });
-    if (!Contains(text, "keyboard") && !fileWord) {
-        return true;
-    }
-    m_pInputRequest.reset();
-    if (Contains(text, "keyboard8bit")) {
-        NewInputRequest(1, 0);
-    } else if (Contains(text, "keyboard32bit")) {
-        NewInputRequest(3, 0);
-    } else if (fileWord) {
-        return ChooseLineFile(text);
-    } else if (Contains(text, "keyboarddecimalfortimeinput")) {
-        NewInputRequest(6, 0);
-    } else if (Contains(text, "keyboardformacaddress")) {
-        NewInputRequest(9, 0);
-    } else if (Contains(text, "keyboardforipaddress")) {
-        NewInputRequest(10, 0);
-    } else {
-        NewInputRequest(5, 0);
-    }
-    text.erase(text.find("keyboard"));
-    return true;
-}
-
-bool CTabScript::ChooseLineFile(std::string& text) {
-    using tab_script::Contains;
-    for (const tab_script::FileWord& row : tab_script::kFileWords) {
-        if (!Contains(text, row.word)) {
-            continue;
-        }
-        int answer = IDCANCEL;
-        const std::string path =
-            ChooseFile(row.title, row.saveMode, answer, row.folder, row.filter);
-        if (answer != IDOK) {
-            return false;
-        }
-        // The engine maps names into the data folder: a file inside goes in relative to it.
-        const std::string root = platform::FolderPath(platform::Folder::Data) + "/";
-        if (path.rfind(root, 0) != 0) {
-            Message("\n\n The file must be inside the data folder " + root + ".", 0x10);
-            return false;
-        }
-        for (const tab_script::FileWord& word : tab_script::kFileWords) {
-            tab_script::ReplaceWord(text, word.word, path.substr(root.size()));
-        }
-        break;
-    }
-    return true;
-}
-
-void CTabScript::PlaceLine(const std::string& text) {
-    if (text.empty()) {
-        return;
-    }
-    SetModified(true);
-    EnableButton(IDC_SAVE, true);
-    if (m_nLineAction == 1) {
-        m_nEditRow = m_listScript->InsertItem(RowCount(), text, 0);
-        m_listScript->FitColumnWidth();
-        SelectRow(m_nEditRow);
-    } else if (m_nLineAction == 2) {
-        m_nEditRow = std::max(SelectedRow(), 0);
-        m_listScript->InsertItem(m_nEditRow, text, 0);
-        std::set<int> moved;
-        for (int mark : m_setBreakPoints) {
-            moved.insert(mark >= m_nEditRow ? mark + 1 : mark);
-        }
-        m_setBreakPoints = std::move(moved);
-        RefreshBreakPointMarks();
-    } else {
-        m_nEditRow = std::max(SelectedRow(), 0);
-        if (m_nEditRow < RowCount()) {
-            m_listScript->SetItemText(m_nEditRow, 0, text);
-        } else {
-            m_nEditRow = m_listScript->InsertItem(RowCount(), text, 0);
-        }
-    }
-    m_listScript->EnsureVisible(m_nEditRow);
-}
-
-// --- Record, play, stop
-
-void CTabScript::OnClickRecord() {
-    if (m_bModified) {
-        const bool named = !m_strSelectedFile.empty();
-        const INT_PTR reply =
-            Message(named ? "Do you want to save the current file before recording a new script?"
-                          : "You have made some changes. Do you want to continue with the "
-                            "recording and loose your changes?",
-                    0x22);
-        if (reply != IDYES || (named && SaveScriptAs() != IDOK)) {
-            PressButton(IDC_RECORD, false);
-            return;
-        }
-    }
-    if (m_bRecording) {
-        PressButton(IDC_RECORD, true);
-        return;
-    }
-    int answer = IDCANCEL;
-    const std::string path =
-        ChooseFile("Record Script File as", CPopupFileDialog::kSaveMode, answer);
-    if (answer != IDOK || path.empty()) {
-        PressButton(IDC_RECORD, false);
-        return;
-    }
-    m_strSelectedFile = path;
-    m_setBreakPoints.clear();
-    m_strScriptFile = path;
-    EnableButton(IDC_STOP, true);
-    for (int id : {IDC_PLAY, IDC_PLAY_TIPS, IDC_ADD, IDC_INSERT, IDC_EDIT, IDC_REPLACE, IDC_DELETE,
-                   IDC_LOAD, IDC_SAVE, IDC_NEW, IDC_ONE_TO_TWO}) {
-        EnableButton(id, false);
-    }
-    m_bRecording = true;
-    SetMacroFileAPI(m_hMacro, path, "");
-    m_listScript->DeleteAllItems();
-    SetModified(false);
-    RecordMacroAPI(m_hMacro, m_dataLayer.get());
-    LoadScriptFile(path);
-    PressButton(IDC_RECORD, true);
-}
-
-void CTabScript::OnClickStop() {
-    // The end handling runs after a short pause, on the timer, never blocking the GUI thread.
-    SetTimer(tab_script::kStopTimer, tab_script::kStopDelayMs);
-}
-
-void CTabScript::OnTimer(UINT id) {
-    if (id == tab_script::kStopTimer) {
-        KillTimer(id);
-        OnMacroNotice(MACRO_NOTICE_PLAY_ENDED);
-    }
-}
-
-void CTabScript::OnClickPlay() {
-    std::string path = m_strSelectedFile;
-    if (path.empty()) {
-        if (SaveScriptAs() != IDOK) {
-            PressButton(IDC_PLAY, false);
-            return;
-        }
-        path = m_strSelectedFile;
-    }
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        Message("The file does not exist please save it before playing it.", 0x10);
-        PressButton(IDC_PLAY, false);
-        return;
-    }
-    m_listScript->FitColumnWidth();
-    if (m_bModified) {
-        if (Message("\n\n You have made change(s) to the current file, \n do you want to save and "
-                    "then play it?",
-                    0x22) == IDNO) {
-            PressButton(IDC_PLAY, false);
-            return;
-        }
-        if (::access(path.c_str(), W_OK) != 0) {
-            Message("The File <<" + path + ">> is read only please select an other file.", 0x10);
-            PressButton(IDC_PLAY, false);
-            return;
-        }
-        if (SaveScriptAs() != IDOK) {
-            PressButton(IDC_PLAY, false);
-            return;
-        }
-        WriteScriptFile(path);
-        SetModified(false);
-    }
-    if (m_bPlaying) {
-        PressButton(IDC_PLAY, true);
-        return;
-    }
-    m_bPlaying = true;
-    m_strScriptFile = path;
-    m_nLastLine = 0;
-    m_nRemovedLines = 0;
-    for (int id : {IDC_RECORD, IDC_ADD, IDC_INSERT, IDC_EDIT, IDC_REPLACE, IDC_DELETE, IDC_LOAD,
-                   IDC_SAVE, IDC_NEW, IDC_STOP, IDC_ONE_TO_TWO}) {
-        EnableButton(id, false);
-    }
-    PressButton(IDC_PLAY, true);
-    SetMacroFileAPI(m_hMacro, path, "");
-    m_bPlayStarted = false;
-    ShowWaitCursor(true);
-    auto done = std::make_shared<bool>(false);
-    m_playDone = done;
-    try {
-        m_playThread = m_startPlayThread(
-            [macro = m_hMacro, layer = m_dataLayer.get(), window = m_window.get(), done] {
-                PlayMacroAPI(macro, layer, window, nullptr);
-                ui::PostToGui([done] { *done = true; });
-            });
-    } catch (const std::system_error&) {
-        ShowWaitCursor(false);
-        Message("The play could not be started.", 0x10);
-        m_playDone.reset();
-        m_bPlaying = false;
-        PressButton(IDC_PLAY, false);
-        EndOfPlayOrRecording();
-    }
-}
-
-void CTabScript::SetPlayThreadStarter(PlayThreadStarter starter) {
-    if (!starter) {
-        starter = [](std::function<void()> body) { return std::thread(std::move(body)); };
-    }
-    m_startPlayThread = std::move(starter);
-}
-
-void CTabScript::ShowWaitCursor(bool show) {
-    if (show != m_bWaitCursor) {
-        m_bWaitCursor = show;
-        if (show) {
-            ui::BeginWaitCursor();
-        } else {
-            ui::EndWaitCursor();
-        }
-    }
-}
-
-void CTabScript::WaitForPlayThread() {
-    if (!m_playThread.joinable()) {
-        return;
-    }
-    // The thread may wait for a sent notice: keep handling GUI work until it has ended.
-    const std::shared_ptr<bool> done = m_playDone;
-    while (done != nullptr && !*done) {
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    if (m_playThread.joinable()) {
-        m_playThread.join();
-    }
-    m_playDone.reset();
-}
-
-void CTabScript::StopPlayThread() {
-    if (m_playThread.joinable()) {
-        PauseMacroAPI(m_hMacro, 0);
-        StopMacroAPI(m_hMacro);
-        WaitForPlayThread();
-    }
-}
-
-void CTabScript::EndOfPlayOrRecording() {
-    for (int id : {IDC_RECORD, IDC_PLAY, IDC_PLAY_TIPS, IDC_STOP, IDC_SAVE, IDC_ADD, IDC_INSERT,
-                   IDC_EDIT, IDC_REPLACE, IDC_DELETE, IDC_LOAD, IDC_NEW, IDC_ONE_TO_TWO}) {
-        EnableButton(id, false);
-    }
-    PressButton(IDC_RECORD, false);
-    PressButton(IDC_PLAY, false);
-    DestroyStateDialog();
-    if (m_playThread.joinable()) {
-        StopPlayThread();
-    } else if (m_bRecording) {
-        if (m_hMacro != nullptr && m_hMacro->IsRecording()) {
-            m_hMacro->StopRecording(m_dataLayer.get());
-        }
-        LoadScriptFile(m_strSelectedFile);
-    }
-    ShowWaitCursor(false);
-    m_bRecording = false;
-    m_bPlaying = false;
-    m_bPlayStarted = false;
-    EnableButton(IDC_RECORD, true);
-    EnableButton(IDC_PLAY, RowCount() > 0);
-    EnableButton(IDC_PLAY_TIPS, RowCount() > 0);
-    EnableButton(IDC_STOP, false);
-    for (int id : {IDC_ADD, IDC_INSERT, IDC_LOAD, IDC_NEW}) {
-        EnableButton(id, true);
-    }
-    SelectRow(0);
-    EditingRefresh();
-}
-
-void CTabScript::OnMacroNotice(std::int32_t value) {
-    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
-    if (!m_bPlayStarted && low == MACRO_NOTICE_SYNTAX_ERROR && value > 0xFFFF) {
-        const int number = static_cast<int>(static_cast<std::uint32_t>(value) >> 16);
-        const int row = number - m_nRemovedLines - 1;
-        if (row >= 0 && row < RowCount()) {
-            RemoveRow(row);
-            WriteScriptFile(m_strSelectedFile);
-            SelectRow(0);
-            SetModified(false);
-            ++m_nRemovedLines;
-        }
-        return;
-    }
-    if (value == MACRO_NOTICE_RUN_STARTED) {
-        DestroyStateDialog();
-        m_pStateDlg = std::make_unique<CMacroStateDlg>(
-            this, m_hMacro, [this](int notice) { OnMacroNotice(notice); },
-            m_pData != nullptr && m_pData->IsConnected());
-        m_pStateDlg->Create(this);
-        ShowStateDialog(IsPressed(IDC_PLAY_TIPS));
-        if (RowCount() > 0 && !RowText(0).empty()) {
-            m_strLastShownLine = RowText(0);
-        }
-        m_pStateDlg->SetCurrentLine(m_strLastShownLine);
-        EnableButton(IDC_STOP, true);
-        m_listScript->EnableDrag(false);
-        m_bPlayStarted = true;
-        ShowWaitCursor(false);
-        SelectRow(0);
-        m_nRemovedLines = 0;
-        return;
-    }
-    if (value == MACRO_NOTICE_VARIABLE_CHANGED) {
-        if (m_pStateDlg != nullptr) {
-            m_pStateDlg->FillWatchList();
-            m_pStateDlg->ShowWatchedValue();
-        }
-        return;
-    }
-    if (value == MACRO_NOTICE_PLAY_ENDED) {
-        // One end handling at a time: the engine's own end notice may arrive while it waits.
-        if ((m_bPlaying || m_bRecording) && !m_bEnding) {
-            m_bEnding = true;
-            EndOfPlayOrRecording();
-            m_bEnding = false;
-        }
-        return;
-    }
-    if (value > 43999) {
-        return;
-    }
-    // The state dialog reports itself with row 0.
-    OnProgress(value);
-}
-
-void CTabScript::OnProgress(std::int32_t value) {
-    if (!m_bPlaying) {
-        return;
-    }
-    if (value != m_nLastLine) {
-        SelectRow(value);
-        if (m_pStateDlg != nullptr) {
-            if (value > 0 && !RowText(value).empty()) {
-                m_pStateDlg->SetCurrentLine(RowText(value));
-            }
-            for (int row = m_nLastLine + 1; row <= value; ++row) {
-                if (m_setBreakPoints.count(row) != 0) {
-                    m_pStateDlg->OnPause();
-                    SelectRow(row);
-                    break;
-                }
-            }
-        }
-    }
-    m_nLastLine = value;
-    ContinueMacroAPI(m_hMacro, 1);
+IScriptWindow* CTabScript::PlayWindow() const {
+    return m_window.get();
 }

@@ -24,6 +24,7 @@ class IScriptDataLayer;
 class QMenu;
 class ScriptMenuBuilder;
 class TabScriptWindow;
+class IScriptWindow;
 
 class CTabScript : public system_pages::ToolsTab,
                    private PopupMessageOwner,
@@ -157,6 +158,15 @@ private:
     bool CompleteLine(std::string& text);
     // Stage 1 of the line building: the selector the line's words ask for.
     bool RunSelector(std::string& text);
+    // The selectors: each completes the line's words; false places nothing.
+    bool SelectUnit(std::string& text);
+    bool SelectRate(std::string& text);
+    bool SelectBytes(std::string& text);
+    bool SelectVariable(std::string& text);
+    bool SelectBits(std::string& text);
+    bool HasScriptVariables() const;
+    // The tab as the play thread sees it.
+    IScriptWindow* PlayWindow() const;
     // Stage 2: the user input request (or file chooser) the line's words ask for.
     bool RequestInput(std::string& text);
     void NewInputRequest(int mode, int textLimit);
@@ -185,7 +195,8 @@ private:
     bool m_bEnding = false;
     bool m_bWaitCursor = false;
     int m_nLastLine = 0;
-    int m_nRemovedLines = 0;
+    // Why the last load refused its file.
+    std::string m_strLoadFault;
     std::thread m_playThread;
     PlayThreadStarter m_startPlayThread;
     std::shared_ptr<bool> m_playDone;

@@ -122,6 +122,34 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         Label(1129).SetCaption(text);
         GetDlgItem(1129)->ShowWindow(SW_SHOW);
     }
+    if (has(kSlotE34) && m_choices.e4Marker == 0) {
+        // While the wizard stands on the electrical or optical column, the staged E3-in-E4
+        // block goes to the unit first, so that the label shows what the unit holds. It goes
+        // only when it differs from the unit's: the unit's answer refreshes this label again.
+        std::vector<BYTE> held;
+        const bool read = ReadBlockRecord(StagedBlocks::kE34Mux, 0, held);
+        if (read && m_nWizardRunning != 0 && (m_nCurrentColumn == 2 || m_nCurrentColumn == 3) &&
+            held.size() >= 8) {
+            std::vector<BYTE> staged(held.size(), 0);
+            if (m_staged.GetWizardConfigBlock(StagedBlocks::kE34Mux, staged.data(), staged.size(),
+                                              0) &&
+                !std::equal(staged.begin() + 8, staged.end(), held.begin() + 8)) {
+                const DWORD changed = 7; // the time slot and the unused content
+                std::memcpy(staged.data() + 4, &changed, sizeof changed);
+                WriteBlockRecord(StagedBlocks::kE34Mux, 0, staged);
+                ReadBlockRecord(StagedBlocks::kE34Mux, 0, held);
+            }
+        }
+        if (read) {
+            m_staged.SetWizardConfigBlock(StagedBlocks::kE34Mux, held.data(), held.size(), 0);
+        }
+        const auto r = blockRecord(StagedBlocks::kE34Mux, 0);
+        const std::string text = FormatE34ChannelLabel(r[8]);
+        if (text != " ") {
+            Label(1128).SetCaption(text);
+            GetDlgItem(1128)->ShowWindow(SW_SHOW);
+        }
+    }
     if (has(kSlotStsAu)) {
         const int rate = m_choices.opticalRate;
         std::string text;

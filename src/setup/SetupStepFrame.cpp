@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/PageStyle.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/TextTable.h"
@@ -64,21 +65,9 @@ BOOL CSetupStepFrame::OnInitDialog() {
 }
 
 void CSetupStepFrame::OnEraseBkgnd(QPainter& painter) {
-    const QWidget* self = Widget();
-    if (self == nullptr) {
-        return;
+    if (const QWidget* self = Widget()) {
+        page_style::PaintStepFrame(painter, self->rect());
     }
-    const QRect all = self->rect();
-    painter.fillRect(all, ui::ToQColor(kStepBackground));
-    painter.setPen(ui::ToQColor(kStepFrameOutline));
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
-    const QRect inner = all.adjusted(1, 1, -1, -1);
-    painter.setPen(ui::ToQColor(kStepFrameLight));
-    painter.drawLine(inner.topLeft(), inner.topRight());
-    painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    painter.setPen(ui::ToQColor(kStepFrameShadow));
-    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
 void CSetupStepFrame::LayoutWizardButtons() {

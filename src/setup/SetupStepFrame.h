@@ -24,15 +24,6 @@ struct FrameButtonIds {
     int defaults = 1060;
 };
 
-// Background of steps and pop-ups, and of fields and list rows.
-inline constexpr COLORREF kStepBackground = 0xDAC9BE;
-inline constexpr COLORREF kStepFieldBackground = 0xFAFAFA;
-// The step's dialog frame: a dark outline, then a light edge at the top and left and a shadow
-// at the bottom and right.
-inline constexpr COLORREF kStepFrameOutline = 0x404040;
-inline constexpr COLORREF kStepFrameLight = 0xFFFFFF;
-inline constexpr COLORREF kStepFrameShadow = 0x808080;
-
 class CSetupStepFrame : public CDialog, public SetupStep {
 public:
     CSetupStepFrame(const ui::DialogTemplate& dialogTemplate, const StepArgs& args,

@@ -57,7 +57,9 @@ public:
     }
     void ShowContextHelp(DWORD contextId) override { CTravik200App::ShowContextHelp(contextId); }
     std::string ConfigurationFolder() override {
-        return app::GetDataFolder().path + "/Configuration";
+        // Without a data folder there is none: never a folder at the file system's root.
+        const std::string& data = app::GetDataFolder().path;
+        return data.empty() ? std::string() : data + "/Configuration";
     }
     std::string PointerProgram(std::vector<std::string>& arguments) override {
         const CTravik200App* app = AfxGetTravikApp();

@@ -2,6 +2,7 @@
 
 #include "src/system/TabTools.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SystemRecords.h"
@@ -70,7 +71,7 @@ constexpr Route kRoutes[] = {
     {177, {system_pages::kSettingsTab}},
 };
 
-constexpr COLORREF kFace = 0xDAC9BE;
+constexpr COLORREF kFace = ui::kPageColor;
 
 QColor Colour(COLORREF c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),

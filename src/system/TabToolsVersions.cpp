@@ -5,6 +5,7 @@
 
 #include "platform/base/RegistryStore.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/Views.h"
@@ -366,6 +367,9 @@ void CTabToolsVersions::OnShowWindow(BOOL show) {
     if (show) {
         SetFocus();
         SetCaptions();
+    } else if (KB_GetDisplayedKeyboard() != 0) {
+        // The keyboard would keep typing into a hidden tab: the tools page takes the focus.
+        m_page.SetFocus();
     }
 }
 

@@ -112,6 +112,8 @@ constexpr const char* kClearTestsForPrbs =
 constexpr const char* kClearBeforeLoad = "\n\n Please clear all tests before loading. \n";
 constexpr const char* kNotEnoughPower = "\n\n Not enough power to perform load operation. \n";
 constexpr const char* kLoadFailed = "\n\n Load operation has failed. \n";
+constexpr const char* kUserFileDamaged =
+    "\n\n The user settings file cannot be read. \n The settings are kept as they were. \n";
 constexpr const char* kStopBeforeSave = "\n\n Please stop all tests before saving. \n";
 constexpr const char* kSaveFailed = "\n\n Save operation has failed. \n";
 
@@ -327,8 +329,19 @@ void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
                                        std::int32_t configuration, RestoreMode mode) {
     std::ifstream file(telecom::UserSettingsPath(m_host.DataFolder(), configuration),
                        std::ios::binary);
-    if (file && stamp) {
-        const telecom::UserFile read = telecom::ReadUserFile(file);
+    const bool opened = static_cast<bool>(file);
+    const telecom::UserFile read = opened ? telecom::ReadUserFile(file) : telecom::UserFile{};
+    // A file that is there but does not begin as a settings file is damaged: nothing of it is
+    // taken, and the user is told rather than left with a load that did nothing.
+    if (opened && !read.timeStamp && mode == RestoreMode::Load) {
+        ShowMessage(tab_user_settings::kUserFileDamaged);
+        // The factory's options do not come from the file.
+        if (Control<CCustomComboBox>(IDC_LOAD_CONFIG).GetCurSel() == 0) {
+            RestoreTimeOptions(mode, configuration);
+        }
+        return;
+    }
+    if (opened && stamp) {
         if (read.timeStamp && *read.timeStamp == static_cast<std::int64_t>(*stamp)) {
             if (read.language) {
                 g_nLanguage = *read.language;

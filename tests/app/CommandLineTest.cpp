@@ -4,6 +4,7 @@
 #include "platform/base/Process.h"
 #include "platform/ui/Views.h"
 #include "src/app/CmdLineDlg.h"
+#include "src/app/ShellLink.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/AppTestSupport.h"
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,6 +42,26 @@ protected:
     }
     MessageBoxes boxes;
 };
+
+// $SUI_HOME below a regular file: one message at start-up names the folder and the real cause;
+// the data folder's set-up does not tell it again.
+TEST_F(CommandLineTest, AnUnusableHomeIsToldOnceWithItsCause) {
+    const std::string plain = m_home.Path() + "/plain";
+    std::ofstream(plain) << "a file";
+    const std::string previous = std::getenv("SUI_HOME");
+    ::setenv("SUI_HOME", (plain + "/home").c_str(), 1);
+    auto app = Prepared("");
+    EXPECT_FALSE(app::SetUpDataFolder());
+    ui::test::PumpEvents();
+    ::setenv("SUI_HOME", previous.c_str(), 1);
+    app::SetFolderProblemTold(false);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"The folder " + plain + "/home cannot be used: " + plain +
+                                       " is a file, not a folder. Settings, "
+                                       "scripts and printouts are not saved in "
+                                       "this run."});
+    EXPECT_TRUE(std::filesystem::is_regular_file(plain));
+}
 
 struct OptionCase {
     const char* line;

@@ -247,6 +247,8 @@ public:
     BuiltSmartModePage(CTravik200Dlg& window, CUpdateDataStruct* data)
         : CTravikPageBase(kSmartTemplate, &window, data) {
         Create(&window);
+        // Where the pages sit, below the selectors.
+        MoveWindow(9, 29, 782, 533);
     }
     ~BuiltSmartModePage() override { DestroyWindow(); }
     void RefreshPage() override {}
@@ -280,6 +282,58 @@ TEST_F(MainWindowPagesTest, AScanHoldsTheWindowOnlyWhereItsPageCanShowIt) {
             const int rebuilds = window.StatusRebuilds();
             window.DispatchDataItem(38, nullptr);
             EXPECT_EQ(window.StatusRebuilds(), built ? rebuilds : rebuilds + 1);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+    app::RegisterPageClass(392, nullptr);
+    records.clear();
+}
+
+// A page tab clicked while a scan holds the window says why nothing changes, naming the alarm
+// scan and its button when that is the scan running; once the scan has ended the tab switches.
+TEST_F(MainWindowPagesTest, ATabClickedWhileAScanHoldsTheWindowSaysWhy) {
+    modelByte = 1;
+    app::RegisterPageClass(392, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
+        return std::unique_ptr<CTravikPageBase>(new BuiltSmartModePage(window, data));
+    });
+    records[165].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    struct Case {
+        BYTE state;
+        const char* says;
+    };
+    for (const Case c : {Case{5, "Press Alarm Scan On/Off to stop it"},
+                         Case{3, "The pages can be changed once it has ended."}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        // The boxes about the scan.
+        const auto said = [this] {
+            std::vector<std::string> texts;
+            for (const std::string& text : boxes.Texts()) {
+                if (text.find("Smart Mode") != std::string::npos) {
+                    texts.push_back(text);
+                }
+            }
+            return texts;
+        };
+        boxes.seen.clear();
+        Run(kLive, [&](CTravik200Dlg& window) {
+            std::vector<BYTE> scan(app_test::FakeDataLayer::kRecordSize, 0);
+            scan[6] = c.state;
+            window.DispatchDataItem(165, scan.data());
+            ASSERT_EQ(window.CurrentPage(), 2);
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
+            EXPECT_EQ(window.CurrentPage(), 2);
+            ASSERT_EQ(said().size(), 1u);
+            EXPECT_NE(said()[0].find(c.says), std::string::npos) << said()[0];
+            // The page shown needs no word.
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[1]));
+            EXPECT_EQ(said().size(), 1u);
+            scan[6] = 1;
+            window.DispatchDataItem(165, scan.data());
+            window.SetPagesEnabled(TRUE);
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
+            EXPECT_EQ(window.CurrentPage(), 3);
+            EXPECT_EQ(said().size(), 1u);
             Finish(window, IDOK);
         });
         EXPECT_TRUE(ran);

@@ -82,27 +82,33 @@ TEST(ShellRecordTest, TheStateTextIsAlwaysTerminated) {
 
 class DataFolderTest : public sui::test::TempHomeTest {};
 
+// One layout: the data folder is the program's data folder, whose "Scripts" the script tab uses.
 TEST_F(DataFolderTest, AnExistingDataFolderGetsItsMissingSubfolders) {
     namespace fs = std::filesystem;
-    const fs::path data = fs::path(platform::FolderPath(platform::Folder::Data)) / "Telvano";
+    const fs::path data = fs::path(platform::FolderPath(platform::Folder::Data));
     fs::create_directories(data / "Scripts");
     fs::create_directories(data / "Configuration");
-    ASSERT_TRUE(app::SetUpDataFolder("Telvano"));
+    ASSERT_TRUE(app::SetUpDataFolder());
     EXPECT_TRUE(fs::is_directory(data / "PrintOut"));
     EXPECT_EQ(app::GetDataFolder().path, data.string());
-    EXPECT_EQ(app::GetDataFolder().last, "Telvano");
-    EXPECT_EQ(app::LocalFolder("Telvano"), data.string() + "/");
+    EXPECT_EQ(app::GetDataFolder().last, "data");
+    EXPECT_EQ(app::LocalFolder("Telvano"), (data / "Telvano").string() + "/");
 }
 
-TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldOnce) {
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldOnceWithItsCause) {
     namespace fs = std::filesystem;
     const fs::path data = fs::path(platform::FolderPath(platform::Folder::Data));
-    // A file where the folder should be.
-    { std::ofstream(data / "Blocked") << "x"; }
+    // A file where a subfolder should be.
+    { std::ofstream(data / "Scripts") << "x"; }
     app_test::MessageBoxes boxes;
-    EXPECT_FALSE(app::SetUpDataFolder("Blocked"));
-    EXPECT_FALSE(app::SetUpDataFolder("Blocked"));
-    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_FALSE(app::SetUpDataFolder());
+    EXPECT_FALSE(app::SetUpDataFolder());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              "The data folder " + data.string() +
+                  " cannot be used: " + (data / "Scripts").string() +
+                  " is a file, not a folder. Settings, scripts and printouts will "
+                  "not be saved.");
 }
 
 } // namespace shell_link_test

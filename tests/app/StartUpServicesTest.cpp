@@ -3,6 +3,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/RegistryStore.h"
+#include "src/app/ShellLink.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
@@ -102,20 +103,19 @@ TEST_F(SettingsProblemTest, ADamagedRegistryIsToldOnceAndKeptUnderItsOwnName) {
     EXPECT_EQ(RunAndCollectBoxes(), std::vector<std::string>{});
 }
 
-TEST_F(SettingsProblemTest, AFailedSaveIsToldTheSameWay) {
+TEST_F(SettingsProblemTest, AnUnusableSettingsFolderIsToldOnceWithItsCause) {
     // A file where the configuration folder should be: the registry can be neither read nor
-    // written, whoever runs the test.
+    // written, whoever runs the test. The start-up says so once, naming the folder and the cause;
+    // the registry's failures that follow are not told again.
     const std::string folder = std::filesystem::path(m_home.RegistryFile()).parent_path();
     std::filesystem::remove_all(folder);
     WriteAll(folder, "not a folder");
-    const std::vector<std::string> texts = RunAndCollectBoxes();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(
-        texts[0].rfind("The settings registry " + m_home.RegistryFile() + " cannot be read;", 0),
-        0u)
-        << texts[0];
-    EXPECT_EQ(texts[1].rfind("The settings could not be saved to " + m_home.RegistryFile(), 0), 0u)
-        << texts[1];
+    EXPECT_EQ(RunAndCollectBoxes(),
+              std::vector<std::string>{"The folder " + folder + " cannot be used: " + folder +
+                                       " is a file, not a folder. Settings, scripts and printouts "
+                                       "are not saved in this run."});
+    EXPECT_EQ(ReadAll(folder), "not a folder");
+    app::SetFolderProblemTold(false);
 }
 
 TEST_F(StartUpServicesTest, TracingFromTheEnvironmentWritesTheLogWithoutThePassword) {

@@ -298,6 +298,30 @@ TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     EXPECT_EQ(page.TabLabel(3)->GetText(), "Page 3");
 }
 
+// Go with the names the dialog shows keeps them on the tabs, also for a page whose lower half
+// the layout left empty.
+TEST_F(TelecomMainPage, GoKeepsTheNamesThePagesShow) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    const telecom::PageTitles before = page.Layout().titles;
+    ASSERT_EQ(before[3], "DS0 Data");
+    auto* sub = page.SubPage(page.CurrentPage());
+    auto* half = dynamic_cast<CzvtPlaceholderHalfPage*>(sub->UpperPanel());
+    ASSERT_NE(half, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*half, CzvtPlaceholderHalfPage::IDC_CONFIG));
+    CzvtPageConfig* dialog = page.PageConfigDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDlgItemText(CzvtPageConfig::IDC_NAMES[3]), "DS0 Data");
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_GO[3]));
+    EXPECT_EQ(page.PageConfigDialog(), nullptr);
+    EXPECT_EQ(page.CurrentPage(), 4);
+    EXPECT_EQ(page.Layout().titles, before);
+    EXPECT_EQ(page.TabLabel(4)->GetText(), "DS0 Data");
+}
+
 TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {
     FakeHost host;
     host.SetTypes(70, 0);

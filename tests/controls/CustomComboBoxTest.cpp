@@ -226,6 +226,35 @@ TEST_F(CustomComboBoxTest, DrawItemColours) {
     EXPECT_EQ(CountColour(image, ui::kFieldColor), 80 * 21);
 }
 
+// An item's "&&" is drawn as one "&" ("E && M Signaling" reads "E & M Signaling").
+TEST_F(CustomComboBoxTest, ADoubledAmpersandIsDrawnOnce) {
+    const auto draw = [](const std::string& text, bool asItem) {
+        QImage image(160, 21, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = ui::StandardFont();
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        if (asItem) {
+            ui::DrawItemInfo info;
+            info.itemId = 0;
+            info.width = 160;
+            info.height = 21;
+            info.text = text;
+            CCustomComboBox::DrawItem(painter, info);
+        } else {
+            painter.fillRect(QRect(0, 0, 160, 21), ui::ToQColor(ui::kFieldColor));
+            painter.setPen(ui::ToQColor(ui::kBlack));
+            painter.drawText(QRect(3, 1, 160, 21), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromUtf8(text.c_str()));
+        }
+        painter.end();
+        return image;
+    };
+    EXPECT_EQ(draw("E && M Signaling", true), draw("E & M Signaling", false));
+    EXPECT_NE(draw("E && M Signaling", true), draw("E && M Signaling", false));
+}
+
 TEST_F(CustomComboBoxTest, ItemsAreTwentyOnePixelsHigh) {
     EXPECT_EQ(m_combo->GetItemHeight(0), 21);
 }

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +263,136 @@ TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
     line->setCursorPosition(4); // on the literal " . "
     m_address->OnLButtonUp();
     EXPECT_EQ(SelStart(kAddress), 2);
+}
+
+// A read-only field (the received ABCD bits) shows its value only: however the operator reaches
+// it, no position is selected and the text stays.
+TEST_F(MaskEditTest, AReadOnlyFieldSelectsNothing) {
+    const struct {
+        const char* how;
+        void (*reach)(CDialog&, QLineEdit*);
+    } ways[] = {
+        {"focus", [](CDialog& d, QLineEdit*) { ui::test::FocusControl(d, kBinary); }},
+        {"tab",
+         [](CDialog&, QLineEdit* line) {
+             line->window()->activateWindow();
+             line->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+         }},
+        {"click", [](CDialog&, QLineEdit* line) { QTest::mouseClick(line, Qt::LeftButton); }},
+        {"double click",
+         [](CDialog&, QLineEdit* line) {
+             QTest::mouseDClick(line, Qt::LeftButton);
+             QTest::mouseRelease(line, Qt::LeftButton);
+         }},
+        {"keys",
+         [](CDialog& d, QLineEdit* line) {
+             ui::test::FocusControl(d, kBinary);
+             for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left,
+                                 Qt::Key_Backspace, Qt::Key_Delete}) {
+                 QTest::keyClick(line, key);
+             }
+             QTest::keyClicks(line, "1");
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        m_dialog.SetFocus();
+        QCoreApplication::processEvents();
+        auto& bits = m_dialog.Control<CMaskEdit>(kBinary);
+        bits.SetReadOnly(true);
+        bits.SetMask("####", '0', CMaskEdit::kMaskOnly, " ");
+        bits.SetWindowText("0110");
+        bits.SetDisplayText("0110");
+        way.reach(m_dialog, Line(kBinary));
+        EXPECT_FALSE(Line(kBinary)->hasSelectedText())
+            << Line(kBinary)->selectedText().toStdString();
+        EXPECT_EQ(Text(kBinary), "0110");
+        EXPECT_EQ(bits.DisplayText(), "0110");
+    }
+}
+
+// Keys as the operator gives them (press and release): "{Home}", "{End}", "{Left}", "{Right}",
+// "{Back}", "{Del}", "{All}" (select all with Ctrl+A), any other character typed.
+void Keys(QLineEdit* line, const std::string& keys) {
+    static const std::pair<const char*, Qt::Key> kNamed[] = {
+        {"{Home}", Qt::Key_Home},   {"{End}", Qt::Key_End},        {"{Left}", Qt::Key_Left},
+        {"{Right}", Qt::Key_Right}, {"{Back}", Qt::Key_Backspace}, {"{Del}", Qt::Key_Delete},
+    };
+    for (std::size_t i = 0; i < keys.size();) {
+        bool named = false;
+        for (const auto& [name, key] : kNamed) {
+            if (keys.compare(i, std::strlen(name), name) == 0) {
+                QTest::keyClick(line, key);
+                i += std::strlen(name);
+                named = true;
+            }
+        }
+        if (keys.compare(i, 5, "{All}") == 0) {
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            i += 5;
+        } else if (!named) {
+            QTest::keyClicks(line, QString(QChar(keys[i])));
+            ++i;
+        }
+    }
+}
+
+TEST_F(MaskEditTest, CursorKeysStayInsideTheFieldAndTypingOverwritesAtTheCaret) {
+    constexpr const char* kIp = "### . ### . ### . ###";
+    constexpr const char* kIpMax = "255 . 255 . 255 . 255";
+    constexpr const char* kIpZero = "000 . 000 . 000 . 000";
+    constexpr const char* kMac = "&&:&&:&&:&&:&&:&&";
+    constexpr const char* kMacZero = "00:00:00:00:00:00";
+    const struct {
+        const char* mask;
+        int kind;
+        const char* maximum;
+        const char* start;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        // The address: digits run over the literals; past the last one nothing wraps.
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "192168000001", "192 . 168 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1921680000010", "192 . 168 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "12{Home}2", "220 . 000 . 000 . 000"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{Left}1", "100 . 000 . 000 . 000"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}{Right}1", "000 . 000 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}5{Home}1", "100 . 000 . 000 . 005"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1{Left}{Left}{Left}2",
+         "200 . 000 . 000 . 000"},
+        // A packet size: four digits.
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Home}64", "6418"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "00649", "0064"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}8", "0068"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}", "0060"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Back}{Back}7", "1700"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Back}9", "9518"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Del}{Del}2", "1512"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Right}{Right}{Right}{Right}{Right}3", "1513"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{All}7", "7518"},
+        // A hexadecimal pattern (a MAC address).
+        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f6", "A1:B2:C3:D4:E5:F6"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f67", "A1:B2:C3:D4:E5:F6"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{Left}ab", "AB:00:00:00:00:00"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{End}c{Home}d", "D0:00:00:00:00:0C"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{All}e", "E0:00:00:00:00:00"},
+        // A binary word.
+        {"######## ########", CMaskEdit::kBinary, "", "00000000 00000000", "{End}1{Home}1",
+         "10000000 00000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.keys);
+        auto& field = m_dialog.Control<CMaskEdit>(kDigits);
+        field.SetMask(c.mask, '0', c.kind, c.maximum);
+        field.SetWindowText(c.start);
+        field.SetDisplayText(c.start);
+        m_dialog.SetFocus();
+        ASSERT_TRUE(ui::test::FocusControl(m_dialog, kDigits));
+        Keys(Line(kDigits), c.keys);
+        EXPECT_EQ(Text(kDigits), c.text);
+        EXPECT_EQ(field.DisplayText(), c.text);
+    }
 }
 
 TEST_F(EditFieldsTest, AFullTraceFieldReplacesItsLastCharacter) {

@@ -1,14 +1,23 @@
 #include "platform/base/CodePage.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
 #include "src/controls/LockSourceInfoDlg.h"
+#include "src/controls/PageStyle.h"
 #include "src/controls/TestName.h"
 #include "src/text/TextTable.h"
 #include "tests/controls/SmallDialogHosts.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/ScreenClicks.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstring>
 #include <memory>
@@ -156,8 +165,8 @@ public:
         return 1;
     }
 
-    void Open(int mode, int test, int step, int rateStep) {
-        dlg = std::make_unique<T>(*this, nullptr, this, main, mode, test, step, rateStep);
+    void Open(int mode, int test, int step, int rateStep, CWnd* pageWindow = nullptr) {
+        dlg = std::make_unique<T>(*this, pageWindow, this, main, mode, test, step, rateStep);
         dlg->ShowWindow(SW_SHOW);
     }
     std::string Name(int test) const {
@@ -206,6 +215,29 @@ TEST_F(TestNameTest, RenamingTestTwoStandAloneWritesOnlyItsName) {
     EXPECT_EQ(page.calls, (std::vector<std::string>{"set record", "page on", "close"}));
     EXPECT_EQ(page.main.calls, (std::vector<std::string>{"pages on"}));
     ui::test::PumpEvents();
+}
+
+// Over the diagram the dialog has the setup steps' frame, and is opaque inside it.
+TEST_F(TestNameTest, TheDialogHasTheStepsFrame) {
+    for (int mode : {1, 0}) {
+        page.Open(mode, 0, mode == 1 ? 9 : 24, 0);
+        T& d = *page.dlg;
+        d.ShowWindow(SW_SHOW);
+        const QImage shot = d.Widget()->grab().toImage();
+        ASSERT_GT(shot.width(), 8);
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), page_style::kStepFrameOutline)
+                << mode << " " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), page_style::kStepFrameLight);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)),
+                  page_style::kStepFrameShadow);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, bottom - 3)), ui::kPageColor) << mode;
+        page.dlg.reset();
+    }
 }
 
 TEST_F(TestNameTest, WizardStepShowsNextDisabledAndFinishMovesOn) {
@@ -295,6 +327,80 @@ TEST_F(TestNameTest, NameFieldCallsUpTheTextKeyboard) {
     d.SetFocus();
     ui::test::PumpEvents();
     EXPECT_EQ(keyboard.keyboard->calls.back(), "destroy 4");
+}
+
+// The shown keypad of a kind (the Qt keypads, not a recording stand-in).
+QWidget* ShownKeypad(int kind) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && KB_IsKeyboard(top) && top->width() == ui::KeyboardWidth(kind)) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+// The key with this caption, after checking that a press at its centre lands on it.
+QPushButton* KeyOf(QWidget* pad, const QString& caption) {
+    for (QPushButton* key : pad->findChildren<QPushButton*>()) {
+        if (key->text() == caption) {
+            const QPoint centre = key->mapTo(pad, key->rect().center());
+            return pad->childAt(centre) == key ? key : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+constexpr ui::DialogTemplate kMainTemplate{9001, 600, 400, {}};
+
+// The main window runs modally, as the program's does; the name dialog is its child, and the
+// keypad is clicked at its keys' places as the window system delivers a press.
+TEST_F(TestNameTest, TheTextKeypadTypesIntoTheNameWhenItsKeysAreClicked) {
+    ui::SetKeyboardBackend(nullptr);
+    ui::SetLocalKeyboardInUse(true);
+    std::memcpy(page.record.data() + kTestNameOffset[0], "Old", 3);
+    CDialog mainWindow(kMainTemplate);
+    const auto typeByKeypad = [&](CDialog& main) {
+        page.Open(0, 0, 24, 1, &main);
+        T& d = *page.dlg;
+        ASSERT_TRUE(ui::test::FocusControl(d, T::IDC_NAME));
+        QWidget* pad = ShownKeypad(4);
+        ASSERT_NE(pad, nullptr);
+        ui::test::PumpEvents();
+        ASSERT_TRUE(d.GetDlgItem(T::IDC_NAME)->Widget()->hasFocus()) << "the keypad takes none";
+        const auto click = [&](const QString& caption) {
+            QPushButton* key = KeyOf(pad, caption);
+            ASSERT_NE(key, nullptr) << caption.toStdString();
+            ASSERT_TRUE(sui::test::ClickOnScreenAt(key, key->width() / 2, key->height() / 2));
+            ui::test::PumpEvents();
+        };
+        click(QStringLiteral("\u2190")); // Backspace
+        EXPECT_EQ(d.GetDlgItemText(T::IDC_NAME), "Ol");
+        click("A");
+        click("7");
+        EXPECT_EQ(d.GetDlgItemText(T::IDC_NAME), "OlA7");
+        // A long press types the key once, on release.
+        QPushButton* z = KeyOf(pad, "Z");
+        ASSERT_NE(z, nullptr);
+        const QPoint at = z->mapTo(pad, z->rect().center());
+        QTest::mousePress(pad->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        ui::test::PumpEvents();
+        EXPECT_EQ(d.GetDlgItemText(T::IDC_NAME), "OlA7");
+        QTest::mouseRelease(pad->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        ui::test::PumpEvents();
+        EXPECT_EQ(d.GetDlgItemText(T::IDC_NAME), "OlA7Z");
+        // Enter ends the editing: the focus leaves the field, which takes the keypad away.
+        click(QStringLiteral("\u21b5"));
+        EXPECT_FALSE(d.GetDlgItem(T::IDC_NAME)->Widget()->hasFocus());
+        EXPECT_EQ(KB_GetDisplayedKeyboard(), 0);
+        ASSERT_TRUE(ui::test::Click(d, T::IDC_FINISH));
+    };
+    ui::test::OnNextModal([&](CDialog& main) {
+        typeByKeypad(main);
+        main.EndDialog(IDOK);
+    });
+    mainWindow.DoModal();
+    EXPECT_EQ(page.Name(0), "OlA7Z");
+    KB_DestroyKeyboard(4);
 }
 
 } // namespace lock_and_test_name_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -282,21 +283,37 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         BYTE signal; // interface signal type (10: STM-64)
         WORD group;  // of the selected LOP; 0xFFFF: no path selected
         WORD member;
-        DWORD type; // Test 1's new type
+        DWORD type; // the new test's type
         bool mux;   // a VT1.5 multiplex record follows
         DWORD channel;
+        // Test 1 before: its type (0 none), running flag, name; the test that takes the scan.
+        DWORD test1Type;
+        BYTE test1Running;
+        int taken;
     };
     const Case cases[] = {
-        {10, 0xFFFF, 0xFFFF, 145, false, 0},
-        {9, 0xFFFF, 0xFFFF, 23, false, 0},
-        {10, 2, 3, 144, true, 6},
-        {9, 7, 4, 21, true, 27},
+        {10, 0xFFFF, 0xFFFF, 145, false, 0, 0, 0, 0},
+        {9, 0xFFFF, 0xFFFF, 23, false, 0, 0, 0, 0},
+        {10, 2, 3, 144, true, 15, 0, 0, 0},
+        {9, 7, 4, 21, true, 27, 0, 0, 0},
+        {9, 5, 3, 21, true, 18, 0, 0, 0},
+        // A stopped test that exists keeps its place while Test 2 is free.
+        {9, 5, 3, 21, true, 18, 1, 0, 1},
+        {9, 0xFFFF, 0xFFFF, 23, false, 0, 1, 1, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
         uds.StopSmartModeTasks();
         uds.InitRecordDefaults();
         uds_test::Notifications pages;
         uds.SetUpdateCallback(&uds_test::Notifications::Callback, &pages);
+        BYTE before[98] = {};
+        uds.ReadCache(38, 0, before, sizeof before);
+        uds::PutWord32(before, 4, c.test1Type);
+        before[16] = c.test1Running;
+        std::memcpy(before + 56, "DS1 field", 10);
+        uds::PutWord32(before, 0, 98);
+        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(before)), 1);
         BYTE status[16] = {16, 0, 0, 0, 4, 0, 1};
         uds::PutWord32(status, 12, 31);
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, 165, status, sizeof status);
@@ -310,37 +327,70 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         uds::PutWord16(selection, 12, c.member);
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, 170, selection, sizeof selection);
 
+        const std::size_t mark = pages.Seen().size();
         BYTE config[10] = {10, 0, 0, 0, 2, 0, 5};
         ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
-        // SetScanConfig's own SCAN_CONFIG, then the demo's closing one.
+        // SetScanConfig's own SCAN_CONFIG, then the demo's closing one. The running test's
+        // clock tells its test case again each second: only the first 38 counts.
+        const auto played = [&] {
+            std::vector<DWORD> ids;
+            const auto seen = pages.Seen();
+            for (std::size_t i = mark; i < seen.size(); ++i) {
+                const DWORD id = seen[i].structId;
+                const bool again = id == 38 && std::count(ids.begin(), ids.end(), 38u) > 0;
+                if ((id == 38 || id == 197 || id == 171) && !again) {
+                    ids.push_back(id);
+                }
+            }
+            return ids;
+        };
         ASSERT_TRUE(sui::test::Eventually([&] {
-            int configs = 0;
-            for (const auto& seen : pages.Seen()) {
-                configs += seen.structId == 171 ? 1 : 0;
-            }
-            return configs == 2;
+            const std::vector<DWORD> ids = played();
+            return std::count(ids.begin(), ids.end(), 171u) == 2;
         }));
-        std::vector<DWORD> ids;
-        for (const auto& seen : pages.Seen()) {
-            if (seen.structId == 38 || seen.structId == 197 || seen.structId == 171) {
-                ids.push_back(seen.structId);
-            }
-        }
+        const std::vector<DWORD> ids = played();
+        ASSERT_GE(ids.size(), 3u);
         EXPECT_EQ(ids.back(), 171u) << c.type;
         EXPECT_EQ(ids.size(), c.mux ? 4u : 3u) << c.type << ": SetScanConfig's own, then those";
         EXPECT_EQ(ids[1], 38u);
         BYTE testCase[98] = {};
         uds.ReadCache(38, 0, testCase, sizeof testCase);
-        EXPECT_EQ(uds::Word32(testCase, 4), c.type);
-        EXPECT_EQ(testCase[16], 1) << "Test 1 now has an entry";
+        const int t = c.taken;
+        EXPECT_EQ(uds::Word32(testCase, 4 + 17 * t), c.type);
+        EXPECT_EQ(testCase[16 + 17 * t], 1) << "the new test runs";
+        EXPECT_STREQ(reinterpret_cast<const char*>(testCase + (t == 0 ? 56 : 77)),
+                     t == 0 ? "Test 1" : "Test 2")
+            << "a new test has its default name";
+        EXPECT_NE(uds::Word32(testCase, 48 + 4 * t), 0u) << "its clock started";
+        if (t == 1) {
+            EXPECT_EQ(uds::Word32(testCase, 4), c.test1Type) << "Test 1 stays";
+            EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "DS1 field");
+        }
         if (c.mux) {
             EXPECT_EQ(ids[2], 197u);
             BYTE mux[25] = {};
             uds.ReadCache(197, 0, mux, sizeof mux);
-            EXPECT_EQ(uds::Word32(mux, 8), c.channel) << "(group - 1) x 4 + member - 1";
+            EXPECT_EQ(uds::Word32(mux, 8), c.channel) << "7 x (member - 1) + group - 1";
+            EXPECT_EQ(mux[19], c.group - 1);
+            EXPECT_EQ(mux[20], c.member - 1);
         }
         uds.SetUpdateCallback(nullptr, nullptr);
     }
+}
+
+// With both tests defined a stopped one gives way, named anew and its clock from nothing; with
+// both running none does.
+TEST_F(SmartModeTest, DemoTestCaseScanReplacesOnlyAStoppedTest) {
+    BYTE testCase[98] = {};
+    uds::PutWord32(testCase, 4, 1);
+    uds::PutWord32(testCase, 21, 8);
+    EXPECT_EQ(uds::ScanTestToReplace(testCase), 0);
+    testCase[16] = 1;
+    EXPECT_EQ(uds::ScanTestToReplace(testCase), 1);
+    testCase[33] = 1;
+    EXPECT_EQ(uds::ScanTestToReplace(testCase), -1);
+    uds::PutWord32(testCase, 21, 0);
+    EXPECT_EQ(uds::ScanTestToReplace(testCase), 1) << "a free test, even beside a running one";
 }
 
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {

@@ -3,12 +3,14 @@
 // session, open a new one and bring its data back: a slow restart (the host sees the link go down
 // first) and a quick one (the unit is back before the host misses it).
 //
-// The host's clock runs faster than real time (SUI_RESTART_SPEED, default 10), so the link
-// check's 15 s of silence and the reopening delays pass quickly; the program itself runs in real
-// time. SUI_RESTART_BOUND (seconds of real time, default 10) bounds the wait for data after the
-// restart; both tests print the time it took in the host's clock.
+// Each test holds the host to a bound in seconds of its own clock, summed from the link's timers:
+// what it guarantees whatever the clock's speed. The host's clock may run faster than real time
+// (SUI_RESTART_SPEED, default 10; 1 measures the real figures), so the link check's 15 s of
+// silence and the reopening delay pass quickly; the program itself runs in real time. Both tests
+// print the time the data took to come back in the host's clock.
 
 #include "platform/base/Clock.h"
+#include "src/core/TimeStampValue.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,10 +44,27 @@ double Speed() {
     return speed > 0 ? speed : 10.0;
 }
 
-std::chrono::seconds Bound() {
-    const char* text = std::getenv("SUI_RESTART_BOUND");
-    const int bound = text != nullptr ? std::atoi(text) : 10;
-    return std::chrono::seconds(bound > 0 ? bound : 10);
+// The link's timers, in seconds of the host's clock.
+constexpr double kSilence = 15;     // silence before the link check
+constexpr double kTick = 1;         // the watchdog's tick: a check runs at the next one
+constexpr double kSessionCheck = 1; // the keep-alive's wait
+constexpr double kUnitCheck = 2;    // one round of the unit check while the unit is away
+constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
+constexpr double kData = 2;         // two records pushed, one a second, and a request answered
+
+// Restarted within a second: the host finds the session lost after the silence (the unit answers
+// the link check but not the old session's keep-alive), opens a new one at once and reads it up
+// at the next tick.
+constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kData;
+// Back after the host found it away: found by the unit check, the unit link is opened again; at
+// the next ticks the link reads it up and the old session's keep-alive goes unanswered; the new
+// session is opened after the reopening delay and read up at the next tick.
+constexpr double kSlowBound =
+    kUnitCheck + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kData;
+
+// The real time a wait for `clockSeconds` of the host's clock may take: only a hang takes longer.
+std::chrono::seconds RealLimit(double clockSeconds) {
+    return std::chrono::seconds(static_cast<long>(clockSeconds / Speed()) + 30);
 }
 
 // What the data layer tells the window: records as they arrive, the link's state as it changes.
@@ -112,9 +132,9 @@ protected:
     }
 
     // Clock time from the restart until data flows again; negative when it did not within the
-    // bound.
-    double RestartToData(std::uint64_t restartedAt) {
-        const bool flows = DataFlows(Bound());
+    // real-time limit of a wait of `bound`.
+    double RestartToData(std::uint64_t restartedAt, double bound) {
+        const bool flows = DataFlows(RealLimit(bound));
         const double seconds =
             static_cast<double>(platform::CurrentClock().NowMs() - restartedAt) / 1000.0;
         return flows ? seconds : -seconds;
@@ -154,9 +174,11 @@ TEST_F(TargetRestartTest, ASlowRestartIsFoundAndTheDataComesBack) {
     ASSERT_TRUE(Eventually([&] { return platform::CurrentClock().NowMs() - downAt >= 20000; }));
     StartProgram();
     const std::uint64_t restartedAt = platform::CurrentClock().NowMs();
-    const double seconds = RestartToData(restartedAt);
-    std::printf("slow restart: data flowing %.1f s (host clock) after the restart\n", seconds);
-    EXPECT_GT(seconds, 0) << "data flowing and the link up within the bound of real time";
+    const double seconds = RestartToData(restartedAt, kSlowBound);
+    std::printf("slow restart: data flowing %.1f s (host clock) after the restart (bound %.0f s)\n",
+                seconds, kSlowBound);
+    EXPECT_GT(seconds, 0) << "data flowing and the link up";
+    EXPECT_LE(seconds, kSlowBound);
     EXPECT_TRUE(window.up.load());
     DWORD outages[30] = {};
     EXPECT_TRUE(uds.GetPendingRequests(outages, 30));
@@ -168,10 +190,30 @@ TEST_F(TargetRestartTest, AQuickRestartIsFoundAndTheDataComesBack) {
     StopProgram();
     StartProgram();
     const std::uint64_t restartedAt = platform::CurrentClock().NowMs();
-    const double seconds = RestartToData(restartedAt);
-    std::printf("quick restart: data flowing %.1f s (host clock) after the restart\n", seconds);
-    EXPECT_GT(seconds, 0) << "data flowing and the link up within the bound of real time";
+    const double seconds = RestartToData(restartedAt, kQuickBound);
+    std::printf("quick restart: data flowing %.1f s (host clock) after the restart (bound %.0f "
+                "s)\n",
+                seconds, kQuickBound);
+    EXPECT_GT(seconds, 0) << "data flowing and the link up";
+    EXPECT_LE(seconds, kQuickBound);
     EXPECT_TRUE(window.up.load());
+}
+
+TEST_F(TargetRestartTest, AfterARestartTheHostClockTakesTheUnitsZoneAgain) {
+    // The unit runs two hours east of UTC without daylight saving, and the host's clock with it.
+    const DWORD now = static_cast<DWORD>(std::time(nullptr));
+    ASSERT_EQ(uds.SetTargetTime(now - 7200, 120, 0), 1);
+    TimeStampValue* clock = uds.GetTargetClock();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_EQ(clock->SetZoneOffset(120), 1);
+    ASSERT_EQ(clock->SetDstOffset(0), 1);
+    // The restarted unit starts from its own setting: five hours west, one hour of daylight.
+    StopProgram();
+    StartProgram();
+    ASSERT_GT(RestartToData(platform::CurrentClock().NowMs(), kQuickBound), 0);
+    EXPECT_EQ(uds.GetTargetClock(), clock) << "the pages keep the clock they hold";
+    EXPECT_EQ(clock->GetZoneOffset(), -300);
+    EXPECT_EQ(clock->GetDstOffset(), 60);
 }
 
 } // namespace target_restart_test

@@ -226,7 +226,6 @@ TEST(UdsAccessorTableTest, TheRowsCountAsTheTableSays) {
 }
 
 TEST(UdsAccessorTableTest, EveryRequestNamedIsInTheRequestTable) {
-    std::size_t pending = 0;
     for (std::size_t i = 0; i < uds::kAccessorCount; ++i) {
         const uds::AccessorRow& row = uds::RowOf(static_cast<uds::Accessor>(i));
         if (row.request == uds::Request::None) {
@@ -234,10 +233,9 @@ TEST(UdsAccessorTableTest, EveryRequestNamedIsInTheRequestTable) {
         }
         // The row's request is a member of the table by name (the table compiles only so).
         EXPECT_STRNE(uds::RequestName(row.request), "") << row.name;
-        pending += uds::RequestBuilt(row.request) ? 0 : 1;
+        EXPECT_TRUE(uds::RequestBuilt(row.request)) << row.name;
     }
-    EXPECT_TRUE(uds::RequestBuilt(uds::Request::GetDS1GeneratorConfigAPI));
-    std::cout << pending << " accessor requests answer 4 until their family lands\n";
+    EXPECT_FALSE(uds::RequestBuilt(uds::Request::None));
 }
 
 TEST(UdsAccessorTableTest, RowsWaitingForTheirRecordDeclaration) {

@@ -296,6 +296,36 @@ TEST_F(UdsCommandsTest, LockTakesAndReleasesTheTestSet) {
     EXPECT_EQ(NotifiedIds(), (std::vector<DWORD>{157}));
 }
 
+TEST_F(UdsCommandsTest, TheLockHolderIsMatchedInTheRecordsCodePage) {
+    struct Case {
+        const char* what;
+        BYTE flag;
+        const char* holder; // as the record holds it
+        const char* user;   // UTF-8, as the connection gives it
+        BYTE other;
+    };
+    const Case cases[] = {
+        {"same ASCII name", 1, "alice", "alice", 0},
+        {"another name", 1, "alice", "bob", 1},
+        {"accented name", 1, "Jos\xE9", "Jos\xC3\xA9", 0},
+        {"accented holder, plain user", 1, "Jos\xE9", "Jose", 1},
+        {"UTF-8 bytes in the record are not the name", 1, "Jos\xC3\xA9", "Jos\xC3\xA9", 1},
+        {"holder cut to 24 characters", 1, "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxyz",
+         0},
+        {"no user", 1, "alice", nullptr, 1},
+        {"flag 2 is a lock", 2, "alice", "bob", 1},
+        {"flag 0 is free", 0, "alice", "bob", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<BYTE, 427> record{};
+        std::strcpy(reinterpret_cast<char*>(record.data() + 366), c.holder);
+        record[426] = c.flag;
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 157, record.data(), record.size());
+        EXPECT_EQ(uds.MatchLockSource(c.user), c.other);
+    }
+}
+
 TEST_F(UdsCommandsTest, DeletingAPingEntryClearsItsAddressesFirst) {
     link.online = false;
     std::vector<BYTE> entry(24, 0xAA);

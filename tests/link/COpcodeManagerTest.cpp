@@ -275,7 +275,8 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
               nullptr);
     EXPECT_EQ(why, opstatus::kNoResponse);
     EXPECT_TRUE(connection.held.load());
-    ASSERT_EQ(target.Sent().size(), 1u);
+    // The request and its repeats within the same wait.
+    ASSERT_EQ(target.Sent().size(), 1u + CBaseNetStack::kDefaultRetries);
 
     // On a clock that stands still: only a request that does not wait can end.
     platform::ScopedClock still(std::make_shared<platform::ManualClock>());
@@ -284,7 +285,7 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
         manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why),
         nullptr);
     EXPECT_EQ(why, opstatus::kNotConnected);
-    EXPECT_EQ(target.Sent().size(), 1u) << "not sent";
+    EXPECT_EQ(target.Sent().size(), 1u + CBaseNetStack::kDefaultRetries) << "not sent";
     platform::ClearInteractiveThread();
 
     // Another thread's request goes out and gets its answer.
@@ -293,7 +294,7 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
         manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
     ASSERT_NE(reply, nullptr);
     ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 2u);
+    EXPECT_EQ(target.Sent().size(), 2u + CBaseNetStack::kDefaultRetries);
 
     // The link check answered: the window's requests go out again.
     connection.held = false;
@@ -302,7 +303,7 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
     platform::ClearInteractiveThread();
     ASSERT_NE(reply, nullptr);
     ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 3u);
+    EXPECT_EQ(target.Sent().size(), 3u + CBaseNetStack::kDefaultRetries);
 }
 
 // A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
@@ -436,7 +437,8 @@ TEST_F(OpcodeManagerTest, ReplyWithAnotherIdIsRefused) {
                   return manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
               }),
               nullptr);
-    EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u);
+    // The request and each repeat drew a reply of another id.
+    EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u + CBaseNetStack::kDefaultRetries);
 }
 
 // Records what reaches a family.

@@ -101,7 +101,7 @@ TEST(MacroFileTest, DefinesAreAppliedAndFaultyOnesStopThePlay) {
     LineSelection selection;
     EXPECT_EQ(file.SelectLineVariable(&store, selection), 1);
     EXPECT_EQ(selection.line, "connection1.x.rate=100");
-    EXPECT_EQ(selection.entry.GetSlot(), 6001);
+    EXPECT_EQ(selection.entry->GetSlot(), 6001);
     CMacroValue value;
     ASSERT_TRUE(store.Get("[%empty]", value));
     EXPECT_EQ(value.GetText(), "WRONG_VALUE");
@@ -165,7 +165,7 @@ TEST(MacroFileTest, SelectLineVariable) {
         LineSelection selection;
         EXPECT_EQ(file.SelectLineVariable(nullptr, selection), c.result) << c.line;
         EXPECT_EQ(selection.line, c.played) << c.line;
-        EXPECT_EQ(selection.entry.GetSlot(), c.slot) << c.line;
+        EXPECT_EQ(selection.entry != nullptr ? selection.entry->GetSlot() : 0, c.slot) << c.line;
     }
     CMacroFile file(Dictionary(), nullptr);
     file.SetLine("x.y=" + std::string(996, 'a'));
@@ -193,7 +193,7 @@ TEST(MacroFileTest, ThePlayerTakesTheReadersCurrentLineWithItsSourceLine) {
     ASSERT_EQ(player.Program().size(), 1u);
     const MacroLine& line = player.Program().front();
     EXPECT_EQ(line.text, "telecom.ds1.generator.framing=esf");
-    EXPECT_EQ(line.entry.GetSlot(), 6002);
+    EXPECT_EQ(line.entry->GetSlot(), 6002);
     EXPECT_EQ(line.sourceLine, 1);
     EXPECT_EQ(line.handler, &RecordLine);
 
@@ -203,7 +203,7 @@ TEST(MacroFileTest, ThePlayerTakesTheReadersCurrentLineWithItsSourceLine) {
     ASSERT_EQ(single.SelectLineVariable(nullptr), 1);
     EXPECT_TRUE(player.AddCurrentLine(&single));
     EXPECT_EQ(player.Program().back().sourceLine, 0);
-    EXPECT_EQ(player.Program().back().entry.GetSlot(), 5115);
+    EXPECT_EQ(player.Program().back().entry->GetSlot(), 5115);
 }
 
 TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {
@@ -218,7 +218,7 @@ TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {
         file.SetLine(line);
         LineSelection selection;
         EXPECT_EQ(file.SelectLineVariable(&store, selection), 1) << line;
-        EXPECT_EQ(selection.entry.GetSlot(), slot) << line;
+        EXPECT_EQ(selection.entry != nullptr ? selection.entry->GetSlot() : 0, slot) << line;
     }
     CMacroValue value;
     ASSERT_TRUE(store.Get("[b]", value));
@@ -240,7 +240,7 @@ TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {
         LineSelection selection;
         EXPECT_EQ(file.SelectLineVariable(&store, selection), c.result) << c.line;
         EXPECT_EQ(selection.line, c.played) << c.line;
-        EXPECT_EQ(selection.entry.GetSlot(), c.slot) << c.line;
+        EXPECT_EQ(selection.entry != nullptr ? selection.entry->GetSlot() : 0, c.slot) << c.line;
     }
 
     // An extern declaration takes over a number the store already holds.

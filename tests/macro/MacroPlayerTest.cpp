@@ -37,7 +37,7 @@ protected:
     void Load(CMacroPlayer& player, const std::vector<std::string>& lines) {
         int source = 0;
         for (const auto& text : lines) {
-            player.AddLine({text, CVariableEntry(), source++, Count});
+            player.AddLine({text, nullptr, source++, Count});
         }
     }
 
@@ -149,9 +149,9 @@ TEST_F(MacroPlayerTest, LabelsBindByTextAndTheLastGotoWins) {
 
 TEST_F(MacroPlayerTest, AFailingHandlerDoesNotStopThePlay) {
     CMacroPlayer player(nullptr, nullptr, EmptyDictionary(), &sink);
-    player.AddLine({"a=1", CVariableEntry(), 0, Count});
-    player.AddLine({"b=1", CVariableEntry(), 1, Refuse});
-    player.AddLine({"c=1", CVariableEntry(), 2, Count});
+    player.AddLine({"a=1", nullptr, 0, Count});
+    player.AddLine({"b=1", nullptr, 1, Refuse});
+    player.AddLine({"c=1", nullptr, 2, Count});
     EXPECT_TRUE(player.Execute(1, nullptr));
     EXPECT_EQ(g_calls, 3);
 }
@@ -168,8 +168,8 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
     macro_fakes::RecordingWindow window;
     CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
     player.SetLineDelay(1);
-    player.AddLine({"a=1", CVariableEntry(), 4, Count});
-    player.AddLine({"b=1", CVariableEntry(), 7, Count});
+    player.AddLine({"a=1", nullptr, 4, Count});
+    player.AddLine({"b=1", nullptr, 7, Count});
     std::thread play([&] { player.Execute(1, nullptr); });
     EXPECT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 3; }));
     EXPECT_EQ(g_calls, 1);
@@ -185,9 +185,9 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
 TEST_F(MacroPlayerTest, FlowProgressNamesTheSourceRowOfThePosition) {
     macro_fakes::RecordingWindow window;
     CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
-    player.AddLine({"a=1", CVariableEntry(), 4, Count});
-    player.AddLine({"b=1", CVariableEntry(), 7, Count});
-    player.AddLine({"c=1", CVariableEntry(), 12000, Count});
+    player.AddLine({"a=1", nullptr, 4, Count});
+    player.AddLine({"b=1", nullptr, 7, Count});
+    player.AddLine({"c=1", nullptr, 12000, Count});
     IScriptPlayer& asContext = player;
     asContext.PostProgress(1);
     asContext.PostProgress(2);

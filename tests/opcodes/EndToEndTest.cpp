@@ -359,6 +359,33 @@ TEST_F(EndToEndTest, TimeOutThenALateReplyIsCountedAndDropped) {
     EXPECT_TRUE(Eventually([&] { return Counter(COpcodeManager::kNotInList) == notInList + 1; }));
 }
 
+TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) {
+    OpenWithPower();
+    // A target that asks for no acknowledgements never resends: its reply is lost for good.
+    sim::Faults faults = simulator.GetFaults();
+    faults.ignoreSessionSettings = true;
+    faults.dropOutgoingData = 1;
+    simulator.SetFaults(faults);
+    const DWORD requests = target.Requests();
+    const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
+    const std::uint64_t start = clock->NowMs();
+    DS1_GENERATOR_CONFIG generator{};
+    generator.errorRates[0] = 0x0A0B0C0D;
+    EXPECT_EQ(
+        WhileTimePasses([&] { return SendToTargetDS1GeneratorConfigAPI(Session(), &generator); }),
+        1);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut);
+    EXPECT_EQ(target.Requests(), requests + 1) << "the repeat was handled again";
+    // Answered at the first repeat, a quarter of the wait after the send.
+    const DWORD wait =
+        COpcodeManager::kDefaultTimeoutMs +
+        RkConnection::ExtendOpcodeTimeout(connection.get(), sizeof generator + 5 + 24);
+    EXPECT_LT(clock->NowMs() - start, wait / 2);
+    DS1_GENERATOR_CONFIG read{};
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
+}
+
 TEST_F(EndToEndTest, UnknownOpcodeAndApiIncompatibility) {
     OpenWithPower();
     const DWORD notRegistered = Counter(COpcodeManager::kNotRegistered);

@@ -7,7 +7,8 @@
 // the requests fail while the link is up, nothing hangs.
 //
 // Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
-// SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements; default 1),
+// SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements, 1: it asks for them;
+// unset: both modes, one test each),
 // SUI_LOAD_SPEED (clock factor, default 200).
 
 #include "platform/base/Clock.h"
@@ -246,6 +247,8 @@ protected:
         }
     }
 
+    void Run(bool targetAcks);
+
     bool OpenWithPower() {
         if (connection->Open(RkConnection::kLinkMask) != 0) {
             return false;
@@ -265,9 +268,9 @@ protected:
     std::unique_ptr<RkConnection> connection;
 };
 
-TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
+// The load run; `targetAcks` false: the simulator asks for no acknowledgements.
+void LinkLoadTest::Run(bool targetAcks) {
     const long total = EnvNumber("SUI_LOAD_REQUESTS", 1000);
-    const bool targetAcks = EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0;
     ASSERT_TRUE(OpenWithPower());
     sim::Faults plain = simulator.GetFaults();
     plain.ignoreSessionSettings = !targetAcks;
@@ -462,13 +465,24 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
                 queue.discarded, pendingAtEnd, drained ? "delivered" : "not delivered",
                 queue.lateFrames, host.late, host.duplicates, host.gaps);
     EXPECT_GT(completed, 0);
-    // A lossy network costs resends and time; with the link up, it fails few requests. (A target
-    // that asks for no acknowledgements never resends: each reply lost on the way fails its
-    // request.)
-    if (targetAcks) {
-        EXPECT_LE(failedLinkUp * 20, total)
-            << "more than 5 % of the requests failed with the link up";
+    // A lossy network costs resends and time; with the link up, it fails few requests, also
+    // when the target asks for no acknowledgements and never resends: the host repeats a request
+    // whose reply is late, and the target answers the repeat with the reply it gave.
+    EXPECT_LE(failedLinkUp * 20, total) << "more than 5 % of the requests failed with the link up";
+}
+
+TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
+    Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0);
+}
+
+// Nothing the target sends is resent: every reply lost on the way costs the host a repeat. Run
+// unless SUI_LOAD_TARGET_ACKS chooses the one mode of the test above.
+TEST_F(LinkLoadTest, SetsAndGetsWithATargetThatAsksForNoAcknowledgements) {
+    const char* chosen = std::getenv("SUI_LOAD_TARGET_ACKS");
+    if (chosen != nullptr && *chosen != '\0') {
+        GTEST_SKIP() << "SUI_LOAD_TARGET_ACKS chooses the mode";
     }
+    Run(false);
 }
 
 } // namespace link_load_test

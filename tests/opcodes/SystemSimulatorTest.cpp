@@ -118,6 +118,15 @@ TEST_F(SystemSimulatorTest, MainPathsOfEachFamily) {
     EXPECT_EQ(readTime.zoneOffset, 120);
 
     // A Smart Mode discovery walks the high-order paths by position + size.
+    Model<sim::SmartModeModel>(54, [](auto& m) {
+        m.highOrderPaths.clear();
+        for (WORD position : {WORD{0}, WORD{3}, WORD{12}}) {
+            HIGH_ORDER_PATH_INFO path = sim::Stamped<HIGH_ORDER_PATH_INFO>();
+            path.position = position;
+            path.pathSize = position == 3 ? 9 : 3;
+            m.highOrderPaths.push_back(path);
+        }
+    });
     std::vector<WORD> walked;
     HIGH_ORDER_PATH_INFO path{};
     while (GetFromTargetHighOrderPathInfoAPI(session, &path) == 1) {

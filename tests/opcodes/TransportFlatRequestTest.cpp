@@ -344,8 +344,11 @@ TEST_F(TransportFlatRequestTest, RegisteredEveryFunctionReachesItsFamilysOpcode)
     for (const Function& f : kFunctions) {
         requests.clear();
         EXPECT_NE(f.call(&session), 4) << f.name;
-        ASSERT_EQ(requests.size(), 1u) << f.name;
-        EXPECT_EQ(requests[0].header.opc_n, f.opcode) << f.name;
+        // The request, then its repeats while no reply comes.
+        ASSERT_EQ(requests.size(), 1u + CBaseNetStack::kDefaultRetries) << f.name;
+        for (const auto& request : requests) {
+            EXPECT_EQ(request.header.opc_n, f.opcode) << f.name;
+        }
     }
     m_manager.SetSilent(0);
 }

@@ -75,6 +75,53 @@ TEST(StringToStringDictionaryTest, FindNameInTextTakesTheFirstNameInOrder) {
     }
 }
 
+// The search looks up the pieces between a "[" and a "]" of the text (and tries the few names
+// that are not bracketed) instead of trying every variable; it still answers the first name in
+// name order that occurs, whatever the names look like.
+TEST(StringToStringDictionaryTest, FindNameInTextAnswersAsASearchOfEveryName) {
+    CStringToStringDictionary store;
+    const std::vector<std::string> names = {"[a]",   "[ab]", "[[a]]", "[a]b]", "[b][c]", "[c]",
+                                            "plain", "a]",   "[",     "]x",    "[n1]",   "[n10]"};
+    for (const auto& name : names) {
+        store.Insert(name, IntValue(1));
+    }
+    store.Remove("[c]");
+    const auto reference = [&store](std::string_view text) -> std::string {
+        for (const auto& [name, value] : store.Snapshot()) {
+            if (text.find(name) != std::string_view::npos) {
+                return name;
+            }
+        }
+        return "none";
+    };
+    const char* texts[] = {"x=[ab]+[a]", "[[a]]", "[a]b]", "y=[b][c]",    "[c]",   "plain=[n10]",
+                           "q=a]",       "[n1]0", "z=]x",  "[",           "[n10]", "[[[]]]]]",
+                           "nothing",    "",      "[b]",   "w=[a]b]+[ab", "[n1",   "[]][[a]]]]"};
+    for (const char* text : texts) {
+        std::string name = "none";
+        store.FindNameInText(text, name);
+        EXPECT_EQ(name, reference(text)) << text;
+    }
+}
+
+TEST(StringToStringDictionaryTest, FindNameInTextLooksUpTheTextsPiecesNotEveryName) {
+    CStringToStringDictionary store;
+    for (int i = 0; i < 20000; ++i) {
+        store.Insert("[v" + std::to_string(i) + "]", IntValue(i));
+    }
+    std::string name;
+    ASSERT_TRUE(store.FindNameInText("advancedfeature.[v19999].increment=[v7]", name));
+    EXPECT_EQ(name, "[v19999]");
+    // Two "[" and two "]": three pieces, whatever the count of variables.
+    EXPECT_EQ(store.LastSearchSteps(), 3u);
+    EXPECT_FALSE(store.FindNameInText("advancedfeature.variabledefine.local=v20000", name));
+    EXPECT_EQ(store.LastSearchSteps(), 0u);
+    store.Insert("unbracketed", IntValue(0));
+    EXPECT_TRUE(store.SetVariableInText("[v20000]", IntValue(1)));
+    EXPECT_EQ(store.LastSearchSteps(), 2u);
+    EXPECT_EQ(store.GetCount(), 20002);
+}
+
 TEST(StringToStringDictionaryTest, SetVariableInTextAddsTheWholeTextWhenNoNameOccurs) {
     CStringToStringDictionary store;
     EXPECT_TRUE(store.SetVariableInText("[new]", IntValue(1)));

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,6 +108,12 @@ public:
         std::lock_guard lock(m_lock);
         m_shown.emplace_back(text);
     }
+    // A fault box answered with Stop when `stopAtFault` is set.
+    bool ShowFault(std::string_view text, std::string_view title) override {
+        Show(text, title);
+        return stopAtFault;
+    }
+    std::atomic<bool> stopAtFault{false};
     std::vector<std::string> Shown() {
         std::lock_guard lock(m_lock);
         return m_shown;
@@ -245,7 +253,9 @@ TEST_F(TabScriptTest, RecordThenPlayReproducesTheValues) {
     EXPECT_TRUE(sink.Shown().empty());
 }
 
-TEST_F(TabScriptTest, SyntaxErrorsRemoveTheirRowsFromListAndFile) {
+// Playing never writes the script: a wrong line is told with its number, stays in the list and in
+// the file, and the other lines play.
+TEST_F(TabScriptTest, SyntaxErrorsAreToldByLineAndTheFileIsKept) {
     std::string text;
     for (int line = 1; line <= 10; ++line) {
         text += (line == 5 || line == 9) ? "no.such.variable=" + std::to_string(line)
@@ -259,14 +269,90 @@ TEST_F(TabScriptTest, SyntaxErrorsRemoveTheirRowsFromListAndFile) {
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
     const std::vector<std::string> rows = Rows();
-    ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[4], "page.text=6");
-    EXPECT_EQ(rows[7], "page.text=10");
-    EXPECT_EQ(ReadFile(Script("bad.scp")).find("no.such"), std::string::npos);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[4], "no.such.variable=5");
+    EXPECT_EQ(rows[8], "no.such.variable=9");
+    EXPECT_EQ(ReadFile(Script("bad.scp")), text);
     EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
                                 "Syntax error on script line number 5: <<no.such.variable=5>>",
                                 "Syntax error on script line number 9: <<no.such.variable=9>>"}));
     EXPECT_EQ(Applied().size(), 8u);
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::LineFailed);
+}
+
+// Stop in the first error box ends the play there: nothing of the script is played, the file is
+// untouched and the tab is back to editing.
+TEST_F(TabScriptTest, StopInTheFirstErrorBoxEndsThePlay) {
+    const std::string text = "page.text=1\r\nno.such.variable=2\r\npage.text=3\r\nbad=4\r\n";
+    WriteScript("stop.scp", text);
+    Load("stop.scp");
+    sink.stopAtFault = true;
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
+                                "Syntax error on script line number 2: <<no.such.variable=2>>"}));
+    EXPECT_TRUE(Applied().empty());
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Aborted);
+    EXPECT_EQ(ReadFile(Script("stop.scp")), text);
+    EXPECT_EQ(tab->RowCount(), 4);
+    EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_PLAY)->IsWindowEnabled());
+}
+
+// A file that is not a script (binary bytes) is refused at load with one message; the tab keeps
+// the script it showed, and the file is not changed.
+TEST_F(TabScriptTest, AFileThatIsNotAScriptIsRefusedAtLoad) {
+    WriteScript("good.scp", "page.text=1\r\n");
+    Load("good.scp");
+    ASSERT_EQ(Rows(), std::vector<std::string>{"page.text=1"});
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) {
+        garbage += static_cast<char>((i * 73 + 11) % 256);
+    }
+    WriteScript("garbage.scp", garbage);
+    AnswerChooser("garbage.scp");
+    AnswerMessage();
+    Click(CTabScript::IDC_LOAD);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The file <<" + Script("garbage.scp") +
+                               ">> is not loaded: it is not a script (it holds binary data).");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.text=1"});
+    EXPECT_EQ(ReadFile(Script("garbage.scp")), garbage);
+    // A loaded script that has become binary on disk is refused by the play with one message.
+    WriteScript("good.scp", garbage);
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
+                                "Fail to Open File: <<" + Script("good.scp") +
+                                ">>: it is not a script (it holds binary data). Playing of macro "
+                                "aborted"}));
+    EXPECT_EQ(ReadFile(Script("good.scp")), garbage);
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Unreadable);
+}
+
+// $SUI_HOME below a regular file: Record says the data folder cannot be used and why, opens no
+// file chooser and records nothing; no file or folder appears anywhere, the root included.
+TEST_F(TabScriptTest, RecordWithAnUnusableDataFolderSaysSoAndWritesNothing) {
+    const std::string plain = m_home.Path() + "/plain";
+    std::ofstream(plain) << "a file";
+    const std::string previous = std::getenv("SUI_HOME");
+    ::setenv("SUI_HOME", (plain + "/home").c_str(), 1);
+    const bool rootScriptsBefore = std::filesystem::exists("/Scripts");
+    AnswerMessage();
+    Click(CTabScript::IDC_RECORD);
+    ::setenv("SUI_HOME", previous.c_str(), 1);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The data folder " + plain + "/home/data cannot be used: " + plain +
+                               " is a file, not a folder. No script file can be chosen.");
+    EXPECT_FALSE(tab->IsRecording());
+    EXPECT_FALSE(macro->IsRecording());
+    EXPECT_EQ(tab->Control<CTvkBttn>(CTabScript::IDC_RECORD).GetValue(), 0);
+    EXPECT_EQ(std::filesystem::exists("/Scripts"), rootScriptsBefore);
+    EXPECT_FALSE(std::filesystem::exists("/Scripts/Script.scp"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(plain));
 }
 
 // Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines
@@ -750,7 +836,8 @@ TEST_F(TabScriptTest, StateDialogPlaySetsTheLineDelay) {
 }
 
 // A loaded line longer than 999 characters stays whole in the editor and in the saved file; the
-// engine takes a line of 999 characters and refuses the longer one at play.
+// engine takes a line of 999 characters and refuses the longer one at play, which leaves the list
+// and the file as they were.
 TEST_F(TabScriptTest, LongLinesStayWholeUntilThePlayRefusesThem) {
     const std::string longest = "page.text=" + std::string(989, 'a');
     const std::string tooLong = "page.text=" + std::string(990, 'b');
@@ -767,8 +854,9 @@ TEST_F(TabScriptTest, LongLinesStayWholeUntilThePlayRefusesThem) {
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
     EXPECT_EQ(Applied(), std::vector<std::string>{longest});
-    EXPECT_EQ(Rows(), std::vector<std::string>{longest}) << "refused lines leave list and file";
-    EXPECT_EQ(ReadFile(Script("long.scp")), longest + "\r\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{longest, tooLong, huge}))
+        << "refused lines stay in the list";
+    EXPECT_EQ(ReadFile(Script("long.scp")), longest + "\r\n" + tooLong + "\r\n" + huge + "\r\n");
     const std::vector<std::string> shown = sink.Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].rfind("Syntax error on script line number 2: <<page.text=bbb", 0), 0u);

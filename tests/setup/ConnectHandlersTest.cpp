@@ -398,3 +398,59 @@ TEST_F(ConnectHandlersTest, ADs3TestOnTheElectricalConnectorGivesItBackWhenClear
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// An E4 test with an E3-in-E4 tributary shows the tributary's time slot beside the multiplex, in
+// either naming.
+TEST_F(ConnectHandlersTest, TheE3InE4LabelShowsTheTributarysTimeslot) {
+    for (const int naming : {0, 1}) {
+        SCOPED_TRACE(naming == 0 ? "SONET naming" : "SDH naming");
+        uds.SetNamingMode(naming);
+        std::array<BYTE, 29> e34{};
+        const DWORD size = 29;
+        std::memcpy(e34.data(), &size, 4);
+        e34[8] = 2; // the third E3
+        e34[15] = 1;
+        uds.SetE34MuxConfig(reinterpret_cast<const E34_MUX_CONFIG&>(*e34.data()));
+        CConnectDlg& p = MakePage();
+        EXPECT_EQ(p.Label(1128).GetCaption(), "");
+        PutTestCase(MakeTestCase(203, 0));
+        ASSERT_TRUE(p.SlotButton(diagram::kSlotE34).GetDown());
+        EXPECT_EQ(p.Label(1128).GetCaption(), "Timeslot #3");
+        EXPECT_EQ(p.Label(1128).GetCaption(), diagram::FormatE34ChannelLabel(2));
+        EXPECT_TRUE(p.GetDlgItem(1128)->HasVisibleStyle());
+        // Cleared, the label goes with its path.
+        PutTestCase(MakeTestCase(0, 0));
+        EXPECT_FALSE(p.GetDlgItem(1128)->HasVisibleStyle());
+    }
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// In the wizard on the electrical column, the label shows the time slot staged for the unit.
+TEST_F(ConnectHandlersTest, InTheWizardTheE3InE4LabelShowsTheStagedTimeslot) {
+    CConnectDlg& p = MakePage();
+    p.MutableChoices().electrical = 5;
+    p.SendEvent(1859, DISPID_CLICK);
+    ASSERT_EQ(p.GetCurrentColumn(), diagram::kColumnElectrical);
+    std::array<BYTE, 29> staged{};
+    const DWORD size = 29;
+    std::memcpy(staged.data(), &size, 4);
+    staged[8] = 5;
+    staged[15] = 1;
+    ASSERT_TRUE(
+        p.Staged().SetWizardConfigBlock(StagedBlocks::kE34Mux, staged.data(), staged.size(), 0));
+    // The E3-in-E4 choice marks the E4 mapping, as the choice step does.
+    SetupStepHost& host = p;
+    host.SetE4MappingMarker(0);
+    p.SelectTestType(203, diagram::kColumnElectrical);
+    EXPECT_EQ(p.Label(1128).GetCaption(), "Timeslot #6");
+    std::array<BYTE, 29> held{};
+    uds.GetE34MuxConfig(reinterpret_cast<E34_MUX_CONFIG&>(*held.data()), 0);
+    EXPECT_EQ(held[8], 5);
+}
+
+} // namespace connect_handlers_test

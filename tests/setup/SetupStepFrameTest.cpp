@@ -9,6 +9,7 @@
 #include "src/text/TextTable.h"
 
 #include "platform/ui/Color.h"
+#include "src/controls/PageStyle.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <QImage>
@@ -76,15 +77,15 @@ TEST_F(SetupStepFrameTest, AStepPaintsItsWholeRectangleAndItsFrame) {
         const int bottom = shot.height() - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
                                     QPoint(right, bottom), QPoint(right / 2, 0)}) {
-            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), setup::kStepFrameOutline)
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), page_style::kStepFrameOutline)
                 << mode << " " << corner.x() << "," << corner.y();
         }
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), setup::kStepFrameLight);
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)), setup::kStepFrameShadow);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), page_style::kStepFrameLight);
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)),
+                  page_style::kStepFrameShadow);
         // Inside the frame, beside the controls, the step's own background.
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, 3)), setup::kStepBackground) << mode;
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 3, bottom - 3)), setup::kStepBackground)
-            << mode;
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, 3)), ui::kPageColor) << mode;
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 3, bottom - 3)), ui::kPageColor) << mode;
         EXPECT_TRUE(sui::test::NothingCovers(step)) << mode;
     }
 }

@@ -45,12 +45,15 @@ protected:
     }
     // The target's record: locked or free, held by `holder`.
     void PushLock(bool locked, const char* holder) {
+        PushLock(static_cast<BYTE>(locked ? 1 : 0), holder);
+    }
+    void PushLock(BYTE flag, const char* holder) {
         LockSourceBlock block;
         block.size = sizeof block;
         std::strcpy(block.texts[LockSourceBlock::Contact], "Carol");
         std::strcpy(block.texts[LockSourceBlock::HostName], "bench-7");
         std::strcpy(block.texts[LockSourceBlock::UserName], holder);
-        block.last = locked ? 1 : 0;
+        block.last = flag;
         CUpdateDataStruct::UpdateCallback(nullptr, &uds, 157, &block, sizeof block);
         page->OnTargetEvent(157, nullptr);
     }
@@ -100,35 +103,39 @@ protected:
 TEST_F(LockTest, TheRecordDecidesTheState) {
     struct Case {
         const char* what;
-        bool locked;
+        BYTE flag;
         const char* holder;
         const char* banner;
         const char* caption;
         bool confined;
     };
+    // A flag other than 0 and 1 is a lock like 1.
     const Case cases[] = {
-        {"held by this user", true, "alice", "*** UNIT LOCKED ***", "Unlock", false},
-        {"held by another user", true, "bob", "*** USER LOCKED ***", "Unlock", true},
-        {"free", false, "", nullptr, "Lock", false},
+        {"held by this user", 1, "alice", "*** UNIT LOCKED ***", "Unlock", false},
+        {"held by another user", 1, "bob", "*** USER LOCKED ***", "Unlock", true},
+        {"free", 0, "", nullptr, "Lock", false},
+        {"flag 2, held by another user", 2, "bob", "*** USER LOCKED ***", "Unlock", true},
+        {"flag 255, held by this user", 255, "alice", "*** UNIT LOCKED ***", "Unlock", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool locked = c.flag != 0;
         window.toolsShown = 0;
         window.closeAll = 0;
         window.pageSwitching = 1;
         page->EnableTabSwitching(TRUE);
         // The operator was on the first tab.
         test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[0]);
-        PushLock(c.locked, c.holder);
+        PushLock(c.flag, c.holder);
         EXPECT_EQ(LockCaption(), c.caption);
-        EXPECT_EQ(options->GetDlgItem(T::IDC_LOCK_TITLE)->HasVisibleStyle() != 0, c.locked);
+        EXPECT_EQ(options->GetDlgItem(T::IDC_LOCK_TITLE)->HasVisibleStyle() != 0, locked);
         if (c.banner != nullptr) {
             EXPECT_EQ(Banner(), c.banner);
             EXPECT_EQ(options->GetDlgItemText(T::IDC_LOCK_CONTACT), "Carol");
             EXPECT_EQ(options->GetDlgItemText(T::IDC_LOCK_HOST), "bench-7");
         }
         for (int id : {T::IDC_INFO_UPDATE, T::IDC_MGMT_UPDATE, T::IDC_MGMT_DHCP}) {
-            EXPECT_EQ(options->Control<CTvkBttn>(id).IsEnabledLook(), !c.locked) << id;
+            EXPECT_EQ(options->Control<CTvkBttn>(id).IsEnabledLook(), !locked) << id;
         }
         EXPECT_EQ(window.toolsShown, c.confined ? 1 : 0);
         EXPECT_EQ(window.closeAll, c.confined ? 1 : 0);
@@ -139,7 +146,7 @@ TEST_F(LockTest, TheRecordDecidesTheState) {
         } else {
             EXPECT_EQ(page->CurrentTab(), 1);
         }
-        if (!c.locked) {
+        if (!locked) {
             EXPECT_EQ(page->TabSwitching(), 1);
             EXPECT_EQ(window.pageSwitching, 1);
         }
@@ -150,6 +157,31 @@ TEST_F(LockTest, TheRecordDecidesTheState) {
     const auto before = options->NetworkCopy();
     test_support::ClickOnScreen(*options, T::IDC_MGMT_UPDATE);
     EXPECT_EQ(options->NetworkCopy(), before);
+}
+
+TEST_F(LockTest, AHolderWithANonAsciiNameIsNotLockedOutByTheirOwnLock) {
+    window.user = "Jos\xC3\xA9"; // "José" in UTF-8
+    AnswerLockDialog(false);
+    ClickLock();
+    // The record holds the name in its code page.
+    BYTE cached[427] = {};
+    uds.ReadCache(157, 0, cached, sizeof cached);
+    EXPECT_STREQ(reinterpret_cast<const char*>(cached + 366), "Jos\xE9");
+    EXPECT_EQ(Banner(), "*** UNIT LOCKED ***");
+    // The unit's echo of the lock changes nothing.
+    window.toolsShown = 0;
+    window.closeAll = 0;
+    page->OnTargetEvent(157, nullptr);
+    EXPECT_EQ(Banner(), "*** UNIT LOCKED ***");
+    EXPECT_EQ(window.toolsShown, 0);
+    EXPECT_EQ(window.closeAll, 0);
+    EXPECT_EQ(page->TabSwitching(), 1);
+    EXPECT_EQ(window.pageSwitching, 1);
+    // Another user with the same first letters is somebody else.
+    window.user = "Jose";
+    page->OnTargetEvent(157, nullptr);
+    EXPECT_EQ(Banner(), "*** USER LOCKED ***");
+    EXPECT_EQ(window.toolsShown, 1);
 }
 
 TEST_F(LockTest, TheScreenLockDisablesTheTableUntilTheUnlock) {

@@ -4,13 +4,16 @@
 
 #include "src/system/TabToolsVersions.h"
 #include "platform/base/RegistryStore.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "sim/HousekeepingModels.h"
+#include "src/data/Inventory.h"
 #include "src/data/UdsInventorySource.h"
 #include "src/opcodes/CDigitizerOpcode.h"
 #include "src/system/InstguiDlg.h"
 #include "src/system/TabTools.h"
+#include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/SimulatorLinkTest.h"
 #include "tests/support/TempHome.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +150,59 @@ TEST_F(VersionsTest, ThePackageDialogHoldsTheTabUntilItEnds) {
     }
 }
 
+TEST_F(VersionsTest, HiddenUnderTheKeyboardTheToolsPageTakesTheFocus) {
+    V* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    auto keyboard = std::make_shared<uitest::RecordingKeyboard>();
+    ui::SetKeyboardBackend(keyboard);
+    ui::SetLocalKeyboardInUse(true);
+    tab->SetFocus();
+    ASSERT_TRUE(tab->HasFocus());
+    ASSERT_EQ(KB_CreateKeyboard(2, 350, 300, 1, 0, 1), 1);
+    tab->ShowWindow(SW_HIDE);
+    EXPECT_TRUE(page->HasFocus());
+    ui::SetKeyboardBackend(nullptr);
+}
+
+// Package versions come from the unit's inventory: PKG1 to PKG4, short or long by -VERSION, a
+// package the unit does not report left out.
+TEST_F(VersionsTest, PackageVersionsAreShortOrLongByTheSwitch) {
+    class Packages final : public uds::InventorySource {
+    public:
+        bool ReadVersions(uds::VersionQuadruples& out) override {
+            out = {};
+            out[2] = {2, 3, 4, 5};
+            out[4] = {10, 0, 7, 9};
+            return true;
+        }
+        bool ReadBoards(std::vector<uds::BoardRecord>&) override { return false; }
+        bool ReadFpgas(std::vector<uds::FpgaRecord>&) override { return false; }
+        bool ReadManufacturing(DWORD, std::string&, WORD&) override { return false; }
+    } source;
+    uds.SetInventorySource(&source);
+    uds.CreateInventory();
+    struct Case {
+        bool versionSwitch;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c : {Case{false, "2.3.4", "10.0.7"}, Case{true, "2.3.4.5", "10.0.7.9"}}) {
+        SCOPED_TRACE(c.versionSwitch ? "-VERSION" : "without the switch");
+        window.versionSwitch = c.versionSwitch;
+        V* tab = Open();
+        ASSERT_NE(tab, nullptr);
+        auto& packages = tab->Control<CListCtrl>(V::IDC_PACKAGES);
+        ASSERT_EQ(packages.GetItemCount(), 2);
+        EXPECT_EQ(packages.GetItemText(0, 0), "PKG1");
+        EXPECT_EQ(packages.GetItemText(0, 1), c.first);
+        EXPECT_EQ(packages.GetItemText(1, 0), "PKG3");
+        EXPECT_EQ(packages.GetItemText(1, 1), c.second);
+        page.reset();
+    }
+    uds.DeleteInventory();
+    uds.SetInventorySource(nullptr);
+}
+
 TEST(CalibrationText, StampsAndStates) {
     struct Case {
         BYTE stamp[6];
@@ -226,6 +283,22 @@ TEST_F(VersionsLiveTest, TheUnitsBoardsAndDevicesAndTheTestCaseRule) {
     EXPECT_EQ(Devices().GetItemText(0, 1), "Framer");
     EXPECT_EQ(boards.GetItemCount(), 1);
     EXPECT_EQ(window.boardsPresent.size(), 1u);
+}
+
+// A unit as the simulator makes it carries a calibration stamp; an unanswered read is no date.
+TEST_F(VersionsLiveTest, TheCalibrationDateOfAFreshUnitAndOfAFailedRead) {
+    target.WithModel<sim::DigitizerModel>(CDigitizerOpcode::kOpcode, [](sim::DigitizerModel& m) {
+        m.version = sim::DigitizerModel().version;
+    });
+    BYTE stamp[6] = {};
+    ASSERT_EQ(uds.GetCalibrationDate(stamp), 1);
+    EXPECT_EQ(system_pages::CalibrationText(stamp), "11/20/2025 02:45 PM");
+    target.WithModel<sim::DigitizerModel>(CDigitizerOpcode::kOpcode, [](sim::DigitizerModel& m) {
+        m.version = DIGITIZER_VERSION{};
+        m.faults.replyStatus = opstatus::kTargetError;
+    });
+    EXPECT_NE(uds.GetCalibrationDate(stamp), 1);
+    EXPECT_EQ(system_pages::CalibrationText(stamp), "No time stamp available");
 }
 
 } // namespace tab_tools_versions_test

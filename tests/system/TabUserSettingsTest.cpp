@@ -564,6 +564,41 @@ TEST_F(SettingsLiveTest, ALoadWithoutPowerStillRestoresTheUserFile) {
     EXPECT_EQ(dialogs.Take().back(), "\n\n Load operation has failed. \n");
 }
 
+// Random bytes in User_0.set: the load says the file cannot be read and the host settings stay
+// as they were (language, layout, time and timeslot options).
+TEST_F(SettingsLiveTest, ADamagedUserFileIsReportedAndTheSettingsAreKept) {
+    Open();
+    Model([](sim::TargetSettingsModel& m) { m.timeStamps[0] = 1000; });
+    Select(U::IDC_LOGGER_MODE, 1);
+    Select(U::IDC_TIME_FORMAT, 1);
+    Select(U::IDC_TIMESLOT, 1);
+    std::string noise(600, '\0');
+    std::uint32_t seed = 0x2545F491u;
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    {
+        std::ofstream out(tab->UserFilePath(), std::ios::binary | std::ios::trunc);
+        out << noise;
+    }
+    g_nLanguage = 0;
+    window.layoutsApplied = 0;
+    Select(U::IDC_LOAD_CONFIG, 1);
+    dialogs.Take();
+    LoadOrSave(U::IDC_LOAD, 1);
+    EXPECT_EQ(dialogs.Take(), (std::vector<std::string>{"Load configuration?",
+                                                        "\n\n The user settings file cannot be "
+                                                        "read. \n The settings are kept as they "
+                                                        "were. \n"}));
+    EXPECT_EQ(g_nLanguage, 0);
+    EXPECT_EQ(window.layoutsApplied, 0);
+    EXPECT_EQ(Selected(U::IDC_LOGGER_MODE), 1);
+    EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+    EXPECT_EQ(Selected(U::IDC_TIMESLOT), 1);
+    EXPECT_EQ(ReadFile(tab->UserFilePath()), noise) << "the damaged file is left as it is";
+}
+
 TEST_F(SettingsLiveTest, ARefusedSaveKeepsThePreviousFile) {
     Open();
     tab->SetClock([] { return static_cast<std::time_t>(2000); });

@@ -14,7 +14,7 @@ import variable_rows as vr  # noqa: E402
 Values = vr.Values
 
 LISTING = textwrap.dedent('''\
-    # Part 1: Fixture block variables
+    # Fixture block variables
 
     | value list | texts = codes | built from |
     |---|---|---|
@@ -41,13 +41,13 @@ LISTING = textwrap.dedent('''\
     |---|---|---|---|---|
     | 900 | "Other.Table" | 1 | on/off | `FixAlarmVariableHandler` |
 
-    # Part 2: Handlers
+    # Handlers
 
     - `FixAlarmVariableHandler`: slots 458-461.
     - `FixTransmitVariableHandler`: slots 4588-4593, 10765-10771.
     - `FixStatusVariableHandler`: slots 474-505.
 
-    # Part 3: Summaries
+    # Summaries
 
     - `RegisterFixTransmitVariables`: registers 3 variables whose names begin "Zuduvevarov.Telecom.Sonet.Transmit."; at slots 4588, 4592-4593; page-map key 152; 1 without values.
     - `RegisterFixSdhTransmitVariables`: registers 4 variables whose names begin "Zuduvevarov.Telecom."; at slots 10765, 10769-10771; page-map key 99993; 1 without values.
@@ -248,7 +248,7 @@ class ConverterTest(unittest.TestCase):
             short = dict(TRANSMIT, tables=[dict(TRANSMIT["tables"][0], only="4592 to 4593")])
             self.assertIn("differs from its summary: count 2, summary 3",
                           refusal(self, lambda: listing.run([short])))
-            # A difference the recipe records with the Part that holds is let through.
+            # A difference the recipe records, with the table that holds, is let through.
             listing.run([short], summary_differences={
                 "RegisterFixTransmitVariables": {"count": "", "slots": "", "values": ""}})
 
@@ -261,7 +261,7 @@ class ConverterTest(unittest.TestCase):
 
 
 SHAPES = textwrap.dedent('''\
-    # Part 1: Fixture shapes
+    # Fixture shapes
 
     | slot | name | control id | value list |
     |---|---|---|---|
@@ -589,7 +589,7 @@ class LevelRowsTest(unittest.TestCase):
         self.assertEqual([(r["slot"], r["name"], r["second"], r["slot_field"]) for r in rows],
                          [(1888, "L.STS12C.Loop1", "L.STS12C.Loop", 1888)])
 BLOCKS = textwrap.dedent('''\
-    # Part 1: Fixture blocks
+    # Fixture blocks
 
     | Registration function | Name prefix | Metric set | Indexes | Page key |
     |---|---|---|---|---|
@@ -707,7 +707,7 @@ class BlockTableTest(unittest.TestCase):
 
 
 FUNCTIONS = textwrap.dedent('''\
-    # Part 1: Fixture function blocks
+    # Fixture function blocks
 
     `RegisterFixDs3StartStopVariables`: sets the language index first; page key and handler per row.
 
@@ -725,7 +725,7 @@ FUNCTIONS = textwrap.dedent('''\
     | 6589 | "Fix.ModeAU41C.STMN" | 3075 | as 6585 |
     | 6590 | "Fix.ModeAU41C.TUG3" | 3080 | none |
 
-    # Part 2: Handlers
+    # Handlers
 
     | Handler (registration) | Slot | Variable |
     |---|---|---|
@@ -735,7 +735,7 @@ FUNCTIONS = textwrap.dedent('''\
 
     `FixNamedOnlyHandler` appears in no definition.
 
-    # Part 3: Summaries
+    # Summaries
 
     - `RegisterFixDs3StartStopVariables`: registers 2 variables whose names begin "Fix."; at slots 754-755; page-map keys 128, 136, 118; 1 second names other than the name.
     - `RegisterFixModeAU4Variables`: registers 1 variable whose names begin "Fix."; at slot 6585; page-map key 329.
@@ -847,7 +847,7 @@ class CallListTest(unittest.TestCase):
         try:
             path = os.path.join(folder, "order.md")
             with open(path, "w", encoding="utf-8") as f:
-                f.write("# Part 9: Registration order\n\n1 RegisterA; 2 RegisterB; 3 RegisterA (again).\n")
+                f.write("# Registration order\n\n1 RegisterA; 2 RegisterB; 3 RegisterA (again).\n")
             saved = vr.TABLES
             vr.TABLES = folder
             try:
@@ -867,7 +867,7 @@ class CallListTest(unittest.TestCase):
         try:
             path = os.path.join(folder, "order.md")
             with open(path, "w", encoding="utf-8") as f:
-                f.write("# Part 9: Registration order\n\n1 RegisterLoggerVariables; "
+                f.write("# Registration order\n\n1 RegisterLoggerVariables; "
                         "2 BuildTestCaseVariableMap; 3 RegisterNoSuchVariables.\n")
             saved = vr.TABLES
             vr.TABLES = folder

@@ -1555,7 +1555,7 @@ def pm_table_functions(spec, tables):
     page key and the handler; each is checked against the set the standard label names."""
     t = spec["pm_table"]
     if t.get("all"):
-        # Every table that fits, in listing order (a family of Parts, one block table each).
+        # Every table that fits, in listing order (a family of sections, one block table each).
         wanted = t["match"]
         rows = [(h, c) for h, b in tables if all(column(h, w) is not None for w in wanted) for c in b]
     else:

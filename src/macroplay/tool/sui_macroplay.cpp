@@ -6,5 +6,6 @@
 int main(int argc, char** argv) {
     // The snapshot statements write their reports as the program's do.
     SetReportWriterFactory(&MakeSaveReportToFile);
-    return RunMacroPlay(argc, argv, std::cout);
+    // The transcript on standard output, every message on standard error.
+    return RunMacroPlay(argc, argv, std::cout, nullptr, &std::cerr);
 }

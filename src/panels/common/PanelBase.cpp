@@ -238,6 +238,22 @@ void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {
     }
 }
 
+void CzvtPanelBase::MapResultButtons(const ResultButtons& buttons) {
+    const auto ask = [this](const auto& request) {
+        if (HasTest() && m_pUDS != nullptr) {
+            RunRequest(request);
+        }
+    };
+    MapClick(buttons.resetId,
+             [ask, this, reset = buttons.reset] { ask([this, reset] { (m_pUDS->*reset)(); }); });
+    MapClick(buttons.historyId, [ask, this, history = buttons.history] {
+        ask([this, history] { (m_pUDS->*history)(); });
+    });
+    MapClick(buttons.detectionId, [ask, this, word = buttons.detectionWord] {
+        ask([this, word] { m_pUDS->StartAutoDetection(word, 0, TestIndex()); });
+    });
+}
+
 void CzvtPanelBase::OpenPanelConfig() {
     if (auto* owner = dynamic_cast<HalfPageHost*>(m_pHost)) {
         owner->OpenPageConfig(m_params.pageId, m_nHalf);

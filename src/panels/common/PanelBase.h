@@ -136,6 +136,18 @@ protected:
     }
     // "Panel Config.".
     void OpenPanelConfig();
+    // An analyzer's "Reset", "Hist R" and "Auto Detection": each asks the data layer under the
+    // wait cursor, and only for a page with a test (without one there is nothing to reset or
+    // detect on).
+    struct ResultButtons {
+        int resetId;
+        int historyId;
+        int detectionId;
+        BYTE (CUpdateDataStruct::*reset)();
+        BYTE (CUpdateDataStruct::*history)();
+        DWORD detectionWord;
+    };
+    void MapResultButtons(const ResultButtons& buttons);
     // Enables or disables a control of the template; a TVK button (and, where asked, a TVK label)
     // also takes its own disabled look.
     void EnableControl(int id, bool enable, bool labelLook = false);

@@ -238,22 +238,9 @@ CzvtE1Analyser::CzvtE1Analyser(CWnd* host, CUpdateDataStruct* data)
     MapClick(IDC_FRACTIONAL, [this] { OnFractional(); });
     MapClick(IDC_RECEIVE_LIVE, [this] { OnReceiveLive(); });
     MapClick(IDC_INVERT_RX, [this] { OnInvertRx(); });
-    MapClick(IDC_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE1Results(); });
-        }
-    });
-    MapClick(IDC_HISTORY_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE1History(); });
-        }
-    });
-    MapClick(IDC_AUTO_DETECTION, [this] {
-        // Without a test there is nothing to detect on.
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->StartAutoDetection(kDetectionWord, 0, TestIndex()); });
-        }
-    });
+    MapResultButtons({IDC_RESET, IDC_HISTORY_RESET, IDC_AUTO_DETECTION,
+                      &CUpdateDataStruct::ResetE1Results, &CUpdateDataStruct::ResetE1History,
+                      kDetectionWord});
     MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
     Create(host);
 }

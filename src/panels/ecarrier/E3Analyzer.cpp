@@ -186,22 +186,9 @@ CzvtE3Analyzer::CzvtE3Analyzer(CWnd* host, CUpdateDataStruct* data)
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
     MapClick(IDC_RECEIVE_LIVE, [this] { OnReceiveLive(); });
     MapClick(IDC_INVERT_RX, [this] { OnInvertRx(); });
-    MapClick(IDC_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE3Results(); });
-        }
-    });
-    MapClick(IDC_HISTORY_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE3History(); });
-        }
-    });
-    MapClick(IDC_AUTO_DETECTION, [this] {
-        // Without a test there is nothing to detect on.
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->StartAutoDetection(kDetectionWord, 0, TestIndex()); });
-        }
-    });
+    MapResultButtons({IDC_RESET, IDC_HISTORY_RESET, IDC_AUTO_DETECTION,
+                      &CUpdateDataStruct::ResetE3Results, &CUpdateDataStruct::ResetE3History,
+                      kDetectionWord});
     MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
     Create(host);
 }
@@ -328,10 +315,8 @@ void CzvtE3Analyzer::OnTargetEvent(DWORD itemId, void* data) {
     case kResultsItem:
         RefreshStatus();
         break;
-    case kRoundTripDelayItem:
-        ApplyRoundTripDelayLock();
-        break;
     default:
+        // The round-trip delay does not lock this page: its results keep coming.
         break;
     }
 }
@@ -349,18 +334,17 @@ void CzvtE3Analyzer::RefreshTestCase() {
 
 void CzvtE3Analyzer::OnShowWindow(BOOL show) {
     m_bShown = show ? 1 : 0;
+    SetSubscriptionsActive(show != FALSE);
     if (!show) {
-        SetSubscriptionsActive(false);
         return;
     }
     SetFocus();
     RefreshSettings();
     RefreshTestCase();
     RefreshStatus();
-    ApplyRoundTripDelayLock();
 }
 
-// On leaving the lock: everything is drawn again.
+// Everything is drawn again.
 void CzvtE3Analyzer::RefreshFromRecord() {
     m_config.framing = 0xFF;
     RefreshSettings();
@@ -396,7 +380,8 @@ void CzvtE3Analyzer::RefreshStatus() {
     if (m_pUDS != nullptr) {
         m_pUDS->GetE3AnalyserConfig(m_results, 0);
     }
-    if (!CanRefresh()) {
+    // Shown, the results are drawn whether or not the page has a test.
+    if (!IsShown()) {
         return;
     }
     const auto* record = reinterpret_cast<const BYTE*>(&m_results);

@@ -302,22 +302,9 @@ CzvtE4_E34Analyzer::CzvtE4_E34Analyzer(CWnd* host, CUpdateDataStruct* data, int 
     MapCommand(IDC_PATTERN, CBN_SELCHANGE, [this] { OnPattern(); });
     MapClick(IDC_RECEIVE_LIVE, [this] { OnReceiveLive(); });
     MapClick(IDC_INVERT_RX, [this] { OnInvertRx(); });
-    MapClick(IDC_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE4Results(); });
-        }
-    });
-    MapClick(IDC_HISTORY_RESET, [this] {
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->ResetE4History(); });
-        }
-    });
-    MapClick(IDC_AUTO_DETECTION, [this] {
-        // Without a test there is nothing to detect on.
-        if (HasTest() && m_pUDS != nullptr) {
-            RunRequest([this] { m_pUDS->StartAutoDetection(kDetectionWord, 0, TestIndex()); });
-        }
-    });
+    MapResultButtons({IDC_RESET, IDC_HISTORY_RESET, IDC_AUTO_DETECTION,
+                      &CUpdateDataStruct::ResetE4Results, &CUpdateDataStruct::ResetE4History,
+                      kDetectionWord});
     MapClick(IDC_PANEL_CONFIG, [this] { OpenPanelConfig(); });
     Create(host);
 }

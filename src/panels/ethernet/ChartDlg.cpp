@@ -2,6 +2,7 @@
 
 #include "src/panels/ethernet/ChartDlg.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
@@ -174,8 +175,7 @@ BOOL CChartDlg::OnInitDialog() {
     const RECT rect{area.left(), area.top(), area.left() + area.width(),
                     area.top() + area.height()};
     m_chart->Create(0, rect, this, IDC_CHART);
-    // The application's dialog colour: red 190, green 201, blue 218.
-    m_chart->SetBackdrop(0xDAC9BE);
+    m_chart->SetBackdrop(ui::kPageColor);
 
     m_direction = 0;
     const BYTE mode = m_interface.InterfaceMode;

@@ -2,6 +2,7 @@
 
 #include "src/panels/ethernet/EthernetPacketPages.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/PlotCtrl.h"
@@ -306,7 +307,7 @@ BOOL CzvtEthernetPacketGraph::OnInitDialog() {
     m_graph->SetYRange(0, 100.0, 2);
     m_graph->SetYUnits("% Bandwidth");
     m_graph->SetBackgroundColor(0x8F3407);
-    m_graph->SetGridColor(0xFAFAFA);
+    m_graph->SetGridColor(ui::kFieldColor);
     m_graph->SetPlotColor(0x00FF00);
     m_graph->Reset();
     return TRUE;

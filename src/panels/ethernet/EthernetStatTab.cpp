@@ -85,6 +85,10 @@ void RegisterSubPageClass(int dialogId, SubPageMaker maker) {
     }
 }
 
+bool SubPageClassRegistered(int dialogId) {
+    return ethernet_stat_tab::Makers().count(dialogId) != 0;
+}
+
 CEthernetSubPagePlaceholder::CEthernetSubPagePlaceholder(int pageId, int dialogId, CWnd& tab,
                                                          CUpdateDataStruct* data, int port)
     : CzvtHalfPageBase(m_template, &tab, data),

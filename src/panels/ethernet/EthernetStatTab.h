@@ -62,6 +62,8 @@ inline constexpr std::array<ItemRoute, 9> kItemRoutes = {{
 using SubPageMaker =
     std::function<std::unique_ptr<CzvtHalfPageBase>(CWnd& tab, CUpdateDataStruct* data, int port)>;
 void RegisterSubPageClass(int dialogId, SubPageMaker maker);
+// True when the dialog id's class is installed (it shows no placeholder).
+bool SubPageClassRegistered(int dialogId);
 
 // A sub-page whose class is not in the program yet: it says so, keeps what it was handed and
 // offers the panel choice.

@@ -2,6 +2,7 @@
 
 #include "src/panels/ethernet/LinkPerformDlg.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
@@ -127,16 +128,11 @@ constexpr int kHelpIds[] = {1557, 1549, 1630, 1827, 1828, 1829, 1830, 1831, 1832
                             1619, 1826, 1596, 1600, 1598, 1602, 1604, 1592, 1899, 1900,
                             1902, 1904, 1015, 1542, 1580, 1582, 1029, 1025, 1020, 1008};
 
-QColor Colour(COLORREF c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
 // A histogram of frame sizes: one bar (constant), seven rising bars (RFC 2544), seven uneven
 // bars (user defined).
 QPixmap Picture(int resourceId) {
     QPixmap pixmap(165, 91);
-    pixmap.fill(Colour(0xFAFAFA));
+    pixmap.fill(ui::ToQColor(ui::kFieldColor));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawLine(8, 82, 158, 82);
@@ -149,7 +145,7 @@ QPixmap Picture(int resourceId) {
                                              : heights211;
     for (int i = 0; i < 7; ++i) {
         if (heights[i] > 0) {
-            painter.fillRect(14 + i * 20, 82 - heights[i], 14, heights[i], Colour(0x8F3407));
+            painter.fillRect(14 + i * 20, 82 - heights[i], 14, heights[i], ui::ToQColor(0x8F3407));
         }
     }
     return pixmap;

@@ -156,7 +156,7 @@ BOOL CPopUpSmartModeLegend::OnInitDialog() {
     if (auto* bar = dynamic_cast<COwnerDrawCtrl*>(GetDlgItem(IDC_LEGEND_INTERFACE_BAR))) {
         // The page's interface indicator stands at the left of the grids, its name upwards.
         bar->SetPainter([this](QPainter& painter, int width, int height) {
-            painter.fillRect(0, 0, width, height, ui::ToQColor(CTabSmartMode::kPageColour));
+            painter.fillRect(0, 0, width, height, ui::ToQColor(ui::kPageColor));
             painter.setPen(QColor(0, 0, 0));
             painter.drawRect(0, 0, width - 1, height - 1);
             painter.translate(width / 2.0, height / 2.0);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PrintReportSmasDlg.h"
@@ -59,6 +60,18 @@ const ScanButton kScanButtons[kScanButtonCount] = {
     {IDC_START, 4, 0},
     {IDC_PRINT, 5, 0},
 };
+
+std::string InterfaceName(int index) {
+    if (index == 0) {
+        return g_strAllInterfaces.Text(0);
+    }
+    if (index < 0 || index >= kInterfaceCount) {
+        return "n/a";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%s/%s", kInterfaces[index].sonet, kInterfaces[index].sdh);
+    return text;
+}
 
 } // namespace smart_mode
 
@@ -458,13 +471,7 @@ void CTabSmartMode::FillInterfaceCombo() {
     CCustomComboBox& combo = InterfaceCombo();
     combo.ResetContent();
     for (int i = 0; i < kInterfaceCount; ++i) {
-        std::string name = g_strAllInterfaces.Text(0);
-        if (i > 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%s/%s", kInterfaces[i].sonet, kInterfaces[i].sdh);
-            name = text;
-        }
-        const int index = combo.AddString(name);
+        const int index = combo.AddString(InterfaceName(i));
         combo.SetItemData(index, static_cast<std::uintptr_t>(i));
     }
 }
@@ -535,6 +542,33 @@ void CTabSmartMode::OnAlarmScanButton() {
 }
 
 void CTabSmartMode::OnTestStart() {
+    // The test case set up from the scan takes a free test; when both tests are defined it
+    // replaces one, which the operator confirms first.
+    std::array<BYTE, 98> testCase{};
+    m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(testCase), 0);
+    const auto defined = [&testCase](int test) {
+        return uds::Word32(testCase.data(), 4 + 17 * static_cast<DWORD>(test)) != 0;
+    };
+    if (defined(0) && defined(1)) {
+        const int test = uds::ScanTestToReplace(testCase.data());
+        if (test < 0) {
+            RokentaMessageBox(this,
+                              "\n\r Both tests are running.\n\r Stop one of them before "
+                              "starting a test from the scan.",
+                              "", MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        char name[22] = {};
+        std::memcpy(name, testCase.data() + (test == 0 ? 56 : 77), 21);
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "\n\r Test %d (%s) will be replaced by a test of the scanned signal.\n\r "
+                      "Replace it?",
+                      test + 1, name);
+        if (RokentaMessageBox(this, text, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            return;
+        }
+    }
     SendScan(5, false);
 }
 
@@ -611,7 +645,9 @@ void CTabSmartMode::OnShowWindow(BOOL show) {
 
 DWORD CTabSmartMode::HelpIdAt(POINT cursor) const {
     using namespace smart_mode;
-    const bool sdh = m_labelWording == 2;
+    // The column is the path-list model's wording, which keeps SONET or SDH while the labels
+    // take a PDH mode.
+    const bool sdh = m_pathList.Wording() == 2;
     for (int row = 0; row < kHelpRowCount; ++row) {
         const CWnd* control = GetDlgItem(tab_smart_mode::kHelpControls[row]);
         if (control == nullptr || !control->IsWindowVisible()) {

@@ -5,6 +5,7 @@
 // TabSmartMode_Status.cpp (scan status, interface, wording, LED groups), TabSmartMode_Paths.cpp
 // (path grids, selection, path details).
 
+#include "platform/ui/Color.h"
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomButtonSM.h"
 #include "src/data/SMLinkedList.h"
@@ -53,6 +54,9 @@ struct ScanInterface {
 };
 inline constexpr int kInterfaceCount = 9;
 extern const ScanInterface kInterfaces[kInterfaceCount];
+// The name of a scan interface index as the list and the status show it: "All Interfaces", the
+// two names joined by "/", or "n/a" beyond the list (the index comes from the target).
+std::string InterfaceName(int index);
 
 // The latched and plain scan buttons: control, allowed-actions mask bit, the scan states in which
 // a latched button shows pressed (a bit per state; 0 for a button that is not latched).
@@ -76,8 +80,6 @@ inline constexpr DWORD kHelpSdh = 0x31080;
 class CTabSmartMode : public CTravikPageBase {
 public:
     static constexpr int IDD = 392;
-    static constexpr COLORREF kPageColour = 0xDAC9BE;
-    static constexpr COLORREF kFieldColour = 0xFAFAFA;
 
     CTabSmartMode(CTravik200Dlg* mainWindow, smart_mode::PageHost& host, CUpdateDataStruct* data,
                   int pageNumber = 0);
@@ -122,6 +124,8 @@ public:
     void ApplyLabelWording();
     // The alarm labels and detail captions of one wording.
     void SetWordingCaptions(bool sdh);
+    // The J2 and V5 captions of the low-order path shown: a TU-3 in SDH wording carries J1 and C2.
+    void FollowLowOrderCaptions();
     void ResetScanView();
     void ClearAlarmIndications();
     void ShowInterfaceDetails(bool full);
@@ -144,6 +148,7 @@ public:
     COLORREF InterfaceColour() const { return m_interfaceColour; }
     const std::string& InterfaceCaption() const { return m_interfaceCaption; }
     int LabelWording() const { return m_labelWording; }
+    int PathListWording() const { return m_pathList.Wording(); }
     int ScanPhase() const { return m_scanPhase; }
     int RateIndex() const { return m_rateIndex; }
     int CurrentHighOrder() const { return m_currentHighOrder; }
@@ -198,7 +203,7 @@ private:
     int m_currentHighOrder = -1;
     std::array<WORD, 3> m_selectedLowOrder{0xFFFF, 0xFFFF, 0xFFFF};
     bool m_sequential = false;
-    COLORREF m_interfaceColour = kPageColour;
+    COLORREF m_interfaceColour = ui::kPageColor;
     std::string m_interfaceCaption;
     std::unique_ptr<CPopUpSmartModeLegend> m_legend;
     std::unique_ptr<CPrintReportSmasDlg> m_report;

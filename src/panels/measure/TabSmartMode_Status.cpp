@@ -21,6 +21,8 @@ using namespace smart_mode;
 
 constexpr const char* kNotAvailable = "n/a";
 constexpr const char* kBusy = "Working... Please wait.";
+// The low-order type of a TU-3.
+constexpr int kTu3 = 4;
 
 // Interface port record fields.
 constexpr int kPortIndex = 6;
@@ -65,19 +67,6 @@ bool AnyFlag(const BYTE* flags, int count) {
         }
     }
     return false;
-}
-
-// The name of a scan interface index; target input, so bounded.
-std::string InterfaceName(int index) {
-    if (index == 0) {
-        return g_strAllInterfaces.Text(0);
-    }
-    if (index < 0 || index >= kInterfaceCount) {
-        return kNotAvailable;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%s/%s", kInterfaces[index].sonet, kInterfaces[index].sdh);
-    return text;
 }
 
 int FamilyOfRate(int rate) {
@@ -143,7 +132,10 @@ void CTabSmartMode::OnScanStatus(DWORD word0, DWORD word1, DWORD word2, DWORD wo
 
     std::string text;
     char line[160];
-    switch (state) {
+    // The initialised status reads "performed" with no scanned interface (255): nothing was
+    // scanned, and a "Successful" there would claim a scan that never ran.
+    const bool neverScanned = state == 1 && m_scanStatus[8] == 255;
+    switch (neverScanned ? 0 : state) {
     case 0:
         text = std::string(g_strScanStatus.Text(0)) + "\n\r";
         break;
@@ -155,7 +147,7 @@ void CTabSmartMode::OnScanStatus(DWORD word0, DWORD word1, DWORD word2, DWORD wo
         break;
     case 2:
         std::snprintf(line, sizeof line, "%s %s", g_strScanStatus.Text(2),
-                      st::InterfaceName(m_scanStatus[8]).c_str());
+                      smart_mode::InterfaceName(m_scanStatus[8]).c_str());
         text = line;
         ResetScanView();
         ClearLowOrderView(true);
@@ -298,7 +290,7 @@ void CTabSmartMode::OnInterfacePortInfo() {
     const BYTE* port = m_interfacePort.data();
     COLORREF colour = 0x22CC22;
     if (port[st::kPortIndex] == 255) {
-        colour = kPageColour;
+        colour = ui::kPageColor;
     } else if (st::AnyFlag(port + st::kPortCurrent, 8)) {
         colour = 0x0C0CCC;
     } else if (st::AnyFlag(port + st::kPortHistory, 8)) {
@@ -332,6 +324,7 @@ void CTabSmartMode::ApplyLabelWording() {
     if (wording != 1 && wording != 2 && wording != 3) {
         return;
     }
+    m_pathList.SetWording(wording == 2 ? 2 : 1);
     SetWordingCaptions(wording == 2);
 }
 
@@ -354,10 +347,23 @@ void CTabSmartMode::SetWordingCaptions(bool sdh) {
     for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
         Label(kCaptions[i]).SetCaption(columns.Text(i));
     }
-    if (sdh && m_lowOrder[uds::lop::kType] == 4) {
-        // A TU-3 sits in a TUG-3: its trace and label are J1 and C2.
-        Label(IDC_J2_CAPTION).SetCaption(g_strPathListColumnsSdh.Text(3));
-        Label(IDC_V5_CAPTION).SetCaption(g_strPathListColumnsSdh.Text(6));
+    FollowLowOrderCaptions();
+}
+
+void CTabSmartMode::FollowLowOrderCaptions() {
+    using namespace smart_mode;
+    const bool sdh = m_pathList.Wording() == 2;
+    const TextTable& columns = sdh ? g_strPathListColumnsSdh : g_strPathListColumns;
+    // A TU-3 sits in a TUG-3: its trace and label are J1 and C2.
+    const bool tu3 = sdh && m_lowOrder[uds::lop::kType] == tab_smart_mode_status::kTu3;
+    const std::string captions[2] = {tu3 ? g_strTu3PathColumnsSdh.Text(0) : columns.Text(4),
+                                     tu3 ? g_strTu3PathColumnsSdh.Text(1) : columns.Text(7)};
+    const int ids[2] = {IDC_J2_CAPTION, IDC_V5_CAPTION};
+    for (int i = 0; i < 2; ++i) {
+        CTvkStatic& label = Label(ids[i]);
+        if (label.GetCaption() != captions[i]) {
+            label.SetCaption(captions[i]);
+        }
     }
 }
 
@@ -372,7 +378,7 @@ void CTabSmartMode::ResetScanView() {
     InitInterfacePortInfo(m_interfacePort.data());
     InitHighOrderPathInfo(m_highOrder.data());
     m_selectedLowOrder = {0xFFFF, 0xFFFF, 0xFFFF};
-    m_interfaceColour = kPageColour;
+    m_interfaceColour = ui::kPageColor;
     ShowInterfaceDetails(false);
     ShowHighOrderDetails(false);
     ShowLowOrderDetails(false);
@@ -476,6 +482,7 @@ void CTabSmartMode::ShowLowOrderDetails(bool full) {
     const BYTE* lop = m_lowOrder.data();
     const int type = lop[uds::lop::kType];
     const bool shown = type != 255 && type != smgrid::kLowUnidentified;
+    FollowLowOrderCaptions();
     GetDlgItem(IDC_LO_NUMBER)
         ->SetWindowText(shown ? SMLinkedList::FormatLOPNumber(lop) : st::kNotAvailable);
     FollowDetail(st::kLowOrderCaptions, full,

@@ -325,8 +325,13 @@ void CzvtDS3Analyser::ApplyFramingLayout(int framing) {
     m_shownFraming = framing;
     for (int row : {kLof, kRai, kAis, kIdle, kCbit, kPbit, kFbit, kFebe}) {
         const IndicatorRow& r = RowOf(row);
-        panels::ShowLedRowApplies(*this, r.leds, RowApplies(r.applies, m_line, framing, false),
-                                  Running());
+        const bool applies = RowApplies(r.applies, m_line, framing, false);
+        panels::ShowLedRowApplies(*this, r.leds, applies, Running());
+        // A row that now applies shows the results copy at once rather than keeping its "n/a"
+        // until the next results record, which a stopped test may never send.
+        if (applies) {
+            ShowRow(row);
+        }
     }
     for (int id : kHiddenFramingLabels) {
         Control<CTvkStatic>(id).Enable(framing != 0);

@@ -48,7 +48,8 @@ public:
 class ISubScriptRunner {
 public:
     virtual ~ISubScriptRunner() = default;
-    enum class Outcome { Played, Refused, Stopped };
+    // Failed: the sub-script could not be read or its play was aborted.
+    enum class Outcome { Played, Refused, Stopped, Failed };
     // `path` is already resolved and checked. `variables` is the sub-script's own store; `result`
     // takes its return value. A set `stop` ends the sub-script.
     virtual Outcome Run(const std::string& path, CStringToStringDictionary& variables,

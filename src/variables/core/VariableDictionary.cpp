@@ -1,6 +1,7 @@
 #include "src/variables/core/VariableDictionary.h"
 
 #include "src/text/ScriptKeywordTexts.h"
+#include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/Registration.h"
 
 #include <algorithm>
@@ -12,94 +13,6 @@
 
 namespace variable_dictionary {
 
-// Interface label of a test type code, and the width its blanks pad it to (0: no padding).
-struct Label {
-    int item;
-    const char* text;
-    std::size_t width;
-};
-
-constexpr Label kLabels[] = {
-    {1, "ds1", 19},
-    {2, "ds3", 19},
-    {3, "m13-ds1", 19},
-    {4, "ds3", 19},
-    {5, "m13-ds1", 19},
-    {6, "vt15-ds1", 19},
-    {7, "ds3", 19},
-    {8, "vt15-ds1", 19},
-    {9, "m13-ds1", 19},
-    {10, "sonet", 19},
-    {11, "sonet", 19},
-    {12, "ds3", 19},
-    {13, "vt15-ds1", 19},
-    {14, "m13-ds1", 19},
-    {15, "sonet", 19},
-    {16, "ds3", 19},
-    {17, "vt15-ds1", 19},
-    {18, "m13-ds1", 19},
-    {19, "sonet", 19},
-    {20, "ds3", 19},
-    {21, "vt15-ds1", 19},
-    {22, "m13-ds1", 19},
-    {23, "sonet", 19},
-    {70, "e1", 19},
-    {71, "e3", 19},
-    {72, "e13-e1", 19},
-    {73, "m13-e1", 19},
-    {74, "ds3-stm0e", 14},
-    {75, "e3-stm0e", 14},
-    {76, "m13ds1-stm0e", 14},
-    {77, "m13e1-stm0e", 14},
-    {78, "e13e1-stm0e", 14},
-    {79, "ds1-vc12-stm0e", 14},
-    {80, "e1-vc12-stm0e", 14},
-    {81, "ds1-vc11-stm0e", 14},
-    {82, "sdh-stm0e", 14},
-    {191, "e4", 20},
-    {192, "au4-e4-stm1e", 20},
-    {198, "au4-e4-stm1", 20},
-    {199, "au4-e4-stm4", 20},
-    {200, "au4-e4-stm16", 20},
-    {201, "au4-e4-stm64", 20},
-    {203, "e34-e3", 20},
-    {204, "au4-e34-e3-stm1e", 20},
-    {210, "au4-e34-e3-stm1", 20},
-    {211, "au4-e34-e3-stm4", 20},
-    {212, "au4-e34-e3-stm16", 20},
-    {213, "au4-e34-e3-stm64", 20},
-    {215, "e34-e13-e1", 20},
-    {216, "au4-e34-e13-e1-stm1e", 20},
-    {222, "au4-e34-e13-e1-stm1", 20},
-    {223, "au4-e34-e13-e1-stm4", 20},
-    {224, "au4-e34-e13-e1-stm16", 20},
-    {225, "au4-e34-e13-e1-stm64", 20},
-};
-
-// The eighteen labels of an SDH rate group, before the rate's suffix.
-constexpr const char* kSdhGroup[] = {
-    "ds3-au3-",      "e3-au3-",       "m13ds1-au3-",   "m13e1-au3-", "e13e1-au3-",
-    "ds1-vc12-au3-", "e1-vc12-au3-",  "ds1-vc11-au3-", "sdh-au3-",   "ds3-au4-",
-    "e3-au4-",       "m13ds1-au4-",   "m13e1-au4-",    "e13e1-au4-", "ds1-vc12-au4-",
-    "e1-vc12-au4-",  "ds1-vc11-au4-", "sdh-au4-",
-};
-
-struct SdhGroup {
-    int firstItem;
-    const char* suffix;
-    std::size_t width;
-};
-
-constexpr SdhGroup kSdhGroups[] = {
-    {83, "stm1", 19}, {101, "stm4", 19}, {119, "stm16", 19}, {137, "stm64", 19}, {173, "stm1e", 20},
-};
-
-// Interface variable slot -> its traffic-generator variable slot.
-constexpr std::pair<int, int> kLinks[] = {
-    {395, 394},   {752, 753},   {45, 33}, {46, 34}, {47, 35}, {48, 36}, {49, 37}, {5635, 5634},
-    {5817, 5816}, {6159, 6158}, {50, 55}, {40, 39}, {51, 56}, {52, 57}, {53, 58}, {54, 59},
-};
-
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.append(width - text.size(), ' ');
@@ -108,26 +21,9 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 void WriteLabels() {
-    for (const auto& label : kLabels) {
-        SetTestCaseInterfacePath(static_cast<std::size_t>(label.item),
+    for (const TestTypeLabel& label : TestTypeLabels()) {
+        SetTestCaseInterfacePath(static_cast<std::size_t>(label.code),
                                  Padded(label.text, label.width));
-    }
-    for (int item = 28; item <= 33; ++item) {
-        SetTestCaseInterfacePath(static_cast<std::size_t>(item), Padded("vt2-e1", 19));
-    }
-    for (int item = 34; item <= 39; ++item) {
-        SetTestCaseInterfacePath(static_cast<std::size_t>(item), Padded("m13-e1", 19));
-    }
-    for (int item = 50; item <= 55; ++item) {
-        // The last signal-measurement label has no padding.
-        SetTestCaseInterfacePath(static_cast<std::size_t>(item),
-                                 Padded("signalmeasurement", item == 55 ? 0 : 19));
-    }
-    for (const auto& group : kSdhGroups) {
-        for (std::size_t i = 0; i < std::size(kSdhGroup); ++i) {
-            SetTestCaseInterfacePath(static_cast<std::size_t>(group.firstItem) + i,
-                                     Padded(std::string(kSdhGroup[i]) + group.suffix, group.width));
-        }
     }
 }
 
@@ -196,8 +92,9 @@ CVariableDictionary::CVariableDictionary(int language, std::span<const Registrat
 
 void CVariableDictionary::BuildFixedPart() {
     variable_dictionary::WriteLabels();
-    for (const auto& [from, to] : variable_dictionary::kLinks) {
-        m_linkedSlots.emplace(from, to);
+    // Each interface variable links to its traffic-generator variable.
+    for (const InterfaceSelection& selection : InterfaceSelections()) {
+        m_linkedSlots.emplace(selection.interfaceSlot, selection.generatorSlot);
     }
     // Controls of the main window and of the script page that hold no variable: the recorder
     // finds them and gets slot 0. The ids live only in the pairs.

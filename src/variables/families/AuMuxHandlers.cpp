@@ -109,9 +109,9 @@ constexpr auto kStm1Au4 = [] {
     return rows;
 }();
 
-constexpr HandlerTable Table(const char* part, HandlerId id, const char* name, uds::Accessor get,
+constexpr HandlerTable Table(const char* group, HandlerId id, const char* name, uds::Accessor get,
                              uds::Accessor set, std::span<const Row> rows) {
-    return {part,
+    return {group,
             id,
             name,
             get,
@@ -129,26 +129,30 @@ constexpr HandlerTable Table(const char* part, HandlerId id, const char* name, u
 
 using A = uds::Accessor;
 constexpr HandlerTable kTables[] = {
-    Table("20.121", ids::kSTM64AU3MuxConfigurationVariable,
+    Table("au3-mux", ids::kSTM64AU3MuxConfigurationVariable,
           "STM64AU3MuxConfigurationVariableHandler", A::GetSTM64AU3MuxConfig,
           A::SetSTM64AU3MuxConfig, kStm64Au3),
-    Table("20.121", ids::kSTM16AU3MuxConfigurationVariable,
+    Table("au3-mux", ids::kSTM16AU3MuxConfigurationVariable,
           "STM16AU3MuxConfigurationVariableHandler", A::GetSTM16AU3MuxConfig,
           A::SetSTM16AU3MuxConfig, kStm16Au3),
-    Table("20.121", ids::kSTM4AU3MuxConfigurationVariable, "STM4AU3MuxConfigurationVariableHandler",
-          A::GetSTM4AU3MuxConfig, A::SetSTM4AU3MuxConfig, kStm4Au3),
-    Table("20.121", ids::kSTM1AU3MuxConfigurationVariable, "STM1AU3MuxConfigurationVariableHandler",
-          A::GetSTM1AU3MuxConfig, A::SetSTM1AU3MuxConfig, kStm1Au3),
-    Table("20.122", ids::kSTM64AU4MuxConfigurationVariable,
+    Table("au3-mux", ids::kSTM4AU3MuxConfigurationVariable,
+          "STM4AU3MuxConfigurationVariableHandler", A::GetSTM4AU3MuxConfig, A::SetSTM4AU3MuxConfig,
+          kStm4Au3),
+    Table("au3-mux", ids::kSTM1AU3MuxConfigurationVariable,
+          "STM1AU3MuxConfigurationVariableHandler", A::GetSTM1AU3MuxConfig, A::SetSTM1AU3MuxConfig,
+          kStm1Au3),
+    Table("au4-mux", ids::kSTM64AU4MuxConfigurationVariable,
           "STM64AU4MuxConfigurationVariableHandler", A::GetSTM64AU4MuxConfig,
           A::SetSTM64AU4MuxConfig, kStm64Au4),
-    Table("20.122", ids::kSTM16AU4MuxConfigurationVariable,
+    Table("au4-mux", ids::kSTM16AU4MuxConfigurationVariable,
           "STM16AU4MuxConfigurationVariableHandler", A::GetSTM16AU4MuxConfig,
           A::SetSTM16AU4MuxConfig, kStm16Au4),
-    Table("20.122", ids::kSTM4AU4MuxConfigurationVariable, "STM4AU4MuxConfigurationVariableHandler",
-          A::GetSTM4AU4MuxConfig, A::SetSTM4AU4MuxConfig, kStm4Au4),
-    Table("20.122", ids::kSTM1AU4MuxConfigurationVariable, "STM1AU4MuxConfigurationVariableHandler",
-          A::GetSTM1AU4MuxConfig, A::SetSTM1AU4MuxConfig, kStm1Au4),
+    Table("au4-mux", ids::kSTM4AU4MuxConfigurationVariable,
+          "STM4AU4MuxConfigurationVariableHandler", A::GetSTM4AU4MuxConfig, A::SetSTM4AU4MuxConfig,
+          kStm4Au4),
+    Table("au4-mux", ids::kSTM1AU4MuxConfigurationVariable,
+          "STM1AU4MuxConfigurationVariableHandler", A::GetSTM1AU4MuxConfig, A::SetSTM1AU4MuxConfig,
+          kStm1Au4),
 };
 
 constexpr auto kBindings = family_rows::TableBindings<STM_MUX_CONFIG, kTables>();

@@ -286,9 +286,9 @@ void CaptureRows(std::vector<ListedRow>& rows) {
         {4551, "constant 1@10/1 change 1"}, {4552, "constant 0@10/1 change 1"},
     };
     for (const auto& [slot, text] : capture) {
-        rows.push_back({"20.114", "SonetCaptureVariableHandler", slot, text + engine});
+        rows.push_back({"capture", "SonetCaptureVariableHandler", slot, text + engine});
     }
-    rows.push_back({"20.114", "SonetCaptureVariableHandler", 4553, "command RemoveOHCapture"});
+    rows.push_back({"capture", "SonetCaptureVariableHandler", 4553, "command RemoveOHCapture"});
     const std::pair<std::int32_t, const char*> sequencer[] = {
         {4514, "list-code@55/1 change 128"},       {4515, "byte-pair@35/2 change 64"},
         {4516, "byte-pair@45/2 change 64"},        {4517, "constant 1@33/1 change 16"},
@@ -297,19 +297,19 @@ void CaptureRows(std::vector<ListedRow>& rows) {
     };
     const auto name = "SonetSequencerVariableHandler";
     for (const auto& [slot, text] : sequencer) {
-        rows.push_back({"20.114", name, slot, text + engine});
+        rows.push_back({"capture", name, slot, text + engine});
     }
     for (int k = 0; k < 8; ++k) {
-        rows.push_back(
-            {"20.114", name, 4522 + k, "line-edit " + std::to_string(k) + " change 1024" + engine});
+        rows.push_back({"capture", name, 4522 + k,
+                        "line-edit " + std::to_string(k) + " change 1024" + engine});
     }
     for (int k = 0; k < 8; ++k) {
-        rows.push_back({"20.114", name, 4530 + k,
+        rows.push_back({"capture", name, 4530 + k,
                         "line-insert " + std::to_string(k) + " change 1024" + engine});
     }
     for (int k = 0; k < 8; ++k) {
-        rows.push_back({"20.114", name, 4538 + k,
+        rows.push_back({"capture", name, 4538 + k,
                         "line-delete " + std::to_string(k) + " change 1024" + engine});
     }
-    rows.push_back({"20.114", name, 4546, "list-code@34/1 change 32" + engine});
+    rows.push_back({"capture", name, 4546, "list-code@34/1 change 32" + engine});
 }

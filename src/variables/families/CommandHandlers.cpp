@@ -96,7 +96,7 @@ constexpr Row kSdhCommand[] = {
 };
 
 constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row> rows) {
-    return {"20.113",
+    return {"overhead-command",
             id,
             name,
             uds::Accessor::GetSonetTxOverheadConfig,

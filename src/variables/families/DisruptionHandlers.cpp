@@ -103,9 +103,9 @@ std::span<const HandlerBinding> DisruptionBindings() {
 void DisruptionRows(std::vector<ListedRow>& rows) {
     constexpr const char* kRecord = " GetSDTConfigStruct(test)>SetSDTConfig(test)";
     for (const auto& member : disruption_handlers::kMembers) {
-        rows.push_back({"20.120", member.name, member.criterion,
+        rows.push_back({"disruption-time", member.name, member.criterion,
                         std::string("criterion@11/4 change 2@6/4") + kRecord});
-        rows.push_back({"20.120", member.name, member.onOff,
+        rows.push_back({"disruption-time", member.name, member.onOff,
                         std::string("on-off@10/1 change 1@6/4") + kRecord});
     }
 }

@@ -33,7 +33,7 @@ constexpr Record kDs1{A::GetDS1GeneratorConfig, A::SetDS1GeneratorConfig,
 // The DS0 records keep their changed-field code at 4, the DS1 generator at 69.
 constexpr HandlerTable Table(HandlerId id, const char* name, const Record& r, Lookup lookup,
                              std::span<const Row> rows) {
-    return {"20.163",
+    return {"ds0",
             id,
             name,
             r.get,

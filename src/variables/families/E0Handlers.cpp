@@ -423,34 +423,31 @@ void E0Rows(std::vector<ListedRow>& rows) {
         {5435, "list-code@40/1 change 2@4/4"},
     };
     for (const auto& [slot, text] : generator) {
-        rows.push_back({"20.152", "E0GeneratorVariableHandler", slot, text + both});
+        rows.push_back({"e0", "E0GeneratorVariableHandler", slot, text + both});
     }
     rows.push_back(
-        {"20.152", "E0GeneratorVariableHandler", 5436, "restore RestoreDefaultE0GeneratorConfig"});
+        {"e0", "E0GeneratorVariableHandler", 5436, "restore RestoreDefaultE0GeneratorConfig"});
     for (std::int32_t n = 1; n <= 31; ++n) {
-        rows.push_back({"20.152", "E0GeneratorFractionalE1VariableHandler", 5439 + n,
+        rows.push_back({"e0", "E0GeneratorFractionalE1VariableHandler", 5439 + n,
                         "list-code@" + std::to_string(8 + n) + "/1 change 1@4/4" + e0});
     }
-    rows.push_back({"20.152", "E0GeneratorFractionalE1VariableHandler", 5471,
+    rows.push_back({"e0", "E0GeneratorFractionalE1VariableHandler", 5471,
                     "macro-channel list-code@8/32 change 1@4/4" + e0});
-    rows.push_back(
-        {"20.152", "E0GeneratorSupressedZeroVariableHandler", 5437, "select-channel" + e0});
-    rows.push_back({"20.152", "E0GeneratorSupressedZeroVariableHandler", 5438,
+    rows.push_back({"e0", "E0GeneratorSupressedZeroVariableHandler", 5437, "select-channel" + e0});
+    rows.push_back({"e0", "E0GeneratorSupressedZeroVariableHandler", 5438,
                     "list-code selected@41/32 change 4@4/4" + e0});
     const std::string signaling = " GetE0TxSignaling>SetE0TxSignaling";
     for (std::int32_t n = 1; n <= 31; ++n) {
-        rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5471 + n,
+        rows.push_back({"e0", "E0TransmitSignalingVariableHandler", 5471 + n,
                         "binary-0-15@" + std::to_string(3 + n) + "/1" + signaling});
     }
     for (std::int32_t n = 1; n <= 31; ++n) {
-        rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5502 + n,
+        rows.push_back({"e0", "E0TransmitSignalingVariableHandler", 5502 + n,
                         "list-code@" + std::to_string(35 + n) + "/1" + signaling});
     }
-    rows.push_back({"20.152", "E0TransmitSignalingVariableHandler", 5534, "send" + signaling});
-    rows.push_back(
-        {"20.152", "E0TransmitSignalingVariableHandler", 5535, "fill 1@36/32" + signaling});
-    rows.push_back(
-        {"20.152", "E0TransmitSignalingVariableHandler", 5536, "fill 0@36/32" + signaling});
+    rows.push_back({"e0", "E0TransmitSignalingVariableHandler", 5534, "send" + signaling});
+    rows.push_back({"e0", "E0TransmitSignalingVariableHandler", 5535, "fill 1@36/32" + signaling});
+    rows.push_back({"e0", "E0TransmitSignalingVariableHandler", 5536, "fill 0@36/32" + signaling});
     const std::string analyser = " GetE0AnalyzerConfig,GetE1GeneratorConfig>SetE0AnalyzerConfig,"
                                  "SetE1GeneratorConfig";
     const std::pair<std::int32_t, std::string> analyzer[] = {
@@ -464,17 +461,17 @@ void E0Rows(std::vector<ListedRow>& rows) {
         {5546, "command ResetE1Results"},
     };
     for (const auto& [slot, text] : analyzer) {
-        rows.push_back({"20.152", "E0AnalyzerVariableHandler", slot, text});
+        rows.push_back({"e0", "E0AnalyzerVariableHandler", slot, text});
     }
     const std::string pattern = " change 8@4/4 GetE0AnalyzerConfig,GetE0GeneratorConfig>"
                                 "SetE0AnalyzerConfig";
     const auto name = "E0AnalyzerTestpatternanalyzerVariableHandler";
     for (std::int32_t n = 1; n <= 31; ++n) {
         rows.push_back(
-            {"20.152", name, 5546 + n, "list-code@" + std::to_string(11 + n) + "/1" + pattern});
+            {"e0", name, 5546 + n, "list-code@" + std::to_string(11 + n) + "/1" + pattern});
     }
-    rows.push_back({"20.152", name, 5578, "macro-channel list-code@11/32" + pattern});
-    rows.push_back({"20.152", name, 5579, "fill 1@11/32" + pattern});
-    rows.push_back({"20.152", name, 5580, "fill 0@11/32" + pattern});
-    rows.push_back({"20.152", name, 5581, "pattern-channels@11/32" + pattern});
+    rows.push_back({"e0", name, 5578, "macro-channel list-code@11/32" + pattern});
+    rows.push_back({"e0", name, 5579, "fill 1@11/32" + pattern});
+    rows.push_back({"e0", name, 5580, "fill 0@11/32" + pattern});
+    rows.push_back({"e0", name, 5581, "pattern-channels@11/32" + pattern});
 }

@@ -54,7 +54,7 @@ constexpr Row kE1ClockSlips[] = {{5608, Shape::ListCode, 15, 1, 32}};
 template <typename R>
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t changeAt,
                              std::span<const Row> rows) {
-    return {"20.153",
+    return {"e-command",
             id,
             name,
             get,
@@ -283,9 +283,9 @@ void ECommandRows(std::vector<ListedRow>& rows) {
         {"E1AnalyzerAutoDetectVariableHandler", 5630},
     };
     for (const auto& [name, start] : detections) {
-        rows.push_back({"20.153", name, start, "StartAutoDetection(test) wait 10000"});
-        rows.push_back({"20.153", name, start + 2, "SynchronizeGenerator(test)"});
-        rows.push_back({"20.153", name, start + 3, "CancelAutoDetection(test)"});
+        rows.push_back({"e-command", name, start, "StartAutoDetection(test) wait 10000"});
+        rows.push_back({"e-command", name, start + 2, "SynchronizeGenerator(test)"});
+        rows.push_back({"e-command", name, start + 3, "CancelAutoDetection(test)"});
     }
     for (const auto& bit : e_command_handlers::kSpareBits) {
         std::string text = "spare-bits@" + std::to_string(bit.at) + " bits";
@@ -298,9 +298,9 @@ void ECommandRows(std::vector<ListedRow>& rows) {
         if (bit.slot == e_command_handlers::kG751Bit) {
             text += " then bit 0@85 change 16384@79/4 GetE3GeneratorConfig>SetE3GeneratorConfig";
         }
-        rows.push_back({"20.153", "SpareBitsVariableHandler", bit.slot, text});
+        rows.push_back({"e-command", "SpareBitsVariableHandler", bit.slot, text});
     }
-    rows.push_back({"20.153", "SpareBitsVariableHandler", e_command_handlers::kSpareDefault,
+    rows.push_back({"e-command", "SpareBitsVariableHandler", e_command_handlers::kSpareDefault,
                     "RestoreDefaultE1SpareBits RestoreDefaultE3SpareBits "
                     "RestoreDefaultE123SpareBits"});
 }

@@ -264,7 +264,7 @@ void EErrorRows(std::vector<ListedRow>& rows) {
             "list-code" + at(l.alarmOn, 1),
         };
         const auto row = [&](std::int32_t slot, int item) {
-            rows.push_back({"20.151", m.name, slot,
+            rows.push_back({"e-error", m.name, slot,
                             items[item] + " change " +
                                 std::to_string(l.change[static_cast<std::size_t>(item)]) +
                                 at(l.changeAt, 4) + m.record});

@@ -82,7 +82,7 @@ constexpr auto kE1UserPattern = UserPattern({5599, 5600, 5601}, kE1Layout);
 template <typename R>
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t changeAt,
                              std::span<const Row> rows) {
-    return {"20.150",
+    return {"e-generator",
             id,
             name,
             get,

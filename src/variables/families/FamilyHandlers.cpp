@@ -88,7 +88,7 @@ std::span<const HandlerBinding> FamilyHandlerBindings() {
 void DumpHandlerTables(std::ostream& out) {
     for (const family_rows::HandlerTable* table : family_rows::AllTables()) {
         for (const family_rows::Row& row : table->rows) {
-            out << "handler|" << table->part << '|' << table->name << '|' << row.slot << '|'
+            out << "handler|" << table->group << '|' << table->name << '|' << row.slot << '|'
                 << family_rows::CaseText(*table, row) << '\n';
         }
     }
@@ -97,7 +97,7 @@ void DumpHandlerTables(std::ostream& out) {
         listing(listed);
     }
     for (const ListedRow& row : listed) {
-        out << "handler|" << row.part << '|' << row.name << '|' << row.slot << '|' << row.text
+        out << "handler|" << row.group << '|' << row.name << '|' << row.slot << '|' << row.text
             << '\n';
     }
 }

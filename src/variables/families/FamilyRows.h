@@ -115,7 +115,7 @@ enum class Lookup : std::uint8_t {
 };
 
 struct HandlerTable {
-    const char* part;
+    const char* group; // the handler family, as the dump names it ("interface", "power", ...)
     HandlerId id;
     const char* name;
     uds::Accessor get;

@@ -44,7 +44,7 @@ std::span<const HandlerBinding> E0Bindings();
 
 // A row of a hand-written handler, for the dump: a slot it serves and what it does with it.
 struct ListedRow {
-    const char* part;
+    const char* group; // the handler family, as the dump names it ("capture", "e0", ...)
     const char* name;
     std::int32_t slot;
     std::string text;

@@ -69,7 +69,7 @@ constexpr auto kErrors = [] {
 
 constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row> rows,
                              Lookup lookup) {
-    return {"20.112",
+    return {"injection",
             id,
             name,
             uds::Accessor::GetSonetOverheadInject,

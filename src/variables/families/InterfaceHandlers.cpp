@@ -147,7 +147,7 @@ template <typename R>
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t changeAt,
                              std::uint8_t changeWidth, std::span<const Row> rows, EchoForm echo,
                              handler_frame::DataLayerMessage message) {
-    return {"20.130",
+    return {"interface",
             id,
             name,
             get,

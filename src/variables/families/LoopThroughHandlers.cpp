@@ -100,7 +100,7 @@ constexpr auto kOc192Sts192c = Marked(Level<1>(3690, Field::Single, 37, 1, false
 
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t size,
                              std::uint8_t changeWidth, std::span<const Row> rows) {
-    return {"20.131",
+    return {"loop-through",
             id,
             name,
             get,

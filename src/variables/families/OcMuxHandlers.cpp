@@ -121,7 +121,7 @@ constexpr Row kOc3[] = {
 
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t size,
                              std::span<const Row> rows, EchoForm echo) {
-    return {"20.140",
+    return {"oc-mux",
             id,
             name,
             get,

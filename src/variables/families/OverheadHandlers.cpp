@@ -72,7 +72,7 @@ constexpr Row kSdhTransmit[] = {
 
 constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row> rows,
                              EchoForm echo) {
-    return {"20.110",
+    return {"transmit-overhead",
             id,
             name,
             kGet,

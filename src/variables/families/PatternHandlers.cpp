@@ -60,7 +60,7 @@ constexpr Row kUserPatternWords[] = {
 };
 
 constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row> rows) {
-    return {"20.111",
+    return {"pattern",
             id,
             name,
             uds::Accessor::GetPatternConfig,

@@ -53,7 +53,7 @@ constexpr Row kTxPatterns[] = {
 // Neither record carries a changed-field code.
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t size,
                              const char* unserved, std::span<const Row> rows) {
-    return {"20.170",
+    return {"power",
             id,
             name,
             get,

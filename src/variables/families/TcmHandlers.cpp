@@ -301,14 +301,15 @@ void TcmRows(std::vector<ListedRow>& rows) {
     namespace t = tcm_handlers;
     const std::string tcm = " GetSonetSdhTCMInject(0)>SetSonetSdhTCMInject(0)";
     for (std::int32_t alarm = 1; alarm <= 4; ++alarm) {
-        rows.push_back({"20.104", "SonetSdhInjectAlarmTCMHOPVariableHandler", 457 + alarm,
+        rows.push_back({"tcm-frequency-offset", "SonetSdhInjectAlarmTCMHOPVariableHandler",
+                        457 + alarm,
                         "alarm " + std::to_string(alarm) + "@12/1 on-off@13/1 change 6@6/4" + tcm});
     }
     const std::string overhead = " change 16384@213/4 GetSonetTxOverheadConfig>"
                                  "SetSonetTxOverheadConfig";
-    rows.push_back({"20.104", "SonetSdhTransmitTCMAPIDVariableHandler", 462,
+    rows.push_back({"tcm-frequency-offset", "SonetSdhTransmitTCMAPIDVariableHandler", 462,
                     "apid-company@310/16" + overhead});
-    rows.push_back({"20.104", "SonetSdhTransmitTCMAPIDVariableHandler", 463,
+    rows.push_back({"tcm-frequency-offset", "SonetSdhTransmitTCMAPIDVariableHandler", 463,
                     "apid-text@310/16 refused above 15" + overhead});
     const std::pair<std::int32_t, const char*> errors[] = {
         {464, "type-move@18/1 amounts@19/24 changes 32,16,32"},
@@ -321,22 +322,22 @@ void TcmRows(std::vector<ListedRow>& rows) {
         {472, "command ResetSonetResults"},
     };
     for (const auto& [slot, text] : errors) {
-        rows.push_back({"20.104", "SonetSdhVariableHandler", slot,
+        rows.push_back({"tcm-frequency-offset", "SonetSdhVariableHandler", slot,
                         std::string(text) + (slot < 471 ? tcm : std::string())});
     }
     for (const t::OffsetInterface& item : t::kOffsets) {
         const auto name = "FrequencyOffsetVariableHandler";
-        rows.push_back({"20.104", name, item.value,
+        rows.push_back({"tcm-frequency-offset", name, item.value,
                         "offset-value@14/8 test@6/4 GetFreqOffsetConfig>SetFreqOffsetConfig"});
-        rows.push_back({"20.104", name, item.value + 1,
+        rows.push_back({"tcm-frequency-offset", name, item.value + 1,
                         "offset-mode SetFreqOffsetMode(test) or "
                         "ResetFreqOffset"});
         for (int role = 2; role <= 3; ++role) {
             const uds::Command command = role == 2 ? item.reset : item.resetHistory;
-            rows.push_back({"20.104", name, item.value + role,
+            rows.push_back({"tcm-frequency-offset", name, item.value + role,
                             item.resets ? std::string("command ") + uds::RowOf(command).name
                                         : std::string("refuse")});
         }
-        rows.push_back({"20.104", name, item.value + 4, "command ResetFreqOffset"});
+        rows.push_back({"tcm-frequency-offset", name, item.value + 4, "command ResetFreqOffset"});
     }
 }

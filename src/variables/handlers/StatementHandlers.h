@@ -41,5 +41,5 @@ std::uint8_t ConditionalStatementHandler(CFunctionCaller& context, const std::st
                                          const CVariableEntry& entry);
 
 // Plays the sub-script the value names (Procedure, Function); its return value, 0 when it was
-// refused or stopped.
-std::int32_t RunSubScript(CFunctionCaller& context);
+// refused or stopped. `played` is false when it was refused, could not be read or was aborted.
+std::int32_t RunSubScript(CFunctionCaller& context, bool& played);

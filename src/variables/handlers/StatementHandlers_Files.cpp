@@ -53,7 +53,8 @@ bool NamedFile(const CFunctionCaller& context, const std::string& line, std::str
 
 } // namespace statement_files
 
-std::int32_t RunSubScript(CFunctionCaller& context) {
+std::int32_t RunSubScript(CFunctionCaller& context, bool& played) {
+    played = false;
     context.m_strValue = statement_support::WithBlanks(context.m_strValue);
     if (context.m_pPlayer == nullptr || context.m_pSubScripts == nullptr) {
         return 0;
@@ -81,8 +82,14 @@ std::int32_t RunSubScript(CFunctionCaller& context) {
         return 0;
     }
     if (outcome == ISubScriptRunner::Outcome::Stopped) {
+        played = true;
         return 0;
     }
+    if (outcome == ISubScriptRunner::Outcome::Failed) {
+        TraceMsg("Sub-script failed: %s", path.c_str());
+        return 0;
+    }
+    played = true;
     if (context.m_pStringToStringDictionary != nullptr) {
         for (const auto& [name, value] : variables.Snapshot()) {
             if (value.GetScope() == 2) {
@@ -97,8 +104,9 @@ std::uint8_t ProcedureStatementHandler(CFunctionCaller& context, const std::stri
                                        const CVariableEntry&) {
     context.m_strLine = line;
     context.SplitLine();
-    RunSubScript(context);
-    return 1;
+    bool played = false;
+    RunSubScript(context, played);
+    return played ? 1 : 0;
 }
 
 std::uint8_t FunctionStatementHandler(CFunctionCaller& context, const std::string& line,
@@ -108,12 +116,16 @@ std::uint8_t FunctionStatementHandler(CFunctionCaller& context, const std::strin
     std::string name;
     CMacroValue value;
     if (entry.GetSlot() == 5121) {
-        const std::int32_t result = RunSubScript(context);
+        bool played = false;
+        const std::int32_t result = RunSubScript(context, played);
         if (statement_support::FindVariable(context, line, name, value)) {
             CMacroValue returned;
             returned.SetInt64(result);
             returned.SetScope(0);
             context.m_pStringToStringDictionary->Set(name, returned);
+        }
+        if (!played) {
+            return 0;
         }
     } else if (entry.GetSlot() == 5122) {
         if (statement_support::FindVariable(context, line, name, value)) {

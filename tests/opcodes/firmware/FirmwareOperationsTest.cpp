@@ -58,6 +58,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 
 class FirmwareOperationsTest : public flash_link_fixture::FlashLinkTest {
 protected:
+    explicit FirmwareOperationsTest(double factor = kFastFactor) : FlashLinkTest(factor) {}
     void SetUp() override {
         FlashLinkTest::SetUp();
         progress.callback = [this](int percentage, const std::string& title,
@@ -196,7 +197,14 @@ TEST(FirmwareSectorWalkTest, AddressesPerSector) {
     }
 }
 
-TEST_F(FirmwareOperationsTest, FailuresEndWithTheirStatusAndText) {
+// Every failure here is an answer of the unit, none a time-out: on the patient clock an answer
+// always comes in time.
+class FirmwareAnsweredFailuresTest : public FirmwareOperationsTest {
+protected:
+    FirmwareAnsweredFailuresTest() : FirmwareOperationsTest(kPatientFactor) {}
+};
+
+TEST_F(FirmwareAnsweredFailuresTest, FailuresEndWithTheirStatusAndText) {
     const std::string good = Image(1, 0x100000, 0, 2500);
     auto noMagic = MakeElf({{".text", 1, 6, 0, Pattern(10, 1)}});
     noMagic[1] = 'X';

@@ -21,8 +21,13 @@ namespace flash_link_fixture {
 class FlashLinkTest : public sui::test::TempHomeTest {
 protected:
     // Time-outs of tens of seconds pass in about a second, while a round trip still fits in a
-    // request's time-out on a loaded machine or under the thread sanitizer.
-    FlashLinkTest() : m_clock(std::make_shared<platform::ScaledClock>(25.0)) {}
+    // request's time-out on a loaded machine or under the thread sanitizer. A test whose every
+    // request is answered and that waits only for the report pauses takes a slower clock, so that
+    // no acknowledgement or answer can miss its time-out however loaded the machine.
+    static constexpr double kFastFactor = 25.0;
+    static constexpr double kPatientFactor = 4.0;
+    explicit FlashLinkTest(double factor = kFastFactor)
+        : m_clock(std::make_shared<platform::ScaledClock>(factor)) {}
 
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);

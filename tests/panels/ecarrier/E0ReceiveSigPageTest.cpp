@@ -4,6 +4,7 @@
 
 #include "src/panels/ecarrier/E0ReceiveSig.h"
 
+#include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/opcodes/records/Ds0E0Records.h"
@@ -11,6 +12,8 @@
 #include "src/panels/ecarrier/E0Pages.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "tests/panels/ecarrier/E0TestSupport.h"
+
+#include <QLineEdit>
 
 #include <memory>
 #include <string>
@@ -171,6 +174,21 @@ TEST_F(E0ReceiveSigPageTest, TheRoundTripDelayFreezesAndItsEndReloads) {
     EXPECT_TRUE(page->IsLockFree());
     EXPECT_EQ(CountOf(*page, "1110"), kTimeslots - 1);
     EXPECT_EQ(EnabledEdits(*page), kTimeslots);
+}
+
+// The ABCD bits only show a value: focused or clicked, no digit is picked out by a selection.
+TEST_F(E0ReceiveSigPageTest, TheBitsSelectNoDigit) {
+    SetE1Test(1);
+    PushSignaling(All(0x05));
+    auto page = Make();
+    auto* line = qobject_cast<QLineEdit*>(page->GetDlgItem(AbcdId(1))->Widget());
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isReadOnly());
+    ASSERT_TRUE(ui::test::FocusControl(*page, AbcdId(1)));
+    EXPECT_FALSE(line->hasSelectedText()) << line->selectedText().toStdString();
+    ASSERT_TRUE(ClickAtPlace(*page, AbcdId(1), QPoint(3, line->height() / 2)));
+    EXPECT_FALSE(line->hasSelectedText()) << line->selectedText().toStdString();
+    EXPECT_EQ(Text(*page, 1), "0101");
 }
 
 TEST_F(E0ReceiveSigPageTest, PanelConfigByMouseAndTheTitles) {

@@ -1,7 +1,7 @@
 // The E3 analyzer page on an offline data layer: the rows of both framings with and without a
 // plain E3 test, receive live, each row's place in the results record, the run flag on the
 // current LEDs, the frequency, the echo of its own send, the generator on the same sub-page, the
-// detection pause, the round-trip-delay lock, help and layout.
+// detection pause, results that the round-trip delay does not stop, help and layout.
 
 #include "src/panels/ecarrier/E3Analyzer.h"
 
@@ -280,21 +280,36 @@ TEST_F(E3AnalyzerPageTest, ARunningE3DetectionPausesTheResults) {
     EXPECT_EQ(Subscription(69, page.get()), 0);
 }
 
-TEST_F(E3AnalyzerPageTest, TheRoundTripDelayLocksTextsCombosAndButtons) {
+TEST_F(E3AnalyzerPageTest, TheRoundTripDelayLeavesThePageAsItIs) {
     SetTestCase(0, kPlainE3, 1);
-    auto page = Make();
     SetRoundTripDelay(0, 1);
+    auto page = Make();
     page->OnTargetEvent(202, nullptr);
     for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_RESET, IDC_HISTORY_RESET, IDC_AUTO_DETECTION,
                    IDC_RECEIVE_LIVE, IDC_INVERT_RX, 1247, IDC_FREQUENCY}) {
-        EXPECT_FALSE(Enabled(*page, id)) << id;
+        EXPECT_TRUE(Enabled(*page, id)) << id;
     }
-    EXPECT_EQ(Subscription(69, page.get()), 0);
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_RESET));
-    SetRoundTripDelay(0, 0);
-    page->OnTargetEvent(202, nullptr);
-    EXPECT_TRUE(Enabled(*page, IDC_RESET));
     EXPECT_EQ(Subscription(69, page.get()), 1);
+    PushResults([](E3_ANALYSER_CONFIG& r) { r.counters24[10] = 5; });
+    page->OnTargetEvent(69, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(1261), "5");
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_RESET));
+}
+
+TEST_F(E3AnalyzerPageTest, WithoutATestTheResultsStillRefreshWhileShown) {
+    SetTestCase(-1, 0, 0);
+    PushResults([](E3_ANALYSER_CONFIG& r) { r.counters24[10] = 7; }); // AIS seconds
+    auto page = Make();
+    EXPECT_EQ(page->GetDlgItemText(1261), "7");
+    EXPECT_EQ(Subscription(69, page.get()), 1);
+    PushResults([](E3_ANALYSER_CONFIG& r) { r.counters24[10] = 9; });
+    page->OnTargetEvent(69, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(1261), "9");
+    page->ShowWindow(SW_HIDE);
+    EXPECT_EQ(Subscription(69, page.get()), 0);
+    PushResults([](E3_ANALYSER_CONFIG& r) { r.counters24[10] = 11; });
+    page->OnTargetEvent(69, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(1261), "9");
 }
 
 TEST_F(E3AnalyzerPageTest, WithoutATestNothingIsSentOrDetected) {

@@ -3,6 +3,7 @@
 // the page and its children ask of it.
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetHost.h"
@@ -53,14 +54,24 @@ public:
         return 1;
     }
     void ShowContextHelp(DWORD id) override { helpIds.push_back(id); }
-    int DisplayedKeyboard() override { return keyboard; }
+    int DisplayedKeyboard() override {
+        return realKeyboards ? KB_GetDisplayedKeyboard() : keyboard;
+    }
     void CreateKeyboard(int kind, int x, int y) override {
         keyboard = kind;
         keyboards.push_back({kind, x, y});
+        if (realKeyboards) {
+            KB_CreateKeyboard(kind, x, y, 1, 0, 1);
+        }
     }
     void DestroyKeyboard(int kinds) override {
         keyboard &= ~kinds;
         destroyed.push_back(kinds);
+        for (int kind : {1, 2, 4, 8}) {
+            if (realKeyboards && (kinds & kind) != 0) {
+                KB_DestroyKeyboard(kind);
+            }
+        }
     }
     POINT MainWindowOrigin() override { return {1000, 2000}; }
     bool Holds(int dialogId) const {
@@ -79,6 +90,7 @@ public:
         int kind, x, y;
     };
     int keyboard = 0;
+    bool realKeyboards = false; // the program's keypads rather than only the record of calls
     std::vector<Keyboard> keyboards;
     std::vector<int> destroyed;
 };

@@ -7,11 +7,18 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/EditFields.h"
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/common/PanelTestHelpers.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -217,6 +224,52 @@ TEST_F(EthernetTrafficTabTest, ApplyStoresTheDestinationOfThePortAndStream) {
     Deliver(137);
     EXPECT_EQ(Traffic().GetDlgItemText(T::IDC_MAC), "AA:1A:2B:3C:4D:5E");
     EXPECT_EQ(Traffic().GetDlgItemText(T::IDC_IP), "010 . 000 . 000 . 001");
+}
+
+// The hexadecimal keypad under a modal main window, as in the program: its keys clicked at
+// their places type into the MAC address field.
+TEST_F(EthernetTrafficTabTest, TheHexKeypadTypesIntoTheMacAddressWhenItsKeysAreClicked) {
+    ui::SetKeyboardBackend(nullptr);
+    ui::SetLocalKeyboardInUse(true);
+    window.realKeyboards = true;
+    Open(62);
+    QWidget* main = window.Widget();
+    main->hide();
+    main->setWindowModality(Qt::ApplicationModal);
+    main->show();
+    ui::test::PumpEvents();
+    Traffic().Control<CMaskEdit>(T::IDC_MAC).SetDisplayText("00:00:00:00:00:00");
+    Traffic().SetDlgItemText(T::IDC_MAC, "00:00:00:00:00:00");
+    ASSERT_TRUE(ui::test::FocusControl(Traffic(), T::IDC_MAC));
+    QWidget* pad = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && KB_IsKeyboard(top) && top->width() == ui::KeyboardWidth(2)) {
+            pad = top;
+        }
+    }
+    ASSERT_NE(pad, nullptr);
+    const auto click = [&](const QString& caption) {
+        for (QPushButton* key : pad->findChildren<QPushButton*>()) {
+            if (key->text() == caption) {
+                const QPoint at = key->mapTo(pad, key->rect().center());
+                ASSERT_EQ(pad->childAt(at), key) << caption.toStdString();
+                ASSERT_TRUE(sui::test::ClickOnScreenAt(key, key->width() / 2, key->height() / 2));
+                ui::test::PumpEvents();
+                return;
+            }
+        }
+        FAIL() << "no key " << caption.toStdString();
+    };
+    click("A");
+    click("1");
+    click("F");
+    EXPECT_EQ(Traffic().GetDlgItemText(T::IDC_MAC), "A1:F0:00:00:00:00");
+    click(QStringLiteral("\u2190")); // Backspace clears the position at the caret, steps back
+    click("9");
+    EXPECT_EQ(Traffic().GetDlgItemText(T::IDC_MAC), "A1:90:00:00:00:00");
+    KB_DestroyKeyboard(2);
+    main->hide();
+    main->setWindowModality(Qt::NonModal);
 }
 
 TEST_F(EthernetTrafficTabTest, WithoutAServedTestNothingIsOfferedOrSent) {

@@ -130,4 +130,46 @@ TEST_F(ErrorAnalysisLinkTest, TheSelectionIsPolledAndTheTargetsFiguresAreDrawn) 
     EXPECT_EQ(uds.PMRequestCount(), 0u);
 }
 
+// With no PM information set, the simulated unit answers as a unit does for its test case: a
+// DS1 line test measures its DS1 signal under the PDH standards, so the telecom page offers its
+// PM panel and the panel lists the signal and its standards.
+class PdhErrorAnalysisLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
+        ASSERT_TRUE(StartTest(1));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[0] == 0 && table[13] == 1;
+        }));
+    }
+    void TearDown() override {
+        uds.StopPolling();
+        CloseLink();
+    }
+    measure_test_support::SubPage host;
+};
+
+TEST_F(PdhErrorAnalysisLinkTest, ADs1TestOffersItsSignalAndThePdhStandards) {
+    DataLayerHost window(uds);
+    CTelecomMainDlg telecomPage(&window, window, &uds);
+    EXPECT_NE(telecomPage.Layout().table[56].available, 0);
+    // The DS1 layout's fifth page holds the PM panel.
+    EXPECT_EQ(telecomPage.Layout().pairs[4].upper, 56);
+    EXPECT_EQ(telecomPage.Layout().titles[4].substr(0, 2), "PM");
+
+    CzvtErrorAnalysisDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    EXPECT_EQ(measure_test_support::ComboItems(panel, ids::IDC_SIGNAL),
+              (std::vector<std::string>{"DS1"}));
+    EXPECT_EQ(measure_test_support::ComboItems(panel, ids::IDC_STANDARD),
+              (std::vector<std::string>{"G.821 OOSM", "G.826 ISM", "M.2100 ISM"}));
+    EXPECT_TRUE(panel.GetDlgItem(ids::IDC_STANDARD)->IsWindowEnabled());
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 1));
+    EXPECT_EQ(uds.PMRequestCount(), 1u);
+}
+
 } // namespace error_analysis_link_test

@@ -89,4 +89,35 @@ TEST_F(PulseMaskSimTest, ActivateAndPatternReachTheTargetsDigitizer) {
     EXPECT_TRUE(sui::test::Eventually([&] { return TargetDigitizer() == std::make_pair(0, 1); }));
 }
 
+// The capture the unit's digitizer holds is polled through its channel, judged and counted.
+TEST_F(PulseMaskSimTest, TheUnitsCaptureIsShownJudgedAndCounted) {
+    target.WithModel<sim::DigitizerModel>(kDigitizerOpcode, [](sim::DigitizerModel& model) {
+        // 64 samples 0.02 UI apart for a 2.048 Mbit/s signal: a flat top of 24 samples.
+        DIGITIZER_WAVEFORM& w = model.waveform;
+        w.value5 = 64;
+        const double timeStep = 0.02 / 4096000;
+        const double gain = 0.001;
+        const double zero = 0.0;
+        std::memcpy(&w.scaling[0], &timeStep, 8);
+        std::memcpy(&w.scaling[1], &gain, 8);
+        std::memcpy(&w.scaling[2], &zero, 8);
+        std::memcpy(&w.scaling[3], &zero, 8);
+        for (std::size_t i = 0; i < 256; ++i) {
+            w.samples[i] = i >= 20 && i < 44 ? 1000 : 0;
+        }
+    });
+    uds.SetTargetPolled(61);
+    uds.AttachObjectManager(nullptr, 1000);
+    ASSERT_TRUE(uds.StartPolling());
+    CPulseMask& page = Page();
+    ASSERT_TRUE(ui::test::Click(page, pulse_mask_ids::IDC_ACTIVATE));
+    // The capture polled from the unit, handed to the page as the main window's mailbox does.
+    ASSERT_TRUE(sui::test::Eventually([&] { return uds.Channel(61).valid == 1; }));
+    page.OnTargetEvent(61, nullptr);
+    EXPECT_EQ(page.GetDlgItemText(pulse_mask_ids::IDC_TOTAL), "1");
+    EXPECT_EQ(page.GetDlgItemText(pulse_mask_ids::IDC_RESULT), "PASS");
+    EXPECT_EQ(page.GetDlgItemText(pulse_mask_ids::IDC_FAILED), "0");
+    uds.StopPolling();
+}
+
 } // namespace pulse_mask_sim_test

@@ -1,6 +1,7 @@
 // The Smart Mode page as a real offscreen widget: the scan status, the scan controls, the path
 // grids with their selection, the LED groups, the legend and the report dialog.
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/PageClasses.h"
@@ -119,6 +120,57 @@ TEST_F(SmartModePageTest, ScanStatusWordsGiveTheStatusTextPlaceholdersAndButtons
             EXPECT_EQ(Text(IDC_UPPER_AREA), c.upper) << c.what;
         }
     }
+}
+
+// The initialised status says "performed" with no scanned interface: nothing was scanned, so
+// the status says so rather than "Successful".
+TEST_F(SmartModePageTest, BeforeAnyScanTheStatusSaysNotPerformed) {
+    MakePage();
+    EXPECT_EQ(Text(IDC_STATUS), "Not Performed\n\r") << "the initialised record, shown";
+    Status(1, 0, 255);
+    EXPECT_EQ(Text(IDC_STATUS), "Not Performed\n\r");
+    Status(1, 0, 8);
+    EXPECT_EQ(Text(IDC_STATUS), "Performed\n\rSuccessful");
+}
+
+// Event 2 (a new scan) resets the view whatever the state: grids gone, the indicator says
+// "Unidentified", both placeholders "Not Scanned", the low-order frame hidden.
+TEST_F(SmartModePageTest, ANewScanEventResetsTheView) {
+    MakePage();
+    Interface(8, 9);
+    DeliverHop(Hop(0, 1, 4, 1));
+    Select(0);
+    DeliverLop(Lop(0, 1, 1, 3));
+    ASSERT_NE(page->HighOrderGrid(), nullptr);
+    ASSERT_NE(page->LowOrderGrid(), nullptr);
+    Status(1, 0, 8, 0, 2);
+    EXPECT_EQ(page->HighOrderGrid(), nullptr);
+    EXPECT_EQ(page->LowOrderGrid(), nullptr);
+    EXPECT_EQ(page->InterfaceCaption(), "Unidentified");
+    EXPECT_EQ(Text(IDC_UPPER_AREA), "Not Scanned");
+    EXPECT_EQ(Text(IDC_LOWER_AREA), "Not Scanned");
+    EXPECT_TRUE(page->GetDlgItem(IDC_UPPER_AREA)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(IDC_LOWER_FRAME)->IsWindowVisible());
+    EXPECT_EQ(page->RateIndex(), 255);
+    EXPECT_EQ(page->LowOrderRecord()[uds::lop::kType], 255);
+}
+
+// Shown again, the page processes the status it keeps: its text and the pressed buttons come
+// back whatever happened to the controls while it was hidden.
+TEST_F(SmartModePageTest, TheKeptStatusIsReplayedWhenThePageShows) {
+    MakePage();
+    Status(5, 0, 8, 0, 0, 0, 0x1F);
+    ASSERT_EQ(Text(IDC_STATUS), "Performing Alarm Scan");
+    page->ShowWindow(SW_HIDE);
+    page->GetDlgItem(IDC_STATUS)->SetWindowText("stale");
+    Button(IDC_ALARM).SetValue(0);
+    Button(IDC_SCAN).SetValue(1);
+    page->ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    EXPECT_EQ(Text(IDC_STATUS), "Performing Alarm Scan");
+    EXPECT_EQ(Button(IDC_ALARM).GetValue(), 1);
+    EXPECT_EQ(Button(IDC_SCAN).GetValue(), 0);
+    EXPECT_EQ(page->ScanPhase(), 5);
 }
 
 TEST_F(SmartModePageTest, TheAllowedActionsMaskEnablesCombosAndButtons) {
@@ -244,9 +296,8 @@ TEST_F(SmartModePageTest, TheRateNamesTheIndicatorAndColoursFollowTheAlarms) {
         int historyFlag;
         COLORREF colour;
     };
-    for (const Colour& c :
-         {Colour{255, -1, -1, CTabSmartMode::kPageColour}, Colour{8, 3, 2, 0x0C0CCC},
-          Colour{8, -1, 7, 0x0CCCCC}, Colour{8, -1, -1, 0x22CC22}}) {
+    for (const Colour& c : {Colour{255, -1, -1, ui::kPageColor}, Colour{8, 3, 2, 0x0C0CCC},
+                            Colour{8, -1, 7, 0x0CCCCC}, Colour{8, -1, -1, 0x22CC22}}) {
         std::vector<BYTE> port = Port(c.interfaceIndex, 9);
         if (c.currentFlag >= 0) {
             port[static_cast<std::size_t>(83 + c.currentFlag)] = 1;
@@ -630,6 +681,103 @@ TEST_F(SmartModePageTest, PrintHandsTheWordingToTheWriterAndShowsTheReportDialog
     EXPECT_TRUE(page->IsWindowEnabled());
     EXPECT_EQ(host.pagesEnabled.back(), TRUE);
     made = nullptr;
+}
+
+// Test Start takes a free test without a word; when both tests are defined the operator
+// confirms the one replaced (a "No" sends nothing); with both running it says why nothing is
+// sent.
+TEST_F(SmartModePageTest, TestStartAsksBeforeReplacingADefinedTest) {
+    struct Case {
+        DWORD types[2];
+        BYTE running[2];
+        int answer; // 0: no box expected
+        const char* says;
+        bool sent;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 0}, 0, "", true},
+        {{1, 8}, {0, 0}, IDNO, "Test 1 (DS1 field) will be replaced", false},
+        {{1, 8}, {0, 0}, IDYES, "Test 1 (DS1 field) will be replaced", true},
+        {{1, 8}, {1, 0}, IDYES, "Test 2 (Test 2) will be replaced", true},
+        {{1, 8}, {1, 1}, IDOK, "Both tests are running", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        MakePage();
+        std::array<BYTE, 98> testCase{};
+        uds.ReadCache(38, 0, testCase.data(), testCase.size());
+        for (int t = 0; t < 2; ++t) {
+            uds::PutWord32(testCase.data(), 4 + 17 * t, c.types[t]);
+            testCase[static_cast<std::size_t>(16 + 17 * t)] = c.running[t];
+        }
+        std::memcpy(testCase.data() + 56, "DS1 field", 10);
+        uds::PutWord32(testCase.data(), 0, 98);
+        // Set as the test setup sets it offline: the cache holds it.
+        link.online = false;
+        ASSERT_EQ(uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)), 1);
+        link.online = true;
+        Drain();
+        Status(1, 0, 8, 0, 0, 0, 0x1F);
+        std::vector<ui::MessageBoxRequest> boxes;
+        ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+            boxes.push_back(request);
+            return c.answer;
+        });
+        requests.Clear();
+        ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_START));
+        ui::SetMessageBoxAnswerer(nullptr);
+        if (c.answer == 0) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
+        }
+        const auto sent = Sent(uds::Request::SendToTargetScanConfigAPI);
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent[0][6], 5);
+        }
+    }
+}
+
+// SDH: a TU-3 carries J1 and C2, and its captions say so; a TU-12 selected after it gives the
+// J2 and V5 captions back.
+TEST_F(SmartModePageTest, ATu3PathTakesTheJ1AndC2CaptionsAndATu12GivesThemBack) {
+    MakePage();
+    Interface(8, 10);
+    DeliverHop(Hop(0, 3, 8, 1));
+    Select(0);
+    ASSERT_EQ(page->CurrentHighOrder(), 0);
+    DeliverLop(Lop(0, 1, 1, 6));
+    EXPECT_EQ(Label(IDC_J2_CAPTION).GetCaption(), "LO Path Trace (J2)");
+    EXPECT_EQ(Label(IDC_V5_CAPTION).GetCaption(), "LO Signal Label (V5, b5-7)");
+    DeliverLop(Lop(0, 0xFFFF, 0xFFFF, 4));
+    EXPECT_EQ(Label(IDC_J2_CAPTION).GetCaption(), "LO Path Trace (J1)");
+    EXPECT_EQ(Label(IDC_V5_CAPTION).GetCaption(), "LO Signal Label (C2)");
+    DeliverLop(Lop(0, 2, 1, 6));
+    EXPECT_EQ(Label(IDC_J2_CAPTION).GetCaption(), "LO Path Trace (J2)");
+    EXPECT_EQ(Label(IDC_V5_CAPTION).GetCaption(), "LO Signal Label (V5, b5-7)");
+}
+
+// The labels take a PDH mode as it comes, but the help keeps the path list's SONET or SDH
+// column.
+TEST_F(SmartModePageTest, HelpFollowsThePathListWordingNotAPdhLabelWording) {
+    MakePage();
+    const auto mode = [&](WORD value) {
+        std::array<BYTE, 10> config{};
+        uds::PutWord32(config.data(), 0, 10);
+        uds::PutWord16(config.data(), 4, 2);
+        uds::PutWord16(config.data(), 8, value);
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 171, config.data(), 10);
+        Drain();
+        Interface(1, 255);
+    };
+    mode(2);
+    ASSERT_EQ(page->LabelWording(), 2);
+    mode(8);
+    ASSERT_EQ(page->LabelWording(), 8);
+    EXPECT_EQ(page->PathListWording(), 2);
+    EXPECT_EQ(page->HelpIdAt(ui::test::CenterOf(*page, IDC_SCAN)), 0x31029u + 5);
 }
 
 TEST_F(SmartModePageTest, HelpTakesTheColumnOfTheWording) {

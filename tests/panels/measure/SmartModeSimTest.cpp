@@ -162,6 +162,23 @@ TEST_F(SmartModeSimTest, SignalAndTributaryScansFillBothGridsAndAClickSelectsAPa
     EXPECT_EQ(selected, 3);
 }
 
+// The unit as it starts, an STS-1 on its input: the indicator names it, the grid is its one
+// cell holding the STS-1 path, and the tributary scan fills the lower grid with its 28 VT1.5.
+TEST_F(SmartModeSimTest, TheUnitsStartSignalFillsTheMapItsRateGives) {
+    target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
+                                          [](sim::SmartModeModel& model) { model.ReceiveSts1(); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && HighCellValid(0); }));
+    EXPECT_EQ(page->InterfaceCaption(), "STS-1");
+    ASSERT_EQ(page->HighOrderGrid()->Cells().size(), 1u) << "the 1 x 1 map of an STS-1";
+    EXPECT_EQ(page->HighOrderGrid()->Cells()[0].name, "STS-1");
+    ASSERT_TRUE(DrainUntil(
+        [&] { return ButtonReady(smart_mode::IDC_TRIBUTARY) && !uds.HopTaskRunning(); }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && LowCellCount(28); }));
+    EXPECT_EQ(page->LowOrderGrid()->Cells()[0].name, "VT1.5");
+}
+
 TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultCanceled) {
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
     ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_ALARM); }));

@@ -17,6 +17,7 @@
 #include "tests/panels/common/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <cstring>
@@ -718,6 +719,39 @@ TEST_F(Ds0PagesTest, ReceiveSignalingClearsWithoutFractionalAndReloads) {
     EXPECT_EQ(page->GetDlgItemText(StateId(1)), "Ringing");
     page->ShowWindow(SW_HIDE);
     EXPECT_FALSE(tcarrier_test_support::SubscriptionCallbackOn(uds, 14, page.get()));
+}
+
+// The ABCD bits of both signalling pages only show a value: clicked or focused, no digit is
+// picked out by a selection.
+TEST_F(Ds0PagesTest, ReadOnlyAbcdFieldsSelectNoDigit) {
+    struct Page {
+        const char* name;
+        std::function<std::unique_ptr<panels::CzvtPanelBase>()> make;
+        int abcd;
+    };
+    const Page pages[] = {
+        {"receive", [&] { return Make<CzvtDS0ReceiveSig>(); }, ds0_receive_sig::AbcdId(1)},
+        {"transmit", [&] { return Make<CzvtDS0TransmitSig>(); }, ds0_transmit_sig::AbcdId(1)},
+    };
+    Own(0, kDs1Line, 1);
+    SetRoundTripDelay(0, 0);
+    Fractional(kEsf, 1);
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        auto page = p.make();
+        auto* line = qobject_cast<QLineEdit*>(page->GetDlgItem(p.abcd)->Widget());
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->isReadOnly());
+        const std::string bits = page->GetDlgItemText(p.abcd);
+        ASSERT_TRUE(ui::test::FocusControl(*page, p.abcd));
+        EXPECT_FALSE(line->hasSelectedText()) << line->selectedText().toStdString();
+        ASSERT_TRUE(ClickAtPoint(*page, p.abcd, QPoint(3, line->height() / 2)));
+        EXPECT_FALSE(line->hasSelectedText()) << line->selectedText().toStdString();
+        ui::test::PressKey(*page, VK_RIGHT, p.abcd);
+        ui::test::PressKey(*page, VK_BACK, p.abcd);
+        EXPECT_FALSE(line->hasSelectedText()) << line->selectedText().toStdString();
+        EXPECT_EQ(page->GetDlgItemText(p.abcd), bits);
+    }
 }
 
 TEST_F(Ds0PagesTest, TransmitClearingKeepsTheBitsAndTheNextShowDropsUnsentChoices) {

@@ -206,10 +206,14 @@ TEST_F(Ds3PagesTest, AnalyzerFramingLayoutSkipFlagAndFrequency) {
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 1));
     page->OnTargetEvent(3, nullptr); // the echo
     EXPECT_TRUE(page->Control<CTvkBttn>(1339).IsEnabledLook());
-    EXPECT_EQ(page->GetDlgItemText(1306), "n/a");
+    // The rows M13 brings back show the results copy at once, without waiting for a record.
+    EXPECT_EQ(page->GetDlgItemText(1306), "9");
     page->OnTargetEvent(4, nullptr);
     EXPECT_EQ(page->GetDlgItemText(1306), "9");
     EXPECT_EQ(page->GetDlgItemText(1302), "n/a");
+    // C-Bit Parity: its C-Bit row reads the count, not "n/a".
+    ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 2));
+    EXPECT_EQ(page->GetDlgItemText(1302), "9");
     // Receive live and inversion.
     ASSERT_TRUE(ClickAtPoint(*page, IDC_RECEIVE_LIVE));
     EXPECT_EQ(Cached().changedMask, 0x4000u);

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace m13_pages_test {
@@ -435,8 +437,16 @@ TEST_F(M13PagesTest, AnalyzerLockFreezesAndItsEndRedraws) {
     EXPECT_TRUE(Enabled(*page, 1302));
     EXPECT_TRUE(page->Control<CTvkBttn>(IDC_RESET).IsEnabledLook());
     EXPECT_TRUE(tcarrier_test_support::SubscriptionCallbackOn(uds, 20, page.get()));
+    // Each button gives the data layer its own command, once.
+    std::vector<std::string> commands;
+    uds.SetWriteObserver([&commands](std::string_view member, WORD, std::span<const BYTE>) {
+        commands.emplace_back(member);
+    });
     EXPECT_TRUE(ClickAtPoint(*page, IDC_RESET));
+    EXPECT_EQ(commands, (std::vector<std::string>{"ResetM13MuxResults"}));
     EXPECT_TRUE(ClickAtPoint(*page, IDC_HISTORY_RESET));
+    EXPECT_EQ(commands, (std::vector<std::string>{"ResetM13MuxResults", "ResetM13MuxHistory"}));
+    uds.SetWriteObserver({});
 }
 
 TEST_F(M13PagesTest, AnalyzerWithoutATestNeverSubscribes) {

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,40 @@ TEST_F(PdhLinkTest, GeneratorAndAnalyzerWordsReachTheDs1Model) {
         target.WithDs1([&](sim::Ds1Model& model) { last = model.lastCommand; });
         return last >= 0;
     }));
+}
+
+// The unit's generator is looped to its analyser: errors sent and an alarm switched on on the
+// generator page come back in the analyser record the target pushes, and the analyzer page
+// shows them.
+TEST_F(PdhLinkTest, SentErrorsAndAlarmsComeBackOnTheAnalyzerPage) {
+    using tcarrier_test_support::ClickAtPoint;
+    auto generator = std::make_unique<CzvtDS1Generator>(&host, &uds);
+    generator->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::SelectByUser(*generator, ds1_generator::IDC_AMOUNT, 2));
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_SEND_ERROR));
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_SEND_ERROR));
+    const auto analyserCount = [&](std::size_t at) {
+        const std::vector<BYTE> record = TargetDs1Record(2);
+        std::int32_t count = 0;
+        std::memcpy(&count, record.data() + at, 4);
+        return count;
+    };
+    ASSERT_TRUE(Eventually([&] { return analyserCount(36) == 6; }));
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_ALARM_ON));
+    ASSERT_TRUE(Eventually([&] { return TargetDs1Record(2)[12] == 1; }));
+    generator.reset();
+
+    CzvtDS1Analyser analyser(&host, host.rx.data(), &uds);
+    analyser.ShowWindow(SW_SHOW);
+    // Bit Error: count 6 and its history LED; AIS: its current LED.
+    ASSERT_TRUE(Eventually([&] {
+        ui::test::PumpEvents(5);
+        analyser.OnTargetEvent(2, nullptr);
+        return analyser.GetDlgItemText(1238) == "6";
+    })) << analyser.GetDlgItemText(1238);
+    EXPECT_EQ(analyser.Control<CTvkBttn>(1324).GetValue(), 1);
+    EXPECT_EQ(analyser.Control<CTvkBttn>(1355).GetValue(), 1);
+    EXPECT_EQ(analyser.Control<CTvkBttn>(1333).GetValue(), 1);
 }
 
 TEST_F(PdhLinkTest, ThePowerScreensModeAndPatternReachTheTarget) {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace pdh_power_screen_test {
@@ -273,6 +275,31 @@ TEST_P(PdhPowerScreenTest, APatternNotListedIsSentBackAsZeroOnShow) {
 }
 
 TEST_P(PdhPowerScreenTest, ButtonsTitlesLayoutAndTheSubscription) {
+    // The page's entry of its item: none, or its callback flag (the target pushes the record:
+    // it is never polled).
+    const auto entry = [this](const void* page) -> std::optional<BYTE> {
+        const UDSChannel& channel = uds.Channel(P().item);
+        std::lock_guard<std::mutex> guard(channel.lock);
+        for (const UDSClient* client = channel.clients; client; client = client->next) {
+            for (const UDSClientPage* e = client->pages; e; e = e->next) {
+                if (e->page == page) {
+                    return e->callbackEnabled;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    using Flag = std::optional<BYTE>;
+    // Subscribed off, then following the page's visibility; removed with the page.
+    panel = P().make(&host, &uds);
+    const void* page = panel.get();
+    EXPECT_EQ(entry(page), Flag{0});
+    panel->ShowWindow(SW_SHOW);
+    EXPECT_EQ(entry(page), Flag{1});
+    panel->ShowWindow(SW_HIDE);
+    EXPECT_EQ(entry(page), Flag{0});
+    panel.reset();
+    EXPECT_EQ(entry(page), Flag{});
     Make();
     ASSERT_TRUE(ClickAtPoint(*panel, P().panel));
     EXPECT_EQ(host.requests, (std::vector<std::pair<int, BYTE>>{{P().panelId, 1}}));

@@ -98,4 +98,28 @@ TEST_F(PathsHome, AFileInPlaceOfAFolderIsReported) {
     EXPECT_EQ(EnsureFolder("relative/path"), kErrorInvalidParameter);
 }
 
+// $SUI_HOME below a regular file: every folder fails with the real cause, named once for the
+// home folder; nothing is made anywhere else.
+TEST_F(PathsHome, AHomeBelowAFileIsReportedWithItsCause) {
+    const std::string file = m_home.Path() + "/plain";
+    std::ofstream(file) << "a file";
+    ScopedEnv home("SUI_HOME", (file + "/home/").c_str());
+    std::string cause;
+    EXPECT_EQ(EnsureFolder(file + "/home/data/Scripts", &cause), kErrorPathNotFound);
+    EXPECT_EQ(cause, file + " is a file, not a folder");
+    EXPECT_EQ(FolderPath(Folder::Data), "");
+    std::string folder;
+    EXPECT_FALSE(CheckFolders(folder, cause));
+    EXPECT_EQ(folder, file + "/home");
+    EXPECT_EQ(cause, file + " is a file, not a folder");
+    EXPECT_EQ(EnsureFolder("Scripts/x", &cause), kErrorInvalidParameter);
+    EXPECT_EQ(cause, "the path Scripts/x is not absolute");
+    EXPECT_EQ(ModeOf("Scripts"), 0u);
+
+    ScopedEnv usable("SUI_HOME", (m_home.Path() + "/usable").c_str());
+    EXPECT_TRUE(CheckFolders(folder, cause));
+    EXPECT_EQ(ModeOf(m_home.Path() + "/usable/data"), 0700u);
+    EXPECT_EQ(ModeOf(m_home.Path() + "/usable/config"), 0700u);
+}
+
 } // namespace paths_test

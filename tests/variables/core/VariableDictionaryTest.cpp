@@ -1,4 +1,5 @@
 #include "src/variables/core/VariableDictionary.h"
+#include "src/variables/core/InterfaceSelection.h"
 
 #include "src/script_values/ScriptVocabulary.h"
 #include "src/text/ScriptKeywordTexts.h"
@@ -101,6 +102,42 @@ TEST(VariableDictionaryTest, InterfaceLabelsArePadded) {
         labels += *g_strTestCaseInterfacePaths.TextIn(item, 0) != '\0' ? 1 : 0;
     }
     EXPECT_EQ(labels, 162);
+}
+
+// The interfaces' test type lists take their texts from the same labels, unpadded.
+TEST(VariableDictionaryTest, InterfaceTestTypesCarryTheirLabels) {
+    using Types = std::vector<std::pair<std::int32_t, std::string>>;
+    const auto selections = InterfaceSelections();
+    ASSERT_EQ(selections.size(), 16u);
+    const auto of = [&](std::string_view label) -> Types {
+        for (const InterfaceSelection& s : selections) {
+            if (label == s.label) {
+                return s.testTypes;
+            }
+        }
+        return {};
+    };
+    EXPECT_EQ(of("ds1"), (Types{{1, "ds1"}, {50, "signalmeasurement"}}));
+    EXPECT_EQ(of("oc3"), (Types{{7, "ds3"},
+                                {9, "m13-ds1"},
+                                {10, "sonet"},
+                                {8, "vt15-ds1"},
+                                {29, "vt2-e1"},
+                                {35, "m13-e1"}}));
+    const Types stm4 = of("stm4");
+    ASSERT_EQ(stm4.size(), 19u);
+    EXPECT_EQ(stm4.front(), (std::pair<std::int32_t, std::string>{108, "ds1-vc11-au3-stm4"}));
+    EXPECT_EQ(stm4.back(), (std::pair<std::int32_t, std::string>{223, "au4-e34-e13-e1-stm4"}));
+    for (const InterfaceSelection& s : selections) {
+        for (const auto& [code, text] : s.testTypes) {
+            EXPECT_EQ(text, LabelOfTestType(code)) << s.label;
+            EXPECT_EQ(InterfaceOfTestType(code), s.label) << code;
+        }
+    }
+    EXPECT_EQ(LabelOfTestType(79), "ds1-vc12-stm0e");
+    EXPECT_EQ(InterfaceOfTestType(79), "") << "a labelled type no interface offers";
+    EXPECT_EQ(LabelOfTestType(24), "");
+    EXPECT_EQ(TestTypeLabels().size(), 162u);
 }
 
 // Fixture rows, standing in for the families that register with the same primitives.

@@ -14,7 +14,7 @@
 namespace handler_figures_test {
 
 // The handlers of one group, with their rows, in the order of the dump.
-std::vector<std::pair<std::string, int>> RowsOf(const std::string& part) {
+std::vector<std::pair<std::string, int>> RowsOf(const std::string& group) {
     std::ostringstream dump;
     DumpHandlerTables(dump);
     std::istringstream lines(dump.str());
@@ -26,7 +26,7 @@ std::vector<std::pair<std::string, int>> RowsOf(const std::string& part) {
         for (std::string field; std::getline(split, field, '|');) {
             fields.push_back(field);
         }
-        if (fields.size() < 5 || fields[1] != part) {
+        if (fields.size() < 5 || fields[1] != group) {
             continue;
         }
         if (rows.empty() || rows.back().first != fields[2]) {
@@ -37,9 +37,9 @@ std::vector<std::pair<std::string, int>> RowsOf(const std::string& part) {
     return rows;
 }
 
-std::vector<int> Counts(const std::string& part) {
+std::vector<int> Counts(const std::string& group) {
     std::vector<int> counts;
-    for (const auto& [name, rows] : RowsOf(part)) {
+    for (const auto& [name, rows] : RowsOf(group)) {
         counts.push_back(rows);
     }
     return counts;
@@ -47,21 +47,21 @@ std::vector<int> Counts(const std::string& part) {
 
 TEST(HandlerFiguresTest, RowsPerHandler) {
     const struct {
-        const char* part;
+        const char* group;
         std::vector<int> rows;
     } cases[] = {
-        {"20.104", {4, 2, 8, 80}},
-        {"20.114", {7, 33}},
-        {"20.120", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
-        {"20.130", {5, 5, 5, 5, 3, 7, 7, 7, 7, 7, 5, 5, 5, 5, 8, 8}},
-        {"20.150", {2, 1, 1, 1, 2, 1, 1, 6, 3, 5, 6, 3, 3}},
-        {"20.151", {16, 8, 9, 8}},
-        {"20.152", {14, 32, 2, 65, 8, 35}},
+        {"tcm-frequency-offset", {4, 2, 8, 80}},
+        {"capture", {7, 33}},
+        {"disruption-time", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {"interface", {5, 5, 5, 5, 3, 7, 7, 7, 7, 7, 5, 5, 5, 5, 8, 8}},
+        {"e-generator", {2, 1, 1, 1, 2, 1, 1, 6, 3, 5, 6, 3, 3}},
+        {"e-error", {16, 8, 9, 8}},
+        {"e0", {14, 32, 2, 65, 8, 35}},
         // Commands, clock slips, then detection and spare bits.
-        {"20.153", {6, 3, 3, 3, 1, 1, 3, 3, 3, 14}},
+        {"e-command", {6, 3, 3, 3, 1, 1, 3, 3, 3, 14}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Counts(c.part), c.rows) << c.part;
+        EXPECT_EQ(Counts(c.group), c.rows) << c.group;
     }
 }
 

@@ -89,14 +89,71 @@ TEST_F(MacroPlayRunnerTest, FaultsAndCommandLine) {
                        "Countain more then one define statement, playing of macro is abort\n"
                        "result 0\n"},
     };
+    const std::pair<const char*, int> statuses[] = {
+        {"empty.scp", 0}, {"bad.scp", kMacroPlayLineFailed}, {"define.scp", kMacroPlayAborted}};
     for (const auto& [name, transcript] : cases) {
         const std::string script = root + "/" + name;
         const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
         std::ostringstream out;
         const int status = RunMacroPlay(4, argv, out);
         EXPECT_EQ(out.str(), transcript) << name;
-        EXPECT_EQ(status, std::string(name) == "empty.scp" ? 0 : 1) << name;
+        for (const auto& [scriptName, code] : statuses) {
+            if (std::string(scriptName) == name) {
+                EXPECT_EQ(status, code) << name;
+            }
+        }
     }
+}
+
+// How a play ended is the tool's exit status: 0 no fault, 1 a line failed, 3 the script could not
+// be read, 4 the play was aborted; the transcript goes to `out` and every message to `errors`.
+TEST_F(MacroPlayRunnerTest, ExitStatusTellsHowThePlayEnded) {
+    Write("good.scp", "advancedfeature.variabledefine=n\n");
+    Write("while.scp", "advancedfeature.variabledefine=n\n"
+                       "advancedfeature.while.begin.[n].greaterthan=0\n");
+    Write("missingsub.scp", "advancedfeature.procedure=nosuch.scp\n");
+    Write("badsub.scp", "advancedfeature.procedure=while.scp\n");
+    Write("wrong.scp", "advancedfeature.variabledefine=r\n"
+                       "advancedfeature.sonetstatus.ds1alarm.los=nosuch\n");
+    const char garbage[] = "\x7f"
+                           "ELF\x02\x01\x01\0\0\0\x03\0>\0";
+    Write("garbage.scp", std::string(garbage, sizeof garbage - 1));
+    std::filesystem::create_directories(root + "/folder.scp");
+    struct Case {
+        const char* script;
+        int status;
+        const char* message; // the start of the first message
+    };
+    const Case cases[] = {
+        {"good.scp", 0, nullptr},
+        {"while.scp", kMacroPlayAborted, "Macro Player: Mismatch In while Loop"},
+        {"missingsub.scp", kMacroPlayLineFailed, "Fail to Open File: <<"},
+        {"badsub.scp", kMacroPlayLineFailed, "Macro Player: Mismatch In while Loop"},
+        {"wrong.scp", kMacroPlayLineFailed, "Wrong value for <<"},
+        {"garbage.scp", kMacroPlayUnreadable, "Fail to Open File: <<"},
+        {"folder.scp", kMacroPlayUnreadable, "Fail to Open File: <<"},
+        {"nothing-here.scp", kMacroPlayUnreadable, "Fail to Open File: <<"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = root + "/" + c.script;
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(RunMacroPlay(4, argv, out, nullptr, &errors), c.status) << c.script;
+        EXPECT_EQ(out.str().find("message: "), std::string::npos) << c.script;
+        if (c.message == nullptr) {
+            EXPECT_EQ(errors.str(), "") << c.script;
+        } else {
+            EXPECT_EQ(errors.str().rfind(std::string("message: ") + c.message, 0), 0u)
+                << c.script << ": " << errors.str();
+        }
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    const char* none[] = {"sui-macroplay"};
+    EXPECT_EQ(RunMacroPlay(1, none, out, nullptr, &errors), kMacroPlayUsage);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(errors.str().rfind("usage: sui-macroplay", 0), 0u);
 }
 
 TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {

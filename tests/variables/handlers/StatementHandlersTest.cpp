@@ -269,7 +269,9 @@ TEST_F(StatementPlayTest, WhileOnAnUndefinedVariableLoopsUntilStopped) {
     EXPECT_TRUE(sui::test::Eventually([&] { return macro->GetMacroVariables() != nullptr; }));
     EXPECT_TRUE(macro->Stop());
     play.join();
-    EXPECT_EQ(macro->GetPlayResult(), 1);
+    // Stopped before its end: the play counts as aborted.
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Aborted);
+    EXPECT_EQ(macro->GetPlayResult(), 0);
 }
 
 TEST_F(StatementPlayTest, EnvironmentVariables) {
