@@ -11,7 +11,8 @@
 #   ./build.sh run   [args]    build and start the program
 #   ./build.sh bench           build (release) and run the benchmarks
 #   ./build.sh fuzz            build the fuzz targets with clang and run each for a short time
-#   ./build.sh format [--check] format the sources (or only check them)
+#   ./build.sh format [--check] format the sources (or only check them, and check that every
+#                              include points down the layer order: tools/check_layers.py)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,7 +47,7 @@ if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim);
 if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads); fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-               zlib1g-dev clang-format poppler-utils)
+               zlib1g-dev clang-format poppler-utils python3)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
@@ -229,6 +230,7 @@ case "$cmd" in
     files=$(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
     if [ "${rest[0]:-}" = "--check" ]; then
       clang-format --dry-run --Werror $files
+      python3 tools/check_layers.py
     else
       clang-format -i $files
     fi

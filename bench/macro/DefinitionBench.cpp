@@ -4,7 +4,7 @@
 // operator new and delete.
 
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 

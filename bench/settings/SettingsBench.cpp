@@ -2,10 +2,10 @@
 // writing the same bytes raw and reading them back as lines. The ratios are printed as counters.
 
 #include "platform/ui/MessageBox.h"
-#include "src/controls/StringFile.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/settings/PresetFile.h"
+#include "src/settings/StringFile.h"
 
 #include <benchmark/benchmark.h>
 

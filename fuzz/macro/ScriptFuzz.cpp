@@ -4,7 +4,7 @@
 
 #include "src/macro/MacroFile.h"
 #include "src/macro/MacroPlayer.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 
 #include <cstddef>

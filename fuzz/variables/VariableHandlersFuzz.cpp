@@ -6,7 +6,7 @@
 // (an index byte out of range, a user pattern number above nine) or the value says.
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyRows.h"
 #include "src/variables/families/FamilyTables.h"
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CVariableEntry* entry = offline.dictionary->GetEntry(slot);
         const VariableHandler handler = offline.dictionary->GetHandler(slot);
         if (entry != nullptr && handler != nullptr) {
-            CFuntionCaller context(&offline.layer, nullptr);
+            CFunctionCaller context(&offline.layer, nullptr);
             context.m_bShowMessages = 0;
             if (handler(context, "connection1.x=" + value, *entry) > 1) {
                 std::abort();
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const VariableHandler handler = offline.dictionary->GetHandler(position);
     if (entry != nullptr && handler != nullptr) {
-        CFuntionCaller context(&offline.layer, nullptr);
+        CFunctionCaller context(&offline.layer, nullptr);
         context.m_bShowMessages = 0;
         // The automatic detection's wait ends at once on a stopped play.
         context.m_bStop = row->shape == family_rows::Shape::CommandWaitEcho;

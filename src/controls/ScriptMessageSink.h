@@ -4,7 +4,7 @@
 // play thread where it was shown.
 
 #include "platform/ui/MessageBox.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 
 class ScriptMessageSink final : public IMessageSink {
 public:

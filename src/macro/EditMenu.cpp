@@ -1,7 +1,7 @@
 #include "src/macro/EditMenu.h"
 
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/VariableDictionary.h"
 
 #include <algorithm>

@@ -5,18 +5,17 @@
 #include "src/macro/MacroPlayer.h"
 #include "src/macro/MacroRecorder.h"
 #include "src/macro/RecordPage.h"
-#include "src/macro/ScriptWindow.h"
 #include "src/macro/SubScriptRunner.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptWindow.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/text/TextTable.h"
+#include "src/variables/core/ScriptPath.h"
 
 namespace macro_object {
 
-std::atomic<DictionaryBuilder> g_builder{nullptr};
-
 std::shared_ptr<const CVariableDictionary> BuildDictionary() {
-    const DictionaryBuilder builder = g_builder.load();
+    const DictionaryBuilder builder = GetDictionaryBuilder();
     return builder != nullptr ? builder(g_nLanguage)
                               : std::make_shared<const CVariableDictionary>(g_nLanguage);
 }
@@ -26,10 +25,6 @@ std::string SyntaxError(int number, const std::string& line) {
 }
 
 } // namespace macro_object
-
-void SetDictionaryBuilder(DictionaryBuilder builder) {
-    macro_object::g_builder = builder;
-}
 
 CMacro::CMacro(MacroNotification notification,
                std::shared_ptr<const CVariableDictionary> dictionary, IMessageSink* messages)
@@ -54,68 +49,11 @@ bool CMacro::ShowFault(const std::string& text) const {
 }
 
 std::string CMacro::GetParentFolder(const std::string& path) {
-    std::size_t k = path.rfind('\\');
-    if (k == std::string::npos || k == 0) {
-        return {};
-    }
-    if (k == path.size() - 1) {
-        k = path.substr(0, path.size() - 1).rfind('\\');
-        if (k == std::string::npos || k == 0) {
-            return {};
-        }
-    }
-    return path.substr(0, k + 1);
+    return ScriptParentFolder(path);
 }
 
 std::string CMacro::ResolveScriptPath(const std::string& folder, const std::string& name) {
-    if (name.empty() || name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0) {
-        return name;
-    }
-    if (name.find("\\\\") != std::string::npos) {
-        return folder + name;
-    }
-    if (name[0] == '\\' && name.find(".\\") == std::string::npos) {
-        const std::size_t cut =
-            folder.rfind("\\\\", 0) == 0 ? folder.find('\\', 2) : folder.find('\\');
-        return cut == std::string::npos ? name : folder.substr(0, cut) + name;
-    }
-    const std::size_t lastSlash = name.rfind('\\');
-    const std::string dirs = lastSlash == std::string::npos ? "" : name.substr(0, lastSlash + 1);
-    const std::string base = lastSlash == std::string::npos ? name : name.substr(lastSlash + 1);
-    std::string root = folder;
-    if (!dirs.empty() && dirs[0] == '\\') {
-        const std::size_t first = root.find('\\');
-        if (first != std::string::npos) {
-            root.erase(first + 1);
-        }
-    }
-    std::size_t from = 0;
-    while (from < dirs.size() && !root.empty()) {
-        const std::size_t end = dirs.find('\\', from);
-        const std::string part = dirs.substr(from, end - from);
-        from = end + 1;
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        if (part.size() >= 2 && part.compare(part.size() - 2, 2, "..") == 0) {
-            const std::string parent = GetParentFolder(root);
-            if (!parent.empty()) {
-                root = parent;
-            }
-            continue;
-        }
-        if (part.back() == '.') {
-            continue;
-        }
-        if (root.back() != '\\') {
-            root += '\\';
-        }
-        root += part;
-    }
-    if (!root.empty() && root.back() != '\\') {
-        root += '\\';
-    }
-    return root + base;
+    return ::ResolveScriptPath(folder, name);
 }
 
 bool CMacro::SetFile(const std::string& name, const std::string& folder) {

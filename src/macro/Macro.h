@@ -4,6 +4,7 @@
 // variable store are shared-owned under one lock, so a call from another thread never reaches
 // into a play that is ending.
 
+#include "src/variables/core/DictionaryHooks.h"
 #include "src/variables/core/ScriptEnvironment.h"
 #include "src/variables/core/VariableDictionary.h"
 
@@ -23,10 +24,6 @@ class IMessageSink;
 class IPlayObserver;
 class IScriptDataLayer;
 class IScriptWindow;
-
-// Builds the dictionary of a macro object created without one.
-using DictionaryBuilder = std::shared_ptr<const CVariableDictionary> (*)(int language);
-void SetDictionaryBuilder(DictionaryBuilder builder);
 
 using MacroNotification = void (*)(std::int32_t);
 

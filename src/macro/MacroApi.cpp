@@ -1,8 +1,8 @@
 #include "src/macro/MacroApi.h"
 
 #include "src/macro/RecordPage.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 #include <atomic>
 #include <new>
@@ -132,18 +132,8 @@ bool SetMacroVariableAPI(MacroHandle handle, const std::string& name, const std:
     return variables->SetVariableInText(name, text);
 }
 
-namespace macro_api_status {
-
-std::atomic<StatusValueReader> g_reader{nullptr};
-
-} // namespace macro_api_status
-
-void SetStatusValueReader(StatusValueReader reader) {
-    macro_api_status::g_reader.store(reader);
-}
-
 std::int32_t ReadStatusValue(std::int32_t id, IScriptDataLayer* dataLayer) {
-    const StatusValueReader reader = macro_api_status::g_reader.load();
+    const StatusValueReader reader = GetStatusValueReader();
     if (id < 0 || dataLayer == nullptr || reader == nullptr) {
         return -1;
     }

@@ -57,6 +57,3 @@ std::int32_t GetMacroPlayResultAPI(MacroHandle handle);
 // The status value of a variable id read through the data layer (the low 32 bits of the value the
 // installed reader gives); -1 for a negative id, without a data layer or without a reader.
 std::int32_t ReadStatusValue(std::int32_t id, IScriptDataLayer* dataLayer);
-// The dictionary's status getter, installed with the dictionary builder.
-using StatusValueReader = std::int32_t (*)(std::int32_t id, IScriptDataLayer* dataLayer);
-void SetStatusValueReader(StatusValueReader reader);

@@ -1,8 +1,8 @@
 #include "src/macro/MacroFile.h"
 
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/ScriptVocabulary.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptVocabulary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/variables/core/ConnectionNames.h"

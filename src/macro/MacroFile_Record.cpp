@@ -4,7 +4,7 @@
 #include "src/macro/MacroFile.h"
 #include "src/macro/MacroRecorder.h"
 #include "src/macro/RecordPage.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 #include "src/variables/core/ScriptDataLayer.h"
 
 #include "src/data/CUpdateDataStruct.h"

@@ -2,9 +2,9 @@
 
 #include "platform/base/Clock.h"
 #include "src/macro/MacroFile.h"
-#include "src/macro/ScriptWindow.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptVocabulary.h"
+#include "src/script_values/ScriptWindow.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // its handler. Counted loops it runs itself; while loops, conditions and jumps move its position
 // through their handlers. Other threads reach it only through its flags.
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/core/VariableEntry.h"
@@ -76,7 +76,7 @@ public:
     bool HasWindow() const override;
     std::string GetFolder() const override { return m_folder; }
 
-    CFuntionCaller& Context() { return m_context; }
+    CFunctionCaller& Context() { return m_context; }
     // The program was refused (a loop or condition not closed) and nothing of it ran.
     bool Refused() const { return m_refused; }
     // A stop (the user's or a handler's) ended the run before its end.
@@ -112,7 +112,7 @@ private:
     const CVariableDictionary& m_dictionary;
     IMessageSink* m_messages;
     IPlayObserver* m_observer = nullptr;
-    CFuntionCaller m_context;
+    CFunctionCaller m_context;
     FlowBlock m_currentFor;
     std::vector<FlowBlock> m_conditionTable;
     std::vector<FlowBlock> m_whileTable;

@@ -1,7 +1,7 @@
 #include "src/macro/SubScriptRunner.h"
 
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 #include <chrono>
 #include <thread>

@@ -7,9 +7,9 @@
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/ScriptWindow.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/ScriptWindow.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 #include <QFont>
 

@@ -8,7 +8,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/ScriptWindow.h"
+#include "src/script_values/ScriptWindow.h"
 #include "src/scripting/MacroStateDlg.h"
 
 #include <QApplication>

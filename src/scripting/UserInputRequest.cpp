@@ -6,8 +6,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/EditFields.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/text/TextTable.h"
 
 #include <QFont>

@@ -3,7 +3,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Font.h"
 #include "src/controls/CustomComboBox.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/scripting/UserInputRequest.h"
 #include "src/text/EthernetSetupTexts.h"
 #include "src/text/TextTable.h"

@@ -1,6 +1,6 @@
 #include "src/settings/SettingsText.h"
 
-#include "src/controls/StringFile.h"
+#include "src/settings/StringFile.h"
 
 #include <charconv>
 #include <clocale>

@@ -3,8 +3,8 @@
 // layer without a target, a script window that records notices, and a handler that records the
 // lines it was given.
 
-#include "src/macro/ScriptWindow.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptWindow.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableDictionary.h"
 
@@ -85,7 +85,7 @@ inline std::vector<std::string>& RecordedLines() {
     return lines;
 }
 
-inline std::uint8_t RecordLine(CFuntionCaller&, const std::string& line, const CVariableEntry&) {
+inline std::uint8_t RecordLine(CFunctionCaller&, const std::string& line, const CVariableEntry&) {
     RecordedLines().push_back(line);
     return 1;
 }

@@ -2,7 +2,7 @@
 
 #include "src/macro/MacroPlayer.h"
 
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/variables/core/Registration.h"

@@ -15,12 +15,12 @@ namespace macro_player_test {
 
 std::atomic<int> g_calls{0};
 
-std::uint8_t Count(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+std::uint8_t Count(CFunctionCaller&, const std::string&, const CVariableEntry&) {
     ++g_calls;
     return 1;
 }
 
-std::uint8_t Refuse(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+std::uint8_t Refuse(CFunctionCaller&, const std::string&, const CVariableEntry&) {
     ++g_calls;
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "src/macro/Macro.h"
 
 #include "src/macro/MacroApi.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/macro/MacroFakes.h"
 

@@ -7,7 +7,7 @@
 #include "platform/base/Types.h"
 #include "src/app/TestTypeCode.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "src/macroplay/MacroPlayRunner.h"
 #include "tests/scripting/ScriptTestSupport.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 #include "src/variables/core/Registration.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/scripting/ScriptTestSupport.h"

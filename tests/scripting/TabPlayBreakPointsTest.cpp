@@ -15,7 +15,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 #include "src/scripting/ScriptPages.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "tests/platform/ui/RecordingKeyboard.h"

@@ -20,8 +20,8 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
@@ -61,7 +61,7 @@ constexpr ui::DialogTemplate kPageTemplate{
 std::mutex g_linesLock;
 std::vector<std::string> g_lines;
 
-std::uint8_t Apply(CFuntionCaller&, const std::string& line, const CVariableEntry&) {
+std::uint8_t Apply(CFunctionCaller&, const std::string& line, const CVariableEntry&) {
     std::lock_guard lock(g_linesLock);
     g_lines.push_back(line);
     return 1;

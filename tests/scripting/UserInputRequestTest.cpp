@@ -6,8 +6,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/support/ScreenClick.h"
 

@@ -21,7 +21,7 @@ What it reads in the section:
 - the call list (recipe "call_list"): a paragraph of "N Name;" items; a name marked "(again)" is a
   repeated call.
 
-Value words become a value table of src/macro/values/ScriptVocabulary.cpp whose English items are
+Value words become a value table of src/script_values/ScriptVocabulary.cpp whose English items are
 those words in code order, or a table of the output's own (recipe "local_tables"). A routine name
 "XHandler" becomes the handler id kX of src/variables/core/HandlerIds.h. A literal that the section
 also quotes with trailing blanks keeps them.
@@ -379,7 +379,7 @@ def write_rows(recipe, listings):
     base = recipe["output"]
     namespace = snake(base)
     out = ['#include "src/variables/tables/%s.h"' % base, ""]
-    out += ['#include "src/macro/values/ScriptVocabulary.h"',
+    out += ['#include "src/script_values/ScriptVocabulary.h"',
             '#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
     out.append("// Written by tools/variable_rows from a variable table listing: change the listing or")
     out.append("// the recipe and run the tool again rather than editing these rows.")
@@ -1942,7 +1942,7 @@ def emit_functions(recipe, functions):
     add_handler_ids(emitter.new_ids)
 
     out = ['#include "src/variables/tables/%s.h"' % base, ""]
-    out += ['#include "src/macro/values/ScriptVocabulary.h"']
+    out += ['#include "src/script_values/ScriptVocabulary.h"']
     out += ['#include "%s"' % h for h in sorted(emitter.includes)]
     out += ['#include "src/variables/core/Registration.h"', "", "#include <cstdint>", ""]
     out.append("// Written by tools/variable_rows from a variable table listing: change the listing or")

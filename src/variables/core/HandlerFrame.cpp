@@ -1,7 +1,7 @@
 #include "src/variables/core/HandlerFrame.h"
 
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"
 
@@ -11,7 +11,7 @@
 
 namespace handler_frame {
 
-bool CheckDataLayer(CFuntionCaller& context, DataLayerMessage form) {
+bool CheckDataLayer(CFunctionCaller& context, DataLayerMessage form) {
     if (context.m_pUpdateStructData != nullptr && context.m_pUpdateStructData->IsLive()) {
         return true;
     }
@@ -47,7 +47,7 @@ std::uint32_t ErrorRateWord(const std::string& value) {
     return ErrorRateWord(digit, tenth, exponent);
 }
 
-bool MacroVariableInteger(const CFuntionCaller& context, std::string_view text,
+bool MacroVariableInteger(const CFunctionCaller& context, std::string_view text,
                           std::int64_t& value) {
     if (context.m_pStringToStringDictionary == nullptr) {
         return false;
@@ -75,11 +75,11 @@ void WriteChangedField(void* record, std::size_t offset, std::size_t width, std:
     }
 }
 
-void FailureMessage::Compose(const CFuntionCaller& context, const char* prefix) {
+void FailureMessage::Compose(const CFunctionCaller& context, const char* prefix) {
     m_text = std::string(prefix) + context.m_strName + "=" + context.m_strValue + ">>";
 }
 
-std::uint8_t FailureMessage::Fail(const CFuntionCaller& context) {
+std::uint8_t FailureMessage::Fail(const CFunctionCaller& context) {
     if (m_text.empty()) {
         Compose(context, m_defaultPrefix);
     }
@@ -87,7 +87,7 @@ std::uint8_t FailureMessage::Fail(const CFuntionCaller& context) {
     return 0;
 }
 
-void WaitOnPlayThread(const CFuntionCaller& context, std::uint64_t ms) {
+void WaitOnPlayThread(const CFunctionCaller& context, std::uint64_t ms) {
     platform::Clock& clock = platform::CurrentClock();
     const std::uint64_t start = clock.NowMs();
     while (clock.NowMs() - start < ms && !context.m_bStop) {
@@ -95,7 +95,7 @@ void WaitOnPlayThread(const CFuntionCaller& context, std::uint64_t ms) {
     }
 }
 
-std::uint8_t Echo(const CFuntionCaller& context, EchoForm form, const char* fixedText) {
+std::uint8_t Echo(const CFunctionCaller& context, EchoForm form, const char* fixedText) {
     if (context.m_bEcho == 0) {
         return 1;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
 namespace handler_frame {
@@ -29,7 +29,7 @@ enum class DataLayerMessage {
 };
 
 // False, after the message, when the context has no live data layer.
-bool CheckDataLayer(CFuntionCaller& context, DataLayerMessage form);
+bool CheckDataLayer(CFunctionCaller& context, DataLayerMessage form);
 
 // 1 (Test 2) when the name holds "connection2", else 0.
 int TestIndex(const std::string& name);
@@ -42,7 +42,7 @@ std::int32_t DecimalValue(const std::string& value);
 std::uint32_t ErrorRateWord(std::uint32_t digit, std::uint32_t tenth, std::uint32_t exponent);
 std::uint32_t ErrorRateWord(const std::string& value);
 // The 64-bit integer of the first macro variable named in `text`; false when none is.
-bool MacroVariableInteger(const CFuntionCaller& context, std::string_view text,
+bool MacroVariableInteger(const CFunctionCaller& context, std::string_view text,
                           std::int64_t& value);
 
 // Writes a changed-field code of `width` bytes (1, 2 or 4) at `offset` of a record, as the
@@ -54,10 +54,10 @@ class FailureMessage {
 public:
     explicit FailureMessage(const char* defaultPrefix) : m_defaultPrefix(defaultPrefix) {}
     // Two-stage: a case that rejects its value composes the message with its own prefix.
-    void Compose(const CFuntionCaller& context, const char* prefix);
+    void Compose(const CFunctionCaller& context, const char* prefix);
     // The failure exit: shows the message (composed with the default prefix when still empty)
     // while the show-messages flag is set; answers 0.
-    std::uint8_t Fail(const CFuntionCaller& context);
+    std::uint8_t Fail(const CFunctionCaller& context);
     const std::string& Text() const { return m_text; }
 
 private:
@@ -75,9 +75,9 @@ enum class EchoForm {
 
 // Waits `ms` on the play thread in steps of 1 ms of the platform clock; a stop of the play ends
 // the wait at the next step.
-void WaitOnPlayThread(const CFuntionCaller& context, std::uint64_t ms);
+void WaitOnPlayThread(const CFunctionCaller& context, std::uint64_t ms);
 
 // Shows the echo of an applied line while the echo flag is set; answers 1.
-std::uint8_t Echo(const CFuntionCaller& context, EchoForm form, const char* fixedText = nullptr);
+std::uint8_t Echo(const CFunctionCaller& context, EchoForm form, const char* fixedText = nullptr);
 
 } // namespace handler_frame

@@ -1,6 +1,6 @@
 #include "src/variables/core/ScriptPlayerContext.h"
 
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 
 void FlowBlock::Set(std::string_view line, std::int32_t begin, std::int32_t end, std::string text) {
     this->begin = begin < 0 ? 0 : begin;

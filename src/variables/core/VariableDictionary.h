@@ -16,11 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class RegistrationContext;
 
 // Carries out a script line naming the variable: 1 applied, 0 refused.
-using VariableHandler = std::uint8_t (*)(CFuntionCaller& context, const std::string& line,
+using VariableHandler = std::uint8_t (*)(CFunctionCaller& context, const std::string& line,
                                          const CVariableEntry& entry);
 
 struct HandlerBinding {

@@ -3,7 +3,7 @@
 // its list of up to 16 lines of overhead byte values.
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
@@ -57,7 +57,7 @@ bool ParseBytePair(const std::string& value, BytePair& pair) {
 // The frame both handlers share around their cases: read, the case, the changed-field code,
 // send, echo. A case answers false to refuse the line.
 template <typename Case>
-std::uint8_t RunEngine(CFuntionCaller& context, const std::string& line, Case&& apply) {
+std::uint8_t RunEngine(CFunctionCaller& context, const std::string& line, Case&& apply) {
     FailureMessage failure(handler_frame::kPrefixStatus);
     CUpdateDataStruct* data = handler_steps::BeginLine(
         context, line, handler_frame::DataLayerMessage::WhileShowing, failure, true);
@@ -78,7 +78,7 @@ std::uint8_t RunEngine(CFuntionCaller& context, const std::string& line, Case&& 
     return handler_frame::Echo(context, handler_frame::EchoForm::NameValue);
 }
 
-std::uint8_t CaptureHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t CaptureHandler(CFunctionCaller& context, const std::string& line,
                             const CVariableEntry& entry) {
     return RunEngine(context, line,
                      [&](SONET_OH_ENGINE_CONFIG_STRUCT& record, CUpdateDataStruct& data,
@@ -195,7 +195,7 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
     return false;
 }
 
-std::uint8_t SequencerHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SequencerHandler(CFunctionCaller& context, const std::string& line,
                               const CVariableEntry& entry) {
     return RunEngine(
         context, line,

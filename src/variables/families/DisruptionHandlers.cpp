@@ -3,7 +3,7 @@
 // names. One routine; the members differ only in their two slots.
 
 #include "src/opcodes/records/SignalFunctionRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
@@ -18,7 +18,7 @@ namespace ids = handler_ids;
 constexpr std::uint32_t kCriterionChanged = 2;
 constexpr std::uint32_t kOnOffChanged = 1;
 
-std::uint8_t Apply(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+std::uint8_t Apply(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                    std::int32_t criterionSlot, std::int32_t onOffSlot) {
     handler_frame::FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data =
@@ -83,7 +83,7 @@ constexpr Member kMembers[] = {
 };
 
 template <std::size_t I>
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry) {
+std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry) {
     return Apply(context, line, entry, kMembers[I].criterion, kMembers[I].onOff);
 }
 

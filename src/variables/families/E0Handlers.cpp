@@ -5,7 +5,7 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
@@ -69,14 +69,14 @@ template <typename R> void Send(CUpdateDataStruct& data, A set, R& record) {
 // The frame steps, one-stage (the data-layer message is followed by the failure exit), then
 // the handler's own steps.
 template <typename Steps>
-std::uint8_t RunLine(CFuntionCaller& context, const std::string& line, Steps&& steps) {
+std::uint8_t RunLine(CFunctionCaller& context, const std::string& line, Steps&& steps) {
     FailureMessage failure(handler_frame::kPrefixStatus);
     CUpdateDataStruct* data = handler_steps::BeginLine(
         context, line, handler_frame::DataLayerMessage::WhileShowing, failure, true);
     return data == nullptr ? 0 : steps(*data, failure);
 }
 
-std::uint8_t Echo(const CFuntionCaller& context) {
+std::uint8_t Echo(const CFunctionCaller& context) {
     return handler_frame::Echo(context, handler_frame::EchoForm::NameValue);
 }
 
@@ -96,7 +96,7 @@ bool PutUserPatternWord(BYTE* e1, const std::string& value, int base) {
     return true;
 }
 
-std::uint8_t GeneratorHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t GeneratorHandler(CFunctionCaller& context, const std::string& line,
                               const CVariableEntry& entry) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
@@ -178,7 +178,7 @@ std::uint8_t GeneratorHandler(CFuntionCaller& context, const std::string& line,
 
 // The channel of a line: a macro variable named in the line, else the channel of the slot
 // (`firstSlot` is channel 1, for `count` channels); -1 when neither gives one of 0 to 31.
-std::int32_t ChannelOf(const CFuntionCaller& context, std::int32_t slot, std::int32_t firstSlot,
+std::int32_t ChannelOf(const CFunctionCaller& context, std::int32_t slot, std::int32_t firstSlot,
                        std::int32_t count) {
     std::int64_t variable = 0;
     if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
@@ -190,7 +190,7 @@ std::int32_t ChannelOf(const CFuntionCaller& context, std::int32_t slot, std::in
     return -1; // the "[Variable]" entry without a variable
 }
 
-std::uint8_t FractionalE1Handler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FractionalE1Handler(CFunctionCaller& context, const std::string& line,
                                  const CVariableEntry& entry) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
@@ -209,7 +209,7 @@ std::uint8_t FractionalE1Handler(CFuntionCaller& context, const std::string& lin
         });
 }
 
-std::uint8_t SuppressedZeroHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SuppressedZeroHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
@@ -241,7 +241,7 @@ std::uint8_t SuppressedZeroHandler(CFuntionCaller& context, const std::string& l
         });
 }
 
-std::uint8_t SignalingHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SignalingHandler(CFunctionCaller& context, const std::string& line,
                               const CVariableEntry& entry) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
@@ -287,7 +287,7 @@ BYTE DropVolume(std::int32_t code) {
 // working copy and the working copy of the record beside it (`Other`, read by `getOther`) are
 // read from the cache and handed to the line's own steps with the value's code.
 template <typename Other, typename Steps>
-std::uint8_t RunAnalyzerLine(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunAnalyzerLine(CFunctionCaller& context, const std::string& line,
                              const CVariableEntry& entry, A getOther, Steps&& steps) {
     return RunLine(
         context, line, [&](CUpdateDataStruct& data, FailureMessage& failure) -> std::uint8_t {
@@ -303,7 +303,7 @@ std::uint8_t RunAnalyzerLine(CFuntionCaller& context, const std::string& line,
         });
 }
 
-std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t AnalyzerHandler(CFunctionCaller& context, const std::string& line,
                              const CVariableEntry& entry) {
     return RunAnalyzerLine<E1_GENERATOR_CONFIG>(
         context, line, entry, A::GetE1GeneratorConfig,
@@ -352,7 +352,7 @@ std::uint8_t AnalyzerHandler(CFuntionCaller& context, const std::string& line,
         });
 }
 
-std::uint8_t PatternAnalyzerHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t PatternAnalyzerHandler(CFunctionCaller& context, const std::string& line,
                                     const CVariableEntry& entry) {
     return RunAnalyzerLine<E0_GENERATOR_CONFIG>(
         context, line, entry, A::GetE0GeneratorConfig,

@@ -4,7 +4,7 @@
 // and E1-in-E3 frames.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyRows.h"
 #include "src/variables/families/FamilyTables.h"
@@ -89,7 +89,7 @@ constexpr HandlerTable kTables[] = {
 // The command rows call their command at once, with no record and no value looked at; only the
 // E1-in-E3 default echoes.
 template <std::size_t I>
-std::uint8_t RunCommands(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunCommands(CFunctionCaller& context, const std::string& line,
                          const CVariableEntry& entry) {
     const HandlerTable& table = kTables[I];
     FailureMessage failure(handler_frame::kPrefixDefault);
@@ -117,7 +117,7 @@ std::uint8_t RunCommands(CFuntionCaller& context, const std::string& line,
 
 // Automatic detection: Start, Synch and Cancel of one interface, for the test the line names.
 template <std::int32_t Start, DWORD Interface>
-std::uint8_t RunDetection(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunDetection(CFunctionCaller& context, const std::string& line,
                           const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data = handler_steps::BeginLine(
@@ -173,7 +173,7 @@ constexpr std::int32_t kFirstMultiplexBit = 5758;
 constexpr std::int32_t kG751Bit = 5762;
 constexpr std::int32_t kSpareDefault = 5763;
 
-std::uint8_t SpareBitsHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SpareBitsHandler(CFunctionCaller& context, const std::string& line,
                               const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data = handler_steps::BeginLine(

@@ -3,7 +3,7 @@
 // word and switch, and the continuous alarm's type and switch.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
@@ -78,7 +78,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // Applies item `item` to the record; false refuses the line.
-bool ApplyItem(const Layout& l, Item item, BYTE* record, CFuntionCaller& context,
+bool ApplyItem(const Layout& l, Item item, BYTE* record, CFunctionCaller& context,
                const CVariableEntry& entry) {
     std::string& value = context.m_strValue;
     if (l.multiplex && (item == kManualType || item == kRateType || item == kAlarmType)) {
@@ -149,7 +149,7 @@ bool ApplyItem(const Layout& l, Item item, BYTE* record, CFuntionCaller& context
 using Slots = std::array<std::int32_t, kItems>;
 
 template <typename R>
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                  const Layout& layout, std::span<const Slots> slotSets, std::int32_t extraSend,
                  uds::Accessor get, uds::Accessor set) {
     handler_frame::FailureMessage failure(handler_frame::kPrefixDefault);
@@ -191,22 +191,22 @@ constexpr std::int32_t kE0SendError = 5431;
 
 using A = uds::Accessor;
 
-std::uint8_t E4Handler(CFuntionCaller& context, const std::string& line,
+std::uint8_t E4Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E4_GENERATOR_CONFIG>(context, line, entry, kE4, kE4Slots, -1,
                                     A::GetE4GeneratorConfig, A::SetE4GeneratorConfig);
 }
-std::uint8_t E3Handler(CFuntionCaller& context, const std::string& line,
+std::uint8_t E3Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E3_GENERATOR_CONFIG>(context, line, entry, kE4, kE3Slots, -1,
                                     A::GetE3GeneratorConfig, A::SetE3GeneratorConfig);
 }
-std::uint8_t E1Handler(CFuntionCaller& context, const std::string& line,
+std::uint8_t E1Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E1_GENERATOR_CONFIG>(context, line, entry, kE1, kE1Slots, kE0SendError,
                                     A::GetE1GeneratorConfig, A::SetE1GeneratorConfig);
 }
-std::uint8_t E13Handler(CFuntionCaller& context, const std::string& line,
+std::uint8_t E13Handler(CFunctionCaller& context, const std::string& line,
                         const CVariableEntry& entry) {
     return Run<E3_E13_GENERATOR_CONFIG>(context, line, entry, kE13, kE13Slots, -1,
                                         A::GetE123GeneratorConfig, A::SetE123GeneratorConfig);

@@ -1,6 +1,6 @@
 #include "src/variables/families/FamilyRows.h"
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"
 
@@ -156,7 +156,7 @@ const char* ShapeName(Shape shape) {
     return "?";
 }
 
-CUpdateDataStruct* Data(CFuntionCaller& context) {
+CUpdateDataStruct* Data(CFunctionCaller& context) {
     return context.m_pUpdateStructData != nullptr ? context.m_pUpdateStructData->UpdateData()
                                                   : nullptr;
 }
@@ -651,8 +651,8 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
     return Applied::Written;
 }
 
-std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
-                      const HandlerTable& table, void* record) {
+std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
+                      const CVariableEntry& entry, const HandlerTable& table, void* record) {
     namespace d = family_rows_detail;
     handler_frame::FailureMessage failure(table.prefix);
     const bool oneStage = table.unservedPrefix == nullptr;

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
 namespace family_rows {
@@ -173,17 +173,17 @@ std::string PdhCaseText(const Row& row);
 void WriteJ0Trace(std::uint8_t* field, const std::string& value);
 
 // The frame of a table-driven handler over the record in `record` (the context's working copy).
-std::uint8_t RunTable(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
-                      const HandlerTable& table, void* record);
+std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
+                      const CVariableEntry& entry, const HandlerTable& table, void* record);
 
 // The same with the context's working copy of record type R.
 template <typename R>
-std::uint8_t RunTableOf(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunTableOf(CFunctionCaller& context, const std::string& line,
                         const CVariableEntry& entry, const HandlerTable& table);
 
 // The routine of table I of a family's tables over the working copy of R.
 template <typename R, const auto& kTables, std::size_t I>
-std::uint8_t RunTableAt(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunTableAt(CFunctionCaller& context, const std::string& line,
                         const CVariableEntry& entry) {
     return RunTableOf<R>(context, line, entry, kTables[I]);
 }
@@ -205,10 +205,10 @@ template <typename R, const auto& kTables> constexpr auto TableBindings() {
 
 } // namespace family_rows
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 
 template <typename R>
-std::uint8_t family_rows::RunTableOf(CFuntionCaller& context, const std::string& line,
+std::uint8_t family_rows::RunTableOf(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry& entry, const HandlerTable& table) {
     static_assert(sizeof(R) < 0x10000);
     return RunTable(context, line, entry, table, &context.WorkingCopy<R>());

@@ -1,9 +1,9 @@
 #include "src/variables/families/HandlerSteps.h"
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 
-CUpdateDataStruct* handler_steps::BeginLine(CFuntionCaller& context, const std::string& line,
+CUpdateDataStruct* handler_steps::BeginLine(CFunctionCaller& context, const std::string& line,
                                             handler_frame::DataLayerMessage form,
                                             handler_frame::FailureMessage& failure,
                                             bool failAfterDataLayer) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 
 namespace handler_steps {
 
@@ -14,7 +14,7 @@ namespace handler_steps {
 // layer to use, or null when the line ends here with 0: the data-layer message is then shown in
 // `form` (and, `failAfterDataLayer` set, the failure exit follows), a failed split through
 // `failure`.
-CUpdateDataStruct* BeginLine(CFuntionCaller& context, const std::string& line,
+CUpdateDataStruct* BeginLine(CFunctionCaller& context, const std::string& line,
                              handler_frame::DataLayerMessage form,
                              handler_frame::FailureMessage& failure,
                              bool failAfterDataLayer = false);

@@ -1,7 +1,7 @@
 #include "src/variables/families/PdhFrame.h"
 
 #include "platform/base/Clock.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"
 
@@ -83,12 +83,12 @@ bool NeedsCode(Shape shape) {
     }
 }
 
-CUpdateDataStruct* Data(CFuntionCaller& context) {
+CUpdateDataStruct* Data(CFunctionCaller& context) {
     return context.m_pUpdateStructData != nullptr ? context.m_pUpdateStructData->UpdateData()
                                                   : nullptr;
 }
 
-bool DataLayerLive(CFuntionCaller& context, DataCheck check) {
+bool DataLayerLive(CFunctionCaller& context, DataCheck check) {
     if (context.m_pUpdateStructData != nullptr && context.m_pUpdateStructData->IsLive() &&
         Data(context) != nullptr) {
         return true;
@@ -115,7 +115,7 @@ void Send(CUpdateDataStruct& data, const HandlerTable& table, const void* record
 }
 
 // Waits on the play thread in steps of 1 ms of the platform clock; a stop ends the wait.
-void WaitForDetection(const CFuntionCaller& context) {
+void WaitForDetection(const CFunctionCaller& context) {
     platform::Clock& clock = platform::CurrentClock();
     const std::uint64_t start = clock.NowMs();
     while (clock.NowMs() - start < kAutoDetectionWaitMs && !context.m_bStop) {
@@ -147,7 +147,7 @@ void Mirror(const Frame& frame, const Row& row, std::uint8_t* record, std::size_
 
 } // namespace pdh_frame_detail
 
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                  const Frame& frame, void* first, void* second) {
     namespace d = pdh_frame_detail;
     using family_rows::Applied;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
 namespace pdh_frame {
@@ -77,21 +77,21 @@ using pdh_frame::Pair;
 } // namespace names
 
 // Runs one line through the frame, with the context's working copies `first` and `second`.
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                  const Frame& frame, void* first, void* second);
 
 // The working copy types of a frame's records; the second is `void` when there is none.
 template <typename R1, typename R2, const auto& kFrames, std::size_t I>
-std::uint8_t RunAt(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry);
+std::uint8_t RunAt(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry);
 
 } // namespace pdh_frame
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 
 #include <type_traits>
 
 template <typename R1, typename R2, const auto& kFrames, std::size_t I>
-std::uint8_t pdh_frame::RunAt(CFuntionCaller& context, const std::string& line,
+std::uint8_t pdh_frame::RunAt(CFunctionCaller& context, const std::string& line,
                               const CVariableEntry& entry) {
     void* second = nullptr;
     if constexpr (!std::is_void_v<R2>) {

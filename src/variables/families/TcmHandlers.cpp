@@ -4,7 +4,7 @@
 
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyTables.h"
 #include "src/variables/families/HandlerSteps.h"
@@ -45,7 +45,7 @@ void PutWord(SONET_SDH_TCM_INJECT& record, std::size_t offset, std::uint32_t val
     std::memcpy(reinterpret_cast<BYTE*>(&record) + offset, &value, 4);
 }
 
-std::uint8_t AlarmHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t AlarmHandler(CFunctionCaller& context, const std::string& line,
                           const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data =
@@ -74,7 +74,7 @@ std::uint8_t AlarmHandler(CFuntionCaller& context, const std::string& line,
     return handler_frame::Echo(context, EchoForm::NameEqualBlankValue);
 }
 
-std::uint8_t ErrorHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ErrorHandler(CFunctionCaller& context, const std::string& line,
                           const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data =
@@ -164,7 +164,7 @@ std::uint8_t ErrorHandler(CFuntionCaller& context, const std::string& line,
     return handler_frame::Echo(context, EchoForm::NameEqualBlankValue);
 }
 
-std::uint8_t ApidHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ApidHandler(CFunctionCaller& context, const std::string& line,
                          const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data =
@@ -231,7 +231,7 @@ constexpr OffsetInterface kOffsets[] = {
 
 enum class OffsetRole : std::uint8_t { Value, EnableDisable, Reset, ResetHistory, Default };
 
-std::uint8_t FrequencyOffsetHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FrequencyOffsetHandler(CFunctionCaller& context, const std::string& line,
                                     const CVariableEntry& entry) {
     FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data =

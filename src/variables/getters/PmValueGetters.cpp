@@ -1,8 +1,8 @@
 #include "src/variables/getters/PmValueGetters.h"
 
-#include "src/macro/values/MacroValue.h"
 #include "src/opcodes/records/EpmsRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/getters/StatusValueGetter.h"
 
 #include <cmath>
@@ -293,7 +293,7 @@ std::optional<PmRead> Decode(const std::vector<Getter>& getters, int block, std:
 // The one id whose failed read leaves -1.0.
 constexpr std::int32_t kMinusOneOnFailure = 573;
 
-bool Serve(std::optional<PmRead> read, CFuntionCaller& context, std::int32_t id,
+bool Serve(std::optional<PmRead> read, CFunctionCaller& context, std::int32_t id,
            IScriptDataLayer* dataLayer, CMacroValue& value) {
     if (dataLayer != nullptr) {
         context.m_pUpdateStructData = dataLayer;
@@ -360,7 +360,7 @@ std::pair<std::int32_t, std::int32_t> SdhRange(int block) {
 } // namespace pm_values
 
 #define SUI_PM_GETTER_DEFINE(name, side, block)                                                    \
-    bool name(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,               \
+    bool name(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,              \
               CMacroValue& value) {                                                                \
         return pm_values::pm_plan::Serve(pm_values::Decode##side(block, id), context, id,          \
                                          dataLayer, value);                                        \

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CMacroValue;
 class IScriptDataLayer;
 
@@ -36,7 +36,7 @@ std::pair<std::int32_t, std::int32_t> SdhRange(int block);
 } // namespace pm_values
 
 #define SUI_PM_GETTER(name)                                                                        \
-    bool name(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,               \
+    bool name(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,              \
               CMacroValue& value);
 SUI_PM_GETTER(GetSonetPmValueBlock1)
 SUI_PM_GETTER(GetSonetPmValueBlock2)

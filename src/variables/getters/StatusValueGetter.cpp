@@ -1,7 +1,6 @@
 #include "src/variables/getters/StatusValueGetter.h"
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
@@ -12,7 +11,8 @@
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/PmValueGetters.h"
@@ -37,7 +37,7 @@ template <typename R> Bytes BytesOf(R& record) {
     return {reinterpret_cast<BYTE*>(&record), sizeof record};
 }
 
-CUpdateDataStruct* DataOf(CFuntionCaller& context) {
+CUpdateDataStruct* DataOf(CFunctionCaller& context) {
     return context.m_pUpdateStructData != nullptr ? context.m_pUpdateStructData->UpdateData()
                                                   : nullptr;
 }
@@ -65,7 +65,7 @@ template <typename T> T At(const Bytes& bytes, std::size_t offset) {
 
 // The record the side's refresh left in the context, or the one the field's own read gives.
 struct Records {
-    CFuntionCaller& context;
+    CFunctionCaller& context;
     SONET_SDH_TCM_STATS* tcm = nullptr; // the call's own
     int sdtTest = 0;
 
@@ -112,7 +112,7 @@ struct Records {
 };
 
 // Reads the round-trip delay analyzer of a test again, from the target.
-void ReadRoundTripDelay(CFuntionCaller& context, std::uint32_t analyzer) {
+void ReadRoundTripDelay(CFunctionCaller& context, std::uint32_t analyzer) {
     auto& record = context.WorkingCopy<ROUND_TRIP_DELAY_ANALYZER>();
     const Bytes bytes = BytesOf(record);
     std::memcpy(bytes.data + 14, &analyzer, 4);
@@ -192,7 +192,7 @@ void Store(const Reading& reading, bool sdhMarks, CMacroValue& value) {
     }
 }
 
-void RefreshSonet(CFuntionCaller& context, SONET_SDH_TCM_STATS& tcm) {
+void RefreshSonet(CFunctionCaller& context, SONET_SDH_TCM_STATS& tcm) {
     CUpdateDataStruct* data = DataOf(context);
     if (data == nullptr) {
         return;
@@ -211,7 +211,7 @@ void RefreshSonet(CFuntionCaller& context, SONET_SDH_TCM_STATS& tcm) {
     data->GetSonetSdhTCMStats(0, tcm, 0);
 }
 
-void RefreshSdh(CFuntionCaller& context) {
+void RefreshSdh(CFunctionCaller& context) {
     CUpdateDataStruct* data = DataOf(context);
     if (data == nullptr) {
         return;
@@ -225,7 +225,7 @@ void RefreshSdh(CFuntionCaller& context) {
     data->GetConnectorActivity(context.WorkingCopy<CONNECTOR_ACTIVITY>(), 1);
 }
 
-bool AskPmGetters(std::span<const PmValueGetter> getters, CFuntionCaller& context, std::int32_t id,
+bool AskPmGetters(std::span<const PmValueGetter> getters, CFunctionCaller& context, std::int32_t id,
                   IScriptDataLayer* dataLayer, CMacroValue& value) {
     for (const PmValueGetter getter : getters) {
         if (getter(context, id, dataLayer, value)) {
@@ -261,7 +261,7 @@ std::span<const PmValueGetter> SdhPmGetters() {
     return kGetters;
 }
 
-bool GetSonetStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
+bool GetSonetStatusValue(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
                          CMacroValue& value) {
     namespace svg = status_value_getter;
     if (dataLayer != nullptr) {
@@ -281,7 +281,7 @@ bool GetSonetStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLa
     return false;
 }
 
-bool GetSdhStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
+bool GetSdhStatusValue(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
                        CMacroValue& value) {
     namespace svg = status_value_getter;
     if (dataLayer == nullptr) {
@@ -310,7 +310,7 @@ bool GetSdhStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLaye
     return true;
 }
 
-int FindTestOfVariable(CFuntionCaller& context, const std::string& name) {
+int FindTestOfVariable(CFunctionCaller& context, const std::string& name) {
     namespace svg = status_value_getter;
     const std::string lowered = svg::WithoutDashes(name);
     TEST_CASE_CONFIG testCase{};
@@ -332,7 +332,7 @@ int FindTestOfVariable(CFuntionCaller& context, const std::string& name) {
     return chosen;
 }
 
-bool ReadPmScanResult(CFuntionCaller& context, std::uint32_t first, std::uint32_t second,
+bool ReadPmScanResult(CFunctionCaller& context, std::uint32_t first, std::uint32_t second,
                       std::uint32_t requiredBits, std::uint32_t pmIndex) {
     namespace svg = status_value_getter;
     CUpdateDataStruct* data = svg::DataOf(context);

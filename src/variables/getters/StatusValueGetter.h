@@ -8,21 +8,21 @@
 #include <span>
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CMacroValue;
 class IScriptDataLayer;
 
 // A performance getter: true when it serves the id (whether or not it stored a value).
-using PmValueGetter = bool (*)(CFuntionCaller& context, std::int32_t id,
+using PmValueGetter = bool (*)(CFunctionCaller& context, std::int32_t id,
                                IScriptDataLayer* dataLayer, CMacroValue& value);
 
 // A non-null data layer becomes the context's first. True for every id the side maps (whether or
 // not a value was stored); otherwise the first performance getter's answer, or false with the value
 // set to the integer -1.
-bool GetSonetStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
+bool GetSonetStatusValue(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
                          CMacroValue& value);
 // False without a data layer.
-bool GetSdhStatusValue(CFuntionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
+bool GetSdhStatusValue(CFunctionCaller& context, std::int32_t id, IScriptDataLayer* dataLayer,
                        CMacroValue& value);
 
 // The performance getters each side asks, in order (the sixth block first).
@@ -32,9 +32,9 @@ std::span<const PmValueGetter> SdhPmGetters();
 // The test (0 or 1) whose disruption statistics a variable names: the test whose interface, by its
 // test type, occurs between dots in the lower-cased name ("-" removed on both sides); the last
 // match wins, Test 1 without one.
-int FindTestOfVariable(CFuntionCaller& context, const std::string& name);
+int FindTestOfVariable(CFunctionCaller& context, const std::string& name);
 
 // Asks the target for a PM result of the signal the two selectors describe (first in mode 0, then
 // in mode 1) and answers whether every required bit is set in both validity words.
-bool ReadPmScanResult(CFuntionCaller& context, std::uint32_t first, std::uint32_t second,
+bool ReadPmScanResult(CFunctionCaller& context, std::uint32_t first, std::uint32_t second,
                       std::uint32_t requiredBits, std::uint32_t pmIndex);

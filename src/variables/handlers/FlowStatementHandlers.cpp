@@ -1,5 +1,5 @@
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/handlers/StatementHandlers.h"
@@ -22,7 +22,7 @@ bool Test(int test, const CMacroValue& a, const CMacroValue& b) {
     }
 }
 
-void ShowTrace(const CFuntionCaller& context) {
+void ShowTrace(const CFunctionCaller& context) {
     if (context.m_bEcho != 0) {
         context.Show(context.m_strName + "=" + context.m_strValue);
     }
@@ -30,7 +30,7 @@ void ShowTrace(const CFuntionCaller& context) {
 
 } // namespace flow_statement_handlers
 
-std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t WhileStatementHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -67,7 +67,7 @@ std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& l
     return 1;
 }
 
-std::uint8_t ConditionalStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ConditionalStatementHandler(CFunctionCaller& context, const std::string& line,
                                          const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();

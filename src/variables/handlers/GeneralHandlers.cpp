@@ -2,15 +2,15 @@
 
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/ScriptDataLayer.h"
@@ -41,18 +41,18 @@ template <typename T> T Get(const BYTE* record, std::size_t offset) {
     return value;
 }
 
-CUpdateDataStruct* Data(CFuntionCaller& context) {
+CUpdateDataStruct* Data(CFunctionCaller& context) {
     return context.m_pUpdateStructData->UpdateData();
 }
 
 // The failure exit: the form's text while messages are shown; answers 0.
-std::uint8_t Fail(const CFuntionCaller& context, WrongValueForm form) {
+std::uint8_t Fail(const CFunctionCaller& context, WrongValueForm form) {
     context.ShowFailure(WrongValueText(form, context.m_strName, context.m_strValue));
     return 0;
 }
 
 // The frame's first steps; false (after the messages) without a live data layer.
-bool Begin(CFuntionCaller& context, const std::string& line) {
+bool Begin(CFunctionCaller& context, const std::string& line) {
     context.m_strLine = line;
     if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing) ||
         Data(context) == nullptr) {
@@ -75,7 +75,7 @@ void ResetTest(BYTE* testCase, int test, std::uint32_t type) {
     block[kRunAt] = 0;
 }
 
-TEST_CASE_CONFIG& ReadTestCase(CFuntionCaller& context) {
+TEST_CASE_CONFIG& ReadTestCase(CFunctionCaller& context) {
     auto& record = context.WorkingCopy<TEST_CASE_CONFIG>();
     Data(context)->GetTestCaseConfig(record, 0);
     return record;
@@ -87,7 +87,7 @@ TEST_CASE_CONFIG& ReadTestCase(CFuntionCaller& context) {
 // The status variables read the status ids slot less this.
 constexpr std::int32_t kFdlStatusOffset = 5151;
 
-std::uint8_t FdlStatus(CFuntionCaller& context, std::int32_t slot) {
+std::uint8_t FdlStatus(CFunctionCaller& context, std::int32_t slot) {
     auto* variables = context.m_pStringToStringDictionary;
     std::string name;
     if (variables == nullptr || !variables->FindNameInText("[" + context.m_strValue + "]", name)) {
@@ -106,7 +106,7 @@ std::uint8_t FdlStatus(CFuntionCaller& context, std::int32_t slot) {
 
 } // namespace general_handlers
 
-std::uint8_t FdlVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FdlVariableHandler(CFunctionCaller& context, const std::string& line,
                                 const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -199,7 +199,7 @@ std::uint8_t FdlVariableHandler(CFuntionCaller& context, const std::string& line
     return handler_frame::Echo(context, gh::EchoForm::NameValue);
 }
 
-std::uint8_t StartStopClearVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t StartStopClearVariableHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -222,7 +222,7 @@ std::uint8_t StartStopClearVariableHandler(CFuntionCaller& context, const std::s
     return handler_frame::Echo(context, gh::EchoForm::FixedText, "ClearConnection1=");
 }
 
-std::uint8_t StartStopVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t StartStopVariableHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -291,7 +291,7 @@ constexpr std::uint32_t kTestCaseSettleMs = 100;
 
 } // namespace general_handlers
 
-std::uint8_t TestCaseVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t TestCaseVariableHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, gh::WithNewStm0eWord(line))) {
@@ -316,7 +316,7 @@ std::uint8_t TestCaseVariableHandler(CFuntionCaller& context, const std::string&
     return handler_frame::Echo(context, gh::EchoForm::NameValue);
 }
 
-std::uint8_t TestNameVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t TestNameVariableHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry&) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -336,7 +336,7 @@ std::uint8_t TestNameVariableHandler(CFuntionCaller& context, const std::string&
     return handler_frame::Echo(context, gh::EchoForm::FixedText, "TestName1=");
 }
 
-std::uint8_t TestTimerVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t TestTimerVariableHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -367,7 +367,7 @@ std::uint8_t TestTimerVariableHandler(CFuntionCaller& context, const std::string
     return handler_frame::Echo(context, gh::EchoForm::NameValue);
 }
 
-std::uint8_t LoggerVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t LoggerVariableHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -408,7 +408,7 @@ constexpr std::size_t kBitsChangeAt = 9;
 
 } // namespace general_handlers
 
-std::uint8_t InternalTimingVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t InternalTimingVariableHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {
@@ -440,7 +440,7 @@ std::uint8_t InternalTimingVariableHandler(CFuntionCaller& context, const std::s
     return handler_frame::Echo(context, gh::EchoForm::NameValue);
 }
 
-std::uint8_t OptionVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t OptionVariableHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry) {
     namespace gh = general_handlers;
     context.m_strLine = line;
@@ -494,7 +494,7 @@ constexpr std::size_t kRoundTripAnalyzerAt = 18;
 
 } // namespace general_handlers
 
-std::uint8_t RoundTripDelayVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t RoundTripDelayVariableHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry) {
     namespace gh = general_handlers;
     if (!gh::Begin(context, line)) {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
 #define SUI_GENERAL_HANDLER(name)                                                                  \
-    std::uint8_t name(CFuntionCaller& context, const std::string& line,                            \
+    std::uint8_t name(CFunctionCaller& context, const std::string& line,                           \
                       const CVariableEntry& entry);
 SUI_GENERAL_HANDLER(FdlVariableHandler)
 SUI_GENERAL_HANDLER(StartStopClearVariableHandler)

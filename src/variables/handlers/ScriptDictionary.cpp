@@ -1,9 +1,8 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 
-#include "src/macro/Macro.h"
-#include "src/macro/MacroApi.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/variables/core/DictionaryHooks.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/families/FamilyHandlers.h"
 #include "src/variables/getters/StatusValueGetter.h"
 #include "src/variables/handlers/GeneralHandlers.h"
@@ -54,7 +53,7 @@ constexpr HandlerBinding kBindings[] = {
 
 // A status read outside a play: a bare context, read again when the first read left no value.
 std::int32_t ReadStatus(std::int32_t id, IScriptDataLayer* dataLayer) {
-    CFuntionCaller context;
+    CFunctionCaller context;
     CMacroValue value;
     GetSonetStatusValue(context, id, dataLayer, value);
     if (!value.IsSet()) {

@@ -2,8 +2,8 @@
 
 #include "platform/base/Clock.h"
 #include "src/core/Trace.h"
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/ScriptPlayerContext.h"
@@ -64,7 +64,7 @@ std::vector<Report> ReportsOfScope(int scope) {
     }
 }
 
-std::int32_t LastIndex(CFuntionCaller& context, const Report& report) {
+std::int32_t LastIndex(CFunctionCaller& context, const Report& report) {
     return report.kind == 1 ? context.m_pUpdateStructData->GetLoggerState(report.connection - 1)
                             : 0;
 }
@@ -79,7 +79,7 @@ void CreatePrivate(const std::string& path) {
 
 } // namespace statement_handlers
 
-std::uint8_t CommentStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t CommentStatementHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry&) {
     context.m_strLine = line;
     if (context.m_bEcho != 0) {
@@ -88,7 +88,7 @@ std::uint8_t CommentStatementHandler(CFuntionCaller& context, const std::string&
     return 1;
 }
 
-std::uint8_t DelayStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t DelayStatementHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry&) {
     context.m_strLine = line;
     if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing)) {
@@ -104,7 +104,7 @@ std::uint8_t DelayStatementHandler(CFuntionCaller& context, const std::string& l
     return statement_support::Confirm(context);
 }
 
-std::uint8_t SnapShotPrintOutStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SnapShotPrintOutStatementHandler(CFunctionCaller& context, const std::string& line,
                                               const CVariableEntry& entry) {
     context.m_strLine = line;
     if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing)) {
@@ -122,7 +122,7 @@ std::uint8_t SnapShotPrintOutStatementHandler(CFuntionCaller& context, const std
     return statement_support::Confirm(context);
 }
 
-std::uint8_t SnapShotStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SnapShotStatementHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry) {
     context.m_strLine = line;
     if (!handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::WhileShowing)) {
@@ -177,7 +177,7 @@ std::uint8_t SnapShotStatementHandler(CFuntionCaller& context, const std::string
     return statement_support::Confirm(context);
 }
 
-std::uint8_t VariableDefineStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t VariableDefineStatementHandler(CFunctionCaller& context, const std::string& line,
                                             const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -213,7 +213,7 @@ std::uint8_t VariableDefineStatementHandler(CFuntionCaller& context, const std::
     }
 }
 
-std::uint8_t VariableStepStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t VariableStepStatementHandler(CFunctionCaller& context, const std::string& line,
                                           const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -240,7 +240,7 @@ std::uint8_t VariableStepStatementHandler(CFuntionCaller& context, const std::st
     return statement_support::Confirm(context);
 }
 
-std::uint8_t JumpStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t JumpStatementHandler(CFunctionCaller& context, const std::string& line,
                                   const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -262,7 +262,7 @@ std::uint8_t JumpStatementHandler(CFuntionCaller& context, const std::string& li
     return 1;
 }
 
-std::uint8_t MsgBoxStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t MsgBoxStatementHandler(CFunctionCaller& context, const std::string& line,
                                     const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -289,7 +289,7 @@ std::uint8_t MsgBoxStatementHandler(CFuntionCaller& context, const std::string& 
     return 1;
 }
 
-std::uint8_t EnvironmentVariableStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t EnvironmentVariableStatementHandler(CFunctionCaller& context, const std::string& line,
                                                  const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();

@@ -6,40 +6,40 @@
 #include <cstdint>
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
-std::uint8_t CommentStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t CommentStatementHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry& entry);
-std::uint8_t DelayStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t DelayStatementHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry);
-std::uint8_t SnapShotPrintOutStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SnapShotPrintOutStatementHandler(CFunctionCaller& context, const std::string& line,
                                               const CVariableEntry& entry);
-std::uint8_t SnapShotStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SnapShotStatementHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry);
-std::uint8_t VariableDefineStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t VariableDefineStatementHandler(CFunctionCaller& context, const std::string& line,
                                             const CVariableEntry& entry);
-std::uint8_t VariableStepStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t VariableStepStatementHandler(CFunctionCaller& context, const std::string& line,
                                           const CVariableEntry& entry);
-std::uint8_t JumpStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t JumpStatementHandler(CFunctionCaller& context, const std::string& line,
                                   const CVariableEntry& entry);
-std::uint8_t ProcedureStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ProcedureStatementHandler(CFunctionCaller& context, const std::string& line,
                                        const CVariableEntry& entry);
-std::uint8_t FunctionStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FunctionStatementHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry);
-std::uint8_t FileOperationStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FileOperationStatementHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry);
-std::uint8_t MsgBoxStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t MsgBoxStatementHandler(CFunctionCaller& context, const std::string& line,
                                     const CVariableEntry& entry);
-std::uint8_t EnvironmentVariableStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t EnvironmentVariableStatementHandler(CFunctionCaller& context, const std::string& line,
                                                  const CVariableEntry& entry);
-std::uint8_t RunTaskStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunTaskStatementHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry& entry);
-std::uint8_t WhileStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t WhileStatementHandler(CFunctionCaller& context, const std::string& line,
                                    const CVariableEntry& entry);
-std::uint8_t ConditionalStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ConditionalStatementHandler(CFunctionCaller& context, const std::string& line,
                                          const CVariableEntry& entry);
 
 // Plays the sub-script the value names (Procedure, Function); its return value, 0 when it was
 // refused or stopped. `played` is false when it was refused, could not be read or was aborted.
-std::int32_t RunSubScript(CFuntionCaller& context, bool& played);
+std::int32_t RunSubScript(CFunctionCaller& context, bool& played);

@@ -3,10 +3,10 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Process.h"
 #include "src/core/Trace.h"
-#include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/core/ScriptPath.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/handlers/StatementSupport.h"
@@ -37,7 +37,7 @@ void AppendToFile(const std::string& path, const std::string& text) {
 }
 
 // The file name of the value, or with "@" in the line the text of the variable the value names.
-bool NamedFile(const CFuntionCaller& context, const std::string& line, std::string& file) {
+bool NamedFile(const CFunctionCaller& context, const std::string& line, std::string& file) {
     if (line.find('@') == std::string::npos) {
         file = context.m_strValue;
         return true;
@@ -53,14 +53,14 @@ bool NamedFile(const CFuntionCaller& context, const std::string& line, std::stri
 
 } // namespace statement_files
 
-std::int32_t RunSubScript(CFuntionCaller& context, bool& played) {
+std::int32_t RunSubScript(CFunctionCaller& context, bool& played) {
     played = false;
     context.m_strValue = statement_support::WithBlanks(context.m_strValue);
     if (context.m_pPlayer == nullptr || context.m_pSubScripts == nullptr) {
         return 0;
     }
     const std::string resolved =
-        CMacro::ResolveScriptPath(context.m_pPlayer->GetFolder(), context.m_strValue);
+        ResolveScriptPath(context.m_pPlayer->GetFolder(), context.m_strValue);
     const std::string path = statement_support::MapFileName(context, resolved);
     if (path.empty()) {
         statement_support::Refuse(context);
@@ -100,7 +100,7 @@ std::int32_t RunSubScript(CFuntionCaller& context, bool& played) {
     return static_cast<std::int32_t>(result & 0xFFFFFFFF);
 }
 
-std::uint8_t ProcedureStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t ProcedureStatementHandler(CFunctionCaller& context, const std::string& line,
                                        const CVariableEntry&) {
     context.m_strLine = line;
     context.SplitLine();
@@ -109,7 +109,7 @@ std::uint8_t ProcedureStatementHandler(CFuntionCaller& context, const std::strin
     return played ? 1 : 0;
 }
 
-std::uint8_t FunctionStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FunctionStatementHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -135,7 +135,7 @@ std::uint8_t FunctionStatementHandler(CFuntionCaller& context, const std::string
     return 1;
 }
 
-std::uint8_t FileOperationStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t FileOperationStatementHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();
@@ -202,7 +202,7 @@ std::uint8_t FileOperationStatementHandler(CFuntionCaller& context, const std::s
     }
 }
 
-std::uint8_t RunTaskStatementHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t RunTaskStatementHandler(CFunctionCaller& context, const std::string& line,
                                      const CVariableEntry& entry) {
     context.m_strLine = line;
     context.SplitLine();

@@ -1,9 +1,9 @@
 #include "src/variables/handlers/StatementSupport.h"
 
 #include "src/core/Trace.h"
-#include "src/macro/ScriptWindow.h"
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/ScriptWindow.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptEnvironment.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 
@@ -13,25 +13,25 @@
 
 namespace statement_support {
 
-std::uint8_t Refuse(const CFuntionCaller& context) {
+std::uint8_t Refuse(const CFunctionCaller& context) {
     context.ShowFailure(WrongValueText(WrongValueForm::D, context.m_strName, context.m_strValue));
     return 0;
 }
 
-std::uint8_t Confirm(const CFuntionCaller& context) {
+std::uint8_t Confirm(const CFunctionCaller& context) {
     if (context.m_bEcho != 0) {
         context.Show(context.m_strName + "=" + context.m_strValue);
     }
     return 1;
 }
 
-void PostVariableChanged(CFuntionCaller& context) {
+void PostVariableChanged(CFunctionCaller& context) {
     if (context.m_pPlayer != nullptr && context.m_pPlayer->HasWindow()) {
         context.m_pPlayer->PostNotice(MACRO_NOTICE_VARIABLE_CHANGED);
     }
 }
 
-bool FindVariable(const CFuntionCaller& context, std::string_view text, std::string& name,
+bool FindVariable(const CFunctionCaller& context, std::string_view text, std::string& name,
                   CMacroValue& value) {
     return context.m_pStringToStringDictionary != nullptr &&
            context.m_pStringToStringDictionary->FindNameInText(text, name) &&
@@ -47,7 +47,7 @@ std::string WithBlanks(std::string text) {
 
 namespace wall_clock {
 
-std::chrono::system_clock::time_point Now(const CFuntionCaller& context) {
+std::chrono::system_clock::time_point Now(const CFunctionCaller& context) {
     return context.m_pEnvironment != nullptr && context.m_pEnvironment->wallClock != nullptr
                ? context.m_pEnvironment->wallClock()
                : std::chrono::system_clock::now();
@@ -62,7 +62,7 @@ std::tm LocalTime(std::chrono::system_clock::time_point when) {
 
 } // namespace wall_clock
 
-std::string DateTimeStamp(const CFuntionCaller& context, int* milliseconds) {
+std::string DateTimeStamp(const CFunctionCaller& context, int* milliseconds) {
     const auto when = wall_clock::Now(context);
     const std::tm local = wall_clock::LocalTime(when);
     char stamp[40];
@@ -76,14 +76,14 @@ std::string DateTimeStamp(const CFuntionCaller& context, int* milliseconds) {
     return stamp;
 }
 
-std::string AscTime(const CFuntionCaller& context) {
+std::string AscTime(const CFunctionCaller& context) {
     const std::tm local = wall_clock::LocalTime(wall_clock::Now(context));
     char text[64];
     asctime_r(&local, text);
     return text;
 }
 
-std::string MapFileName(const CFuntionCaller& context, std::string_view name) {
+std::string MapFileName(const CFunctionCaller& context, std::string_view name) {
     const std::string root =
         context.m_pEnvironment != nullptr ? context.m_pEnvironment->dataRoot : std::string();
     const auto mapped = MapIntoDataRoot(root, name);

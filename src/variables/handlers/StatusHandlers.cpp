@@ -1,8 +1,8 @@
 #include "src/variables/handlers/StatusHandlers.h"
 
-#include "src/macro/values/MacroValue.h"
-#include "src/macro/values/StringToStringDictionary.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/getters/StatusValueGetter.h"
@@ -14,7 +14,7 @@ enum class Side { Sonet, SonetLed, Sdh };
 // The offset of the LED block's slots from the status ids the getter knows them by.
 constexpr std::int32_t kLedSlotOffset = 5135;
 
-std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariableEntry& entry,
+std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                  Side side) {
     handler_frame::FailureMessage failure(handler_frame::kPrefixStatus);
     context.m_strLine = line;
@@ -52,17 +52,17 @@ std::uint8_t Run(CFuntionCaller& context, const std::string& line, const CVariab
 
 } // namespace status_handlers
 
-std::uint8_t SonetStatusVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SonetStatusVariableHandler(CFunctionCaller& context, const std::string& line,
                                         const CVariableEntry& entry) {
     return status_handlers::Run(context, line, entry, status_handlers::Side::Sonet);
 }
 
-std::uint8_t SonetStatusLedVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SonetStatusLedVariableHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry) {
     return status_handlers::Run(context, line, entry, status_handlers::Side::SonetLed);
 }
 
-std::uint8_t SdhStatusVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SdhStatusVariableHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry) {
     return status_handlers::Run(context, line, entry, status_handlers::Side::Sdh);
 }

@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <string>
 
-class CFuntionCaller;
+class CFunctionCaller;
 class CVariableEntry;
 
 // SONET, T-carrier and PDH statuses, TCM statuses, SONET performance values: the getter is asked
 // for the slot.
-std::uint8_t SonetStatusVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SonetStatusVariableHandler(CFunctionCaller& context, const std::string& line,
                                         const CVariableEntry& entry);
 // The SONET LED block: the getter is asked for the slot less 5135 and keeps the context's data
 // layer.
-std::uint8_t SonetStatusLedVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SonetStatusLedVariableHandler(CFunctionCaller& context, const std::string& line,
                                            const CVariableEntry& entry);
 // SDH, E-carrier and SDH performance values: success also needs a value of some kind.
-std::uint8_t SdhStatusVariableHandler(CFuntionCaller& context, const std::string& line,
+std::uint8_t SdhStatusVariableHandler(CFunctionCaller& context, const std::string& line,
                                       const CVariableEntry& entry);

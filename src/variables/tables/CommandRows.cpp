@@ -1,6 +1,6 @@
 #include "src/variables/tables/CommandRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/ApsTexts.h"
 #include "src/text/OverheadCommandTexts.h"
 #include "src/variables/core/Registration.h"

@@ -1,6 +1,6 @@
 #include "src/variables/tables/Ds0Rows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/Ds0Texts.h"
 #include "src/variables/core/Registration.h"
 

@@ -1,6 +1,6 @@
 #include "src/variables/tables/Ds1ConfigurationRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/BitsTexts.h"
 #include "src/text/Ds1Texts.h"
 #include "src/variables/core/Registration.h"

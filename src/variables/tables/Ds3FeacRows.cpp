@@ -1,6 +1,6 @@
 #include "src/variables/tables/Ds3FeacRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/Ds3Texts.h"
 #include "src/variables/core/Registration.h"
 

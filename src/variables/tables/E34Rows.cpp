@@ -1,6 +1,6 @@
 #include "src/variables/tables/E34Rows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/E4E0Texts.h"
 #include "src/variables/core/Registration.h"

@@ -1,6 +1,6 @@
 #include "src/variables/tables/E3ConfigurationRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/E1Texts.h"
 #include "src/text/E3Texts.h"
 #include "src/text/E4E0Texts.h"

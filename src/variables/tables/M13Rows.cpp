@@ -1,6 +1,6 @@
 #include "src/variables/tables/M13Rows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/variables/core/Registration.h"
 

@@ -1,6 +1,6 @@
 #include "src/variables/tables/Oc12ConfigurationRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/Sts192MuxTexts.h"
 #include "src/text/StsMuxTexts.h"
 #include "src/variables/core/Registration.h"

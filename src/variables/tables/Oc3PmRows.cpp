@@ -1,6 +1,6 @@
 #include "src/variables/tables/Oc3PmRows.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/variables/core/Registration.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/HandlerFrame.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/ScriptPlayerContext.h"
@@ -41,7 +41,7 @@ struct SplitCase {
     const char* last;
 };
 
-TEST(FuntionCallerTest, SplitLineKeepsThePreviousPartsForALineWithoutEqual) {
+TEST(FunctionCallerTest, SplitLineKeepsThePreviousPartsForALineWithoutEqual) {
     const SplitCase cases[] = {
         {"connection1.telecom.ds1.generator.framing=esf",
          "connection1.telecom.ds1.generator.framing", "esf", "connection1", "ds1", "framing"},
@@ -51,7 +51,7 @@ TEST(FuntionCallerTest, SplitLineKeepsThePreviousPartsForALineWithoutEqual) {
         {"=starts", "a.b", "2", "a", "", "b"},
         {"x.y.z.w=a=b", "x.y.z.w", "a=b", "x", "z", "w"},
     };
-    CFuntionCaller context;
+    CFunctionCaller context;
     for (const auto& c : cases) {
         context.m_strLine = c.line;
         EXPECT_TRUE(context.SplitLine());
@@ -63,8 +63,8 @@ TEST(FuntionCallerTest, SplitLineKeepsThePreviousPartsForALineWithoutEqual) {
     }
 }
 
-TEST(FuntionCallerTest, NewContextDefaults) {
-    CFuntionCaller context(nullptr, nullptr);
+TEST(FunctionCallerTest, NewContextDefaults) {
+    CFunctionCaller context(nullptr, nullptr);
     EXPECT_EQ(context.m_bShowMessages, 1);
     EXPECT_EQ(context.m_bEcho, 0);
     EXPECT_EQ(context.m_nNumberBase, 16);
@@ -73,20 +73,20 @@ TEST(FuntionCallerTest, NewContextDefaults) {
     EXPECT_EQ(context.m_pStringToStringDictionary, nullptr);
 }
 
-TEST(FuntionCallerTest, SetBit) {
+TEST(FunctionCallerTest, SetBit) {
     std::uint8_t byte = 0;
-    CFuntionCaller::SetBit(&byte, 3, 1);
+    CFunctionCaller::SetBit(&byte, 3, 1);
     EXPECT_EQ(byte, 0x08);
-    CFuntionCaller::SetBit(&byte, 35, 0);
+    CFunctionCaller::SetBit(&byte, 35, 0);
     EXPECT_EQ(byte, 0x00);
-    CFuntionCaller::SetBit(&byte, 1, 2);
+    CFunctionCaller::SetBit(&byte, 1, 2);
     EXPECT_EQ(byte, 0x00);
-    CFuntionCaller::SetBit(&byte, 12, 1);
+    CFunctionCaller::SetBit(&byte, 12, 1);
     EXPECT_EQ(byte, 0x00);
 }
 
-TEST(FuntionCallerTest, ParsePrmBits) {
-    CFuntionCaller context;
+TEST(FunctionCallerTest, ParsePrmBits) {
+    CFunctionCaller context;
     std::uint8_t first = 0xFF;
     std::uint8_t second = 0xFF;
     context.m_strValue = "";
@@ -114,7 +114,7 @@ struct TripleCase {
     std::uint32_t third;
 };
 
-TEST(FuntionCallerTest, ParseValueTriple) {
+TEST(FunctionCallerTest, ParseValueTriple) {
     const TripleCase cases[] = {
         {"3", 3, 0, 3},         {"3,2", 3, 2, 3}, {"3,2x1-5", 3, 2, 5},
         {"4-7", 4, 0, 7},       {"", 0, 0, 0},    {",5", 0, 5, 0},
@@ -137,8 +137,8 @@ CMacroValue Int64Value(std::int64_t v) {
     return value;
 }
 
-TEST(FuntionCallerTest, SplitArgumentsLastArgumentFirst) {
-    CFuntionCaller context;
+TEST(FunctionCallerTest, SplitArgumentsLastArgumentFirst) {
+    CFunctionCaller context;
     EXPECT_TRUE(context.SplitArguments("program"));
     EXPECT_TRUE(context.m_RunTaskArguments.empty());
     EXPECT_EQ(context.m_strValue, "program");
@@ -163,7 +163,7 @@ TEST(FuntionCallerTest, SplitArgumentsLastArgumentFirst) {
     EXPECT_EQ(context.m_RunTaskArguments, (std::vector<std::string>{"a;b", "7"}));
 }
 
-TEST(FuntionCallerTest, WrongValueForms) {
+TEST(FunctionCallerTest, WrongValueForms) {
     const std::pair<WrongValueForm, const char*> cases[] = {
         {WrongValueForm::A, "Wrong value for <<n=v>>"},
         {WrongValueForm::B, "MACRO Player: Wrong value for << n=v>>"},
@@ -181,8 +181,8 @@ struct Record {
     std::uint32_t b;
 };
 
-TEST(FuntionCallerTest, WorkingCopiesOnePerRecordType) {
-    CFuntionCaller context;
+TEST(FunctionCallerTest, WorkingCopiesOnePerRecordType) {
+    CFunctionCaller context;
     context.WorkingCopy<Record>().b = 5;
     EXPECT_EQ(context.WorkingCopy<Record>().b, 5u);
     EXPECT_EQ(context.WorkingCopy<int>(), 0);
@@ -191,7 +191,7 @@ TEST(FuntionCallerTest, WorkingCopiesOnePerRecordType) {
 TEST(HandlerFrameTest, DataLayerCheckInTwoForms) {
     RecordingSink sink;
     FakeDataLayer data;
-    CFuntionCaller context(&data, nullptr);
+    CFunctionCaller context(&data, nullptr);
     context.m_pMessages = &sink;
     EXPECT_TRUE(handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::Always));
     data.live = false;
@@ -202,7 +202,7 @@ TEST(HandlerFrameTest, DataLayerCheckInTwoForms) {
     EXPECT_FALSE(handler_frame::CheckDataLayer(context, handler_frame::DataLayerMessage::Always));
     EXPECT_EQ(sink.shown,
               std::vector<std::string>{"Pointer to UpdateStructData is NULL or Invalid"});
-    CFuntionCaller bare;
+    CFunctionCaller bare;
     EXPECT_FALSE(handler_frame::CheckDataLayer(bare, handler_frame::DataLayerMessage::Always));
 }
 
@@ -213,7 +213,7 @@ TEST(HandlerFrameTest, DecodingsAndTestIndex) {
     EXPECT_EQ(handler_frame::ErrorRateWord("1,5x10e-3"), 0x01050003u);
     EXPECT_EQ(handler_frame::DecimalValue("-12x"), -12);
 
-    CFuntionCaller context;
+    CFunctionCaller context;
     std::int64_t value = 0;
     EXPECT_FALSE(handler_frame::MacroVariableInteger(context, "x=[n]", value));
     CStringToStringDictionary store;
@@ -229,7 +229,7 @@ TEST(HandlerFrameTest, DecodingsAndTestIndex) {
 
 TEST(HandlerFrameTest, FailureMessagesAndEcho) {
     RecordingSink sink;
-    CFuntionCaller context;
+    CFunctionCaller context;
     context.m_pMessages = &sink;
     context.m_strName = "a.b";
     context.m_strValue = "x";

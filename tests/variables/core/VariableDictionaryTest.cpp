@@ -1,7 +1,7 @@
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/core/InterfaceSelection.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/ScriptKeywordTexts.h"
 #include "src/variables/core/DictionaryDump.h"
 #include "src/variables/core/Registration.h"
@@ -14,7 +14,7 @@
 
 namespace variable_dictionary_test {
 
-std::uint8_t Applied(CFuntionCaller&, const std::string&, const CVariableEntry&) {
+std::uint8_t Applied(CFunctionCaller&, const std::string&, const CVariableEntry&) {
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "src/variables/core/VariableEntry.h"
 
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/text/TextTable.h"
 
 #include <gtest/gtest.h>

@@ -84,7 +84,7 @@ TEST_F(ECommandHandlersTest, DetectionCallsForTheNamedTest) {
 TEST_F(ECommandHandlersTest, DetectionStartWaitsTenSecondsOrUntilStopped) {
     auto clock = std::make_shared<platform::ManualClock>();
     platform::ScopedClock scoped(clock);
-    CFuntionCaller context(&layer, nullptr);
+    CFunctionCaller context(&layer, nullptr);
     context.m_pMessages = &sink;
     const auto dictionary = fixture_registrations::FamilyDictionary();
     const CVariableEntry& entry = *dictionary->GetEntry(5630);

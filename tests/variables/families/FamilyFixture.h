@@ -2,7 +2,7 @@
 // Plays family lines against the offline data layer and reads their effect from the write
 // journal; calls a bound family routine directly for entries no registration makes.
 
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/families/FamilyHandlers.h"
 #include "src/variables/families/FamilyRows.h"
@@ -43,7 +43,7 @@ protected:
     // Calls the routine bound to `id` with an entry of `slot` (no value list), as a play would.
     std::uint8_t CallDirect(HandlerId id, std::int32_t slot, const std::string& line,
                             bool echo = false) {
-        CFuntionCaller context(&layer, nullptr);
+        CFunctionCaller context(&layer, nullptr);
         context.m_pMessages = &sink;
         context.m_bEcho = echo ? 1 : 0;
         CVariableEntry entry;

@@ -17,7 +17,7 @@ protected:
     // Calls the routine bound to `id` with the dictionary's entry of `slot`, echo on.
     std::uint8_t CallWithEcho(HandlerId id, std::int32_t slot, const std::string& line) {
         const auto dictionary = fixture_registrations::FamilyDictionary();
-        CFuntionCaller context(&layer, nullptr);
+        CFunctionCaller context(&layer, nullptr);
         context.m_pMessages = &sink;
         context.m_bEcho = 1;
         written.clear();

@@ -11,7 +11,7 @@
 #include "sim/StandardObjects.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "src/macroplay/MacroPlayRunner.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 

@@ -34,7 +34,7 @@ protected:
             ADD_FAILURE() << "no routine at " << slot;
             return 0;
         }
-        CFuntionCaller context(live ? &layer : nullptr, nullptr);
+        CFunctionCaller context(live ? &layer : nullptr, nullptr);
         context.m_pMessages = &sink;
         context.m_bEcho = echo ? 1 : 0;
         written.clear();

@@ -244,7 +244,7 @@ TEST_F(PdhGeneratorHandlersTest, AutoDetectionStartWaitsTenSecondsOrUntilStopped
         offline.SetWriteObserver([&](std::string_view member, WORD, std::span<const BYTE>) {
             commanded = commanded || member == "StartDS1AutoDetection";
         });
-        CFuntionCaller context(&layer, nullptr);
+        CFunctionCaller context(&layer, nullptr);
         std::atomic<bool> done{false};
         std::atomic<std::uint64_t> endedAt{0};
         std::atomic<std::uint8_t> answer{0};

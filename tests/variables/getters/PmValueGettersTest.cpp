@@ -4,8 +4,8 @@
 
 #include "src/variables/getters/PmValueGetters.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/StatusValueGetter.h"
 #include "tests/data/UdsTestSupport.h"
@@ -172,7 +172,7 @@ protected:
     uds_test::FakeLink link;
     CUpdateDataStruct data;
     Layer layer{&data};
-    CFuntionCaller context{&layer, nullptr};
+    CFunctionCaller context{&layer, nullptr};
 };
 
 TEST_F(PmReadTest, ReadsSendTheSignalAndStoreByKind) {

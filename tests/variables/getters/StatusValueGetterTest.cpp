@@ -4,7 +4,6 @@
 
 #include "src/variables/getters/StatusValueGetter.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/MacroValue.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
@@ -13,7 +12,8 @@
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/script_values/MacroValue.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/getters/StatusFields.h"
 #include "tests/variables/getters/GetterTestLayer.h"
@@ -73,7 +73,7 @@ protected:
 
     CUpdateDataStruct data;
     Layer layer{&data};
-    CFuntionCaller context{&layer, nullptr};
+    CFunctionCaller context{&layer, nullptr};
 };
 
 TEST_F(StatusValueGetterTest, IntegerFieldsByKind) {

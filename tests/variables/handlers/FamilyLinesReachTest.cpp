@@ -1,5 +1,5 @@
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/tables/RegistrationOrder.h"
@@ -24,7 +24,7 @@ std::vector<std::pair<int, int>>& Reached() {
     return reached;
 }
 
-std::uint8_t Record(CFuntionCaller&, const std::string&, const CVariableEntry& entry) {
+std::uint8_t Record(CFunctionCaller&, const std::string&, const CVariableEntry& entry) {
     Reached().emplace_back(entry.GetSlot(), entry.GetId());
     return 1;
 }

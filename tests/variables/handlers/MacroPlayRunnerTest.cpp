@@ -1,4 +1,4 @@
-#include "src/variables/handlers/MacroPlayRunner.h"
+#include "src/macroplay/MacroPlayRunner.h"
 
 #include "sim/Ds1Model.h"
 #include "sim/EpmsModel.h"

@@ -3,7 +3,7 @@
 // would send them and a journal of every record and command the lines store or send.
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 

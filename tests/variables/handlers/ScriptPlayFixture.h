@@ -3,7 +3,7 @@
 // a fake data layer and a sink that keeps every message.
 
 #include "src/macro/Macro.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "tests/macro/MacroFakes.h"
 

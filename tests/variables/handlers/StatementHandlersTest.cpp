@@ -1,7 +1,7 @@
 #include "src/variables/handlers/StatementHandlers.h"
 
 #include "platform/base/Clock.h"
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
 #include "tests/support/Eventually.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
@@ -25,7 +25,7 @@ class StatementPlayTest : public ScriptPlayFixture {};
 
 TEST_F(StatementPlayTest, DelayOfANegativeTimeRefusesButAnswersOneAtOnce) {
     macro_fakes::FakeDataLayer fakeData;
-    CFuntionCaller context(&fakeData, nullptr);
+    CFunctionCaller context(&fakeData, nullptr);
     context.m_pMessages = &sink;
     CVariableEntry entry;
     entry.SetSlot(4669);
@@ -39,7 +39,7 @@ TEST_F(StatementPlayTest, DelayOfANegativeTimeRefusesButAnswersOneAtOnce) {
 
 TEST_F(StatementPlayTest, AStopEndsADelayWithinOneMillisecond) {
     macro_fakes::FakeDataLayer fakeData;
-    CFuntionCaller context(&fakeData, nullptr);
+    CFunctionCaller context(&fakeData, nullptr);
     CVariableEntry entry;
     entry.SetSlot(4670);
     auto clock = std::make_shared<platform::ManualClock>();

@@ -4,7 +4,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/variables/handlers/OfflineDataFixture.h"
 

@@ -1,8 +1,8 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include "src/data/CUpdateDataStruct.h"
-#include "src/macro/values/StringToStringDictionary.h"
 #include "src/reports/SaveReportToFile.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "tests/support/RecordingPrintDevice.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 

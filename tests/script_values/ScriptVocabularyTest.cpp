@@ -1,4 +1,4 @@
-#include "src/macro/values/ScriptVocabulary.h"
+#include "src/script_values/ScriptVocabulary.h"
 
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/MeasurementTexts.h"

@@ -1,4 +1,4 @@
-#include "src/controls/StringFile.h"
+#include "src/settings/StringFile.h"
 #include "tests/platform/ui/UiTest.h"
 #include "tests/support/TempHome.h"
 

@@ -1,6 +1,6 @@
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 
-#include "src/macro/values/MessageSink.h"
+#include "src/script_values/MessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "src/macroplay/MacroPlayRunner.h"
 #include "src/reports/SaveReportToFile.h"
-#include "src/variables/handlers/MacroPlayRunner.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "src/controls/StringFile.h"
+#include "src/settings/StringFile.h"
 
 #include "platform/base/Errors.h"
 #include "platform/ui/MessageBox.h"

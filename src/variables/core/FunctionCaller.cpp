@@ -1,8 +1,8 @@
-#include "src/variables/core/FuntionCaller.h"
+#include "src/variables/core/FunctionCaller.h"
 
-#include "src/macro/values/MessageSink.h"
-#include "src/macro/values/ScriptVocabulary.h"
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/MessageSink.h"
+#include "src/script_values/ScriptVocabulary.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/ScriptPlayerContext.h"
 
 #include <algorithm>
@@ -33,18 +33,18 @@ std::size_t NthDot(const std::string& text, int n) {
 void ApplyBitNames(const TextTable& names, std::uint8_t* octet, const std::string& value) {
     for (std::size_t i = 0; i < names.ItemCount(); ++i) {
         const bool on = value.find(names.TextIn(i, 0)) != std::string::npos;
-        CFuntionCaller::SetBit(octet, 7 - static_cast<int>(i), on ? 1 : 0);
+        CFunctionCaller::SetBit(octet, 7 - static_cast<int>(i), on ? 1 : 0);
     }
 }
 
 } // namespace funtion_caller
 
-CFuntionCaller::CFuntionCaller(IScriptDataLayer* dataLayer, IScriptPlayer* player)
+CFunctionCaller::CFunctionCaller(IScriptDataLayer* dataLayer, IScriptPlayer* player)
     : m_pUpdateStructData(dataLayer), m_pPlayer(player) {}
 
-CFuntionCaller::CFuntionCaller() = default;
+CFunctionCaller::CFunctionCaller() = default;
 
-bool CFuntionCaller::SplitLine() {
+bool CFunctionCaller::SplitLine() {
     const std::string line = m_strLine;
     const std::size_t equal = line.find('=');
     if (equal != std::string::npos && equal > 0) {
@@ -63,7 +63,7 @@ bool CFuntionCaller::SplitLine() {
     return true;
 }
 
-void CFuntionCaller::SetBit(std::uint8_t* byte, int bit, int on) {
+void CFunctionCaller::SetBit(std::uint8_t* byte, int bit, int on) {
     if (byte == nullptr) {
         return;
     }
@@ -77,7 +77,7 @@ void CFuntionCaller::SetBit(std::uint8_t* byte, int bit, int on) {
     }
 }
 
-bool CFuntionCaller::ParsePrmBits(std::uint8_t* first, std::uint8_t* second) const {
+bool CFunctionCaller::ParsePrmBits(std::uint8_t* first, std::uint8_t* second) const {
     if (m_strValue.empty()) {
         return false;
     }
@@ -87,7 +87,7 @@ bool CFuntionCaller::ParsePrmBits(std::uint8_t* first, std::uint8_t* second) con
     return true;
 }
 
-bool CFuntionCaller::SplitArguments(std::string_view text) {
+bool CFunctionCaller::SplitArguments(std::string_view text) {
     m_strValue = std::string(text);
     bool complete = true;
     for (;;) {
@@ -124,13 +124,13 @@ bool CFuntionCaller::SplitArguments(std::string_view text) {
     }
 }
 
-void CFuntionCaller::Show(std::string_view text) const {
+void CFunctionCaller::Show(std::string_view text) const {
     if (m_pMessages != nullptr) {
         m_pMessages->Show(text, "");
     }
 }
 
-void CFuntionCaller::ShowFailure(std::string_view text) const {
+void CFunctionCaller::ShowFailure(std::string_view text) const {
     if (m_bShowMessages != 0) {
         Show(text);
     }

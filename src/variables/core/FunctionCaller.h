@@ -19,15 +19,15 @@ class IScriptPlayer;
 class ISubScriptRunner;
 struct ScriptEnvironment;
 
-class CFuntionCaller {
+class CFunctionCaller {
 public:
     // A play's context: messages shown, trace off, number base 16.
-    CFuntionCaller(IScriptDataLayer* dataLayer, IScriptPlayer* player);
+    CFunctionCaller(IScriptDataLayer* dataLayer, IScriptPlayer* player);
     // A bare context for a single status read.
-    CFuntionCaller();
+    CFunctionCaller();
 
-    CFuntionCaller(const CFuntionCaller&) = delete;
-    CFuntionCaller& operator=(const CFuntionCaller&) = delete;
+    CFunctionCaller(const CFunctionCaller&) = delete;
+    CFunctionCaller& operator=(const CFunctionCaller&) = delete;
 
     // Splits the line at its first "=" into name and value (kept from the previous line when the
     // line has no "=" after its first character), then the name into its first, third and last

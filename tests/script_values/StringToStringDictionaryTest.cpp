@@ -1,4 +1,4 @@
-#include "src/macro/values/StringToStringDictionary.h"
+#include "src/script_values/StringToStringDictionary.h"
 
 #include <gtest/gtest.h>
 

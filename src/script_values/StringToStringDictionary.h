@@ -4,7 +4,7 @@
 // any name. One internal lock makes a read from another thread (the state dialog, a stop) safe
 // while the play thread writes.
 
-#include "src/macro/values/MacroValue.h"
+#include "src/script_values/MacroValue.h"
 
 #include <cstddef>
 #include <map>
