@@ -1,6 +1,7 @@
 #include "src/link/UDPBridgeCommand.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/ManualTime.h"
 
@@ -121,6 +122,27 @@ TEST_F(UnitCommandTest, NoReplyAfterAllTriesAnswersOne) {
     EXPECT_EQ(WhileTimePasses([&] { return layer.SendBridgeCommand19(&grant); }),
               UDPBridgeCommand::kNoReply);
     EXPECT_EQ(transport.SentCount(), 3u);
+}
+
+TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
+    Open();
+    transport.ClearSent();
+    answer = nullptr;
+    BYTE grant = 0;
+    std::uint64_t waited = 0;
+    EXPECT_EQ(WhileTimePasses([&] {
+                  platform::MarkInteractiveThread();
+                  const std::uint64_t start = platform::CurrentClock().NowMs();
+                  const int status = layer.SendBridgeCommand19(&grant);
+                  waited = platform::CurrentClock().NowMs() - start;
+                  platform::ClearInteractiveThread();
+                  return status;
+              }),
+              UDPBridgeCommand::kNoReply);
+    // One try of 1000 ms, where another thread makes three.
+    EXPECT_EQ(transport.SentCount(), 1u);
+    EXPECT_GE(waited, 1000u);
+    EXPECT_LE(waited, 1100u);
 }
 
 TEST_F(UnitCommandTest, AReplyToAnotherRequestDoesNotEndTheWait) {

@@ -140,7 +140,7 @@ class Vocabulary:
     """The value tables of the script vocabulary by their English words."""
 
     def __init__(self):
-        path = os.path.join(ROOT, "src", "macro", "values", "ScriptVocabulary.cpp")
+        path = os.path.join(ROOT, "src", "script_values", "ScriptVocabulary.cpp")
         source = open(path, encoding="utf-8").read()
         arrays = {}
         for m in re.finditer(r"constexpr const char\* (k\w+)\[\] = \{(.*?)\};", source, re.S):
