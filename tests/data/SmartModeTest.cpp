@@ -100,6 +100,9 @@ protected:
     uds_test::FakeLink link;
     uds_test::RecordingRequests requests;
     uds_test::Notifications smart;
+    // The pages' notifications: the demo test's clock thread tells them until the data layer
+    // stops it, so they outlive it.
+    uds_test::Notifications pages;
     PathRecorder recorder;
     CUpdateDataStruct uds;
 };
@@ -305,7 +308,6 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         SCOPED_TRACE(c.channel);
         uds.StopSmartModeTasks();
         uds.InitRecordDefaults();
-        uds_test::Notifications pages;
         uds.SetUpdateCallback(&uds_test::Notifications::Callback, &pages);
         BYTE before[98] = {};
         uds.ReadCache(38, 0, before, sizeof before);
