@@ -13,6 +13,10 @@ constexpr std::uint64_t kTickMs = 1000;
 OfflineTestClock::OfflineTestClock(std::function<void()> tick) : m_tick(std::move(tick)) {}
 
 OfflineTestClock::~OfflineTestClock() {
+    Stop();
+}
+
+void OfflineTestClock::Stop() {
     m_thread.StopAndJoin();
 }
 

@@ -16,6 +16,8 @@ public:
     explicit OfflineTestClock(std::function<void()> tick);
     ~OfflineTestClock();
     OfflineTestClock(const OfflineTestClock&) = delete;
+    // Ends the ticks: when it returns, no tick runs or will run.
+    void Stop();
     OfflineTestClock& operator=(const OfflineTestClock&) = delete;
 
     // The test case `next` replaces `before` (see TestCaseClock::Apply); start times are the

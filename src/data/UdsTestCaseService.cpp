@@ -35,6 +35,10 @@ TestCaseService::~TestCaseService() {
 }
 
 void TestCaseService::StopClock() {
+    // The tick reads the pointer: its thread ends before the pointer is cleared.
+    if (m_testClock != nullptr) {
+        m_testClock->Stop();
+    }
     m_testClock.reset();
 }
 
