@@ -135,15 +135,27 @@ TEST_F(ReportsLiveTest, TheSmartModeReportListsTheSignalScanned) {
     ASSERT_NO_FATAL_FAILURE(scan(1));
     ASSERT_NO_FATAL_FAILURE(scan(2));
     const std::string path = m_home.Path() + "/scan.prn";
-    ReportRequest request;
-    request.test = 1;
-    request.kind = ReportKind::SmartModeAlarmScan;
-    request.path = path.c_str();
-    ASSERT_EQ(uds.SaveReport(request), 1);
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream read;
-    read << file.rdbuf();
-    const std::string text = read.str();
+    const auto report = [&]() -> std::string {
+        ReportRequest request;
+        request.test = 1;
+        request.kind = ReportKind::SmartModeAlarmScan;
+        request.path = path.c_str();
+        if (uds.SaveReport(request) != 1) {
+            return {};
+        }
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream read;
+        read << file.rdbuf();
+        return read.str();
+    };
+    // The status may still read "ended" from the signal scan while the tributary records arrive:
+    // the report is read again until the last tributary is in.
+    std::string text;
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        text = report();
+        return text.find("VT-n Number: 7,4") != std::string::npos;
+    }));
+    ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("Interface Port: STS-1/STM-0/STM-1e"), std::string::npos) << text;
     EXPECT_NE(text.find("Signal type: STS-1"), std::string::npos) << text;
     EXPECT_NE(text.find("Freq: 51840000 bps"), std::string::npos) << text;
