@@ -67,10 +67,10 @@ TEST_F(ApsMeasureTest, DurationsInMillisecondsWithTheMarkAndInvalidResults) {
         const char* countText;
     };
     const Case cases[] = {
-        {50125, 1, "50.125", "4"},
+        {50375, 1, "50.375", "4"},
         {8191875, 1, ">8191.875", "4"},
         {8191874, 1, "8191.874", "4"},
-        {50125, 0, "n/a", "n/a"},
+        {50375, 0, "n/a", "n/a"},
     };
     auto panel = Shown();
     for (const Case& c : cases) {
