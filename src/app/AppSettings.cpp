@@ -68,8 +68,7 @@ AppSettings LoadAppSettings() {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     settings.demoModel = ReadText(key, "DemoModel", "TLV-200");
-    settings.demoRates =
-        ReadText(key, "DemoRates", "Demo mode: TLV-200, SONET/SDH, PDH and Ethernet rates.");
+    settings.demoRates = ReadText(key, "DemoRates", "Demo mode: TLV-200, SONET/SDH and PDH rates.");
     // Ethernet words first: a telecom word may be a prefix of one.
     settings.shellModels = app_settings::ParseModels(ReadText(
         key, "ShellModels", "TLV-200E=TORVEXALIMUN:1;TRX-100=TORVEXALIMUN:2;TLV-200=TELVANO:1"));

@@ -4,38 +4,18 @@
 // port's analyzer). Each choice goes straight into the page's diagram choices; Next opens the
 // screen the choice leads to; Finish hands the kind to the page's finish.
 
+#include "src/setup/ChoicePageState.h"
 #include "src/setup/SetupStepFrame.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-class CConnectDlg;
+class TextTable;
 
 namespace setup {
-
-// The page state the choice step reads beyond the step host: which diagram buttons belong to a
-// test's path, the frequency-offset flag, the unit's boards and the page's present choices.
-class ChoicePageState {
-public:
-    virtual ~ChoicePageState() = default;
-    virtual bool IsSlotInUse(int slot) = 0;
-    virtual int FrequencyOffsetFlag() = 0;
-    virtual void SetFrequencyOffsetFlag(int flag) = 0;
-    // Board type 8 without board types 1 and 9.
-    virtual bool IsEthernetOnlyUnit() = 0;
-    // The page's current step (the category it follows).
-    virtual int CurrentStep() = 0;
-    virtual int ElectricalInterface() = 0;
-    virtual int OpticalRate() = 0;
-    virtual int MappingChoice() = 0;
-    // The unit's naming mode is SDH (the multiplexer texts follow it).
-    virtual bool SdhNamingMode() = 0;
-};
-
-// The state of a Connection page.
-std::unique_ptr<ChoicePageState> MakeChoicePageState(CConnectDlg& page);
 
 // The help context of a control of the choice step in a help column (1 to 22).
 DWORD ChoiceStepHelpContext(int control, int column);
@@ -89,7 +69,17 @@ protected:
     void StoreOnFinish() override;
 
 private:
+    // A row of the table of kinds (ChoiceStep.cpp): what the kind offers, what a choice sets and
+    // where Next and Back lead.
+    struct KindRow;
+    using ListRule = void (CzvtOCNRateConfig::*)();
+    using ChoiceRule = void (CzvtOCNRateConfig::*)(int code);
+    static const KindRow& RowOf(int kind);
+
+    // --- The list (ChoiceLists.cpp)
     void Add(const char* text, int code);
+    // Adds item `index` of `names` with each code.
+    void AddItems(const TextTable& names, std::initializer_list<std::array<int, 2>> indexAndCode);
     bool Free(int slot);
     bool InUse(int slot);
     bool Down(int slot);
@@ -97,21 +87,71 @@ private:
     int Selected();
     // Selects a code; false (the first entry shown) when the list does not offer it.
     bool Select(int code);
-    void BuildList();
+    void ListDs1E1();
+    void ListDs3E3();
+    void ListSdhRates();
+    void ListOpticalRates();
+    void ListAuMappings();
+    void ListPayloads();
+    void ListEthernetAnalyzers();
+    void ListLowRateEnds();
+    void ListMidRateEnds();
+    void ListElectricalEnds();
+    void ListOcnEnds();
+    void ListStsAuEnds();
+    void ListOverheadEnds();
+    void ListAu4Ends();
+    void ListAu4E4Ends();
+    void ListElectricalInterfaces();
+    void ListE4Ends();
+    void ListE4Choices();
+    void ListE3InE4Payloads();
+    // The help column of the high-order ends that follow the electrical interface.
+    int HighOrderHelpColumn();
+    // Which entry the list shows first.
+    void SelectCurrent() { Select(m_current); }
+    void SelectTopology();
+    void SelectOrOverhead();
+    void SelectOverheadEnd();
+    void SelectE4End();
+    void SelectE4Choice();
+    void FallBackToOverhead();
+    // The ends shared by several kinds: after a SONET line, after an SDH line (with the signal
+    // measurement after STM-0e), and the E4 ends of an AU-4 carrying E4.
+    void AddSonetEnds();
+    void AddSdhEnds(bool signalMeasurement);
+    void AddE4Ends();
+    void AddPdhMuxes(bool e13);
+
+    // --- What a choice sets on the page (ChoiceEffects.cpp)
     void ApplyInitialEffects();
     void Apply(int code);
-    void ApplyPathEnd(int code);
-    void ApplyE4Choice(int code, bool initial);
+    void ApplyDs1E1(int code);
+    void ApplyDs3E3(int code);
+    void ApplyOpticalRate(int code);
+    void ApplyAuMapping(int code);
+    void ApplyPayload(int code);
     void ApplyEthernet(int code);
-    void BuildListA();
-    void BuildListB(bool signalMeasurement);
-    void BuildListD();
-    void BuildListE();
-    void AddPdhMuxes(bool e13);
-    void ShowFrequencyOffset();
-    void ShowClockSlip(bool enabled, int type, int variant, int offset);
+    void ApplyLowRateEnd(int code);
+    void ApplyMidRateEnd(int code);
+    void ApplyPathEnd(int code);
+    void ApplyElectricalInterface(int code);
+    void ApplyE4Choice(int code, bool initial);
+    void ApplyE4(int code) { ApplyE4Choice(code, false); }
+    void ApplyE3InE4Payload(int code);
+    // The effects of the choice the list shows first.
+    void ShowLowRateEnd(int code);
+    void ShowMidRateEnd(int code);
+    void ShowCategory(int code);
+    void ShowE4Choice(int code) { ApplyE4Choice(code, true); }
+    void ShowE3InE4Payload(int code) { Apply(code); }
+    void ShowClockSlip(bool enabled);
     void StoreClockSlip();
     void ClearClockSlip();
+
+    // --- Screens
+    void ShowFrequencyOffset();
+    void KeepFrequencyOffset();
     bool OpenTestName();
     bool Open(int dialogId, int type);
     void SetFinish(bool enable);
@@ -123,10 +163,6 @@ private:
     int m_finishAllowed;
     int m_endsPath;
     int m_helpColumn = 1;
-    // The staged block byte that the clock slip button edits (type, variant, offset; -1 none).
-    int m_slipType = -1;
-    int m_slipVariant = 0;
-    int m_slipOffset = 0;
     std::array<BYTE, kInterfaceSetupSize> m_interfaceSetup{};
     std::vector<ui::HelpRow> m_helpRows;
 };

@@ -245,6 +245,14 @@ BOOL CConnectDlg::OnInitDialog() {
         std::find(m_electricalBytes.begin(), m_electricalBytes.end(), 1) != m_electricalBytes.end()
             ? 1
             : 0;
+    // An absent Ethernet port (no capability, as on a telecom-only module) is never offered.
+    const std::array<std::uint32_t, 2> capability = m_host.EthernetCapability();
+    for (const int slot : {kSlotPort1, kSlotPort2}) {
+        if (capability[static_cast<std::size_t>(slot - kSlotPort1)] == 0) {
+            m_slotFlags[static_cast<std::size_t>(slot)] = 0;
+            SlotButton(slot).Enable(false);
+        }
+    }
     // 11: the test case again, Smart Mode and the Ethernet speeds.
     ReadTestCase();
     if (m_pUDS != nullptr) {

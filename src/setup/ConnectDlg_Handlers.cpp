@@ -187,7 +187,9 @@ void CConnectDlg::OnClickEthernetPort2() {
 void CConnectDlg::StartEthernet(int port) {
     using namespace diagram;
     const int slot = port == 0 ? kSlotPort1 : kSlotPort2;
-    if (SlotButton(slot).GetDown()) {
+    // An absent port (no capability) starts no wizard, whatever sent the click.
+    if (SlotButton(slot).GetDown() ||
+        m_host.EthernetCapability()[static_cast<std::size_t>(port)] == 0) {
         return;
     }
     m_savedSlotFlags = m_slotFlags;

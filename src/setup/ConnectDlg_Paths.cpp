@@ -301,7 +301,9 @@ void CConnectDlg::UpdateButtonStates() {
     in.sharedConnector = m_choices.sharedConnector;
     in.opticalRate = m_choices.opticalRate;
     in.e4Available = m_electricalBytes[5] == 1;
-    in.port2Capable = m_host.EthernetCapability()[1] != 0;
+    const std::array<std::uint32_t, 2> capability = m_host.EthernetCapability();
+    in.port1Capable = capability[0] != 0;
+    in.port2Capable = capability[1] != 0;
     if (m_pUDS != nullptr) {
         uds::ResourceOwnership owners{};
         m_pUDS->GetResourceOwnership(owners);

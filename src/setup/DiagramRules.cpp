@@ -95,7 +95,8 @@ RuleOutputs UpdateButtonStates(const RuleInputs& in) {
         v = true;
     Set(out, kSlotElectrical, v, v);
     // 13-16 Ethernet ports and packet buttons
-    v = (N < 2 || D(4)) && !T(62);
+    // A port with no capability is absent: like port 2, port 1 is then not offered.
+    v = (N < 2 || D(4)) && !T(62) && in.port1Capable;
     Set(out, kSlotPort1, v, v);
     v = U(17) || C == 4;
     Set(out, kSlotPacketEngine1, v, v);

@@ -19,6 +19,7 @@ struct RuleInputs {
     int opticalRate = 0;      // R
     int ds3e3Owner = -1;      // O: entry 1 of the resource-ownership table
     bool e4Available = false; // the E4 electrical interface byte is 1
+    bool port1Capable = true; // port 1's capability word is not 0
     bool port2Capable = true; // port 2's capability word is not 0
 };
 

@@ -36,7 +36,11 @@ public:
         return app != nullptr && app->IsOnlineOrRemote();
     }
     std::array<std::uint32_t, 2> EthernetCapability() override {
-        // The inventory names no port capability yet: both ports as in demo.
+        // A telecom-only module (the demo's among them) has no Ethernet port. The inventory
+        // names no port capability yet: the other models have both ports as the demo words say.
+        if (m_window.ModelKind() == 1) {
+            return {0, 0};
+        }
         return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
     }
 

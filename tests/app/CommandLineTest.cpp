@@ -310,6 +310,27 @@ TEST_F(CommandLineTest, AncAloneListsTheOptionsAndEnds) {
     EXPECT_EQ(refused->ExitCode(), 1);
 }
 
+// The demo keyword's row of the help list tells the demo module's rates: it is telecom only, so
+// no Ethernet rate is promised.
+TEST_F(CommandLineTest, AncListsTheDemoWithItsTelecomRatesOnly) {
+    std::string demoRow;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            if (list.GetItemText(row, 0) == "-demo") {
+                demoRow = list.GetItemText(row, 1);
+            }
+        }
+        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
+    });
+    auto app = Prepared("-ANC -DEMO");
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(demoRow, "Demo mode: TLV-200, SONET/SDH and PDH rates.");
+    EXPECT_EQ(demoRow.find("Ethernet"), std::string::npos);
+    // The demo module it describes: telecom only.
+    EXPECT_EQ(app->ModuleBlock()[6], 1);
+}
+
 TEST(CommandLineRebuildTest, ArgumentsAreJoinedAndQuotedWhereTheParsersNeedIt) {
     struct RebuildCase {
         std::vector<const char*> argv;

@@ -138,6 +138,34 @@ TEST_F(ConnectPageInMainWindowTest, ADemoScanNeitherTrapsThePagesNorNeverEnds) {
     EXPECT_TRUE(ran);
 }
 
+// The demo module is telecom only: its Connection page has no Ethernet port to build a test on,
+// so a click on a port button by mouse starts no wizard and no Ethernet rate is ever offered.
+TEST_F(ConnectPageInMainWindowTest, TheTelecomOnlyDemoOffersNoEthernetPort) {
+    RegisterSetupPages();
+    realDataLayer = true;
+    Run("", [&](CTravik200Dlg& window) {
+        EXPECT_EQ(window.ModelKind(), 1);
+        auto* page = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetEthernetCapabilityWords(), (std::array<std::uint32_t, 2>{0, 0}));
+        for (int slot : {diagram::kSlotPort1, diagram::kSlotPort2}) {
+            SCOPED_TRACE(slot);
+            EXPECT_FALSE(page->SlotButton(slot).IsEnabledLook());
+            EXPECT_EQ(page->GetSlotFlag(slot), 0);
+            sui::test::ClickOnScreen(*page, slot == diagram::kSlotPort1 ? 1197 : 1203);
+            Tick(200);
+            EXPECT_EQ(page->WizardRunning(), 0);
+            EXPECT_EQ(page->ChildDialog(265), nullptr);
+        }
+        // Whatever sends the click (a played script), an absent port starts nothing.
+        page->SendEvent(1197, DISPID_CLICK);
+        EXPECT_EQ(page->WizardRunning(), 0);
+        EXPECT_EQ(page->ChildDialog(265), nullptr);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
 // The naming mode is the program's setting, read at start-up: the demo window's test-path titles
 // and the diagram's captions take its wording.
 TEST_F(ConnectPageInMainWindowTest, TheNamingModeSettingGivesTheWordingOfTheDemoWindow) {

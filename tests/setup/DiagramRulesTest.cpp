@@ -116,6 +116,9 @@ TEST(DiagramRuleTableTest, EdgeCasesOfTheRules) {
         {"overhead processor in use is enabled", [](RuleInputs& in) { in.slots.inUse[13] = true; },
          13, true, 1},
         {"port 2 without capability", [](RuleInputs& in) { in.port2Capable = false; }, 5, false, 0},
+        {"port 1 without capability", [](RuleInputs& in) { in.port1Capable = false; }, 4, false, 0},
+        {"port 2 keeps its own capability", [](RuleInputs& in) { in.port1Capable = false; }, 5,
+         true, 1},
         {"port 1 refused while Test holds 62",
          [](RuleInputs& in) {
              in.tests = {62, 0};
