@@ -18,6 +18,7 @@
 #include "src/data/UdsOwnership.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
 #include <QScreen>
@@ -71,17 +72,6 @@ constexpr CTravik200Dlg::PageKind kTelecomOnly[] = {
 constexpr CTravik200Dlg::PageKind kBoth[] = {CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode,
                                              CTravik200Dlg::kTelecom,    CTravik200Dlg::kEthernet,
                                              CTravik200Dlg::kLogger,     CTravik200Dlg::kTools};
-
-// Selector captions (English, French).
-constexpr const char* kPageNames[CTravik200Dlg::kKindCount][2] = {
-    {"Test Setup", "Test Setup"},
-    {"Smart Mode", "Smart Mode"},
-    {"Telecom", "Telecom"},
-    {"Ethernet", "Ethernet"},
-    {"Logger", "Logger"},
-    {"Tools", "Outils"},
-    {"ATM", "ATM"},
-};
 
 // Selector label rectangles (left, top, right, bottom) of slots 1 to 6.
 constexpr int kSelectorRects[CTravik200Dlg::kPageCount][4] = {
@@ -262,8 +252,8 @@ void CTravik200Dlg::CreatePages() {
             page = (*maker)(*this, m_uds.get());
         } else {
             // The other pages stand in with their dialog ids until they are built.
-            page = std::make_unique<CPlaceholderPage>(kPageIds[kind],
-                                                      main_window_pages::kPageNames[kind][0], this);
+            page = std::make_unique<CPlaceholderPage>(
+                kPageIds[kind], g_strMainTabNames.TextIn(static_cast<std::size_t>(kind), 0), this);
             page->Create(this);
             page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
         }
@@ -295,11 +285,10 @@ void CTravik200Dlg::SetHelpRows() {
 }
 
 void CTravik200Dlg::UpdatePageButtonCaptions() {
-    const int language = g_nLanguage == 1 ? 1 : 0;
     for (int slot = 0; slot < m_nPageCount; ++slot) {
         if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
-            label->SetText(main_window_pages::kPageNames[m_slots[static_cast<std::size_t>(slot)] -
-                                                         1][language]);
+            label->SetText(g_strMainTabNames.Text(
+                static_cast<std::size_t>(m_slots[static_cast<std::size_t>(slot)] - 1)));
             label->Invalidate();
         }
     }

@@ -102,8 +102,7 @@ std::optional<std::string> app::PanelChoiceName(int id, const ResourceTable& res
     case 25:
     case 26:
         if (sdhSignal) {
-            static constexpr const char* kSdh[] = {"SDH Analyzer", "SDH G.821", "SDH Pattern"};
-            return kSdh[id == 6 ? 0 : id - 24];
+            return g_strPanelChoiceSdhNames.Text(static_cast<std::size_t>(id == 6 ? 0 : id - 24));
         }
         break;
     case 56:

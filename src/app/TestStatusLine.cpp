@@ -14,7 +14,9 @@
 #include "src/text/M13MuxTexts.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/SonetPatternTexts.h"
+#include "src/text/Sts192MuxTexts.h"
 #include "src/text/TestDiagramTexts.h"
+#include "src/text/TestStatusTexts.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -219,15 +221,14 @@ std::string TestStatusLines::BuildRoundTripDelayText(int test) {
 // --- Channel texts -------------------------------------------------------------------------------
 
 std::string TestStatusLines::StsChannel(DWORD structId, int maxKind, bool wideNumber) {
-    static const char* const kinds[] = {"STS-1 #%d", "STS-3c #%d", "STS-12c #%d", "STS-48c #%d",
-                                        "STS-192c #%d"};
     const std::vector<BYTE> record = Read(structId);
     const int kind = Field<BYTE>(record, 5);
     const int number = wideNumber ? Field<WORD>(record, 6) : Field<BYTE>(record, 6);
     if (kind > maxKind) {
         return " ";
     }
-    return Format(kinds[kind], number + 1);
+    return Format("%s #%d", g_strStsConcatenations.TextIn(static_cast<std::size_t>(kind), 0),
+                  number + 1);
 }
 
 std::string TestStatusLines::FormatOc3StsChannel() {
@@ -609,9 +610,8 @@ std::string TestStatusLines::BuildTestPathTitle(TestTypeCode type) {
                                                   : BuildE1OverM13Title(prefix);
     }
     case TestGroup::SignalMeasurement: {
-        static const char* const sonet[] = {"DS1", "DS3", "STS-1", "E1", "E3", "STM-0e", "E4"};
-        static const char* const sdh[] = {"1.5M", "45M", "STS-1", "2M", "34M", "STM-0e", "140M"};
-        return Format("%s Signal Measurement", (m_sdh ? sdh : sonet)[info.position]);
+        return Format("%s Signal Measurement",
+                      g_strSignalMeasurementNames.RowText(m_sdh ? 1 : 0, info.position));
     }
     case TestGroup::PacketAnalyzer:
         return BuildPacketAnalyzerTitle(type == 62 ? 1 : 0);

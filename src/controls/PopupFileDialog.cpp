@@ -6,6 +6,7 @@
 #include "src/controls/FileExtensions.h"
 #include "src/controls/FolderControls.h"
 #include "src/controls/PopupKeyboard.h"
+#include "src/text/DialogTexts.h"
 
 #include <QTreeWidget>
 #include <QWidget>
@@ -42,15 +43,6 @@ constexpr ui::ControlTemplate kControls[] = {
 
 constexpr ui::DialogTemplate kTemplate{D::IDD, 329, 319, kControls, ui::DlgKind::Popup};
 
-constexpr const char* kMessages[] = {
-    "File not found.",
-    "Please verify that the path and file name are correct.",
-    "The specified file connot be opened with the specific file type.",
-    "This file already exists.",
-    "Replace existing file?",
-    "Invalid file name.",
-    "This file is read-only, you must save to a different file name.",
-};
 constexpr int kFirstMessage = 7;
 constexpr UINT kErrorStyle = 0x10;
 constexpr UINT kQuestionStyle = 0x22;
@@ -99,8 +91,8 @@ bool IsBlank(const std::string& text) {
 
 const char* CPopupFileDialog::MessageText(int id) {
     const int index = id - popup_file_dialog::kFirstMessage;
-    return index >= 0 && index < static_cast<int>(std::size(popup_file_dialog::kMessages))
-               ? popup_file_dialog::kMessages[index]
+    return index >= 0 && static_cast<std::size_t>(index) < g_strFileDialogMessages.ItemCount()
+               ? g_strFileDialogMessages.Text(static_cast<std::size_t>(index))
                : "";
 }
 

@@ -7,6 +7,7 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/EditFields.h"
 #include "src/script_values/MacroValue.h"
+#include "src/script_values/ScriptVocabulary.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/text/TextTable.h"
 
@@ -58,8 +59,6 @@ constexpr long long kDurationMs[] = {86'400'000LL, 3'600'000LL, 60'000LL, 1'000L
 constexpr const char* kVariableDefine = "advancedfeature.variabledefine";
 constexpr const char* kEnvironmentDeclare = "advancedfeature.environmentvariable.declare";
 constexpr const char* kDefineText = "-define %";
-// The script vocabulary's "hexadecimal" word (the same text in both languages).
-constexpr const char* const kHexadecimalWord[] = {"hexadecimal", "hexadecimal"};
 
 // Keyboard kinds of the fields.
 constexpr int kKeyboardBinary = 1;
@@ -292,8 +291,8 @@ void CUserInputRequest::OnCloseButton() {
 
 std::string CUserInputRequest::NumberText() {
     const std::string line = m_pLines->EditRowText();
-    if (user_input_request::Contains(line,
-                                     user_input_request::kHexadecimalWord[m_nLanguage != 0])) {
+    if (user_input_request::Contains(
+            line, script_vocabulary::g_strHexadecimal.TextIn(0, m_nLanguage != 0 ? 1 : 0))) {
         if (m_strHexa.empty()) {
             return m_nMode == 3 ? "00000000" : "00";
         }

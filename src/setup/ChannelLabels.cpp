@@ -109,7 +109,6 @@ std::string FormatAu3ChannelLabel(int aug1, int au3) {
 }
 
 std::string FormatStsChannelLabel(int rate, int kind, int channel) {
-    constexpr const char* kFormats[4] = {"STS-1 #%d", "STS-3c #%d", "STS-12c #%d", "STS-48c #%d"};
     if (rate == 3) {
         if (kind < 0 || kind > 4) {
             TraceMsg("Connection page: OC-192 concatenation %d unknown\n", kind);
@@ -126,7 +125,10 @@ std::string FormatStsChannelLabel(int rate, int kind, int channel) {
         TraceMsg("Connection page: STS multiplex kind %d unknown on rate %d\n", kind, rate);
         return {};
     }
-    return channel_labels::Numbered(kFormats[kind], channel + 1);
+    char text[48];
+    std::snprintf(text, sizeof(text), "%s #%d",
+                  g_strStsConcatenations.TextIn(static_cast<std::size_t>(kind), 0), channel + 1);
+    return text;
 }
 
 std::string FormatE34ChannelLabel(int channel) {

@@ -14,40 +14,6 @@ namespace diagram {
 
 namespace diagram_captions {
 
-// The captions a choice's button shows while it is up: row 0 SONET wording, row 1 SDH wording.
-constexpr const char* kUpCaptions[] = {
-    "OC-n/STM-n", "STM-n",      // optical rate
-    "DS1/E1",     "1.5M/2M",    // DS1/E1
-    "DS3/E3",     "34M/45M",    // DS3/E3
-    "STS-1/E4",   "140M/STM-e", // electrical interface
-    "STS/AU",     "AU-MUX",     // STS level or AU mapping
-};
-constinit const TextTable g_strDiagramUpCaptions{"g_strDiagramUpCaptions", kUpCaptions,
-                                                 TextLayout::MonoLingual};
-
-// The STM-0e row's receive modes (the step's own table has only the first two).
-constexpr const char* kStm0eRxModes[] = {
-    "Term", "Term", "Monitor", "Monitor", "HIGH", "HIGH", "DSX", "DSX",
-};
-constinit const TextTable g_strStm0eRxModes{"g_strStm0eRxModes", kStm0eRxModes,
-                                            TextLayout::Bilingual};
-
-constexpr const char* kLaserCaptions[] = {
-    "1310 nm Laser On",  // 0
-    "1310 nm Laser Off", // 1
-    "1550 nm Laser On",  // 2
-    "1550 nm Laser Off", // 3
-};
-constinit const TextTable g_strLaserCaptions{"g_strLaserCaptions", kLaserCaptions,
-                                             TextLayout::MonoLingual};
-
-constexpr const char* kSidePanelCaptions[] = {
-    "Start/Stop",       // 0
-    "Test Started at:", // 1
-};
-constinit const TextTable g_strSidePanelCaptions{"g_strSidePanelCaptions", kSidePanelCaptions,
-                                                 TextLayout::MonoLingual};
-
 constexpr std::uint32_t kLaserOnColour = 0x008000;
 constexpr std::uint32_t kLaserOffColour = 0x0000FF;
 
@@ -165,7 +131,7 @@ std::string RxModeText(RxModeTable table, int mode, int language) {
     case RxModeTable::E4:
         return Checked(g_strSts1RxTermination, mode, 2, language);
     case RxModeTable::Stm0e:
-        return Checked(diagram_captions::g_strStm0eRxModes, mode, 4, language);
+        return Checked(g_strStm0eRxModes, mode, 4, language);
     }
     return {};
 }
@@ -180,7 +146,7 @@ LaserButtons LaserButtonsFrom(const std::uint8_t* record) {
         l.shown = shown;
         l.on = on;
         l.textColour = on ? diagram_captions::kLaserOnColour : diagram_captions::kLaserOffColour;
-        l.caption = diagram_captions::g_strLaserCaptions.Entry(onItem + (on ? 0 : 1));
+        l.caption = g_strLaserCaptions.Entry(onItem + (on ? 0 : 1));
         return l;
     };
     b.laser1310 = make((record[19] & 1) != 0, record[5] != 0, 0);
@@ -232,9 +198,9 @@ std::string FixedCaptionText(FixedCaption caption, int language) {
     case FixedCaption::Clear:
         return g_strConfigDialogCaptions.TextIn(static_cast<std::size_t>(caption), language);
     case FixedCaption::StartStop:
-        return diagram_captions::g_strSidePanelCaptions.Entry(0);
+        return g_strSidePanelCaptions.Entry(0);
     case FixedCaption::TestStartedAt:
-        return diagram_captions::g_strSidePanelCaptions.Entry(1);
+        return g_strSidePanelCaptions.Entry(1);
     }
     return {};
 }

@@ -69,10 +69,6 @@ constexpr ui::HelpRow kHelp[] = {
     {C::IDC_DEFAULT, 0x8700E},      {C::IDC_FINISH, 0x8700E},
 };
 
-// The template's own entries (English in both languages); the index is the stored code.
-constexpr const char* kUnusedEntries[] = {"All Ones Unframed ( AIS )", "All Zeros Unframed",
-                                          "Duplicate of Used Timeslot"};
-
 int Value(const setup::StepArgs& args, std::size_t index) {
     return index < args.values.size() ? args.values[index] : 0;
 }
@@ -138,8 +134,8 @@ void CzvtE13MuxConfig::InitStep() {
     }
     CCustomComboBox& unused = Combo(IDC_UNUSED);
     unused.ResetContent();
-    for (const char* text : kUnusedEntries) {
-        unused.AddString(text);
+    for (std::size_t item = 0; item < g_strTimeslotUnusedEntries.ItemCount(); ++item) {
+        unused.AddString(g_strTimeslotUnusedEntries.Text(item));
     }
     ApplyStepCaptions();
     SetWindowContextHelpId(IDD);

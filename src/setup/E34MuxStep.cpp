@@ -8,6 +8,7 @@
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/setup/LoopThroughGrid.h"
 #include "src/text/ConfigDialogTexts.h"
+#include "src/text/VtMuxTexts.h"
 
 #include <cstring>
 #include <string>
@@ -67,7 +68,6 @@ constexpr ui::HelpRow kHelpStandAloneButtons[] = {
     {C::IDC_GROUP, 0x2E00F},        {C::IDC_DEFAULT, 0x8700E},         {C::IDC_FINISH, 0x8700E},
 };
 constexpr std::int32_t kUnusedCodes[] = {0, 1, 2, -1};
-constexpr const char* kLoopCaption[] = {"Individual LoopThrough", "Individual LoopThrough"};
 
 } // namespace e34_mux_step
 
@@ -109,8 +109,7 @@ void CzvtE34MuxConfig::InitStep() {
 }
 
 void CzvtE34MuxConfig::ApplyStepCaptions() {
-    Control<CTvkStatic>(IDC_LOOP_LABEL)
-        .SetCaption(e34_mux_step::kLoopCaption[g_nLanguage == 1 ? 1 : 0]);
+    Control<CTvkStatic>(IDC_LOOP_LABEL).SetCaption(g_strMuxStepCaptions.Text(2));
 }
 
 std::uint32_t CzvtE34MuxConfig::LoopMask() const {

@@ -179,11 +179,6 @@ constexpr StepIds kE4Ids{CzvtE4Config::IDC_TITLE,
 constexpr auto kE4Controls = StepControls(kE4Ids);
 constexpr ui::DialogTemplate kE4Template{CzvtE4Config::IDD,  280, 142, kE4Controls,
                                          ui::DlgKind::Popup, 0,   ""};
-// The E4 loop-through's four codes (src/text holds only "On" and "Off").
-constexpr const char* kE4LoopThroughTexts[] = {"On",  "On",  "Off", "Off",
-                                               "AIS", "AIS", "LOF", "LOF"};
-constinit const TextTable kE4LoopThrough{"E4 loop-through", kE4LoopThroughTexts,
-                                         TextLayout::Bilingual};
 const setup::InterfaceStepProfile kE4Profile{
     sizeof(E4_CONNECTOR_CONFIG),
     6,
@@ -204,7 +199,8 @@ const setup::InterfaceStepProfile kE4Profile{
     &g_strE4ConfigTitleSdh,
     {{{CzvtE4Config::IDC_LBO_LABEL, CzvtE4Config::IDC_LBO, 22, 0x1, nullptr, 18,
        &g_strE4LineBuildOut},
-      {CzvtE4Config::IDC_LOOP_LABEL, CzvtE4Config::IDC_LOOP, 27, 0x2, nullptr, 23, &kE4LoopThrough},
+      {CzvtE4Config::IDC_LOOP_LABEL, CzvtE4Config::IDC_LOOP, 27, 0x2, nullptr, 23,
+       &g_strE4LoopThrough},
       {CzvtE4Config::IDC_TERM_LABEL, CzvtE4Config::IDC_TERM, 32, 0x4, nullptr, 28,
        &g_strE4RxTermination},
       {CzvtE4Config::IDC_CLOCK_LABEL, CzvtE4Config::IDC_CLOCK, 37, 0x8, nullptr, 33,

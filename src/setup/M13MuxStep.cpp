@@ -80,10 +80,6 @@ constexpr ui::HelpRow kHelp[] = {
     {1074, 188418}, {1618, 188419}, {4847, 188419}, {1060, 552974}, {1322, 552974},
 };
 
-// The template's own entries (English in both languages).
-constexpr const char* kUnusedEntries[] = {"All Ones Unframed ( AIS )", "All Zeros Unframed",
-                                          "Duplicate of Used Timeslot"};
-
 struct KindRow {
     int tributaries;
     uds::Accessor get, set, restore;
@@ -157,8 +153,8 @@ void CzvtM13MuxConfig::InitStep() {
     m_sdhNaming = Args().page != nullptr && Args().page->RateFamily() == diagram::kSdhWording;
     CCustomComboBox& unused = Combo(IDC_UNUSED);
     unused.ResetContent();
-    for (const char* text : kUnusedEntries) {
-        unused.AddString(text);
+    for (std::size_t item = 0; item < g_strTimeslotUnusedEntries.ItemCount(); ++item) {
+        unused.AddString(g_strTimeslotUnusedEntries.Text(item));
     }
     BuildLoopThroughGrid();
     ApplyStepCaptions();

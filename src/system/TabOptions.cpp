@@ -154,8 +154,6 @@ constexpr std::size_t kProfileOffsets[6] = {4, 84, 164, 244, 324, 404};
 constexpr std::size_t kProfileFieldSize = 80;
 constexpr int kAddressFields[3] = {T::IDC_MGMT_ADDRESS, T::IDC_MGMT_MASK, T::IDC_MGMT_GATEWAY};
 constexpr std::size_t kAddressOffsets[3] = {8, 12, 16};
-constexpr const char* kAddressErrors[3] = {"\n\n Invalid IP Address.", "\n\n Invalid Subnet Mask.",
-                                           "\n\n Invalid Gateway IP."};
 constexpr int kIpFields[] = {T::IDC_LAN_ADDRESS, T::IDC_LAN_MASK,     T::IDC_MGMT_ADDRESS,
                              T::IDC_MGMT_MASK,   T::IDC_MGMT_GATEWAY, T::IDC_LOCK_ADDRESS};
 
@@ -493,7 +491,7 @@ void CTabOptions::OnManagementUpdate() {
         for (int i = 0; i < 3; ++i) {
             if (!ParseAddressText(kept[static_cast<std::size_t>(i)],
                                   values[static_cast<std::size_t>(i)])) {
-                Message(tab_options::kAddressErrors[i], 16);
+                Message(g_strAddressErrors.Text(static_cast<std::size_t>(i)), 16);
                 valid = false;
             }
         }

@@ -59,11 +59,11 @@ std::vector<ControlTemplate> MakeControls() {
         {1119, Ctl::TvkLabel, "Battery B", 0, false, {130, 238, 60, 10}},
         {E::IDC_BATTERY_B, Ctl::TvkButton, "", 0, false, {194, 236, 30, 13}},
     };
-    static const char* const kNumbers[] = {" 1", " 2", " 3", " 4"};
     for (int i = 0; i < 4; ++i) {
         const int y = 40 + i * 16;
         const auto at = static_cast<std::size_t>(i);
-        c.push_back({4346 + i, Ctl::TvkLabel, kNumbers[i], 0, false, {4, y + 1, 14, 10}});
+        c.push_back(
+            {4346 + i, Ctl::TvkLabel, g_astrRowNumbers.Text(at), 0, false, {4, y + 1, 14, 10}});
         c.push_back({E::IDC_CONTACT_LAMPS[at], Ctl::TvkButton, "", 0, false, {20, y, 34, 13}});
         c.push_back({E::IDC_DESCRIPTIONS[at], Ctl::Edit, "", 0, false, {58, y, 104, 13}});
         c.push_back({E::IDC_CAUSES[at], Ctl::Combo, "", 0, false, {166, y, 160, 13}});
@@ -71,7 +71,8 @@ std::vector<ControlTemplate> MakeControls() {
         c.push_back({E::IDC_POLARITIES[at], Ctl::Combo, "", 0, false, {404, y, 50, 13}});
         c.push_back({E::IDC_INTERVALS[at], Ctl::Combo, "", 0, false, {458, y, 46, 13}});
         const int r = 158 + i * 16;
-        c.push_back({4350 + i, Ctl::TvkLabel, kNumbers[i], 0, false, {4, r + 1, 14, 10}});
+        c.push_back(
+            {4350 + i, Ctl::TvkLabel, g_astrRowNumbers.Text(at), 0, false, {4, r + 1, 14, 10}});
         c.push_back({E::IDC_RELAY_LAMPS[at], Ctl::TvkButton, "", 0, false, {20, r, 34, 13}});
         c.push_back({E::IDC_MODES[at], Ctl::Combo, "", 0, false, {58, r, 90, 13}});
         c.push_back({E::IDC_SWITCHES[at],

@@ -437,6 +437,12 @@ constexpr const char* kUserOptionCaptions[] = {
     "Fill Fixed Stuff Columns 30 and 59", // 14
 };
 
+constexpr const char* kAddressErrors[] = {
+    "\n\n Invalid IP Address.",
+    "\n\n Invalid Subnet Mask.",
+    "\n\n Invalid Gateway IP.",
+};
+
 } // namespace config_dialog_texts
 
 constinit const TextTable g_strConfigDialogCaptions{
@@ -491,3 +497,5 @@ constinit const TextTable g_strInformationCaptions{
     "g_strInformationCaptions", config_dialog_texts::kInformationCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strUserOptionCaptions{
     "g_strUserOptionCaptions", config_dialog_texts::kUserOptionCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strAddressErrors{
+    "g_strAddressErrors", config_dialog_texts::kAddressErrors, TextLayout::MonoLingual};

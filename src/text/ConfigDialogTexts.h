@@ -101,6 +101,10 @@ extern const TextTable g_strTimeSetupCaptions;
 // the unit-name caption, and the text report prints item 4 before the unit location.
 extern const TextTable g_strInformationCaptions;
 
+// The options tab's messages for a management address field it cannot read: IP address, subnet
+// mask, gateway.
+extern const TextTable g_strAddressErrors;
+
 // Captions of the user settings tab: the user option group, the default button behaviour, laser on
 // upon test setup, the power-up option with its load-configuration and update buttons, the loading
 // and saving of configurations (configuration, load, save), the time display options (type,

@@ -113,6 +113,16 @@ constexpr const char* kBackKeyword[] = {
     "back", "back", // 0
 };
 
+constexpr const char* kFileDialogMessages[] = {
+    "File not found.",
+    "Please verify that the path and file name are correct.",
+    "The specified file connot be opened with the specific file type.",
+    "This file already exists.",
+    "Replace existing file?",
+    "Invalid file name.",
+    "This file is read-only, you must save to a different file name.",
+};
+
 } // namespace dialog_texts
 
 constinit const TextTable g_strMessageBoxTexts{
@@ -138,3 +148,5 @@ constinit const TextTable g_strInjectRateScriptNames{
     "g_strInjectRateScriptNames", dialog_texts::kInjectRateScriptNames, TextLayout::ScriptName};
 constinit const TextTable g_strBackKeyword{"g_strBackKeyword", dialog_texts::kBackKeyword,
                                            TextLayout::Bilingual};
+constinit const TextTable g_strFileDialogMessages{
+    "g_strFileDialogMessages", dialog_texts::kFileDialogMessages, TextLayout::MonoLingual};

@@ -51,3 +51,7 @@ extern const TextTable g_strInjectRateScriptNames;
 // The word that the macro recorder looks for in the caption of a choice (lower-cased, blanks
 // removed) to recognise a back entry.
 extern const TextTable g_strBackKeyword;
+
+// The file dialog's messages, from its first message id on: file not found, verify the path, wrong
+// file type, file exists, replace it, invalid name, read-only file.
+extern const TextTable g_strFileDialogMessages;

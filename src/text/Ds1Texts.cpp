@@ -259,6 +259,11 @@ constexpr const char* kPrmBitReportLabels[] = {"G1: CRC Error Event = 1",
                                                "Lost PRM",
                                                "Lost PRM"};
 
+constexpr const char* kPrmDisplayHeadings[] = {
+    "Time", "G3", "LV", "G4", "U1", "U2", "G5", "SL", "G6",
+    "FE",   "SE", "LB", "G1", "R ", "G2", "Nm", "NI",
+};
+
 } // namespace ds1_texts
 
 constinit const TextTable g_strDs1RxTermination{
@@ -308,3 +313,5 @@ constinit const TextTable g_strPrmBitCaptions{"g_strPrmBitCaptions", ds1_texts::
                                               TextLayout::Bilingual};
 constinit const TextTable g_strPrmBitReportLabels{
     "g_strPrmBitReportLabels", ds1_texts::kPrmBitReportLabels, TextLayout::Bilingual};
+constinit const TextTable g_strPrmDisplayHeadings{
+    "g_strPrmDisplayHeadings", ds1_texts::kPrmDisplayHeadings, TextLayout::MonoLingual};

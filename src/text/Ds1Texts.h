@@ -37,3 +37,5 @@ extern const TextTable g_strFdlBitOrientedMessages;
 // The page form, with "&<" and "&>"; the report form follows, with item 14 for a lost PRM.
 extern const TextTable g_strPrmBitCaptions;
 extern const TextTable g_strPrmBitReportLabels;
+// The columns of the PRM display: the time, then one per PRM bit.
+extern const TextTable g_strPrmDisplayHeadings;

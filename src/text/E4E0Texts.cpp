@@ -186,6 +186,28 @@ constexpr const char* kE0ModeCaptions[] = {
     "E0 Mode", "E0 Mode",
     "64K Mode", "64K Mode",
 };
+
+constexpr const char* kE0AnalysedStates[] = {
+    "Off", "Off",
+    "On", "On",
+    " ", " ",
+};
+
+constexpr const char* kE0TimeslotStates[] = {
+    "Pattern", "Pattern",
+    "Idle", "Idle",
+    "Tone", "Tone",
+    "Loop", "Loop",
+    "Line In", "Line In",
+    " ", " ",
+};
+
+constexpr const char* kE4LoopThrough[] = {
+    "On", "On",
+    "Off", "Off",
+    "AIS", "AIS",
+    "LOF", "LOF",
+};
 // clang-format on
 
 } // namespace e4_e0_texts
@@ -247,6 +269,12 @@ constinit const TextTable g_strE0SelectedChannelCaptions{"g_strE0SelectedChannel
                                                          TextLayout::Bilingual};
 constinit const TextTable g_strE0ModeCaptions{"g_strE0ModeCaptions", e4_e0_texts::kE0ModeCaptions,
                                               TextLayout::Bilingual};
+constinit const TextTable g_strE0AnalysedStates{
+    "g_strE0AnalysedStates", e4_e0_texts::kE0AnalysedStates, TextLayout::Bilingual};
+constinit const TextTable g_strE0TimeslotStates{
+    "g_strE0TimeslotStates", e4_e0_texts::kE0TimeslotStates, TextLayout::Bilingual};
+constinit const TextTable g_strE4LoopThrough{"g_strE4LoopThrough", e4_e0_texts::kE4LoopThrough,
+                                             TextLayout::Bilingual};
 
 const char* E4ConfigTitle(bool sdhNaming) {
     return sdhNaming ? g_strE4ConfigTitleSdh.Text(0) : g_strE4ConfigCaptions.Text(0);

@@ -120,6 +120,15 @@ constexpr const char* kGbicVendorStatus[] = {
 };
 // clang-format on
 
+constexpr const char* kGigeAnalyzerRowLabels[] = {
+    "LOS", "LINK ", "Pattern Loss", "Bit Error", "Symbol Error", "Idle Error",
+};
+
+constexpr const char* kPacketSizeRowLabels[] = {
+    "< 64",          "64",     "65-->127", "128 --> 255", "256 --> 511", "512 --> 1023",
+    "1024 --> 1518", "> 1518", "Total",
+};
+
 } // namespace ethernet_interface_texts
 
 constinit const TextTable g_strEthernetSpeeds{
@@ -145,6 +154,12 @@ constinit const TextTable g_strGigeErrorTypesFixed{"g_strGigeErrorTypesFixed",
                                                    TextLayout::Bilingual};
 constinit const TextTable g_strGigeAlarms{"g_strGigeAlarms", ethernet_interface_texts::kGigeAlarms,
                                           TextLayout::Bilingual};
+constinit const TextTable g_strGigeAnalyzerRowLabels{
+    "g_strGigeAnalyzerRowLabels", ethernet_interface_texts::kGigeAnalyzerRowLabels,
+    TextLayout::MonoLingual};
+constinit const TextTable g_strPacketSizeRowLabels{"g_strPacketSizeRowLabels",
+                                                   ethernet_interface_texts::kPacketSizeRowLabels,
+                                                   TextLayout::MonoLingual};
 constinit const TextTable g_strGigePatterns{
     "g_strGigePatterns", ethernet_interface_texts::kGigePatterns, TextLayout::Bilingual};
 constinit const TextTable g_strGigeFraming{

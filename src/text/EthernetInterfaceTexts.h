@@ -20,6 +20,10 @@ extern const TextTable g_strGigeFraming;
 extern const TextTable g_strGigeGeneratorCaptions;
 extern const TextTable g_strGbicTypes;
 extern const TextTable g_strGbicVendorStatus;
+// The row labels of the BERT analyzer page (alarms LOS, LINK, pattern loss; bit, symbol and idle
+// errors) and of the packet-size page (the size ranges and the total).
+extern const TextTable g_strGigeAnalyzerRowLabels;
+extern const TextTable g_strPacketSizeRowLabels;
 
 // Item of g_strGbicTypes to show for a module type code: the code itself for 1 to 3, else 0
 // ("n/a").

@@ -250,6 +250,33 @@ constexpr const char* kLinkSlaveCaptions[] = {
     "Close", "Fermer",
     "Clear", "Effacer",
 };
+
+constexpr const char* kEthernetRateUnits[] = {
+    "bps", "Kbps", "Mbps", "Bytes/s", "KBytes/s", "MBytes/s", "% Util.", "PPS", "Nb of Packets",
+    "Bytes/Burst",
+};
+
+constexpr const char* kEthernetLayers[] = {"1,2,3...", "2,3...", "3..."};
+
+constexpr const char* kFrameLossUnits[] = {"% Loss"};
+
+constexpr const char* kEtherbertErrorCounts[] = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+};
+
+constexpr const char* kEtherbertDisplayModes[] = {
+    "Second", "Seconde",
+    "Counter ", "Nombre",
+    "Rate", "Ratio",
+};
+
+constexpr const char* kLinkResultStatusTexts[] = {
+    "in progress..", "Completed", "Failed: link is down", "Failed: remote communication",
+};
+
+constexpr const char* kFrameSizeDistributions[] = {
+    "Single constant value", "RFC2544 (suggested sizes)", "User defined",
+};
 // clang-format on
 
 } // namespace ethernet_link_perform_texts
@@ -295,3 +322,22 @@ constinit const TextTable g_strThroughputDlgCaptions{
 constinit const TextTable g_strLinkSlaveCaptions{"g_strLinkSlaveCaptions",
                                                  ethernet_link_perform_texts::kLinkSlaveCaptions,
                                                  TextLayout::Bilingual};
+constinit const TextTable g_strEthernetRateUnits{"g_strEthernetRateUnits",
+                                                 ethernet_link_perform_texts::kEthernetRateUnits,
+                                                 TextLayout::MonoLingual};
+constinit const TextTable g_strEthernetLayers{
+    "g_strEthernetLayers", ethernet_link_perform_texts::kEthernetLayers, TextLayout::MonoLingual};
+constinit const TextTable g_strFrameLossUnits{
+    "g_strFrameLossUnits", ethernet_link_perform_texts::kFrameLossUnits, TextLayout::MonoLingual};
+constinit const TextTable g_strEtherbertErrorCounts{
+    "g_strEtherbertErrorCounts", ethernet_link_perform_texts::kEtherbertErrorCounts,
+    TextLayout::MonoLingual};
+constinit const TextTable g_strEtherbertDisplayModes{
+    "g_strEtherbertDisplayModes", ethernet_link_perform_texts::kEtherbertDisplayModes,
+    TextLayout::Bilingual};
+constinit const TextTable g_strLinkResultStatusTexts{
+    "g_strLinkResultStatusTexts", ethernet_link_perform_texts::kLinkResultStatusTexts,
+    TextLayout::MonoLingual};
+constinit const TextTable g_strFrameSizeDistributions{
+    "g_strFrameSizeDistributions", ethernet_link_perform_texts::kFrameSizeDistributions,
+    TextLayout::MonoLingual};

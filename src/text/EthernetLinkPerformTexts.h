@@ -18,3 +18,14 @@ extern const TextTable g_strThroughputResultCaptions;
 extern const TextTable g_strLinkResultPortNames;
 extern const TextTable g_strThroughputDlgCaptions;
 extern const TextTable g_strLinkSlaveCaptions;
+
+// Lists of the result dialogs and the result chart (the latency ones are with the measurement
+// texts). Item n of the rate units is unit code n; the dialogs offer the items their test can show.
+extern const TextTable g_strEthernetRateUnits;
+extern const TextTable g_strEthernetLayers;
+extern const TextTable g_strFrameLossUnits;
+extern const TextTable g_strEtherbertErrorCounts;
+extern const TextTable g_strEtherbertDisplayModes;
+// The status of a frame size's run: in progress, completed, link down, remote communication.
+extern const TextTable g_strLinkResultStatusTexts;
+extern const TextTable g_strFrameSizeDistributions;

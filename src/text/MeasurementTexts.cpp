@@ -182,6 +182,8 @@ constexpr const char* kLatencyModes[] = {
     "S.F.", "S.F.", // 1
 };
 
+constexpr const char* kFrequencyUnits[] = {"bps", "ppm"};
+
 } // namespace measurement_texts
 
 constinit const TextTable g_strApsTriggers{"g_strApsTriggers", measurement_texts::kApsTriggers,
@@ -211,3 +213,5 @@ constinit const TextTable g_strTimeUnits{"g_strTimeUnits", measurement_texts::kT
                                          TextLayout::Bilingual};
 constinit const TextTable g_strLatencyModes{"g_strLatencyModes", measurement_texts::kLatencyModes,
                                             TextLayout::Bilingual};
+constinit const TextTable g_strFrequencyUnits{
+    "g_strFrequencyUnits", measurement_texts::kFrequencyUnits, TextLayout::MonoLingual};

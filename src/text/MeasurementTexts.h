@@ -60,3 +60,6 @@ extern const TextTable g_strTimeUnits;
 // The latency measurement modes shown by the latency result dialog and the chart dialog; item 0
 // cut-through, item 1 store-and-forward.
 extern const TextTable g_strLatencyModes;
+
+// The units of the frequency measurement's fields; item n is unit code n: bps, ppm.
+extern const TextTable g_strFrequencyUnits;

@@ -54,12 +54,15 @@ constexpr const char* kAalTypeNames[] = {
     "AAL-1", "AAL-1",
     "AAL-5", "AAL-5",
 };
+constexpr const char* kPanelChoiceSdhNames[] = {"SDH Analyzer", "SDH G.821", "SDH Pattern"};
 // clang-format on
 
 } // namespace panel_config_texts
 
 constinit const TextTable g_strPageConfigCaptions{
     "g_strPageConfigCaptions", panel_config_texts::kPageConfigCaptions, TextLayout::Bilingual};
+constinit const TextTable g_strPanelChoiceSdhNames{
+    "g_strPanelChoiceSdhNames", panel_config_texts::kPanelChoiceSdhNames, TextLayout::MonoLingual};
 constinit const TextTable g_strAtmPatterns{"g_strAtmPatterns", panel_config_texts::kAtmPatterns,
                                            TextLayout::Bilingual};
 constinit const TextTable g_strEthernetStreamTypes{

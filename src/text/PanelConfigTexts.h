@@ -8,6 +8,9 @@
 #include <cstdint>
 
 extern const TextTable g_strPageConfigCaptions;
+// The panel layout dialog's names of the SONET analyzer, G.821 and pattern panels (items 6, 25 and
+// 26 of the panel titles) for an SDH signal, English in both languages.
+extern const TextTable g_strPanelChoiceSdhNames;
 extern const TextTable g_strAtmPatterns;
 extern const TextTable g_strEthernetStreamTypes;
 extern const TextTable g_strEthernetTransmitModes;

@@ -334,7 +334,7 @@ constexpr const char* kMainTabNames[] = {
     "Ethernet",   "Ethernet",   // 3
     "Logger",     "Logger",     // 4
     "Tools",      "Outils",     // 5
-    "Futur",      "Future",     // 6
+    "ATM",        "ATM",        // 6
 };
 
 constexpr const char* kAnalyzerPanelCaptions[] = {

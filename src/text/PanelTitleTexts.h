@@ -26,9 +26,9 @@ extern const TextTable g_strSdhPatternAnalyzerTitle;
 // them, and the Ethernet generator and analyzer panels show their own item.
 extern const TextTable g_strEthernetPanelTitles;
 
-// The captions of the main window's page selector buttons: 0 test setup, 1 Smart Mode, 2 telecom, 3
-// Ethernet, 4 logger, 5 tools, item 6 is not shown. The main window sets the captions of items 0 to
-// 5 whenever it updates the page buttons.
+// The captions of the main window's page selector buttons; item n is page kind n: 0 test setup,
+// 1 Smart Mode, 2 telecom, 3 Ethernet, 4 logger, 5 tools, 6 ATM. The main window sets the captions
+// whenever it updates the page buttons.
 extern const TextTable g_strMainTabNames;
 
 // Captions shared by the analyzer and measurement half pages (group frames, column titles and

@@ -111,3 +111,20 @@ extern const TextTable g_strLegendCaption;
 // alarm/error, the priority notes and the text-style notes (italic, underlined, white label), and
 // the close button. Item 6 reads "path" in French, in lower case.
 extern const TextTable g_strSmartModeLegendCaptions;
+
+// The legend pop-up's type table, which its layout places at compile time: one row per level from
+// STS-192c down to VT1.5, columns SONET path, SDH path, SONET signal, SDH signal ("" where a family
+// has no name at that level).
+inline constexpr const char* kSmartModeLegendTypeCells[11][4] = {
+    {"STS-192c", "AU-4-64c", "OC-192", "STM-64o"},
+    {"STS-48c", "AU-4-16c", "OC-48", "STM-16o"},
+    {"STS-12c", "AU-4-4c", "OC-12", "STM-4o"},
+    {"STS-3c", "AU-4", "OC-3", "STM-1o"},
+    {"STS-1", "AU-3", "", "STM-1e"},
+    {"", "TUG-3", "STS-1", "STM-0"},
+    {"", "VC-3", "", "140M (E4)"},
+    {"VT6", "VC-2", "DS3", "45M"},
+    {"VT3", "", "", "34M (E3)"},
+    {"VT2", "VC-12", "", "2M (E1)"},
+    {"VT1.5", "VC-11", "DS1", "1.5M"},
+};

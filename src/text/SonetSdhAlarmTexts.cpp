@@ -109,6 +109,15 @@ constexpr const char* kScriptContinuousKeywords[] = {
     "continuous_on", "continuous_on",
     "continuous", "continuous",
 };
+
+constexpr const char* kSonetInjectErrorNames[] = {
+    "Section B1 (BIP)", "BPV", "Line B2 (BIP)", "Line REI-L", "Path B3 (BIP)", "Path REI-P",
+    "VT BIP-2", "VT REI-V",
+};
+
+constexpr const char* kSdhInjectErrorNames[] = {
+    "RS B1 (BIP)", "CV", "MS B2 (BIP)", "MS REI", "HP B3 (BIP)", "HP REI", "LP BIP-2", "LP REI",
+};
 // clang-format on
 
 } // namespace sonet_sdh_alarm_texts
@@ -140,6 +149,12 @@ constinit const TextTable g_strSdhErrorValues{
 constinit const TextTable g_strScriptContinuousKeywords{
     "g_strScriptContinuousKeywords", sonet_sdh_alarm_texts::kScriptContinuousKeywords,
     TextLayout::ScriptName};
+constinit const TextTable g_strSonetInjectErrorNames{"g_strSonetInjectErrorNames",
+                                                     sonet_sdh_alarm_texts::kSonetInjectErrorNames,
+                                                     TextLayout::MonoLingual};
+constinit const TextTable g_strSdhInjectErrorNames{"g_strSdhInjectErrorNames",
+                                                   sonet_sdh_alarm_texts::kSdhInjectErrorNames,
+                                                   TextLayout::MonoLingual};
 
 namespace sonet_sdh_alarm_texts {
 

@@ -163,6 +163,30 @@ constexpr const char* kEthernetRateNames[] = {
     "10 Gig-E",  "10 Gig-E",  // 3
 };
 
+constexpr const char* kDiagramUpCaptions[] = {
+    "OC-n/STM-n", "STM-n",      // optical rate
+    "DS1/E1",     "1.5M/2M",    // DS1/E1
+    "DS3/E3",     "34M/45M",    // DS3/E3
+    "STS-1/E4",   "140M/STM-e", // electrical interface
+    "STS/AU",     "AU-MUX",     // STS level or AU mapping
+};
+
+constexpr const char* kStm0eRxModes[] = {
+    "Term", "Term", "Monitor", "Monitor", "HIGH", "HIGH", "DSX", "DSX",
+};
+
+constexpr const char* kLaserCaptions[] = {
+    "1310 nm Laser On",  // 0
+    "1310 nm Laser Off", // 1
+    "1550 nm Laser On",  // 2
+    "1550 nm Laser Off", // 3
+};
+
+constexpr const char* kSidePanelCaptions[] = {
+    "Start/Stop",       // 0
+    "Test Started at:", // 1
+};
+
 } // namespace test_diagram_texts
 
 constinit const TextTable g_strOcnRateNames{"g_strOcnRateNames", test_diagram_texts::kOcnRateNames,
@@ -219,3 +243,11 @@ constinit const TextTable g_strDatacomAnalyzerNames{
     "g_strDatacomAnalyzerNames", test_diagram_texts::kDatacomAnalyzerNames, TextLayout::Bilingual};
 constinit const TextTable g_strEthernetRateNames{
     "g_strEthernetRateNames", test_diagram_texts::kEthernetRateNames, TextLayout::Bilingual};
+constinit const TextTable g_strDiagramUpCaptions{
+    "g_strDiagramUpCaptions", test_diagram_texts::kDiagramUpCaptions, TextLayout::MonoLingual};
+constinit const TextTable g_strStm0eRxModes{"g_strStm0eRxModes", test_diagram_texts::kStm0eRxModes,
+                                            TextLayout::Bilingual};
+constinit const TextTable g_strLaserCaptions{
+    "g_strLaserCaptions", test_diagram_texts::kLaserCaptions, TextLayout::MonoLingual};
+constinit const TextTable g_strSidePanelCaptions{
+    "g_strSidePanelCaptions", test_diagram_texts::kSidePanelCaptions, TextLayout::MonoLingual};

@@ -93,3 +93,16 @@ extern const TextTable g_strDatacomAnalyzerNames;
 // The Ethernet interface rates on the test diagram and in the Ethernet rate step; item n is
 // Ethernet rate code n: 0 10/100 BaseT, 1 10/100/1000, 2 gigabit Ethernet, 3 ten-gigabit Ethernet.
 extern const TextTable g_strEthernetRateNames;
+
+// The captions a choice's button shows while it is up, two entries per button (SONET wording, SDH
+// wording): optical rate, DS1/E1, DS3/E3, electrical interface, STS level or AU mapping.
+extern const TextTable g_strDiagramUpCaptions;
+
+// The STM-0e row's receive modes: Term, Monitor, HIGH, DSX.
+extern const TextTable g_strStm0eRxModes;
+
+// The laser buttons: 1310 nm on and off, 1550 nm on and off.
+extern const TextTable g_strLaserCaptions;
+
+// The side panel's Start/Stop button and the start time's label.
+extern const TextTable g_strSidePanelCaptions;

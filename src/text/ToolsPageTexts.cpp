@@ -151,6 +151,8 @@ constexpr auto kLoopbackPrompt =
     texttable::BothLanguages({"Make sure that the selected signal's output and input ports are "
                               "connected together (Loopback). Do you want to continue?"});
 
+constexpr const char* kRowNumbers[] = {" 1", " 2", " 3", " 4"};
+
 } // namespace tools_page_texts
 
 constinit const TextTable g_astrEnvAlarmLabels{
@@ -176,6 +178,8 @@ constinit const TextTable g_astrSeverityNames{
     "g_astrSeverityNames", tools_page_texts::kSeverityNames.entries, TextLayout::Bilingual};
 constinit const TextTable g_astrOffOn{"g_astrOffOn", tools_page_texts::kOffOn.entries,
                                       TextLayout::Bilingual};
+constinit const TextTable g_astrRowNumbers{"g_astrRowNumbers", tools_page_texts::kRowNumbers,
+                                           TextLayout::MonoLingual};
 
 constinit const TextTable g_astrSelfDiagLabels{
     "g_astrSelfDiagLabels", tools_page_texts::kSelfDiagLabels.entries, TextLayout::Bilingual};

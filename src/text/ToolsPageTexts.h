@@ -18,6 +18,7 @@ extern const TextTable g_astrIntervalValues;  // 4 characters each, item = inter
 extern const TextTable g_astrRelayModes;
 extern const TextTable g_astrSeverityNames; // item n names bit n of a relay's severity mask
 extern const TextTable g_astrOffOn;
+extern const TextTable g_astrRowNumbers; // the rows of dry contacts and output relays 1 to 4
 
 // Self-diagnostic tab.
 extern const TextTable g_astrSelfDiagLabels;

@@ -54,6 +54,12 @@ constexpr const char* kVtInGroupNumbers[] = {"1", "1", "2", "2",          "3",
                                              "3", "4", "4", "[variable]", "[variable]"};
 constexpr const char* kVtGroupShortLabels[] = {"VTG #", "TUG-2 #", "TUG-2 #", "VTG #"};
 
+constexpr const char* kTimeslotUnusedEntries[] = {
+    "All Ones Unframed ( AIS )",
+    "All Zeros Unframed",
+    "Duplicate of Used Timeslot",
+};
+
 } // namespace vt_mux_texts
 
 constinit const TextTable g_strVxMuxTitles{"g_strVxMuxTitles", vt_mux_texts::kVxMuxTitles,
@@ -66,6 +72,8 @@ constinit const TextTable g_strVt2UnusedContent{
     "g_strVt2UnusedContent", vt_mux_texts::kVt2UnusedContent, TextLayout::Bilingual};
 constinit const TextTable g_strVt15UnusedContent{
     "g_strVt15UnusedContent", vt_mux_texts::kVt15UnusedContent, TextLayout::Bilingual};
+constinit const TextTable g_strTimeslotUnusedEntries{
+    "g_strTimeslotUnusedEntries", vt_mux_texts::kTimeslotUnusedEntries, TextLayout::MonoLingual};
 constinit const TextTable g_strMuxStepCaptions{
     "g_strMuxStepCaptions", vt_mux_texts::kMuxStepCaptions, TextLayout::Bilingual};
 constinit const TextTable g_strVtGroupLabels{"g_strVtGroupLabels", vt_mux_texts::kVtGroupLabels,

@@ -15,6 +15,9 @@ extern const TextTable g_strVt2UnusedContent;
 extern const TextTable g_strVt15UnusedContent;
 // Captions shared by every multiplex step.
 extern const TextTable g_strMuxStepCaptions;
+// The unused timeslot list of the DS1-in-DS3 and E1-in-E3 steps (English in both languages); the
+// item is the stored code.
+extern const TextTable g_strTimeslotUnusedEntries;
 extern const TextTable g_strVtGroupLabels;
 extern const TextTable g_strVtLabels;
 // Mono-lingual, by multiplex kind: the group label of the connection diagram.

@@ -22,4 +22,22 @@ TEST(ChartDialogTexts, Golden) {
     });
 }
 
+TEST(ChartDialogTexts, TheChartDialogsListsHaveTheirItems) {
+    texttest::ExpectCounts({
+        {"g_strChartCaptions", &g_strChartCaptions, 11, TextLayout::Bilingual},
+        {"g_strChartTitles", &g_strChartTitles, 4, TextLayout::MonoLingual},
+        {"g_strChartDirectionTexts", &g_strChartDirectionTexts, 9, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strChartCaptions, 0, "Show Legend", "Afficher la légende"},
+        {&g_strChartCaptions, 8, "3D depth//height ratio", "3D depth//height ratio"},
+        {&g_strChartCaptions, 10, "Back", "Revenir"},
+        {&g_strChartTitles, 1, "Burst (back-to-back) measurement",
+         "Burst (back-to-back) measurement"},
+        {&g_strChartDirectionTexts, 3, "Unidirectional (TX-to-RX)", "Unidirectional (TX-to-RX)"},
+        {&g_strChartDirectionTexts, 4, "", ""},
+        {&g_strChartDirectionTexts, 8, "Both", "Both"},
+    });
+}
+
 } // namespace chart_dialog_texts_test

@@ -57,4 +57,14 @@ TEST(ConfigDialogTexts, Golden) {
     });
 }
 
+TEST(ConfigDialogTexts, AddressErrors) {
+    texttest::ExpectCounts({
+        {"g_strAddressErrors", &g_strAddressErrors, 3, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strAddressErrors, 0, "\n\n Invalid IP Address.", "\n\n Invalid IP Address."},
+        {&g_strAddressErrors, 2, "\n\n Invalid Gateway IP.", "\n\n Invalid Gateway IP."},
+    });
+}
+
 } // namespace config_dialog_texts_test

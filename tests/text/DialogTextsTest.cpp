@@ -42,4 +42,17 @@ TEST(DialogTexts, Golden) {
     });
 }
 
+TEST(DialogTexts, FileDialogMessages) {
+    texttest::ExpectCounts({
+        {"g_strFileDialogMessages", &g_strFileDialogMessages, 7, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strFileDialogMessages, 0, "File not found.", "File not found."},
+        {&g_strFileDialogMessages, 4, "Replace existing file?", "Replace existing file?"},
+        {&g_strFileDialogMessages, 6,
+         "This file is read-only, you must save to a different file name.",
+         "This file is read-only, you must save to a different file name."},
+    });
+}
+
 } // namespace dialog_texts_test

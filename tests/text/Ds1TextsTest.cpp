@@ -137,4 +137,15 @@ TEST(Ds1Texts, ReservedMessagesCarryTheirCodeInBinary) {
     }
 }
 
+TEST(Ds1Texts, PrmDisplayHeadings) {
+    texttest::ExpectCounts({
+        {"g_strPrmDisplayHeadings", &g_strPrmDisplayHeadings, 17, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strPrmDisplayHeadings, 0, "Time", "Time"},
+        {&g_strPrmDisplayHeadings, 13, "R ", "R "},
+        {&g_strPrmDisplayHeadings, 16, "NI", "NI"},
+    });
+}
+
 } // namespace ds1_texts_test

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,29 @@ TEST(E4E0Texts, E3InE4OffersOnlyFramed) {
         texts.emplace_back(g_strE4Framing.Text(static_cast<std::size_t>(*id)));
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Unframed", "Framed"}));
+}
+
+TEST(E4E0Texts, TimeslotStatesAndLoopThroughHaveTheirItems) {
+    texttest::ExpectCounts({
+        {"g_strE0AnalysedStates", &g_strE0AnalysedStates, 3, TextLayout::Bilingual},
+        {"g_strE0TimeslotStates", &g_strE0TimeslotStates, 6, TextLayout::Bilingual},
+        {"g_strE4LoopThrough", &g_strE4LoopThrough, 4, TextLayout::Bilingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strE0AnalysedStates, 1, "On", "On"},
+        {&g_strE0AnalysedStates, 2, " ", " "},
+        {&g_strE0TimeslotStates, 4, "Line In", "Line In"},
+        {&g_strE4LoopThrough, 3, "LOF", "LOF"},
+    });
+}
+
+TEST(E4E0Texts, TimeslotNumberLabelsRunFromOne) {
+    ASSERT_EQ(std::size(kTimeslotNumberLabels), 32u);
+    EXPECT_STREQ(kTimeslotNumberLabels[0], " 1:");
+    EXPECT_STREQ(kTimeslotNumberLabels[31], "32:");
+    ASSERT_EQ(std::size(kE0SignalingTimeslotLabels), 31u);
+    EXPECT_STREQ(kE0SignalingTimeslotLabels[0], "1:");
+    EXPECT_STREQ(kE0SignalingTimeslotLabels[30], "31:");
 }
 
 } // namespace e4_e0_texts_test

@@ -73,4 +73,17 @@ TEST(EthernetInterfaceTexts, GbicCodesOutsideTheTablesShowNotAvailable) {
     }
 }
 
+TEST(EthernetInterfaceTexts, PageRowLabels) {
+    texttest::ExpectCounts({
+        {"g_strGigeAnalyzerRowLabels", &g_strGigeAnalyzerRowLabels, 6, TextLayout::MonoLingual},
+        {"g_strPacketSizeRowLabels", &g_strPacketSizeRowLabels, 9, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strGigeAnalyzerRowLabels, 1, "LINK ", "LINK "},
+        {&g_strGigeAnalyzerRowLabels, 5, "Idle Error", "Idle Error"},
+        {&g_strPacketSizeRowLabels, 2, "65-->127", "65-->127"},
+        {&g_strPacketSizeRowLabels, 8, "Total", "Total"},
+    });
+}
+
 } // namespace ethernet_interface_texts_test

@@ -77,4 +77,28 @@ TEST(EthernetLinkPerformTexts, GoldenTexts) {
     texttest::ExpectGolden(kGoldens);
 }
 
+TEST(EthernetLinkPerformTexts, TheResultListsHaveTheirItems) {
+    texttest::ExpectCounts({
+        {"g_strEthernetRateUnits", &g_strEthernetRateUnits, 10, TextLayout::MonoLingual},
+        {"g_strEthernetLayers", &g_strEthernetLayers, 3, TextLayout::MonoLingual},
+        {"g_strFrameLossUnits", &g_strFrameLossUnits, 1, TextLayout::MonoLingual},
+        {"g_strEtherbertErrorCounts", &g_strEtherbertErrorCounts, 15, TextLayout::MonoLingual},
+        {"g_strEtherbertDisplayModes", &g_strEtherbertDisplayModes, 3, TextLayout::Bilingual},
+        {"g_strLinkResultStatusTexts", &g_strLinkResultStatusTexts, 4, TextLayout::MonoLingual},
+        {"g_strFrameSizeDistributions", &g_strFrameSizeDistributions, 3, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strEthernetRateUnits, 6, "% Util.", "% Util."},
+        {&g_strEthernetRateUnits, 8, "Nb of Packets", "Nb of Packets"},
+        {&g_strEthernetRateUnits, 9, "Bytes/Burst", "Bytes/Burst"},
+        {&g_strEthernetLayers, 2, "3...", "3..."},
+        {&g_strFrameLossUnits, 0, "% Loss", "% Loss"},
+        {&g_strEtherbertErrorCounts, 14, "15", "15"},
+        {&g_strEtherbertDisplayModes, 1, "Counter ", "Nombre"},
+        {&g_strLinkResultStatusTexts, 3, "Failed: remote communication",
+         "Failed: remote communication"},
+        {&g_strFrameSizeDistributions, 2, "User defined", "User defined"},
+    });
+}
+
 } // namespace ethernet_link_perform_texts_test

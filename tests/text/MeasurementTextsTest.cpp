@@ -61,4 +61,14 @@ TEST(MeasurementTexts, RoundTripDelaySwitchReadsByItsEnableByte) {
     });
 }
 
+TEST(MeasurementTexts, FrequencyUnits) {
+    texttest::ExpectCounts({
+        {"g_strFrequencyUnits", &g_strFrequencyUnits, 2, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strFrequencyUnits, 0, "bps", "bps"},
+        {&g_strFrequencyUnits, 1, "ppm", "ppm"},
+    });
+}
+
 } // namespace measurement_texts_test

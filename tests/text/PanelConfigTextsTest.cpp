@@ -53,4 +53,14 @@ TEST(PanelConfigTexts, OfferedChoicesAndTheirValues) {
     EXPECT_EQ(kAtmPatternIds[3], 10);
 }
 
+TEST(PanelConfigTexts, SdhPanelChoiceNames) {
+    texttest::ExpectCounts({
+        {"g_strPanelChoiceSdhNames", &g_strPanelChoiceSdhNames, 3, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strPanelChoiceSdhNames, 0, "SDH Analyzer", "SDH Analyzer"},
+        {&g_strPanelChoiceSdhNames, 2, "SDH Pattern", "SDH Pattern"},
+    });
+}
+
 } // namespace panel_config_texts_test

@@ -58,4 +58,11 @@ TEST(PanelTitleTexts, NamingTwinChoosesTheWording) {
     EXPECT_STREQ(NamingTwin(g_strPanelTitles, g_strPanelTitlesSdh, true).TextIn(56, 1), "EPMS");
 }
 
+TEST(PanelTitleTexts, TheLastPageSelectorCaptionIsAtm) {
+    texttest::ExpectGolden({
+        {&g_strMainTabNames, 0, "Test Setup", "Test Setup"},
+        {&g_strMainTabNames, 6, "ATM", "ATM"},
+    });
+}
+
 } // namespace panel_title_texts_test

@@ -61,4 +61,11 @@ TEST(SmartModeTexts, Golden) {
     });
 }
 
+TEST(SmartModeTexts, LegendTypeCells) {
+    EXPECT_STREQ(kSmartModeLegendTypeCells[0][0], "STS-192c");
+    EXPECT_STREQ(kSmartModeLegendTypeCells[6][3], "140M (E4)");
+    EXPECT_STREQ(kSmartModeLegendTypeCells[10][1], "VC-11");
+    EXPECT_STREQ(kSmartModeLegendTypeCells[8][2], "");
+}
+
 } // namespace smart_mode_texts_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 
 namespace sonet_sdh_alarm_texts_test {
 
@@ -63,6 +64,24 @@ TEST(SonetSdhAlarmTexts, LayerCaptionsByNaming) {
 TEST(SonetSdhAlarmTexts, ContinuousInjectionText) {
     EXPECT_EQ(ContinuousInjectionText(".telecom.sonet.inject.error.continuous.rate"),
               ".telecom.sonet.inject.error.continuous.rate=continuous");
+}
+
+TEST(SonetSdhAlarmTexts, InjectErrorNamesAndRowNamesHaveTheirItems) {
+    texttest::ExpectCounts({
+        {"g_strSonetInjectErrorNames", &g_strSonetInjectErrorNames, 8, TextLayout::MonoLingual},
+        {"g_strSdhInjectErrorNames", &g_strSdhInjectErrorNames, 8, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strSonetInjectErrorNames, 0, "Section B1 (BIP)", "Section B1 (BIP)"},
+        {&g_strSonetInjectErrorNames, 7, "VT REI-V", "VT REI-V"},
+        {&g_strSdhInjectErrorNames, 1, "CV", "CV"},
+        {&g_strSdhInjectErrorNames, 6, "LP BIP-2", "LP BIP-2"},
+    });
+    ASSERT_EQ(std::size(kPathOverheadRowNames), 9u);
+    EXPECT_STREQ(kPathOverheadRowNames[8], "Z5");
+    EXPECT_STREQ(kLowOrderOverheadRowNames[1], "V5");
+    EXPECT_STREQ(kTcmAnalyzerAlarmNames[3], "TC-LTC");
+    EXPECT_STREQ(kTcmAnalyzerErrorNames[4], "TC-VIOL");
 }
 
 } // namespace sonet_sdh_alarm_texts_test

@@ -74,4 +74,20 @@ TEST(TestDiagramTexts, DiagramButtonFollowsTheNamingMode) {
     EXPECT_STREQ(NamingTwin(g_strDs1E1Names, g_strDs1E1NamesSdh, true).Text(1), "2M");
 }
 
+TEST(TestDiagramTexts, ButtonCaptionsHaveTheirItems) {
+    texttest::ExpectCounts({
+        {"g_strDiagramUpCaptions", &g_strDiagramUpCaptions, 10, TextLayout::MonoLingual},
+        {"g_strStm0eRxModes", &g_strStm0eRxModes, 4, TextLayout::Bilingual},
+        {"g_strLaserCaptions", &g_strLaserCaptions, 4, TextLayout::MonoLingual},
+        {"g_strSidePanelCaptions", &g_strSidePanelCaptions, 2, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strDiagramUpCaptions, 1, "STM-n", "STM-n"},
+        {&g_strDiagramUpCaptions, 9, "AU-MUX", "AU-MUX"},
+        {&g_strStm0eRxModes, 3, "DSX", "DSX"},
+        {&g_strLaserCaptions, 3, "1550 nm Laser Off", "1550 nm Laser Off"},
+        {&g_strSidePanelCaptions, 1, "Test Started at:", "Test Started at:"},
+    });
+}
+
 } // namespace test_diagram_texts_test

@@ -175,4 +175,14 @@ TEST(ToolsPageTexts, SelfDiagSignalList) {
     EXPECT_EQ(names(1u << 23, false), (Names{"All Interfaces", "1000Base-X Port 2"}));
 }
 
+TEST(ToolsPageTexts, RowNumbersOfContactsAndRelays) {
+    texttest::ExpectCounts({
+        {"g_astrRowNumbers", &g_astrRowNumbers, 4, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_astrRowNumbers, 0, " 1", " 1"},
+        {&g_astrRowNumbers, 3, " 4", " 4"},
+    });
+}
+
 } // namespace tools_page_texts_test

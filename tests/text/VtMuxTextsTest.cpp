@@ -77,4 +77,15 @@ TEST(VtMuxTexts, TributaryLabelIgnoresTheLanguage) {
     EXPECT_EQ(VtTributaryLabel(4, 0, 0), "");
 }
 
+TEST(VtMuxTexts, TheTimeslotUnusedEntriesReadAsStored) {
+    texttest::ExpectCounts({
+        {"g_strTimeslotUnusedEntries", &g_strTimeslotUnusedEntries, 3, TextLayout::MonoLingual},
+    });
+    texttest::ExpectGolden({
+        {&g_strTimeslotUnusedEntries, 0, "All Ones Unframed ( AIS )", "All Ones Unframed ( AIS )"},
+        {&g_strTimeslotUnusedEntries, 2, "Duplicate of Used Timeslot",
+         "Duplicate of Used Timeslot"},
+    });
+}
+
 } // namespace vt_mux_texts_test

@@ -1,17 +1,7 @@
 #include "src/panels/common/ChannelSignaling.h"
 
 #include "src/app/HalfPageBase.h"
-
-#include <array>
-
-namespace channel_signaling {
-
-constexpr std::array<const char*, 32> kNumbers = {
-    " 1:", " 2:", " 3:", " 4:", " 5:", " 6:", " 7:", " 8:", " 9:", "10:", "11:",
-    "12:", "13:", "14:", "15:", "16:", "17:", "18:", "19:", "20:", "21:", "22:",
-    "23:", "24:", "25:", "26:", "27:", "28:", "29:", "30:", "31:", "32:"};
-
-} // namespace channel_signaling
+#include "src/text/E4E0Texts.h"
 
 namespace panels {
 
@@ -47,7 +37,7 @@ std::string BinaryDigits(int value, int digits) {
 }
 
 const char* ChannelNumberText(int c) {
-    return c >= 1 && c <= 32 ? channel_signaling::kNumbers[static_cast<std::size_t>(c - 1)] : "";
+    return c >= 1 && c <= 32 ? kTimeslotNumberLabels[static_cast<std::size_t>(c - 1)] : "";
 }
 
 } // namespace panels

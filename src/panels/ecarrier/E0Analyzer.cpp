@@ -111,9 +111,6 @@ panels::PanelParams Params() {
 
 // Off, On, and the reserved state.
 constexpr panels::GridState kStates[] = {{0xE7B899, 0}, {0xE08B46, 0}, {0xD4D4D4, 0, 0}};
-constexpr const char* kStateNames[] = {"Off", "Off", "On", "On", " ", " "};
-constinit const TextTable g_strE0AnalysedStates{"g_strE0AnalysedStates", kStateNames,
-                                                TextLayout::Bilingual};
 // The E1 test patterns 0 to 15.
 constexpr int kPatternCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kCombos[] = {IDC_DROP, IDC_PATTERN};

@@ -82,10 +82,6 @@ panels::PanelParams Params() {
 constexpr panels::GridState kStates[] = {
     {0xE7B899, 0}, {0xE08B46, 0}, {0xFF0000, 0}, {0xF1D7C5, 0}, {0x97440D, 1}, {0xD4D4D4, 0, 0},
 };
-constexpr const char* kStateNames[] = {"Pattern", "Pattern", "Idle",    "Idle",    "Tone", "Tone",
-                                       "Loop",    "Loop",    "Line In", "Line In", " ",    " "};
-constinit const TextTable g_strE0TimeslotStates{"g_strE0TimeslotStates", kStateNames,
-                                                TextLayout::Bilingual};
 // The E1 test patterns 0 to 15 (15 the user pattern).
 constexpr int kPatternCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr std::int32_t kMethods[] = {0, 1, kTextIdListEnd};

@@ -4,6 +4,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds0E0Records.h"
+#include "src/text/E4E0Texts.h"
 
 #include <string>
 
@@ -18,10 +19,6 @@ constexpr int kColumnX[4] = {8, 134, 260, 386};
 constexpr int kRowY0 = 34;
 constexpr int kRowStep = 13;
 constexpr UINT kValue = ui::style::kEditReadOnly | ui::style::kAlignCenter;
-constexpr const char* kNumbers[kTimeslots] = {
-    " 1:", " 2:", " 3:", " 4:", " 5:", " 6:", " 7:", " 8:", " 9:", "10:", "11:",
-    "12:", "13:", "14:", "15:", "16:", "17:", "18:", "19:", "20:", "21:", "22:",
-    "23:", "24:", "25:", "26:", "27:", "28:", "29:", "30:", "31:"};
 // The timeslot number labels take ids of their own beyond the page's.
 constexpr int kNumberIdBase = 52770;
 
@@ -43,7 +40,7 @@ constexpr Controls MakeControls() {
     for (int t = 1; t <= kTimeslots; ++t) {
         const int x = kColumnX[(t - 1) / 8];
         const int y = kRowY0 + ((t - 1) % 8) * kRowStep;
-        c.rows[n++] = {kNumberIdBase + t, Ctl::TvkLabel, kNumbers[t - 1], 0, false,
+        c.rows[n++] = {kNumberIdBase + t, Ctl::TvkLabel, kTimeslotNumberLabels[t - 1], 0, false,
                        {x, y + 2, 16, 10}};
         c.rows[n++] = {HexId(t), Ctl::Edit, "", kValue, false, {x + 20, y, 24, 11}};
         c.rows[n++] = {BinaryId(t), Ctl::Edit, "", kValue, false, {x + 52, y, 60, 11}};

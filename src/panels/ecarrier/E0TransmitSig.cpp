@@ -3,6 +3,7 @@
 #include "src/panels/ecarrier/E0Pages.h"
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/text/E4E0Texts.h"
 
 namespace e0_transmit_sig_dlg {
 
@@ -16,10 +17,6 @@ constexpr int kColumnX[4] = {6, 106, 206, 306};
 constexpr int kRowY0 = 40;
 constexpr int kRowStep = 13;
 constexpr int kRightX = 410;
-constexpr const char* kNumbers[kTimeslots] = {
-    "1:",  "2:",  "3:",  "4:",  "5:",  "6:",  "7:",  "8:",  "9:",  "10:", "11:",
-    "12:", "13:", "14:", "15:", "16:", "17:", "18:", "19:", "20:", "21:", "22:",
-    "23:", "24:", "25:", "26:", "27:", "28:", "29:", "30:", "31:"};
 // The timeslot number labels take ids of their own beyond the page's.
 constexpr int kNumberIdBase = 53200;
 
@@ -42,8 +39,9 @@ constexpr Controls MakeControls() {
     for (int t = 1; t <= kTimeslots; ++t) {
         const int x = kColumnX[(t - 1) / 8];
         const int y = kRowY0 + ((t - 1) % 8) * kRowStep;
-        c.rows[n++] = {kNumberIdBase + t, Ctl::TvkLabel, kNumbers[t - 1], 0, false,
-                       {x, y + 2, 16, 10}};
+        c.rows[n++] = {
+            kNumberIdBase + t, Ctl::TvkLabel, kE0SignalingTimeslotLabels[t - 1], 0, false,
+            {x, y + 2, 16, 10}};
         c.rows[n++] = {EnableId(t),           Ctl::TvkButton, "",
                        ui::style::kTvkToggle, false,          {x + 26, y, 14, 11}};
         c.rows[n++] = {AbcdId(t), Ctl::Edit,          "0000", ui::style::kAlignCenter,

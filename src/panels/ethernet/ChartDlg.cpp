@@ -12,9 +12,10 @@
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkResultDlg.h"
 #include "src/text/ChartDialogTexts.h"
+#include "src/text/EthernetLinkPerformTexts.h"
+#include "src/text/MeasurementTexts.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -49,36 +50,12 @@ const ControlTemplate kControls[] = {
 };
 constexpr ui::DialogTemplate kTemplate{C::IDD, 496, 300, kControls, ui::DlgKind::Popup, 0, ""};
 
-// Captions (English, French) of 1850, 1852, 1853, 1851, 1854, 1855, 1013, 1018, 1023, 1027, 1330.
+// The controls captioned by the items of the chart's caption table, in its order.
 constexpr int kCaptionIds[] = {1850, 1852, 1853, 1851, 1854, 1855, 1013, 1018, 1023, 1027, 1330};
-constexpr const char* kCaptions[][2] = {
-    {"Show Legend", "Afficher la légende"},
-    {"Show Footnote", "Afficher le bas de page"},
-    {"Show Title", "Afficher le titre"},
-    {"Show Markers", "Afficher les repères"},
-    {"Show 3D", "Afficher en 3D"},
-    {"Show ...", "Afficher ..."},
-    {"3D Rotation", "Rotation 3D"},
-    {"3D Depth", "Profondeur 3D"},
-    {"3D depth//height ratio", "3D depth//height ratio"},
-    {"3D width//height ratio", "3D width//height ratio"},
-    {"Back", "Revenir"},
-};
 
-constexpr const char* kUnits[] = {"bps",      "Kbps",    "Mbps", "Bytes/s",       "KBytes/s",
-                                  "MBytes/s", "% Util.", "PPS",  "Nb of Packets", "Bytes/Burst"};
-constexpr const char* kLayers[] = {"1,2,3...", "2,3...", "3..."};
-constexpr const char* kModes[] = {"C.T.", "S.F."};
-constexpr const char* kTitles[] = {"Throughput measurement", "Burst (back-to-back) measurement",
-                                   "Frame loss rate measurement", "Latency measurement"};
 constexpr DWORD kHelpIds[] = {0x3C025, 0x39025, 0x3A025, 0x3B030};
 
-// The direction texts of each interface mode, and which of them each kind offers.
-constexpr std::array<std::array<const char*, 3>, 3> kModeTexts = {{
-    {"Unidirectional (Master-to-Slave)", "Unidirectional (Slave-to-Master)", "Bi-directional"},
-    {"Unidirectional (TX-to-RX)", nullptr, nullptr},
-    {"Port #1 to Port #2", "Port #2 to Port #1", "Both"},
-}};
+// Which of its mode's direction texts each kind offers.
 // [mode][kind]: a bit per offered text.
 constexpr unsigned kOffered[3][4] = {
     {0b111, 0b111, 0b011, 0b001},
@@ -144,9 +121,8 @@ CChartDlg::~CChartDlg() {
 }
 
 void CChartDlg::SetCaptions() {
-    const int french = g_nLanguage == 1 ? 1 : 0;
     for (std::size_t i = 0; i < std::size(chart_dlg::kCaptionIds); ++i) {
-        SetDlgItemText(chart_dlg::kCaptionIds[i], chart_dlg::kCaptions[i][french]);
+        SetDlgItemText(chart_dlg::kCaptionIds[i], g_strChartCaptions.Text(i));
     }
 }
 
@@ -199,7 +175,7 @@ BOOL CChartDlg::OnInitDialog() {
         Control<CTvkBttn>(id).SetValue(0);
     }
     FillDirectionList();
-    m_title = chart_dlg::kTitles[std::clamp(m_kind, 0, 3)];
+    m_title = g_strChartTitles.Text(static_cast<std::size_t>(std::clamp(m_kind, 0, 3)));
     ApplyToggles();
     if (Control<CCustomComboBox>(IDC_DIRECTION).SelectByItemData(m_direction) == 0) {
         Control<CCustomComboBox>(IDC_DIRECTION).SelectByItemData(0);
@@ -243,8 +219,9 @@ void CChartDlg::FillDirectionList() {
     list.ResetContent();
     const unsigned offered = chart_dlg::kOffered[mode][std::clamp(m_kind, 0, 3)];
     for (int i = 0; i < 3; ++i) {
-        if ((offered & (1u << i)) != 0 && chart_dlg::kModeTexts[mode][i] != nullptr) {
-            list.SetItemData(list.AddString(chart_dlg::kModeTexts[mode][i]), static_cast<DWORD>(i));
+        const char* text = g_strChartDirectionTexts.Text(static_cast<std::size_t>(mode * 3 + i));
+        if ((offered & (1u << i)) != 0 && *text != '\0') {
+            list.SetItemData(list.AddString(text), static_cast<DWORD>(i));
         }
     }
 }
@@ -274,9 +251,12 @@ void CChartDlg::BuildFrameSizeList() {
 
 std::string CChartDlg::LayerText() const {
     if (m_kind == Latency) {
-        return m_layer >= 0 && m_layer < 2 ? chart_dlg::kModes[m_layer] : " ";
+        return m_layer >= 0 && m_layer < 2
+                   ? g_strLatencyModes.Text(static_cast<std::size_t>(m_layer))
+                   : " ";
     }
-    return m_layer >= 0 && m_layer < 3 ? chart_dlg::kLayers[m_layer] : " ";
+    return m_layer >= 0 && m_layer < 3 ? g_strEthernetLayers.Text(static_cast<std::size_t>(m_layer))
+                                       : " ";
 }
 
 void CChartDlg::SetupDirectionSeries() {
@@ -392,8 +372,9 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
 
 void CChartDlg::SetAxisTitles() {
     std::string titles[3];
-    const std::string unit =
-        m_unit >= 0 && m_unit < 10 ? chart_dlg::kUnits[m_unit] : std::string(" ");
+    const std::string unit = m_unit >= 0 && m_unit < 10
+                                 ? g_strEthernetRateUnits.Text(static_cast<std::size_t>(m_unit))
+                                 : std::string(" ");
     switch (m_kind) {
     case Throughput:
         titles[0] = "Packet Size";

@@ -7,6 +7,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
+#include "src/text/EthernetPageTexts.h"
 #include "src/text/PanelTitleTexts.h"
 
 #include <QPixmap>
@@ -34,9 +35,6 @@ constexpr ControlTemplate kControls[] = {
     {CTabDatacom::IDC_NO_TEST, Ctl::Static, "", st::kAlignCenter, true, {100, 150, 324, 12}},
 };
 
-// What a tab without its window shows, by language.
-constexpr const char* kNoTest[] = {"No Ethernet test in the test case for this tab.",
-                                   "Aucun test Ethernet pour cet onglet dans le cas de test."};
 constexpr ui::DialogTemplate kTemplate{CTabDatacom::IDD,   524, 332, kControls,
                                        ui::DlgKind::Child, 0,   ""};
 
@@ -359,7 +357,7 @@ void CTabDatacom::ShowSelectedTab() {
     }
     ShowTabWindow(m_nCurrentTab, SW_SHOW);
     // A tab whose test is not in the test case says so rather than staying blank.
-    SetDlgItemText(IDC_NO_TEST, datacom_page::kNoTest[g_nLanguage == 1 ? 1 : 0]);
+    SetDlgItemText(IDC_NO_TEST, g_strDatacomNoTest.Text(0));
     GetDlgItem(IDC_NO_TEST)->ShowWindow(Child(m_nCurrentTab) == nullptr ? SW_SHOW : SW_HIDE);
     auto& strip = Control<CStatic>(IDC_STRIP);
     strip.SetBitmapId(368 + m_nCurrentTab);

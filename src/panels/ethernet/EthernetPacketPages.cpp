@@ -9,6 +9,7 @@
 #include "src/controls/ProgressIndicator.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/HelpTable.h"
+#include "src/text/EthernetInterfaceTexts.h"
 #include "src/text/TextTable.h"
 
 #include <QRect>
@@ -26,9 +27,6 @@ using Size = CzvtEthernetPacketSize;
 using Graph = CzvtEthernetPacketGraph;
 
 constexpr int kRowLabels[9] = {4000, 4001, 4002, 4003, 4009, 4011, 4013, 4015, 4017};
-constexpr const char* kRowTexts[9] = {"< 64",          "64",          "65-->127",
-                                      "128 --> 255",   "256 --> 511", "512 --> 1023",
-                                      "1024 --> 1518", "> 1518",      "Total"};
 
 std::vector<ControlTemplate> SizeControls() {
     std::vector<ControlTemplate> c = {
@@ -50,7 +48,12 @@ std::vector<ControlTemplate> SizeControls() {
     };
     for (std::size_t i = 0; i < 9; ++i) {
         const int y = 28 + static_cast<int>(i) * 13;
-        c.push_back({kRowLabels[i], Ctl::TvkLabel, kRowTexts[i], 0, false, {8, y, 80, 10}});
+        c.push_back({kRowLabels[i],
+                     Ctl::TvkLabel,
+                     g_strPacketSizeRowLabels.Text(i),
+                     0,
+                     false,
+                     {8, y, 80, 10}});
         c.push_back({Size::IDC_COUNTS[i],
                      Ctl::Static,
                      "0",

@@ -17,6 +17,7 @@
 #include "src/panels/common/PdhControls.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/setup/ConnectDlg.h"
+#include "src/text/EthernetPageTexts.h"
 
 #include <QFont>
 
@@ -76,8 +77,6 @@ constexpr ui::DialogTemplate kPopupTemplate{P::IDD, 199, 177, kPopupControls, ui
 constexpr int kHelp[] = {4039, 1225, 1226, 1224, 4037, 4049};
 constexpr int kPopupFields[] = {P::IDC_ADDRESS, P::IDC_TIMEOUT, P::IDC_SIZE, P::IDC_PACKETS};
 constexpr ethernet::KeyboardRule kPopupKeyboard{kPopupFields, 2, 350, 350};
-constexpr const char* kColumns[] = {"Port Id", "IP Address", "Min.",  "Avg.",
-                                    "Max",     "Reply",      "% Loss"};
 
 using PingEntries = std::array<PING_CONFIG_ENTRY, CTabEthernetTools::kEntries>;
 PingEntries ReadEntries(CUpdateDataStruct* data) {
@@ -282,7 +281,8 @@ BOOL CTabEthernetTools::OnInitDialog() {
     m_shown = 0;
     auto& results = Control<CListCtrl>(IDC_RESULTS);
     for (int column = 0; column < 7; ++column) {
-        results.InsertColumn(column, ethernet_tools_tab::kColumns[column], 90);
+        results.InsertColumn(column, g_strPingResultColumns.Text(static_cast<std::size_t>(column)),
+                             90);
     }
     for (int row = 0; row < kEntries; ++row) {
         results.InsertItem(row, "");

@@ -176,12 +176,10 @@ std::vector<ControlTemplate> AnalyzerControls() {
         {An::IDC_RESET, Ctl::TvkButton, "Reset", 0, false, {344, 112, 64, 14}},
         {An::IDC_HISTORY_RESET, Ctl::TvkButton, "Hist R", 0, false, {414, 112, 64, 14}},
     };
-    const char* labels[6] = {"LOS",       "LINK ",        "Pattern Loss",
-                             "Bit Error", "Symbol Error", "Idle Error"};
     for (std::size_t i = 0; i < An::kRows.size(); ++i) {
         const An::Row& row = An::kRows[i];
         const int y = (i < 3 ? 28 : 42) + static_cast<int>(i) * 12;
-        c.push_back(Label(row.label, labels[i], 8, y, 66));
+        c.push_back(Label(row.label, g_strGigeAnalyzerRowLabels.Text(i), 8, y, 66));
         c.push_back(Lamp(row.history, 80, y));
         c.push_back(Lamp(row.current, 94, y));
         c.push_back(Value(row.seconds, 110, y));

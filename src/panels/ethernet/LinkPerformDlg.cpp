@@ -115,8 +115,6 @@ std::span<const Direction> DirectionsOf(BYTE mode) {
     }
 }
 
-constexpr const char* kDistributions[] = {"Single constant value", "RFC2544 (suggested sizes)",
-                                          "User defined"};
 // The frame-size pictures of modes 0, 1, 2.
 constexpr int kModePictures[] = {209, 223, 211};
 
@@ -272,7 +270,7 @@ BOOL CEthernetLinkPerformDlg::OnInitDialog() {
     auto& distribution = Control<CCustomComboBox>(IDC_DISTRIBUTION);
     distribution.ResetContent();
     for (std::size_t i = 0; i < 3; ++i) {
-        const int index = distribution.AddString(link_perform_dlg::kDistributions[i]);
+        const int index = distribution.AddString(g_strFrameSizeDistributions.Text(i));
         distribution.SetItemData(index, i);
     }
     distribution.SetCurSel(1);

@@ -286,7 +286,6 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
         {R::IDC_BACK, Ctl::TvkButton, "Back", 0, false, {420, 262, 60, 18}},
         {1771, Ctl::TvkLabel, layout.unitText, 0, false, layout.unitLabel},
     };
-    constexpr const char* kStatusTexts[] = {"in progress..", "Completed", "Failed: link is down"};
     for (std::size_t i = 0; i < 7; ++i) {
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
         c.push_back({ethernet_link::kFrameSizeIds[i],
@@ -297,7 +296,7 @@ std::vector<ControlTemplate> Controls(const ethernet_link::ResultKind& kind) {
                      {8, y, 50, 12}});
         c.push_back({ethernet_link::kStatusIds[i],
                      Ctl::TvkLabel,
-                     i < 3 ? kStatusTexts[i] : "Failed: remote communication",
+                     g_strLinkResultStatusTexts.Text(std::min<std::size_t>(i, 3)),
                      0,
                      false,
                      {72, y + 1, 150, 10}});
@@ -331,10 +330,8 @@ struct Built {
     ui::DialogTemplate dialog;
 };
 
-constexpr const char* kUnits[] = {"bps",      "Kbps",     "Mbps",    "Bytes/s",
-                                  "KBytes/s", "MBytes/s", "% Util.", "PPS"};
+// Units bps to PPS; each item carries its unit code.
 constexpr int kUnitData[] = {0, 1, 2, 3, 4, 5, 6, 7};
-constexpr const char* kLayers[] = {"1,2,3...", "2,3...", "3..."};
 constexpr int kLayerData[] = {0, 1, 2};
 
 // Caption items of the throughput table by control.
@@ -518,12 +515,13 @@ int CLinkResultDlgBase::SelectedIndex(int listId) {
     return std::max(Control<CCustomComboBox>(listId).GetCurSel(), 0);
 }
 
-void CLinkResultDlgBase::FillList(int listId, std::span<const char* const> texts,
+void CLinkResultDlgBase::FillList(int listId, const TextTable& texts, std::span<const int> items,
                                   std::span<const int> data, int choice, bool byData) {
     auto& list = Control<CCustomComboBox>(listId);
     list.ResetContent();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        list.SetItemData(list.AddString(texts[i]), static_cast<std::uintptr_t>(data[i]));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list.SetItemData(list.AddString(texts.Text(static_cast<std::size_t>(items[i]))),
+                         static_cast<std::uintptr_t>(data[i]));
     }
     if (byData) {
         list.SelectByItemData(choice);
@@ -885,10 +883,11 @@ CEthernetLinkResultThruputDlg::~CEthernetLinkResultThruputDlg() {
 
 void CEthernetLinkResultThruputDlg::FillLists() {
     const SaveReportToFile* writer = Writer();
-    FillList(IDC_UNIT, link_result_dlg::kUnits, link_result_dlg::kUnitData,
-             writer != nullptr ? writer->m_nThroughputUnit : 2, false);
-    FillList(IDC_LAYER, link_result_dlg::kLayers, link_result_dlg::kLayerData,
-             writer != nullptr ? writer->m_nThroughputLayer : 0, false);
+    FillList(IDC_UNIT, g_strEthernetRateUnits, link_result_dlg::kUnitData,
+             link_result_dlg::kUnitData, writer != nullptr ? writer->m_nThroughputUnit : 2, false);
+    FillList(IDC_LAYER, g_strEthernetLayers, link_result_dlg::kLayerData,
+             link_result_dlg::kLayerData, writer != nullptr ? writer->m_nThroughputLayer : 0,
+             false);
 }
 
 void CEthernetLinkResultThruputDlg::OnListChanged(int listId) {

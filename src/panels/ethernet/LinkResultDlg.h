@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class TextTable;
+
 class CEthernetLinkPerformDlg;
 class CUpdateDataStruct;
 class SaveReportToFile;
@@ -131,10 +133,11 @@ protected:
     LINK_PERFORM& Record();
     DWORD SelectedData(int listId);
     int SelectedIndex(int listId);
-    // Fills a list with texts and item data; the choice selects by position (kept choices are
-    // list positions) or, with `byData`, by item data; an unknown choice selects the first item.
-    void FillList(int listId, std::span<const char* const> texts, std::span<const int> data,
-                  int choice, bool byData);
+    // Fills a list with the given items of a text table and their item data; the choice selects
+    // by position (kept choices are list positions) or, with `byData`, by item data; an unknown
+    // choice selects the first item.
+    void FillList(int listId, const TextTable& texts, std::span<const int> items,
+                  std::span<const int> data, int choice, bool byData);
     // The report writer's display choices, or null.
     SaveReportToFile* Writer() const;
     // Tells an open chart its new unit and layer and redraws it.

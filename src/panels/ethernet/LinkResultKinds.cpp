@@ -14,6 +14,7 @@
 #include "src/panels/ethernet/LinkStatus.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/EthernetLinkPerformTexts.h"
+#include "src/text/MeasurementTexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,23 +22,17 @@
 
 namespace link_result_kinds {
 
-constexpr const char* kBurstUnits[] = {"bps",      "Kbps",    "Mbps", "Bytes/s",    "KBytes/s",
-                                       "MBytes/s", "% Util.", "PPS",  "Bytes/Burst"};
+// Each list's items of its text table, and their item data.
 // No item carries 8 ("Nb of Packets").
 constexpr int kBurstUnitData[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
-constexpr const char* kLayers[] = {"1,2,3...", "2,3...", "3..."};
 constexpr int kLayerData[] = {0, 1, 2};
-constexpr const char* kLossUnits[] = {"% Loss"};
+constexpr int kLossUnitItems[] = {0};
 constexpr int kLossUnitData[] = {6};
-constexpr const char* kLatencyUnits[] = {"s", "ms", "us", "ns"};
+constexpr int kLatencyUnitItems[] = {0, 1, 2, 3};
 constexpr int kLatencyUnitData[] = {1, 1000, 1000000, 1000000000};
-constexpr const char* kLatencyModes[] = {"C.T.", "S.F."};
 constexpr int kLatencyModeData[] = {0, 1};
-constexpr const char* kErrorCounts[] = {"1", "2",  "3",  "4",  "5",  "6",  "7", "8",
-                                        "9", "10", "11", "12", "13", "14", "15"};
 constexpr int kErrorCountData[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-constexpr const char* kDisplayModes[] = {"Second", "Counter ", "Rate"};
-constexpr const char* kDisplayModesFrench[] = {"Seconde", "Nombre", "Ratio"};
+constexpr int kDisplayModeItems[] = {0, 1, 2};
 constexpr int kDisplayModeData[] = {1, 2, 3};
 
 std::string Dashes() {
@@ -65,10 +60,12 @@ CEthernetLinkResultBurstDlg::~CEthernetLinkResultBurstDlg() {
 
 void CEthernetLinkResultBurstDlg::FillLists() {
     const SaveReportToFile* writer = Writer();
-    FillList(IDC_UNIT, link_result_kinds::kBurstUnits, link_result_kinds::kBurstUnitData,
-             writer != nullptr ? writer->m_nBackToBackUnit : 8, false);
-    FillList(IDC_LAYER_LIST, link_result_kinds::kLayers, link_result_kinds::kLayerData,
-             writer != nullptr ? writer->m_nBackToBackLayer : 0, false);
+    FillList(IDC_UNIT, g_strEthernetRateUnits, link_result_kinds::kBurstUnitData,
+             link_result_kinds::kBurstUnitData, writer != nullptr ? writer->m_nBackToBackUnit : 8,
+             false);
+    FillList(IDC_LAYER_LIST, g_strEthernetLayers, link_result_kinds::kLayerData,
+             link_result_kinds::kLayerData, writer != nullptr ? writer->m_nBackToBackLayer : 0,
+             false);
 }
 
 void CEthernetLinkResultBurstDlg::OnListChanged(int listId) {
@@ -150,8 +147,9 @@ void CEthernetLinkResultFrameLossDlg::FillStepList() {
 
 void CEthernetLinkResultFrameLossDlg::FillLists() {
     const SaveReportToFile* writer = Writer();
-    FillList(IDC_UNIT, link_result_kinds::kLossUnits, link_result_kinds::kLossUnitData,
-             writer != nullptr ? writer->m_nFrameLossUnit : 6, true);
+    FillList(IDC_UNIT, g_strFrameLossUnits, link_result_kinds::kLossUnitItems,
+             link_result_kinds::kLossUnitData, writer != nullptr ? writer->m_nFrameLossUnit : 6,
+             true);
     m_granularity = 10;
     if (DataLayer() != nullptr) {
         FRAME_LOSS_LINK_RESULT first{};
@@ -269,10 +267,10 @@ void CEthernetLinkResultLatencyDlg::FillLists() {
     const SaveReportToFile* writer = Writer();
     const int unit = writer != nullptr ? writer->m_nLatencyUnit : 2;
     const int mode = writer != nullptr ? writer->m_nLatencyLayer : 0;
-    FillList(IDC_UNIT_LIST, link_result_kinds::kLatencyUnits, link_result_kinds::kLatencyUnitData,
-             unit, false);
-    FillList(IDC_MODE, link_result_kinds::kLatencyModes, link_result_kinds::kLatencyModeData, mode,
-             false);
+    FillList(IDC_UNIT_LIST, g_strTimeUnits, link_result_kinds::kLatencyUnitItems,
+             link_result_kinds::kLatencyUnitData, unit, false);
+    FillList(IDC_MODE, g_strLatencyModes, link_result_kinds::kLatencyModeData,
+             link_result_kinds::kLatencyModeData, mode, false);
     m_mode = static_cast<BYTE>(SelectedIndex(IDC_MODE));
     ShowPortName();
 }
@@ -347,11 +345,9 @@ void CEthernetLinkResultEtherbertDlg::UpdateCaptions() {
 }
 
 void CEthernetLinkResultEtherbertDlg::FillLists() {
-    FillList(IDC_ERROR_COUNT, link_result_kinds::kErrorCounts, link_result_kinds::kErrorCountData,
-             0, true);
-    FillList(IDC_DISPLAY,
-             g_nLanguage == 1 ? std::span<const char* const>(link_result_kinds::kDisplayModesFrench)
-                              : std::span<const char* const>(link_result_kinds::kDisplayModes),
+    FillList(IDC_ERROR_COUNT, g_strEtherbertErrorCounts, link_result_kinds::kErrorCountData,
+             link_result_kinds::kErrorCountData, 0, true);
+    FillList(IDC_DISPLAY, g_strEtherbertDisplayModes, link_result_kinds::kDisplayModeItems,
              link_result_kinds::kDisplayModeData, 3, true);
 }
 

@@ -14,6 +14,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/measure/FrequencyEngineResource.h"
 #include "src/text/ErrorAnalysisTexts.h"
+#include "src/text/MeasurementTexts.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
@@ -213,7 +214,6 @@ std::string Whole(std::int64_t value) {
 
 constexpr int kUnitBps = 0;
 constexpr int kUnitPpm = 1;
-constexpr const char* kUnitNames[] = {"bps", "ppm"};
 
 constexpr DWORD kStatsItem = 205;
 constexpr DWORD kConfigItem = 206;
@@ -356,7 +356,7 @@ BOOL CzvtFrequencyEngineDlg::OnInitDialog() {
         combo.ResetContent();
         const int count = id == ids::IDC_RX_FREQUENCY_UNIT ? 1 : 2;
         for (int unit = 0; unit < count; ++unit) {
-            combo.InsertString(unit, frequency_engine_dlg::kUnitNames[unit]);
+            combo.InsertString(unit, g_strFrequencyUnits.Text(static_cast<std::size_t>(unit)));
             combo.SetItemData(unit, static_cast<std::uintptr_t>(unit));
         }
         combo.SelectByItemData(id == ids::IDC_RX_FREQUENCY_UNIT ? frequency_engine_dlg::kUnitBps

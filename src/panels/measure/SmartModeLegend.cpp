@@ -59,22 +59,8 @@ constexpr ControlTemplate SampleNote(int i) {
     return Static(IDC_LEGEND_NOTE0 + i, "", 224, SampleY(i), 84);
 }
 
-// The type table, in template texts.
-constexpr const char* kTypeCells[11][4] = {
-    {"STS-192c", "AU-4-64c", "OC-192", "STM-64o"},
-    {"STS-48c", "AU-4-16c", "OC-48", "STM-16o"},
-    {"STS-12c", "AU-4-4c", "OC-12", "STM-4o"},
-    {"STS-3c", "AU-4", "OC-3", "STM-1o"},
-    {"STS-1", "AU-3", "", "STM-1e"},
-    {"", "TUG-3", "STS-1", "STM-0"},
-    {"", "VC-3", "", "140M (E4)"},
-    {"VT6", "VC-2", "DS3", "45M"},
-    {"VT3", "", "", "34M (E3)"},
-    {"VT2", "VC-12", "", "2M (E1)"},
-    {"VT1.5", "VC-11", "DS1", "1.5M"},
-};
 constexpr ControlTemplate TypeCell(int row, int column) {
-    return Static(IDC_LEGEND_TYPE_CELL0 + 4 * row + column, kTypeCells[row][column],
+    return Static(IDC_LEGEND_TYPE_CELL0 + 4 * row + column, kSmartModeLegendTypeCells[row][column],
                   312 + 44 * column, 54 + 12 * row, 42, 10, kCentre);
 }
 

@@ -1,5 +1,7 @@
 #include "src/panels/sonet/SonetInjectTables.h"
 
+#include "src/text/SonetSdhAlarmTexts.h"
+
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -53,12 +55,6 @@ constexpr int kOneAlarmOrder[] = {kLos,  kLof,  kSef,  kAisL,    kAps,     kRdiL
                                   kAisP, kLom,  kRdiP, kErdiPcd, kErdiPpd, kErdiPsd, kAisV,
                                   kLopV, kRfiV, kRdiV, kErdiVcd, kErdiVpd, kErdiVsd};
 static_assert(std::size(kOneAlarmOrder) == kAlarmCount);
-
-constexpr const char* kSonetErrorTexts[] = {"Section B1 (BIP)", "BPV",           "Line B2 (BIP)",
-                                            "Line REI-L",       "Path B3 (BIP)", "Path REI-P",
-                                            "VT BIP-2",         "VT REI-V"};
-constexpr const char* kSdhErrorTexts[] = {"RS B1 (BIP)", "CV",     "MS B2 (BIP)", "MS REI",
-                                          "HP B3 (BIP)", "HP REI", "LP BIP-2",    "LP REI"};
 
 constexpr int kManualNone[] = {-1};
 constexpr int kManualB3[] = {kB3};
@@ -134,8 +130,7 @@ const char* ErrorCodeText(int code, bool sdh) {
         return "";
     }
     const auto index = static_cast<std::size_t>(code);
-    return sdh ? sonet_inject_tables::kSdhErrorTexts[index]
-               : sonet_inject_tables::kSonetErrorTexts[index];
+    return sdh ? g_strSdhInjectErrorNames.Text(index) : g_strSonetInjectErrorNames.Text(index);
 }
 
 std::span<const int> ManualList(std::uint32_t type, bool hasTest) {

@@ -34,7 +34,6 @@ constexpr const char* kInvalidByte = "!!";
 constexpr const char* kInvalidTrace = "Invalid due to error(s)";
 
 constexpr std::size_t kHighOffsets[] = {210, 98, 99, 100, 101, 102, 103, 104, 105};
-constexpr const char* kRowNames[] = {"J1", "B3", "C2", "G1", "F2", "H4", "Z3", "Z4", "Z5"};
 
 constexpr int kHighX = 10;
 constexpr int kLowX = 268;
@@ -46,7 +45,7 @@ constexpr ControlTemplate Label(int id, const char* text, int x, int y, int cx) 
     return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, 12}};
 }
 constexpr ControlTemplate ByteLabel(int id, int column, int row) {
-    return Label(id + row, kRowNames[row], column + (row % 3) * kCellStep,
+    return Label(id + row, kPathOverheadRowNames[row], column + (row % 3) * kCellStep,
                  kRowY + 1 + (row / 3) * kRowStep, 16);
 }
 constexpr ControlTemplate ByteField(int id, int column, int row) {
@@ -231,14 +230,12 @@ void CzvtSonetPOHReceiveDlg::StructurePass() {
 }
 
 void CzvtSonetPOHReceiveDlg::ApplyLowOrderLayout(const sonet::LowOrderLayout& layout) {
-    static constexpr const char* kJ2Labels[] = {"J2", "V5"};
-    static constexpr const char* kVc3Labels[] = {"J1", "B3", "C2", "G1"};
     for (int row = 0; row < 4; ++row) {
         const char* text = nullptr;
         if (layout.vc3Captions) {
-            text = kVc3Labels[row];
+            text = kPathOverheadRowNames[row];
         } else if (row < 2) {
-            text = kJ2Labels[row];
+            text = kLowOrderOverheadRowNames[row];
         } else {
             const bool n2k4 = layout.labels34 == sonet::RowLabels34::N2K4 ||
                               (layout.labels34 == sonet::RowLabels34::ByWording && IsSdh());

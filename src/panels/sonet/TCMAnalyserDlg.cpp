@@ -6,6 +6,7 @@
 #include "src/panels/common/PanelConventions.h"
 #include "src/panels/common/TcmActivation.h"
 #include "src/panels/sonet/TcmAnalyserResource.h"
+#include "src/text/SonetSdhAlarmTexts.h"
 
 #include <array>
 #include <cstring>
@@ -75,10 +76,8 @@ constexpr int kErrorCount = kErrorX + 146;
 constexpr int kErrorRate = kErrorX + 202;
 constexpr int kValueWidth = 52;
 
-constexpr const char* kAlarmNames[] = {"TC-RDI", "ODI", "TC-IAIS", "TC-LTC"};
-// Error entries in screen order, with their names.
+// Error entries in screen order.
 constexpr int kErrorScreenOrder[] = {1, 3, 4, 2, 5};
-constexpr const char* kErrorNames[] = {"TC-IEC", "TC-BIP", "TC-REI", "OEI", "TC-VIOL"};
 
 // Heads and buttons, alarm rows, error rows (TC-VIOL without indicators), the APId.
 constexpr std::size_t kControlCount = 16 + 4 * 4 + (5 * 6 - 2) + 3;
@@ -105,7 +104,7 @@ constexpr std::array<ControlTemplate, kControlCount> MakeControls() {
     for (int k = 1; k <= kAlarmRows; ++k) {
         const int row = AlarmRow(k);
         const int y = kRowY0 + (k - 1) * kRowStep;
-        c[n++] = Label(row + kRowLabel, kAlarmNames[k - 1], kAlarmLabelX, y, 54);
+        c[n++] = Label(row + kRowLabel, kTcmAnalyzerAlarmNames[k - 1], kAlarmLabelX, y, 54);
         c[n++] = Indicator(row + kRowHistory, kAlarmH, y);
         c[n++] = Indicator(row + kRowCurrent, kAlarmC, y);
         c[n++] = Field(row + kRowSeconds, kAlarmSeconds, y, kValueWidth);
@@ -114,7 +113,7 @@ constexpr std::array<ControlTemplate, kControlCount> MakeControls() {
         const int entry = kErrorScreenOrder[line];
         const int row = ErrorRow(entry);
         const int y = kRowY0 + line * kRowStep;
-        c[n++] = Label(row + kRowLabel, kErrorNames[entry - 1], kErrorLabelX, y, 54);
+        c[n++] = Label(row + kRowLabel, kTcmAnalyzerErrorNames[entry - 1], kErrorLabelX, y, 54);
         if (entry != kViolEntry) {
             c[n++] = Indicator(row + kRowHistory, kErrorH, y);
             c[n++] = Indicator(row + kRowCurrent, kErrorC, y);

@@ -4,6 +4,7 @@
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/common/PdhControls.h"
+#include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"
 
 namespace ds1_prm_display_page {
@@ -39,8 +40,6 @@ panels::PanelParams Params() {
     return params;
 }
 
-constexpr const char* kHeadings[kColumns] = {"Time", "G3", "LV", "G4", "U1", "U2", "G5", "SL", "G6",
-                                             "FE",   "SE", "LB", "G1", "R ", "G2", "Nm", "NI"};
 // PRM_INFO offsets.
 constexpr int kFirstOctets = 4;
 constexpr int kSecondOctets = 8;
@@ -86,9 +85,10 @@ BOOL CzvtDS1PRMRxDisplay::OnInitDialog() {
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
-    list.InsertColumn(0, kHeadings[0], 35);
+    list.InsertColumn(0, g_strPrmDisplayHeadings.Text(0), 35);
     for (int column = 1; column < kColumns; ++column) {
-        list.InsertColumn(column, kHeadings[column], (width - 45) / 16);
+        list.InsertColumn(column, g_strPrmDisplayHeadings.Text(static_cast<std::size_t>(column)),
+                          (width - 45) / 16);
     }
     UpdateCaptions();
     return TRUE;
