@@ -73,6 +73,15 @@ constexpr CTravik200Dlg::PageKind kBoth[] = {CTravik200Dlg::kConnection, CTravik
                                              CTravik200Dlg::kTelecom,    CTravik200Dlg::kEthernet,
                                              CTravik200Dlg::kLogger,     CTravik200Dlg::kTools};
 
+// A page selector's caption; the selector table's last item is never shown, the ATM page's
+// selector reads "ATM" in both languages.
+inline const char* SelectorCaption(int kind, int language) {
+    if (kind == CTravik200Dlg::kAtm) {
+        return "ATM";
+    }
+    return g_strMainTabNames.TextIn(static_cast<std::size_t>(kind), language);
+}
+
 // Selector label rectangles (left, top, right, bottom) of slots 1 to 6.
 constexpr int kSelectorRects[CTravik200Dlg::kPageCount][4] = {
     {43, 7, 133, 25},  {165, 7, 255, 25}, {288, 7, 378, 25},
@@ -253,7 +262,7 @@ void CTravik200Dlg::CreatePages() {
         } else {
             // The other pages stand in with their dialog ids until they are built.
             page = std::make_unique<CPlaceholderPage>(
-                kPageIds[kind], g_strMainTabNames.TextIn(static_cast<std::size_t>(kind), 0), this);
+                kPageIds[kind], main_window_pages::SelectorCaption(kind, 0), this);
             page->Create(this);
             page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
         }
@@ -287,8 +296,8 @@ void CTravik200Dlg::SetHelpRows() {
 void CTravik200Dlg::UpdatePageButtonCaptions() {
     for (int slot = 0; slot < m_nPageCount; ++slot) {
         if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
-            label->SetText(g_strMainTabNames.Text(
-                static_cast<std::size_t>(m_slots[static_cast<std::size_t>(slot)] - 1)));
+            label->SetText(main_window_pages::SelectorCaption(
+                m_slots[static_cast<std::size_t>(slot)] - 1, g_nLanguage));
             label->Invalidate();
         }
     }

@@ -334,7 +334,7 @@ constexpr const char* kMainTabNames[] = {
     "Ethernet",   "Ethernet",   // 3
     "Logger",     "Logger",     // 4
     "Tools",      "Outils",     // 5
-    "ATM",        "ATM",        // 6
+    "Futur",      "Future",     // 6: not shown
 };
 
 constexpr const char* kAnalyzerPanelCaptions[] = {

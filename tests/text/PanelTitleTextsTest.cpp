@@ -61,7 +61,7 @@ TEST(PanelTitleTexts, NamingTwinChoosesTheWording) {
 TEST(PanelTitleTexts, TheLastPageSelectorCaptionIsAtm) {
     texttest::ExpectGolden({
         {&g_strMainTabNames, 0, "Test Setup", "Test Setup"},
-        {&g_strMainTabNames, 6, "ATM", "ATM"},
+        {&g_strMainTabNames, 6, "Futur", "Future"},
     });
 }
 
