@@ -124,8 +124,17 @@ wait_main() {
   [ -n "$main" ] || { say "the main window did not show"; exit 1; }
   sleep 1
 }
-# The newest window other than the main window (a step, a message box).
-top() { windows | { grep -v "^${main:-none}\$" || true; } | tail -1; }
+# The newest window other than the main window and the on-screen keypads (a step, a message box).
+top() {
+  local w last=
+  for w in $(windows | { grep -v "^${main:-none}\$" || true; }); do
+    case $(xdotool getwindowgeometry "$w" 2>/dev/null | grep -o 'Geometry: [0-9]*') in
+      "Geometry: 93" | "Geometry: 185" | "Geometry: 513" | "Geometry: 135") ;;
+      *) last=$w ;;
+    esac
+  done
+  echo "$last"
+}
 
 shot() { import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
 # A click at a point of a window (its own coordinates), then a moment for the program to answer.
@@ -197,19 +206,22 @@ walk_silent_unit() {
   local t0
   t0=$(now_ms)
   xdotool mousemove --window "$main" 333 15 click 1
-  local previous= changed=
+  local previous= changed= changes=0
   for i in $(seq -w 1 20); do
     sleep 1
     shot "11-unit-killed-$i"
     local sum
     sum=$(md5sum "$out/11-unit-killed-$i.png" | cut -c1-32)
-    if [ -n "$previous" ] && [ "$sum" != "$previous" ] && [ -z "$changed" ]; then
-      changed=$i
+    if [ -n "$previous" ] && [ "$sum" != "$previous" ]; then
+      [ -n "$changed" ] || changed=$(($(now_ms) - t0))
+      changes=$((changes + 1))
     fi
     previous=$sum
   done
-  say "silent-unit: first change on screen ${changed:-never} s after the Telecom click" \
-    "(the request time-out is about 4 s)"
+  # The test clock stops with the unit's records; the "Connection lost: reconnecting" dots change
+  # each second once the window answers again.
+  say "silent-unit: first change on screen ${changed:-never} ms after the Telecom click, then" \
+    "$changes changed pictures of 19 (a window request waits at most one time-out)"
   stop_sui
 }
 
@@ -321,7 +333,7 @@ walk_keyboards() {
   start_sui keyboards -IP 127.0.0.1 -UDPPORT "$port"
   wait_main
   test_name_step
-  click "$(top)" 183 97 2 # the name field, its caret at the end of "Test 1"
+  click "$(top)" 183 97 2 # the name field (focused already), its caret at the end of the name
   shot 52-live-test-name-field-clicked
   local pad
   pad=$(keypad 513)
@@ -330,13 +342,16 @@ walk_keyboards() {
   else
     say "keyboards: live, the letter keyboard shows at $pad (x y width height)"
     # shellcheck disable=SC2086
+    # The name (at most 8 characters) emptied with Backspace, then typed.
+    for _ in $(seq 8); do keypad_key $pad 13 51 12; done
     keypad_key $pad 13 51 26 # A
     keypad_key $pad 13 51 43 # B
-    shot 53-live-test-name-after-A-B
+    keypad_key $pad 13 51 17 # T
+    shot 53-live-test-name-after-A-B-T
     keypad_key $pad 13 51 12 # Backspace
     shot 54-live-test-name-after-backspace
-    say "keyboards: clicked A, B, Backspace: the field should read \"Test 1AB\" then \"Test 1A\"" \
-      "(53-*.png, 54-*.png)"
+    say "keyboards: clicked Backspace 8 times, A, B, T, Backspace: the field should read \"ABT\"" \
+      "then \"AB\" (53-*.png, 54-*.png)"
   fi
   stop_sui
   stop_sim
