@@ -12,7 +12,9 @@
 #   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
 #   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
-#   keyboards    the letter keyboard of the test name step clicked key by key
+#   keyboards    the test name step's field: no keyboard in demo (counted as remote use); live,
+#                its letter keyboard clicked key by key
+#   mac-keypad   live Ethernet test setup: the MAC field's hexadecimal keypad clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
@@ -27,7 +29,8 @@ out=${1:-operator-walk}
 shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
-  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards script)
+  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
+    script)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -121,8 +124,17 @@ wait_main() {
   [ -n "$main" ] || { say "the main window did not show"; exit 1; }
   sleep 1
 }
-# The newest window other than the main window (a step, a message box).
-top() { windows | { grep -v "^${main:-none}\$" || true; } | tail -1; }
+# The newest window other than the main window and the on-screen keypads (a step, a message box).
+top() {
+  local w last=
+  for w in $(windows | { grep -v "^${main:-none}\$" || true; }); do
+    case $(xdotool getwindowgeometry "$w" 2>/dev/null | grep -o 'Geometry: [0-9]*') in
+      "Geometry: 93" | "Geometry: 185" | "Geometry: 513" | "Geometry: 135") ;;
+      *) last=$w ;;
+    esac
+  done
+  echo "$last"
+}
 
 shot() { import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
 # A click at a point of a window (its own coordinates), then a moment for the program to answer.
@@ -194,19 +206,22 @@ walk_silent_unit() {
   local t0
   t0=$(now_ms)
   xdotool mousemove --window "$main" 333 15 click 1
-  local previous= changed=
+  local previous= changed= changes=0
   for i in $(seq -w 1 20); do
     sleep 1
     shot "11-unit-killed-$i"
     local sum
     sum=$(md5sum "$out/11-unit-killed-$i.png" | cut -c1-32)
-    if [ -n "$previous" ] && [ "$sum" != "$previous" ] && [ -z "$changed" ]; then
-      changed=$i
+    if [ -n "$previous" ] && [ "$sum" != "$previous" ]; then
+      [ -n "$changed" ] || changed=$(($(now_ms) - t0))
+      changes=$((changes + 1))
     fi
     previous=$sum
   done
-  say "silent-unit: first change on screen ${changed:-never} s after the Telecom click" \
-    "(the request time-out is about 4 s)"
+  # The test clock stops with the unit's records; the "Connection lost: reconnecting" dots change
+  # each second once the window answers again.
+  say "silent-unit: first change on screen ${changed:-never} ms after the Telecom click, then" \
+    "$changes changed pictures of 19 (a window request waits at most one time-out)"
   stop_sui
 }
 
@@ -276,28 +291,104 @@ walk_live_pages() {
   stop_sim
 }
 
-walk_keyboards() {
-  start_sui keyboards
-  wait_main
-  # DS1/E1: rate, interface and analyzer steps (Next each), then the test name step.
+# The on-screen keypad of `width` pixels on display: "x y width height" on the screen (empty when
+# none shows). The keypads are tool windows of their own, found on the screen by their width.
+keypad() {
+  xwininfo -root -tree | grep -o " ${1}x[0-9]*+[0-9]*+[0-9]*" | tail -1 |
+    sed 's/^ //; s/[x+]/ /g' | awk '{print $3, $4, $1, $2}'
+}
+# A click on key `index` of a keypad (its geometry, columns and key count), at its screen position.
+keypad_key() {
+  local x=$1 y=$2 w=$3 h=$4 columns=$5 count=$6 index=$7
+  local rows=$(((count + columns - 1) / columns))
+  local kx=$((x + 2 + (index % columns) * (w - 4 + 2) / columns + (w - 4 - 2 * (columns - 1)) / columns / 2))
+  local ky=$((y + 2 + (index / columns) * (h - 4 + 2) / rows + (h - 4 - 2 * (rows - 1)) / rows / 2))
+  xdotool mousemove "$kx" "$ky" click 1
+  sleep 0.5
+}
+# The DS1/E1 wizard up to its test name step (rate, interface and analyzer steps, Next each).
+test_name_step() {
   click "$main" 203 94 2
   click "$(top)" 260 176 2
   click "$(top)" 265 205 2
   click "$(top)" 260 176 2
-  shot 50-test-name-step
-  local step
-  step=$(top)
-  click "$step" 183 97 2 # the name field: its letter keyboard
-  shot 51-test-name-field-clicked
-  local keyboard
-  keyboard=$(windows | { grep -v "^$main\$" | grep -v "^$step\$" || true; } | tail -1)
-  if [ -z "$keyboard" ]; then
-    say "keyboards: no keyboard window shows when the test name field is clicked"
+}
+
+walk_keyboards() {
+  # Demo counts as remote use: no keypad is used there.
+  start_sui keyboards-demo
+  wait_main
+  test_name_step
+  shot 50-demo-test-name-step
+  click "$(top)" 183 97 2 # the name field
+  shot 51-demo-test-name-field-clicked
+  if [ -n "$(keypad 513)" ]; then
+    say "keyboards: demo shows the letter keyboard (demo should use none)"
   else
-    xdotool getwindowgeometry "$keyboard" | tee -a "$out/walk.log"
-    shot 52-letter-keyboard
+    say "keyboards: demo shows no letter keyboard, as demo counts as remote use"
   fi
   stop_sui
+  # Live: the letter keyboard of the test name step types into the field.
+  start_sim keyboards
+  start_sui keyboards -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  test_name_step
+  click "$(top)" 183 97 2 # the name field (focused already), its caret at the end of the name
+  shot 52-live-test-name-field-clicked
+  local pad
+  pad=$(keypad 513)
+  if [ -z "$pad" ]; then
+    say "keyboards: live, no letter keyboard shows when the test name field is clicked"
+  else
+    say "keyboards: live, the letter keyboard shows at $pad (x y width height)"
+    # shellcheck disable=SC2086
+    # The name (at most 8 characters) emptied with Backspace, then typed.
+    for _ in $(seq 8); do keypad_key $pad 13 51 12; done
+    keypad_key $pad 13 51 26 # A
+    keypad_key $pad 13 51 43 # B
+    keypad_key $pad 13 51 17 # T
+    shot 53-live-test-name-after-A-B-T
+    keypad_key $pad 13 51 12 # Backspace
+    shot 54-live-test-name-after-backspace
+    say "keyboards: clicked Backspace 8 times, A, B, T, Backspace: the field should read \"ABT\"" \
+      "then \"AB\" (53-*.png, 54-*.png)"
+  fi
+  stop_sui
+  stop_sim
+}
+
+walk_mac_keypad() {
+  # Live: an Ethernet test set up from the 10/100 port 1 of the diagram; its interface setup step
+  # opens with the MAC field focused and the hexadecimal keypad beside it.
+  start_sim mac-keypad
+  start_sui mac-keypad -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  click "$main" 203 414 3   # 10/100 port 1: the analyzer step
+  click "$(top)" 259 175 3 # Next: the port's interface step
+  click "$(top)" 170 243 3 # Next: the IP-layer step with the MAC field
+  shot 55-mac-step
+  local pad
+  pad=$(keypad 185)
+  if [ -z "$pad" ]; then
+    say "mac-keypad: no hexadecimal keypad shows with the MAC field"
+  else
+    say "mac-keypad: the hexadecimal keypad shows at $pad (x y width height)"
+    # shellcheck disable=SC2086
+    {
+      keypad_key $pad 6 18 10 # A
+      keypad_key $pad 6 18 11 # B
+      keypad_key $pad 6 18 1  # 1
+      keypad_key $pad 6 18 2  # 2
+    }
+    shot 56-mac-after-A-B-1-2
+    say "mac-keypad: clicked A, B, 1, 2: the field should read AB:12:00:00:00:00 (56-*.png)"
+    keypad_key $pad 6 18 16 # Backspace
+    shot 57-mac-after-backspace
+    say "mac-keypad: then Backspace: the selected digit is cleared and the one before it selected" \
+      "(57-*.png)"
+  fi
+  stop_sui
+  stop_sim
 }
 
 walk_live_print() {

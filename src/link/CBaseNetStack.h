@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 
+class InteractiveRequestGate;
+
 class CBaseNetStack {
 public:
     static constexpr DWORD kNotSet = 0xFFFFFFFFu;
@@ -73,6 +75,8 @@ public:
     std::atomic<DWORD> m_headerLength;
     std::atomic<DWORD> m_lowerHeaderRoom;
     std::atomic<BYTE> m_defaultAckRequest{0};
+    // Set by the connection that owns a command layer: the window's commands go through it.
+    std::atomic<InteractiveRequestGate*> m_interactiveGate{nullptr};
 
 private:
     bool SetAckLocked();

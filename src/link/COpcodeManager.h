@@ -8,6 +8,7 @@
 #include "platform/base/Types.h"
 #include "src/core/CCallback.h"
 #include "src/link/CBaseNetStack.h"
+#include "src/link/InteractiveRequestGate.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/PayloadCipher.h"
 
@@ -28,16 +29,11 @@ struct SessionHandle;
 using OpcodeTimeoutExtension = DWORD (*)(void* context, DWORD byteCount);
 
 // What the manager needs of the connection it sends through.
-class OpcodeConnectionView {
+class OpcodeConnectionView : public InteractiveRequestGate {
 public:
-    virtual ~OpcodeConnectionView() = default;
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
-    // A request of the interactive thread went unanswered; until the link check has answered,
-    // HoldsInteractiveRequests is true and the interactive thread's requests fail at once.
-    virtual void InteractiveRequestUnanswered() {}
-    virtual bool HoldsInteractiveRequests() const { return false; }
     // Whether the target sends its replies again until they are acknowledged; if not, a late
     // reply may be lost for good and the request is repeated.
     virtual bool PeerResendsReplies() const { return false; }

@@ -299,9 +299,11 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kSessionCommands:
                 m_commands = std::make_unique<SessionCommand>();
+                m_commands->m_interactiveGate = this;
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();
+                m_unit->m_interactiveGate = this;
                 m_unit->SetSlotStore(std::make_shared<ZelkEepromSlotStore>());
                 break;
             default:

@@ -66,6 +66,9 @@ public:
         kTypeCom = 5
     };
 
+    // Silence from the target after which the watchdog checks the link.
+    static constexpr DWORD kSilenceBeforeCheckMs = 15000;
+
     // Link check answers of the ICMP echo.
     enum : int {
         kEchoOk = 0,
@@ -145,6 +148,9 @@ public:
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;
     bool HoldsInteractiveRequests() const override;
+    // The silence before the link check: a unit link's try (90 s on some links) would otherwise
+    // hold the window while the check itself waits for the unit layer the window holds.
+    DWORD InteractiveWaitLimitMs() const override { return kSilenceBeforeCheckMs; }
     bool PeerResendsReplies() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }

@@ -24,7 +24,7 @@
 namespace rk_connection_watchdog {
 
 constexpr DWORD kTickMs = 1000;
-constexpr DWORD kSilenceMs = 15000;
+constexpr DWORD kSilenceMs = RkConnection::kSilenceBeforeCheckMs;
 constexpr DWORD kIdleWrap = 0xFFFDD937u;
 constexpr DWORD kReopenDelayPerSessionMs = 5000;
 constexpr DWORD kCheckPauseMs = 1000;
