@@ -37,6 +37,17 @@ constexpr ControlTemplate kControls[] = {
 // What a tab without its window shows, by language.
 constexpr const char* kNoTest[] = {"No Ethernet test in the test case for this tab.",
                                    "Aucun test Ethernet pour cet onglet dans le cas de test."};
+// Why a tab click is refused, by language: a click that does nothing would look broken.
+constexpr const char* kSlaveRefused[] = {
+    "\n The Slave tab serves the Dual Test Sets topology only.",
+    "\n L'onglet Slave ne sert qu'avec la topologie Dual Test Sets."};
+constexpr const char* kPerformanceRefused[] = {
+    "\n The Performance tab needs a link test in the test case.",
+    "\n L'onglet Performance demande un test de lien dans le cas de test."};
+const char* Text(const char* const (&texts)[2]) {
+    return texts[g_nLanguage == 1 ? 1 : 0];
+}
+
 constexpr ui::DialogTemplate kTemplate{CTabDatacom::IDD,   524, 332, kControls,
                                        ui::DlgKind::Child, 0,   ""};
 
@@ -90,7 +101,11 @@ constexpr Availability kAvailability[] = {
 CTabDatacom::CTabDatacom(CWnd* mainWindow, ethernet::EthernetHost& host, CUpdateDataStruct* data)
     : CTravikPageBase(datacom_page::kTemplate, nullptr, data), m_host(host) {
     datacom_page::RegisterBitmaps();
-    MapCommand(1000, STN_CLICKED, [this] { OnPerformanceTab(); });
+    MapCommand(1000, STN_CLICKED, [this] {
+        m_clicked = true;
+        OnPerformanceTab();
+        m_clicked = false;
+    });
     MapCommand(1001, STN_CLICKED, [this] { OnSlaveTab(); });
     MapCommand(1002, STN_CLICKED, [this] { OnToolsTab(); });
     MapCommand(1003, STN_CLICKED, [this] { OnTrafficTab(); });
@@ -288,6 +303,12 @@ void CTabDatacom::RebuildTabs() {
             }
         }
     }
+    // The working copy takes the types of the tests that own no port as well: otherwise a test
+    // case without Ethernet tests differs from it for good, and every later item 38 would
+    // rebuild and throw the operator back to the first tab.
+    if (data != nullptr) {
+        data->GetTestCaseConfig(m_testCase, 0);
+    }
     if (m_portOwner[0] == -1 && m_portOwner[1] == -1) {
         OnPerformanceTab();
     } else if (m_bShown != 0 && Child(m_nCurrentTab) == nullptr) {
@@ -309,8 +330,15 @@ void CTabDatacom::RebuildTabs() {
     }
 }
 
-void CTabDatacom::SelectTab(int tab, bool condition) {
-    if (!condition || tab == m_nCurrentTab || m_host.PageSwitching() == 0) {
+void CTabDatacom::SelectTab(int tab, bool condition, const char* refusal) {
+    if (tab == m_nCurrentTab || m_host.PageSwitching() == 0) {
+        return;
+    }
+    if (!condition) {
+        // Only a click hears why; the page's own fall-backs pass no text.
+        if (refusal != nullptr) {
+            m_host.ShowMessage(refusal, MB_OK | MB_ICONINFORMATION);
+        }
         return;
     }
     m_nCurrentTab = static_cast<BYTE>(tab);
@@ -324,14 +352,16 @@ void CTabDatacom::OnPerformanceTab() {
     }
     const bool linkTest =
         datacom_page::IsLinkType(fresh.test1Type) || datacom_page::IsLinkType(fresh.test2Type);
-    SelectTab(1, linkTest || (m_portOwner[0] == -1 && m_portOwner[1] == -1));
+    SelectTab(1, linkTest || (m_portOwner[0] == -1 && m_portOwner[1] == -1),
+              m_clicked ? datacom_page::Text(datacom_page::kPerformanceRefused) : nullptr);
 }
 
 void CTabDatacom::OnSlaveTab() {
     if (DataLayer() != nullptr) {
         DataLayer()->GetInterfaceSetup(m_interfaceSetup);
     }
-    SelectTab(2, m_interfaceSetup.InterfaceMode == 0);
+    SelectTab(2, m_interfaceSetup.InterfaceMode == 0,
+              datacom_page::Text(datacom_page::kSlaveRefused));
 }
 
 // The ping tab is reached like the others, or a link test could never show it.
