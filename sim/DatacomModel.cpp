@@ -155,6 +155,22 @@ DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
         link.UserFrameSizes[i] = datacom_model::kRfcSizes[i];
     }
     link.FrameSizeCount = 1;
+    // And each test kind's settings at a value its list offers, as a unit keeps them: nothing
+    // the pages or the report show reads as out of range.
+    link.ThruAccuracyUnit = 1;
+    link.ThruAccuracy = 1;
+    link.ThruTestTimeUnit = 2;
+    link.ThruTestTime = 60;
+    link.ThruVerifications = 1;
+    link.BurstAccuracyUnit = 8;
+    link.BurstAccuracy = 1;
+    link.LatencyBurstTime = 120;
+    link.LatencyTrials = 20;
+    link.BurstMaxTime = 2;
+    link.BurstTrials = 1;
+    link.FrameLossGranularity = 10;
+    link.FrameLossTestTimeUnit = 2;
+    link.FrameLossVerifications = 1;
     Write(41, link);
 }
 

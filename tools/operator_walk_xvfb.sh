@@ -16,6 +16,9 @@
 #                its letter keyboard clicked key by key
 #   mac-keypad   live Ethernet test setup: the MAC field's hexadecimal keypad clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
+#   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
+#                status line, the Performance tab and its packet size, Start, the result dialog,
+#                the other sub-tabs, then the setting and summary report printed to a file
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -30,7 +33,7 @@ shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
-    script)
+    script live-ethernet)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -447,6 +450,69 @@ walk_script() {
     cp "$home/data/Scripts/bad.scp" "$out/bad.scp.after"
   fi
   stop_sui
+}
+
+walk_live_ethernet() {
+  start_sim live-ethernet
+  start_sui live-ethernet -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  # The wizard from port 1's slot: Packet Analyzer, Dual Ports; port 1 Gig-E, port 2 as offered.
+  click "$main" 204 416 2
+  shot 90-ethernet-analyzer-step
+  click "$main" 450 525 2 # Next: port 1's rate step
+  click "$main" 449 337 1 # its Interface list
+  click "$main" 401 358 1 # Gig-E: 1000Base-X Optical
+  shot 91-port-1-gig-e
+  click "$main" 434 526 2 # Next: port 1's interface step
+  shot 92-port-1-interface-step
+  click "$main" 519 531 2 # Next: port 2's rate step
+  shot 93-port-2-rate-step
+  click "$main" 500 526 3 # Finish
+  shot 94-ethernet-test-made
+  page_tab 4 3
+  sub_tab 1 2
+  shot 95-performance-tab
+  click "$main" 641 250 2 # the packet size field and its keypad
+  shot 96-packet-size-keypad
+  click "$main" 399 148 1 # the keypad's Enter
+  click "$main" 537 504 2 # Start
+  shot 97-throughput-running
+  sleep 8
+  shot 98-throughput-done
+  click "$main" 705 504 3 # Results
+  shot 99-throughput-results
+  click "$main" 701 500 2 # Back
+  local box
+  for n in 2 3 4 5; do
+    sub_tab "$n" 2
+    shot "9a-ethernet-tab-$n"
+    # A refused tab says why in a box (Slave outside Dual Test Sets): its Ok closes it.
+    box=$(top)
+    if [ -n "$box" ]; then
+      say "live-ethernet: tab $n answered with a box"
+      click "$main" 406 348 1
+      [ -z "$(top)" ] || say "live-ethernet: the box of tab $n is still open"
+    fi
+  done
+  page_tab 5 3            # Logger
+  click "$main" 709 257 3 # Print Report of Test 1: setting and summary, to a new file
+  shot 9b-print-report-dialog
+  click "$main" 715 499 1 # the letter keyboard's Enter, which uncovers Ok
+  click "$main" 354 426 3 # Ok: the file chooser
+  shot 9c-report-file-chooser
+  click "$main" 335 526 3 # Ok
+  shot 9d-after-print
+  local report
+  report=$(find "$home/data/PrintOut" -name '*.prn' 2>/dev/null | head -1)
+  if [ -n "$report" ]; then
+    tr -d '\r' <"$report" >"$out/live-ethernet-setting-report.txt"
+    say "live-ethernet: report kept as $out/live-ethernet-setting-report.txt;" \
+      "$(grep -c 'Out of Bound' "$out/live-ethernet-setting-report.txt" || true) out-of-range values"
+  else
+    say "live-ethernet: no report file was written"
+  fi
+  stop_sui
+  stop_sim
 }
 
 for walk in "${walks[@]}"; do

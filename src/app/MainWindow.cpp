@@ -60,6 +60,9 @@ constexpr ControlTemplate kControls[] = {
     {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 349, 66, 15}},
 };
 
+// The status lines' width (dialog units) when no caption shares their band: up to the buttons.
+constexpr int kWideStatusLine = 420;
+
 constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
                                        ui::DlgKind::Caption, 0,   "Vurn "};
 
@@ -238,6 +241,13 @@ BOOL CTravik200Dlg::OnInitDialog() {
         caption.ShowWindow(SW_SHOW);
     } else {
         caption.ShowWindow(SW_HIDE);
+        // Without the caption the status lines reach the buttons, so a two-port title keeps
+        // both port types in sight.
+        for (int id : {IDC_TEST1, IDC_TEST2}) {
+            if (QWidget* label = GetDlgItem(id)->Widget()) {
+                label->resize(ui::DluToPixelsX(main_window::kWideStatusLine), label->height());
+            }
+        }
     }
     // 18
     StartPage();

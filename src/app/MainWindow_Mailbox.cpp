@@ -258,7 +258,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         if (m_interfaceSetup.size() < 70) {
             m_interfaceSetup.assign(70, 0);
         }
-        if (setup[5] != m_interfaceSetup[5]) {
+        if (app::EthernetTitleFieldsDiffer(setup, m_interfaceSetup)) {
             BuildTestStatusText(0);
         }
         ForwardEventToPages(itemId, record);

@@ -21,6 +21,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace test_status_line {
 
@@ -126,6 +127,14 @@ const char* OcName(TestRate rate) {
         return "OC-192";
     }
 }
+
+// INTERFACE_SETUP: port 1's medium and speed (port 2's 20 bytes further), and every field the
+// Ethernet titles read (offset, size).
+constexpr std::size_t kPortMedium = 6;
+constexpr std::size_t kPortSpeed = 21;
+constexpr std::pair<std::size_t, std::size_t> kEthernetTitleBytes[] = {
+    {4, 1}, {5, 1}, {kPortMedium, 1}, {kPortMedium + 20, 1}, {kPortSpeed, 4}, {kPortSpeed + 20, 4},
+};
 
 } // namespace test_status_line
 
@@ -367,12 +376,25 @@ std::string TestStatusLines::BuildE134Title() {
                   channel.c_str(), payload.c_str());
 }
 
+bool EthernetTitleFieldsDiffer(const std::vector<BYTE>& fresh, const std::vector<BYTE>& copy) {
+    using test_status_line::kEthernetTitleBytes;
+    for (const auto& [offset, size] : kEthernetTitleBytes) {
+        if (fresh.size() < offset + size || copy.size() < offset + size) {
+            return fresh.size() != copy.size();
+        }
+        if (std::memcmp(fresh.data() + offset, copy.data() + offset, size) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int TestStatusLines::GetEthernetPortType(int port) {
     const std::vector<BYTE> setup = m_source.CachedRecord(title_record::kInterfaceSetup);
     const std::size_t p = port == 1 ? 1 : 0;
-    const DWORD speed = Field<DWORD>(setup, 21 + 20 * p);
+    const DWORD speed = Field<DWORD>(setup, test_status_line::kPortSpeed + 20 * p);
     if (speed == 1000) {
-        return Field<BYTE>(setup, 6 + 20 * p) == 2 ? 3 : 4;
+        return Field<BYTE>(setup, test_status_line::kPortMedium + 20 * p) == 2 ? 3 : 4;
     }
     return speed == 100 ? 2 : speed == 10 ? 1 : 0;
 }

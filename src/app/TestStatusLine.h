@@ -64,6 +64,11 @@ public:
     virtual int ResourceOwner(int slot) = 0;
 };
 
+// True when a fresh INTERFACE_SETUP differs from the window's copy in a byte the Ethernet titles
+// read: the topology, the role, and each port's medium and speed. A copy shorter than the record
+// differs.
+bool EthernetTitleFieldsDiffer(const std::vector<BYTE>& fresh, const std::vector<BYTE>& copy);
+
 class TestStatusLines {
 public:
     explicit TestStatusLines(TitleSource& source) : m_source(source) {}

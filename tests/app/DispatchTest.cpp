@@ -4,6 +4,8 @@
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "tests/app/MainWindowTestSupport.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -276,6 +278,68 @@ TEST_F(DispatchTest, CompareRowsRebuildTheStatusLineOnlyForACompareField) {
             window.DispatchDataItem(row.item, nullptr);
             EXPECT_EQ(window.StatusRebuilds(), before + 1) << row.item;
         }
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DispatchTest, APortSpeedChangeRewritesTheEthernetStatusLine) {
+    // A unit with no caption of its own: the status lines have the band to the buttons.
+    beforeRun = [](CTravik200App& prepared) { prepared.m_strCaption.clear(); };
+    Run("", [&](CTravik200Dlg& window) {
+        auto put = [](std::vector<BYTE>& record, std::size_t offset, DWORD value) {
+            std::memcpy(record.data() + offset, &value, 4);
+        };
+        // Test 1 is a dual-port packet analyzer test; both ports run 100Base-T.
+        auto& testCase = fake->Record(38);
+        put(testCase, 4, 63);
+        std::memcpy(testCase.data() + 56, "Test 1", 6);
+        auto& setup = fake->Record(40);
+        setup[4] = 2;
+        put(setup, 21, 100);
+        put(setup, 41, 100);
+        window.DispatchDataItem(40, nullptr);
+        window.DispatchDataItem(38, nullptr);
+        const std::string before = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        EXPECT_NE(before.find("(P#1 100Base-T P#2 100Base-T)"), std::string::npos) << before;
+
+        // Each field the title reads rebuilds the line; an address does not.
+        struct Change {
+            const char* what;
+            std::size_t offset;
+            BYTE value;
+            bool rebuilds;
+        };
+        const Change changes[] = {
+            {"port 1 MAC address", 7, 0x42, false},
+            {"port 2 IP address", 33, 0x0A, false},
+            {"topology", 4, 1, true},
+            {"role", 5, 2, true},
+            {"port 1 medium", 6, 2, true},
+            {"port 2 medium", 26, 2, true},
+            {"port 1 speed", 22, 0x03, true},
+            {"port 2 speed", 42, 0x03, true},
+        };
+        for (const Change& change : changes) {
+            const int rebuilds = window.StatusRebuilds();
+            const BYTE old = setup[change.offset];
+            setup[change.offset] = change.value;
+            window.DispatchDataItem(40, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), rebuilds + (change.rebuilds ? 1 : 0)) << change.what;
+            setup[change.offset] = old;
+            window.DispatchDataItem(40, nullptr);
+        }
+
+        // Port 1 set to 1000Base-X: the line says so at once, whole.
+        setup[6] = 2;
+        put(setup, 21, 1000);
+        window.DispatchDataItem(40, nullptr);
+        const std::string after = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        EXPECT_NE(after.find("Dual Ports Packet Analyzer (P#1 1000Base-X P#2 100Base-T)"),
+                  std::string::npos)
+            << after;
+        QWidget* label = window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << after;
     });
     EXPECT_TRUE(ran);
 }

@@ -11,6 +11,7 @@
 #include "src/data/ReportWriterHook.h"
 #include "src/data/SmartMode.h"
 #include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/LoggerToPrinter.h"
@@ -165,6 +166,28 @@ TEST_F(ReportsLiveTest, TheSmartModeReportListsTheSignalScanned) {
     EXPECT_NE(text.find("STS-n Number: 1,1"), std::string::npos) << text;
     EXPECT_EQ(Count(text, "  Type: VT1.5"), 28u) << text;
     EXPECT_NE(text.find("VT-n Number: 7,4"), std::string::npos) << text;
+}
+
+// A dual-port Ethernet link test: the report's link-test blocks name each setting the unit holds
+// from the lists the setup dialogs offer.
+TEST_F(ReportsLiveTest, TheEthernetBlocksOfTheReportNameTheUnitsSettings) {
+    ASSERT_TRUE(StartTest(63));
+    PROFILE_INFO profile{};
+    ASSERT_EQ(uds.GetProfileInfo(profile, 1), 1);
+    LINK_PERFORM link{};
+    ASSERT_EQ(uds.GetLinkPerform(link), 1);
+    CLoggerToPrinter print(&uds);
+    ASSERT_EQ(print.PrintReport(1, ReportKind::Setting, 0, 0, 0), PrintResult::Printed);
+    if (!test_support::HasPopplerTools()) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    const std::string text = Squeezed(test_support::PdfText(print.OutputPath()));
+    EXPECT_EQ(Count(text, "Out of Bound"), 0u) << text;
+    EXPECT_EQ(Count(text, "Verify result 1 time"), 2u) << "throughput and frame loss\n" << text;
+    for (const char* setting : {"2 seconds", "Average result over 1 trial", "Measure every 10%",
+                                "120 second burst", "Average result over 20 trials (RFC)"}) {
+        EXPECT_EQ(Count(text, setting), 1u) << setting << "\n" << text;
+    }
 }
 
 } // namespace reports_live_test

@@ -152,6 +152,72 @@ TEST_F(DatacomPageTest, TabsSwitchOnClicksUnderTheirRules) {
     }
 }
 
+TEST_F(DatacomPageTest, ATabClickedStaysWhileATestWithoutEthernetRuns) {
+    // A DS1 test (type 1) owns no Ethernet port; its running test brings item 38 again and again.
+    MakePage();
+    SetInterface(0);
+    SetTypes(1);
+    for (int tab : {5, 3, 2, 4}) {
+        EXPECT_TRUE(Click(tab));
+        EXPECT_EQ(page->CurrentTab(), tab);
+        SetTypes(1, 0, 3);
+        Deliver(38);
+        EXPECT_EQ(page->CurrentTab(), tab) << "after item 38";
+        page->ShowWindow(SW_HIDE);
+        page->ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+        EXPECT_EQ(page->CurrentTab(), tab) << "after the page was shown again";
+        EXPECT_EQ(page->StripBitmap(), 368 + tab);
+        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+    }
+    // A real change of the test case still brings the page to its first tab.
+    SetTypes(2);
+    EXPECT_EQ(page->CurrentTab(), 1);
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
+    struct Case {
+        const char* what;
+        DWORD test1;
+        BYTE interfaceMode;
+        int pageSwitching;
+        int tab;
+        int expected;
+        std::string message;
+    };
+    const std::string slave = "\n The Slave tab serves the Dual Test Sets topology only.";
+    const std::string performance = "\n The Performance tab needs a link test in the test case.";
+    const Case cases[] = {
+        {"Slave in single-port loopback", 61, 1, 1, 2, 1, slave},
+        {"Slave with dual ports", 61, 2, 1, 2, 1, slave},
+        {"Slave without an Ethernet test", 0, 1, 1, 2, 1, slave},
+        {"Performance with a BERT test alone", 64, 0, 1, 1, 5, performance},
+        {"Slave while a pop-up holds the pages", 61, 1, 0, 2, 1, ""},
+        {"Performance already shown", 61, 0, 1, 1, 1, ""},
+        {"Slave with dual test sets", 61, 0, 1, 2, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SetTypes(0);
+        MakePage();
+        SetInterface(c.interfaceMode);
+        SetTypes(c.test1);
+        window.messages.clear();
+        window.pageSwitching = c.pageSwitching;
+        EXPECT_TRUE(Click(c.tab)) << c.what;
+        EXPECT_EQ(page->CurrentTab(), c.expected) << c.what;
+        if (c.message.empty()) {
+            EXPECT_TRUE(window.messages.empty()) << c.what;
+        } else {
+            ASSERT_EQ(window.messages.size(), 1U) << c.what;
+            EXPECT_EQ(window.messages[0].first, c.message) << c.what;
+            EXPECT_EQ(window.messages[0].second, UINT{MB_OK | MB_ICONINFORMATION}) << c.what;
+        }
+        window.pageSwitching = 1;
+        page.reset();
+    }
+}
+
 TEST_F(DatacomPageTest, ItemsReachEveryChildAndOnlyATypeChangeRebuilds) {
     MakePage();
     SetTypes(61);
