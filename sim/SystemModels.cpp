@@ -83,6 +83,7 @@ TargetInfoModel::TargetInfoModel() : SystemModel(CTargetInfoOpcode::kOpcode) {
     network = Stamped<NETWORK_INFO>();
     profile = Stamped<PROFILE_INFO>();
     std::strcpy(profile.profileText4, "SUI simulator bench");
+    flags[kPmDataItem] = 1;
     for (const system_models::KindEntry& k : system_models::kKinds) {
         std::vector<BYTE> bytes(k.record->size, 0);
         records::StampRecord(*k.record, bytes.data());

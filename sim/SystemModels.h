@@ -22,7 +22,10 @@ public:
     std::vector<TARGET_FPGA_INFO> fpgas;
     WORD interfaceVersion = 9;
     bool oldestInterfaceForm = false; // answer the 20-byte form without a version
+    // One byte per data-item id: 1 where the host must poll the record, as for PM_DATA (179),
+    // which the unit answers per selection and never pushes.
     std::array<BYTE, 223> flags{};
+    static constexpr std::size_t kPmDataItem = 179;
     NETWORK_INFO network;
     PROFILE_INFO profile;
     // The board records and the other kinds, by get kind, in host order.

@@ -8,7 +8,8 @@
 #   silent-unit  live DS1 test running, the simulator killed, the Telecom tab clicked a second
 #                later: pictures each second show whether the window repaints
 #   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
-#                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test
+#                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test, the greyed
+#                Tributary Scan clicked afterwards
 #   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
 #   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
@@ -255,6 +256,11 @@ walk_smart_mode() {
   shot 27-telecom-of-new-test
   page_tab 1 2
   shot 28-test-setup-of-new-test
+  # Back on Smart Mode the test leaves only the selection allowed: a click on the greyed
+  # Tributary Scan must start nothing and leave it up.
+  page_tab 2 2
+  click "$main" 435 64 3 # Tributary Scan On/Off
+  shot 29-greyed-tributary-scan-clicked
   stop_sui
 }
 

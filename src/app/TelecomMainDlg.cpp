@@ -546,8 +546,10 @@ void CTelecomMainDlg::OpenPageConfigDialog(BYTE half) {
         page->EnableWindow(FALSE);
     }
     m_host.SetPagesEnabled(FALSE);
+    // The panels' buttons give their half as 1 (upper) or 2 (lower); the dialog takes the list
+    // side as 0 or 1.
     m_pageConfig =
-        std::make_unique<CzvtPageConfig>(*this, this, m_currentPage - 1, half != 0 ? 1 : 0);
+        std::make_unique<CzvtPageConfig>(*this, this, m_currentPage - 1, half == 2 ? 1 : 0);
     m_pageConfig->Create(this);
     m_host.RegisterChildWindow(CzvtPageConfig::IDD, m_pageConfig.get());
     m_pageConfig->ShowWindow(SW_SHOW);

@@ -260,7 +260,7 @@ void SmartModeService::PlayRecord(WORD structId, BYTE* record, DWORD size) {
     m_needs.arrived(structId, record, size);
 }
 
-void SmartModeService::PlayStatus(BYTE state, int mask, int progress) {
+void SmartModeService::PlayStatus(BYTE state, int mask, int progress, int interfaceIndex) {
     BYTE status[kScanStatusSize] = {};
     m_cache.Read(uds_smart_mode_service::kScanStatus, 0, status, sizeof status);
     PutWord32(status, 0, kScanStatusSize);
@@ -270,6 +270,9 @@ void SmartModeService::PlayStatus(BYTE state, int mask, int progress) {
     }
     if (progress >= 0) {
         status[9] = static_cast<BYTE>(progress);
+    }
+    if (interfaceIndex >= 0) {
+        status[8] = static_cast<BYTE>(interfaceIndex);
     }
     status[10] = 0;
     PlayRecord(uds_smart_mode_service::kScanStatus, status, sizeof status);
@@ -310,7 +313,11 @@ void SmartModeService::DemoHop() {
     namespace sm = uds_smart_mode_service;
     m_demoRunning.store(1);
     const bool sdh = ScanParameter() == 2;
-    PlayStatus(2, 2, -1);
+    // The status names the interface the scan was asked for, as a unit's does: with the 255 of
+    // an unscanned unit the page would read "n/a" while scanning and "Not Performed" after.
+    BYTE asked[kScanConfigSize] = {};
+    m_cache.Read(sm::kScanConfig, 0, asked, sizeof asked);
+    PlayStatus(2, 2, -1, asked[7]);
     if (DemoWait(2000)) {
         BYTE port[kInterfacePortSize];
         InitInterfacePortInfo(port);

@@ -71,7 +71,8 @@ private:
     void PostTask(std::function<void()> task);
     void TaskRunner(platform::Thread& thread);
     bool DemoWait(DWORD ms);
-    void PlayStatus(BYTE state, int mask, int progress);
+    // An interface index of 0 or more is written as the scanned interface (byte 8).
+    void PlayStatus(BYTE state, int mask, int progress, int interfaceIndex = -1);
     void PlayRecord(WORD structId, BYTE* record, DWORD size);
     void MakeDemoHop(BYTE* record, WORD position, WORD width, bool sdh) const;
     WORD ScanParameter() const;

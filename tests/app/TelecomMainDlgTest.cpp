@@ -252,6 +252,9 @@ TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     ASSERT_NO_FATAL_FAILURE(open(false));
     CzvtPageConfig* dialog = page.PageConfigDialog();
     EXPECT_TRUE(dialog->IsWindowVisible());
+    // The upper half's button puts the focus on the page's "Top" list.
+    EXPECT_TRUE(dialog->GetDlgItem(CzvtPageConfig::IDC_UPPER[0])->HasFocus());
+    EXPECT_FALSE(dialog->GetDlgItem(CzvtPageConfig::IDC_LOWER[0])->HasFocus());
     EXPECT_FALSE(page.IsWindowEnabled());
     EXPECT_FALSE(page.SubPage(1)->IsWindowEnabled());
     EXPECT_EQ(host.pagesEnabled, std::vector<int>{0});
@@ -279,6 +282,7 @@ TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     // Page 3's upper half becomes "E1 Analyzer" (18); Go 3 applies and shows page 3.
     ASSERT_NO_FATAL_FAILURE(open(true));
     dialog = page.PageConfigDialog();
+    EXPECT_TRUE(dialog->GetDlgItem(CzvtPageConfig::IDC_LOWER[0])->HasFocus());
     auto& combo = dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_UPPER[2]);
     int item = -1;
     for (int i = 0; i < combo.GetCount(); ++i) {
@@ -320,6 +324,42 @@ TEST_F(TelecomMainPage, GoKeepsTheNamesThePagesShow) {
     EXPECT_EQ(page.CurrentPage(), 4);
     EXPECT_EQ(page.Layout().titles, before);
     EXPECT_EQ(page.TabLabel(4)->GetText(), "DS0 Data");
+}
+
+// Once Go has made the layout the user's, a new test refreshes the sub-pages: a page whose half
+// is empty takes a free panel there and is named "Page n" (the page "DS0 Data" becomes "Page 4").
+TEST_F(TelecomMainPage, AfterAUserLayoutANewTestFillsAnEmptyHalfAndNamesThePage) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_EQ(page.Layout().titles[3], "DS0 Data");
+    ASSERT_EQ(page.Layout().pairs[3], (telecom::PanelPair{29, 0}));
+    auto* half = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
+    ASSERT_NE(half, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*half, CzvtPlaceholderHalfPage::IDC_CONFIG));
+    CzvtPageConfig* dialog = page.PageConfigDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Page 6's lower half takes the DS1 generator (15).
+    auto& combo = dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_LOWER[5]);
+    int item = -1;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        if (combo.GetItemData(i) == 15u) {
+            item = i;
+        }
+    }
+    ASSERT_GE(item, 0);
+    ASSERT_TRUE(ui::test::SelectByUser(*dialog, CzvtPageConfig::IDC_LOWER[5], item));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_GO[3]));
+    EXPECT_EQ(page.Layout().automatic, 0);
+    EXPECT_EQ(page.TabLabel(4)->GetText(), "DS0 Data");
+    // Test 2 on DS3: its generator (7) is the first free panel.
+    host.SetTypes(1, 2);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    EXPECT_EQ(page.Layout().pairs[3], (telecom::PanelPair{29, 7}));
+    EXPECT_EQ(page.Layout().titles[3], "Page 4");
+    EXPECT_EQ(page.TabLabel(4)->GetText(), "Page 4");
 }
 
 TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {

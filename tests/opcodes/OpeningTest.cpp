@@ -241,7 +241,15 @@ TEST_F(OpeningTest, FlagTableIdsWithFlagOneAreReported) {
     });
     const auto result = driver->Open();
     EXPECT_EQ(result->status, 1);
-    EXPECT_EQ(result->polledIds, (std::vector<WORD>{3, 139, 222}));
+    EXPECT_EQ(result->polledIds, (std::vector<WORD>{3, 139, 179, 222}));
+}
+
+// The simulated unit pushes no PM_DATA: its flag table asks for it to be polled, so the program
+// polls the PM selections of its panels as the tests that set the flag by hand do.
+TEST_F(OpeningTest, TheSimulatedUnitAsksForPmDataToBePolled) {
+    const auto result = driver->Open();
+    EXPECT_EQ(result->status, 1);
+    EXPECT_EQ(result->polledIds, (std::vector<WORD>{179}));
 }
 
 TEST_F(OpeningTest, RefusedPowerAnswersFifteenAndOpensNoSession) {

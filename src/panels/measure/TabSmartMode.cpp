@@ -529,16 +529,34 @@ void CTabSmartMode::SendScan(BYTE kind, bool checkResult) {
     }
 }
 
+bool CTabSmartMode::ScanButtonAllowed(int controlId) {
+    // The button's greyed look is drawn by the control alone and does not stop its clicks: a
+    // scan the allowed-actions mask does not offer is not asked for, and the button the click
+    // flipped shows the last status again (an offline unit would answer 1 and start nothing,
+    // leaving the button pressed with no scan).
+    if (Button(controlId).IsEnabledLook()) {
+        return true;
+    }
+    UpdateScanButtons();
+    return false;
+}
+
 void CTabSmartMode::OnScanButton() {
-    SendScan(Button(smart_mode::IDC_SCAN).GetValue() != 0 ? 1 : 3, true);
+    if (ScanButtonAllowed(smart_mode::IDC_SCAN)) {
+        SendScan(Button(smart_mode::IDC_SCAN).GetValue() != 0 ? 1 : 3, true);
+    }
 }
 
 void CTabSmartMode::OnTributaryScanButton() {
-    SendScan(Button(smart_mode::IDC_TRIBUTARY).GetValue() != 0 ? 2 : 3, true);
+    if (ScanButtonAllowed(smart_mode::IDC_TRIBUTARY)) {
+        SendScan(Button(smart_mode::IDC_TRIBUTARY).GetValue() != 0 ? 2 : 3, true);
+    }
 }
 
 void CTabSmartMode::OnAlarmScanButton() {
-    SendScan(Button(smart_mode::IDC_ALARM).GetValue() != 0 ? 4 : 3, true);
+    if (ScanButtonAllowed(smart_mode::IDC_ALARM)) {
+        SendScan(Button(smart_mode::IDC_ALARM).GetValue() != 0 ? 4 : 3, true);
+    }
 }
 
 void CTabSmartMode::OnTestStart() {

@@ -173,6 +173,7 @@ private:
     void SetIndicator(const std::string& caption);
     void RepaintIndicator();
     void SendScan(BYTE kind, bool checkResult);
+    bool ScanButtonAllowed(int controlId);
     void EndOfScan(int previousState);
     void DestroyHighOrderGrid();
     void DestroyLowOrderGrid();

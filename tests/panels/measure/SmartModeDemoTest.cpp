@@ -9,6 +9,8 @@
 #include "tests/panels/measure/SmartModeTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,49 @@ TEST_F(SmartModeDemoTest, SignalTributaryAndAlarmScansFillTheGrids) {
         RunUntilState(1);
         page.reset();
     }
+}
+
+// A test set up from the scan leaves only the selection allowed: the scan buttons are greyed,
+// and a click on one starts nothing and leaves it unpressed. The status named the interface
+// asked for while scanning and says the scan was performed.
+TEST_F(SmartModeDemoTest, AfterTestStartAGreyedScanButtonStartsNothingAndStaysUp) {
+    g_nLanguage = 0;
+    MakePage();
+    Drain();
+    statusTexts.clear();
+    ASSERT_TRUE(Click(IDC_SCAN));
+    ASSERT_TRUE(RunUntilState(5));
+    ASSERT_FALSE(statusTexts.empty());
+    EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), "Scanning All Interfaces"),
+              statusTexts.end());
+    ASSERT_TRUE(Click(IDC_TRIBUTARY));
+    ASSERT_TRUE(RunUntilState(5));
+    ASSERT_TRUE(Click(IDC_START));
+    // The test-case demo ends with the scan request of kind 5.
+    const auto askedKind = [&] {
+        std::array<BYTE, 10> config{};
+        uds.GetScanConfig(reinterpret_cast<SCAN_CONFIG&>(config), 0);
+        return config[6];
+    };
+    ASSERT_TRUE(ui::test::PumpUntil([&] {
+        Drain();
+        return askedKind() == 5 && page->ScanStatus()[6] == 1;
+    }));
+    Drain();
+    EXPECT_EQ(page->GetDlgItemText(IDC_STATUS), "Performed\n\rSuccessful");
+    for (int id : {IDC_SCAN, IDC_TRIBUTARY, IDC_ALARM}) {
+        SCOPED_TRACE(id);
+        CTvkBttn& button = page->Control<CTvkBttn>(id);
+        EXPECT_FALSE(button.IsEnabledLook());
+        ASSERT_TRUE(Click(id));
+        EXPECT_EQ(button.GetValue(), 0);
+        // Nothing was asked of the unit: its scan request is still the test case's.
+        EXPECT_EQ(askedKind(), 5);
+        Drain();
+        EXPECT_EQ(page->ScanStatus()[6], 1);
+        EXPECT_EQ(button.GetValue(), 0);
+    }
+    page.reset();
 }
 
 } // namespace smart_mode_demo_test
