@@ -139,10 +139,12 @@ TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
                   return status;
               }),
               UDPBridgeCommand::kNoReply);
-    // One try of 1000 ms, where another thread makes three.
+    // One try of 1000 ms, where another thread makes three. The clock moves in 100 ms steps
+    // until the command has returned, so a loaded machine may read a step or two late; a second
+    // try would read 2000 ms at least.
     EXPECT_EQ(transport.SentCount(), 1u);
     EXPECT_GE(waited, 1000u);
-    EXPECT_LE(waited, 1100u);
+    EXPECT_LT(waited, 2000u);
 }
 
 TEST_F(UnitCommandTest, AReplyToAnotherRequestDoesNotEndTheWait) {

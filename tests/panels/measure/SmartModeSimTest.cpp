@@ -168,7 +168,11 @@ TEST_F(SmartModeSimTest, TheUnitsStartSignalFillsTheMapItsRateGives) {
     target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
                                           [](sim::SmartModeModel& model) { model.ReceiveSts1(); });
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
-    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && HighCellValid(0); }));
+    // The cache holds the scan's end before the page has taken it: wait for the page too.
+    ASSERT_TRUE(DrainUntil([&] {
+        return CachedStatus().message == 1 && HighCellValid(0) &&
+               page->InterfaceCaption().rfind("Scanning", 0) != 0;
+    }));
     EXPECT_EQ(page->InterfaceCaption(), "STS-1");
     ASSERT_EQ(page->HighOrderGrid()->Cells().size(), 1u) << "the 1 x 1 map of an STS-1";
     EXPECT_EQ(page->HighOrderGrid()->Cells()[0].name, "STS-1");
