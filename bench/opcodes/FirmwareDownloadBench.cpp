@@ -312,6 +312,23 @@ void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(took.count() / chunks);
+        // Success rests on the unit's own CRC check; the bytes themselves are looked at too:
+        // all of them must be in the flash, behind the 256 bytes of "appinfo".
+        bool written = false;
+        bench.target.WithModel<sim::FlashFamilyModel>(2, [&written](sim::FlashFamilyModel& model) {
+            const std::vector<BYTE>& memory = model.Flash().memory;
+            written = memory.size() >= 256 + kImageSize;
+            for (std::size_t i = 0; written && i < kImageSize; ++i) {
+                written = memory[256 + i] == static_cast<BYTE>(i * 31 + 7);
+            }
+        });
+        if (!written) {
+            if (g_failedDownloads++ == 0) {
+                g_firstFailure = "the image's bytes are not all in the flash";
+            }
+            state.SkipWithError("download incomplete");
+            break;
+        }
         before += std::chrono::duration<double>(firstChunk - start).count();
         program += std::chrono::duration<double>(result - firstChunk).count();
         after += std::chrono::duration<double>(end - result).count();
