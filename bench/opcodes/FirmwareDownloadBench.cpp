@@ -160,8 +160,8 @@ void BM_RawUdpPingPongChunk(benchmark::State& state) {
 }
 
 // The unit's side of a chunk's four datagrams with no link code: a request is answered with a
-// reply and then an acknowledgement (as the simulator does, the replies first); the host's
-// acknowledgement of the reply is read and dropped.
+// reply and then an acknowledgement, in one call (as the simulator does, the replies first); the
+// host's acknowledgement of the reply is read and dropped.
 class RawAckingPeer {
 public:
     RawAckingPeer() {
@@ -179,8 +179,12 @@ public:
                 std::uint16_t port = 0;
                 while (m_socket.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
                     if (n > kAckSize) {
-                        m_socket.SendTo(reply.data(), reply.size(), from, port);
-                        m_socket.SendTo(ack.data(), ack.size(), from, port);
+                        // Both in one call, as the simulator sends what one batch gave.
+                        const platform::SentDatagram out[2] = {
+                            {reply.data(), reply.size(), from, port},
+                            {ack.data(), ack.size(), from, port}};
+                        std::size_t sent = 0;
+                        m_socket.SendMany(out, 2, sent);
                     }
                 }
             }
