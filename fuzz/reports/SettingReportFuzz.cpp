@@ -296,36 +296,46 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
 }
 
 // Every line ends with CR LF: no lone line feed, no lone carriage return, nothing after the last
-// line end. Read in blocks; the byte before a block is carried over.
+// line end. The line ends are found with memchr, not byte by byte: each compare of such a loop is
+// traced for coverage, at every byte of the report.
 bool LinesEndWithCrLf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return true; // nothing written
     }
-    char block[65536];
-    char previous = '\n';
-    bool pendingReturn = false;
-    bool first = true;
-    bool good = true;
+    static std::string text; // kept: its room serves the next input
+    text.clear();
+    char block[8192];
     for (;;) {
         const ssize_t got = ::read(fd, block, sizeof block);
         if (got <= 0) {
             break;
         }
-        for (ssize_t i = 0; i < got && good; ++i) {
-            const char c = block[i];
-            if (pendingReturn && c != '\n') {
-                good = false;
-            } else if (c == '\n' && (first || previous != '\r')) {
-                good = false;
-            }
-            pendingReturn = c == '\r';
-            previous = c;
-            first = false;
-        }
+        text.append(block, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return good && !pendingReturn && previous == '\n';
+    if (text.empty()) {
+        return true;
+    }
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto next = [end](const char* from, char c) {
+        return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+    };
+    if (text.size() < 2 || end[-2] != '\r' || end[-1] != '\n') {
+        return false;
+    }
+    for (const char* at = next(begin, '\n'); at != nullptr; at = next(at + 1, '\n')) {
+        if (at == begin || at[-1] != '\r') {
+            return false;
+        }
+    }
+    for (const char* at = next(begin, '\r'); at != nullptr; at = next(at + 1, '\r')) {
+        if (at + 1 == end || at[1] != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace setting_report_fuzz
