@@ -117,9 +117,14 @@ DWORD OpcodeTarget::Repeats() {
     return m_repeats;
 }
 
+void OpcodeTarget::KeepHistory(bool keep) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_keepHistory = keep;
+}
+
 DWORD OpcodeTarget::Requests() {
     std::lock_guard<std::mutex> lock(m_lock);
-    return static_cast<DWORD>(m_received.size());
+    return m_requests;
 }
 
 std::vector<OpcodeMessage> OpcodeTarget::Received() {
@@ -250,7 +255,10 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                                                      *m_key)) {
             mismatch = opstatus::kKeyMismatch;
         }
-        m_received.push_back(message);
+        ++m_requests;
+        if (m_keepHistory) {
+            m_received.push_back(message);
+        }
         std::vector<ModelOut> answers;
         if (mismatch != 0) {
             if (message.header.hostWaiting == 1) {

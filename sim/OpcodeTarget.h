@@ -75,6 +75,9 @@ public:
     // Sends what every model pushes on its own once a period (its results).
     bool PushPeriodic();
 
+    // Whether the requests handled are kept for Received (they are by default); see
+    // TargetSimulator::KeepHistory. Requests counts them either way.
+    void KeepHistory(bool keep);
     DWORD Requests();
     // Requests the host repeated that were answered again rather than handled again.
     DWORD Repeats();
@@ -102,6 +105,8 @@ private:
     bool m_answering = true;
     DWORD m_hold = 0;
     std::vector<std::vector<BYTE>> m_held;
+    bool m_keepHistory = true;
+    DWORD m_requests = 0;
     std::vector<OpcodeMessage> m_received;
     Journal m_journal;
     DWORD m_repeats = 0;

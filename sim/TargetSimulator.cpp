@@ -413,12 +413,11 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
             return;
         }
         if (protocol != 3) {
-            const std::size_t before = m_received.size();
             m_datagramSize = size;
             handler = m_protocolHandlers[protocol] ? m_protocolHandlers[protocol] : m_handler;
-            HandleSession(protocol, upper, upperSize, static_cast<bool>(handler), ackOwed);
-            if (m_received.size() > before && handler) {
-                passOn = m_received.back();
+            HandleSession(protocol, upper, upperSize, static_cast<bool>(handler), ackOwed, passOn);
+            if (!handler) {
+                passOn.reset();
             }
         }
     }
@@ -551,7 +550,8 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
 }
 
 void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_t size,
-                                    bool deferAck, std::optional<Bytes>& ackOwed) {
+                                    bool deferAck, std::optional<Bytes>& ackOwed,
+                                    std::optional<ReceivedData>& taken) {
     if (size < target_simulator::kSessionSize || frame[0] < target_simulator::kSessionSize ||
         frame[0] > size) {
         ++m_malformed;
@@ -575,7 +575,9 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     }
     ++m_counts[static_cast<std::size_t>(kind)];
     if (kind == FrameKind::HostAck) {
-        m_acks.push_back(HostAck{protocol, m_datagramSize, target_simulator::Be32(frame + 8)});
+        if (m_keepHistory) {
+            m_acks.push_back(HostAck{protocol, m_datagramSize, target_simulator::Be32(frame + 8)});
+        }
         const DWORD acked = target_simulator::Be32(frame + 8);
         if (m_logger) {
             Log("host acknowledged " + std::to_string(acked));
@@ -631,7 +633,10 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         r.sequence = sequence;
         r.ackRequested = ackRequested;
         r.payload.assign(frame + frame[0], frame + size);
-        m_received.push_back(std::move(r));
+        if (m_keepHistory) {
+            m_received.push_back(r);
+        }
+        taken = std::move(r);
     }
 }
 
@@ -916,6 +921,11 @@ DWORD TargetSimulator::NextSendSequence() {
 DWORD TargetSimulator::NextExpectedSequence() {
     std::lock_guard guard(m_lock);
     return m_nextExpected;
+}
+
+void TargetSimulator::KeepHistory(bool keep) {
+    std::lock_guard guard(m_lock);
+    m_keepHistory = keep;
 }
 
 std::vector<ReceivedData> TargetSimulator::ReceivedFrames() {

@@ -210,6 +210,12 @@ public:
     // Sends from another socket (another port) to the host, as a stranger would.
     bool SendFromStranger(const Bytes& datagram);
 
+    // Whether the data frames and the host's acknowledgements are kept for ReceivedFrames and
+    // AcksReceived (they are by default). A long run that reads neither turns this off, so the
+    // simulator's memory does not grow with every frame (which costs it a heap extension and
+    // page faults per frame, as a unit would not).
+    void KeepHistory(bool keep);
+
     // What the simulator saw.
     bool HasSession();
     BYTE SessionId();
@@ -277,8 +283,9 @@ private:
     // Takes a session frame; the acknowledgement it asks for is sent at once, or, when
     // `deferAck` is set and the frame is new, left in `ackOwed` (its session header) for the
     // caller to send once the frame was handled.
+    // A new data frame is also left in `taken`.
     void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size, bool deferAck,
-                       std::optional<Bytes>& ackOwed);
+                       std::optional<Bytes>& ackOwed, std::optional<ReceivedData>& taken);
     void SendAckLocked(const BYTE* sessionHeader);
     bool TransmitLocked(const Bytes& datagram);
     Bytes SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
@@ -323,6 +330,7 @@ private:
     bool m_heldValid = false;
     Bytes m_held;
 
+    bool m_keepHistory = true;
     std::vector<ReceivedData> m_received;
     std::vector<Bytes> m_commands;
     std::vector<HostAck> m_acks;

@@ -1,18 +1,26 @@
 // A 4 MB firmware download to the simulated flash through the whole link, timed per program
 // chunk, against a raw UDP ping-pong on loopback of the same sizes in the same run; prints the
-// ratio. Every repetition's download must succeed: one that fails fails the program (exit 1),
-// rather than timing a failure. SUI_BENCH_FIRMWARE_BYTES sets the image's size (the test step
-// runs it once at a small size).
+// ratio, and where the download's time goes: its two report pauses, the requests before the
+// first chunk (flash information, destination check, blank checks), the chunks themselves, and
+// against that a raw exchange of the four datagrams a chunk takes on the wire (request, reply,
+// and an acknowledgement each way), read by the sender or handed to it by a receive thread as
+// the link does. Every repetition's download must succeed: one that fails
+// fails the program (exit 1), rather than timing a failure. SUI_BENCH_FIRMWARE_BYTES sets the
+// image's size (the test step runs it once at a small size).
 
 #include "bench/support/RawUdpPingPong.h"
 #include "platform/base/Clock.h"
 #include "platform/base/RegistryStore.h"
+#include "platform/base/Sync.h"
+#include "platform/base/Thread.h"
+#include "platform/base/UdpSocket.h"
 #include "sim/FlashModel.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "src/core/Crc32.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/CFlashOpcode.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
 #include "src/opcodes/SystemRequestApi_Firmware.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
@@ -58,6 +66,10 @@ std::string g_firstFailure;
 // 36-byte head and the chunk.
 constexpr std::size_t kRequestSize = 4 + 20 + 18 + 36 + kChunk;
 constexpr std::size_t kReplySize = 4 + 20 + 18 + 36;
+// An acknowledgement: protocol-id and session headers alone.
+constexpr std::size_t kAckSize = 4 + 20;
+// The report pauses in real time on the benchmark's clock.
+constexpr double kPauseSeconds = CFlashOpcode::kReportPauseMs / 1000.0 / kClockSpeed;
 
 void PutBe32(BYTE* p, DWORD v) {
     p[0] = static_cast<BYTE>(v >> 24);
@@ -113,6 +125,9 @@ std::string WriteImage() {
 struct Bench {
     Bench() : path(WriteImage()) {
         simulator.Start(0);
+        // Nothing here reads what the simulator saw: kept, every chunk would grow its memory.
+        simulator.KeepHistory(false);
+        target.KeepHistory(false);
         connection.m_type = RkConnection::kTypeEthernet;
         connection.m_ipAddress = "127.0.0.1";
         connection.m_udpPort = simulator.Port();
@@ -144,6 +159,111 @@ void BM_RawUdpPingPongChunk(benchmark::State& state) {
     bench::RunRawUdpPingPong(state, kRequestSize, kReplySize);
 }
 
+// The unit's side of a chunk's four datagrams with no link code: a request is answered with a
+// reply and then an acknowledgement, in one call (as the simulator does, the replies first); the
+// host's acknowledgement of the reply is read and dropped.
+class RawAckingPeer {
+public:
+    RawAckingPeer() {
+        m_socket.Open(0, platform::kIpv4Loopback);
+        m_thread.Start([this](platform::Thread& t) {
+            BYTE buffer[2048] = {};
+            const std::vector<BYTE> reply(kReplySize, 0xA5);
+            const std::vector<BYTE> ack(kAckSize, 0x80);
+            while (!t.StopRequested()) {
+                if (m_socket.WaitReadable(100) != platform::SocketWait::Readable) {
+                    continue;
+                }
+                std::size_t n = 0;
+                std::uint32_t from = 0;
+                std::uint16_t port = 0;
+                while (m_socket.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
+                    if (n > kAckSize) {
+                        // Both in one call, as the simulator sends what one batch gave.
+                        const platform::SentDatagram out[2] = {
+                            {reply.data(), reply.size(), from, port},
+                            {ack.data(), ack.size(), from, port}};
+                        std::size_t sent = 0;
+                        m_socket.SendMany(out, 2, sent);
+                    }
+                }
+            }
+        });
+    }
+    ~RawAckingPeer() {
+        m_thread.RequestStop();
+        m_socket.Wake();
+        m_thread.StopAndJoin();
+    }
+    RawAckingPeer(const RawAckingPeer&) = delete;
+    RawAckingPeer& operator=(const RawAckingPeer&) = delete;
+    WORD Port() const { return m_socket.LocalPort(); }
+
+private:
+    platform::UdpSocket m_socket;
+    platform::Thread m_thread;
+};
+
+// One chunk's datagrams as the wire carries them, one chunk at a time: the request out, the
+// reply and the unit's acknowledgement in, the host's acknowledgement out. With the argument 0
+// the sending thread reads them itself; with 1 a receive thread reads them, wakes the sender
+// once both are in and then sends the acknowledgement, as the link's receive thread does: the
+// difference is the cost of that hand-off.
+void BM_RawUdpFourDatagramChunk(benchmark::State& state) {
+    RawAckingPeer peer;
+    platform::UdpSocket client;
+    client.Open(0, platform::kIpv4Loopback);
+    const std::vector<BYTE> request(kRequestSize, 0x5A);
+    const std::vector<BYTE> ack(kAckSize, 0x80);
+    const bool handOff = state.range(0) != 0;
+    platform::Event answered(false, false);
+    platform::Thread receiver;
+    if (handOff) {
+        receiver.Start([&](platform::Thread& t) {
+            BYTE in[2048];
+            int received = 0;
+            while (!t.StopRequested()) {
+                if (client.WaitReadable(100) != platform::SocketWait::Readable) {
+                    continue;
+                }
+                std::size_t n = 0;
+                std::uint32_t from = 0;
+                std::uint16_t port = 0;
+                while (client.ReceiveFrom(in, sizeof in, n, from, port) == 0) {
+                    if (++received % 2 == 0) {
+                        answered.Set();
+                        client.SendTo(ack.data(), ack.size(), platform::kIpv4Loopback, peer.Port());
+                    }
+                }
+            }
+        });
+    }
+    BYTE in[2048];
+    for (auto _ : state) {
+        client.SendTo(request.data(), request.size(), platform::kIpv4Loopback, peer.Port());
+        if (handOff) {
+            answered.Wait(1000);
+            continue;
+        }
+        for (int received = 0; received < 2;) {
+            std::size_t n = 0;
+            std::uint32_t from = 0;
+            std::uint16_t port = 0;
+            if (client.ReceiveFrom(in, sizeof in, n, from, port) == 0) {
+                ++received;
+            } else {
+                client.WaitReadable(1000);
+            }
+        }
+        client.SendTo(ack.data(), ack.size(), platform::kIpv4Loopback, peer.Port());
+    }
+    if (handOff) {
+        receiver.RequestStop();
+        client.Wake();
+        receiver.StopAndJoin();
+    }
+}
+
 // One whole download per iteration; the time reported is the time per program chunk.
 void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
     Bench bench;
@@ -153,21 +273,41 @@ void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
         state.SkipWithError("no session");
         return;
     }
-    // The operation's last status text: what a failed download reports.
+    // The operation's last status text: what a failed download reports. The times of the first
+    // chunk's text and of the result's split the download into its phases.
+    using Clock = std::chrono::steady_clock;
     std::string lastText;
+    Clock::time_point firstChunk{};
+    Clock::time_point result{};
     FirmwareProgress progress;
-    progress.callback = [&lastText](int, const std::string& title, const std::string& text) {
+    progress.callback = [&](int, const std::string& title, const std::string& text) {
         lastText = title + (text.empty() ? "" : ": " + text);
+        const auto now = Clock::now();
+        if (text.rfind("Writing section", 0) == 0) {
+            if (firstChunk == Clock::time_point{}) {
+                firstChunk = now;
+            }
+        } else if (firstChunk != Clock::time_point{}) {
+            result = now;
+        }
     };
     const double chunks = static_cast<double>((kImageSize + kChunk - 1) / kChunk + 1);
+    // Seconds summed over the iterations: before the first chunk (the first pause included),
+    // the chunks and the check of the image's CRC, after the result (the second pause).
+    double before = 0;
+    double program = 0;
+    double after = 0;
+    int done = 0;
     for (auto _ : state) {
+        firstChunk = result = Clock::time_point{};
         bench.target.WithModel<sim::FlashFamilyModel>(2, [](sim::FlashFamilyModel& model) {
             model.Flash() = sim::SimFlash(0x01000000u, 0x10000u, 64);
         });
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         const BYTE status = FirmwareDownloadAPI(bench.connection.GetSessionHandle(), nullptr,
                                                 bench.path.c_str(), 0, nullptr, nullptr, &progress);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const auto end = Clock::now();
+        const std::chrono::duration<double> took = end - start;
         if (status != 1) {
             if (g_failedDownloads++ == 0) {
                 g_firstFailure = "status " + std::to_string(status) + ": " + lastText;
@@ -176,22 +316,72 @@ void BM_FirmwareDownloadPerChunk(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(took.count() / chunks);
+        // Success rests on the unit's own CRC check; the bytes themselves are looked at too:
+        // all of them must be in the flash, behind the 256 bytes of "appinfo".
+        bool written = false;
+        bench.target.WithModel<sim::FlashFamilyModel>(2, [&written](sim::FlashFamilyModel& model) {
+            const std::vector<BYTE>& memory = model.Flash().memory;
+            written = memory.size() >= 256 + kImageSize;
+            for (std::size_t i = 0; written && i < kImageSize; ++i) {
+                written = memory[256 + i] == static_cast<BYTE>(i * 31 + 7);
+            }
+        });
+        if (!written) {
+            if (g_failedDownloads++ == 0) {
+                g_firstFailure = "the image's bytes are not all in the flash";
+            }
+            state.SkipWithError("download incomplete");
+            break;
+        }
+        before += std::chrono::duration<double>(firstChunk - start).count();
+        program += std::chrono::duration<double>(result - firstChunk).count();
+        after += std::chrono::duration<double>(end - result).count();
+        ++done;
+    }
+    if (done > 0) {
+        // Microseconds per chunk, as the benchmark's time is given.
+        const double perChunk = 1e6 / (done * chunks);
+        // The first pause is not seen apart from the requests around it: its nominal length is
+        // taken; the second is all that follows the result.
+        state.counters["pauses_us"] = (kPauseSeconds * done + after) * perChunk;
+        state.counters["requests_before_us"] = (before - kPauseSeconds * done) * perChunk;
+        state.counters["chunks_us"] = program * perChunk;
     }
 }
 
 BENCHMARK(BM_RawUdpPingPongChunk)->UseRealTime();
+BENCHMARK(BM_RawUdpFourDatagramChunk)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(BM_FirmwareDownloadPerChunk)->UseManualTime()->Iterations(2);
 
 } // namespace firmware_download_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Five repetitions of each, interleaved, so a change of the shared machine's load moves the
+    // download and the raw exchanges alike; the medians are compared.
+    bench::InitializeInterleaved(argc, argv, 5);
     bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio = reporter.Ratio("BM_FirmwareDownloadPerChunk/iterations:2/manual_time",
-                                          "BM_RawUdpPingPongChunk/real_time")) {
+    const std::string download = "BM_FirmwareDownloadPerChunk/iterations:2/manual_time";
+    const std::string raw = "BM_RawUdpPingPongChunk/real_time";
+    if (const auto ratio = reporter.Ratio(download, raw)) {
         std::printf("download time per chunk / raw UDP round trip: %.2fx (goal: at most 2x)\n",
                     *ratio);
+    }
+    const auto fourDatagrams = reporter.Ratio("BM_RawUdpFourDatagramChunk/0/real_time", raw);
+    const auto handedOver = reporter.Ratio("BM_RawUdpFourDatagramChunk/1/real_time", raw);
+    const auto pauses = reporter.Counter(download, "pauses_us");
+    const auto requests = reporter.Counter(download, "requests_before_us");
+    const auto chunkTime = reporter.Counter(download, "chunks_us");
+    const auto rawNs = reporter.Time(raw);
+    if (fourDatagrams && handedOver && pauses && requests && chunkTime && rawNs) {
+        // In raw round trips per chunk: the part each phase adds to the ratio above.
+        const double unit = *rawNs / 1000.0;
+        std::printf("where a chunk's time goes, in raw round trips: report pauses %.2f, requests "
+                    "before the first chunk %.2f, the chunks themselves %.2f\n",
+                    *pauses / unit, *requests / unit, *chunkTime / unit);
+        std::printf("a chunk's four datagrams with no link code: %.2f read by the sender, %.2f "
+                    "read by a receive thread that wakes the sender\n",
+                    *fourDatagrams, *handedOver);
     }
     benchmark::Shutdown();
     if (firmware_download_bench::g_failedDownloads != 0) {

@@ -126,6 +126,11 @@ public:
     std::optional<double> Ratio(const std::string& top, const std::string& bottom) const {
         return Divide(m_times, top, bottom);
     }
+    // A benchmark's median real time per iteration, in its time unit; none when it did not run.
+    std::optional<double> Time(const std::string& name) const {
+        const auto found = m_times.find(name);
+        return found != m_times.end() ? std::optional<double>(found->second) : std::nullopt;
+    }
     // The ratio of two benchmarks' median items per second.
     std::optional<double> RateRatio(const std::string& top, const std::string& bottom) const {
         return Divide(m_rates, top, bottom);

@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -45,13 +46,23 @@ class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     void Fill(BYTE* out, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] = m_next < m_size ? m_data[m_next++] : 0;
-        }
+        const std::size_t taken = std::min(count, m_size - m_next);
+        std::memcpy(out, m_data + m_next, taken);
+        std::memset(out + taken, 0, count - taken);
+        m_next += taken;
     }
-    // A buffer of the record's exact size, so that a read past it is caught.
-    std::vector<BYTE> Record(std::size_t size) {
-        std::vector<BYTE> record(size);
+    // The next record: a buffer of the record's exact size, so that a read past it is caught.
+    // The buffers are kept from one input to the next (the n-th record of an input has the same
+    // size in every input), so an input allocates none of them.
+    std::vector<BYTE>& Record(std::size_t size) {
+        static std::vector<std::vector<BYTE>> kept;
+        if (m_record == kept.size()) {
+            kept.emplace_back(size);
+        }
+        std::vector<BYTE>& record = kept[m_record++];
+        if (record.size() != size) {
+            record = std::vector<BYTE>(size);
+        }
         Fill(record.data(), size);
         const auto word = static_cast<DWORD>(size);
         if (size >= 4) {
@@ -64,6 +75,7 @@ private:
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_next = 0;
+    std::size_t m_record = 0;
 };
 
 // The records the sections read by struct id, with their sizes.
@@ -235,7 +247,7 @@ void StoreEntry(CUpdateDataStruct& data, Bytes& bytes,
 
 void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     for (const Placed& placed : kRecords) {
-        std::vector<BYTE> record = bytes.Record(placed.size);
+        std::vector<BYTE>& record = bytes.Record(placed.size);
         BoundGrid(placed.id, record);
         if (placed.id == 38 && record.size() >= 8) {
             // Test 1 and Test 2 run the chosen type.
@@ -246,7 +258,7 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
     }
     for (BYTE number = 1; number <= 4; ++number) {
         for (const Placed& numbered : {Placed{141, 33}, Placed{151, 8}, Placed{142, 10}}) {
-            std::vector<BYTE> record = bytes.Record(numbered.size);
+            std::vector<BYTE>& record = bytes.Record(numbered.size);
             record[6] = number;
             Place(data, numbered.id, record);
         }
@@ -262,7 +274,7 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
                                                           {uds::Place::GigaBertAnalyzer, 111}};
     for (BYTE test = 0; test < 2; ++test) {
         for (const auto& [place, size] : perTest) {
-            std::vector<BYTE> record = bytes.Record(size);
+            std::vector<BYTE>& record = bytes.Record(size);
             if (place == uds::Place::SignalTypeInfo) {
                 KeepLowestBits(record, 10, 8, 4); // the signal types, 64 bits
             } else if (place == uds::Place::PmDataStandardInfo) {
@@ -284,36 +296,46 @@ void FillRecords(CUpdateDataStruct& data, Bytes& bytes, DWORD type) {
 }
 
 // Every line ends with CR LF: no lone line feed, no lone carriage return, nothing after the last
-// line end. Read in blocks; the byte before a block is carried over.
+// line end. The line ends are found with memchr, not byte by byte: each compare of such a loop is
+// traced for coverage, at every byte of the report.
 bool LinesEndWithCrLf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return true; // nothing written
     }
-    char block[65536];
-    char previous = '\n';
-    bool pendingReturn = false;
-    bool first = true;
-    bool good = true;
+    static std::string text; // kept: its room serves the next input
+    text.clear();
+    char block[8192];
     for (;;) {
         const ssize_t got = ::read(fd, block, sizeof block);
         if (got <= 0) {
             break;
         }
-        for (ssize_t i = 0; i < got && good; ++i) {
-            const char c = block[i];
-            if (pendingReturn && c != '\n') {
-                good = false;
-            } else if (c == '\n' && (first || previous != '\r')) {
-                good = false;
-            }
-            pendingReturn = c == '\r';
-            previous = c;
-            first = false;
-        }
+        text.append(block, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return good && !pendingReturn && previous == '\n';
+    if (text.empty()) {
+        return true;
+    }
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto next = [end](const char* from, char c) {
+        return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+    };
+    if (text.size() < 2 || end[-2] != '\r' || end[-1] != '\n') {
+        return false;
+    }
+    for (const char* at = next(begin, '\n'); at != nullptr; at = next(at + 1, '\n')) {
+        if (at == begin || at[-1] != '\r') {
+            return false;
+        }
+    }
+    for (const char* at = next(begin, '\r'); at != nullptr; at = next(at + 1, '\r')) {
+        if (at + 1 == end || at[1] != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace setting_report_fuzz

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -348,6 +349,38 @@ TEST_F(SimulatorSessionSettingsTest, AHostFrameThatComesAfterALaterOneIsTakenOnc
     EXPECT_EQ(frames[2].payload, (Bytes{12}));
     EXPECT_EQ(m_sim.QueueStats().lateFrames, 1u);
     EXPECT_EQ(m_sim.DuplicatesSeen(), 2u);
+}
+
+// Without a history the simulator keeps nothing of the frames it saw, and still hands each new
+// one to its handler once and acknowledges every copy.
+TEST_F(SimulatorSessionSettingsTest, WithoutAHistoryFramesStillReachTheHandlerOnce) {
+    m_sim.KeepHistory(false);
+    std::mutex lock;
+    std::vector<Bytes> handled;
+    m_sim.SetDataHandler([&](sim::TargetSimulator&, const sim::ReceivedData& d) {
+        std::lock_guard guard(lock);
+        handled.push_back(d.payload);
+    });
+    Connect();
+    const BYTE id = m_sim.SessionId();
+    for (BYTE sequence : {0, 0, 1}) {
+        Send(Bytes{4,  2,        0, 0, 20,
+                   id, 0x40,     0, 0, 0,
+                   0,  sequence, 0, 0, 0,
+                   0,  0,        0, 0, 0,
+                   0,  0,        0, 0, static_cast<BYTE>(sequence + 10)});
+        const Bytes ack = Receive();
+        ASSERT_EQ(ack.size(), 24u);
+        EXPECT_EQ(Sequence(ack), sequence);
+    }
+    {
+        // Each frame is acknowledged once its handler has run.
+        std::lock_guard guard(lock);
+        EXPECT_EQ(handled, (std::vector<Bytes>{{10}, {11}}));
+    }
+    EXPECT_TRUE(m_sim.ReceivedFrames().empty());
+    EXPECT_TRUE(m_sim.AcksReceived().empty());
+    EXPECT_EQ(m_sim.DuplicatesSeen(), 1u);
 }
 
 // The random fault mode between a hand-made host and the simulator.
