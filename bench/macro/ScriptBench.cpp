@@ -1,7 +1,7 @@
 // Script engine speed: playing a long script of simple statements against a loop that does the
 // least a player must (split, lower, look up, add); building a dictionary of family size against
 // copying its texts; looking names up against an unordered_map. The program's start to its first
-// window, with the whole dictionary built on the way and with an empty one: this program started
+// window, with the whole dictionary as its builder and with an empty one: this program started
 // again as the program (offscreen, demo mode), ending at the main window's first paint.
 
 #include "bench/support/RawUdpPingPong.h"
@@ -540,7 +540,7 @@ double Median(std::vector<double> values) {
     return values.empty() ? -1.0 : values[values.size() / 2];
 }
 
-// The program's start to its first window with the whole dictionary built on the way, against
+// The program's start to its first window with the whole dictionary as its builder, against
 // the same start with an empty dictionary and against a bare Qt dialog's: medians of runs in turn.
 // The resident memory at idle, the program's against the bare dialog's.
 void BM_StartToFirstWindow(benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QLabel>
+#include <QObject>
 #include <QWidget>
 
 #include <algorithm>
@@ -108,6 +109,7 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
 }
 
 CTravik200Dlg::~CTravik200Dlg() {
+    m_firstPaintWatch.reset();
     m_popup.CloseChildDialog();
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
@@ -282,6 +284,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     if (app.LiveUnit() != 0) {
         m_data->RequestAutoDetectionResult();
     }
+    WatchFirstPaint();
     return TRUE;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CMacro;
+class QObject;
 class CTelecomMainDlg;
 class CzvtShutsDownWindows;
 class CTravik200App;
@@ -229,7 +230,10 @@ public:
     DataItemMailbox& Mailbox() { return m_mailbox; }
     app::MainWindowDataLayer& Data() { return *m_data; }
     CUpdateDataStruct* DataLayer() const { return m_uds.get(); }
-    CTravikPageBase* Page(PageKind kind) const { return m_pages[kind].get(); }
+    // The page of that kind (built now if it was still waiting), or null outside the page set.
+    CTravikPageBase* Page(PageKind kind) const;
+    // Builds every page of the set still to be built.
+    void BuildWaitingPages();
     // The page of that kind while it is still a placeholder, else null.
     CPlaceholderPage* Placeholder(PageKind kind) const;
     CTelecomMainDlg* TelecomPage() const;
@@ -284,7 +288,16 @@ private:
     void SetSharedSlotKind(PageKind kind);
     void CancelWindow();
     void CreatePageSelectors();
+    // Sets up the page set: the page the window starts on is built at once, the others after
+    // the window's first paint (or when something needs them earlier).
     void CreatePages();
+    void BuildPage(PageKind kind);
+    // The pages still to be built are built on the event loop once the window has painted.
+    void WatchFirstPaint();
+    // A page of that kind is or will be in the set.
+    bool HasPage(PageKind kind) const { return m_pages[kind] || m_pageWaiting[kind]; }
+    // Stacks a page built late where it would have been had it been built with the others.
+    void StackInCreationOrder(PageKind kind);
     void SetHelpRows();
     std::unique_ptr<CTravikPageBase> CreateTelecomPage();
     void SetTargetClock();
@@ -309,6 +322,10 @@ private:
     std::unique_ptr<telecom::TelecomPageHost> m_telecomHost;
     std::array<std::unique_ptr<CTabOneDlg>, kPageCount> m_selectorLabels;
     std::array<std::unique_ptr<CTravikPageBase>, kKindCount> m_pages;
+    std::array<bool, kKindCount> m_pageWaiting{};
+    // The pages in the order they are stacked (slot order, then the ATM page).
+    std::vector<PageKind> m_pageOrder;
+    std::unique_ptr<QObject> m_firstPaintWatch;
     std::array<int, kPageCount> m_slots{}; // page kind + 1 per slot, 0 empty
     int m_nPageCount = 0;
     int m_nCurrentPage = 0;

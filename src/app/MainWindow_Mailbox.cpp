@@ -299,6 +299,7 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         }
         m_scanStatus.assign(scan.begin(), scan.begin() + 16);
         if (ScanHoldsWindow()) {
+            BuildWaitingPages();
             for (int kind = 0; kind < kKindCount; ++kind) {
                 if (kind != kSmartMode && m_pages[kind]) {
                     m_pages[kind]->CloseChildDialogs();
@@ -494,6 +495,8 @@ void CTravik200Dlg::ForwardEventToPages(DWORD itemId, void* record) {
     const std::pair<PageKind, bool> order[] = {
         {kConnection, false}, {kTelecom, true},    {kEthernet, true}, {kLogger, true},
         {kTools, false},      {kSmartMode, false}, {kAtm, false}};
+    // Every page keeps up with the unit from the first item on.
+    BuildWaitingPages();
     for (const auto& [kind, withRecord] : order) {
         if (m_pages[kind]) {
             m_pages[kind]->OnTargetEvent(itemId, withRecord ? record : nullptr);

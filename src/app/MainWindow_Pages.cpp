@@ -21,7 +21,10 @@
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -102,6 +105,27 @@ constexpr ui::HelpRow kFixedHelp[] = {
 };
 
 std::span<const CTravik200Dlg::PageKind> KindsOf(int modelKind);
+
+// At the window's first paint, posts the build of the pages still to be built: they follow the
+// picture the operator waits for instead of delaying it.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(CTravik200Dlg& window) : m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_posted) {
+            m_posted = true;
+            watched->removeEventFilter(this);
+            // Owned by this watch, so a window gone first drops it.
+            QTimer::singleShot(0, this, [window = &m_window] { window->BuildWaitingPages(); });
+        }
+        return false;
+    }
+
+private:
+    CTravik200Dlg& m_window;
+    bool m_posted = false;
+};
 constexpr const char* kDots = "....................";
 
 std::string Dots(int count) {
@@ -249,36 +273,108 @@ void CTravik200Dlg::CreatePageSelectors() {
 }
 
 void CTravik200Dlg::CreatePages() {
-    RECT client{};
-    GetClientRect(&client);
-    const auto make = [this, &client](PageKind kind) {
-        std::unique_ptr<CTravikPageBase> page;
-        if (kind == kTelecom) {
-            // It creates its window and takes its own place.
-            page = CreateTelecomPage();
-        } else if (const app::PageMaker* maker = app::PageClassOf(kPageIds[kind])) {
-            // A built page, like the telecom page, creates its window and takes its place.
-            page = (*maker)(*this, m_uds.get());
-        } else {
-            // The other pages stand in with their dialog ids until they are built.
-            page = std::make_unique<CPlaceholderPage>(
-                kPageIds[kind], main_window_pages::SelectorCaption(kind, 0), this);
-            page->Create(this);
-            page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
-        }
-        page->ShowWindow(SW_HIDE);
-        RegisterChildWindow(kPageIds[kind], page.get());
-        m_pages[kind] = std::move(page);
-    };
+    m_pageOrder.clear();
     // The connection page first, then the others in slot order.
     for (int slot = 0; slot < m_nPageCount; ++slot) {
-        make(static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1));
+        m_pageOrder.push_back(static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1));
     }
     if (m_nModelKind == 2) {
-        make(kAtm);
+        m_pageOrder.push_back(kAtm);
+    }
+    for (PageKind kind : m_pageOrder) {
+        m_pageWaiting[kind] = true;
+    }
+    // The tools page applies the unit's lock as the window starts (a lock held by another user
+    // brings the page to the front): it is built before the window shows.
+    BuildPage(kTools);
+    if (m_nModelKind == 2) {
         UpdateSharedSlot();
     }
     SetHelpRows();
+}
+
+void CTravik200Dlg::BuildPage(PageKind kind) {
+    if (!m_pageWaiting[kind]) {
+        return;
+    }
+    m_pageWaiting[kind] = false;
+    std::unique_ptr<CTravikPageBase> page;
+    if (kind == kTelecom) {
+        // It creates its window and takes its own place.
+        page = CreateTelecomPage();
+    } else if (const app::PageMaker* maker = app::PageClassOf(kPageIds[kind])) {
+        // A built page, like the telecom page, creates its window and takes its place.
+        page = (*maker)(*this, m_uds.get());
+    } else {
+        // The other pages stand in with their dialog ids until they are built.
+        RECT client{};
+        GetClientRect(&client);
+        page = std::make_unique<CPlaceholderPage>(
+            kPageIds[kind], main_window_pages::SelectorCaption(kind, 0), this);
+        page->Create(this);
+        page->MoveWindow(4, 36, client.right - 8, client.bottom - 100);
+    }
+    page->ShowWindow(SW_HIDE);
+    RegisterChildWindow(kPageIds[kind], page.get());
+    m_pages[kind] = std::move(page);
+    StackInCreationOrder(kind);
+}
+
+void CTravik200Dlg::WatchFirstPaint() {
+    if (std::none_of(m_pageWaiting.begin(), m_pageWaiting.end(), [](bool w) { return w; }) ||
+        Widget() == nullptr) {
+        return;
+    }
+    auto watch = std::make_unique<main_window_pages::FirstPaintWatch>(*this);
+    Widget()->installEventFilter(watch.get());
+    m_firstPaintWatch = std::move(watch);
+}
+
+void CTravik200Dlg::BuildWaitingPages() {
+    for (PageKind kind : m_pageOrder) {
+        BuildPage(kind);
+    }
+}
+
+void CTravik200Dlg::StackInCreationOrder(PageKind kind) {
+    QWidget* widget = m_pages[kind] ? m_pages[kind]->Widget() : nullptr;
+    if (widget == nullptr || widget->parentWidget() == nullptr) {
+        return;
+    }
+    const auto at = std::find(m_pageOrder.begin(), m_pageOrder.end(), kind);
+    if (at == m_pageOrder.end()) {
+        return;
+    }
+    // Below the first page of the later ones that is built...
+    for (auto later = std::next(at); later != m_pageOrder.end(); ++later) {
+        if (m_pages[*later] && m_pages[*later]->Widget() != nullptr) {
+            widget->stackUnder(m_pages[*later]->Widget());
+            return;
+        }
+    }
+    // ...or right above the last of the earlier ones, under whatever came after it.
+    for (auto earlier = at; earlier != m_pageOrder.begin();) {
+        --earlier;
+        QWidget* below = m_pages[*earlier] ? m_pages[*earlier]->Widget() : nullptr;
+        if (below == nullptr) {
+            continue;
+        }
+        const QObjectList& siblings = widget->parentWidget()->children();
+        for (auto it = std::find(siblings.begin(), siblings.end(), below);
+             it != siblings.end() && ++it != siblings.end();) {
+            if (auto* above = qobject_cast<QWidget*>(*it); above != nullptr && above != widget) {
+                widget->stackUnder(above);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+CTravikPageBase* CTravik200Dlg::Page(PageKind kind) const {
+    // A page's build changes no state a reader of the window sees but the page itself.
+    const_cast<CTravik200Dlg*>(this)->BuildPage(kind);
+    return m_pages[kind].get();
 }
 
 void CTravik200Dlg::SetHelpRows() {
@@ -313,19 +409,23 @@ CTabOneDlg* CTravik200Dlg::SelectorLabel(int index) const {
 bool CTravik200Dlg::ScanHoldsWindow() const {
     const bool scanning = m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5;
     // A page set without the Smart Mode page freezes for it all the same; a stand-in page
-    // cannot show the scan nor end it.
+    // cannot show the scan nor end it. A page still to be built is a stand-in when its class is
+    // not installed.
+    if (m_pageWaiting[kSmartMode]) {
+        return scanning && app::PageClassOf(kPageIds[kSmartMode]) != nullptr;
+    }
     return scanning && Placeholder(kSmartMode) == nullptr;
 }
 
 CPlaceholderPage* CTravik200Dlg::Placeholder(PageKind kind) const {
-    return dynamic_cast<CPlaceholderPage*>(m_pages[kind].get());
+    return dynamic_cast<CPlaceholderPage*>(Page(kind));
 }
 
 CTravikPageBase* CTravik200Dlg::PageInSlot(int index) const {
     if (index < 1 || index > kPageCount || m_slots[index - 1] == 0) {
         return nullptr;
     }
-    return m_pages[m_slots[index - 1] - 1].get();
+    return Page(static_cast<PageKind>(m_slots[index - 1] - 1));
 }
 
 void CTravik200Dlg::ShowPage(int index) {
@@ -374,7 +474,7 @@ void CTravik200Dlg::SharedSlotTests(bool& atmTest, bool& ethernetTest) const {
 }
 
 void CTravik200Dlg::UpdateSharedSlot() {
-    if (m_nModelKind != 2 || !m_pages[kAtm]) {
+    if (m_nModelKind != 2 || !HasPage(kAtm)) {
         return;
     }
     bool atmTest = false;
@@ -413,7 +513,7 @@ void CTravik200Dlg::OnSelectorClick(int index) {
         return;
     }
     if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
-        m_pages[kAtm] && m_nPageSwitching != 0) {
+        HasPage(kAtm) && m_nPageSwitching != 0) {
         bool atmTest = false;
         bool ethernetTest = false;
         SharedSlotTests(atmTest, ethernetTest);
@@ -441,7 +541,7 @@ void CTravik200Dlg::ShowToolsPage() {
             continue;
         }
         ShowPage(slot + 1);
-        if (CTravikPageBase* tools = m_pages[kTools].get()) {
+        if (CTravikPageBase* tools = Page(kTools)) {
             tools->Invalidate();
         }
         // The unit lock holds the operator on the options tab of the tools page.
@@ -455,7 +555,7 @@ void CTravik200Dlg::ShowToolsPage() {
 }
 
 app::ToolsPageHooks* CTravik200Dlg::ToolsHooks() const {
-    return dynamic_cast<app::ToolsPageHooks*>(m_pages[kTools].get());
+    return dynamic_cast<app::ToolsPageHooks*>(Page(kTools));
 }
 
 void CTravik200Dlg::UseCredentials(
@@ -493,6 +593,8 @@ void CTravik200Dlg::CloseAllChildDialogs() {
     if (m_pAutoDetection != nullptr) {
         m_pAutoDetection->CloseDetection();
     }
+    // A page still to be built has no dialogs, but its count of closings is its own.
+    BuildWaitingPages();
     for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode, kAtm}) {
         if (m_pages[kind]) {
             m_pages[kind]->CloseChildDialogs();
@@ -515,6 +617,11 @@ bool CTravik200Dlg::UnregisterChildWindow(CWnd* window) {
 }
 
 CWnd* CTravik200Dlg::ChildWindow(int dialogId) const {
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (kPageIds[kind] == dialogId) {
+            Page(static_cast<PageKind>(kind));
+        }
+    }
     for (const auto& [id, window] : m_childWindows) {
         if (id == dialogId) {
             return window;
@@ -670,6 +777,9 @@ void CTravik200Dlg::OnDestroy() {
     for (auto& label : m_selectorLabels) {
         label.reset();
     }
+    // Pages not built by now never will be.
+    m_firstPaintWatch.reset();
+    m_pageWaiting.fill(false);
     for (PageKind kind : {kAtm, kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
         if (m_pages[kind]) {
             UnregisterChildWindow(m_pages[kind].get());

@@ -108,7 +108,7 @@ std::unique_ptr<CTravikPageBase> CTravik200Dlg::CreateTelecomPage() {
 }
 
 CTelecomMainDlg* CTravik200Dlg::TelecomPage() const {
-    return dynamic_cast<CTelecomMainDlg*>(m_pages[kTelecom].get());
+    return dynamic_cast<CTelecomMainDlg*>(Page(kTelecom));
 }
 
 void CTravik200Dlg::GetTelecomPageLayout(std::array<std::string, telecom::kPageCount>& titles,

@@ -14,12 +14,6 @@
 
 namespace macro_object {
 
-std::shared_ptr<const CVariableDictionary> BuildDictionary() {
-    const DictionaryBuilder builder = GetDictionaryBuilder();
-    return builder != nullptr ? builder(g_nLanguage)
-                              : std::make_shared<const CVariableDictionary>(g_nLanguage);
-}
-
 std::string SyntaxError(int number, const std::string& line) {
     return "Syntax error on script line number " + std::to_string(number) + ": <<" + line + ">>";
 }
@@ -28,12 +22,26 @@ std::string SyntaxError(int number, const std::string& line) {
 
 CMacro::CMacro(MacroNotification notification,
                std::shared_ptr<const CVariableDictionary> dictionary, IMessageSink* messages)
-    : m_sharedDictionary(dictionary != nullptr),
-      m_dictionary(dictionary != nullptr ? std::move(dictionary) : macro_object::BuildDictionary()),
-      m_notification(notification), m_messages(messages) {
-    if (!m_sharedDictionary) {
+    : m_sharedDictionary(dictionary != nullptr), m_builder(GetDictionaryBuilder()),
+      m_language(g_nLanguage), m_dictionary(std::move(dictionary)), m_notification(notification),
+      m_messages(messages) {}
+
+const std::shared_ptr<const CVariableDictionary>& CMacro::Dictionary() const {
+    std::call_once(m_dictionaryBuilt, [this] {
+        if (m_sharedDictionary) {
+            return;
+        }
+        m_dictionary = m_builder != nullptr
+                           ? m_builder(m_language)
+                           : std::make_shared<const CVariableDictionary>(m_language);
         m_menu = std::make_unique<CEditMenu>(*m_dictionary);
-    }
+    });
+    return m_dictionary;
+}
+
+CEditMenu* CMacro::Menu() const {
+    Dictionary();
+    return m_menu.get();
 }
 
 CMacro::~CMacro() = default;
@@ -93,7 +101,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
         if (variables == nullptr) {
             variables = std::make_shared<CStringToStringDictionary>();
         }
-        CMacroFile reader(*m_dictionary, m_messages);
+        CMacroFile reader(Dict(), m_messages);
         if (dataLayer == nullptr) {
             Show("Macro Player: Pointer to UpdateStruct is NULL or Invalid Playing of macro is "
                  "aborted");
@@ -112,8 +120,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
             outcome = PlayOutcome::Aborted;
         }
         if (outcome == PlayOutcome::Played) {
-            auto player =
-                std::make_shared<CMacroPlayer>(dataLayer, window, *m_dictionary, m_messages);
+            auto player = std::make_shared<CMacroPlayer>(dataLayer, window, Dict(), m_messages);
             SubScriptRunner subScripts(*this, dataLayer);
             player->SetLineDelay(m_lineDelay);
             player->SetFolder(m_scriptFolder);
@@ -189,8 +196,8 @@ std::int32_t CMacro::PlayLine(const std::string& line, IScriptDataLayer* dataLay
              "aborted");
         return 0;
     }
-    CMacroFile reader(*m_dictionary, m_messages);
-    auto player = std::make_shared<CMacroPlayer>(dataLayer, nullptr, *m_dictionary, m_messages);
+    CMacroFile reader(Dict(), m_messages);
+    auto player = std::make_shared<CMacroPlayer>(dataLayer, nullptr, Dict(), m_messages);
     player->SetLineDelay(m_lineDelay);
     player->SetObserver(m_observer);
     player->Context().m_pEnvironment = &m_environment;

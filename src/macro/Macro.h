@@ -40,7 +40,9 @@ public:
     // Sub-scripts nest at most this deep.
     static constexpr int kMaxSubScriptDepth = 16;
 
-    // Without a dictionary the installed builder makes one in the current language.
+    // Without a dictionary the installed builder makes one in the current language (the
+    // builder and language of this call), on the object's first use of it: a program that
+    // never plays, records nor opens the script menu never builds it.
     CMacro(MacroNotification notification, std::shared_ptr<const CVariableDictionary> dictionary,
            IMessageSink* messages);
     ~CMacro();
@@ -75,7 +77,7 @@ public:
     bool BuildMenu(IMenuBuilder* menu, std::int32_t menuType);
     bool GetMenuText(std::int32_t commandId, std::string& text) const;
     bool GetVariableValues(const std::string& line, CStringToStringDictionary* variables) const;
-    CEditMenu* Menu() const { return m_menu.get(); }
+    CEditMenu* Menu() const;
 
     bool Stop();
     bool Pause(std::uint8_t flag);
@@ -92,7 +94,7 @@ public:
     void SetTargetFlag(std::uint8_t flag) { m_targetFlag = flag; }
     const std::string& GetScriptPath() const { return m_scriptPath; }
     const std::string& GetScriptFolder() const { return m_scriptFolder; }
-    const std::shared_ptr<const CVariableDictionary>& Dictionary() const { return m_dictionary; }
+    const std::shared_ptr<const CVariableDictionary>& Dictionary() const;
     bool SharesDictionary() const { return m_sharedDictionary; }
     // Kept from creation; the engine itself never calls it.
     MacroNotification Notification() const { return m_notification; }
@@ -112,6 +114,7 @@ private:
     bool ShowFault(const std::string& text) const;
     void RecordPendingEvent(IScriptDataLayer* dataLayer);
     void ClearPendingEvent();
+    const CVariableDictionary& Dict() const { return *Dictionary(); }
 
     std::atomic<std::int32_t> m_lastPlayResult{-1};
     std::atomic<PlayOutcome> m_lastOutcome{PlayOutcome::Played};
@@ -121,7 +124,12 @@ private:
     std::atomic<std::int32_t> m_lineDelay{0};
     std::string m_scriptPath;
     std::string m_scriptFolder;
-    std::shared_ptr<const CVariableDictionary> m_dictionary;
+    // Built once on first use, from any thread; the menu tree with it when this object owns it.
+    DictionaryBuilder m_builder;
+    int m_language;
+    mutable std::once_flag m_dictionaryBuilt;
+    mutable std::shared_ptr<const CVariableDictionary> m_dictionary;
+    mutable std::unique_ptr<CEditMenu> m_menu;
     MacroNotification m_notification;
     IMessageSink* m_messages;
     IPlayObserver* m_observer = nullptr;
@@ -132,7 +140,6 @@ private:
     std::atomic<bool> m_recording{false};
     bool m_recordingPaused = false;
     std::unique_ptr<CMacroFile> m_recordFile;
-    std::unique_ptr<CEditMenu> m_menu;
     std::int32_t m_pendingId = 0;
     // The id the pending control has on its page (the recorded id may be a shared one).
     std::int32_t m_pendingControl = 0;

@@ -104,7 +104,7 @@ bool CMacro::StartRecording(IScriptDataLayer* dataLayer) {
         Show("Already recording");
         return true;
     }
-    m_recordFile = std::make_unique<CMacroFile>(*m_dictionary, m_messages, dataLayer);
+    m_recordFile = std::make_unique<CMacroFile>(Dict(), m_messages, dataLayer);
     if (m_scriptPath.empty()) {
         m_recordFile.reset();
         return false;
@@ -191,7 +191,7 @@ std::int32_t CMacro::GetUniqueID(IRecordPage* page, std::int32_t controlId) {
     if (h == 0) {
         return 0;
     }
-    const auto [from, to] = m_dictionary->PageEntries().equal_range(h);
+    const auto [from, to] = Dict().PageEntries().equal_range(h);
     for (auto it = from; it != to; ++it) {
         if (it->second.entry.GetId() == controlId) {
             return it->second.entry.GetSlot();
@@ -240,18 +240,21 @@ bool CMacro::RecordControlEvent(const std::shared_ptr<IRecordPage>& page, std::i
 }
 
 bool CMacro::BuildMenu(IMenuBuilder* menu, std::int32_t menuType) {
-    if (menu == nullptr || m_menu == nullptr) {
+    CEditMenu* tree = Menu();
+    if (menu == nullptr || tree == nullptr) {
         return false;
     }
-    m_menu->BuildMenu(menu, menuType);
+    tree->BuildMenu(menu, menuType);
     return true;
 }
 
 bool CMacro::GetMenuText(std::int32_t commandId, std::string& text) const {
-    return m_menu != nullptr && m_menu->GetItemText(commandId, text);
+    const CEditMenu* tree = Menu();
+    return tree != nullptr && tree->GetItemText(commandId, text);
 }
 
 bool CMacro::GetVariableValues(const std::string& line,
                                CStringToStringDictionary* variables) const {
-    return m_menu != nullptr && m_menu->GetVariableValues(line, variables);
+    const CEditMenu* tree = Menu();
+    return tree != nullptr && tree->GetVariableValues(line, variables);
 }

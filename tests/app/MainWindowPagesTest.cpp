@@ -277,6 +277,44 @@ public:
     void OnTargetEvent(DWORD, void*) override {}
 };
 
+// A page the window does not start on is built once the window is on the screen, and the pages
+// stack in the order of the page set all the same.
+TEST_F(MainWindowPagesTest, APageNotShownAtTheStartIsBuiltAfterTheWindowShows) {
+    const app::PageMaker* installed = app::PageClassOf(266);
+    const app::PageMaker previous = installed != nullptr ? *installed : app::PageMaker();
+    std::vector<bool> builtOnScreen;
+    app::RegisterPageClass(266, [&builtOnScreen](CTravik200Dlg& window, CUpdateDataStruct*) {
+        builtOnScreen.push_back(window.Widget()->testAttribute(Qt::WA_Mapped));
+        auto page = std::make_unique<CPlaceholderPage>(266, "Logger", &window);
+        page->Create(&window);
+        return std::unique_ptr<CTravikPageBase>(std::move(page));
+    });
+    // Model kind 2: every page, the ATM page last.
+    modelByte = 0;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.ModelKind(), 2);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return !builtOnScreen.empty(); }, 10000));
+        EXPECT_EQ(builtOnScreen, std::vector<bool>{true});
+        // Slot order, then the ATM page.
+        const CTravik200Dlg::PageKind order[] = {
+            CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode, CTravik200Dlg::kTelecom,
+            CTravik200Dlg::kEthernet,   CTravik200Dlg::kLogger,    CTravik200Dlg::kTools,
+            CTravik200Dlg::kAtm};
+        const QObjectList& children = window.Widget()->children();
+        int last = -1;
+        for (CTravik200Dlg::PageKind kind : order) {
+            SCOPED_TRACE(kind);
+            ASSERT_NE(window.Page(kind), nullptr);
+            const int at = static_cast<int>(children.indexOf(window.Page(kind)->Widget()));
+            EXPECT_GT(at, last);
+            last = at;
+        }
+        Finish(window, IDOK);
+    });
+    app::RegisterPageClass(266, previous);
+    EXPECT_TRUE(ran);
+}
+
 // A scan the Smart Mode page cannot show (the page is still a stand-in) neither switches to it
 // nor freezes the pages; with a built page it holds the window.
 TEST_F(MainWindowPagesTest, AScanHoldsTheWindowOnlyWhereItsPageCanShowIt) {
