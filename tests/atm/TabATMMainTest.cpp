@@ -88,6 +88,24 @@ TEST_F(TabATMMainTest, TheTestGoingAwayRemovesTheTabsAndKeepsTheStrip) {
     EXPECT_EQ(tab->CurrentTab(), 2);
 }
 
+// Without an ATM test each tab says so, also after a click, and the line goes with the test.
+TEST_F(TabATMMainTest, ATabWithoutItsTestSaysSo) {
+    MakeTab();
+    SetTests(0, 0);
+    CWnd* line = tab->GetDlgItem(CTabATMMain::IDC_NO_TEST);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->GetDlgItemText(CTabATMMain::IDC_NO_TEST),
+              "No ATM test in the test case for this tab.");
+    ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + 2));
+    EXPECT_EQ(tab->CurrentTab(), 3);
+    EXPECT_TRUE(line->IsWindowVisible());
+    SetTests(1, 1);
+    EXPECT_FALSE(line->IsWindowVisible());
+    SetTests(0, 1);
+    EXPECT_TRUE(line->IsWindowVisible());
+}
+
 TEST_F(TabATMMainTest, ABoundTestOfAnotherTypeKeepsItsKind) {
     MakeTab();
     SetTests(1, 1);
