@@ -90,6 +90,12 @@ TimeStampValue::TimeStampValue(RealTimeSource* owner, int zoneOffset, int dstOff
     SetDstOffset(dstOffset);
 }
 
+void TimeStampValue::Reset(int zoneOffset, int dstOffset, int defaultForm) {
+    m_defaultForm = defaultForm;
+    m_zoneOffset = static_cast<std::int16_t>(IsValidZoneOffset(zoneOffset) ? zoneOffset : 0);
+    m_dstOffset = static_cast<BYTE>(IsValidDstOffset(dstOffset) ? dstOffset : 0);
+}
+
 bool TimeStampValue::IsValidZoneOffset(int minutes) {
     return minutes >= -720 && minutes <= 780 && minutes % 15 == 0;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/Types.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,6 +51,9 @@ public:
     int SetZoneOffset(int minutes);
     // 1 and stored when 0..240; else 0.
     int SetDstOffset(int minutes);
+    // Offsets and default form as the four-argument constructor sets them, kept in this object:
+    // others hold its address while the link's threads reset it.
+    void Reset(int zoneOffset, int dstOffset, int defaultForm);
     DWORD GetSeconds() const { return m_seconds; }
     int GetZoneOffset() const { return m_zoneOffset; }
     int GetDstOffset() const { return m_dstOffset; }
@@ -101,9 +105,10 @@ public:
 
 private:
     DWORD m_seconds = kLatestSeconds;
-    int m_defaultForm = kDurationForm;
-    std::int16_t m_zoneOffset = 0;
-    BYTE m_dstOffset = 0;
+    // Set by the link's threads (a reconnection follows the unit's clock) while the window reads.
+    std::atomic<int> m_defaultForm = kDurationForm;
+    std::atomic<std::int16_t> m_zoneOffset = 0;
+    std::atomic<BYTE> m_dstOffset = 0;
     char m_texts[kFormCount][kTextSize] = {};
     RealTimeSource* m_owner;
 };

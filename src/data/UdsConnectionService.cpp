@@ -85,21 +85,18 @@ void ConnectionService::GetTargetInfo(BYTE* block) const {
     std::memcpy(block, m_targetInfoTexts.data(), m_targetInfoTexts.size());
 }
 
+// The pages keep the clock's address: it is reset in place, never replaced.
 void ConnectionService::ResetClock(int zoneMinutes, BYTE daylight) {
-    m_clock = std::make_unique<TimeStampValue>(nullptr, zoneMinutes, daylight, 1);
+    m_clock->Reset(zoneMinutes, daylight, 1);
 }
 
 void ConnectionService::FollowUnitClock(int zoneMinutes, BYTE daylight) {
-    if (m_clock == nullptr) {
-        ResetClock(zoneMinutes, daylight);
-        return;
-    }
     m_clock->SetZoneOffset(zoneMinutes);
     m_clock->SetDstOffset(daylight);
 }
 
 void ConnectionService::ResetClockClosed() {
-    m_clock = std::make_unique<TimeStampValue>(nullptr);
+    m_clock->Reset(0, 0, TimeStampValue::kDurationForm);
 }
 
 ObjectManagerH* ConnectionService::CreateObjectManager() {

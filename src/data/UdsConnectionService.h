@@ -86,7 +86,7 @@ private:
     mutable std::mutex m_blockLock;
     std::array<BYTE, kVersionWordsSize> m_versionWords{};
     std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{};
-    std::unique_ptr<TimeStampValue> m_clock;
+    const std::unique_ptr<TimeStampValue> m_clock;
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;
 };

@@ -87,6 +87,29 @@ TEST(TimeStampValue, InvalidOffsetsShowTheZeroText) {
     EXPECT_EQ(Format(8, kLeapDay, 7), "0000-00-00 00:00:00-0000");
 }
 
+// A reset sets what the four-argument constructor sets, in the same object; an offset that is not
+// valid becomes 0 (where a setter keeps the old one).
+TEST(TimeStampValue, AResetSetsTheConstructorsValuesInPlace) {
+    struct Case {
+        int zone;
+        int dst;
+        int form;
+        int wantZone;
+        int wantDst;
+    };
+    for (const Case& c :
+         {Case{120, 60, 1, 120, 60}, Case{7, 241, 7, 0, 0}, Case{-300, 0, 3, -300, 0}}) {
+        TimeStampValue clock(nullptr, -720, 240, 9);
+        const TimeStampValue fresh(nullptr, c.zone, c.dst, c.form);
+        clock.Reset(c.zone, c.dst, c.form);
+        EXPECT_EQ(clock.GetZoneOffset(), c.wantZone) << c.zone;
+        EXPECT_EQ(clock.GetDstOffset(), c.wantDst) << c.dst;
+        EXPECT_EQ(clock.GetDefaultForm(), c.form);
+        EXPECT_EQ(fresh.GetZoneOffset(), clock.GetZoneOffset());
+        EXPECT_EQ(fresh.GetDstOffset(), clock.GetDstOffset());
+    }
+}
+
 TEST(TimeStampValue, ZoneAndDaylightOffsetsMoveTheMoment) {
     struct Case {
         int zone;

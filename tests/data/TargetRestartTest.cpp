@@ -214,6 +214,11 @@ TEST_F(TargetRestartTest, AfterARestartTheHostClockTakesTheUnitsZoneAgain) {
     EXPECT_EQ(uds.GetTargetClock(), clock) << "the pages keep the clock they hold";
     EXPECT_EQ(clock->GetZoneOffset(), -300);
     EXPECT_EQ(clock->GetDstOffset(), 60);
+    // Closing makes the clock plain again, still at the address the pages hold.
+    uds.CloseConnection();
+    EXPECT_EQ(uds.GetTargetClock(), clock);
+    EXPECT_EQ(clock->GetZoneOffset(), 0);
+    EXPECT_EQ(clock->GetDefaultForm(), TimeStampValue::kDurationForm);
 }
 
 } // namespace target_restart_test
