@@ -76,28 +76,9 @@ bool ParseFaults(const std::string& spec, sim::FaultRates& rates, std::string& w
     return true;
 }
 
-// 32 hexadecimal digits, most significant first, eight to a word.
+// Exactly 32 hexadecimal digits, most significant first, eight to a word.
 bool ParseKey(const char* text, cipher::Key& key) {
-    if (std::strlen(text) != 32) {
-        return false;
-    }
-    cipher::Key words{};
-    for (int i = 0; i < 32; ++i) {
-        const char c = text[i];
-        DWORD digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<DWORD>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<DWORD>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<DWORD>(c - 'A' + 10);
-        } else {
-            return false;
-        }
-        words[i / 8] = (words[i / 8] << 4) | digit;
-    }
-    key = words;
-    return true;
+    return std::strlen(text) == 32 && cipher::ParseKeyText(text, key);
 }
 
 bool Fail(std::string& error, const std::string& text) {

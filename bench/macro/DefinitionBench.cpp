@@ -3,9 +3,9 @@
 // the heap a play holds per ordinary line at its peak. The heap is counted by this program's own
 // operator new and delete.
 
+#include "bench/support/OfflineScriptData.h"
 #include "src/macro/Macro.h"
 #include "src/script_values/StringToStringDictionary.h"
-#include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 
 #include <benchmark/benchmark.h>
@@ -44,17 +44,7 @@ void Uncount(void* block) {
     }
 }
 
-class OfflineData final : public IScriptDataLayer {
-public:
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-};
+using OfflineData = bench_support::OfflineScriptData;
 
 // A script file of `lines` lines made by `line` (given the line's index), written once per size.
 template <typename Line> std::string ScriptFile(const char* kind, int lines, Line line) {

@@ -4,6 +4,7 @@
 // window, with the whole dictionary as its builder and with an empty one: this program started
 // again as the program (offscreen, demo mode), ending at the main window's first paint.
 
+#include "bench/support/OfflineScriptData.h"
 #include "bench/support/RawUdpPingPong.h"
 #include "platform/ui/TestSeam.h"
 #include "src/app/MainWindow.h"
@@ -13,7 +14,6 @@
 #include "src/script_values/ScriptVocabulary.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/Registration.h"
-#include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
@@ -52,17 +52,7 @@ namespace script_bench {
 constexpr int kScriptLines = 20000;
 constexpr int kFamilyVariables = 9400;
 
-class OfflineData final : public IScriptDataLayer {
-public:
-    bool IsLive() const override { return true; }
-    std::int32_t GetLoggerState(int) override { return -1; }
-    bool HasReportWriter() const override { return false; }
-    bool SaveReport(const ScriptReportRequest&) override { return false; }
-    bool HasPrinter() const override { return false; }
-    bool PrintReport(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-        return false;
-    }
-};
+using OfflineData = bench_support::OfflineScriptData;
 
 std::vector<std::string> ScriptLines() {
     std::vector<std::string> lines = {"AdvancedFeature.VariableDefine = N"};

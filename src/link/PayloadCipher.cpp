@@ -4,6 +4,29 @@
 
 namespace cipher {
 
+bool ParseKeyText(const char* text, Key& key) {
+    if (text == nullptr) {
+        return false;
+    }
+    Key words{};
+    for (int i = 0; i < 32; ++i) {
+        const char c = text[i];
+        DWORD digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<DWORD>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<DWORD>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<DWORD>(c - 'A' + 10);
+        } else {
+            return false;
+        }
+        words[i / 8] = (words[i / 8] << 4) | digit;
+    }
+    key = words;
+    return true;
+}
+
 namespace payload_cipher {
 
 constexpr int kCycles = 32;

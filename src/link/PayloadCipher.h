@@ -17,6 +17,11 @@ inline constexpr DWORD kDelta = 0x9E3779B9u;
 inline constexpr std::size_t kBlockSize = 8;
 inline constexpr std::size_t kChecksumSize = 4;
 
+// A key written as 32 hexadecimal digits, most significant first, eight to a word: reads the
+// first 32 characters and fails (leaving `key` alone) on a character that is not a digit, which
+// also stops a shorter text.
+bool ParseKeyText(const char* text, Key& key);
+
 void TeaEncipher(DWORD& y, DWORD& z, const Key& key);
 void TeaDecipher(DWORD& y, DWORD& z, const Key& key);
 

@@ -521,26 +521,7 @@ int RkConnection::GetAckDefault() const {
 }
 
 bool RkConnection::SetTargetEncryptionKey(const char* text) {
-    if (text == nullptr) {
-        return false;
-    }
-    std::array<DWORD, 4> words{};
-    for (int i = 0; i < 32; ++i) {
-        const char c = text[i];
-        DWORD digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<DWORD>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<DWORD>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<DWORD>(c - 'A' + 10);
-        } else {
-            return false; // also stops at a text shorter than 32
-        }
-        words[i / 8] = (words[i / 8] << 4) | digit;
-    }
-    m_keyWords = words;
-    return true;
+    return cipher::ParseKeyText(text, m_keyWords);
 }
 
 void RkConnection::GetTargetEncryptionKey(DWORD (&words)[4]) const {
