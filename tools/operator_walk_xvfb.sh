@@ -17,6 +17,8 @@
 #                its letter keyboard clicked key by key
 #   mac-keypad   live Ethernet test setup: the MAC field's hexadecimal keypad clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
+#   tools-tabs   demo Tools page: each of its six tabs clicked in turn, a picture of each, and
+#                the Settings tab's Time Format list dropped down
 #   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
 #                status line, the Performance tab and its packet size, Start, the result dialog,
 #                the other sub-tabs, then the setting and summary report printed to a file
@@ -34,7 +36,7 @@ shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
-    script live-ethernet)
+    script tools-tabs live-ethernet)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -455,6 +457,25 @@ walk_script() {
     say "script: bad.scp CHANGED (kept as $out/bad.scp.after)"
     cp "$home/data/Scripts/bad.scp" "$out/bad.scp.after"
   fi
+  stop_sui
+}
+
+walk_tools_tabs() {
+  start_sui tools-tabs
+  wait_main
+  page_tab 6 2
+  shot 70-tools-page
+  # The tools tabs lie where the telecom sub-tabs do.
+  for n in 2 3 4 5 6 1; do
+    sub_tab "$n" 2
+    shot "71-tools-tab-$n"
+    if [ "$n" = 3 ]; then
+      click "$main" 671 137 1 # Settings: the Time Format list drops down
+      shot 72-time-format-list
+      xdotool key Escape
+      sleep 1
+    fi
+  done
   stop_sui
 }
 

@@ -52,9 +52,31 @@ bool LoadBitmap(int resourceId, QPixmap& out) {
 }
 
 ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new ComboDelegate(this));
     setEditable(false);
     setMaxVisibleItems(12);
+}
+
+void ComboWidget::showPopup() {
+    // The drop-down list is made on the first drop: most lists of a page are never opened, and
+    // each one is a window with a view and its scroll bars. It takes the box's font then.
+    if (!m_listMade) {
+        m_listMade = true;
+        setItemDelegate(new ComboDelegate(this));
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
+}
+
+void ComboWidget::changeEvent(QEvent* event) {
+    // A font change makes the drop-down list to hand it the font: until the list is made, the
+    // box alone takes it (the boxes stand where their dialogs place them; no layout asks their
+    // size hints).
+    if (event->type() == QEvent::FontChange && !m_listMade) {
+        QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 DrawItemInfo ComboWidget::Info(int index, bool comboEdit, const QRect& rect, bool selected,

@@ -192,8 +192,15 @@ public:
     DrawItemInfo Info(int index, bool comboEdit, const QRect& rect, bool selected,
                       bool focus) const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Whether the drop-down list has been made (on the first drop).
+    bool m_listMade = false;
 };
 
 class ComboDelegate : public QStyledItemDelegate {

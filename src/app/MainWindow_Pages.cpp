@@ -321,8 +321,8 @@ void CTravik200Dlg::BuildPage(PageKind kind) {
 }
 
 void CTravik200Dlg::WatchFirstPaint() {
-    if (std::none_of(m_pageWaiting.begin(), m_pageWaiting.end(), [](bool w) { return w; }) ||
-        Widget() == nullptr) {
+    // The pages, and the tools page's tabs, the first window does not show.
+    if (Widget() == nullptr) {
         return;
     }
     auto watch = std::make_unique<main_window_pages::FirstPaintWatch>(*this);
@@ -333,6 +333,9 @@ void CTravik200Dlg::WatchFirstPaint() {
 void CTravik200Dlg::BuildWaitingPages() {
     for (PageKind kind : m_pageOrder) {
         BuildPage(kind);
+    }
+    if (app::ToolsPageHooks* hooks = ToolsHooks()) {
+        hooks->BuildWaitingTabs();
     }
 }
 

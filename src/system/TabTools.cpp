@@ -206,23 +206,45 @@ BOOL CTabTools::OnInitDialog() {
 }
 
 void CTabTools::CreateTabs() {
+    m_tabWaiting.fill(true);
+    // The options tab applies the unit's lock as the window starts.
+    BuildTab(system_pages::kOptionsTab);
+}
+
+void CTabTools::BuildTab(int dialogId) {
+    const std::size_t slot = SlotOf(dialogId);
+    if (!m_tabWaiting[slot] || system_pages::kToolsTabs[slot].dialogId != dialogId) {
+        return;
+    }
+    m_tabWaiting[slot] = false;
+    const system_pages::ToolsTabRow& row = system_pages::kToolsTabs[slot];
+    std::unique_ptr<system_pages::ToolsTab> tab;
+    if (const system_pages::ToolsTabMaker* maker = system_pages::ToolsTabClassOf(dialogId)) {
+        tab = (*maker)(*this, DataLayer(), m_hMacro);
+    } else {
+        tab = std::make_unique<system_pages::CPlaceholderTab>(row, this, DataLayer(), m_hMacro);
+    }
+    if (!tab) {
+        return; // a tab that could not be made stays out of every operation
+    }
+    tab->MoveWindow(tab_tools::kTabLeft, tab_tools::kTabTop, tab_tools::kTabWidth,
+                    tab_tools::kTabHeight);
+    // The current tab is shown with the page.
+    tab->ShowWindow(static_cast<int>(slot) + 1 == m_nCurrentTab ? SW_SHOW : SW_HIDE);
+    // The tabs lie over the strip and the click areas and under the caption labels, made after
+    // the tabs the page builds at once.
+    QWidget* widget = tab->Widget();
+    const CTabOneDlg* firstLabel = m_labels[0].get();
+    if (widget != nullptr && firstLabel != nullptr && firstLabel->Widget() != nullptr) {
+        widget->stackUnder(firstLabel->Widget());
+    }
+    m_host.RegisterChildWindow(dialogId, tab.get());
+    m_tabs[slot] = std::move(tab);
+}
+
+void CTabTools::BuildWaitingTabs() {
     for (int id : system_pages::kCreationOrder) {
-        const std::size_t slot = SlotOf(id);
-        const system_pages::ToolsTabRow& row = system_pages::kToolsTabs[slot];
-        std::unique_ptr<system_pages::ToolsTab> tab;
-        if (const system_pages::ToolsTabMaker* maker = system_pages::ToolsTabClassOf(id)) {
-            tab = (*maker)(*this, DataLayer(), m_hMacro);
-        } else {
-            tab = std::make_unique<system_pages::CPlaceholderTab>(row, this, DataLayer(), m_hMacro);
-        }
-        if (!tab) {
-            continue; // a tab that could not be made stays out of every operation
-        }
-        tab->MoveWindow(tab_tools::kTabLeft, tab_tools::kTabTop, tab_tools::kTabWidth,
-                        tab_tools::kTabHeight);
-        tab->ShowWindow(SW_HIDE);
-        m_host.RegisterChildWindow(id, tab.get());
-        m_tabs[slot] = std::move(tab);
+        BuildTab(id);
     }
 }
 
@@ -230,11 +252,29 @@ system_pages::ToolsTab* CTabTools::Tab(int index) const {
     if (index < 1 || index > system_pages::kTabCount) {
         return nullptr;
     }
+    return TabById(system_pages::kToolsTabs[static_cast<std::size_t>(index - 1)].dialogId);
+}
+
+system_pages::ToolsTab* CTabTools::BuiltTab(int index) const {
+    if (index < 1 || index > system_pages::kTabCount) {
+        return nullptr;
+    }
     return m_tabs[static_cast<std::size_t>(index - 1)].get();
 }
 
+bool CTabTools::TabExists(int index) const {
+    return BuiltTab(index) != nullptr || (index >= 1 && index <= system_pages::kTabCount &&
+                                          m_tabWaiting[static_cast<std::size_t>(index - 1)]);
+}
+
 system_pages::ToolsTab* CTabTools::TabById(int dialogId) const {
-    return m_tabs[SlotOf(dialogId)].get();
+    // A tab's build changes no state a reader of the page sees but the tab itself.
+    const std::size_t slot = SlotOf(dialogId);
+    if (system_pages::kToolsTabs[slot].dialogId != dialogId) {
+        return nullptr;
+    }
+    const_cast<CTabTools*>(this)->BuildTab(dialogId);
+    return m_tabs[slot].get();
 }
 
 CTabOptions* CTabTools::OptionsTab() const {
@@ -263,7 +303,8 @@ void CTabTools::ShowTabsOver(int index) {
         }
         GetDlgItem(IDC_CLICK_AREAS[i])->ShowWindow(SW_HIDE);
     }
-    if (system_pages::ToolsTab* tab = Tab(index)) {
+    // While the page is hidden a tab still waiting is left to be shown as it is built.
+    if (system_pages::ToolsTab* tab = m_bShown != 0 ? Tab(index) : BuiltTab(index)) {
         tab->ShowWindow(SW_SHOW);
     }
     for (int i = 0; i < system_pages::kTabCount; ++i) {
@@ -276,7 +317,7 @@ void CTabTools::ShowTabsOver(int index) {
 }
 
 void CTabTools::SelectTab(int index) {
-    if (Tab(index) == nullptr || m_host.PageSwitching() == 0 || index == m_nCurrentTab ||
+    if (!TabExists(index) || m_host.PageSwitching() == 0 || index == m_nCurrentTab ||
         m_bTabSwitching == 0) {
         return;
     }

@@ -44,6 +44,7 @@ public:
     void ShowOptionsTab() override;
     void EnableTabSwitching(BOOL allow) override { m_bTabSwitching = allow ? 1 : 0; }
     void RefreshLockState() override;
+    void BuildWaitingTabs() override;
 
     void SelectTab(int index);
     void ShowDiagnosticTab();
@@ -59,7 +60,8 @@ public:
     CMacro* Macro() const { return m_hMacro; }
     int CurrentTab() const { return m_nCurrentTab; }
     int TabSwitching() const { return m_bTabSwitching; }
-    // The tab at index 1 to 6 (null when it does not exist), and the one of a dialog id.
+    // The tab at index 1 to 6 (null when it does not exist), and the one of a dialog id. A tab
+    // still waiting to be built is built first.
     system_pages::ToolsTab* Tab(int index) const;
     system_pages::ToolsTab* TabById(int dialogId) const;
     CTabOptions* OptionsTab() const;
@@ -79,12 +81,20 @@ private:
     // True when a self-diagnostic runs (SDS_STATUS bytes 6 and 7 both set).
     bool DiagnosticActive();
     void CreateTabs();
+    // Builds the tab of `dialogId` if it is still waiting; a tab that cannot be made stays null.
+    void BuildTab(int dialogId);
+    // The tab at index 1 to 6 if it is built, without building it; whether it is built or waiting.
+    system_pages::ToolsTab* BuiltTab(int index) const;
+    bool TabExists(int index) const;
     std::size_t SlotOf(int dialogId) const;
 
     system_pages::ToolsPageHost& m_host;
     CMacro* m_hMacro;
     // By the slot of kToolsTabs (index - 1).
     std::array<std::unique_ptr<system_pages::ToolsTab>, system_pages::kTabCount> m_tabs;
+    // The tabs not built yet, by slot: the page builds the options tab (the unit lock) and the
+    // first tab at once, the others when something needs them or after the first window.
+    std::array<bool, system_pages::kTabCount> m_tabWaiting{};
     std::array<std::unique_ptr<CTabOneDlg>, system_pages::kTabCount> m_labels;
     BYTE m_nTabCount = 6;
     BYTE m_nCurrentTab = 0;

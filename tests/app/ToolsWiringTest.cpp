@@ -1,11 +1,14 @@
 // The main window's side of the tools page: confinement to the options tab, tab switching frozen
 // with the start page and a running self-diagnostic, and the lock applied once the window is up.
 
+#include "platform/ui/TestSeam.h"
 #include "src/app/PageClasses.h"
 #include "src/app/ToolsPageHooks.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -33,6 +36,9 @@ public:
         m_log.push_back("tab switching " + std::to_string(allow));
     }
     void RefreshLockState() override { m_log.push_back("lock state"); }
+    void BuildWaitingTabs() override { ++waitingTabBuilds; }
+
+    int waitingTabBuilds = 0;
 
 protected:
     void OnOK() override {}
@@ -62,6 +68,18 @@ TEST_F(ToolsWiringTest, TheLockIsAppliedOnceTheWindowIsUp) {
     Run("", [&](CTravik200Dlg& window) {
         EXPECT_EQ(window.Placeholder(CTravik200Dlg::kTools), nullptr);
         EXPECT_EQ(Take(), (std::vector<std::string>{"lock state"}));
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// Once the window's first picture is up, the tools page builds the tabs it left waiting.
+TEST_F(ToolsWiringTest, TheWindowOnTheScreenHasThePageBuildItsWaitingTabs) {
+    Run("", [&](CTravik200Dlg& window) {
+        auto* tools = dynamic_cast<RecordingTools*>(window.Page(CTravik200Dlg::kTools));
+        ASSERT_NE(tools, nullptr);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return tools->waitingTabBuilds > 0; }, 10000));
+        EXPECT_TRUE(window.Widget()->testAttribute(Qt::WA_Mapped));
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

@@ -83,7 +83,11 @@ protected:
 
 TEST_F(TabToolsTest, PlaceholderTabsNameThemselvesAndAreRegisteredInCreationOrder) {
     MakePage();
-    EXPECT_EQ(window.registered, (std::vector<int>{182, 386, 183, 394, 385, 273}));
+    // The options tab (the unit lock) at once, tab 1 as the page shows, the others in the
+    // creation order once the window asks for them.
+    EXPECT_EQ(window.registered, (std::vector<int>{182, 273}));
+    page->BuildWaitingTabs();
+    EXPECT_EQ(window.registered, (std::vector<int>{182, 273, 386, 183, 394, 385}));
     for (const auto& row : kToolsTabs) {
         auto* tab = dynamic_cast<system_pages::CPlaceholderTab*>(page->Tab(row.index));
         ASSERT_NE(tab, nullptr) << row.dialogId;
@@ -164,6 +168,7 @@ TEST_F(TabToolsTest, ARunningSelfDiagnosticBringsItsTabForwardOnShowAndRefresh) 
 TEST_F(TabToolsTest, EachOfTheTwelveItemsReachesItsTabsInOrderAndNoOtherItemDoes) {
     RecordEveryTab();
     MakePage();
+    page->BuildWaitingTabs();
     Take();
     struct Case {
         DWORD item;
@@ -201,8 +206,9 @@ TEST_F(TabToolsTest, EachOfTheTwelveItemsReachesItsTabsInOrderAndNoOtherItemDoes
 TEST_F(TabToolsTest, EnablingClosingAndDestroyingGoInTheirOrders) {
     RecordEveryTab();
     MakePage();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"create 182", "create 386", "create 183",
-                                                "create 394", "create 385", "create 273"}));
+    page->BuildWaitingTabs();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 182", "create 273", "create 386",
+                                                "create 183", "create 394", "create 385"}));
     page->EnablePage(FALSE);
     // The versions tab is not touched.
     EXPECT_EQ(Take(), (std::vector<std::string>{"enable 182 0", "enable 183 0", "enable 394 0",
@@ -215,6 +221,46 @@ TEST_F(TabToolsTest, EnablingClosingAndDestroyingGoInTheirOrders) {
                                                 "destroy 385", "destroy 386", "destroy 273"}));
     EXPECT_EQ(window.unregistered, (std::vector<int>{183, 394, 182, 385, 386, 273}));
     EXPECT_TRUE(window.children.empty());
+}
+
+// The page builds the options tab at once (it applies the unit lock as the window starts) and
+// the current tab when it shows; any other tab is built when something first needs it: an item
+// routed to it, a click on it, or the window once its first picture is up.
+TEST_F(TabToolsTest, ATabIsBuiltWhenFirstNeededAndLiesUnderTheCaptions) {
+    RecordEveryTab();
+    page = std::make_unique<CTabTools>(&window, window, &uds, nullptr);
+    window.page = page.get();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 182"}));
+    window.ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 273"}));
+    EXPECT_EQ(page->CurrentTab(), 1);
+    EXPECT_TRUE(page->Tab(1)->IsWindowVisible());
+    // An item for the environment alarms tab builds it, then reaches it.
+    page->OnTargetEvent(141, nullptr);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 385", "141 to 385"}));
+    EXPECT_FALSE(page->Tab(6)->IsWindowVisible());
+    // A click on tab 3 builds it and shows it, over the strip and under the caption labels.
+    window.pageSwitching = 1;
+    ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[2]));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 183"}));
+    EXPECT_EQ(page->CurrentTab(), 3);
+    EXPECT_TRUE(page->Tab(3)->IsWindowVisible());
+    const QObjectList& children = page->Widget()->children();
+    const auto at = [&children](const CWnd* wnd) {
+        return static_cast<int>(children.indexOf(wnd->Widget()));
+    };
+    EXPECT_LT(at(page->Tab(3)), at(page->CaptionLabel(1)));
+    EXPECT_GT(at(page->Tab(3)), at(page->GetDlgItem(CTabTools::IDC_STRIP)));
+    // The rest in the creation order; a built tab is not built again.
+    page->BuildWaitingTabs();
+    page->BuildWaitingTabs();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"create 386", "create 394"}));
+    // The tab shown stays the only one visible.
+    for (int index = 1; index <= system_pages::kTabCount; ++index) {
+        EXPECT_EQ(page->Tab(index)->IsWindowVisible(), index == 3) << index;
+    }
 }
 
 TEST_F(TabToolsTest, ATabThatCannotBeMadeIsSkippedEverywhere) {

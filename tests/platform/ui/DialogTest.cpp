@@ -7,7 +7,11 @@
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
+#include <QFont>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -145,6 +149,55 @@ TEST_F(DialogTest, ProgrammaticComboSelectionSendsNoNotificationUserSelectionDoe
     EXPECT_EQ(seen[0].dialogId, 900);
     EXPECT_EQ(seen[0].action, ui::ControlAction::Selection);
     EXPECT_EQ(seen[0].text, "OC-12");
+}
+
+// The drop-down list is made on the first drop: it then takes the box's font, draws its items
+// with the box's item painter and gives them the box's item height.
+TEST_F(DialogTest, AComboMakesItsDropDownListOnTheFirstDropWithTheBoxsFontAndPainter) {
+    LogDialog dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    auto& combo = dialog.Control<CComboBox>(kCombo);
+    auto* box = qobject_cast<QComboBox*>(combo.Widget());
+    ASSERT_NE(box, nullptr);
+    combo.AddString("OC-3");
+    combo.AddString("OC-12");
+    QFont bold = box->font();
+    bold.setBold(true);
+    bold.setPixelSize(17);
+    combo.SetFont(bold);
+    std::vector<ui::DrawItemInfo> drawn;
+    combo.SetItemPainter([&drawn](QPainter& painter, const ui::DrawItemInfo& item) {
+        painter.fillRect(item.left, item.top, item.width, item.height, Qt::white);
+        drawn.push_back(item);
+    });
+    combo.SetItemHeight(0, 30);
+    EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr) << "no list before the first drop";
+    EXPECT_EQ(box->font().pixelSize(), 17);
+
+    RECT area{};
+    combo.GetClientRect(&area);
+    ASSERT_TRUE(ui::test::MouseAt(dialog, kCombo, ui::MouseKind::Down, ui::MouseButton::Left,
+                                  {area.right / 2, area.bottom / 2}));
+    ui::test::MouseAt(dialog, kCombo, ui::MouseKind::Up, ui::MouseButton::Left,
+                      {area.right / 2, area.bottom / 2});
+    QAbstractItemView* list = box->view();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible()) << "the click dropped the list";
+    EXPECT_TRUE(list->font().bold());
+    EXPECT_EQ(list->font().pixelSize(), 17);
+    EXPECT_EQ(list->sizeHintForRow(0), 30);
+    drawn.clear();
+    list->grab();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_FALSE(drawn.front().comboEdit);
+    EXPECT_EQ(drawn.front().text, "OC-3");
+    box->hidePopup();
+    // A later font change reaches the list too.
+    bold.setPixelSize(19);
+    combo.SetFont(bold);
+    EXPECT_EQ(list->font().pixelSize(), 19);
+    combo.SetItemPainter(nullptr);
 }
 
 TEST_F(DialogTest, ToggleFlipsBeforeTheClickHandlerRuns) {
