@@ -333,13 +333,15 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         BYTE config[10] = {10, 0, 0, 0, 2, 0, 5};
         ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
         // SetScanConfig's own SCAN_CONFIG, then the demo's closing one. The running test's
-        // clock tells its test case again each second: only the first 38 counts.
+        // clock tells its test case again each second, also before SetScanConfig's own: only
+        // the first 38 after it counts.
         const auto played = [&] {
             std::vector<DWORD> ids;
             const auto seen = pages.Seen();
             for (std::size_t i = mark; i < seen.size(); ++i) {
                 const DWORD id = seen[i].structId;
-                const bool again = id == 38 && std::count(ids.begin(), ids.end(), 38u) > 0;
+                const bool again =
+                    id == 38 && (ids.empty() || std::count(ids.begin(), ids.end(), 38u) > 0);
                 if ((id == 38 || id == 197 || id == 171) && !again) {
                     ids.push_back(id);
                 }
