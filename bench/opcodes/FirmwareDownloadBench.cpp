@@ -162,47 +162,19 @@ void BM_RawUdpPingPongChunk(benchmark::State& state) {
 // The unit's side of a chunk's four datagrams with no link code: a request is answered with a
 // reply and then an acknowledgement, in one call (as the simulator does, the replies first); the
 // host's acknowledgement of the reply is read and dropped.
-class RawAckingPeer {
-public:
-    RawAckingPeer() {
-        m_socket.Open(0, platform::kIpv4Loopback);
-        m_thread.Start([this](platform::Thread& t) {
-            BYTE buffer[2048] = {};
-            const std::vector<BYTE> reply(kReplySize, 0xA5);
-            const std::vector<BYTE> ack(kAckSize, 0x80);
-            while (!t.StopRequested()) {
-                if (m_socket.WaitReadable(100) != platform::SocketWait::Readable) {
-                    continue;
-                }
-                std::size_t n = 0;
-                std::uint32_t from = 0;
-                std::uint16_t port = 0;
-                while (m_socket.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
-                    if (n > kAckSize) {
-                        // Both in one call, as the simulator sends what one batch gave.
-                        const platform::SentDatagram out[2] = {
-                            {reply.data(), reply.size(), from, port},
-                            {ack.data(), ack.size(), from, port}};
-                        std::size_t sent = 0;
-                        m_socket.SendMany(out, 2, sent);
-                    }
-                }
-            }
-        });
-    }
-    ~RawAckingPeer() {
-        m_thread.RequestStop();
-        m_socket.Wake();
-        m_thread.StopAndJoin();
-    }
-    RawAckingPeer(const RawAckingPeer&) = delete;
-    RawAckingPeer& operator=(const RawAckingPeer&) = delete;
-    WORD Port() const { return m_socket.LocalPort(); }
-
-private:
-    platform::UdpSocket m_socket;
-    platform::Thread m_thread;
-};
+bench::RawPeer::Answer AckingAnswer() {
+    return [reply = std::vector<BYTE>(kReplySize, 0xA5), ack = std::vector<BYTE>(kAckSize, 0x80)](
+               platform::UdpSocket& socket, const BYTE*, std::size_t n, std::uint32_t from,
+               std::uint16_t port) {
+        if (n > kAckSize) {
+            // Both in one call, as the simulator sends what one batch gave.
+            const platform::SentDatagram out[2] = {{reply.data(), reply.size(), from, port},
+                                                   {ack.data(), ack.size(), from, port}};
+            std::size_t sent = 0;
+            socket.SendMany(out, 2, sent);
+        }
+    };
+}
 
 // One chunk's datagrams as the wire carries them, one chunk at a time: the request out, the
 // reply and the unit's acknowledgement in, the host's acknowledgement out. With the argument 0
@@ -210,7 +182,7 @@ private:
 // once both are in and then sends the acknowledgement, as the link's receive thread does: the
 // difference is the cost of that hand-off.
 void BM_RawUdpFourDatagramChunk(benchmark::State& state) {
-    RawAckingPeer peer;
+    bench::RawPeer peer(AckingAnswer());
     platform::UdpSocket client;
     client.Open(0, platform::kIpv4Loopback);
     const std::vector<BYTE> request(kRequestSize, 0x5A);

@@ -9,18 +9,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
 
-// A peer that answers every datagram to where it came from: with the same bytes, or with
-// replySize bytes when that is not 0 (to mimic a reply longer than the request).
-class RawEcho {
+// A peer on loopback that hands every datagram it receives, on a thread of its own, to `answer`
+// with its own socket to answer on.
+class RawPeer {
 public:
-    explicit RawEcho(std::size_t replySize = 0) : m_replySize(replySize) {
+    using Answer = std::function<void(platform::UdpSocket& socket, const BYTE* data, std::size_t n,
+                                      std::uint32_t from, std::uint16_t port)>;
+
+    explicit RawPeer(Answer answer) : m_answer(std::move(answer)) {
         m_socket.Open(0, platform::kIpv4Loopback);
         m_thread.Start([this](platform::Thread& t) {
             BYTE buffer[2048] = {};
@@ -32,31 +37,35 @@ public:
                 std::uint32_t from = 0;
                 std::uint16_t port = 0;
                 while (m_socket.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
-                    m_socket.SendTo(buffer, m_replySize != 0 ? m_replySize : n, from, port);
+                    m_answer(m_socket, buffer, n, from, port);
                 }
             }
         });
     }
-    ~RawEcho() {
+    ~RawPeer() {
         m_thread.RequestStop();
         m_socket.Wake();
         m_thread.StopAndJoin();
     }
-    RawEcho(const RawEcho&) = delete;
-    RawEcho& operator=(const RawEcho&) = delete;
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
     WORD Port() const { return m_socket.LocalPort(); }
 
 private:
-    std::size_t m_replySize;
+    Answer m_answer;
     platform::UdpSocket m_socket;
     platform::Thread m_thread;
 };
 
-// Times requestSize-byte datagrams bounced off a RawEcho, one at a time, roundTrips of them per
-// iteration.
+// Times requestSize-byte datagrams bounced off a peer that answers each to where it came from
+// (with the same bytes, or with replySize bytes when that is not 0, to mimic a reply longer than
+// the request), one at a time, roundTrips of them per iteration.
 inline void RunRawUdpPingPong(benchmark::State& state, std::size_t requestSize,
                               std::size_t replySize = 0, std::size_t roundTrips = 1) {
-    RawEcho echo(replySize);
+    RawPeer echo([replySize](platform::UdpSocket& socket, const BYTE* data, std::size_t n,
+                             std::uint32_t from, std::uint16_t port) {
+        socket.SendTo(data, replySize != 0 ? replySize : n, from, port);
+    });
     platform::UdpSocket client;
     client.Open(0, platform::kIpv4Loopback);
     std::vector<BYTE> out(requestSize, 0x5A);

@@ -57,13 +57,11 @@ ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) {
 }
 
 void ComboWidget::showPopup() {
-    // The drop-down list is made on the first drop: most lists of a page are never opened, and
-    // each one is a window with a view and its scroll bars. It takes the box's font then.
+    // The drop-down list is made on the first drop (with the box's font): most lists of a page
+    // are never opened, and each one is a window with a view and its scroll bars.
     if (!m_listMade) {
         m_listMade = true;
         setItemDelegate(new ComboDelegate(this));
-        QEvent fontChange(QEvent::FontChange);
-        QComboBox::changeEvent(&fontChange);
     }
     QComboBox::showPopup();
 }

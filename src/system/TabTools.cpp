@@ -167,7 +167,7 @@ std::size_t CTabTools::SlotOf(int dialogId) const {
             return i;
         }
     }
-    return 0;
+    return system_pages::kTabCount;
 }
 
 BOOL CTabTools::OnInitDialog() {
@@ -213,7 +213,7 @@ void CTabTools::CreateTabs() {
 
 void CTabTools::BuildTab(int dialogId) {
     const std::size_t slot = SlotOf(dialogId);
-    if (!m_tabWaiting[slot] || system_pages::kToolsTabs[slot].dialogId != dialogId) {
+    if (slot == system_pages::kTabCount || !m_tabWaiting[slot]) {
         return;
     }
     m_tabWaiting[slot] = false;
@@ -270,7 +270,7 @@ bool CTabTools::TabExists(int index) const {
 system_pages::ToolsTab* CTabTools::TabById(int dialogId) const {
     // A tab's build changes no state a reader of the page sees but the tab itself.
     const std::size_t slot = SlotOf(dialogId);
-    if (system_pages::kToolsTabs[slot].dialogId != dialogId) {
+    if (slot == system_pages::kTabCount) {
         return nullptr;
     }
     const_cast<CTabTools*>(this)->BuildTab(dialogId);

@@ -86,6 +86,7 @@ private:
     // The tab at index 1 to 6 if it is built, without building it; whether it is built or waiting.
     system_pages::ToolsTab* BuiltTab(int index) const;
     bool TabExists(int index) const;
+    // The slot of a tab's dialog id in the tab table; kTabCount for an id of no tab.
     std::size_t SlotOf(int dialogId) const;
 
     system_pages::ToolsPageHost& m_host;
