@@ -1,0 +1,68 @@
+#pragma once
+// The careful writer: every file the operator keeps (scripts, settings, reports written to a file,
+// user files) is written through it, so a full disk, a quota, a removed medium or a crash half-way
+// never leaves an empty or partial file in place of the old one.
+//
+// The contents go to a temporary file in the same folder; every write is checked; the data is
+// flushed and synced; only then is the temporary file renamed over the old name, and the folder is
+// synced so the rename itself survives a crash. When any step fails the old file is left
+// byte-identical, the temporary file is removed, and the result carries the reason.
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+// The outcome of a careful write.
+struct FileWriteResult {
+    bool ok = false;
+    // errno of the step that failed (0 on success).
+    int error = 0;
+    // The system's text for `error` ("No space left on device"); empty on success.
+    std::string reason;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Writes one file piece by piece. Nothing reaches `path` until Commit() succeeds; a writer
+// destroyed without a successful Commit() removes its temporary file.
+class SafeFileWriter {
+public:
+    // `mode` is the new file's permission bits; by default an existing file keeps its own and a
+    // new one gets 0644 (less the process's umask is not applied: the bits are set as given).
+    explicit SafeFileWriter(std::string path, int mode = -1);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Appends bytes; false once any step has failed (later writes are ignored).
+    bool Write(std::string_view bytes);
+    // Syncs, closes and renames over the final name. Reports the first failure of any step.
+    FileWriteResult Commit();
+    // Drops what was written; the old file stays as it was.
+    void Discard();
+
+    bool Failed() const { return m_error != 0; }
+    const std::string& Path() const { return m_path; }
+
+private:
+    void Fail(int error);
+
+    std::string m_path;
+    std::string m_tempPath;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_done = false;
+};
+
+// Writes `contents` to `path` in one careful write.
+FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents);
+
+// The operator's message for a failed save: "<what> could not be saved: <reason>".
+std::string SaveFailedText(std::string_view what, const FileWriteResult& result);
+
+// A FileWriteResult for a failure with the given errno (its reason filled in).
+FileWriteResult FileWriteFailure(int error);
+
+} // namespace platform
