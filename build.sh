@@ -231,6 +231,7 @@ case "$cmd" in
     if [ "${rest[0]:-}" = "--check" ]; then
       clang-format --dry-run --Werror $files
       python3 tools/check_layers.py
+      python3 tools/test_check_layers.py -q
     else
       clang-format -i $files
     fi

@@ -50,7 +50,8 @@ ONLY = {
 }
 
 SCANNED = ["src", "platform", "sim"]
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Both include forms: "..." and <...>.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 LEVEL_OF = {room: level for level, rooms in enumerate(LEVELS) for room in rooms}
 
 
@@ -62,6 +63,19 @@ def room_of(path):
             return folder
         folder = os.path.dirname(folder)
     return None
+
+
+def resolve(root, path, included, quoted):
+    """The file an include names, as a path from the root.
+
+    A quoted include is looked for first beside the including file (the compiler's order), so a
+    relative include ("../app/Foo.h") is judged by the folder it reaches; otherwise, and for the
+    angle form, the name is taken from the root (the project's one include directory)."""
+    if quoted:
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), included))
+        if not beside.startswith("..") and os.path.isfile(os.path.join(root, beside)):
+            return beside
+    return os.path.normpath(included)
 
 
 def wrong_way(source_room, target_room):
@@ -91,10 +105,13 @@ def check(root):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
-                        target_room = room_of(match.group(1))
+                        quoted = match.group(1) is not None
+                        included = match.group(1) if quoted else match.group(2)
+                        target = resolve(root, path, included, quoted)
+                        target_room = room_of(target)
                         if target_room is not None and wrong_way(source_room, target_room):
                             findings.append(f"{path}:{number}: {source_room} includes "
-                                            f"{match.group(1)} of {target_room}")
+                                            f"{included} of {target_room}")
     return findings
 
 
