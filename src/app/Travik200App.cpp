@@ -152,6 +152,8 @@ bool CTravik200App::Prepare() {
     // The factory knows every object class before an opening lists the target's objects.
     static const bool classesRegistered = RegisterObjectClasses();
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
+        app::BlankSecretValues(m_cmdLine);
+        app::BlankSecretValues(m_privateCmdLine);
         // The list of options asked for on its own is the whole run, not a mistake.
         if (app::HasOption(m_cmdLine, "-ANC")) {
             ShowOptionList();
