@@ -22,6 +22,9 @@
 #   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
 #                status line, the Performance tab and its packet size, Start, the result dialog,
 #                the other sub-tabs, then the setting and summary report printed to a file
+#   two-programs the program started a second time on the data folder of a running one: the
+#                second's one message, its end, the folder unchanged, the first still working;
+#                then the first killed and the program started again on the same folder
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -36,7 +39,7 @@ shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
-    script tools-tabs live-ethernet)
+    script tools-tabs live-ethernet two-programs)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -540,6 +543,71 @@ walk_live_ethernet() {
   fi
   stop_sui
   stop_sim
+}
+
+# Every file under the data folder with its checksum and time: what a run that writes nothing
+# leaves as it was.
+folder_state() {
+  (cd "$home" && find . -printf '%p %y %T@\n' -type f -exec md5sum {} + | sort)
+}
+
+walk_two_programs() {
+  start_sui two-first -DEMO
+  wait_main
+  local first=$sui
+  shot e0-first-running
+  local before
+  before=$(folder_state)
+  SUI_HOME=$home "$exe" -DEMO >"$out/sui-two-second.log" 2>&1 &
+  local second=$! t0 box=
+  t0=$(now_ms)
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | tail -1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  shot e1-second-start
+  if [ -n "$box" ]; then
+    say "two-programs: the second showed a window $(($(now_ms) - t0)) ms after its start" \
+      "($(xdotool getwindowname "$box" 2>/dev/null || true)," \
+      "$(xdotool getwindowgeometry "$box" 2>/dev/null | grep -o 'Geometry: [0-9x]*' || true))"
+    say "two-programs: windows of the second: $(xdotool search --onlyvisible --pid "$second" 2>/dev/null | wc -l)"
+    xdotool key --window "$box" Return 2>/dev/null || true
+  else
+    say "two-programs: the second showed no window"
+  fi
+  local status=running
+  for _ in $(seq 50); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$second" 2>/dev/null; then
+    kill "$second" 2>/dev/null || true
+  else
+    wait "$second" && status=0 || status=$?
+  fi
+  say "two-programs: the second ended with status $status once its message was closed"
+  if [ "$(folder_state)" = "$before" ]; then
+    say "two-programs: the data folder is byte for byte as before the second start"
+  else
+    say "two-programs: the data folder changed:"
+    diff <(echo "$before") <(folder_state) | tee -a "$out/walk.log" || true
+  fi
+  page_tab 6 2 # the first still answers: its Tools page
+  shot e2-first-still-working
+  kill -0 "$first" 2>/dev/null && say "two-programs: the first still runs" ||
+    say "two-programs: the first ended"
+  # A first that is killed leaves no lock behind.
+  kill -9 "$first" 2>/dev/null || true
+  wait "$first" 2>/dev/null || true
+  SUI_HOME=$home "$exe" -DEMO >"$out/sui-two-third.log" 2>&1 &
+  sui=$!
+  main=
+  wait_main
+  shot e3-after-kill-started-again
+  say "two-programs: after the first was killed the program started again on the same folder"
+  stop_sui
 }
 
 for walk in "${walks[@]}"; do

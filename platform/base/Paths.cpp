@@ -3,11 +3,13 @@
 #include "platform/base/Errors.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -86,6 +88,26 @@ DWORD Fail(DWORD code, const std::string& path, int error, std::string* cause) {
         *cause = !file.empty() ? file + " is a file, not a folder" : std::strerror(error);
     }
     return code;
+}
+
+// False, with the cause, when `path` exists and belongs to another user or others can write in
+// it; true when it is fine or is not there.
+bool OwnedByUser(const std::string& path, std::string& cause) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return true;
+    }
+    if (info.st_uid != geteuid()) {
+        cause = "it belongs to another user (user id " + std::to_string(info.st_uid) + ")";
+        return false;
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        cause = "other users can write in it (mode " + std::string(mode) + ")";
+        return false;
+    }
+    return true;
 }
 
 } // namespace paths
@@ -190,6 +212,29 @@ bool CheckFolders(std::string& folder, std::string& cause) {
         }
         if (EnsureFolder(path, &cause) != kErrorSuccess) {
             folder = path;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckFolderOwners(std::string& path, std::string& cause) {
+    std::vector<std::string> candidates;
+    const std::string suiHome = paths::Env("SUI_HOME");
+    if (!suiHome.empty()) {
+        candidates.push_back(paths::WithoutTrailingSlashes(suiHome));
+    }
+    const std::string config = FolderPathNoCreate(Folder::Config);
+    if (!config.empty()) {
+        candidates.push_back(config);
+        candidates.push_back(config + "/registry");
+    }
+    if (const std::string data = FolderPathNoCreate(Folder::Data); !data.empty()) {
+        candidates.push_back(data);
+    }
+    for (const std::string& each : candidates) {
+        if (!paths::OwnedByUser(each, cause)) {
+            path = each;
             return false;
         }
     }

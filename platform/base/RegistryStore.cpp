@@ -325,12 +325,16 @@ std::mutex& StoreSlotLock() {
 
 } // namespace registry_store
 
-RegistryStore::RegistryStore(std::string filePath)
+RegistryStore::RegistryStore(std::string filePath, RegistryUse use)
     : m_filePath(std::move(filePath)), m_currentUser(std::make_shared<Node>()),
-      m_localMachine(std::make_shared<Node>()) {
+      m_localMachine(std::make_shared<Node>()), m_lookOnly(use == RegistryUse::LookOnly) {
     m_currentUser->name = registry_store::kCurrentUserName;
     m_localMachine->name = registry_store::kLocalMachineName;
     Load();
+    if (m_lookOnly) {
+        m_keepOldFileAs.clear();
+        return;
+    }
     if (m_keepOldFileAs.empty()) {
         return;
     }
@@ -791,7 +795,7 @@ DWORD RegistryStore::SaveLocked() {
 }
 
 DWORD RegistryStore::WriteFileLocked() {
-    if (m_filePath.empty()) {
+    if (m_filePath.empty() || m_lookOnly) {
         return kErrorSuccess;
     }
     const std::size_t slash = m_filePath.rfind('/');
@@ -975,19 +979,37 @@ DWORD RegistryStore::ParseLocked(const std::string& text, std::string& message) 
     }
 }
 
+namespace registry_store {
+
+// The file the program's store keeps, empty when no configuration folder can be found.
+std::string ProgramRegistryFile() {
+    const std::string folder = FolderPathNoCreate(Folder::Config);
+    return folder.empty() || folder.front() != '/' ? std::string() : folder + "/registry";
+}
+
+} // namespace registry_store
+
+std::shared_ptr<RegistryStore> LookAtRegistry() {
+    {
+        std::lock_guard guard(registry_store::StoreSlotLock());
+        if (registry_store::StoreSlot()) {
+            return registry_store::StoreSlot();
+        }
+    }
+    return std::make_shared<RegistryStore>(registry_store::ProgramRegistryFile(),
+                                           RegistryUse::LookOnly);
+}
+
 RegistryStore& CurrentRegistry() {
     std::lock_guard guard(registry_store::StoreSlotLock());
     std::shared_ptr<RegistryStore>& slot = registry_store::StoreSlot();
     if (!slot) {
         // A folder that cannot be made still names the file: the store then tells the user that
         // it cannot be read or saved.
-        std::string folder = FolderPathNoCreate(Folder::Config);
-        if (!folder.empty() && folder.front() != '/') {
-            folder.clear();
-        }
-        slot =
-            std::make_shared<RegistryStore>(folder.empty() ? std::string() : folder + "/registry");
-        if (folder.empty()) {
+        const std::string file = registry_store::ProgramRegistryFile();
+        const bool noFolder = file.empty();
+        slot = std::make_shared<RegistryStore>(file);
+        if (noFolder) {
             // The registry still works, for this run only.
             registry_store::TellProblem("No settings folder could be found (an absolute $SUI_HOME "
                                         "or $HOME is needed); the settings hold only until the "

@@ -53,10 +53,14 @@ inline constexpr std::size_t kRegMaxKeyNameLength = 255;
 inline constexpr std::size_t kRegMaxValueNameLength = 16383;
 inline constexpr std::size_t kRegMaxValueSize = 1024 * 1024;
 
+// How a store takes its file: to keep it (read now, a damaged file moved aside and told, every
+// change saved), or only to look at it (read now; nothing moved aside, told or ever written).
+enum class RegistryUse { Keep, LookOnly };
+
 class RegistryStore {
 public:
     // A store kept in `filePath`, which is read now; an empty path keeps everything in memory.
-    explicit RegistryStore(std::string filePath);
+    explicit RegistryStore(std::string filePath, RegistryUse use = RegistryUse::Keep);
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
@@ -158,6 +162,7 @@ private:
     std::string m_keepOldFileAs;
     std::string m_keptFilePath;
     bool m_saveFailing = false;
+    bool m_lookOnly = false;
 };
 
 // Where a store tells the user of a problem with its file: one that could not be used (kept
@@ -173,6 +178,11 @@ RegistryProblemSink SetRegistryProblemSink(RegistryProblemSink sink);
 // The store the program uses: the file "registry" in the configuration folder (see Paths.h),
 // unless a test installed another.
 RegistryStore& CurrentRegistry();
+
+// The settings as they stand, for a look before the program may write anything: the current
+// store when one is in use, else a look-only store of the file CurrentRegistry() would keep (a
+// damaged file reads as empty and stays where it is).
+std::shared_ptr<RegistryStore> LookAtRegistry();
 
 // Installs `store` as the current registry for the lifetime of the guard.
 class ScopedRegistry {

@@ -4,9 +4,13 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/Wnd.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -27,6 +31,34 @@ QMessageBox::Icon IconOf(UINT style) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// Headless (Qt's offscreen platform with pictures asked for, SUI_SHOTS) nobody can press a
+// button and the box would wait for ever: it is pictured ("messagebox-N.png", its text beside in
+// "messagebox-N.txt") and answered as a careful person would: Cancel, else No, else its first
+// button.
+bool AnswerHeadless() {
+    return !test::ShotsDir().empty() &&
+           QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+int HeadlessAnswer(QMessageBox& box, const MessageBoxRequest& request,
+                   const std::vector<std::pair<int, const char*>>& buttons) {
+    static int count = 0;
+    const std::string name = "messagebox-" + std::to_string(++count);
+    box.show();
+    QCoreApplication::processEvents();
+    test::SaveShot(&box, name);
+    std::ofstream(test::ShotsDir() + "/" + name + ".txt", std::ios::binary) << request.text;
+    box.hide();
+    for (const int wanted : {IDCANCEL, IDNO}) {
+        for (const auto& [result, caption] : buttons) {
+            if (result == wanted) {
+                return result;
+            }
+        }
+    }
+    return buttons.front().first;
 }
 
 std::vector<std::pair<int, const char*>> ButtonsOf(UINT style) {
@@ -63,6 +95,9 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     for (const auto& [result, caption] : buttons) {
         map.emplace_back(box.addButton(QString::fromLatin1(caption), QMessageBox::AcceptRole),
                          result);
+    }
+    if (message_box::AnswerHeadless()) {
+        return message_box::HeadlessAnswer(box, request, buttons);
     }
     box.exec();
     for (const auto& [button, result] : map) {

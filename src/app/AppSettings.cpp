@@ -1,6 +1,8 @@
 #include "src/app/AppSettings.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/FolderLock.h"
+#include "platform/base/Paths.h"
 #include "platform/base/RegistryStore.h"
 
 #include <cctype>
@@ -9,9 +11,10 @@
 
 namespace app_settings {
 
-std::string ReadText(platform::RegKey key, const char* name, const char* fallback) {
+std::string ReadText(platform::RegistryStore& registry, platform::RegKey key, const char* name,
+                     const char* fallback) {
     std::string text;
-    if (key == platform::kRegNoKey || platform::CurrentRegistry().GetString(key, name, text) != 0) {
+    if (key == platform::kRegNoKey || registry.GetString(key, name, text) != 0) {
         return fallback;
     }
     return text;
@@ -58,10 +61,20 @@ std::vector<DWORD> ParseCodes(const std::string& text) {
 namespace app {
 
 AppSettings LoadAppSettings() {
-    using app_settings::ReadText;
+    return LoadAppSettings(platform::CurrentRegistry());
+}
+
+AppSettings LookAtAppSettings() {
+    return LoadAppSettings(*platform::LookAtRegistry());
+}
+
+AppSettings LoadAppSettings(platform::RegistryStore& registry) {
+    const auto ReadText = [&registry](platform::RegKey key, const char* name,
+                                      const char* fallback) {
+        return app_settings::ReadText(registry, key, name, fallback);
+    };
     platform::RegKey key = platform::kRegNoKey;
-    platform::CurrentRegistry().OpenKey(platform::kRegCurrentUser, kSettingsKey, platform::kRegRead,
-                                        &key);
+    registry.OpenKey(platform::kRegCurrentUser, kSettingsKey, platform::kRegRead, &key);
     AppSettings settings;
     settings.demoKeyword = ReadText(key, "DemoKeyword", "-DEMO");
     for (auto& c : settings.demoKeyword) {
@@ -91,7 +104,7 @@ AppSettings LoadAppSettings() {
     }
     settings.sdhNaming = naming == "SDH";
     if (key != platform::kRegNoKey) {
-        platform::CurrentRegistry().CloseKey(key);
+        registry.CloseKey(key);
     }
     return settings;
 }
@@ -117,6 +130,21 @@ int RunSettingsTool(int argc, const char* const* argv, std::ostream& out, std::o
     if (argc != 3 || argv[1][0] == '\0' || argv[1][0] == '-') {
         err << "usage: sui-settings NAME VALUE   (for example: sui-settings NamingMode SDH)\n";
         return 2;
+    }
+    std::string folder;
+    std::string cause;
+    if (!platform::CheckFolderOwners(folder, cause)) {
+        err << "sui-settings: the folder " << folder << " cannot be used: " << cause << "; "
+            << argv[1] << " was not written\n";
+        return 1;
+    }
+    // A running program keeps the whole registry in memory and writes it back on its next
+    // change: a setting written under it would be lost, so the tool waits its turn.
+    platform::FolderLock lock;
+    if (lock.Take(folder, cause) == platform::FolderLock::State::Busy) {
+        err << "sui-settings: another SUI uses the data folder " << folder << "; " << argv[1]
+            << " was not written\n";
+        return 1;
     }
     std::string error;
     if (!WriteAppSetting(argv[1], argv[2], error)) {

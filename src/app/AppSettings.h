@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class RegistryStore;
+}
+
 namespace app {
 
 // One model word of the shell form: the application keyword and module type it selects.
@@ -49,14 +53,22 @@ struct AppSettings {
 // The registry key under HKEY_CURRENT_USER that holds the values below.
 inline constexpr const char* kSettingsKey = "Software\\Rokenta\\SUI\\Settings";
 
+// The settings from the program's registry (CurrentRegistry).
 AppSettings LoadAppSettings();
+// The same from `registry`.
+AppSettings LoadAppSettings(platform::RegistryStore& registry);
+// The same from a look at the registry that writes nothing (LookAtRegistry): for the start-up's
+// reading of its command line, before the program may write.
+AppSettings LookAtAppSettings();
 
 // Writes one setting as text under the settings key; false (with the reason in `error`) when the
 // registry refused it.
 bool WriteAppSetting(const std::string& name, const std::string& value, std::string& error);
 
 // The settings tool: "sui-settings NAME VALUE" writes the setting. Answers the exit status (0 when
-// written, 1 when refused, 2 for a wrong command line).
+// written, 1 when refused, 2 for a wrong command line). While a program uses the data folder
+// (FolderLock), or when the folder belongs to another user or others can write in it, nothing is
+// written and the tool says why (status 1).
 int RunSettingsTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/UserIdentification.h"
+#include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
@@ -494,7 +495,7 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
     }
     m_userName = connection.m_userName;
     m_password = connection.m_password;
-    if (app.CommandLine().find("-SILENT") != std::string::npos) {
+    if (app::HasOption(app.CommandLine(), "-SILENT")) {
         connection.m_silent = 1;
     }
     m_data->SetReceiveBuffer(&connection);
@@ -541,7 +542,7 @@ bool CTravik200Dlg::CheckModuleKind() {
 }
 
 void CTravik200Dlg::GetExeVersion(app::VersionBlock& block, std::string& exeVersion) {
-    m_data->GetVersionBlock(block);
+    m_versionsRead = m_data->GetVersionBlock(block);
     exeVersion = SUI_VERSION_TEXT;
 }
 
@@ -568,6 +569,13 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
     if (moduleType != 1 && moduleType != 2) {
         return 0;
     }
+    if (!m_versionsRead) {
+        // Versions that cannot be read say nothing of the module's firmware: no reason to stop
+        // the start, and none to offer an upgrade.
+        TraceMsg("The module's versions cannot be read: the firmware and FPGA versions are not "
+                 "checked");
+        return 0;
+    }
     auto end = [this](const std::string& text, UINT icon) {
         RokentaMessageBox(this, text, "", MB_OK | icon);
         CancelWindow();
@@ -576,7 +584,8 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
     const char* start = reinterpret_cast<const char*>(block.data()) + app::kFirmwareVersionOffset;
     std::string firmware(start,
                          strnlen(start, app::kVersionBlockSize - app::kFirmwareVersionOffset));
-    if (firmware.empty()) {
+    // A version read as 0.0.0.0 comes as the inventory's "n/a": zero all the same.
+    if (firmware.empty() || firmware == "n/a") {
         return end("\n\r Error! Firmware version is ZERO.\n\r", MB_ICONSTOP);
     }
     firmware = main_window::NoBlanks(firmware);

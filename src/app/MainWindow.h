@@ -168,6 +168,8 @@ public:
     // for the whole of its time-outs.
     BYTE OpenShowingProgress();
     bool CheckModuleKind();
+    // Also notes whether the module's versions could be read at all (CheckVersions skips the
+    // comparison when they could not).
     void GetExeVersion(app::VersionBlock& block, std::string& exeVersion);
     static int CompareVersions(const std::string& a, const std::string& b);
     int CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
@@ -349,6 +351,7 @@ private:
     std::vector<ui::HelpRow> m_helpRows;
     PopupMessageOwner m_popup;
     bool m_bBusy = false;
+    bool m_versionsRead = false;
     bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
     CConnectionMessageDlg* m_pOpening = nullptr;

@@ -1,5 +1,6 @@
 #include "src/app/Travik200App.h"
 
+#include "platform/base/FolderLock.h"
 #include "platform/base/InteractiveThread.h"
 #include "platform/base/Paths.h"
 #include "platform/base/RegistryStore.h"
@@ -115,25 +116,25 @@ BOOL CTravik200App::InitInstance() {
 bool CTravik200App::Prepare() {
     m_exitCode = 1;
     m_nClientPeriod = 1000;
-    if (StartTraceFromEnvironment()) {
-        TraceMsg("SUI %s starting", SUI_VERSION_TEXT);
-    }
-    // A home folder that cannot be used is told once, with its cause; what then fails to read or
-    // save the settings follows from it and is only traced.
+    // A data folder that another user made, or can write in, could hold a planted registry (its
+    // installer program runs on Update) or scripts: it is refused before anything is read there.
     std::string folder;
     std::string cause;
-    if (!platform::CheckFolders(folder, cause)) {
-        travik200_app::ShowSettingsProblem("The folder " + folder + " cannot be used: " + cause +
-                                           ". Settings, scripts and printouts are not saved in "
-                                           "this run.");
-        app::SetFolderProblemTold(true);
-        platform::SetRegistryProblemSink(&travik200_app::TraceSettingsProblem);
-    } else {
-        // Installed before the settings are first read, so a damaged registry is told.
-        platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
+    const auto foreignFolder = [&folder, &cause] {
+        if (platform::CheckFolderOwners(folder, cause)) {
+            return false;
+        }
+        AfxMessageBox("The folder " + folder + " cannot be used: " + cause +
+                          ". The SUI ends without reading or changing anything there.",
+                      MB_OK | MB_ICONSTOP);
+        return true;
+    };
+    if (foreignFolder()) {
+        return false;
     }
-    m_settings = app::LoadAppSettings();
-    PrepareCommunicationSetup();
+    // The command line is read before anything is written: the list of options asked for alone
+    // and a refused line end the run here, with no lock taken and no file made.
+    m_settings = app::LookAtAppSettings();
     m_pConnection = std::make_unique<RkUDSConnection>();
     m_pConnection->m_clientName = "HXQ";
     m_pConnection->m_clientByte = 1;
@@ -150,12 +151,11 @@ bool CTravik200App::Prepare() {
     CUDSDispatcher::Exists();
     // The factory knows every object class before an opening lists the target's objects.
     static const bool classesRegistered = RegisterObjectClasses();
-    if (!classesRegistered) {
-        TraceMsg("Not every object class could be registered");
-    }
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
+        app::BlankSecretValues(m_cmdLine);
+        app::BlankSecretValues(m_privateCmdLine);
         // The list of options asked for on its own is the whole run, not a mistake.
-        if (m_cmdLine.find("-ANC") != std::string::npos) {
+        if (app::HasOption(m_cmdLine, "-ANC")) {
             ShowOptionList();
             m_exitCode = 0;
             return false;
@@ -164,12 +164,59 @@ bool CTravik200App::Prepare() {
                       MB_OK);
         return false;
     }
-    if (!ParseConnectionOptions()) {
+    const bool accepted = ParseConnectionOptions();
+    if (accepted) {
+        ParseUserOptions();
+    }
+    // Parsed: the password and the key leave the copies of the line kept for the run.
+    app::BlankSecretValues(m_cmdLine);
+    app::BlankSecretValues(m_privateCmdLine);
+    if (!accepted) {
         return false;
     }
-    ParseUserOptions();
-    m_bShellMode = m_cmdLine.find("/NOSHELL") != std::string::npos ? 0 : 1;
+    m_bShellMode = app::HasOption(m_cmdLine, "/NOSHELL") ? 0 : 1;
     ParseRunAppId();
+    // One program per data folder: a second one would write its settings over the first's.
+    switch (m_folderLock.Take(folder, cause)) {
+    case platform::FolderLock::State::Busy:
+        AfxMessageBox("Another SUI uses the data folder " + folder +
+                          ". This one ends without changing anything there.",
+                      MB_OK | MB_ICONSTOP);
+        return false;
+    case platform::FolderLock::State::Failed:
+        // The folder check below tells what is wrong with the folder; a lock the file system
+        // cannot give is only traced.
+    case platform::FolderLock::State::Held:
+        break;
+    }
+    // Looked at again now that the folder is there: another user may have made it meanwhile.
+    if (foreignFolder()) {
+        m_folderLock.Release();
+        return false;
+    }
+    if (StartTraceFromEnvironment()) {
+        TraceMsg("SUI %s starting", SUI_VERSION_TEXT);
+    }
+    if (!m_folderLock.IsHeld()) {
+        TraceMsg("The data folder %s is not locked: %s", folder.c_str(), cause.c_str());
+    }
+    if (!classesRegistered) {
+        TraceMsg("Not every object class could be registered");
+    }
+    // A home folder that cannot be used is told once, with its cause; what then fails to read or
+    // save the settings follows from it and is only traced.
+    if (!platform::CheckFolders(folder, cause)) {
+        travik200_app::ShowSettingsProblem("The folder " + folder + " cannot be used: " + cause +
+                                           ". Settings, scripts and printouts are not saved in "
+                                           "this run.");
+        app::SetFolderProblemTold(true);
+        platform::SetRegistryProblemSink(&travik200_app::TraceSettingsProblem);
+    } else {
+        // Installed before the settings are first read, so a damaged registry is told.
+        platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
+    }
+    m_settings = app::LoadAppSettings();
+    PrepareCommunicationSetup();
     ui::SetLocalKeyboardInUse(UseLocalKeyboard());
     return true;
 }
@@ -214,6 +261,8 @@ int CTravik200App::ExitInstance() {
         m_pConnection->Shutdown();
     }
     m_pConnection.reset();
+    // Last: nothing of this run writes in the folder after another program may take it.
+    m_folderLock.Release();
     return m_exitCode;
 }
 

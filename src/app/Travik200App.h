@@ -3,6 +3,7 @@
 // macro object, the parsed command line, the demo module block, the shell link state) and runs
 // the program from InitInstance.
 
+#include "platform/base/FolderLock.h"
 #include "platform/base/Types.h"
 #include "src/app/AppSettings.h"
 #include "src/app/LoginProfile.h"
@@ -164,6 +165,8 @@ private:
     BYTE m_moduleType = 0;
     BYTE m_platformFlag = 0;
     int m_exitCode = 0;
+    // Held from the acceptance of the command line to the end of the run.
+    platform::FolderLock m_folderLock;
 };
 
 // The one application object (null before it is constructed and after it is gone).
@@ -174,6 +177,14 @@ namespace app {
 // an argument holding a blank, or following -USER, -PWD or -LABEL, in double quotes unless it
 // already has them.
 std::string BuildCommandLine(int argc, const char* const* argv);
-// Overwrites, in the process's argument memory, the values given after -PWD and -K.
+// Overwrites, in the process's argument memory, the values given after -PWD and -K: an argument
+// that starts with the option (the rest of it), or the argument after the option alone. The value
+// of -USER or -LABEL is never taken for an option.
 void BlankSecretArguments(int argc, char** argv);
+// True when `option` stands in the command line `line` where an option can stand: at its start
+// or after a blank, outside double quotes (never inside a quoted label or user name).
+bool HasOption(const std::string& line, const char* option);
+// Overwrites with blanks, in a command line read by the parsers, the -PWD value (its quoted text,
+// or the text glued to the option) and the -K key text, wherever those options stand.
+void BlankSecretValues(std::string& line);
 } // namespace app

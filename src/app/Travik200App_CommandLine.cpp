@@ -8,26 +8,55 @@
 #include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace app_command_line {
 
-bool Contains(const std::string& line, const char* text) {
-    return line.find(text) != std::string::npos;
+// Where `option` first stands as an option from `from` on: at the start of the line or after a
+// blank, outside double quotes, so a quoted value ("-LABEL "a -K b"") is never read as options.
+// npos when nowhere.
+std::size_t OptionAt(const std::string& line, std::string_view option, std::size_t from = 0) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (i >= from && !quoted && (i == 0 || line[i - 1] == ' ') &&
+            line.compare(i, option.size(), option) == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
 }
 
-// The position just after the first occurrence of `option`, or npos.
-std::size_t After(const std::string& line, const char* option) {
-    const auto at = line.find(option);
-    return at == std::string::npos ? at : at + std::strlen(option);
+bool Contains(const std::string& line, std::string_view option) {
+    return OptionAt(line, option) != std::string::npos;
+}
+
+// The position just after the first place where `option` stands, or npos.
+std::size_t After(const std::string& line, std::string_view option) {
+    const auto at = OptionAt(line, option);
+    return at == std::string::npos ? at : at + option.size();
+}
+
+// The end of the key text that starts at `at`: the first blank, else the first "-", else the end.
+std::size_t KeyEnd(const std::string& line, std::size_t at) {
+    auto end = line.find(' ', at);
+    if (end == std::string::npos) {
+        end = line.find('-', at);
+    }
+    return end == std::string::npos ? line.size() : end;
 }
 
 // A decimal number after the option (leading blanks allowed); `fallback` when the option is
 // missing.
-long NumberAfter(const std::string& line, const char* option, long fallback) {
+long NumberAfter(const std::string& line, std::string_view option, long fallback) {
     const auto at = After(line, option);
     if (at == std::string::npos) {
         return fallback;
@@ -118,7 +147,7 @@ int CTravik200App::IsPlainCommandLine() {
     using app_command_line::Contains;
     const bool empty = m_cmdLine.find_first_not_of(' ') == std::string::npos;
     return Contains(m_cmdLine, "-IP") || Contains(m_cmdLine, "-LOGIN") || empty ||
-                   Contains(m_cmdLine, m_settings.demoKeyword.c_str())
+                   Contains(m_cmdLine, m_settings.demoKeyword)
                ? 1
                : 0;
 }
@@ -126,7 +155,7 @@ int CTravik200App::IsPlainCommandLine() {
 int CTravik200App::ParseShellCommandLine() {
     const app::ShellModel* model = nullptr;
     for (const auto& candidate : m_settings.shellModels) {
-        if (!candidate.word.empty() && m_cmdLine.find(candidate.word) != std::string::npos) {
+        if (!candidate.word.empty() && app_command_line::Contains(m_cmdLine, candidate.word)) {
             model = &candidate;
             break;
         }
@@ -135,7 +164,7 @@ int CTravik200App::ParseShellCommandLine() {
         return 0;
     }
     const std::string tag = "/" + model->keyword + ":";
-    const long appId = app_command_line::NumberAfter(m_cmdLine, tag.c_str(), 0);
+    const long appId = app_command_line::NumberAfter(m_cmdLine, tag, 0);
     if (appId == 0) {
         return 0;
     }
@@ -192,7 +221,7 @@ bool CTravik200App::ParseConnectionOptions() {
         m_nVersion = 1;
     }
     const bool empty = m_cmdLine.find_first_not_of(' ') == std::string::npos;
-    if (empty || Contains(m_cmdLine, m_settings.demoKeyword.c_str())) {
+    if (empty || Contains(m_cmdLine, m_settings.demoKeyword)) {
         SetDemoMode();
     } else {
         m_liveUnit = 1;
@@ -264,12 +293,7 @@ bool CTravik200App::ParseConnectionOptions() {
             if (m_cmdLine.compare(at, 2, "0X") == 0) {
                 at += 2;
             }
-            auto end = m_cmdLine.find(' ', at);
-            if (end == std::string::npos) {
-                end = m_cmdLine.find('-', at);
-            }
-            m_strEncryptionKey =
-                m_cmdLine.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            m_strEncryptionKey = m_cmdLine.substr(at, app_command_line::KeyEnd(m_cmdLine, at) - at);
             ApplyKey();
         }
         if (Contains(m_cmdLine, "-RC")) {
@@ -391,28 +415,69 @@ std::string BuildCommandLine(int argc, const char* const* argv) {
 }
 
 void BlankSecretArguments(int argc, char** argv) {
-    bool blankNext = false;
+    enum class Next { Option, Value, Secret };
+    Next next = Next::Option;
     for (int i = 0; i < argc; ++i) {
         char* argument = argv[i];
         const std::size_t length = std::strlen(argument);
-        if (blankNext) {
+        if (next == Next::Secret) {
             std::memset(argument, ' ', length);
-            blankNext = false;
+            next = Next::Option;
+            continue;
+        }
+        if (next == Next::Value) {
+            // A user name or a label: whatever it holds, it is no option.
+            next = Next::Option;
             continue;
         }
         const std::string upper = app_command_line::Upper(argument);
-        for (const char* option : {"-PWD", "-K"}) {
-            const auto at = upper.find(option);
-            if (at == std::string::npos) {
+        if (upper == "-USER" || upper == "-LABEL") {
+            next = Next::Value;
+            continue;
+        }
+        for (const std::string_view option : {"-PWD", "-K"}) {
+            if (upper.compare(0, option.size(), option) != 0) {
                 continue;
             }
-            const std::size_t value = at + std::strlen(option);
-            if (value < length) {
-                std::memset(argument + value, ' ', length - value);
+            if (length > option.size()) {
+                std::memset(argument + option.size(), ' ', length - option.size());
             } else {
-                blankNext = true;
+                next = Next::Secret;
             }
+            break;
         }
+    }
+}
+
+bool HasOption(const std::string& line, const char* option) {
+    return app_command_line::Contains(line, option);
+}
+
+void BlankSecretValues(std::string& line) {
+    using app_command_line::OptionAt;
+    const auto blank = [&line](std::size_t begin, std::size_t end) {
+        std::fill(line.begin() + static_cast<std::ptrdiff_t>(begin),
+                  line.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+    };
+    // The options as the parsers find them, in either letter case.
+    const std::string upper = app_command_line::Upper(line);
+    for (auto at = OptionAt(upper, "-PWD"); at != std::string::npos;
+         at = OptionAt(upper, "-PWD", at + 1)) {
+        const std::size_t value = at + 4;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        if (value < line.size() && line[value] != ' ' && line[value] != '"') {
+            // Glued to the option: not read, but not kept either.
+            const auto word = line.find(' ', value);
+            blank(value, word == std::string::npos ? line.size() : word);
+        } else if (app_command_line::QuotedAfter(line, value, begin, end)) {
+            blank(begin, end);
+        }
+    }
+    for (auto at = OptionAt(upper, "-K"); at != std::string::npos;
+         at = OptionAt(upper, "-K", at + 1)) {
+        const std::size_t value = at + 2;
+        blank(value, app_command_line::KeyEnd(line, value));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "src/macroplay/MacroPlayRunner.h"
 
+#include "platform/base/FolderLock.h"
 #include "platform/base/Paths.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -183,6 +184,21 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
                "[--write-testcase-macro BASE] "
                "[--ip ADDRESS --udp-port PORT] script.scp\n";
         return kMacroPlayUsage;
+    }
+    // A play or a test-case macro may write settings files, reports and the registry, as the
+    // program does: it runs only in folders of the user's own and while no program uses them.
+    platform::FolderLock folderLock;
+    if (!options.script.empty() || !options.testCaseBase.empty()) {
+        std::string folder;
+        std::string cause;
+        if (!platform::CheckFolderOwners(folder, cause)) {
+            err << "the folder " << folder << " cannot be used: " << cause << '\n';
+            return kMacroPlayFolderRefused;
+        }
+        if (folderLock.Take(folder, cause) == platform::FolderLock::State::Busy) {
+            err << "another SUI uses the data folder " << folder << '\n';
+            return kMacroPlayFolderRefused;
+        }
     }
     if (options.dataRoot.empty()) {
         options.dataRoot = platform::FolderPath(platform::Folder::Data);

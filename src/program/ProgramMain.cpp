@@ -19,6 +19,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <string>
+
 namespace program {
 
 void RegisterProgramParts() {
@@ -43,16 +46,18 @@ void RegisterProgramParts() {
 }
 
 int RunProgram(int argc, char** argv, const ProgramOptions& options) {
-    const std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    // The password and the key leave the process's arguments before anything else runs, as other
+    // users can read those in the process list; the application parses its own copy and wipes it.
+    std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    app::BlankSecretArguments(argc - 1, argv + 1);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     ui::ApplyAppPalette(application);
     ui::InitGuiServices();
     RegisterProgramParts();
     CTravik200App app(commandLine);
+    std::fill(commandLine.begin(), commandLine.end(), ' ');
     app.UseDictionaryBuilder(options.dictionaryBuilder);
-    // The values are parsed from the copy; the process list must not show them.
-    app::BlankSecretArguments(argc - 1, argv + 1);
     app.InitInstance();
     return app.ExitInstance();
 }

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace command_line_test {
 
@@ -162,6 +164,106 @@ TEST_F(CommandLineTest, KeysAreCheckedAndABadOneLeavesEncryptionOff) {
             EXPECT_TRUE(boxes.seen.empty()) << c.line;
         }
     }
+}
+
+// An option counts where an option can stand (at the start of the line or after a blank,
+// outside quotes), never inside the value of another: a label or a user name holding "-K",
+// "-RC" or the demo keyword sets no key, no retry count, no demo.
+TEST_F(CommandLineTest, OptionsCountOnlyWhereAnOptionCanStand) {
+    struct StandCase {
+        const char* line;
+        const char* caption;
+        const char* user;
+        BYTE live;
+        int retries;
+    };
+    const StandCase cases[] = {
+        {R"(-IP 1.2.3.4 -LABEL "bench -K1234")", "BENCH -K1234", "", 1, -1},
+        {R"(-IP 1.2.3.4 -USER "bob-K0123456789abcdef0123456789abcdef")", "",
+         "bob-K0123456789abcdef0123456789abcdef", 1, -1},
+        {R"(-IP 1.2.3.4 -LABEL "-DEMO")", "-DEMO", "", 1, -1},
+        {R"(-IP 1.2.3.4 -LABEL "x -RC 4" -RT 2000)", "X -RC 4", "", 1, -1},
+        {R"(-IP 1.2.3.4 -RC 4 -LABEL "a")", "A", "", 1, 4},
+    };
+    for (const auto& c : cases) {
+        boxes.seen.clear();
+        auto app = Prepared(c.line);
+        EXPECT_TRUE(boxes.seen.empty()) << c.line;
+        EXPECT_EQ(app->m_strEncryptionKey, "") << c.line;
+        EXPECT_EQ(app->m_bEncryptionOn, 0) << c.line;
+        EXPECT_EQ(app->m_strCaption, c.caption) << c.line;
+        EXPECT_EQ(app->Connection()->m_userName, c.user) << c.line;
+        EXPECT_EQ(app->LiveUnit(), c.live) << c.line;
+        EXPECT_EQ(app->m_nRetries, c.retries) << c.line;
+    }
+}
+
+// Once parsed, the copies of the command line that the application keeps for the run hold
+// neither the password nor the key; the connection has them, and the other options stay.
+TEST_F(CommandLineTest, TheKeptCommandLineHoldsNeitherPasswordNorKey) {
+    const std::string line =
+        R"(-IP 1.2.3.4 -USER "alice" -PWD "Hunter2" -K0123456789abcdef0123456789abcdef -RC 3)";
+    auto app = Prepared(line);
+    EXPECT_EQ(app->Connection()->m_userName, "alice");
+    EXPECT_EQ(app->Connection()->m_password, "Hunter2");
+    EXPECT_EQ(app->m_bEncryptionOn, 1);
+    const std::string kept = app->CommandLine();
+    EXPECT_EQ(kept.size(), line.size());
+    EXPECT_EQ(kept.find("HUNTER2"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("0123456789ABCDEF"), std::string::npos) << kept;
+    EXPECT_NE(kept.find(R"(-USER "ALICE")"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("-RC 3"), std::string::npos) << kept;
+    std::string joined = R"(-pwd "a b" -K00ff -RC 2 -PWDglued -LABEL "-K keep")";
+    app::BlankSecretValues(joined);
+    EXPECT_EQ(joined, R"(-pwd "   " -K     -RC 2 -PWD      -LABEL "-K keep")");
+}
+
+// A data folder that another user owns or others can write in may hold a planted registry or
+// scripts: the start-up refuses it with one message naming it, before it reads or makes
+// anything there.
+TEST_F(CommandLineTest, ADataFolderOthersCouldHavePlantedFilesInIsRefused) {
+    namespace fs = std::filesystem;
+    const std::string home = m_home.Path();
+    const std::string config = home + "/config";
+    struct FolderCase {
+        std::string folder;
+        mode_t mode;
+        uid_t owner; // the test's own user when it is the same as geteuid()
+        std::string cause;
+    };
+    std::vector<FolderCase> cases = {
+        {home, 0777, ::geteuid(), "other users can write in it (mode 0777)"},
+        {home, 0770, ::geteuid(), "other users can write in it (mode 0770)"},
+        {config, 0722, ::geteuid(), "other users can write in it (mode 0722)"},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({home, 0700, 65534, "it belongs to another user (user id 65534)"});
+    }
+    for (const auto& c : cases) {
+        fs::create_directories(config);
+        ASSERT_EQ(::chmod(c.folder.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(c.folder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        boxes.seen.clear();
+        auto app = Prepared("-DEMO", false);
+        EXPECT_EQ(boxes.Texts(),
+                  std::vector<std::string>{"The folder " + c.folder +
+                                           " cannot be used: " + c.cause +
+                                           ". The SUI ends without reading or changing anything "
+                                           "there."})
+            << c.cause;
+        EXPECT_EQ(app->ExitCode(), 1);
+        app.reset();
+        ASSERT_EQ(::chown(c.folder.c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(c.folder.c_str(), 0700), 0);
+        // Nothing was made: no lock, no settings, no other folder.
+        EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1)
+            << c.cause;
+        EXPECT_TRUE(fs::is_empty(config)) << c.cause;
+    }
+    // A folder of the user's own with no write for others is used.
+    boxes.seen.clear();
+    Prepared("-DEMO");
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
@@ -364,6 +466,28 @@ TEST(CommandLineRebuildTest, SecretValuesAreBlankedInTheArgumentMemory) {
     EXPECT_EQ(std::string(a4).substr(0, 2), "-k");
     EXPECT_EQ(std::string(a4).find_first_not_of(' ', 2), std::string::npos);
     EXPECT_STREQ(a6, "bob");
+}
+
+// An argument that holds "-K" or "-PWD" inside the value of another option (a label, a user
+// name) is that value, not an option: it keeps every character.
+TEST(CommandLineRebuildTest, ValuesOfOtherOptionsAreNeverBlanked) {
+    char a0[] = "-LABEL";
+    char a1[] = "bench -K1234";
+    char a2[] = "-user";
+    char a3[] = "bob-Kfoo";
+    char a4[] = "-USER";
+    char a5[] = "-PWDish";
+    char a6[] = "-pwd";
+    char a7[] = "pw";
+    char a8[] = "-K";
+    char a9[] = "0123";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, a6, a7, a8, a9};
+    app::BlankSecretArguments(10, argv);
+    EXPECT_STREQ(a1, "bench -K1234");
+    EXPECT_STREQ(a3, "bob-Kfoo");
+    EXPECT_STREQ(a5, "-PWDish");
+    EXPECT_STREQ(a7, "  ");
+    EXPECT_STREQ(a9, "    ");
 }
 
 class CommandLineProcessTest : public sui::test::TempHomeTest {};

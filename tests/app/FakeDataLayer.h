@@ -42,7 +42,7 @@ public:
         out = {};
         std::memcpy(out.data() + app::kFirmwareVersionOffset, firmware.c_str(),
                     std::min<std::size_t>(firmware.size(), 23));
-        return true;
+        return versionsRead;
     }
     std::string FpgaVersion() override { return fpga; }
     void ReadModuleBlock(BYTE* block) override { std::memcpy(block, moduleBlock, 76); }
@@ -121,6 +121,8 @@ public:
     DWORD moduleKind = 3;
     bool sdhNaming = false;
     std::string firmware = "0.1.0.0";
+    // False: the unit's versions cannot be read (the block is then left as it is).
+    bool versionsRead = true;
     std::string fpga = "0.1.0.0";
     BYTE moduleBlock[76] = {};
     std::map<DWORD, std::vector<BYTE>> records;

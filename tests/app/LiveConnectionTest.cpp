@@ -16,12 +16,16 @@
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace live_connection_test {
 
@@ -83,6 +87,35 @@ TEST_F(LiveConnectionTest, TheWindowOpensALiveConnectionAndPagesGetPushedRecords
     for (const auto& text : boxes.Texts()) {
         ADD_FAILURE() << text;
     }
+}
+
+// The shell form (model word, application id and address, module type 1) against the unit,
+// which gives no versions: the version check says so once in the trace and the window opens,
+// with no "Firmware version is ZERO".
+TEST_F(LiveConnectionTest, AShellFormStartGoesOnWhenTheVersionsCannotBeRead) {
+    test_support::TraceCapture trace;
+    // Unit 1, slot 0: the port the link uses is the one given.
+    const std::string line =
+        "TLV-200 /TELVANO:5 /URL:127.0.1.0 -UDPPORT " + std::to_string(simulator.Port());
+    const int status = Run(line, [&](CTravik200Dlg& window) {
+        EXPECT_EQ(app->ModuleType(), 1);
+        EXPECT_EQ(app->LiveUnit(), 1);
+        EXPECT_EQ(window.Offline(), 0);
+        EXPECT_TRUE(simulator.HasSession());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
+    for (const auto& text : boxes.Texts()) {
+        ADD_FAILURE() << text;
+    }
+    const auto lines = trace.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& text) {
+                                return text.find("The module's versions cannot be read") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(LiveConnectionTest, TheDemoRunsOnTheDataLayerWithoutOpeningAnything) {

@@ -62,6 +62,7 @@ protected:
         data->moduleKind = moduleKind;
         data->firmware = firmware;
         data->fpga = fpga;
+        data->versionsRead = versionsRead;
         data->rebootSink = &reboots;
         data->closeSink = &connectionCloses;
         data->moduleBlock[6] = modelByte;
@@ -129,6 +130,7 @@ protected:
     DWORD moduleKind = 3;
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
+    bool versionsRead = true;
 };
 
 } // namespace app_test

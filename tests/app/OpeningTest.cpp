@@ -6,9 +6,11 @@
 #include "src/controls/UserIdentification.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -224,6 +226,50 @@ TEST_F(OpeningTest, TheVersionCheckOffersTheUpgradeOrEnds) {
         if (c.firstText != nullptr && !boxes.seen.empty()) {
             EXPECT_EQ(boxes.seen[0].text, c.firstText);
         }
+    }
+}
+
+// Versions the unit does not give say nothing of its firmware: the check says so once in the
+// trace and the start goes on, with no box. A version that was read and is zero (empty, or
+// 0.0.0.0, which the inventory shows as "n/a") still ends it.
+TEST_F(OpeningTest, UnreadVersionsAreTracedOnceAndTheStartGoesOn) {
+    struct UnreadCase {
+        bool read;
+        const char* firmware;
+        const char* fpga;
+        bool goesOn;
+        const char* message; // null: none
+        std::size_t traced;
+    };
+    const UnreadCase cases[] = {
+        {false, "", "", true, nullptr, 1},
+        {false, "0.0.9.0", "0.1.0.7", true, nullptr, 1},
+        {true, "", "0.1.0.0", false, "\n\r Error! Firmware version is ZERO.\n\r", 0},
+        {true, "n/a", "0.1.0.0", false, "\n\r Error! Firmware version is ZERO.\n\r", 0},
+        {true, "0.1.0.0", "0.1.0.0", true, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        test_support::TraceCapture trace;
+        boxes.seen.clear();
+        versionsRead = c.read;
+        firmware = c.firmware;
+        fpga = c.fpga;
+        ran = false;
+        Run(kShell, [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+        EXPECT_EQ(ran, c.goesOn) << c.read << " " << c.firmware;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(boxes.seen.empty()) << c.read << " " << c.firmware;
+        } else {
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.firmware;
+        }
+        const auto lines = trace.Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("versions cannot be read") !=
+                                           std::string::npos;
+                                }),
+                  static_cast<std::ptrdiff_t>(c.traced))
+            << c.read << " " << c.firmware;
     }
 }
 

@@ -539,4 +539,24 @@ TEST_F(RegistryFile, ProblemsGoToStandardErrorByDefault) {
                        ".damaged. The settings start from their defaults.\n");
 }
 
+// A look at the registry reads the settings and leaves a damaged file where it is, unlike the
+// store the program keeps, which moves it aside.
+TEST_F(RegistryFile, ALookAtTheRegistryWritesNothing) {
+    const std::string file = m_home.Path() + "/config/registry";
+    std::filesystem::create_directories(m_home.Path() + "/config");
+    std::ofstream(file) << "not a registry";
+    ScopedRegistry fromHome(nullptr);
+    const auto look = LookAtRegistry();
+    RegKey key = kRegNoKey;
+    EXPECT_NE(look->OpenKey(kRegCurrentUser, "Software", kRegRead, &key), 0u);
+    EXPECT_EQ(look->SetString(kRegCurrentUser, "Name", "value"), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path() + "/config"),
+                            std::filesystem::directory_iterator()),
+              1);
+    std::ifstream in(file);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "not a registry");
+}
+
 } // namespace registry_store_test

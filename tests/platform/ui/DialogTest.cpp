@@ -690,4 +690,30 @@ TEST_F(DialogTest, ShotsAreSavedWhenAsked) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/probe-900-1.png")));
 }
 
+// Headless with pictures asked for, nobody can press a button: a box is pictured, its text kept
+// beside the picture, and it is answered Cancel, else No, else its first button, without
+// waiting.
+TEST_F(DialogTest, AHeadlessBoxIsPicturedAndAnsweredWithoutWaiting) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string shots = dir.path().toStdString();
+    setenv("SUI_SHOTS", shots.c_str(), 1);
+    const int okCancel = AfxMessageBox("first", MB_OKCANCEL);
+    const int yesNo = AfxMessageBox("second\nline", MB_YESNO | MB_ICONQUESTION);
+    const int ok = RokentaMessageBox(nullptr, "third", "Error", MB_OK);
+    unsetenv("SUI_SHOTS");
+    EXPECT_EQ(okCancel, IDCANCEL);
+    EXPECT_EQ(yesNo, IDNO);
+    EXPECT_EQ(ok, IDOK);
+    int n = 0;
+    for (const char* text : {"first", "second\nline", "third"}) {
+        ++n;
+        const QString base = dir.path() + "/messagebox-";
+        QFile file(base + QString::number(n) + ".txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(file.readAll().toStdString(), text);
+        EXPECT_TRUE(QFile::exists(base + QString::number(n) + ".png")) << n;
+    }
+}
+
 } // namespace dialog_test

@@ -1,0 +1,279 @@
+// One program per data folder: the built program started twice on one $SUI_HOME (the second shows
+// one message, writes nothing and ends; a killed first leaves no stale lock), the list of options
+// alone and a refused command line (no lock, nothing written), and the headless tools, which wait
+// their turn while the program runs.
+
+#include "platform/base/Errors.h"
+#include "platform/base/FolderLock.h"
+#include "platform/base/Process.h"
+#include "platform/base/RegistryStore.h"
+#include "src/app/AppSettings.h"
+#include "src/app/CmdLineDlg.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/Eventually.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+namespace one_program_per_folder_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every entry under `root` with its kind, bytes and modification time: what a run that writes
+// nothing leaves exactly as it was.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> entries;
+    std::error_code error;
+    if (!fs::exists(root, error)) {
+        return entries;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto stamp = entry.last_write_time().time_since_epoch().count();
+        const std::string what =
+            entry.is_directory() ? std::string("folder") : "file " + ReadAll(entry.path());
+        entries[fs::relative(entry.path(), root).string()] = what + " @" + std::to_string(stamp);
+    }
+    return entries;
+}
+
+// True while another process holds the lock of `folder`.
+bool LockTaken(const std::string& folder) {
+    const int fd = ::open((folder + "/sui.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken;
+}
+
+// The texts of the message boxes a headless run pictured in `shots`, in order.
+std::vector<std::string> BoxTexts(const std::string& shots) {
+    std::vector<std::string> texts;
+    for (int n = 1;; ++n) {
+        const fs::path text = fs::path(shots) / ("messagebox-" + std::to_string(n) + ".txt");
+        if (!fs::exists(text)) {
+            return texts;
+        }
+        texts.push_back(ReadAll(text));
+    }
+}
+
+// Sets (or, with nullopt, removes) an environment variable for the lifetime of the object: the
+// programs started meanwhile inherit it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name.c_str());
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+// Waits (bounded) for a started program to end; its exit status, -1 when it did not end.
+int ExitOf(platform::Process& process) {
+    int status = -1;
+    const bool ended =
+        sui::test::Eventually([&] { return process.Wait(0, status) == platform::kErrorSuccess; });
+    if (!ended) {
+        process.Terminate();
+        return -1;
+    }
+    return status;
+}
+
+class OneProgramPerFolderTest : public sui::test::TempHomeTest {
+protected:
+    void SetUp() override {
+        std::string pattern = fs::temp_directory_path().string() + "/sui-shots-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_shots = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_shots, ignored);
+    }
+    // A folder of pictures of its own for one run, outside the data folder.
+    std::string Shots(const std::string& name) const { return m_shots + "/" + name; }
+
+    // Starts the program in demo mode on the test's home and waits until it holds the folder and
+    // its window has shown (then it writes nothing more by itself).
+    void StartFirst(platform::Process& process, const std::string& shots) {
+        ScopedEnv pictures("SUI_SHOTS", shots);
+        ASSERT_EQ(process.Start(SUI_EXE, {"-DEMO"}), platform::kErrorSuccess);
+        ASSERT_TRUE(sui::test::Eventually([&] {
+            std::error_code error;
+            return LockTaken(m_home.Path()) && fs::exists(shots, error) &&
+                   !fs::is_empty(shots, error);
+        }));
+    }
+
+    std::string m_shots;
+    ScopedEnv m_headless{"QT_QPA_PLATFORM", std::string("offscreen")};
+};
+
+TEST_F(OneProgramPerFolderTest, ASecondSuiOnTheSameFolderSaysSoOnceWritesNothingAndEnds) {
+    platform::Process first;
+    StartFirst(first, Shots("first"));
+    const auto before = Snapshot(m_home.Path());
+    ASSERT_TRUE(before.count("config/registry")) << "the first program made its settings";
+
+    platform::Process second;
+    {
+        ScopedEnv pictures("SUI_SHOTS", Shots("second"));
+        ScopedEnv trace("SUI_TRACE", std::string("1"));
+        ASSERT_EQ(second.Start(SUI_EXE, {"-DEMO"}), platform::kErrorSuccess);
+    }
+    EXPECT_EQ(ExitOf(second), 1);
+    EXPECT_EQ(BoxTexts(Shots("second")),
+              std::vector<std::string>{"Another SUI uses the data folder " + m_home.Path() +
+                                       ". This one ends without changing anything there."});
+    EXPECT_TRUE(fs::exists(Shots("second") + "/messagebox-1.png"));
+    EXPECT_EQ(Snapshot(m_home.Path()), before);
+
+    // The first runs on, still holding the folder.
+    int status = 0;
+    EXPECT_EQ(first.Wait(0, status), platform::kErrorWaitTimeout);
+    EXPECT_TRUE(LockTaken(m_home.Path()));
+    // Killed, it leaves nothing stale: the next start has the folder.
+    first.Terminate();
+    EXPECT_FALSE(LockTaken(m_home.Path()));
+    platform::Process third;
+    StartFirst(third, Shots("third"));
+    EXPECT_TRUE(BoxTexts(Shots("third")).empty());
+    third.Terminate();
+}
+
+// A command line the program refuses ends it after its one message, with no lock taken and
+// nothing made: neither $SUI_HOME nor, without it, the user's own folders.
+TEST_F(OneProgramPerFolderTest, ARefusedCommandLineWritesNothing) {
+    struct RefusedCase {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const RefusedCase cases[] = {
+        {{"-NOSUCHOPTION"},
+         "Invalid command line. The SUI must be started with a valid command line."},
+        {{"-IP", "300.1.2.3"}, "Invalid ip address specified on command line"},
+        {{"-IP", "10.1.2.3", "-UDPPORT", "0"},
+         "Invalid command line. The SUI must be started with a valid command line."},
+    };
+    ScopedEnv trace("SUI_TRACE", std::string("1"));
+    int run = 0;
+    for (const auto& c : cases) {
+        for (const bool withHome : {true, false}) {
+            const std::string shots = Shots("refused-" + std::to_string(++run));
+            const std::string fresh = m_home.Path() + "/run-" + std::to_string(run);
+            ScopedEnv pictures("SUI_SHOTS", shots);
+            ScopedEnv home("SUI_HOME", withHome ? std::optional(fresh) : std::nullopt);
+            ScopedEnv user("HOME", fresh + "-user");
+            ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+            ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+            ScopedEnv state("XDG_STATE_HOME", std::nullopt);
+            ScopedEnv cache("XDG_CACHE_HOME", std::nullopt);
+            platform::Process process;
+            ASSERT_EQ(process.Start(SUI_EXE, c.arguments), platform::kErrorSuccess);
+            EXPECT_EQ(ExitOf(process), 1) << c.arguments[0];
+            EXPECT_EQ(BoxTexts(shots), std::vector<std::string>{c.message}) << c.arguments[0];
+            EXPECT_FALSE(fs::exists(fresh)) << c.arguments[0];
+            // The toolkit may keep caches of its own in the user's folders; the program's are
+            // not made.
+            for (const char* folder :
+                 {"/.config/sui", "/.local/share/sui", "/.local/state/sui", "/.cache/sui"}) {
+                EXPECT_FALSE(fs::exists(fresh + "-user" + folder)) << c.arguments[0] << folder;
+            }
+        }
+    }
+}
+
+// The list of options asked for alone is the whole run: no lock, no folder, no file.
+TEST_F(OneProgramPerFolderTest, TheOptionListAloneTakesNoLockAndWritesNothing) {
+    ui::test::EnsureApp();
+    app_test::MessageBoxes boxes;
+    const std::string fresh = m_home.Path() + "/fresh";
+    ScopedEnv home("SUI_HOME", fresh);
+    ScopedEnv trace("SUI_TRACE", std::string("1"));
+    // The program's own registry of the fresh folder, not the test's.
+    platform::ScopedRegistry fromHome(nullptr);
+    bool listed = false;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        listed = dialog.TemplateId() == CCmdLineDlg::IDD;
+        EXPECT_FALSE(fs::exists(fresh));
+        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
+    });
+    CTravik200App app("-ANC");
+    EXPECT_FALSE(app.Prepare());
+    ui::test::ClearModalAnswers();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_FALSE(fs::exists(fresh));
+}
+
+// sui-settings and sui-macroplay write where the program does: while it runs they write nothing,
+// say why and end with their refusal status; once it has ended they do their work.
+TEST_F(OneProgramPerFolderTest, TheHeadlessToolsWaitTheirTurn) {
+    platform::Process program;
+    StartFirst(program, Shots("program"));
+    const std::string registry = m_home.Path() + "/config/registry";
+    const std::string kept = ReadAll(registry);
+
+    const char* tool[] = {"sui-settings", "NamingMode", "SDH"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSettingsTool(3, tool, out, err), 1);
+    EXPECT_EQ(err.str(), "sui-settings: another SUI uses the data folder " + m_home.Path() +
+                             "; NamingMode was not written\n");
+    EXPECT_EQ(ReadAll(registry), kept);
+
+    const std::string script = m_home.Path() + "/data/Scripts/empty.scp";
+    fs::create_directories(fs::path(script).parent_path());
+    std::ofstream(script) << "; nothing to play\n";
+    platform::Process play;
+    ASSERT_EQ(play.Start(SUI_MACROPLAY_EXE, {script}), platform::kErrorSuccess);
+    EXPECT_EQ(ExitOf(play), 5);
+
+    program.Terminate();
+    err.str({});
+    EXPECT_EQ(app::RunSettingsTool(3, tool, out, err), 0) << err.str();
+    ASSERT_EQ(play.Start(SUI_MACROPLAY_EXE, {script}), platform::kErrorSuccess);
+    EXPECT_EQ(ExitOf(play), 0);
+}
+
+} // namespace one_program_per_folder_test
