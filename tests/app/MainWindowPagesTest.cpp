@@ -12,6 +12,7 @@
 #include "tests/support/ScreenClicks.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -600,6 +601,49 @@ TEST_F(MainWindowPagesTest, SelectorsAndTelecomTabsSwitchOnAClickAtTheirPlace) {
     });
     EXPECT_TRUE(ran);
     records.clear();
+}
+
+// The window system resizes or maximises the window (a window manager that ignores its size
+// hints, or none): the window takes its own size back and the buttons of its bottom band stay in
+// it, where a click reaches them.
+TEST_F(MainWindowPagesTest, AResizeByTheWindowSystemKeepsTheExitButtonOnScreen) {
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        QWidget* widget = window.Widget();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(widget->windowHandle(), nullptr);
+        const QSize own = widget->size();
+        EXPECT_EQ(widget->minimumSize(), own);
+        EXPECT_EQ(widget->maximumSize(), own);
+        EXPECT_FALSE(widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const struct {
+            const char* what;
+            QSize size;
+        } cases[] = {{"smaller", {600, 400}}, {"larger", {1000, 740}}, {"narrow", {799, 300}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            widget->windowHandle()->resize(c.size);
+            for (int i = 0; i < 3; ++i) {
+                ui::test::PumpEvents();
+            }
+            EXPECT_EQ(widget->size(), own);
+            // The minimise button shows only in remote use; Exit and "?" always.
+            for (int id : {CTravik200Dlg::IDC_QUIT, CTravik200Dlg::IDC_HELP}) {
+                const QWidget* button = window.GetDlgItem(id)->Widget();
+                const QRect place(button->mapTo(widget, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(widget->rect().contains(place)) << id;
+                EXPECT_EQ(widget->childAt(place.center()), button) << id;
+            }
+        }
+        widget->showMaximized();
+        for (int i = 0; i < 3; ++i) {
+            ui::test::PumpEvents();
+        }
+        EXPECT_FALSE(widget->isMaximized());
+        EXPECT_EQ(widget->size(), own);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {
