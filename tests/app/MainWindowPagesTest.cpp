@@ -11,6 +11,7 @@
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -644,6 +645,34 @@ TEST_F(MainWindowPagesTest, AResizeByTheWindowSystemKeepsTheExitButtonOnScreen) 
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
+}
+
+// A status line's name and elapsed time at their widest (20 characters, 999 days) lie whole in
+// the line's field, in its own font; what follows them may be cut at the field's end.
+TEST_F(MainWindowPagesTest, AStatusLinesNameAndElapsedTimeFitItsField) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t type = 1;
+    const std::uint64_t elapsed = (999ULL * 86400 + 86399) * 1000;
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &type, 4);
+    std::memcpy(records[app::title_record::kTestCase].data() + 8, &elapsed, 8);
+    std::memcpy(records[app::title_record::kTestCase].data() + 56, "WWWWWWWWWWWWWWWWWWWW", 20);
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        window.BuildTestStatusText(1);
+        const std::string line = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        const std::size_t end = line.find("] ");
+        ASSERT_NE(end, std::string::npos) << line;
+        const std::string head = line.substr(0, end + 1);
+        EXPECT_EQ(head, "WWWWWWWWWWWWWWWWWWWW:[999d:23:59:59]");
+        const QWidget* field = window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget();
+        const int advance =
+            QFontMetrics(field->font()).horizontalAdvance(QString::fromStdString(head));
+        EXPECT_LE(advance, field->contentsRect().width()) << line;
+        EXPECT_LE(QFontMetrics(field->font()).height(), field->height());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    records.clear();
 }
 
 TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {
