@@ -25,6 +25,12 @@
 #   two-programs the program started a second time on the data folder of a running one: the
 #                second's one message, its end, the folder unchanged, the first still working;
 #                then the first killed and the program started again on the same folder
+#   window-size  demo main window resized by the window system (600x400, 1000x740): its size
+#                and the Exit button afterwards
+#   usa-time     Tools > Settings > Time Format USA, then a demo DS1 test built and started: the
+#                test box's "Test Start at" field, the logger rows
+#   unlock       Tools > Comm.: Lock with the screen lock, Ok, then Unlock: the "User Name /
+#                Password" dialog and its Cancel clicked
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -39,7 +45,8 @@ shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
-    script tools-tabs live-ethernet two-programs)
+    script tools-tabs live-ethernet two-programs
+    window-size usa-time unlock panel-names)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -607,6 +614,103 @@ walk_two_programs() {
   wait_main
   shot e3-after-kill-started-again
   say "two-programs: after the first was killed the program started again on the same folder"
+  stop_sui
+}
+
+geometry() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -o 'Geometry: [0-9x]*' | cut -c11-; }
+
+walk_window_size() {
+  start_sui window-size
+  wait_main
+  shot a0-window-own-size
+  say "window-size: the main window is $(geometry "$main")"
+  local size
+  for size in "600 400" "1000 740"; do
+    # shellcheck disable=SC2086
+    xdotool windowsize "$main" $size
+    sleep 2
+    shot "a1-window-asked-${size// /x}"
+    say "window-size: asked ${size// /x} by the window system, the window is $(geometry "$main")"
+  done
+  # The Exit button (the bottom band's right end) still takes a click: the quit question shows.
+  click "$main" 739 578 2
+  shot a2-exit-clicked
+  if [ -n "$(top)" ]; then
+    say "window-size: Exit answered with its question"
+    xdotool key --window "$(top)" Escape 2>/dev/null || true
+  else
+    say "window-size: Exit showed no question"
+  fi
+  stop_sui
+}
+
+walk_usa_time() {
+  start_sui usa-time
+  wait_main
+  page_tab 6 2
+  sub_tab 3 2
+  click "$main" 671 137 1 # Settings: the Time Format list drops down
+  shot b0-time-format-list
+  xdotool key Down Return
+  sleep 1
+  shot b1-time-format-usa
+  page_tab 1 2
+  ds1_test
+  start_test1
+  sleep 2
+  shot b2-test-box-usa-time
+  page_tab 5 3            # Logger
+  click "$main" 707 173 5 # Activate Logger of Test 1: its rows' times
+  shot b4-logger-usa-time
+  stop_sui
+}
+
+walk_unlock() {
+  start_sui unlock
+  wait_main
+  page_tab 6 2
+  sub_tab 2 2 # Comm.
+  click "$main" 209 523 2 # Lock
+  shot c1-lock-dialog
+  local dialog
+  dialog=$(top)
+  [ -n "$dialog" ] && click "$dialog" 100 298 2 # Ok
+  shot c2-locked
+  click "$main" 209 523 2 # Unlock
+  shot c3-unlock-dialog
+  dialog=$(top)
+  if [ -z "$dialog" ]; then
+    say "unlock: no dialog showed on Unlock"
+  else
+    say "unlock: the dialog is $(geometry "$dialog")"
+    click "$dialog" "${SUI_CANCEL_X:-235}" "${SUI_CANCEL_Y:-228}" 2 # Cancel
+    shot c4-after-cancel
+    if [ -n "$(top)" ]; then
+      say "unlock: the dialog is still open after Cancel"
+    else
+      say "unlock: Cancel closed the dialog; the unit stays locked"
+    fi
+  fi
+  stop_sui
+}
+
+walk_panel_names() {
+  start_sui panel-names
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 2
+  sub_tab 4 2
+  shot d0-telecom-page-4
+  click "$main" 725 65 2 # Panel Config. of the upper half
+  shot d1-panel-config
+  local dialog
+  dialog=$(top)
+  if [ -n "$dialog" ]; then
+    say "panel-names: the panel layout dialog is $(geometry "$dialog")"
+    click "$dialog" "${SUI_GO_X:-618}" "${SUI_GO_Y:-205}" 2 # Go of page 4
+  fi
+  shot d2-after-go
   stop_sui
 }
 

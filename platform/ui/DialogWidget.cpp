@@ -213,6 +213,26 @@ bool DialogWidget::event(QEvent* e) {
         DispatchMessageTo(m_owner, posted->message, posted->wParam, posted->lParam);
         return true;
     }
+    const bool fixed = isWindow() && minimumSize() == maximumSize();
+    if (fixed && e->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A window of one size is never maximised: it keeps its place and size.
+        QTimer::singleShot(0, this, [self = QPointer<DialogWidget>(this)] {
+            if (self) {
+                self->setWindowState(self->windowState() &
+                                     ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                self->resize(self->minimumSize());
+            }
+        });
+    } else if (fixed && e->type() == QEvent::Resize && size() != minimumSize()) {
+        // A window manager that ignores the size hints (or none at all) resized it: it takes
+        // its size back, so nothing of it leaves the window.
+        QTimer::singleShot(0, this, [self = QPointer<DialogWidget>(this)] {
+            if (self && self->size() != self->minimumSize()) {
+                self->resize(self->minimumSize());
+            }
+        });
+    }
     return QWidget::event(e);
 }
 

@@ -165,6 +165,15 @@ BOOL CTravik200Dlg::OnInitDialog() {
         }
     }
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
+    if (QWidget* widget = Widget()) {
+        // The pages and the band below them are placed for this one size: equal least and
+        // greatest sizes give no resize grip, and no maximise button is asked for. A window
+        // system that resizes it all the same is undone by the dialog's window.
+        widget->setFixedSize(widget->size());
+        widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint);
+    }
     if (app.m_bTopmost != 0 && Widget() != nullptr) {
         Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }

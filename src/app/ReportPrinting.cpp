@@ -77,7 +77,8 @@ std::string PrintResultMessage(PrintResult result, const std::string& outputPath
         if (outputPath.empty()) {
             return {};
         }
-        style = 0x30;
+        // Nothing went wrong: the operator is told where the print went.
+        style = 0x40;
         return "\n\n Report printed to " + outputPath;
     case PrintResult::Cancelled:
         return {};

@@ -11,6 +11,7 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/PageStyle.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/controls/TimeTextFit.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/LoggerItem.h"
@@ -24,8 +25,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace tab_logger {
 
@@ -88,6 +91,35 @@ struct Column {
 constexpr Column kColumns[] = {{"Events #", 0.10}, {"Analyzer", 0.16}, {"Type", 0.16},
                                {"Time", 0.19},     {"Err-Secs", 0.12}, {"Count", 0.12},
                                {"Rate", 0.12}};
+
+constexpr std::size_t kTimeColumn = 3;
+// Pixels a cell keeps around its text.
+constexpr int kCellMargin = 12;
+
+// The columns' widths by their shares of the list, the time column wide enough for the widest
+// time of either format and of the relative times; what it needs more comes from the analyzer
+// and type columns.
+std::array<int, std::size(kColumns)> ColumnWidths(const CCustomListCtrl& list, int width) {
+    std::array<int, std::size(kColumns)> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = static_cast<int>(width * kColumns[c].share);
+    }
+    if (list.Widget() == nullptr) {
+        return widths;
+    }
+    std::vector<std::string> times = time_text_fit::ClockTexts();
+    for (std::string& text : time_text_fit::DurationTexts()) {
+        times.push_back(std::move(text));
+    }
+    const int need = time_text_fit::WidestAdvance(list.Widget()->font(), times) + kCellMargin;
+    const int extra = need - widths[kTimeColumn];
+    if (extra > 0) {
+        widths[kTimeColumn] = need;
+        widths[1] -= extra / 2;
+        widths[2] -= extra - extra / 2;
+    }
+    return widths;
+}
 
 // Per test: name, Activate Logger, Automatic Print, Print Report, list, timer label and edit.
 struct TestControls {
@@ -291,8 +323,9 @@ BOOL CTabLogger::OnInitDialog() {
         list.SetTextColor(ui::kBlack);
         list.SetExtendedStyle(CCustomListCtrl::kFullRowSelect | CCustomListCtrl::kGridLines);
         const int width = rect.right - rect.left;
+        const std::array<int, std::size(kColumns)> widths = ColumnWidths(list, width);
         for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-            list.InsertColumn(c, kColumns[c].heading, static_cast<int>(width * kColumns[c].share),
+            list.InsertColumn(c, kColumns[c].heading, widths[static_cast<std::size_t>(c)],
                               CCustomListCtrl::kColumnCentre);
         }
         list.SetDataSource(&m_source);

@@ -171,7 +171,8 @@ BOOL CUserIdentification::OnInitDialog() {
             m_strPassword = m_pSettings->password;
             m_strEncryptionKey = m_app.GetEncryptionKey();
         }
-        GetDlgItem(IDC_CANCEL)->EnableWindow(m_pSettings->remote != 0);
+        // At start-up only a PC may leave the login; the unlock can always be given up.
+        GetDlgItem(IDC_CANCEL)->EnableWindow(m_pSettings->remote != 0 || m_nMode == 1);
         if (m_nMode == 1) {
             GetDlgItem(IDC_KEY)->ShowWindow(SW_HIDE);
             GetDlgItem(IDC_KEY_LABEL)->ShowWindow(SW_HIDE);

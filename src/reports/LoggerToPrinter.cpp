@@ -7,6 +7,7 @@
 #include "src/reports/ReportSectionSupport.h"
 #include "src/reports/SaveReportToFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -130,11 +131,26 @@ std::vector<std::string> CLoggerToPrinter::PrintLines(const std::string& content
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        // A longer line continues as the next read.
+        // A longer line continues on the next line, broken at its last blank within the piece
+        // (after the line's own indent), so a word is never split; a piece without such a blank
+        // is cut at its full length.
         std::size_t at = 0;
         do {
-            lines.push_back(line.substr(at, kLineChunk));
-            at += kLineChunk;
+            std::size_t take = std::min(kLineChunk, line.size() - at);
+            bool atBlank = false;
+            if (line.size() - at > kLineChunk) {
+                const std::size_t text = line.find_first_not_of(' ', at);
+                const std::size_t blank = line.rfind(' ', at + kLineChunk);
+                if (text != std::string::npos && blank != std::string::npos && blank > text) {
+                    take = blank - at;
+                    atBlank = true;
+                }
+            }
+            lines.push_back(line.substr(at, take));
+            at += take;
+            if (atBlank) {
+                at = std::min(line.find_first_not_of(' ', at), line.size());
+            }
         } while (at < line.size());
         if (end == std::string::npos) {
             break;

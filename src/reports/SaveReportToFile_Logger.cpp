@@ -22,6 +22,7 @@ namespace save_report_to_file_logger {
 constexpr int kReportWidth = 84;
 constexpr int kHeaderLabelWidth = 23;
 constexpr int kAnalyzerWidth = 28;
+constexpr int kTimeColumnWidth = 13;
 // Time of day and five blanks, or the duration: the time column of the entry lines.
 constexpr int kLongFormSecondLineWidth = 41;
 constexpr std::size_t kTestNameSize = 21;
@@ -315,7 +316,10 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
             clock->FormatText(Word(entry, 4), text);
             const RkString stamp(text);
             timeText = stamp.MidFrom(9);
-            timeText += "     ";
+            // The time column is 13 wide in either format ("hh:mm:ss" or "hh:mm:ss AM").
+            do {
+                timeText += " ";
+            } while (timeText.GetLength() < kTimeColumnWidth);
             dateText = "   (";
             dateText += stamp.Left(8);
             dateText += ")";

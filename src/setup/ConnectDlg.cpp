@@ -9,6 +9,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/TestName.h"
+#include "src/controls/TimeTextFit.h"
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -186,6 +187,11 @@ BOOL CConnectDlg::OnInitDialog() {
     // The start times stand out in blue from the page's other texts.
     for (int id : {IDC_START_TIME1, IDC_START_TIME2}) {
         Control<CStatic>(id).SetTextColor(kStartTimeColour);
+        // The start time shows whole on its line in either time format.
+        time_text_fit::FitField(*GetDlgItem(id), time_text_fit::ClockTexts());
+    }
+    for (int id : {IDC_TIMER1, IDC_TIMER2}) {
+        time_text_fit::FitField(*GetDlgItem(id), time_text_fit::DurationTexts());
     }
     m_nBusy = 1;
     m_nCurrentColumn = kNoColumn;

@@ -191,6 +191,7 @@ void CTabOptions::Unlock() {
         ui::CWaitCursor wait;
         if (result == IDCANCEL) {
             Wipe(password);
+            m_nFailedUnlocks = 0;
             return;
         }
         if (result != IDOK) {

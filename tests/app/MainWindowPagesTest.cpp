@@ -11,7 +11,9 @@
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <QFontMetrics>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -596,6 +598,77 @@ TEST_F(MainWindowPagesTest, SelectorsAndTelecomTabsSwitchOnAClickAtTheirPlace) {
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[0]));
         EXPECT_EQ(window.CurrentPage(), 1);
         EXPECT_FALSE(telecom->IsWindowVisible());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    records.clear();
+}
+
+// The window system resizes or maximises the window (a window manager that ignores its size
+// hints, or none): the window takes its own size back and the buttons of its bottom band stay in
+// it, where a click reaches them.
+TEST_F(MainWindowPagesTest, AResizeByTheWindowSystemKeepsTheExitButtonOnScreen) {
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        QWidget* widget = window.Widget();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(widget->windowHandle(), nullptr);
+        const QSize own = widget->size();
+        EXPECT_EQ(widget->minimumSize(), own);
+        EXPECT_EQ(widget->maximumSize(), own);
+        EXPECT_FALSE(widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const struct {
+            const char* what;
+            QSize size;
+        } cases[] = {{"smaller", {600, 400}}, {"larger", {1000, 740}}, {"narrow", {799, 300}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            widget->windowHandle()->resize(c.size);
+            for (int i = 0; i < 3; ++i) {
+                ui::test::PumpEvents();
+            }
+            EXPECT_EQ(widget->size(), own);
+            // The minimise button shows only in remote use; Exit and "?" always.
+            for (int id : {CTravik200Dlg::IDC_QUIT, CTravik200Dlg::IDC_HELP}) {
+                const QWidget* button = window.GetDlgItem(id)->Widget();
+                const QRect place(button->mapTo(widget, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(widget->rect().contains(place)) << id;
+                EXPECT_EQ(widget->childAt(place.center()), button) << id;
+            }
+        }
+        widget->showMaximized();
+        for (int i = 0; i < 3; ++i) {
+            ui::test::PumpEvents();
+        }
+        EXPECT_FALSE(widget->isMaximized());
+        EXPECT_EQ(widget->size(), own);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// A status line's name and elapsed time at their widest (20 characters, 999 days) lie whole in
+// the line's field, in its own font; what follows them may be cut at the field's end.
+TEST_F(MainWindowPagesTest, AStatusLinesNameAndElapsedTimeFitItsField) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t type = 1;
+    const std::uint64_t elapsed = (999ULL * 86400 + 86399) * 1000;
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &type, 4);
+    std::memcpy(records[app::title_record::kTestCase].data() + 8, &elapsed, 8);
+    std::memcpy(records[app::title_record::kTestCase].data() + 56, "WWWWWWWWWWWWWWWWWWWW", 20);
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        window.BuildTestStatusText(1);
+        const std::string line = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        const std::size_t end = line.find("] ");
+        ASSERT_NE(end, std::string::npos) << line;
+        const std::string head = line.substr(0, end + 1);
+        EXPECT_EQ(head, "WWWWWWWWWWWWWWWWWWWW:[999d:23:59:59]");
+        const QWidget* field = window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget();
+        const int advance =
+            QFontMetrics(field->font()).horizontalAdvance(QString::fromStdString(head));
+        EXPECT_LE(advance, field->contentsRect().width()) << line;
+        EXPECT_LE(QFontMetrics(field->font()).height(), field->height());
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

@@ -17,6 +17,7 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempHome.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -144,8 +145,17 @@ TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
     Choose(2);
     ui::test::AnswerNextPreview(true);
     std::vector<std::string> messages;
+    std::vector<int> pictures;
     ui::test::OnNextModal([&](CDialog& modal) {
         messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        for (int id :
+             {CPopupMessageErrorDlg::IDC_PICTURE_ERROR, CPopupMessageErrorDlg::IDC_PICTURE_QUESTION,
+              CPopupMessageErrorDlg::IDC_PICTURE_WARNING,
+              CPopupMessageErrorDlg::IDC_PICTURE_INFORMATION}) {
+            if (modal.GetDlgItem(id)->Widget()->isVisibleTo(modal.Widget())) {
+                pictures.push_back(id);
+            }
+        }
         modal.EndDialog(IDOK);
     });
     ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
@@ -153,6 +163,8 @@ TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
     const std::vector<std::string> files = FilesIn(pdfFolder);
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(messages, std::vector<std::string>{"\n\n Report printed to " + files[0]});
+    // A print that went well is told with the information icon, not a warning.
+    EXPECT_EQ(pictures, std::vector<int>{CPopupMessageErrorDlg::IDC_PICTURE_INFORMATION});
     if (test_support::HasPopplerTools()) {
         // The scan report itself, numbered as one print.
         const std::string text = test_support::PdfText(files[0]);

@@ -6,6 +6,7 @@
 #include "platform/ui/TestSeam.h"
 #include "src/app/AppSettings.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -254,24 +256,12 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
     data.SetRequestTable(&uds::DefaultRequests());
     data.SetNamingMode(0);
     ASSERT_EQ(result, PrintResult::Printed);
-    // The printed lines: a report line wider than a printed line goes on as the next one; the
-    // text after the last line end is one more (empty) line.
-    std::vector<std::string> lines;
-    const auto add = [&lines](const std::string& line) {
-        std::size_t at = 0;
-        do {
-            lines.push_back(line.substr(at, CLoggerToPrinter::kLineChunk));
-            at += CLoggerToPrinter::kLineChunk;
-        } while (at < line.size());
-    };
-    for (std::size_t start = 0;;) {
-        const std::size_t end = report.find("\r\n", start);
-        if (end == std::string::npos) {
-            add(report.substr(start));
-            break;
-        }
-        add(report.substr(start, end - start));
-        start = end + 2;
+    // The printed lines: a report line wider than a printed line goes on as the next one (from
+    // its last blank, blanks alone carrying nothing over); the text after the last line end is
+    // one more (empty) line.
+    const std::vector<std::string> lines = CLoggerToPrinter::PrintLines(report);
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), CLoggerToPrinter::kLineChunk) << line;
     }
     const int body = print.BodyLinesPerPage();
     ASSERT_GT(body, 0);
@@ -315,6 +305,48 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
         EXPECT_EQ(printed, expected) << "page " << page;
     }
     EXPECT_TRUE(SavePageOne(quoted, "setting-report-type94-page", 100));
+}
+
+// The setting and summary report of a test without a DS1 or E1 (a DS3 test), printed with a user
+// field of 79 characters: the round-trip delay block opens with its heading, and the user field
+// longer than the page's line continues at a blank, every word whole.
+TEST_F(ReportPrintingTest, TheSettingReportKeepsItsHeadingsAndWholeWords) {
+    test_support::SendTestCase(data, 2, "Span B", 1);
+    PROFILE_INFO profile{};
+    data.GetProfileInfo(profile, 0);
+    const std::string userField =
+        "Span B acceptance after the repair: check that going back to DS3 works at once.";
+    ASSERT_EQ(userField.size(), 79U);
+    std::strncpy(profile.profileText6, userField.c_str(), sizeof profile.profileText6 - 1);
+    data.SetProfileInfo(profile);
+    CLoggerToPrinter print(&data);
+    ASSERT_EQ(print.PrintReport(1, ReportKind::Setting, 0, 0, 0), PrintResult::Printed);
+    if (!test_support::HasPopplerTools()) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    const std::string text = test_support::PdfText(print.OutputPath());
+    std::vector<std::string> lines;
+    std::istringstream read(text);
+    for (std::string line; std::getline(read, line);) {
+        lines.push_back(Squeezed(line));
+    }
+    // The block's heading names it; no line is a lone "n/a".
+    const auto heading = std::find(lines.begin(), lines.end(), "n/a Round Trip Delay");
+    ASSERT_NE(heading, lines.end()) << text;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "n/a"), 0) << text;
+    ASSERT_LT(heading + 1, lines.end());
+    EXPECT_EQ(*(heading + 1), "Enable Off") << text;
+    // The user field: its first line and its continuation split at a blank.
+    const auto field = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("User Field:", 0) == 0;
+    });
+    ASSERT_NE(field, lines.end()) << text;
+    ASSERT_LT(field + 1, lines.end());
+    const std::string joined =
+        field->substr(std::string("User Field: ").size()) + " " + *(field + 1);
+    EXPECT_EQ(joined, userField) << text;
+    EXPECT_EQ(*(field + 1), "DS3 works at once.") << text;
+    EXPECT_TRUE(SavePageOne("'" + print.OutputPath() + "'", "setting-report-user-field", 60));
 }
 
 } // namespace report_printing_test

@@ -11,6 +11,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempHome.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -251,10 +253,24 @@ TEST_F(TabLoggerTest, TheListsHaveThePageColoursGridLinesCentredColumnsAndWholeR
         {"Events #", 0.10}, {"Analyzer", 0.16}, {"Type", 0.16}, {"Time", 0.19},
         {"Err-Secs", 0.12}, {"Count", 0.12},    {"Rate", 0.12}};
     ASSERT_EQ(model->columnCount(), 7);
+    int total = 0;
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(), columns[c].first);
-        EXPECT_EQ(view->columnWidth(c), static_cast<int>(view->width() * columns[c].second)) << c;
+        const int share = static_cast<int>(view->width() * columns[c].second);
+        total += share;
+        if (c == 3) {
+            // The time column is wider where the widest time needs it.
+            EXPECT_GE(view->columnWidth(c), share);
+        } else if (c != 1 && c != 2) {
+            EXPECT_EQ(view->columnWidth(c), share) << c;
+        }
     }
+    int shown = 0;
+    for (int c = 0; c < 7; ++c) {
+        shown += view->columnWidth(c);
+    }
+    // What the time column takes more, the analyzer and type columns give.
+    EXPECT_EQ(shown, total);
     const QImage image = view->viewport()->grab().toImage();
     const QColor pageColour(190, 201, 218);
     // Below the rows and inside a cell: the page colour.
@@ -288,6 +304,56 @@ TEST_F(TabLoggerTest, TheListsHaveThePageColoursGridLinesCentredColumnsAndWholeR
     ASSERT_TRUE(sui::test::ClickOnScreenAt(view->viewport(), type.center().x(), type.center().y()));
     EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 7);
     EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
+}
+
+// The time cell of a logger row in each format, at the widest times (and as a relative time of
+// 999 days): measured in the list's font, the text fits its column.
+TEST_F(TabLoggerTest, EveryTimeOfARowFitsItsColumn) {
+    test_support::SendTestCase(data, 1, "Span A", 1);
+    struct Case {
+        const char* format;
+        int form;      // the target clock's form (ISO 1, USA 2)
+        BYTE relative; // the logger's time-stamp mode
+        DWORD stamp;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ISO", 1, 0, 1861606738, "28-12-28 08:58:58"},
+        {"USA", 2, 0, 1861606738, "12/28/28 08:58:58 AM"},
+        {"USA", 2, 0, 1861649938, "12/28/28 08:58:58 PM"},
+        {"USA", 2, 0, 1797586279, "12/18/26 09:31:19 AM"},
+        {"relative", 1, 1, 999 * 86400 + 86399, "999d:23:59:59"},
+    };
+    MakePage();
+    auto* view = qobject_cast<QTreeView*>(page->List(0).Widget());
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.shown);
+        data.GetTargetClock()->SetDefaultForm(c.form);
+        data.SetLoggerTimeStampMode(c.relative);
+        page->ClearLoggerList(0);
+        std::vector<BYTE> record(22 + 40, 0);
+        const DWORD size = static_cast<DWORD>(record.size());
+        const DWORD none = 0;
+        std::memcpy(record.data(), &size, 4);
+        std::memcpy(record.data() + 4, &none, 4);
+        std::memcpy(record.data() + 8, &none, 4);
+        std::memcpy(record.data() + 12, &none, 4);
+        BYTE* entry = record.data() + 22;
+        entry[2] = 1;
+        std::memcpy(entry + 4, &c.stamp, 4);
+        std::memcpy(entry + 8, &c.stamp, 4);
+        data.GetLogger(0)->Status(1);
+        CUpdateDataStruct::UpdateCallback(nullptr, &data, 218, record.data(), size);
+        LoggerEvent(0);
+        ASSERT_EQ(page->List(0).GetItemCount(), 1);
+        const std::string text = page->List(0).CellText(0, 3);
+        EXPECT_EQ(text, c.shown);
+        const int advance =
+            QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(text));
+        // A cell keeps a few pixels about its text.
+        EXPECT_LE(advance + 6, view->columnWidth(3)) << advance << " in " << view->columnWidth(3);
+    }
 }
 
 TEST_F(TabLoggerTest, AConfigurationWithTimer0ClearsTheListAndTheAutomaticPrinting) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 
 namespace telecom_main_dlg_test {
 
@@ -360,6 +361,42 @@ TEST_F(TelecomMainPage, AfterAUserLayoutANewTestFillsAnEmptyHalfAndNamesThePage)
     EXPECT_EQ(page.Layout().pairs[3], (telecom::PanelPair{29, 7}));
     EXPECT_EQ(page.Layout().titles[3], "Page 4");
     EXPECT_EQ(page.TabLabel(4)->GetText(), "Page 4");
+}
+
+// Neither Go with the panels kept nor the test Smart Mode's Test Start adds refreshes the
+// sub-pages of a layout that follows the test case: no page takes a "Page n" name. (Under a
+// user layout a new test does refresh them, above.)
+TEST_F(TelecomMainPage, GoKeepingThePanelsAndTestStartKeepThePageNames) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    const telecom::PageTitles before = page.Layout().titles;
+    ASSERT_EQ(before[3], "DS0 Data");
+    auto* half = dynamic_cast<CzvtPlaceholderHalfPage*>(page.SubPage(1)->UpperPanel());
+    ASSERT_NE(half, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*half, CzvtPlaceholderHalfPage::IDC_CONFIG));
+    CzvtPageConfig* dialog = page.PageConfigDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_GO[3]));
+    EXPECT_EQ(page.Layout().automatic, 1);
+    EXPECT_EQ(page.Layout().titles, before);
+    // A DS1 re-evaluation that finds nothing new refreshes nothing.
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_EQ(page.Layout().titles, before);
+    // Test Start: the scanned VT1.5 becomes Test 2; its default pages follow on pages 4 to 6.
+    host.SetTypes(1, 21);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    EXPECT_EQ(page.Layout().automatic, 1);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(page.Layout().titles[static_cast<std::size_t>(p)],
+                  before[static_cast<std::size_t>(p)]);
+    }
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_NE(page.TabLabel(p)->GetText(), "Page " + std::to_string(p)) << p;
+    }
+    EXPECT_EQ(page.Layout().titles[3], "SONET TX/RX");
 }
 
 TEST_F(TelecomMainPage, ChangingTheTestCaseReplacesTheLayout) {

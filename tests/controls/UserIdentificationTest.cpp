@@ -51,7 +51,8 @@ TEST_F(UserIdentificationTest, UnlockModeShowsNameAndPasswordOnly) {
         EXPECT_EQ(d.GetDlgItemText(U::IDC_USER), "operator");
         EXPECT_EQ(d.GetDlgItemText(U::IDC_PASSWORD), "pw");
         EXPECT_EQ(d.Control<CTvkBttn>(U::IDC_REMEMBER).GetValue(), 0);
-        EXPECT_FALSE(d.GetDlgItem(U::IDC_CANCEL)->IsWindowEnabled()) << "only on a PC";
+        // The unlock can always be given up, on the test set too.
+        EXPECT_TRUE(d.GetDlgItem(U::IDC_CANCEL)->IsWindowEnabled());
         ui::test::SaveShot(d.Widget(), "unlock");
         ui::test::PressKey(d, VK_RETURN, U::IDC_USER);
         EXPECT_TRUE(d.IsModalRunning());

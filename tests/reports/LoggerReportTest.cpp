@@ -185,6 +185,27 @@ TEST_F(LoggerReportFileTest, EntriesTakeOneOrTwoLinesByTimeModeAndAnalyzerWidth)
     EXPECT_EQ(lines[16], dateLine + Blanks(41 - dateLine.size()) + Columns(1));
 }
 
+// In either time format the time column of an entry line is 13 wide: the analyzer and the
+// counts stay under their headings.
+TEST_F(LoggerReportFileTest, TheTimeColumnKeepsItsWidthInEachTimeFormat) {
+    SendTestCase(1, 0, "Span A");
+    ASSERT_NE(data.GetLogger(0), nullptr);
+    data.GetLogger(0)->Status(1);
+    DeliverEntries(0, 0, 0, 90061, 0);
+    data.SetLoggerTimeStampMode(0);
+    const int kept = data.GetTargetClock()->GetDefaultForm();
+    const std::pair<int, const char*> formats[] = {{1, "00:00:00"}, {2, "00:00:00 --"}};
+    for (const auto& [form, time] : formats) {
+        SCOPED_TRACE(form);
+        data.GetTargetClock()->SetDefaultForm(form);
+        const std::vector<std::string> lines = Report(0, 1);
+        ASSERT_GE(lines.size(), 14u);
+        EXPECT_EQ(lines[13], std::string(time) + Blanks(13 - std::string(time).size()) +
+                                 Centred(Address(0), 28) + Columns(0));
+    }
+    data.GetTargetClock()->SetDefaultForm(kept);
+}
+
 TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldAreSkippedWithoutAMark) {
     SendTestCase(1, 0, "Span A");
     ASSERT_NE(data.GetLogger(0), nullptr);

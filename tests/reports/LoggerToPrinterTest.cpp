@@ -230,6 +230,40 @@ TEST_F(LoggerToPrinterTest, ALongLineContinuesOnTheNextLine) {
     EXPECT_EQ(body, (std::vector<std::string>{std::string(85, 'b'), "b"}));
 }
 
+// A longer line with blanks continues after its last blank within the piece: no word is split,
+// the blank at the break is not printed, and a line's own indent is no place to break.
+TEST_F(LoggerToPrinterTest, ALongLineContinuesAtABlank) {
+    const std::string pad = std::string(23 - 11, ' ');
+    struct Case {
+        std::string line;
+        std::vector<std::string> printed;
+    };
+    const std::string label = "User Field:" + pad;
+    const std::string value =
+        "Span B acceptance after the repair: check that going back to DS3 works at once";
+    const Case cases[] = {
+        {label + value,
+         {label + "Span B acceptance after the repair: check that going back to",
+          "DS3 works at once"}},
+        // The 86th character is a blank: the first 85 print whole.
+        {std::string(85, 'x') + " yy", {std::string(85, 'x'), "yy"}},
+        // Blanks only in the indent: cut at 85.
+        {"   " + std::string(90, 'z'), {"   " + std::string(82, 'z'), std::string(8, 'z')}},
+        {std::string(84, 'w') + "  " + std::string(10, 'v'),
+         {std::string(84, 'w') + " ", std::string(10, 'v')}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = CLoggerToPrinter::PrintLines(c.line + "\r\n");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "");
+        lines.pop_back();
+        EXPECT_EQ(lines, c.printed) << c.line;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), CLoggerToPrinter::kLineChunk);
+        }
+    }
+}
+
 TEST_F(LoggerToPrinterTest, AFileThatCannotBeOpenedPrintsNothing) {
     CLoggerToPrinter print(&data);
     EXPECT_EQ(print.PrintTextFile(m_home.Path() + "/none.txt", 0), PrintResult::WriteFailed);

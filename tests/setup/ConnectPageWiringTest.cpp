@@ -10,6 +10,12 @@
 #include "src/setup/EthernetPorts.h"
 
 #include "platform/ui/Controls.h"
+#include "src/controls/TimeTextFit.h"
+#include "src/core/TimeStampValue.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
 
 namespace connect_page_wiring_test {
 
@@ -98,6 +104,60 @@ TEST_F(ConnectPageWiringTest, TheStartTimesAreBlue) {
     CConnectDlg& p = MakePage();
     for (int id : {CConnectDlg::IDC_START_TIME1, CConnectDlg::IDC_START_TIME2}) {
         EXPECT_EQ(p.Control<CStatic>(id).GetTextColor(), 0xFF0000u) << id;
+    }
+}
+
+// Each time format at its widest moments (and its empty form) in the test boxes' "Test Start
+// at" fields, and the widest elapsed times in their timers: measured in the field's own font,
+// every text fits the field's width on one line.
+TEST_F(ConnectPageWiringTest, EveryTimeTextFitsItsTestBoxField) {
+    CConnectDlg& p = MakePage();
+    p.ShowWindow(SW_SHOW);
+    struct Case {
+        const char* format;
+        int form;
+        DWORD started;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ISO", 1, 0, "00-00-00 00:00:00"},
+        {"ISO", 1, 1861606738, "28-12-28 08:58:58"},
+        {"USA", 2, 0, "00/00/00 00:00:00 --"},
+        {"USA", 2, 1861606738, "12/28/28 08:58:58 AM"},
+        {"USA", 2, 1861649938, "12/28/28 08:58:58 PM"},
+        {"USA", 2, 1797586279, "12/18/26 09:31:19 AM"},
+    };
+    auto fits = [](CWnd& field, const std::string& text) {
+        QWidget* widget = field.Widget();
+        const int advance =
+            QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(text));
+        const int room = time_text_fit::TextRoom(field);
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool oneLine = label == nullptr || !label->wordWrap();
+        const bool tallEnough = QFontMetrics(widget->font()).height() <= widget->height();
+        return ::testing::AssertionResult(advance <= room && oneLine && tallEnough)
+               << "\"" << text << "\" needs " << advance << " of " << room << " pixels, "
+               << (oneLine ? "one line" : "wraps") << ", font height "
+               << QFontMetrics(widget->font()).height() << " in " << widget->height();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.shown);
+        uds.GetTargetClock()->SetDefaultForm(c.form);
+        connect_page_test_support::TestCase record = MakeTestCase(1, 1);
+        std::memcpy(record.data() + 48, &c.started, 4);
+        std::memcpy(record.data() + 52, &c.started, 4);
+        ReceiveTestCase(record);
+        for (int id : {CConnectDlg::IDC_START_TIME1, CConnectDlg::IDC_START_TIME2}) {
+            CWnd& field = *p.GetDlgItem(id);
+            EXPECT_EQ(p.GetDlgItemText(id), c.shown) << id;
+            EXPECT_TRUE(fits(field, c.shown)) << id;
+        }
+    }
+    // The widest elapsed time a timer shows, days and all.
+    for (int id : {CConnectDlg::IDC_TIMER1, CConnectDlg::IDC_TIMER2}) {
+        for (std::uint64_t ms : {0ULL, 86399000ULL, (999ULL * 86400 + 86399) * 1000}) {
+            EXPECT_TRUE(fits(*p.GetDlgItem(id), FormatTestTimer(ms))) << id << " " << ms;
+        }
     }
 }
 

@@ -76,10 +76,17 @@ protected:
             ui::test::Click(dialog, CUserIdentification::IDC_OK);
         });
     }
+    // Cancel clicked by mouse at its place on the screen: a greyed button takes no click.
     void CancelIdentification() {
         ui::test::OnNextModal([this](CDialog& dialog) {
             log.push_back("identification");
-            ui::test::Click(dialog, CUserIdentification::IDC_CANCEL);
+            EXPECT_TRUE(dialog.GetDlgItem(CUserIdentification::IDC_CANCEL)->IsWindowEnabled());
+            if (!test_support::ClickOnScreen(dialog, CUserIdentification::IDC_CANCEL) ||
+                !dialog.IsEnding()) {
+                // Leaves a dialog the click did not end, so the test reports instead of hanging.
+                log.push_back("cancel not taken");
+                dialog.EndDialog(IDCANCEL);
+            }
         });
     }
     void AnswerMessage() {
@@ -251,9 +258,9 @@ TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     EXPECT_EQ(options->FailedUnlocks(), 0);
 }
 
-TEST_F(LockTest, CancelKeepsTheCountAndAnUnansweredUnlockKeepsTheScreenLocked) {
-    // The identification dialog offers Cancel to a program that runs on a PC.
-    window.login.settings.remote = 1;
+TEST_F(LockTest, CancelEndsTheUnlockAndStartsTheCountAgain) {
+    // The program runs on the test set itself (not remote): the unlock still offers Cancel.
+    ASSERT_EQ(window.login.settings.remote, 0);
     AnswerLockDialog(true);
     ClickLock();
     link.lockAnswer = 0;
@@ -263,16 +270,29 @@ TEST_F(LockTest, CancelKeepsTheCountAndAnUnansweredUnlockKeepsTheScreenLocked) {
     }
     CancelIdentification();
     ClickLock();
-    EXPECT_EQ(options->FailedUnlocks(), 4);
-    Take();
-    // One more refusal, then the lockout: a Cancel did not start the count again.
-    AnswerIdentification("alice", "wrong");
-    AnswerMessage();
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "identification", "\n\n Invalid UserName or Password", "identification",
+                          "\n\n Invalid UserName or Password", "identification",
+                          "\n\n Invalid UserName or Password", "identification"}));
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(options->FailedUnlocks(), 0);
+    // The screen stays locked: nothing was unlocked.
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    EXPECT_EQ(window.pageSwitching, 0);
+    // Five more refusals are allowed before the lockout: the count started again.
+    for (int i = 0; i < 5; ++i) {
+        AnswerIdentification("alice", "wrong");
+        AnswerMessage();
+    }
     AnswerMessage();
     ClickLock();
-    EXPECT_EQ(Take(),
-              (std::vector<std::string>{"identification", "\n\n Invalid UserName or Password",
-                                        "\n\n Max Login Attemped"}));
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back("identification");
+        expected.push_back("\n\n Invalid UserName or Password");
+    }
+    expected.push_back("\n\n Max Login Attemped");
+    EXPECT_EQ(Take(), expected);
     clock->Advance(T::kLockoutMs);
     // The unit takes the credentials but its record's answer never comes: the screen stays
     // locked.
