@@ -359,38 +359,35 @@ TEST_F(EndToEndTest, TimeOutThenALateReplyIsCountedAndDropped) {
     EXPECT_TRUE(Eventually([&] { return Counter(COpcodeManager::kNotInList) == notInList + 1; }));
 }
 
-TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) {
+// A unit that asks for no acknowledgements never resends, and keeps no replies: a Set whose
+// reply is lost on the way fails (status 2, counted as a time-out) and was applied once; it is
+// not sent again. Pushed updates without an acknowledgement request change nothing to that.
+TEST_F(EndToEndTest, ASetWhoseReplyWasLostFailsAndIsAppliedOnce) {
     OpenWithPower();
-    // A target that asks for no acknowledgements never resends: its reply is lost for good.
+    target.SetReplyCache(false);
     sim::Faults faults = simulator.GetFaults();
     faults.ignoreSessionSettings = true;
     simulator.SetFaults(faults);
-    // Its first reply comes without an acknowledgement request: from then on, late replies are
-    // the host's to ask for again.
     DS1_GENERATOR_CONFIG first{};
     ASSERT_EQ(WhileTimePasses([&] { return GetDS1GeneratorConfigAPI(Session(), &first, 1); }), 1);
+    ASSERT_TRUE(target.PushPeriodic());
     faults = simulator.GetFaults();
     faults.dropOutgoingData = 1;
     simulator.SetFaults(faults);
     const DWORD requests = target.Requests();
     const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
-    const std::uint64_t start = clock->NowMs();
     DS1_GENERATOR_CONFIG generator{};
     generator.errorRates[0] = 0x0A0B0C0D;
     EXPECT_EQ(
         WhileTimePasses([&] { return SendToTargetDS1GeneratorConfigAPI(Session(), &generator); }),
-        1);
-    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut);
-    EXPECT_EQ(target.Requests(), requests + 1) << "the repeat was handled again";
-    EXPECT_EQ(target.Repeats(), 1u);
-    // Answered at the first repeat, a quarter of the wait after the send.
-    const DWORD wait =
-        COpcodeManager::kDefaultTimeoutMs +
-        RkConnection::ExtendOpcodeTimeout(connection.get(), sizeof generator + 5 + 24);
-    EXPECT_LT(clock->NowMs() - start, wait / 2);
+        opstatus::kNoResponse);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    EXPECT_EQ(target.Requests(), requests + 1) << "the Set went to the unit once";
+    EXPECT_EQ(target.Repeats(), 0u);
     DS1_GENERATOR_CONFIG read{};
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
-    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
+    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du) << "applied once";
+    EXPECT_EQ(target.Requests(), requests + 2);
 }
 
 TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {
