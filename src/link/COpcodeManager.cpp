@@ -188,6 +188,12 @@ bool COpcodeManager::HoldsInteractiveRequests() const {
     return connection != nullptr && connection->HoldsInteractiveRequests();
 }
 
+DWORD COpcodeManager::InteractiveWaitLimit() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr ? connection->InteractiveWaitLimitMs() : 0;
+}
+
 void COpcodeManager::InteractiveRequestUnanswered() {
     std::shared_lock lock(m_connectionLock);
     if (OpcodeConnectionView* connection = m_connection.load()) {
@@ -390,11 +396,17 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     }
     // The operator's window waits no longer than the request's own time-out in all, its sending
     // included: the session layer's acknowledgement and the link's verdict on a failed send keep
-    // to the same deadline.
+    // to the same deadline. Nor longer than the connection lets it: the session layer's resends,
+    // which the extension counts, wait 12 s each for an acknowledgement, and a window held that
+    // long by a unit gone silent looks dead.
     std::optional<platform::ScopedWaitDeadline> bounded;
     if (interactive) {
-        bounded.emplace(platform::CurrentClock().NowMs() +
-                        std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1));
+        std::uint64_t bound = std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1);
+        const DWORD limit = InteractiveWaitLimit();
+        if (limit != 0 && limit < bound) {
+            bound = limit;
+        }
+        bounded.emplace(platform::CurrentClock().NowMs() + bound);
     }
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);

@@ -168,6 +168,8 @@ private:
     bool Connected() const;
     bool HoldsInteractiveRequests() const;
     void InteractiveRequestUnanswered();
+    // The longest the interactive thread may wait for one request (0: its own time-out).
+    DWORD InteractiveWaitLimit() const;
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }

@@ -153,8 +153,9 @@ public:
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;
     bool HoldsInteractiveRequests() const override;
-    // One opcode request's time-out on this link (the opcode manager's default and the link's
-    // transfer time): a unit or session command of the window waits no longer than a request.
+    // One opcode request's time-out on this link without the session layer's resends (the opcode
+    // manager's default and the link's transfer time): no request or command of the window waits
+    // longer, so that a unit gone silent never holds the window much beyond 4 s.
     DWORD InteractiveWaitLimitMs() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }

@@ -306,6 +306,38 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
     EXPECT_EQ(target.Sent().size(), 3u);
 }
 
+// On a link whose extension counts the session layer's resends (12 s each), the window's request
+// still ends at the connection's limit (about 4 s); other threads wait the whole time-out.
+TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestEndsAtTheConnectionsLimit) {
+    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 24000; }, nullptr);
+    connection.waitLimit = 4142;
+    target.handler = [](const Message&, DWORD) {};
+    auto timed = [&](bool window) {
+        std::uint64_t waited = 0;
+        EXPECT_EQ(WhileTimePasses([&] {
+                      if (window) {
+                          platform::MarkInteractiveThread();
+                      }
+                      const std::uint64_t start = platform::CurrentClock().NowMs();
+                      OpcodeHeader* reply =
+                          manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+                      waited = platform::CurrentClock().NowMs() - start;
+                      platform::ClearInteractiveThread();
+                      return reply;
+                  }),
+                  nullptr);
+        return waited;
+    };
+    const std::uint64_t window = timed(true);
+    EXPECT_GE(window, 4142u);
+    // A step of the clock may pass before the waiting thread sees it on a loaded machine; the
+    // whole time-out is 28 s.
+    EXPECT_LT(window, 8000u) << "the window's request ended at the limit";
+    connection.held = false;
+    EXPECT_GE(timed(false), 28000u) << "elsewhere the request's own time-out";
+    manager.SetTimeoutExtension(nullptr, nullptr);
+}
+
 // A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
 // sending included: a layer below that waits for its own acknowledgement keeps to the same
 // deadline, and the manager then waits only what is left.

@@ -2,6 +2,7 @@
 // cipher and the DS1 family against the target simulator.
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
@@ -388,6 +389,40 @@ TEST_F(EndToEndTest, ASetWhoseReplyWasLostFailsAndIsAppliedOnce) {
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
     EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du) << "applied once";
     EXPECT_EQ(target.Requests(), requests + 2);
+}
+
+// The window's requests held after one of its replies was held back: the unit's next frame (a
+// pushed record, or the late reply) lets them go at once, the link check not needed.
+TEST_F(EndToEndTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
+    OpenWithPower();
+    auto windowGet = [&] {
+        platform::MarkInteractiveThread();
+        DS1_PRM_CONFIG dest{};
+        const BYTE status = GetFromTargetPRMSettingAPI(Session(), &dest, 1);
+        platform::ClearInteractiveThread();
+        return status;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> frame;
+    };
+    const Case cases[] = {
+        {"a pushed record", [&] { ASSERT_TRUE(target.PushDs1(4, 1)); }},
+        {"the late reply", [&] { target.ReleaseHeld(); }},
+    };
+    for (const Case& c : cases) {
+        target.HoldReplies(1);
+        EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
+        ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
+        const DWORD requests = target.Requests();
+        EXPECT_EQ(windowGet(), opstatus::kNotConnected) << c.name << ": held, unsent";
+        EXPECT_EQ(target.Requests(), requests);
+        c.frame();
+        ASSERT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); })) << c.name;
+        EXPECT_EQ(windowGet(), 1) << c.name << ": answered again";
+        target.ReleaseHeld();
+    }
+    EXPECT_TRUE(connection->LinkUp());
 }
 
 TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {
