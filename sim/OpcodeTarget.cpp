@@ -117,6 +117,12 @@ DWORD OpcodeTarget::Repeats() {
     return m_repeats;
 }
 
+void OpcodeTarget::SetReplyCache(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_replyCache = on;
+    m_answered.clear();
+}
+
 void OpcodeTarget::KeepHistory(bool keep) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_keepHistory = keep;
@@ -225,7 +231,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     bool repeat = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (message.header.hostWaiting == 1) {
+        if (m_replyCache && message.header.hostWaiting == 1) {
             // A repeat carries the same id, slot and bytes as the request it repeats.
             const auto answered =
                 std::find_if(m_answered.begin(), m_answered.end(),
@@ -289,7 +295,7 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 replies.push_back(std::move(frame));
             }
         }
-        if (message.header.hostWaiting == 1) {
+        if (m_replyCache && message.header.hostWaiting == 1) {
             if (m_answered.size() == kAnsweredKept) {
                 m_answered.pop_front();
             }

@@ -81,6 +81,10 @@ public:
     DWORD Requests();
     // Requests the host repeated that were answered again rather than handled again.
     DWORD Repeats();
+    // With the cache on (the default) a request that comes again with the same id, slot and
+    // bytes is answered with the replies it drew, not handled again; off, every request is
+    // handled, as by a unit that keeps no replies.
+    void SetReplyCache(bool on);
     std::vector<OpcodeMessage> Received();
 
 private:
@@ -110,6 +114,7 @@ private:
     std::vector<OpcodeMessage> m_received;
     Journal m_journal;
     DWORD m_repeats = 0;
+    bool m_replyCache = true;
     // The latest waited requests handled, as they came, with the replies sent to them: a
     // request the host repeats because its reply was lost is answered again, not handled again.
     struct Answered {

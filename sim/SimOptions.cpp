@@ -92,7 +92,8 @@ namespace sim {
 
 const char* SimUsage() {
     return "usage: sui-target-sim --port N [--seed N] [--to-host FAULTS]"
-           " [--from-host FAULTS] [--key HEX32] [--quiet]\n"
+           " [--from-host FAULTS] [--key HEX32] [--no-reply-cache] [--refuse-sessions]"
+           " [--quiet]\n"
            "  FAULTS: comma-separated loss=R,dup=R,reorder=R,delay=R,delay-ms=N\n"
            "          (R a chance per datagram from 0 to 1; together at most 1)\n";
 }
@@ -103,6 +104,14 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std
         const std::string option = argv[i];
         if (option == "--quiet") {
             options.quiet = true;
+            continue;
+        }
+        if (option == "--no-reply-cache") {
+            options.replyCache = false;
+            continue;
+        }
+        if (option == "--refuse-sessions") {
+            options.refuseSessions = true;
             continue;
         }
         const bool known = option == "--port" || option == "--seed" || option == "--to-host" ||

@@ -13,6 +13,11 @@ namespace sim {
 struct SimOptions {
     long port = -1;
     bool quiet = false;
+    // false: a repeated request is handled again, as by a unit without a reply cache.
+    bool replyCache = true;
+    // true: session opens (connect commands) are not answered, as by a unit whose session
+    // service is down; the unit commands are.
+    bool refuseSessions = false;
     RandomFaults faults;
     std::optional<cipher::Key> key;
 };

@@ -54,9 +54,15 @@ int main(int argc, char** argv) {
     // Every family model registered for the simulator comes with the opcode end.
     sim::OpcodeTarget opcodes(simulator);
     opcodes.SetKey(options.key);
+    opcodes.SetReplyCache(options.replyCache);
     sim::ObjectTarget objects(simulator);
     sim::AddStandardObjects(objects);
     simulator.SetRandomFaults(options.faults);
+    if (options.refuseSessions) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::Connect)] = 0xFFFFFFFFu;
+        simulator.SetFaults(faults);
+    }
     if (const int bindError = simulator.Start(static_cast<WORD>(port)); bindError != 0) {
         std::fprintf(stderr, "sui-target-sim: cannot bind 127.0.0.1:%ld: %s\n", port,
                      std::strerror(bindError));

@@ -6,7 +6,8 @@
 #   silent-port  connect to a port where nothing answers, press Cancel in "Connecting to the
 #                unit": the program must end within a second, its message naming address and port
 #   silent-unit  live DS1 test running, the simulator killed, the Telecom tab clicked a second
-#                later: pictures each second show whether the window repaints
+#                later: pictures each half second show whether the window repaints; then the Test
+#                Setup tab clicked while "Connection lost: reconnecting" shows
 #   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
 #                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test, the greyed
 #                Tributary Scan clicked afterwards
@@ -222,22 +223,29 @@ walk_silent_unit() {
   local t0
   t0=$(now_ms)
   xdotool mousemove --window "$main" 333 15 click 1
-  local previous= changed= changes=0
-  for i in $(seq -w 1 20); do
-    sleep 1
+  local previous= changed= changes=0 before=0
+  for i in $(seq -w 1 40); do
+    sleep 0.5
+    # The time the picture was taken at: a change shows between two pictures' times.
+    local at
+    at=$(($(now_ms) - t0))
     shot "11-unit-killed-$i"
     local sum
     sum=$(md5sum "$out/11-unit-killed-$i.png" | cut -c1-32)
     if [ -n "$previous" ] && [ "$sum" != "$previous" ]; then
-      [ -n "$changed" ] || changed=$(($(now_ms) - t0))
+      [ -n "$changed" ] || changed="between $before and $at"
       changes=$((changes + 1))
     fi
     previous=$sum
+    before=$at
   done
   # The test clock stops with the unit's records; the "Connection lost: reconnecting" dots change
   # each second once the window answers again.
   say "silent-unit: first change on screen ${changed:-never} ms after the Telecom click, then" \
-    "$changes changed pictures of 19 (a window request waits at most one time-out)"
+    "$changes changed pictures of 39 (a window request waits at most one time-out)"
+  # While "Connection lost: reconnecting" shows the pages stay: the status line says so.
+  page_tab 1 2
+  shot 12-tab-clicked-while-reconnecting
   stop_sui
 }
 

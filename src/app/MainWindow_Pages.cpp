@@ -37,6 +37,8 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr int kPageTitle = 5001;
+constexpr const char* kPagesHeldWhileReconnecting =
+    "Connection lost: reconnecting. The pages can be changed once the unit answers again.";
 constexpr ControlTemplate kPageControls[] = {
     {kPageTitle, Ctl::Static, "", ui::style::kAlignCenter, false, {20, 120, 480, 16}},
 };
@@ -513,6 +515,13 @@ void CTravik200Dlg::OnSelectorClick(int index) {
                                     : "\n\r A Smart Mode scan is running.\n\r The pages can be "
                                       "changed once it has ended.",
                           "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (m_nPageSwitching == 0 && index != m_nCurrentPage && PageInSlot(index) != nullptr &&
+        ProgressDialog() != nullptr && GetDlgItem(IDC_TEST1) != nullptr) {
+        // The pages stay as they are while the link is lost; the status line says why the tab
+        // does nothing (it is rebuilt once the link is back).
+        SetDlgItemText(IDC_TEST1, main_window_pages::kPagesHeldWhileReconnecting);
         return;
     }
     if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&

@@ -182,16 +182,16 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
-bool COpcodeManager::PeerResendsReplies() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection != nullptr && connection->PeerResendsReplies();
-}
-
 bool COpcodeManager::HoldsInteractiveRequests() const {
     std::shared_lock lock(m_connectionLock);
     const OpcodeConnectionView* connection = m_connection.load();
     return connection != nullptr && connection->HoldsInteractiveRequests();
+}
+
+DWORD COpcodeManager::InteractiveWaitLimit() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr ? connection->InteractiveWaitLimitMs() : 0;
 }
 
 void COpcodeManager::InteractiveRequestUnanswered() {
@@ -314,20 +314,6 @@ bool COpcodeManager::HandDown(SessionHandle* session, OpcodeHeader* header, DWOR
                   byteCount | flags);
 }
 
-bool COpcodeManager::Repeat(SessionHandle* session, const std::vector<BYTE>& message) {
-    const DWORD room = m_lowerHeaderRoom.load();
-    if (message.size() + room > MessageBufferPool::kBufferSize) {
-        return false;
-    }
-    BYTE* buffer = MessageBufferPool::Alloc(0);
-    if (buffer == nullptr) {
-        return false;
-    }
-    std::memcpy(buffer + room, message.data(), message.size());
-    return HandDown(session, reinterpret_cast<OpcodeHeader*>(buffer + room),
-                    static_cast<DWORD>(message.size()), c_opcode_manager::kAckNone);
-}
-
 BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD payloadLength,
                           bool acknowledgement) {
     if (header == nullptr) {
@@ -410,19 +396,19 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     }
     // The operator's window waits no longer than the request's own time-out in all, its sending
     // included: the session layer's acknowledgement and the link's verdict on a failed send keep
-    // to the same deadline.
+    // to the same deadline. Nor longer than the connection lets it: the session layer's resends,
+    // which the extension counts, wait 12 s each for an acknowledgement, and a window held that
+    // long by a unit gone silent looks dead.
     std::optional<platform::ScopedWaitDeadline> bounded;
     if (interactive) {
-        bounded.emplace(platform::CurrentClock().NowMs() +
-                        std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1));
+        std::uint64_t bound = std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1);
+        const DWORD limit = InteractiveWaitLimit();
+        if (limit != 0 && limit < bound) {
+            bound = limit;
+        }
+        bounded.emplace(platform::CurrentClock().NowMs() + bound);
     }
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
-    // Kept to repeat the message: the layers below release the buffer handed down.
-    std::vector<BYTE> copy;
-    if (count != 0 && m_retries.load() > 0 && !PeerResendsReplies()) {
-        const auto* bytes = reinterpret_cast<const BYTE*>(header);
-        copy.assign(bytes, bytes + count);
-    }
     const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
     if (!sent) {
         Count(kSendFailed);
@@ -434,16 +420,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                       "Failed to send command to client on local connection");
         }
     } else {
-        // A reply lost on the way is not always sent again (a unit that asks for no
-        // acknowledgements never resends; one that asks for them does, and is never repeated to,
-        // since it would handle a repeat as a new request), so a reply late by a (retry count +
-        // 1)th of the wait has the request repeated, same id and slot, within the same wait; the
-        // unit answers a repeat with the reply it gave. Repeats ask for no acknowledgement: they
-        // never stretch the wait.
-        const DWORD retries = m_retries.load();
-        const DWORD repeatEvery = total / (retries + 1);
-        std::uint64_t lastSentMs = platform::CurrentClock().NowMs();
-        DWORD repeats = 0;
+        // The request goes out once: a unit handles every request it receives, so a repeat of a
+        // Set, a command or a reset whose reply was lost would be applied twice. A lost reply
+        // ends the wait as a time-out, and the caller sees the request failed.
         for (DWORD i = 0; i < c_opcode_manager::kWaitSlices + 1; ++i) {
             const auto wait = static_cast<DWORD>(platform::WaitLeft(slice));
             if (wait == 0 || event->Wait(wait) == platform::WaitResult::Signaled) {
@@ -451,16 +430,6 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
             }
             if (IsWaitSlotAnswered(event.get()) || !Connected()) {
                 break;
-            }
-            const std::uint64_t now = platform::CurrentClock().NowMs();
-            if (!copy.empty() && repeats < retries && now - lastSentMs >= repeatEvery &&
-                Repeat(session, copy)) {
-                ++repeats;
-                lastSentMs = now;
-                TraceMsgLevel(2,
-                              "COpcodeManager::SendAndWaitForResponse : opcode %u (%s) id #%d "
-                              "repeated (%u)",
-                              opcode, NameInTexts(opcode), id, repeats);
             }
         }
     }

@@ -34,13 +34,11 @@ public:
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
-    // Whether the target sends its replies again until they are acknowledged; if not, a late
-    // reply may be lost for good and the request is repeated.
-    virtual bool PeerResendsReplies() const { return false; }
 };
 
-// Also a link layer's settings block: retry count 3 (the repeats of a request), default time-out
-// 4000 ms, header length 18 and the room left in front of the header for the layers below.
+// Also a link layer's settings block: retry count 3 (kept, never used: a request is sent once),
+// default time-out 4000 ms, header length 18 and the room left in front of the header for the
+// layers below.
 class COpcodeManager : public CCallback, public CBaseNetStack {
 public:
     static constexpr DWORD kWaitSlotCount = 10;
@@ -167,13 +165,11 @@ private:
     DWORD EncipherPayload(OpcodeHeader* header, DWORD byteCount);
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
-    // Hands down a copy of a waited request sent before (host order, enciphered as sent),
-    // asking for no acknowledgement; false when it could not be.
-    bool Repeat(SessionHandle* session, const std::vector<BYTE>& message);
     bool Connected() const;
     bool HoldsInteractiveRequests() const;
-    bool PeerResendsReplies() const;
     void InteractiveRequestUnanswered();
+    // The longest the interactive thread may wait for one request (0: its own time-out).
+    DWORD InteractiveWaitLimit() const;
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }

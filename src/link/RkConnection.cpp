@@ -1,6 +1,7 @@
 #include "src/link/RkConnection.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/NetInfo.h"
 #include "platform/base/RegistryStore.h"
 #include "platform/base/UdpSocket.h"
@@ -15,12 +16,17 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/link/ZelkEeprom.h"
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace rk_connection {
 
 constexpr DWORD kIdleOnFailedSendMs = 15000;
 constexpr DWORD kMinSessionTimeoutMs = 12000;
+constexpr DWORD kWindowGoodbyeMs = 500;
+// The largest frame: its transfer time is the link's extension of a request's time-out.
+constexpr DWORD kLargestFrameBytes = 2048;
 constexpr DWORD kAckNoneBits = 0x40000000u;
 constexpr DWORD kAckRequestedBits = 0x80000000u;
 
@@ -227,7 +233,7 @@ void* RkConnection::ContextOf(DWORD bit) const {
 
 BYTE RkConnection::NodeCount(DWORD bit) const {
     // The watchdog may be reopening meanwhile.
-    std::lock_guard<std::mutex> openClose(m_openCloseLock);
+    std::lock_guard<std::timed_mutex> openClose(m_openCloseLock);
     const int i = rk_connection::NodeIndex(bit);
     return i < 0 ? 0 : m_nodes[i].count;
 }
@@ -543,7 +549,7 @@ void RkConnection::GiveBack(bool link, bool session) {
 }
 
 int RkConnection::Open(DWORD mask) {
-    std::lock_guard<std::mutex> openClose(m_openCloseLock);
+    std::lock_guard<std::timed_mutex> openClose(m_openCloseLock);
     ApplySettings();
     m_computerName = platform::HostName().substr(0, 128);
     const bool link = (mask & kLinkMask) == kLinkMask;
@@ -566,7 +572,7 @@ int RkConnection::Open(DWORD mask) {
     if (m_unit) {
         m_unit->m_timeoutMs = commandTimeout;
     }
-    if (OpeningCancelled() || CheckTransport() != 0) {
+    if (OpeningCancelled() || ReopenCancelled() || CheckTransport() != 0) {
         // Nothing of this open stays behind: the next open starts from a clean graph, and the
         // next close has nothing of this open to give back.
         GiveBack(link, session);
@@ -580,7 +586,7 @@ int RkConnection::Open(DWORD mask) {
             return answer == 1 || OpeningCancelled() ? 5 : answer == 9 ? 3 : -1;
         }
     }
-    if (session && OpeningCancelled()) {
+    if (session && (OpeningCancelled() || ReopenCancelled())) {
         GiveBack(false, true);
         if (link) {
             ++m_linkOpens;
@@ -628,8 +634,51 @@ int RkConnection::Open(DWORD mask) {
     return 0;
 }
 
+bool RkConnection::ReopenCancelled() const {
+    return m_watchdog.IsCurrent() &&
+           (m_outsideCloses.load() > 0 || m_closeGeneration.load() != m_watchdogGeneration);
+}
+
+void RkConnection::CancelLayerWaits() {
+    for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
+                                 static_cast<CBaseNetStack*>(m_commands.get()),
+                                 static_cast<CBaseNetStack*>(m_unit.get())}) {
+        if (layer != nullptr) {
+            layer->CancelAck();
+        }
+    }
+}
+
 int RkConnection::Close(DWORD mask, bool orderly) {
-    std::lock_guard<std::mutex> openClose(m_openCloseLock);
+    // A close from outside (the data layer's, as the operator quits) ends a reopen of the
+    // watchdog under way rather than waiting for its tries to run out: the reopen gives up at
+    // its next step, and its waits are ended until the lock is free.
+    const bool outside = !m_watchdog.IsCurrent();
+    std::unique_lock<std::timed_mutex> openClose(m_openCloseLock, std::defer_lock);
+    if (outside) {
+        ++m_outsideCloses;
+        ++m_closeGeneration;
+        while (!openClose.try_lock_for(std::chrono::milliseconds(50))) {
+            CancelLayerWaits();
+        }
+    } else {
+        openClose.lock();
+    }
+    struct OutsideCloseEnd {
+        std::atomic<int>& count;
+        bool outside;
+        ~OutsideCloseEnd() {
+            if (outside) {
+                --count;
+            }
+        }
+    } end{m_outsideCloses, outside};
+    // The operator's window says goodbye to the unit briefly: a unit that went silent must not
+    // hold the quitting program for its commands' time-outs.
+    std::optional<platform::ScopedWaitDeadline> goodbye;
+    if (outside && platform::OnInteractiveThread()) {
+        goodbye.emplace(platform::CurrentClock().NowMs() + rk_connection::kWindowGoodbyeMs);
+    }
     // Only what an open took is given back: a failed open has given back its own already.
     if ((mask & kLinkMask) == kLinkMask && m_linkOpens > 0) {
         if (m_unit) {
@@ -669,6 +718,10 @@ bool RkConnection::IsConnected() const {
     return m_session.load() != nullptr && LinkUp() && !OpeningCancelled();
 }
 
+DWORD RkConnection::InteractiveWaitLimitMs() const {
+    return COpcodeManager::kDefaultTimeoutMs + rk_connection::kLargestFrameBytes * 8000u / 115200u;
+}
+
 void RkConnection::InteractiveRequestUnanswered() {
     if (!m_interactiveHeld.exchange(true)) {
         // As after a failed send: the link is checked at the watchdog's next tick rather than
@@ -679,12 +732,6 @@ void RkConnection::InteractiveRequestUnanswered() {
 
 bool RkConnection::HoldsInteractiveRequests() const {
     return m_interactiveHeld.load() && LinkUp();
-}
-
-// Called by the manager while its hooks name this connection: the layers exist until they are
-// cleared.
-bool RkConnection::PeerResendsReplies() const {
-    return m_sessionLayer != nullptr && m_sessionLayer->PeerAsksForAcks();
 }
 
 std::string RkConnection::IpAddressText() const {
@@ -749,6 +796,10 @@ bool RkConnection::OnReceive(void* context, BYTE* data, DWORD length) {
         return false;
     }
     self->ResetIdleTime();
+    // The unit talks: the operator's window may ask it again.
+    if (self->m_interactiveHeld.load()) {
+        self->m_interactiveHeld = false;
+    }
     const DWORD back = self->m_sessionLayer->m_headerLength + self->m_protocolId->m_headerLength;
     const BYTE protocol = *(data - back + ProtocolIdHeader::kOffProtocol);
     if (protocol == wire::kProtocolOpcode) {
@@ -824,16 +875,19 @@ WORD RkConnection::GetLinkStatus() {
     if ((kind != 7 && kind != 8) || !m_unit) {
         return 0;
     }
-    // While the link is down a query would only wait out its time-outs on the caller's thread
-    // (the window's, as a page hides when the operator quits): the unit's status word does not
-    // change during a run, so its last answer stands.
-    if (!LinkUp()) {
-        return m_lastLinkStatus.load();
+    // The unit's status word does not change during a run: while the link is down, or the
+    // window's requests are held, a query would only fail (or wait out its time-outs on the
+    // window's thread), so the last answer stands; and once the window has it, a page that asks
+    // again as it shows reads it rather than waiting on the unit.
+    const bool window = platform::OnInteractiveThread();
+    const WORD last = m_lastLinkStatus.load();
+    if (!LinkUp() || (window && (HoldsInteractiveRequests() || last != 0))) {
+        return last;
     }
     const BridgeSlotQuery query{1, m_shellId, m_statusQuery, m_unitId, m_slotId};
     BridgeSlotStatus status;
     if (m_unit->GetSlotStatus(&query, &status) != 0) {
-        return 0;
+        return last;
     }
     m_lastLinkStatus = status.word0;
     return status.word0;

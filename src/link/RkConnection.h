@@ -77,9 +77,14 @@ public:
         kEchoOtherSender = 3,
         kEchoNoSocket = 4,
         kEchoNoMemory = 5,
+        // Neither an echo socket nor a raw socket may be opened by this user (EPERM, EACCES):
+        // the link check is left to the session's keep-alive.
+        kEchoNotPermitted = 6,
     };
     // Checks reachability of the target by echo: (connection, address text) -> an answer above.
     using EchoCheck = std::function<int(const std::string& address)>;
+    // Opens a socket as socket(2) does (-1 and errno on failure).
+    using EchoSocketOpener = int (*)(int domain, int type, int protocol);
 
     RkConnection();
     ~RkConnection() override;
@@ -148,10 +153,10 @@ public:
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;
     bool HoldsInteractiveRequests() const override;
-    // The silence before the link check: a unit link's try (90 s on some links) would otherwise
-    // hold the window while the check itself waits for the unit layer the window holds.
-    DWORD InteractiveWaitLimitMs() const override { return kSilenceBeforeCheckMs; }
-    bool PeerResendsReplies() const override;
+    // One opcode request's time-out on this link without the session layer's resends (the opcode
+    // manager's default and the link's transfer time): no request or command of the window waits
+    // longer, so that a unit gone silent never holds the window much beyond 4 s.
+    DWORD InteractiveWaitLimitMs() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }
@@ -181,8 +186,8 @@ public:
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system
-    // allows one, else a raw socket).
-    static int IcmpEcho(const std::string& address);
+    // allows one, else a raw socket). `open` stands in for socket(2) (null: the system's).
+    static int IcmpEcho(const std::string& address, EchoSocketOpener open = nullptr);
 
     // Settings, public as the application fills them from its command line.
     DWORD m_type = kTypeNone;
@@ -237,13 +242,31 @@ private:
     // false when the watchdog was asked to stop meanwhile.
     bool ReopenSession(BYTE sessionId, platform::Thread& thread);
     bool Stopping() const;
+    // The echo, or kEchoOk with the check left to the session's keep-alive when this user may
+    // not send an echo (said once in the trace).
+    int EchoOrKeepAlive();
+    // On the watchdog: true once a close from another thread came since the tick began (or one
+    // waits): the reopen gives up, so that the close (the operator quitting) never waits for it
+    // and nothing is opened again behind it.
+    bool ReopenCancelled() const;
+    // Waits `ms` on the watchdog's stop event; false when it was set or a close from outside
+    // came since the tick began.
+    bool WatchdogPause(DWORD ms, platform::Thread& thread);
+    // Ends the waits of the layers' exchanges under way.
+    void CancelLayerWaits();
     void NotifyLoop(platform::Thread& thread);
     // Ends the layers' waits until `thread` has left.
     void JoinCancelling(platform::Thread& thread);
 
     // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
     // at a time.
-    mutable std::mutex m_openCloseLock;
+    mutable std::timed_mutex m_openCloseLock;
+    // Closes from other threads than the watchdog under way, and how many began in all.
+    std::atomic<int> m_outsideCloses{0};
+    std::atomic<DWORD> m_closeGeneration{0};
+    // The close count the watchdog's current tick began with (the watchdog's own).
+    DWORD m_watchdogGeneration = 0;
+    std::atomic<bool> m_echoUnavailableTraced{false};
     // Opens of the link and of the session that hold their layer references.
     DWORD m_linkOpens = 0;
     DWORD m_sessionOpens = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <netinet/in.h>
@@ -212,13 +213,30 @@ int RkConnection::CheckTransport() {
     switch (GetTransportKind()) {
     case 1:
     case 7:
-        return CheckLink(1);
     case 2:
     case 8:
-        return CheckLink(2);
+        return EchoOrKeepAlive();
     default:
         return 0;
     }
+}
+
+int RkConnection::EchoOrKeepAlive() {
+    const DWORD kind = GetTransportKind();
+    const int answer = CheckLink(kind == 2 || kind == 8 ? 2 : 1);
+    if (answer != kEchoNotPermitted) {
+        return answer;
+    }
+    // Without the right to send an echo the transport cannot be checked on its own. What the
+    // program can send answers instead: the unit's link check (a unit behind a shell), the
+    // session's keep-alive that the watchdog sends with every check of an open session, and the
+    // unit and session opening, which fail as the echo would when the unit is away.
+    if (!m_echoUnavailableTraced.exchange(true)) {
+        TraceMsg("Connection: no ICMP echo to %s (this user may open neither an echo socket nor a "
+                 "raw socket); the link is checked by the session's keep-alive",
+                 IpAddressText().c_str());
+    }
+    return kEchoOk;
 }
 
 int RkConnection::CheckUnit() {
@@ -263,21 +281,27 @@ int RkConnection::CheckLink(DWORD kind) {
     return 0;
 }
 
-int RkConnection::IcmpEcho(const std::string& address) {
+int RkConnection::IcmpEcho(const std::string& address, EchoSocketOpener open) {
     sockaddr_in target{};
     target.sin_family = AF_INET;
     if (inet_pton(AF_INET, address.c_str(), &target.sin_addr) != 1) {
         return kEchoNoAnswer;
     }
     // An unprivileged echo socket where the system allows one; a raw socket otherwise.
+    if (open == nullptr) {
+        open = &::socket;
+    }
+    auto refused = [](int error) { return error == EPERM || error == EACCES; };
     bool raw = false;
-    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    int fd = open(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    const bool echoRefused = fd < 0 && refused(errno);
     if (fd < 0) {
-        fd = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+        fd = open(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
         raw = true;
     }
     if (fd < 0) {
-        return kEchoNoSocket;
+        // Lack of rights, not a fault: the caller checks the link another way.
+        return echoRefused && refused(errno) ? kEchoNotPermitted : kEchoNoSocket;
     }
     timeval tv{};
     tv.tv_sec = rk_connection_watchdog::kEchoTimeoutMs / 1000;
@@ -362,14 +386,28 @@ bool RkConnection::SessionAnswers() {
     return alive;
 }
 
+bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
+    // In short steps, so that a close from outside ends the pause soon.
+    DWORD waited = 0;
+    do {
+        const DWORD step = std::min<DWORD>(100, ms - waited);
+        if (thread.StopEvent().Wait(step) == platform::WaitResult::Signaled || ReopenCancelled()) {
+            return false;
+        }
+        waited += step;
+    } while (waited < ms);
+    return true;
+}
+
 bool RkConnection::ReopenSession(BYTE sessionId, platform::Thread& thread) {
-    if (thread.StopEvent().Wait(sessionId * rk_connection_watchdog::kReopenDelayPerSessionMs) ==
-        platform::WaitResult::Signaled) {
-        return false;
+    if (!WatchdogPause(sessionId * rk_connection_watchdog::kReopenDelayPerSessionMs, thread)) {
+        return !thread.StopRequested();
     }
     ReopenUntil(kSessionMask, thread);
-    RecordOutage(2);
-    return true;
+    if (!ReopenCancelled()) {
+        RecordOutage(2);
+    }
+    return !thread.StopRequested();
 }
 
 void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
@@ -380,17 +418,18 @@ void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
         // failed opening) only the transport can be checked.
         const bool unitGate = (mask & kLinkMask) == kLinkMask && m_unit && m_unit->IsOpen();
         while (CheckTransport() != 0 || (unitGate && CheckUnit() != 0)) {
-            if (thread.StopEvent().Wait(rk_connection_watchdog::kCheckPauseMs) ==
-                platform::WaitResult::Signaled) {
+            if (!WatchdogPause(rk_connection_watchdog::kCheckPauseMs, thread)) {
                 return;
             }
         }
-        Close(mask, false);
-        if (Open(mask) == 0 || thread.StopRequested()) {
+        if (ReopenCancelled()) {
             return;
         }
-        if (thread.StopEvent().Wait(rk_connection_watchdog::kCheckPauseMs) ==
-            platform::WaitResult::Signaled) {
+        Close(mask, false);
+        if (Open(mask) == 0 || thread.StopRequested() || ReopenCancelled()) {
+            return;
+        }
+        if (!WatchdogPause(rk_connection_watchdog::kCheckPauseMs, thread)) {
             return;
         }
     }
@@ -400,6 +439,8 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
     std::uint32_t last = platform::GetTickCount();
     while (thread.StopEvent().Wait(rk_connection_watchdog::kTickMs) ==
            platform::WaitResult::Timeout) {
+        // Closes from outside before this point are no reason to give up what follows.
+        m_watchdogGeneration = m_closeGeneration.load();
         SessionHandle* session = m_session.load();
         const std::uint32_t now = platform::GetTickCount();
         if (session == nullptr) {
@@ -448,12 +489,13 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
                 break;
             }
             if (unit == 1) {
-                if (thread.StopEvent().Wait(sessionId *
-                                            rk_connection_watchdog::kReopenDelayPerSessionMs) ==
-                    platform::WaitResult::Signaled) {
+                if (WatchdogPause(sessionId * rk_connection_watchdog::kReopenDelayPerSessionMs,
+                                  thread)) {
+                    ReopenUntil(kLinkMask, thread);
+                }
+                if (thread.StopRequested()) {
                     return;
                 }
-                ReopenUntil(kLinkMask, thread);
             } else if (unit == 0 || unit == 6) {
                 SetLinkState(2);
             }

@@ -39,7 +39,6 @@ void SessionLayer::SetSessionHandle(SessionHandle* handle) {
     std::lock_guard guard(m_sessionLock);
     m_missing.reset(); // a new session numbers from its own start
     m_handle = handle;
-    m_peerSkipsAcks.store(false);
 }
 
 SessionHandle* SessionLayer::GetSessionHandle() const {
@@ -307,9 +306,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
 
     // A new frame goes up even when its acknowledgement cannot be sent: the target then sends
     // it again, and the repeat is acknowledged as a duplicate and not passed up twice.
-    if ((flags & SessionHeader::kFlagAckRequest) == 0) {
-        layer->m_peerSkipsAcks.store(true);
-    } else {
+    if ((flags & SessionHeader::kFlagAckRequest) != 0) {
         layer->SendAck(frame);
     }
     if (duplicate || headerLength == length) {

@@ -48,12 +48,6 @@ public:
     static bool Process(void* layer, BYTE* frame, DWORD length);
 
     Counters GetCounters() const;
-    // Whether the target was told to ask for acknowledgements and none of its data frames in this
-    // session came without that request: such a target sends a frame again until it is
-    // acknowledged, so a reply it sent is never lost for good.
-    bool PeerAsksForAcks() const {
-        return (m_defaultAckRequest.load() & 1) != 0 && !m_peerSkipsAcks.load();
-    }
 
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -76,5 +70,4 @@ private:
     static constexpr DWORD kLateWindow = 256;
     std::bitset<kLateWindow> m_missing;
     Counters m_counters;
-    std::atomic<bool> m_peerSkipsAcks{false};
 };

@@ -154,4 +154,41 @@ TEST_F(SilentUnitTest, APageTabClickedAsTheUnitGoesSilentCostsAtMostOneTimeOut) 
     EXPECT_TRUE(ran);
 }
 
+// The walk's scenario: the unit stops, and a second later the operator clicks the Telecom tab
+// before the link check has noticed. The page shows within 5 s (it reads what it shows from the
+// cache and the unit's status word the window already has). Once the link is found lost and
+// "Connection lost: reconnecting" shows, the pages stay as they are and the status line says so.
+TEST_F(SilentUnitTest, TheTelecomTabClickedAsTheUnitGoesSilentShowsWithinFiveSeconds) {
+    Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        const int telecom = SelectorOf(window, CTravik200Dlg::kTelecom);
+        const int tools = SelectorOf(window, CTravik200Dlg::kTools);
+        ASSERT_GT(telecom, 0);
+        ASSERT_GT(tools, 0);
+        ASSERT_NE(window.CurrentPage(), telecom);
+        holdCheck = true;
+        ASSERT_TRUE(program.Stop());
+        platform::Clock& clock = platform::CurrentClock();
+        const std::uint64_t stoppedAt = clock.NowMs();
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return clock.NowMs() - stoppedAt >= 1000; }, 5000));
+        const std::uint64_t clickedAt = clock.NowMs();
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[telecom - 1]));
+        const std::uint64_t answeredAt = clock.NowMs();
+        EXPECT_EQ(window.CurrentPage(), telecom) << "the page switch completed";
+        EXPECT_LE(answeredAt - clickedAt, 5000u) << "the window answered within 5 s";
+        // The link check answers: the unit is gone.
+        holdCheck = false;
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        const std::string before = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[tools - 1]));
+        EXPECT_EQ(window.CurrentPage(), telecom) << "the pages stay while reconnecting";
+        EXPECT_EQ(window.GetDlgItemText(CTravik200Dlg::IDC_TEST1),
+                  "Connection lost: reconnecting. The pages can be changed once the unit answers "
+                  "again.")
+            << "before: " << before;
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
 } // namespace silent_unit_test

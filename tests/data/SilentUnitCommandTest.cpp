@@ -2,7 +2,8 @@
 // own, is stopped, and the operator's window asks the unit something before the link check has
 // noticed. Its first command waits one try; after that the window's commands fail at once until
 // the link check has answered, and once the unit is back they work again. A try of this link is
-// 90 s long: the window waits no longer than the silence after which the link check runs.
+// 90 s long: the window waits no longer than one opcode request's time-out (4 s and the link's
+// transfer time).
 
 #include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
@@ -28,8 +29,8 @@ namespace silent_unit_command_test {
 
 using sui::test::Eventually;
 
-// The window's longest wait for one command, in the host's clock: the link check's silence.
-constexpr DWORD kWaitMs = RkConnection::kSilenceBeforeCheckMs;
+// The window's longest wait for one command, in the host's clock: one opcode request's time-out.
+constexpr DWORD kWaitMs = 4000 + 2048 * 8000 / 115200;
 // What a thread may lag behind a wait's end on a loaded machine, in the host's clock (500 ms of
 // real time).
 constexpr DWORD kLagMs = 5000;
@@ -61,6 +62,7 @@ protected:
         ASSERT_NE(unit, nullptr);
         ASSERT_TRUE(unit->IsOpen());
         ASSERT_GT(unit->m_timeoutMs.load(), kWaitMs + kLagMs) << "a try of this link is long";
+        ASSERT_EQ(connection->InteractiveWaitLimitMs(), kWaitMs);
         platform::MarkInteractiveThread();
     }
 

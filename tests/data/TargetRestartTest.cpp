@@ -10,6 +10,7 @@
 // print the time the data took to come back in the host's clock.
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -25,12 +26,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <vector>
 
@@ -94,6 +97,7 @@ protected:
         ASSERT_NE(port, 0);
         StartProgram();
         connection = sui::test::LoopbackConnection(port, true);
+        Prepare(*connection);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetReceiveBuffer(link.get());
         ASSERT_EQ(uds.OpenConnection(), 1);
@@ -112,7 +116,12 @@ protected:
         StopProgram();
     }
 
-    void StartProgram() { ASSERT_TRUE(program.Start(SUI_TARGET_SIM_PATH, port)); }
+    // What a test changes of the connection before it opens.
+    virtual void Prepare(RkConnection&) {}
+
+    void StartProgram(const std::vector<std::string>& flags = {}) {
+        ASSERT_TRUE(program.Start(SUI_TARGET_SIM_PATH, port, flags));
+    }
     void StopProgram() { EXPECT_TRUE(program.Stop()); }
 
     // Records arrive (the unit pushes its results once a second only to a host that holds its
@@ -219,6 +228,63 @@ TEST_F(TargetRestartTest, AfterARestartTheHostClockTakesTheUnitsZoneAgain) {
     EXPECT_EQ(uds.GetTargetClock(), clock);
     EXPECT_EQ(clock->GetZoneOffset(), 0);
     EXPECT_EQ(clock->GetDefaultForm(), TimeStampValue::kDurationForm);
+}
+
+// Exit while the watchdog reopens a session the unit does not open (its session service is
+// down: it answers the unit commands, not the session's connect, each try of which lasts 10 s):
+// the close ends the reopen rather than waiting for its tries, and nothing opens behind it.
+TEST_F(TargetRestartTest, ExitEndsAReopenUnderWayAtOnce) {
+    StopProgram();
+    StartProgram({"--refuse-sessions"});
+    // The session is found lost and the watchdog is reopening it: the old one is given up.
+    ASSERT_TRUE(Eventually(
+        [&] { return !connection->LinkUp() && connection->GetSessionHandle() == nullptr; },
+        RealLimit(kSilence + kUnitCheck + kReopenDelay + 4 * kTick)));
+    platform::MarkInteractiveThread();
+    const std::uint64_t quitAt = platform::CurrentClock().NowMs();
+    uds.ClearDialogCallback();
+    EXPECT_TRUE(uds.CloseConnection());
+    const std::uint64_t tookMs = platform::CurrentClock().NowMs() - quitAt;
+    platform::ClearInteractiveThread();
+    std::printf("exit during a reopen: %.1f s (host clock)\n", static_cast<double>(tookMs) / 1000);
+    // 2 s, and what a thread may lag behind on a loaded machine (half a second of real time);
+    // the connect's tries alone would take 30 s.
+    EXPECT_LE(tookMs, 2000u + static_cast<std::uint64_t>(500 * Speed()));
+    // The watchdog opens nothing again: the unit would answer now.
+    StopProgram();
+    StartProgram();
+    const std::uint64_t after = platform::CurrentClock().NowMs();
+    ASSERT_TRUE(Eventually([&] { return platform::CurrentClock().NowMs() - after >= 30000; },
+                           RealLimit(30)));
+    EXPECT_EQ(connection->GetSessionHandle(), nullptr);
+}
+
+// A user who may send no ICMP echo (no echo socket, no raw socket): the link opens against the
+// unit, a stopped unit is still found lost, and a restarted one brings the data back.
+class TargetRestartWithoutEchoTest : public TargetRestartTest {
+protected:
+    void Prepare(RkConnection& connection) override {
+        connection.SetEchoCheck([](const std::string& address) {
+            return RkConnection::IcmpEcho(address, [](int, int type, int) {
+                errno = (type & SOCK_RAW) == SOCK_RAW ? EPERM : EACCES;
+                return -1;
+            });
+        });
+    }
+};
+
+TEST_F(TargetRestartWithoutEchoTest, TheLinkOpensAStoppedUnitIsFoundLostAndARestartRecovered) {
+    EXPECT_TRUE(connection->LinkUp());
+    StopProgram();
+    ASSERT_TRUE(Eventually([&] { return !window.up.load(); }, RealLimit(kSilence + kUnitCheck)));
+    EXPECT_FALSE(connection->LinkUp());
+    // Back at once: the unit link's reopening first waits its delay, as the session's does.
+    StartProgram();
+    constexpr double kBound = kReopenDelay + kSlowBound;
+    const double seconds = RestartToData(platform::CurrentClock().NowMs(), kBound);
+    EXPECT_GT(seconds, 0) << "data flowing and the link up";
+    EXPECT_LE(seconds, kBound);
+    EXPECT_TRUE(window.up.load());
 }
 
 } // namespace target_restart_test

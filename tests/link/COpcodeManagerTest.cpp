@@ -275,8 +275,8 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
               nullptr);
     EXPECT_EQ(why, opstatus::kNoResponse);
     EXPECT_TRUE(connection.held.load());
-    // The request and its repeats within the same wait.
-    ASSERT_EQ(target.Sent().size(), 1u + CBaseNetStack::kDefaultRetries);
+    // Sent once: a request is never repeated.
+    ASSERT_EQ(target.Sent().size(), 1u);
 
     // On a clock that stands still: only a request that does not wait can end.
     platform::ScopedClock still(std::make_shared<platform::ManualClock>());
@@ -285,7 +285,7 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
         manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why),
         nullptr);
     EXPECT_EQ(why, opstatus::kNotConnected);
-    EXPECT_EQ(target.Sent().size(), 1u + CBaseNetStack::kDefaultRetries) << "not sent";
+    EXPECT_EQ(target.Sent().size(), 1u) << "not sent";
     platform::ClearInteractiveThread();
 
     // Another thread's request goes out and gets its answer.
@@ -294,7 +294,7 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
         manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
     ASSERT_NE(reply, nullptr);
     ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 2u + CBaseNetStack::kDefaultRetries);
+    EXPECT_EQ(target.Sent().size(), 2u);
 
     // The link check answered: the window's requests go out again.
     connection.held = false;
@@ -303,7 +303,39 @@ TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOn
     platform::ClearInteractiveThread();
     ASSERT_NE(reply, nullptr);
     ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 3u + CBaseNetStack::kDefaultRetries);
+    EXPECT_EQ(target.Sent().size(), 3u);
+}
+
+// On a link whose extension counts the session layer's resends (12 s each), the window's request
+// still ends at the connection's limit (about 4 s); other threads wait the whole time-out.
+TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestEndsAtTheConnectionsLimit) {
+    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 24000; }, nullptr);
+    connection.waitLimit = 4142;
+    target.handler = [](const Message&, DWORD) {};
+    auto timed = [&](bool window) {
+        std::uint64_t waited = 0;
+        EXPECT_EQ(WhileTimePasses([&] {
+                      if (window) {
+                          platform::MarkInteractiveThread();
+                      }
+                      const std::uint64_t start = platform::CurrentClock().NowMs();
+                      OpcodeHeader* reply =
+                          manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
+                      waited = platform::CurrentClock().NowMs() - start;
+                      platform::ClearInteractiveThread();
+                      return reply;
+                  }),
+                  nullptr);
+        return waited;
+    };
+    const std::uint64_t window = timed(true);
+    EXPECT_GE(window, 4142u);
+    // A step of the clock may pass before the waiting thread sees it on a loaded machine; the
+    // whole time-out is 28 s.
+    EXPECT_LT(window, 8000u) << "the window's request ended at the limit";
+    connection.held = false;
+    EXPECT_GE(timed(false), 28000u) << "elsewhere the request's own time-out";
+    manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
 // A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
@@ -437,8 +469,9 @@ TEST_F(OpcodeManagerTest, ReplyWithAnotherIdIsRefused) {
                   return manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
               }),
               nullptr);
-    // The request and each repeat drew a reply of another id.
-    EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u + CBaseNetStack::kDefaultRetries);
+    // The request, sent once, drew a reply of another id.
+    EXPECT_EQ(Counter(COpcodeManager::kNotInList), 1u);
+    EXPECT_EQ(target.Sent().size(), 1u);
 }
 
 // Records what reaches a family.

@@ -1,6 +1,7 @@
 // The connection's forwarders to the session commands and the unit commands, the unit's time
 // message, and the routing of received frames by protocol id, over UDP against the simulator.
 
+#include "platform/base/InteractiveThread.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
 #include "src/core/MessageBufferPool.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace connection_forwarders_test {
 
@@ -119,6 +121,40 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     EXPECT_EQ(unit.Log().size(), 2u);
     connection->m_udpPort = simulator.Port();
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
+// The window's requests held after one went unanswered: the link status keeps its last word
+// (a single-test unit keeps showing one test), nothing is asked; once the window has the word,
+// a page that asks again as it shows reads it without asking the unit.
+TEST_F(ConnectionForwardersTest, TheWindowReadsTheLastLinkStatusWhileItsRequestsAreHeld) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    platform::MarkInteractiveThread();
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 1u);
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 1u) << "the window read the word it had";
+    connection->InteractiveRequestUnanswered();
+    ASSERT_TRUE(connection->HoldsInteractiveRequests());
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A) << "the last word while the gate holds";
+    EXPECT_EQ(unit.Log().size(), 1u);
+    platform::ClearInteractiveThread();
+    // Another thread asks the unit.
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 2u);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
+// Any frame of the session that arrives after the window's requests were held lets them go: the
+// unit is known to be alive.
+TEST_F(ConnectionForwardersTest, AFrameOfTheSessionLetsTheWindowsRequestsGo) {
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    connection->InteractiveRequestUnanswered();
+    ASSERT_TRUE(connection->HoldsInteractiveRequests());
+    // A pushed frame of the unit (protocol 2, no reply to anything).
+    ASSERT_TRUE(simulator.SendSessionData(2, std::vector<BYTE>(23, 0), false));
+    EXPECT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); }));
+    EXPECT_TRUE(connection->LinkUp());
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {

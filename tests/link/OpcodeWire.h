@@ -23,7 +23,9 @@ public:
     std::string IpAddressText() const override { return ip; }
     void InteractiveRequestUnanswered() override { held = true; }
     bool HoldsInteractiveRequests() const override { return held; }
+    DWORD InteractiveWaitLimitMs() const override { return waitLimit; }
     bool connected = true;
+    DWORD waitLimit = 0;
     std::string ip = "0.0.0.0";
     std::atomic<bool> held{false};
 };

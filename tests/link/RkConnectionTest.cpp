@@ -5,8 +5,13 @@
 #include "src/link/SessionLayer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <sys/socket.h>
 
 #include <mutex>
 #include <thread>
@@ -190,6 +195,57 @@ TEST_F(ConnectionTest, LinkStateCallsTheStatusCallbackOnChange) {
     std::lock_guard<std::mutex> guard(lock);
     EXPECT_EQ(seen, (std::vector<BYTE>{0, 1}));
     EXPECT_NE(on, std::this_thread::get_id());
+}
+
+// Without the right to open an echo socket or a raw socket (EPERM, EACCES) the echo says so; any
+// other failure is a missing socket.
+TEST(IcmpEcho, LackOfRightsIsToldApartFromAMissingSocket) {
+    struct Case {
+        int datagramError;
+        int rawError;
+        int answer;
+    };
+    static thread_local const Case* current = nullptr;
+    const Case cases[] = {
+        {EACCES, EPERM, RkConnection::kEchoNotPermitted},
+        {EPERM, EPERM, RkConnection::kEchoNotPermitted},
+        {EACCES, EACCES, RkConnection::kEchoNotPermitted},
+        {EAFNOSUPPORT, EPERM, RkConnection::kEchoNoSocket},
+        {EACCES, ENOBUFS, RkConnection::kEchoNoSocket},
+    };
+    for (const Case& c : cases) {
+        current = &c;
+        const int answer = RkConnection::IcmpEcho("127.0.0.1", [](int, int type, int) {
+            errno = (type & SOCK_RAW) == SOCK_RAW ? current->rawError : current->datagramError;
+            return -1;
+        });
+        EXPECT_EQ(answer, c.answer) << c.datagramError << " " << c.rawError;
+    }
+}
+
+// The transport check of a user without the echo passes, and leaves the verdict to the session's
+// keep-alive and the unit's check; the trace says why, once.
+TEST_F(ConnectionTest, WithoutTheEchoTheTransportCheckIsLeftToTheKeepAliveAndSaidOnce) {
+    connection.m_type = RkConnection::kTypeEthernet;
+    connection.m_ipAddress = "127.0.0.1";
+    connection.m_udpPort = 1024;
+    connection.SetEchoCheck([](const std::string& address) {
+        return RkConnection::IcmpEcho(address, [](int, int, int) {
+            errno = EPERM;
+            return -1;
+        });
+    });
+    test_support::TraceCapture trace;
+    EXPECT_EQ(connection.CheckTransport(), RkConnection::kEchoOk);
+    EXPECT_EQ(connection.CheckTransport(), RkConnection::kEchoOk);
+    int said = 0;
+    for (const std::string& line : trace.Lines()) {
+        said += line.find("no ICMP echo to 127.0.0.1") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1);
+    // A host that does not answer the echo is still found silent by it.
+    connection.SetEchoCheck([](const std::string&) { return RkConnection::kEchoNoAnswer; });
+    EXPECT_EQ(connection.CheckTransport(), RkConnection::kEchoNoAnswer);
 }
 
 TEST(IcmpEcho, LoopbackAnswers) {

@@ -362,8 +362,8 @@ TEST_F(Ds1FamilyTest, StructIdFromTheHeadParameterIsRangeChecked) {
     DS1_BIT_ORIENTED_MESSAGE dest{};
     EXPECT_EQ(family->GetFor(&session, 30, &dest), 2);
     m_manager.SetSilent(0);
-    // The request, then its repeats while no reply comes.
-    ASSERT_EQ(requests.size(), 1u + CBaseNetStack::kDefaultRetries);
+    // The request, sent once although no reply comes.
+    ASSERT_EQ(requests.size(), 1u);
     for (const auto& request : requests) {
         EXPECT_EQ(request.payload, (std::vector<BYTE>{0, 0, 0, 9, 2, 0, 0, 0, 30}));
         EXPECT_EQ(request.header.id, requests[0].header.id);

@@ -2,6 +2,7 @@
 // cipher and the DS1 family against the target simulator.
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
@@ -359,38 +360,69 @@ TEST_F(EndToEndTest, TimeOutThenALateReplyIsCountedAndDropped) {
     EXPECT_TRUE(Eventually([&] { return Counter(COpcodeManager::kNotInList) == notInList + 1; }));
 }
 
-TEST_F(EndToEndTest, ARepeatAnswersASetWhoseReplyWasLostWithoutApplyingItAgain) {
+// A unit that asks for no acknowledgements never resends, and keeps no replies: a Set whose
+// reply is lost on the way fails (status 2, counted as a time-out) and was applied once; it is
+// not sent again. Pushed updates without an acknowledgement request change nothing to that.
+TEST_F(EndToEndTest, ASetWhoseReplyWasLostFailsAndIsAppliedOnce) {
     OpenWithPower();
-    // A target that asks for no acknowledgements never resends: its reply is lost for good.
+    target.SetReplyCache(false);
     sim::Faults faults = simulator.GetFaults();
     faults.ignoreSessionSettings = true;
     simulator.SetFaults(faults);
-    // Its first reply comes without an acknowledgement request: from then on, late replies are
-    // the host's to ask for again.
     DS1_GENERATOR_CONFIG first{};
     ASSERT_EQ(WhileTimePasses([&] { return GetDS1GeneratorConfigAPI(Session(), &first, 1); }), 1);
+    ASSERT_TRUE(target.PushPeriodic());
     faults = simulator.GetFaults();
     faults.dropOutgoingData = 1;
     simulator.SetFaults(faults);
     const DWORD requests = target.Requests();
     const DWORD timedOut = Counter(COpcodeManager::kTimedOut);
-    const std::uint64_t start = clock->NowMs();
     DS1_GENERATOR_CONFIG generator{};
     generator.errorRates[0] = 0x0A0B0C0D;
     EXPECT_EQ(
         WhileTimePasses([&] { return SendToTargetDS1GeneratorConfigAPI(Session(), &generator); }),
-        1);
-    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut);
-    EXPECT_EQ(target.Requests(), requests + 1) << "the repeat was handled again";
-    EXPECT_EQ(target.Repeats(), 1u);
-    // Answered at the first repeat, a quarter of the wait after the send.
-    const DWORD wait =
-        COpcodeManager::kDefaultTimeoutMs +
-        RkConnection::ExtendOpcodeTimeout(connection.get(), sizeof generator + 5 + 24);
-    EXPECT_LT(clock->NowMs() - start, wait / 2);
+        opstatus::kNoResponse);
+    EXPECT_EQ(Counter(COpcodeManager::kTimedOut), timedOut + 1);
+    EXPECT_EQ(target.Requests(), requests + 1) << "the Set went to the unit once";
+    EXPECT_EQ(target.Repeats(), 0u);
     DS1_GENERATOR_CONFIG read{};
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
-    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
+    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du) << "applied once";
+    EXPECT_EQ(target.Requests(), requests + 2);
+}
+
+// The window's requests held after one of its replies was held back: the unit's next frame (a
+// pushed record, or the late reply) lets them go at once, the link check not needed.
+TEST_F(EndToEndTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
+    OpenWithPower();
+    auto windowGet = [&] {
+        platform::MarkInteractiveThread();
+        DS1_PRM_CONFIG dest{};
+        const BYTE status = GetFromTargetPRMSettingAPI(Session(), &dest, 1);
+        platform::ClearInteractiveThread();
+        return status;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> frame;
+    };
+    const Case cases[] = {
+        {"a pushed record", [&] { ASSERT_TRUE(target.PushDs1(4, 1)); }},
+        {"the late reply", [&] { target.ReleaseHeld(); }},
+    };
+    for (const Case& c : cases) {
+        target.HoldReplies(1);
+        EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
+        ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
+        const DWORD requests = target.Requests();
+        EXPECT_EQ(windowGet(), opstatus::kNotConnected) << c.name << ": held, unsent";
+        EXPECT_EQ(target.Requests(), requests);
+        c.frame();
+        ASSERT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); })) << c.name;
+        EXPECT_EQ(windowGet(), 1) << c.name << ": answered again";
+        target.ReleaseHeld();
+    }
+    EXPECT_TRUE(connection->LinkUp());
 }
 
 TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {

@@ -3,8 +3,10 @@
 // duplication, 5 % reordering each way) with clock time sped up, pausing while the link is down.
 // Checked against the simulator's
 // journal: no Set applied twice, every Get answers the latest applied value or fails, every
-// pushed event arrives at most once, every request ends within its time bound, at most 5 % of
-// the requests fail while the link is up, nothing hangs.
+// pushed event arrives at most once, every request ends within its time bound, nothing hangs.
+// The simulator keeps no replies to answer a repeated request with, as a unit does not: the host
+// never sends a request twice. With acknowledgements at most 5 % of the requests fail while the
+// link is up; without them every reply lost on the way fails its request.
 //
 // Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
 // SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements, 1: it asks for them;
@@ -275,6 +277,7 @@ void LinkLoadTest::Run(bool targetAcks) {
     sim::Faults plain = simulator.GetFaults();
     plain.ignoreSessionSettings = !targetAcks;
     simulator.SetFaults(plain);
+    target.SetReplyCache(false);
     sim::RandomFaults faults;
     faults.seed = static_cast<std::uint32_t>(EnvNumber("SUI_LOAD_SEED", 21));
     for (sim::FaultRates* rates : {&faults.toHost, &faults.fromHost}) {
@@ -449,6 +452,16 @@ void LinkLoadTest::Run(bool targetAcks) {
                 "(bound %.1f s)\n",
                 connection->OutageCount(), realSeconds, static_cast<double>(clockMs) / 1000.0,
                 static_cast<double>(slowestMs) / 1000.0, static_cast<double>(boundMs) / 1000.0);
+    long appliedTwice = 0;
+    for (const auto& lane : applied) {
+        for (const auto& [marker, count] : lane) {
+            appliedTwice += count > 1 ? 1 : 0;
+        }
+    }
+    std::printf("load: figures: %ld requests, %ld failed with the link up (%.1f %%), %ld Sets "
+                "applied twice or more, %ld events lost\n",
+                total, failedLinkUp, 100.0 * static_cast<double>(failedLinkUp) / total,
+                appliedTwice, eventsLost);
     std::printf("load: target acknowledgement requests %s; resent %u, given up %u; faults to "
                 "host %u/%u/%u lost/dup/reordered, from host %u/%u/%u\n",
                 targetAcks ? "on" : "off", simulator.Resends(), simulator.GivenUp(), toHost.lost,
@@ -465,18 +478,26 @@ void LinkLoadTest::Run(bool targetAcks) {
                 queue.discarded, pendingAtEnd, drained ? "delivered" : "not delivered",
                 queue.lateFrames, host.late, host.duplicates, host.gaps);
     EXPECT_GT(completed, 0);
-    // A lossy network costs resends and time; with the link up, it fails few requests, also
-    // when the target asks for no acknowledgements and never resends: the host repeats a request
-    // whose reply is late, and the target answers the repeat with the reply it gave.
-    EXPECT_LE(failedLinkUp * 20, total) << "more than 5 % of the requests failed with the link up";
+    EXPECT_EQ(appliedTwice, 0);
+    EXPECT_EQ(target.Repeats(), 0u);
+    if (targetAcks) {
+        // A lossy network costs resends and time; with the link up, it fails few requests.
+        EXPECT_LE(failedLinkUp * 20, total)
+            << "more than 5 % of the requests failed with the link up";
+    } else {
+        // A target that never resends loses a reply with each datagram lost on its way (10 %),
+        // and the request fails (status 2): nothing is asked twice. Other failures are few.
+        EXPECT_LE(failedLinkUp * 4, total)
+            << "more than 25 % of the requests failed with the link up";
+    }
 }
 
 TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0);
 }
 
-// Nothing the target sends is resent: every reply lost on the way costs the host a repeat. Run
-// unless SUI_LOAD_TARGET_ACKS chooses the one mode of the test above.
+// Nothing the target sends is resent: every reply lost on the way fails its request, and is never
+// asked again. Run unless SUI_LOAD_TARGET_ACKS chooses the one mode of the test above.
 TEST_F(LinkLoadTest, SetsAndGetsWithATargetThatAsksForNoAcknowledgements) {
     const char* chosen = std::getenv("SUI_LOAD_TARGET_ACKS");
     if (chosen != nullptr && *chosen != '\0') {

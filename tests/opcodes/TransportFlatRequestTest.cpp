@@ -344,8 +344,8 @@ TEST_F(TransportFlatRequestTest, RegisteredEveryFunctionReachesItsFamilysOpcode)
     for (const Function& f : kFunctions) {
         requests.clear();
         EXPECT_NE(f.call(&session), 4) << f.name;
-        // The request, then its repeats while no reply comes.
-        ASSERT_EQ(requests.size(), 1u + CBaseNetStack::kDefaultRetries) << f.name;
+        // The request, sent once although no reply comes.
+        ASSERT_EQ(requests.size(), 1u) << f.name;
         for (const auto& request : requests) {
             EXPECT_EQ(request.header.opc_n, f.opcode) << f.name;
         }

@@ -35,6 +35,20 @@ TEST(SimOptionsTest, AGoodLineSetsEveryOption) {
     EXPECT_EQ((*options.key)[3], 0x0C0D0E0Fu);
 }
 
+// A unit without a reply cache, and one whose session service is down: off by default.
+TEST(SimOptionsTest, ReplyCacheAndSessionRefusalFlags) {
+    sim::SimOptions plain;
+    std::string error;
+    ASSERT_TRUE(Parse({"--port", "1"}, plain, error)) << error;
+    EXPECT_TRUE(plain.replyCache);
+    EXPECT_FALSE(plain.refuseSessions);
+    sim::SimOptions flagged;
+    ASSERT_TRUE(Parse({"--no-reply-cache", "--port", "1", "--refuse-sessions"}, flagged, error))
+        << error;
+    EXPECT_FALSE(flagged.replyCache);
+    EXPECT_TRUE(flagged.refuseSessions);
+}
+
 TEST(SimOptionsTest, EachBadLineNamesTheOptionAtFault) {
     const struct {
         std::vector<const char*> arguments;

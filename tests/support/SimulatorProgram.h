@@ -49,10 +49,13 @@ inline bool SimulatorAnswers(WORD port) {
 class SimulatorProgram {
 public:
     ~SimulatorProgram() { Stop(); }
-    // Starts the program at `path` on `port` and waits until it answers; false when it did not.
-    bool Start(const char* path, WORD port) {
+    // Starts the program at `path` on `port` (with `flags` besides) and waits until it answers;
+    // false when it did not.
+    bool Start(const char* path, WORD port, const std::vector<std::string>& flags = {}) {
         Stop();
-        return m_process.Start(path, {"--port", std::to_string(port), "--quiet"}) == 0 &&
+        std::vector<std::string> arguments = {"--port", std::to_string(port), "--quiet"};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        return m_process.Start(path, arguments) == 0 &&
                Eventually([port] { return SimulatorAnswers(port); });
     }
     // Stops it as SIGTERM does and waits for its end; false when it did not end cleanly.
