@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ namespace logger_live_process_test {
 // Real milliseconds allowed for what the host's clock does in a few of its seconds; only a
 // guard against a hang.
 constexpr int kGuardMs = 60000;
+// How long the unit stays away, in milliseconds of the host's clock: the link check finds it
+// silent, and a reopening of the session fails meanwhile.
+constexpr std::uint64_t kAwayMs = 20000;
 
 class LoggerLiveProcessTest : public app_test::MainWindowFixture {
 protected:
@@ -116,6 +120,13 @@ protected:
         }
         return text;
     }
+    // Lets `ms` of the host's clock pass with the window at work: long enough for the host to
+    // try reopening the session with the unit away.
+    static void AwayFor(std::uint64_t ms) {
+        const std::uint64_t from = platform::CurrentClock().NowMs();
+        ui::test::PumpUntil([&] { return platform::CurrentClock().NowMs() - from >= ms; },
+                            kGuardMs);
+    }
     // The window works again with the unit: no connection message, page switching and live.
     static bool BackToWork(CTravik200Dlg& window) {
         return ui::test::PumpUntil(
@@ -180,6 +191,7 @@ TEST_F(LoggerLiveProcessTest, ARunningTestsLogIsFetchedAgainAfterTheLinkComesBac
         program.Pause();
         ASSERT_TRUE(
             ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, kGuardMs));
+        AwayFor(kAwayMs);
         program.Resume();
         ASSERT_TRUE(BackToWork(window));
         EXPECT_TRUE(ui::test::PumpUntil([&] { return uds->GetLoggerState(0) == 1; }, kGuardMs));
@@ -190,9 +202,10 @@ TEST_F(LoggerLiveProcessTest, ARunningTestsLogIsFetchedAgainAfterTheLinkComesBac
         // The unit restarts: its tests are cleared and its log with them. The test started again
         // logs on the restarted unit, and the page lists it.
         ASSERT_TRUE(program.Stop());
-        ASSERT_TRUE(program.Start(SUI_SIM_EXE, port));
         ASSERT_TRUE(
             ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, kGuardMs));
+        AwayFor(kAwayMs);
+        ASSERT_TRUE(program.Start(SUI_SIM_EXE, port));
         ASSERT_TRUE(BackToWork(window));
         ASSERT_TRUE(SetLoggerTimer(window));
         EXPECT_TRUE(Lists(*page, {})) << Listed(*page).size() << " rows, " << Held(window);
