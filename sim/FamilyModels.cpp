@@ -30,6 +30,11 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     testcase->targetSeconds = [rts = clock.get()] { return rts->Reading(); };
     // The Ethernet tests run while the unit's test case says so.
     TestcaseModel* testcaseModel = testcase.get();
+    // The unit logs each test's start and stop.
+    auto logger = std::make_unique<LoggerModel>();
+    testcase->runChanged = [log = logger.get()](int test, bool started, DWORD seconds) {
+        log->LogTestRun(test, started, seconds);
+    };
     datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
     target.AddModel(13, std::move(testcase));
     target.AddModel(14, std::make_unique<SonetModel>());
@@ -37,7 +42,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(16, std::make_unique<SmBusModel>());
     target.AddModel(18, std::make_unique<RecordFamilyModel>(ConnectorActivitySpec()));
     target.AddModel(19, std::make_unique<DigitizerModel>());
-    target.AddModel(21, std::make_unique<LoggerModel>());
+    target.AddModel(21, std::move(logger));
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
     target.AddModel(31, std::make_unique<TargetInfoModel>());

@@ -54,6 +54,28 @@ std::vector<BYTE> LoggerModel::StatusPayload(BYTE command, DWORD logger, DWORD f
     return payload;
 }
 
+void LoggerModel::LogTestRun(int test, bool started, DWORD seconds) {
+    // The system events of the logger's layer 0: 0 the test's start, 1 its stop; they count
+    // nothing.
+    constexpr DWORD kNotApplicable = static_cast<DWORD>(-2);
+    const std::size_t index = test == 0 ? 0 : 1;
+    std::vector<LOGGER_ENTRY>& entries = log[index];
+    if (started) {
+        entries.clear();
+        m_startedAt[index] = seconds;
+    }
+    LOGGER_ENTRY entry{};
+    entry.field0 = static_cast<WORD>(entries.size());
+    entry.eventType = 0;
+    entry.field3 = started ? 0 : 1;
+    entry.fields4[0] = seconds;
+    entry.fields4[1] = seconds - m_startedAt[index];
+    entry.fields4[2] = kNotApplicable;
+    entry.fields4[3] = kNotApplicable;
+    entry.value = -2.0;
+    entries.push_back(entry);
+}
+
 bool LoggerModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const bool waits = request.header.hostWaiting == 1;
     const DWORD logger = lastBody.size() >= 8 ? Be32At(lastBody, 4) : 0;

@@ -27,9 +27,15 @@ public:
     // 0xFFFFFFFF: to the end of the log), as a payload of `command`.
     std::vector<BYTE> StatusPayload(BYTE command, DWORD logger, DWORD first, DWORD last,
                                     bool withEntries) const;
+    // A test of the unit started (its log begins anew with the start event) or stopped (the
+    // stop event ends it), at `seconds` of the unit's clock.
+    void LogTestRun(int test, bool started, DWORD seconds);
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+
+private:
+    DWORD m_startedAt[2] = {}; // the clock's reading at each test's start
 };
 
 } // namespace sim

@@ -337,6 +337,15 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
+    // The run bytes of test 1 and test 2.
+    constexpr std::size_t kRunAt[2] = {16, 33};
+    for (int test = 0; test < 2; ++test) {
+        const BYTE was = before[kRunAt[test]];
+        const BYTE is = Record(38)[kRunAt[test]];
+        if (runChanged && (was == 1) != (is == 1)) {
+            runChanged(test, is == 1, targetSeconds());
+        }
+    }
     out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
     return true;
 }

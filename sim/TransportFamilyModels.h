@@ -60,6 +60,8 @@ public:
     // The target clock's reading (start times) and the unit's own milliseconds (elapsed times).
     std::function<DWORD()> targetSeconds = [] { return DWORD{0}; };
     std::function<std::uint64_t()> nowMs;
+    // Told when a set starts (true) or stops (false) test 0 or 1, with the target clock's reading.
+    std::function<void(int test, bool started, DWORD seconds)> runChanged;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

@@ -32,6 +32,11 @@
 #                test box's "Test Start at" field, the logger rows
 #   unlock       Tools > Comm.: Lock with the screen lock, Ok, then Unlock: the "User Name /
 #                Password" dialog and its Cancel clicked
+#   logger-relink  live DS1 test started: the logger page lists its start; the simulator held
+#                (SIGSTOP) until the link is lost, then let go on: the page lists it again; the
+#                simulator killed and started again: its tests are cleared, Test 1 started anew
+#                and its start listed; the test stopped and the program ended, then started
+#                again: the page lists the log of the test that ran before it connected
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -47,7 +52,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
     script tools-tabs live-ethernet two-programs
-    window-size usa-time unlock panel-names)
+    window-size usa-time unlock panel-names logger-relink)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -720,6 +725,76 @@ walk_panel_names() {
   fi
   shot d2-after-go
   stop_sui
+}
+
+# Waits until the main window shows no other window (the connection message has gone), at most
+# `1` seconds; says how long it took.
+wait_alone() {
+  local t0
+  t0=$(now_ms)
+  for _ in $(seq "$1"); do
+    [ -z "$(top)" ] && break
+    sleep 1
+  done
+  echo $(($(now_ms) - t0))
+}
+
+walk_logger_relink() {
+  start_sim logger-relink
+  local simport=$port
+  start_sui logger-relink -IP 127.0.0.1 -UDPPORT "$simport"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 5 4 # Logger: the test's start, fetched from the unit
+  shot b0-logger-test-running
+  # The unit held: the link check finds it silent after 15 s and the window says so.
+  kill -STOP "$simpid"
+  sleep 22
+  shot b1-logger-unit-held
+  kill -CONT "$simpid"
+  say "logger-relink: the window worked again $(wait_alone 40) ms after the unit went on"
+  page_tab 5 4
+  shot b2-logger-after-link-came-back
+  # The unit restarted: its tests cleared (the window says so); a DS1 test made and started
+  # again on it.
+  kill "$simpid"
+  wait "$simpid" 2>/dev/null || true
+  "$sim" --port "$simport" --quiet >"$out/sim-logger-relink-2.log" 2>&1 &
+  simpid=$!
+  local box= t0
+  t0=$(now_ms)
+  for _ in $(seq 60); do
+    sleep 1
+    box=$(top)
+    [ -n "$box" ] && [ "$(xdotool getwindowname "$box" 2>/dev/null)" != "" ] && break
+  done
+  say "logger-relink: a window showed $(($(now_ms) - t0)) ms after the restart"
+  sleep 10
+  shot b3-logger-restart-message
+  box=$(top)
+  if [ -n "$box" ]; then
+    xdotool key --window "$box" Return 2>/dev/null || true
+    sleep 2
+  fi
+  page_tab 5 3
+  shot b4-logger-after-unit-restart
+  page_tab 1 2
+  ds1_test
+  start_test1
+  page_tab 5 4
+  shot b5-logger-test-started-again
+  # Test 1 stopped, then the program ends; started again, it lists the log of the test that ran
+  # before it connected.
+  page_tab 1 2
+  click "$main" 726 214 3 # STOP
+  stop_sui
+  start_sui logger-relink-2 -IP 127.0.0.1 -UDPPORT "$simport"
+  wait_main
+  page_tab 5 4
+  shot b6-logger-test-before-connection
+  stop_sui
+  stop_sim
 }
 
 for walk in "${walks[@]}"; do

@@ -14,6 +14,7 @@
 #include "src/controls/TimeTextFit.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
 #include "src/data/LoggerItem.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/DatacomRecords.h"
@@ -189,6 +190,12 @@ std::string LabelText(const char* name) {
         }
     }
     return text;
+}
+
+// The first entry a report of a log of `total` entries covers: the host holds the last 10,000
+// (an older number's place holds a newer entry).
+int FirstReported(int total) {
+    return total > 0 ? static_cast<int>(Logger::FirstKept(static_cast<DWORD>(total))) : 0;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -628,8 +635,9 @@ void CTabLogger::DoReportAction(int destination, ReportKind kind, int test) {
         return;
     }
     CLoggerToPrinter printer(m_pUDS, PrintPurpose::Interactive);
-    const PrintResult result = printer.PrintReport(
-        static_cast<DWORD>(test), kind, 0, m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1)), 0);
+    const int total = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
+    const PrintResult result = printer.PrintReport(static_cast<DWORD>(test), kind,
+                                                   tab_logger::FirstReported(total), total, 0);
     UINT style = 0;
     const std::string message = app::PrintResultMessage(result, printer.OutputPath(), style);
     if (!message.empty()) {
@@ -659,8 +667,8 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     request.test = static_cast<DWORD>(test);
     request.append = destination == 1 ? 1 : 0;
     request.kind = kind;
-    request.first = 0;
     request.last = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
+    request.first = tab_logger::FirstReported(request.last);
     request.path = dialog.GetPathName().c_str();
     if (m_pUDS->SaveReport(request) != 1) {
         ShowMessage(app::kReportNotWrittenMessage, 0x10);

@@ -6,11 +6,11 @@
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/data/Logger.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsConnectionService.h"
 #include "src/data/UdsFacadeRules.h"
 #include "src/data/UdsFacadeState.h"
+#include "src/data/UdsLoggerService.h"
 #include "src/data/UdsRecordCache.h"
 #include "src/data/UdsSubscriptions.h"
 #include "src/link/OpcodeHeader.h"
@@ -201,12 +201,8 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     for (auto id = held.begin(); answering && id != held.end(); ++id) {
         answering = answered(RequestRecord(*id));
     }
-    for (DWORD test = 0; test < 2; ++test) {
-        if (const std::shared_ptr<Logger> logger = GetLogger(test)) {
-            // The next round fetches the log anew.
-            logger->Start();
-        }
-    }
+    // The loggers fetch their logs anew; one whose client ended meanwhile is replaced.
+    m_loggerService->Reconnected();
     if (m_state->updateCallback.load() != nullptr) {
         BYTE status[uds::kScanStatusSize] = {};
         ReadCache(165, 0, status, sizeof status);

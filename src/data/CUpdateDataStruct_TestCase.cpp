@@ -102,6 +102,11 @@ BYTE uds::FacadeRules::GetTestCaseRule(const uds::AccessorRow& row, const Target
     const BYTE result = GetChannelRule(row, target, args, uds::Call{});
     std::vector<BYTE> now(target.size);
     m_uds.m_cache->CopyOut(target, now.data());
+    if (m_uds.IsConnected()) {
+        // The loggers follow a test case that was read as they follow one the unit pushes: a test
+        // that ran before the connection has its log fetched.
+        m_uds.FollowTestCase(old.data(), now.data());
+    }
     if (now != old) {
         m_uds.m_state->services.load()->TestCaseChanged(now.data(), static_cast<DWORD>(now.size()));
     }

@@ -65,21 +65,26 @@ bool Logger::Store(DWORD number, const BYTE* entry) {
         block = std::make_unique<Block>();
         block->entries.assign(kBlockEntries * kEntrySize, 0);
         block->state.assign(kBlockEntries, 0);
+        block->numbers.assign(kBlockEntries, 0);
     }
-    // Entry n + 10,000 takes the place of entry n: the client keeps the last 10,000.
-    std::memcpy(block->entries.data() + (place % kBlockEntries) * kEntrySize, entry, kEntrySize);
-    block->state[place % kBlockEntries] = 2;
-    const auto listed = std::find(m_pending.begin(), m_pending.end(), number);
+    // Entry n + 10,000 takes the place of entry n: the client keeps the last 10,000, each with
+    // its own number, so that a reader of entry n never gets entry n + 10,000.
+    const DWORD at = place % kBlockEntries;
+    std::memcpy(block->entries.data() + at * kEntrySize, entry, kEntrySize);
+    block->state[at] = 2;
+    block->numbers[at] = number;
     if (logger_client::Word32(entry, 16) == 0xFFFFFFFF) {
-        if (listed != m_pending.end()) {
+        if (!m_pending.insert(number).second) {
             return false;
         }
-        m_pending.push_back(number);
+        // A unit that keeps sending unfinished entries cannot grow the list past what the host
+        // holds: the oldest number goes first.
+        if (m_pending.size() > kMaxPending) {
+            m_pending.erase(m_pending.begin());
+        }
         return true;
     }
-    if (listed != m_pending.end()) {
-        m_pending.erase(listed);
-    }
+    m_pending.erase(number);
     return true;
 }
 
@@ -124,6 +129,14 @@ void Logger::Start() {
     NotifyChange();
 }
 
+void Logger::Reconnected() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_restart = true;
+    m_total = 0;
+    m_gap = false;
+    m_pending.clear();
+}
+
 void Logger::StopNotice(BYTE flag) {
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -140,13 +153,15 @@ void Logger::StopNotice(BYTE flag) {
 bool Logger::Received(DWORD number) const {
     const DWORD place = number % kKept;
     const std::unique_ptr<Block>& block = m_blocks[place / kBlockEntries];
-    return block && block->state[place % kBlockEntries] == 2;
+    return block && block->state[place % kBlockEntries] == 2 &&
+           block->numbers[place % kBlockEntries] == number;
 }
 
 BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
     TraceMsg("===============Requested #%d=======================", static_cast<int>(number));
     std::lock_guard<std::mutex> guard(m_lock);
-    if (number == 0xFFFFFFFF || !m_blocks[(number % kKept) / kBlockEntries] || number > m_total) {
+    const DWORD firstKept = FirstKept(m_total);
+    if (number == 0xFFFFFFFF || number > m_total || number < firstKept) {
         return 0;
     }
     if (Received(number)) {
@@ -160,7 +175,8 @@ BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
     if (number >= m_total) {
         return 0;
     }
-    // The numbers around it that are still missing, up to twelve each way.
+    // The numbers around it that are still missing, up to twelve each way, within the numbers
+    // the host can hold (so the search never runs past 10,000 places).
     DWORD last = number;
     DWORD found = 0;
     for (DWORD n = number + 1; n < m_total && found < logger_client::kGapSpan; ++n) {
@@ -171,7 +187,7 @@ BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
     }
     DWORD first = number;
     found = 0;
-    for (DWORD n = number; n > 0 && found < logger_client::kGapSpan; --n) {
+    for (DWORD n = number; n > firstKept && found < logger_client::kGapSpan; --n) {
         if (!Received(n - 1)) {
             first = n - 1;
             ++found;
@@ -195,6 +211,9 @@ void Logger::Fetch(DWORD first, DWORD last) {
 void Logger::Run(platform::Thread& thread) {
     TraceMsg("Logger is started");
     platform::Event& stop = thread.StopEvent();
+    // Whether the unit has answered once: an offline data layer has no log to fetch, while a
+    // lost link comes back (the rounds wait for it).
+    bool reached = false;
     while (!thread.StopRequested()) {
         {
             std::lock_guard<std::mutex> guard(m_lock);
@@ -206,8 +225,13 @@ void Logger::Run(platform::Thread& thread) {
         TraceMsg("IIIIIIIIINNNNNNNNNNNNNNNNN Logger connection %d TTTTTTTTTAAAAAASSSSSSSSKKKKKKK",
                  m_test);
         if (!m_uds.IsConnected()) {
-            break;
+            if (!reached) {
+                break;
+            }
+            stop.Wait(logger_client::kRoundMs);
+            continue;
         }
+        reached = true;
         BYTE testCase[98] = {};
         m_uds.ReadCache(38, 0, testCase, sizeof testCase);
         if (logger_client::Word32(testCase + 4 + 17 * m_test) != 0) {
@@ -226,7 +250,9 @@ void Logger::Run(platform::Thread& thread) {
                 if (from == 0 && total > kFirstFetch) {
                     from = total - kFirstFetch;
                 }
-                while (total > from && !thread.StopRequested()) {
+                // A total that jumps never makes the client ask for more than the host holds.
+                from = std::max(from, FirstKept(total));
+                while (total > from && !thread.StopRequested() && m_uds.IsConnected()) {
                     const DWORD n = std::min(total - from, kBatch);
                     TraceMsg("===============Main Requesting from target #d "
                              "request=======================");
@@ -245,7 +271,7 @@ void Logger::Run(platform::Thread& thread) {
             {
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (m_active) {
-                    pending = m_pending;
+                    pending.assign(m_pending.begin(), m_pending.end());
                     gap = m_gap;
                     gapFirst = m_gapFirst;
                     gapLast = m_gapLast;

@@ -1,7 +1,8 @@
 #pragma once
 // The event-logger client of one test: a thread that learns from the target how many entries
 // the test's log holds, fetches the missing ones in small batches and keeps the last 10,000
-// entry numbers in memory for the logger page and the report writer.
+// entry numbers in memory for the logger page and the report writer. A link loss does not end it:
+// its rounds ask nothing until the unit answers again, and the next round fetches anew.
 
 #include "platform/base/Thread.h"
 #include "platform/base/Types.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 class CUpdateDataStruct;
@@ -22,6 +24,11 @@ public:
     static constexpr DWORD kKept = kBlocks * kBlockEntries;
     static constexpr DWORD kFirstFetch = 5000; // at most this many at start
     static constexpr DWORD kBatch = 25;
+    // The pending list never holds more numbers than the host can keep.
+    static constexpr DWORD kMaxPending = kKept;
+
+    // The first entry number the host can hold of a log of `total` entries: the last 10,000.
+    static constexpr DWORD FirstKept(DWORD total) { return total > kKept ? total - kKept : 0; }
 
     // Starts the client thread of test `test` (0 or 1).
     Logger(CUpdateDataStruct& uds, int test);
@@ -37,19 +44,24 @@ public:
     void Start();
     // The test stopped; with `flag` 1 the log is gone too.
     void StopNotice(BYTE flag);
+    // The link came back: the next round fetches the log anew (the entries kept stay until their
+    // numbers arrive again).
+    void Reconnected();
 
     DWORD Total() const;
     bool Active() const;
     bool Ended() const { return m_ended.load(); }
     // 2 with the entry's 40 bytes, 1 when it is not here yet (the next round fetches the
-    // numbers around it), 0 when it cannot be had.
+    // numbers around it), 0 when it cannot be had (beyond the total, or older than the last
+    // 10,000, whose places newer entries take).
     BYTE ReadEntry(DWORD number, BYTE* entry);
     std::size_t PendingCount() const;
 
 private:
     struct Block {
         std::vector<BYTE> entries;
-        std::vector<BYTE> state; // 0 not received, 2 received
+        std::vector<BYTE> state;    // 0 not received, 2 received
+        std::vector<DWORD> numbers; // the number of the entry each place holds
     };
     void Run(platform::Thread& thread);
     void Fetch(DWORD first, DWORD last);
@@ -67,7 +79,7 @@ private:
     DWORD m_lastFetched = 0;
     bool m_active = false;
     bool m_restart = true;
-    std::vector<DWORD> m_pending;
+    std::set<DWORD> m_pending;
     bool m_gap = false;
     DWORD m_gapFirst = 0;
     DWORD m_gapLast = 0;

@@ -41,13 +41,8 @@ void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord)
         const BYTE oldRun = oldRecord[at + 12];
         const BYTE newRun = newRecord[at + 12];
         std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
-        if (newType != 0 && logger == nullptr && !m_closing()) {
-            auto made = m_make(test);
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (m_loggers[test] == nullptr) {
-                m_loggers[test] = made;
-            }
-            logger = m_loggers[test];
+        if (newType != 0 && logger == nullptr) {
+            logger = Make(test);
         }
         if (logger == nullptr) {
             continue;
@@ -65,6 +60,40 @@ void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord)
         const DWORD wordAt = 48 + 4 * static_cast<DWORD>(test);
         if (oldRun != 0 && Word32(newRecord, wordAt) == 0 && Word32(oldRecord, wordAt) != 0) {
             logger->StopNotice(1);
+        }
+    }
+}
+
+std::shared_ptr<Logger> LoggerService::Make(int test) {
+    if (m_closing()) {
+        return Get(static_cast<DWORD>(test));
+    }
+    auto made = m_make(test);
+    std::shared_ptr<Logger> gone;
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::shared_ptr<Logger>& slot = m_loggers[test];
+    if (slot == nullptr || slot->Ended()) {
+        // The ended logger's thread is joined as its last reference goes, outside the lock.
+        gone = std::move(slot);
+        slot = made;
+    }
+    return slot;
+}
+
+void LoggerService::Reconnected() {
+    for (int test = 0; test < 2; ++test) {
+        std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
+        if (logger == nullptr) {
+            continue;
+        }
+        if (!logger->Ended()) {
+            logger->Reconnected();
+            continue;
+        }
+        const bool active = logger->Active();
+        logger = Make(test);
+        if (logger != nullptr && active && !logger->Active()) {
+            logger->Start();
         }
     }
 }

@@ -25,12 +25,19 @@ public:
     // Each logger's thread is stopped and joined as its last reference goes.
     void DeleteAll();
     void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
+    // The link came back: each logger fetches its log anew; one whose client has ended (it was
+    // made while the unit could not be reached) is replaced by a new one.
+    void Reconnected();
     int State(DWORD logger) const;
     BYTE Entry(DWORD logger, DWORD number, BYTE* entry) const;
     BYTE TimeStampMode() const { return m_timeStampMode.load(); }
     void SetTimeStampMode(BYTE mode) { m_timeStampMode.store(mode); }
 
 private:
+    // The logger of `test`, made when there is none or its client has ended (none is made while
+    // the connection closes).
+    std::shared_ptr<Logger> Make(int test);
+
     std::function<std::shared_ptr<Logger>(int test)> m_make;
     std::function<bool()> m_closing;
     std::atomic<BYTE> m_timeStampMode{1}; // 1 relative times, 0 absolute

@@ -28,6 +28,7 @@ constexpr int kLongFormSecondLineWidth = 41;
 constexpr std::size_t kTestNameSize = 21;
 constexpr std::size_t kEntrySize = 40;
 constexpr BYTE kEntryHeld = 2;
+constexpr BYTE kEntryComing = 1;
 constexpr BYTE kRelativeTimes = 1;
 
 // The fields of one test in the test case.
@@ -69,6 +70,17 @@ DWORD Word(const BYTE* entry, std::size_t offset) {
     DWORD value = 0;
     std::memcpy(&value, entry + offset, sizeof value);
     return value;
+}
+
+// The line that stands for entries first to last, which the host does not hold yet.
+RkString MissingText(DWORD first, DWORD last) {
+    RkString text;
+    if (first == last) {
+        text.Format("Event #%u not received from the unit yet", first);
+    } else {
+        text.Format("Events #%u to #%u not received from the unit yet", first, last);
+    }
+    return text;
 }
 
 std::tm LocalNow() {
@@ -300,9 +312,28 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
     const bool relative = m_pData->GetLoggerTimeStampMode() == kRelativeTimes;
     const DWORD logger = (test & 0xFF) - 1;
     TimeStampValue* clock = m_pData->GetTargetClock();
+    // Entries the host has not received yet (asking for them has the unit send them) are marked
+    // by their numbers, a run of them on one line: the report never passes over them unsaid.
+    DWORD missingFrom = 0;
+    bool missing = false;
+    const auto markMissing = [&](DWORD end) {
+        if (missing) {
+            WriteCentredLine(stream, MissingText(missingFrom, end - 1), kReportWidth);
+            missing = false;
+        }
+    };
     for (DWORD index = m_nFirstIndex; index < m_nLastIndex; ++index) {
         BYTE entry[kEntrySize] = {};
-        if (m_pData->GetLoggerEntry(logger, index, entry) != kEntryHeld) {
+        const BYTE status = m_pData->GetLoggerEntry(logger, index, entry);
+        if (status == kEntryComing) {
+            if (!missing) {
+                missing = true;
+                missingFrom = index;
+            }
+            continue;
+        }
+        markMissing(index);
+        if (status != kEntryHeld) {
             continue;
         }
         const LoggerItem item(entry, 1, m_bChannelNumbering == 1, m_pData->IsSdhNaming());
@@ -342,6 +373,7 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
             WriteLine(stream, second + columns);
         }
     }
+    markMissing(m_nLastIndex);
     if (m_nFirstIndex >= m_nLastIndex) {
         const TestFields fields = ReadTest(*m_pData, test);
         const auto seconds = static_cast<unsigned long long>(fields.timeMs / 1000);

@@ -551,6 +551,38 @@ TEST_F(TabLoggerTest, TheReportDialogSavesTheReportThroughTheFileDialog) {
     EXPECT_NE(report.find("0d:00:16:42"), std::string::npos);
 }
 
+TEST_F(TabLoggerTest, AReportOfTwelveThousandEntriesCoversTheLastTenThousandEachOnce) {
+    test_support::SendTestCase(data, 1, "Span", 1);
+    data.SetLoggerTimeStampMode(1);
+    // 12,000 entries in the unit's log, of which the newest 5,000 have arrived.
+    test_support::DeliverLoggerEntries(data, 0, 7000, 11999);
+    ASSERT_EQ(data.GetLoggerState(0), 12000);
+    MakePage();
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, CTabLogger::IDC_PRINT1));
+    CPrintReportDlg* dialog = page->PrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_LOGGER));
+    ui::test::OnNextModal(
+        [&](CDialog& modal) { ui::test::Click(modal, CPopupFileDialog::IDC_OK); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_OK));
+    ui::test::PumpEvents();
+    const std::string report = ReadFile(folder + "Logger0.prn");
+    // Each arrived entry once, by its own time (1,000 s after the start plus its number); the
+    // entries from 2,000 on that have not arrived are named on one line; none older.
+    std::vector<std::string> times;
+    for (std::size_t at = report.find("0d:"); at != std::string::npos;
+         at = report.find("0d:", at + 1)) {
+        times.push_back(report.substr(at, 11));
+    }
+    ASSERT_EQ(times.size(), 5000U);
+    EXPECT_EQ(times.front(), "0d:02:13:20") << "entry 7,000";
+    EXPECT_EQ(times.back(), "0d:03:36:39") << "entry 11,999";
+    std::sort(times.begin(), times.end());
+    EXPECT_EQ(std::unique(times.begin(), times.end()), times.end());
+    EXPECT_NE(report.find("Events #2000 to #6999 not received from the unit yet"),
+              std::string::npos);
+}
+
 // A writer whose file cannot be written.
 class RefusingWriter : public IReportWriter {
 public:

@@ -4,11 +4,14 @@
 #include "src/data/Logger.h"
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -120,17 +123,37 @@ TEST_F(LoggerClientTest, APendingEntryIsFetchedAloneUntilComplete) {
     EXPECT_EQ(logger->ReadEntry(5, entry.data()), 2);
 }
 
-TEST_F(LoggerClientTest, EntryTenThousandLaterTakesThePlaceOfTheFirst) {
-    SendTestCase(1, 1);
+TEST_F(LoggerClientTest, EntryTenThousandLaterTakesThePlaceOfTheFirstUnderItsOwnNumber) {
+    SendTestCase(1, 0);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);
     logger->Status(10006);
     Deliver(Entries(5, 5, 1));
     Deliver(Entries(10005, 10005, 2));
     std::array<BYTE, 40> entry{};
-    ASSERT_EQ(logger->ReadEntry(5, entry.data()), 2);
+    ASSERT_EQ(logger->ReadEntry(10005, entry.data()), 2);
     DWORD seconds = 0;
     std::memcpy(&seconds, entry.data() + 16, 4);
     EXPECT_EQ(seconds, 2u);
+    // Entry 5 is older than the last 10,000: it cannot be had, and entry 10,005 never stands
+    // in for it.
+    EXPECT_EQ(logger->ReadEntry(5, entry.data()), 0);
+
+    // A place that holds an older number: the newer entry of that place is not here yet.
+    logger->Status(12000);
+    Deliver(Entries(1500, 1500, 3));
+    EXPECT_EQ(logger->ReadEntry(11500, entry.data()), 1);
+    EXPECT_EQ(logger->ReadEntry(1500, entry.data()), 0) << "older than the last 10,000";
+}
+
+TEST_F(LoggerClientTest, AnEntryInABlockNotYetMadeIsAskedFor) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(12000);
+    Deliver(Entries(11999, 11999, 1));
+    std::array<BYTE, 40> entry{};
+    // Entry 3,000's block holds nothing yet: it is fetched, with the missing numbers around it.
+    EXPECT_EQ(logger->ReadEntry(3000, entry.data()), 1);
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({2988, 3012}); }));
 }
 
 TEST_F(LoggerClientTest, ReadingAMissingEntryAsksForTheNumbersAroundIt) {
@@ -239,6 +262,107 @@ TEST_F(LoggerClientTest, OfflineLoggerLeavesItsLoopAtOnce) {
     ASSERT_NE(logger, nullptr);
     EXPECT_TRUE(sui::test::Eventually([&] { return logger->Ended(); }));
     EXPECT_EQ(requests.Count(Request::GetFromTargetLoggerEntriesAPI), 0u);
+}
+
+TEST_F(LoggerClientTest, AnEndedLoggerIsReplacedWhenTheLinkReturns) {
+    link.online = false;
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> ended = uds.GetLogger(0);
+    ASSERT_NE(ended, nullptr);
+    ASSERT_TRUE(sui::test::Eventually([&] { return ended->Ended(); }));
+    link.online = true;
+    uds.ReestablishAfterReconnect();
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    EXPECT_NE(logger, ended);
+    EXPECT_FALSE(logger->Ended());
+    EXPECT_TRUE(logger->Active()) << "the test runs";
+    logger->Status(3);
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); }));
+}
+
+TEST_F(LoggerClientTest, ALoggerWaitsOutALinkLossAndFetchesItsLogAnewWhenTheLinkReturns) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(3);
+    Deliver(Entries(0, 2, 1));
+    ASSERT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); }));
+    {
+        test_support::TraceCapture trace;
+        link.online = false;
+        // Rounds pass while the unit cannot be asked.
+        const auto rounds = [&] {
+            const std::vector<std::string> lines = trace.Lines();
+            return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("Logger connection 0 T") != std::string::npos;
+            });
+        };
+        ASSERT_TRUE(sui::test::Eventually([&] { return rounds() >= 3; }));
+    }
+    EXPECT_FALSE(logger->Ended());
+    link.online = true;
+    requests.Clear();
+    uds.ReestablishAfterReconnect();
+    EXPECT_EQ(uds.GetLogger(0), logger) << "the same client goes on";
+    EXPECT_EQ(uds.GetLoggerState(0), 0);
+    std::array<BYTE, 40> entry{};
+    logger->Status(3);
+    EXPECT_EQ(logger->ReadEntry(1, entry.data()), 2) << "what was kept stays";
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); })) << "fetched anew";
+}
+
+TEST_F(LoggerClientTest, AReadTestCaseMakesTheLoggerOfATestThatRanBeforeTheConnection) {
+    // The unit's test 1 ran and stopped before the host connected.
+    requests.Script(Request::GetFromTargetTestCaseConfigAPI, 1, TestCase(1, 0));
+    TEST_CASE_CONFIG config{};
+    ASSERT_EQ(uds.GetTestCaseConfig(config, 1), 1);
+    ASSERT_EQ(config.test1Type, 1u);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    EXPECT_FALSE(logger->Active());
+    EXPECT_EQ(uds.GetLogger(1), nullptr) << "test 2 is not defined";
+    logger->Status(3);
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); }));
+}
+
+TEST_F(LoggerClientTest, AJumpOfTheTotalAsksForNoMoreThanTheHostHolds) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(100);
+    ASSERT_TRUE(sui::test::Eventually([&] { return Fetched({0, 24}); }));
+    // That round has ended once the next one asks for the status.
+    const std::size_t firstRound = requests.Count(Request::TargetLoggerCmd6API);
+    ASSERT_TRUE(sui::test::Eventually(
+        [&] { return requests.Count(Request::TargetLoggerCmd6API) > firstRound; }));
+    requests.Clear();
+    constexpr DWORD kJump = 4000000000U;
+    logger->Status(kJump);
+    // The round ends with the oldest batch the host can hold, and the next round asks for the
+    // status again.
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        return Fetched({kJump - 10000, kJump - 10000 + 24});
+    }));
+    const std::size_t statusAsked = requests.Count(Request::TargetLoggerCmd6API);
+    ASSERT_TRUE(sui::test::Eventually(
+        [&] { return requests.Count(Request::TargetLoggerCmd6API) > statusAsked; }));
+    const std::vector<Range> fetches = Fetches();
+    EXPECT_EQ(fetches.size(), 400u);
+    for (const Range& range : fetches) {
+        EXPECT_GE(range.first, kJump - 10000);
+    }
+}
+
+TEST_F(LoggerClientTest, ThePendingListHoldsNoMoreThanTheHostKeeps) {
+    // A stopped test: its pending entries are not fetched, only listed.
+    SendTestCase(1, 0);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(20000);
+    for (DWORD first = 0; first < 10100; first += 25) {
+        Deliver(Entries(first, first + 24, 0xFFFFFFFF));
+    }
+    EXPECT_EQ(logger->PendingCount(), Logger::kMaxPending);
+    EXPECT_EQ(Logger::kMaxPending, 10000u);
 }
 
 TEST_F(LoggerClientTest, NoLoggerIsMadeWhileClosing) {

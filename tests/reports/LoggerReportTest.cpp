@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -206,17 +207,50 @@ TEST_F(LoggerReportFileTest, TheTimeColumnKeepsItsWidthInEachTimeFormat) {
     data.GetTargetClock()->SetDefaultForm(kept);
 }
 
-TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldAreSkippedWithoutAMark) {
+TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldYetAreMarkedByTheirNumbers) {
     SendTestCase(1, 0, "Span A");
     ASSERT_NE(data.GetLogger(0), nullptr);
-    data.GetLogger(0)->Status(3);
+    data.GetLogger(0)->Status(5);
     DeliverEntries(1, 1, 0, 5, 0);
     data.SetLoggerTimeStampMode(1);
-    const std::vector<std::string> lines = Report(0, 3);
-    // Entries 0 and 2 are missing: only entry 1, and no closing line since the range was not
+    const std::vector<std::string> lines = Report(0, 6);
+    // Entries 0 and 2 to 4 are missing (asking for them has them fetched): a line names each
+    // run; entry 5 is beyond the log and gives nothing. No closing line: the range was not
     // empty.
-    ASSERT_EQ(lines.size(), 14u);
-    EXPECT_EQ(lines[13], "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0));
+    const std::vector<std::string> body(lines.begin() + std::min<std::size_t>(13, lines.size()),
+                                        lines.end());
+    const std::vector<std::string> expected = {
+        Centred("Event #0 not received from the unit yet", 84),
+        "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0),
+        Centred("Events #2 to #4 not received from the unit yet", 84),
+    };
+    EXPECT_EQ(body, expected);
+}
+
+TEST_F(LoggerReportFileTest, ALogOfTwelveThousandReportsItsLastTenThousandEachUnderItsNumber) {
+    SendTestCase(1, 0, "Span A");
+    std::shared_ptr<Logger> logger = data.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(12000);
+    // The newest 5,000 have arrived, each with its number as its relative time.
+    for (DWORD first = 7000; first < 12000; first += 25) {
+        for (DWORD n = first; n < first + 25; ++n) {
+            DeliverEntries(n, n, 0, n, 0);
+        }
+    }
+    data.SetLoggerTimeStampMode(1);
+    const std::vector<std::string> lines = Report(2000, 12000);
+    ASSERT_EQ(lines.size(), 13u + 1u + 5000u);
+    EXPECT_EQ(lines[13], Centred("Events #2000 to #6999 not received from the unit yet", 84));
+    for (DWORD n = 7000; n < 12000; ++n) {
+        char time[32] = {};
+        data.GetTargetClock()->GetText(n, time);
+        ASSERT_EQ(lines[14 + n - 7000].substr(0, 13), time) << n;
+    }
+    // An older number than the last 10,000 is never answered by the entry in its place.
+    BYTE entry[40] = {};
+    EXPECT_EQ(data.GetLoggerEntry(0, 1000, entry), 0);
+    EXPECT_EQ(data.GetLoggerEntry(0, 11000, entry), 2);
 }
 
 } // namespace logger_report_test

@@ -63,11 +63,25 @@ public:
         if (!m_process.IsStarted()) {
             return true;
         }
+        ::kill(m_process.Pid(), SIGCONT);
         ::kill(m_process.Pid(), SIGTERM);
         int exitCode = -1;
         const bool ended = m_process.Wait(platform::kInfinite, exitCode) == 0 && exitCode == 0;
         m_process = platform::Process();
         return ended;
+    }
+
+    // Holds the program as SIGSTOP does (it answers nothing, its port stays bound), and lets it
+    // go on; a unit whose link is lost for a while keeps what it holds.
+    void Pause() {
+        if (m_process.IsStarted()) {
+            ::kill(m_process.Pid(), SIGSTOP);
+        }
+    }
+    void Resume() {
+        if (m_process.IsStarted()) {
+            ::kill(m_process.Pid(), SIGCONT);
+        }
     }
 
 private:
