@@ -224,15 +224,17 @@ BYTE uds::FacadeRules::GetSysLogList(const uds::AccessorRow& row, uds::Args& arg
     return status;
 }
 
-// Connected: the target's log is cleared (it pushes what it holds next); offline the kept log.
+// Connected: the target's log is cleared, and the log kept of it once the target has done so;
+// offline the kept log.
 BYTE uds::FacadeRules::ClearSysLogList(const uds::AccessorRow& row) {
-    if (m_uds.IsConnected()) {
-        return Command(row.request);
-    }
-    {
+    const bool connected = m_uds.IsConnected();
+    const BYTE status = connected ? Command(row.request) : 1;
+    if (status == 1) {
         std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
         m_uds.m_state->sysLogRecords.clear();
     }
-    m_uds.Notify(147, nullptr);
-    return 1;
+    if (!connected) {
+        m_uds.Notify(147, nullptr);
+    }
+    return status;
 }

@@ -354,6 +354,14 @@ TEST_F(UdsSystemRequestsTest, TheSystemLogArrivesAsItsUpdate) {
     ASSERT_EQ(uds.GetSysLog(head, count, 0, 1), 1);
     ASSERT_TRUE(Eventually([&] { return uds.GetSysLog(head, count, 0, 0) == 1 && count == 3; }));
     EXPECT_EQ(words(), (std::vector<WORD>{1, 2, 3}));
+
+    // A log the unit cleared is no longer answered.
+    ASSERT_EQ(uds.ClearSysLog(), 1);
+    With<sim::SysLogModel>(CSysLogOpcode::kOpcode,
+                           [](sim::SysLogModel& model) { EXPECT_TRUE(model.entries.empty()); });
+    ASSERT_EQ(uds.GetSysLog(head, count, 0, 0), 1);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(head, nullptr);
 }
 
 TEST_F(UdsSystemRequestsTest, TheDigitizerCaptureIsPolledFromTheUnit) {
