@@ -37,6 +37,9 @@
 #                simulator killed and started again: its tests are cleared, Test 1 started anew
 #                and its start listed; the test stopped and the program ended, then started
 #                again: the page lists the log of the test that ran before it connected
+#   scan-restart live Smart Mode: a signal scan, then an alarm scan (it runs until stopped); the
+#                simulator restarted on its port meanwhile; once the window is back, the page
+#                tabs clicked: they must switch again
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -52,7 +55,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
     script tools-tabs live-ethernet two-programs
-    window-size usa-time unlock panel-names logger-relink)
+    window-size usa-time unlock panel-names logger-relink scan-restart)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -793,6 +796,42 @@ walk_logger_relink() {
   wait_main
   page_tab 5 4
   shot b6-logger-test-before-connection
+  stop_sui
+  stop_sim
+}
+
+walk_scan_restart() {
+  start_sim scan-restart
+  start_sui scan-restart -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  page_tab 2 2
+  shot a0-live-smart-mode
+  click "$main" 350 64 3 # Scan On/Off: the unit plays a whole signal scan at once
+  shot a1-live-signal-scan
+  click "$main" 524 64 3 # Alarm Scan On/Off
+  shot a2-live-alarm-scan
+  page_tab 3 2
+  shot a3-tab-clicked-during-alarm-scan
+  local box
+  box=$(top)
+  [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null || true
+  # The unit restarts on the same port: its scan is gone.
+  stop_sim
+  "$sim" --port "$port" --quiet >"$out/sim-scan-restart-2.log" 2>&1 &
+  simpid=$!
+  local t0
+  t0=$(now_ms)
+  for i in $(seq -w 1 12); do
+    sleep 5
+    shot "a4-after-restart-$i"
+  done
+  say "scan-restart: pictures a4-* every 5 s for 60 s after the restart at $t0 ms"
+  page_tab 3 3
+  shot a5-telecom-tab-clicked-after-restart
+  page_tab 1 3
+  shot a6-setup-tab-clicked-after-restart
+  page_tab 2 3
+  shot a7-smart-mode-tab-clicked-after-restart
   stop_sui
   stop_sim
 }

@@ -248,6 +248,9 @@ void CUpdateDataStruct::InitRecordDefaults() {
         std::lock_guard<std::mutex> guard(m_cache->FreeLock());
         m_state->eventTypeCount = 0;
         m_state->alarmTotal = 0;
+        m_state->eventTypeRecords.clear();
+        m_state->alarmRecords.clear();
+        m_state->sysLogRecords.clear();
     }
     m_testCase->ResetOwnership();
     m_atm->Reset();

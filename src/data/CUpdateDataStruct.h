@@ -66,6 +66,9 @@ public:
                               void* record);
     static int UpdateCallback(SessionHandle* session, CUpdateDataStruct* uds, DWORD structId,
                               void* record, DWORD length);
+    // Appends at most `count` system-log entries that follow one another in `length` bytes to
+    // the kept log (GetSysLog); answers how many were kept.
+    DWORD AppendSysLogEntries(const BYTE* entries, DWORD count, DWORD length);
     void SetNetworkLogPath(const char* path); // Network.set; unset: the data folder
     void SetWallClock(std::function<std::time_t()> clock);
     DWORD MalformedCount() const;

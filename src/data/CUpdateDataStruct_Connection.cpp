@@ -198,14 +198,32 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     }
     // What the pages show first; the answers arrive as updates and reach the pages as any update
     // does.
+    const bool notifying = m_state->updateCallback.load() != nullptr;
     for (auto id = held.begin(); answering && id != held.end(); ++id) {
-        answering = answered(RequestRecord(*id));
+        // The scan status is read below, waiting for the answer, before the window hears it.
+        if (*id != uds::kScanStatusId || !notifying) {
+            answering = answered(RequestRecord(*id));
+        }
     }
     // The loggers fetch their logs anew; one whose client ended meanwhile is replaced.
     m_loggerService->Reconnected();
-    if (m_state->updateCallback.load() != nullptr) {
+    if (notifying) {
+        // A scan the link cut holds the window while its state says it runs: the state is the
+        // unit's as read now, or, when the unit does not answer, the scan is taken as ended.
         BYTE status[uds::kScanStatusSize] = {};
-        ReadCache(165, 0, status, sizeof status);
+        const BYTE read =
+            answering ? GetScanStatusInfo(reinterpret_cast<SCAN_STATUS_INFO&>(status), 1) : 0;
+        answering = answering && answered(read);
+        if (read != 1) {
+            const uds::CacheTarget scan = m_cache->TargetOf(uds::kScanStatusId, 0);
+            if (scan && scan.size > uds::kScanStateAt) {
+                std::lock_guard<std::mutex> guard(*scan.lock);
+                if (scan.cache[uds::kScanStateAt] >= 2 && scan.cache[uds::kScanStateAt] <= 5) {
+                    scan.cache[uds::kScanStateAt] = 1;
+                }
+            }
+            ReadCache(uds::kScanStatusId, 0, status, sizeof status);
+        }
         status[10] = 2;
         Notify(165, status);
         const uds::CacheTarget config = m_cache->TargetOf(171, 0);

@@ -424,92 +424,18 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
         return 1;
     }
     case A::GetEventTypeList:
-    case A::GetEventType: {
-        // The event types are read once: while the target has not stated their count.
-        BYTE stated = 0;
-        {
-            std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
-            stated = m_uds.m_state->eventTypeCount;
-        }
-        const bool list = accessor == A::GetEventTypeList;
-        std::vector<BYTE>& kept =
-            list ? m_uds.m_state->eventTypeListRecords : m_uds.m_state->eventTypeRecords;
-        const bool read = stated == 0 && (list || args.force != 0 || kept.empty());
-        const BYTE status = list ? GetTargetList<EVENT_TYPE_LIST_ENTRY>(row, args, kept, read)
-                                 : GetTargetList<EVENT_TYPE_ENTRY>(row, args, kept, read);
-        if (read && status == 1 && !list && m_uds.IsConnected()) {
-            std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
-            m_uds.m_state->eventTypeCount =
-                static_cast<BYTE>(kept.size() / sizeof(EVENT_TYPE_ENTRY));
-        }
-        return status;
-    }
-    case A::GetActiveAlarm: {
-        // The list read last goes first, with its counters. The count byte is the number of
-        // alarms read, the 32-bit word carries the list head's bytes A (low byte) and B, the
-        // 16-bit word the number of alarms the head states.
-        if (args.count32 != nullptr) {
-            *args.count32 = 0;
-        }
-        if (args.shortWord != nullptr) {
-            *args.shortWord = 0;
-        }
-        call.extra = 0;
-        call.third = 0;
-        const BYTE status =
-            GetTargetList<ACTIVE_ALARM_ENTRY>(row, args, m_uds.m_state->alarmRecords, true, &call);
-        if (status == 1) {
-            if (args.count32 != nullptr) {
-                *args.count32 = call.third;
-            }
-            if (args.shortWord != nullptr) {
-                *args.shortWord = static_cast<WORD>(call.extra);
-            }
-        }
-        return status;
-    }
+    case A::GetEventType:
+        return GetEventTypes(row, args, accessor == A::GetEventTypeList);
+    case A::GetActiveAlarm:
+        return GetActiveAlarms(row, args);
     case A::GetTargetBoardInfo:
         return GetTargetList<TARGET_BOARD_INFO>(row, args, m_uds.m_state->boardRecords);
     case A::GetTargetFPGAInfo:
         return GetTargetList<TARGET_FPGA_INFO>(row, args, m_uds.m_state->fpgaRecords);
-    case A::GetSysLog: {
-        // The log arrives as the update of 148 after the request: the caller's list is emptied
-        // and the whole log asked for.
-        if (args.head != nullptr) {
-            *args.head = nullptr;
-        }
-        if (args.count32 != nullptr) {
-            *args.count32 = 0;
-        }
-        if (m_uds.IsConnected()) {
-            call.index = 0;
-            call.extra = 0xFFFF;
-            const BYTE status = m_uds.Ask(row.request, call);
-            if (status != 1) {
-                TraceMsg("Error with %s", uds::RequestName(row.request));
-            }
-            return status;
-        }
-        if (args.head != nullptr) {
-            *args.head = nullptr;
-        }
-        if (args.count != nullptr) {
-            *args.count = 0;
-        }
-        if (args.count32 != nullptr) {
-            *args.count32 = 0;
-        }
-        if (args.shortWord != nullptr) {
-            *args.shortWord = 0;
-        }
-        return 1;
-    }
+    case A::GetSysLog:
+        return GetSysLogList(row, args);
     case A::ClearSysLog:
-        if (m_uds.IsConnected()) {
-            return Command(row.request);
-        }
-        m_uds.Notify(147, nullptr);
-        return 1;
+        return ClearSysLogList(row);
     case A::GetUserSettingTimestamp:
         if (!m_uds.IsConnected()) {
             return 1;
@@ -703,3 +629,14 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
 void CUpdateDataStruct::SetTestSlot(uds::Place place, BYTE test, const void* record, DWORD size) {
     m_cache->CopyIn(m_cache->TargetOf(place, test), record, size);
 }
+
+// The list reads of the pushed lists' accessors (CUpdateDataStruct_Lists.cpp).
+template BYTE uds::FacadeRules::GetTargetList<EVENT_TYPE_ENTRY>(const uds::AccessorRow&, uds::Args&,
+                                                                std::vector<BYTE>&, bool,
+                                                                uds::Call*);
+template BYTE uds::FacadeRules::GetTargetList<EVENT_TYPE_LIST_ENTRY>(const uds::AccessorRow&,
+                                                                     uds::Args&, std::vector<BYTE>&,
+                                                                     bool, uds::Call*);
+template BYTE uds::FacadeRules::GetTargetList<ACTIVE_ALARM_ENTRY>(const uds::AccessorRow&,
+                                                                  uds::Args&, std::vector<BYTE>&,
+                                                                  bool, uds::Call*);

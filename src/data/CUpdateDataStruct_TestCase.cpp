@@ -11,6 +11,7 @@
 #include "src/link/OpcodeHeader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -22,7 +23,24 @@ inline constexpr WORD kSdsStatusId = 178;
 
 } // namespace update_data_struct_test_case
 
-// Where message boxes go (null: none are shown).
+namespace update_data_struct_test_case {
+
+std::atomic<uds::Messages*>& ProcessMessages() {
+    static std::atomic<uds::Messages*> messages{nullptr};
+    return messages;
+}
+
+} // namespace update_data_struct_test_case
+
+void uds::SetProcessMessages(uds::Messages* messages) {
+    update_data_struct_test_case::ProcessMessages().store(messages);
+}
+
+uds::Messages* uds::ProcessMessages() {
+    return update_data_struct_test_case::ProcessMessages().load();
+}
+
+// Where this data layer's message boxes go (null: the process's).
 void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
     m_state->messages.store(messages);
 }
@@ -31,6 +49,9 @@ void CUpdateDataStruct::SetMessages(uds::Messages* messages) {
 // question).
 int CUpdateDataStruct::ShowMessage(const char* text, uds::MessageStyle style) const {
     uds::Messages* messages = m_state->messages.load();
+    if (messages == nullptr) {
+        messages = uds::ProcessMessages();
+    }
     if (messages == nullptr) {
         return style == uds::MessageStyle::YesNo ? uds::kAnswerNo : uds::kAnswerOk;
     }

@@ -59,6 +59,39 @@ DWORD LoggerEntriesLength(DWORD sizeWord, DWORD first, DWORD last) {
         std::min<std::uint64_t>(head + entries * kLoggerEntrySize, kMaxDelivered));
 }
 
+// The pushed lists: their heads, the smallest entry and a system-log entry.
+constexpr WORD kEventTypes = 144;
+constexpr WORD kActiveAlarms = 145;
+constexpr WORD kSysLog = 148;
+constexpr DWORD kFirstAlarmAt = 10;
+constexpr DWORD kSysLogHead = 10;
+constexpr DWORD kSysLogEntrySize = 166;
+constexpr DWORD kSmallestEntry = 6;
+
+// The bytes of a pushed list: its head and the entries behind it, which its family found whole
+// within what arrived (event types and alarms each at the previous one's size word, log entries
+// one every entry size); at most one message buffer.
+DWORD PushedListLength(WORD id, const BYTE* bytes, DWORD sizeWord) {
+    if (id == kSysLog) {
+        const std::uint64_t length =
+            kSysLogHead + static_cast<std::uint64_t>(Short(bytes + 6)) * kSysLogEntrySize;
+        return static_cast<DWORD>(std::min<std::uint64_t>(length, kMaxDelivered));
+    }
+    const DWORD count = id == kEventTypes ? DWORD{bytes[6]} : DWORD{Short(bytes + 6)};
+    DWORD at = id == kEventTypes ? sizeWord : kFirstAlarmAt;
+    if (at >= kMaxDelivered) {
+        return kMaxDelivered;
+    }
+    for (DWORD i = 0; i < count && kMaxDelivered - at >= kSmallestEntry; ++i) {
+        const DWORD size = Word32(bytes, at);
+        if (size < kSmallestEntry || size > kMaxDelivered - at) {
+            break;
+        }
+        at += size;
+    }
+    return at;
+}
+
 } // namespace update_data_struct_update
 
 // `record` holds at least the full size of the id's record (the families zero what did not
@@ -75,7 +108,8 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
     // entries behind their header as many bytes as the size word says (they drop a record whose
     // size word exceeds what arrived), never more than one message buffer. The event logger's
     // entries follow its status record, whose size word counts the status alone: its range
-    // gives their number (the family checked that they arrived).
+    // gives their number (the family checked that they arrived). So do the entries of the pushed
+    // lists behind their heads: their count and sizes give their bytes.
     const auto id = static_cast<WORD>(structId);
     DWORD length = uds->m_cache->SlotSizeOf(id);
     const uds::Storage storage = uds::ChannelOf(id).storage;
@@ -89,6 +123,12 @@ int CUpdateDataStruct::UpdateCallback(SessionHandle* session, CUpdateDataStruct*
         std::memcpy(&sizeWord, static_cast<const BYTE*>(record) + uds::SizeWordOffset(id), 4);
         length =
             std::max(length, std::min<DWORD>(sizeWord, update_data_struct_update::kMaxDelivered));
+        if (id == update_data_struct_update::kEventTypes ||
+            id == update_data_struct_update::kActiveAlarms ||
+            id == update_data_struct_update::kSysLog) {
+            length = std::max(length, update_data_struct_update::PushedListLength(
+                                          id, static_cast<const BYTE*>(record), sizeWord));
+        }
     }
     return UpdateCallback(session, uds, structId, record, length);
 }
@@ -293,13 +333,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         return;
     }
     case 144:
-        if (length >= 7 && Short(record + 4) >= 1) {
-            {
-                std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
-                m_uds.m_state->eventTypeCount = record[6];
-            }
-            m_uds.m_state->services.load()->EventTypes(record, length);
-        }
+        KeepEventTypes(record, length);
         return;
     case 145:
         if (length >= 8 && Short(record + 4) >= 1) {
@@ -308,12 +342,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
                 Malformed(id, "entries beyond the bytes received");
                 return;
             }
-            const WORD count = Short(record + 6);
-            {
-                std::lock_guard<std::mutex> guard(m_uds.m_cache->FreeLock());
-                m_uds.m_state->alarmTotal += count;
-            }
-            m_uds.m_state->services.load()->ActiveAlarms(record + size, length - size, count);
+            AppendActiveAlarms(record + size, length - size, Short(record + 6));
         }
         return;
     case 148: {
@@ -324,7 +353,7 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
                                                         std::min<DWORD>(size, target.size));
         }
         if (length > 10) {
-            m_uds.m_state->services.load()->AppendSysLogEntries(record + 10, length - 10);
+            m_uds.AppendSysLogEntries(record + 10, Short(record + 6), length - 10);
         }
         return;
     }

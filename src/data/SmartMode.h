@@ -13,6 +13,9 @@ namespace uds {
 
 inline constexpr DWORD kScanConfigSize = 10;
 inline constexpr DWORD kScanStatusSize = 16;
+// SCAN_STATUS_INFO's struct id and its scan-state byte (1 idle or ended, 2 to 5 scanning).
+inline constexpr WORD kScanStatusId = 165;
+inline constexpr DWORD kScanStateAt = 6;
 inline constexpr DWORD kPathSelectionSize = 14;
 inline constexpr DWORD kInterfacePortSize = 107;
 inline constexpr DWORD kHighOrderPathSize = 115;

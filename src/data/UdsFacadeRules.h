@@ -50,6 +50,15 @@ public:
     BYTE GetTargetList(const AccessorRow& row, Args& args, std::vector<BYTE>& kept,
                        bool read = true, Call* answered = nullptr);
     BYTE GetTestCaseRule(const AccessorRow& row, const Target& target, Args& args);
+
+    // The lists the target pushes (event types, active alarms, system log) and their accessors
+    // (CUpdateDataStruct_Lists.cpp).
+    void KeepEventTypes(const BYTE* record, DWORD length);
+    void AppendActiveAlarms(const BYTE* entries, DWORD length, DWORD count);
+    BYTE GetEventTypes(const AccessorRow& row, Args& args, bool list);
+    BYTE GetActiveAlarms(const AccessorRow& row, Args& args);
+    BYTE GetSysLogList(const AccessorRow& row, Args& args);
+    BYTE ClearSysLogList(const AccessorRow& row);
     BYTE GetPmInformation(Accessor accessor, const AccessorRow& row, Args& args);
 
     // Opening the connection (CUpdateDataStruct_Connection.cpp).

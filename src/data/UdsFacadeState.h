@@ -45,8 +45,18 @@ struct FacadeState {
     std::vector<BYTE> eventTypeRecords;
     std::vector<BYTE> eventTypeListRecords;
     std::vector<BYTE> alarmRecords;
+    // The system log's entries (SYS_LOG_ENTRY), as the target pushed them.
+    std::vector<BYTE> sysLogRecords;
+    // What the pushed lists' accessors last handed out: the live lists change on the receive
+    // thread, the caller's copy only at its next call of the same accessor.
+    std::vector<BYTE> eventTypeAnswer;
+    std::vector<BYTE> alarmAnswer;
+    std::vector<BYTE> sysLogAnswer;
     BYTE eventTypeCount = 0;
     DWORD alarmTotal = 0;
+    // The head bytes A and B of the active-alarm list as last read.
+    BYTE alarmByteA = 0;
+    BYTE alarmByteB = 0;
     std::mutex networkLogLock;
     std::string networkLogPath;
     std::function<std::time_t()> wallClock;

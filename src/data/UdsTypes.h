@@ -136,7 +136,9 @@ public:
 };
 
 // The services that stand on the data layer and that its update callback calls. Every hook does
-// nothing here; the services override what they own.
+// nothing here; the services override what they own. The program installs none: the data layer
+// itself recomputes the ownership, lets its loggers follow the test case, feeds them their
+// records, restarts the discovery and keeps the pushed lists.
 class Services {
 public:
     virtual ~Services() = default;
@@ -152,11 +154,6 @@ public:
     }
     // The scan state asks for a restart of the Smart Mode discovery tasks.
     virtual void RestartDiscovery() {}
-    // System-log lines that follow a SYS_LOG header.
-    virtual void AppendSysLogEntries(const BYTE* /*lines*/, DWORD /*length*/) {}
-    // Event-type and active-alarm entries (the lists' formats are their families').
-    virtual void EventTypes(const BYTE* /*record*/, DWORD /*length*/) {}
-    virtual void ActiveAlarms(const BYTE* /*entries*/, DWORD /*length*/, DWORD /*count*/) {}
 };
 
 // How a message box looks and which answers it offers.
@@ -173,5 +170,10 @@ public:
     virtual ~Messages() = default;
     virtual int Show(const char* text, MessageStyle style) = 0;
 };
+
+// The message interface of the process: a data layer with none of its own shows its boxes there.
+// The program installs the GUI's at start-up; null: none.
+void SetProcessMessages(Messages* messages);
+Messages* ProcessMessages();
 
 } // namespace uds

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/DataLayerMessages.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
@@ -39,6 +40,8 @@ void RegisterProgramParts() {
     RegisterAtmPages();
     // The macro recorder sees every user action on a control from here on.
     RegisterScriptPages();
+    // The data layer's refusals and questions (power not allocated, firmware files) are shown.
+    app::InstallDataLayerMessages();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     // Reports print to the host's print queue or to PDF files (settings PrintTarget, PrintFolder).

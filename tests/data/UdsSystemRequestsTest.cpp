@@ -31,6 +31,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -215,10 +216,11 @@ TEST_F(UdsSystemRequestsTest, TheActiveAlarmsAreReadWithTheirCounters) {
     BYTE count = 0;
     DWORD word = 99;
     WORD shortWord = 99;
+    // The counters in the order of the family's read: byte A, byte B, the number of alarms.
     ASSERT_EQ(uds.GetActiveAlarm(head, count, word, shortWord, 1), 1);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ(word, 7u | 9u << 8);
-    EXPECT_EQ(shortWord, 2);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(word, 9u);
+    ASSERT_EQ(shortWord, 2);
     const auto* entries = reinterpret_cast<const ACTIVE_ALARM_ENTRY*>(head);
     EXPECT_EQ(entries[0].word6, 5);
     EXPECT_EQ(entries[1].word6, 6);
@@ -226,8 +228,84 @@ TEST_F(UdsSystemRequestsTest, TheActiveAlarmsAreReadWithTheirCounters) {
     // The next read replaces the list.
     With<sim::FmsModel>(CFMSOpcode::kOpcode, [](auto& model) { model.alarms.resize(1); });
     ASSERT_EQ(uds.GetActiveAlarm(head, count, word, shortWord, 1), 1);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 7);
     EXPECT_EQ(shortWord, 1);
+}
+
+TEST_F(UdsSystemRequestsTest, PushedAlarmsAreAddedBehindThoseRead) {
+    With<sim::FmsModel>(CFMSOpcode::kOpcode, [](sim::FmsModel& model) {
+        for (WORD word : {5, 6}) {
+            auto entry = Entry<ACTIVE_ALARM_ENTRY>();
+            entry.word6 = word;
+            model.alarms.push_back(entry);
+        }
+        model.alarmByteA = 7;
+        model.alarmByteB = 9;
+    });
+    ACTIVE_ALARM* head = nullptr;
+    BYTE count = 0;
+    DWORD word = 0;
+    WORD shortWord = 0;
+    ASSERT_EQ(uds.GetActiveAlarm(head, count, word, shortWord, 1), 1);
+    ASSERT_EQ(shortWord, 2);
+
+    // The unit raises one alarm more and pushes it alone; it no longer answers a read.
+    ASSERT_TRUE(target.SendFrom<sim::FmsModel>(CFMSOpcode::kOpcode, [](sim::FmsModel& model) {
+        auto entry = Entry<ACTIVE_ALARM_ENTRY>();
+        entry.word6 = 8;
+        model.alarms = {entry};
+        return std::vector<sim::ModelOut>{model.AlarmsEvent()};
+    }));
+    With<sim::FmsModel>(CFMSOpcode::kOpcode, [](auto& model) { model.alarms.clear(); });
+    ASSERT_TRUE(Eventually([&] {
+        return uds.GetActiveAlarm(head, count, word, shortWord, 0) == 1 && shortWord == 3;
+    }));
+    {
+        const auto* entries = reinterpret_cast<const ACTIVE_ALARM_ENTRY*>(head);
+        EXPECT_EQ(entries[0].word6, 5);
+        EXPECT_EQ(entries[1].word6, 6);
+        EXPECT_EQ(entries[2].word6, 8);
+        EXPECT_EQ(count, 7);
+        EXPECT_EQ(word, 9u);
+    }
+}
+
+TEST_F(UdsSystemRequestsTest, PushedEventTypesAreTheListHandedOut) {
+    const auto names = [](const EVENT_TYPE* head, BYTE count) {
+        std::vector<std::string> seen;
+        const auto* entries = reinterpret_cast<const EVENT_TYPE_ENTRY*>(head);
+        for (BYTE i = 0; i < count && head != nullptr; ++i) {
+            seen.emplace_back(entries[i].name, strnlen(entries[i].name, sizeof entries[i].name));
+        }
+        return seen;
+    };
+    const auto unitHas = [](std::vector<const char*> list) {
+        return [list](sim::FmsModel& model) {
+            model.eventTypes.clear();
+            for (const char* name : list) {
+                auto entry = Entry<EVENT_TYPE_ENTRY>();
+                std::strncpy(entry.name, name, sizeof entry.name);
+                model.eventTypes.push_back(entry);
+            }
+        };
+    };
+    With<sim::FmsModel>(CFMSOpcode::kOpcode, unitHas({"LOS", "AIS"}));
+    EVENT_TYPE* head = nullptr;
+    BYTE count = 0;
+    ASSERT_EQ(uds.GetEventType(head, count, 1), 1);
+    ASSERT_EQ(names(head, count), (std::vector<std::string>{"LOS", "AIS"}));
+
+    // The unit pushes its new list; a read would now answer another one.
+    ASSERT_TRUE(target.SendFrom<sim::FmsModel>(CFMSOpcode::kOpcode, [&](sim::FmsModel& model) {
+        unitHas({"LOF", "RAI", "TIM"})(model);
+        return std::vector<sim::ModelOut>{model.EventTypesEvent()};
+    }));
+    With<sim::FmsModel>(CFMSOpcode::kOpcode, unitHas({"stale"}));
+    const std::vector<std::string> pushed{"LOF", "RAI", "TIM"};
+    ASSERT_TRUE(Eventually(
+        [&] { return uds.GetEventType(head, count, 0) == 1 && names(head, count) == pushed; }));
+    ASSERT_EQ(uds.GetEventType(head, count, 1), 1);
+    EXPECT_EQ(names(head, count), pushed);
 }
 
 TEST_F(UdsSystemRequestsTest, TheSystemLogArrivesAsItsUpdate) {
@@ -241,16 +319,49 @@ TEST_F(UdsSystemRequestsTest, TheSystemLogArrivesAsItsUpdate) {
     SYS_LOG* head = nullptr;
     DWORD count = 99;
     ASSERT_EQ(uds.GetSysLog(head, count, 0, 1), 1);
-    EXPECT_EQ(head, nullptr);
-    EXPECT_EQ(count, 0u);
-    // The log's head as the unit sent it: three entries.
     ASSERT_TRUE(Eventually([&] {
-        std::array<BYTE, 10> cached{};
-        uds.ReadCache(148, 0, cached.data(), cached.size());
-        WORD entries = 0;
-        std::memcpy(&entries, cached.data() + 6, 2);
-        return entries == 3;
+        std::lock_guard<std::mutex> guard(uds.Channel(148).lock);
+        return uds.Channel(148).valid == 1;
     }));
+    // The log's head as the unit sent it: three entries.
+    std::array<BYTE, 10> cached{};
+    uds.ReadCache(148, 0, cached.data(), cached.size());
+    WORD stated = 0;
+    std::memcpy(&stated, cached.data() + 6, 2);
+    EXPECT_EQ(stated, 3);
+    const auto words = [&] {
+        std::vector<WORD> seen;
+        const auto* entries = reinterpret_cast<const SYS_LOG_ENTRY*>(head);
+        for (DWORD i = 0; i < count && head != nullptr; ++i) {
+            seen.push_back(entries[i].word6);
+        }
+        return seen;
+    };
+    // The log as pushed is what the next call answers, without asking again.
+    const DWORD asked = target.Requests();
+    ASSERT_EQ(uds.GetSysLog(head, count, 0, 0), 1);
+    EXPECT_EQ(words(), (std::vector<WORD>{1, 2, 3}));
+    EXPECT_EQ(target.Requests(), asked);
+
+    // Lines the unit pushes by itself are added behind.
+    ASSERT_TRUE(target.SendFrom<sim::SysLogModel>(CSysLogOpcode::kOpcode, [](auto& model) {
+        return std::vector<sim::ModelOut>{model.Entries(1, 2)};
+    }));
+    ASSERT_TRUE(Eventually([&] { return uds.GetSysLog(head, count, 0, 0) == 1 && count == 5; }));
+    EXPECT_EQ(words(), (std::vector<WORD>{1, 2, 3, 2, 3}));
+
+    // A forced read starts the log anew.
+    ASSERT_EQ(uds.GetSysLog(head, count, 0, 1), 1);
+    ASSERT_TRUE(Eventually([&] { return uds.GetSysLog(head, count, 0, 0) == 1 && count == 3; }));
+    EXPECT_EQ(words(), (std::vector<WORD>{1, 2, 3}));
+
+    // A log the unit cleared is no longer answered.
+    ASSERT_EQ(uds.ClearSysLog(), 1);
+    With<sim::SysLogModel>(CSysLogOpcode::kOpcode,
+                           [](sim::SysLogModel& model) { EXPECT_TRUE(model.entries.empty()); });
+    ASSERT_EQ(uds.GetSysLog(head, count, 0, 0), 1);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(head, nullptr);
 }
 
 TEST_F(UdsSystemRequestsTest, TheDigitizerCaptureIsPolledFromTheUnit) {

@@ -1,0 +1,119 @@
+// The program's own start-up wires every interface of the data layer whose behaviour the program
+// needs: with nothing but program::RegisterProgramParts installed, a data layer's refusals reach
+// the operator in the library's message box (from the GUI thread, and posted from a worker).
+//
+// The data layer's hooks to the services above it (uds::Services) are not among them: ownership,
+// the loggers, the discovery restart and the pushed lists are kept by the data layer itself, so
+// the program installs none and every hook keeps its default.
+
+#include "platform/base/ReportPrintDevice.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/WinDefs.h"
+#include "sim/TransportFamilyModels.h"
+#include "src/app/MainWindow.h"
+#include "src/app/PageClasses.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/ReportWriterHook.h"
+#include "src/data/UdsTypes.h"
+#include "src/opcodes/CTestcaseOpcode.h"
+#include "src/opcodes/firmware/FirmwareUi.h"
+#include "src/program/ProgramMain.h"
+#include "src/setup/SetupSteps.h"
+#include "src/system/ToolsTabs.h"
+#include "tests/support/SimulatorLinkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace program_data_wiring_test {
+
+class ProgramDataWiringTest : public test_support::SimulatorLinkTest {
+protected:
+    void SetUp() override {
+        ui::test::EnsureApp();
+        ui::SetMessageBoxAnswerer([this](const ui::MessageBoxRequest& request) {
+            shown.push_back(request);
+            return IDOK;
+        });
+        program::RegisterProgramParts();
+    }
+    void TearDown() override {
+        ui::SetMessageBoxAnswerer(nullptr);
+        uds::SetProcessMessages(nullptr);
+        for (int id : CTravik200Dlg::kPageIds) {
+            app::RegisterPageClass(id, nullptr);
+        }
+        for (const auto& row : system_pages::kToolsTabs) {
+            system_pages::RegisterToolsTab(row.dialogId, nullptr);
+        }
+        setup::UnregisterSetupSteps();
+        SetReportWriterFactory(nullptr);
+        SetReportPrintDeviceFactory(nullptr);
+        SetFirmwareUi({});
+    }
+
+    // A test case whose Test 1 has the type (0: none).
+    static TEST_CASE_CONFIG TestCase(DWORD type) {
+        std::array<BYTE, 98> bytes{};
+        const DWORD size = 98;
+        std::memcpy(bytes.data(), &size, 4);
+        std::memcpy(bytes.data() + 4, &type, 4);
+        TEST_CASE_CONFIG record{};
+        std::memcpy(&record, bytes.data(), sizeof record);
+        return record;
+    }
+
+    std::vector<ui::MessageBoxRequest> shown; // on the GUI thread only
+};
+
+TEST_F(ProgramDataWiringTest, TheProgramInstallsEveryDataLayerInterfaceItsPartsNeed) {
+    EXPECT_NE(uds::ProcessMessages(), nullptr) << "the data layer's message boxes";
+    EXPECT_NE(GetReportWriterFactory(), nullptr) << "the data layer's report writer";
+}
+
+TEST_F(ProgramDataWiringTest, APowerRefusalOfTheUnitIsShownWithItsReason) {
+    OpenLink(true);
+    target.WithModel<sim::TestcaseModel>(CTestcaseOpcode::kOpcode,
+                                         [](sim::TestcaseModel& model) { model.replyStatus = 15; });
+    struct Case {
+        bool clear;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{false, "Unable to allocate the power required to achieve the operation"},
+          Case{true, "Unable to release the power required to achieve the operation"}}) {
+        shown.clear();
+        TEST_CASE_CONFIG record = TestCase(c.clear ? 0 : 1);
+        EXPECT_EQ(c.clear ? uds.ClearTestCaseConfig(record) : uds.SetTestCaseConfig(record), 15);
+        ASSERT_EQ(shown.size(), 1u) << c.text;
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_TRUE(shown[0].library);
+        EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
+    }
+    CloseLink();
+}
+
+TEST_F(ProgramDataWiringTest, AFirmwareRefusalOnTheUpdateThreadIsShownWithoutHoldingIt) {
+    // Offline, the unit lists no model: the older family's files, which this folder lacks.
+    const std::string folder = m_home.Path() + "/empty/";
+    std::filesystem::create_directories(folder);
+    CUpdateDataStruct data;
+    WORD result = 99;
+    std::thread update([&] { result = data.UpdateTargetFirmware(folder, 2, nullptr, nullptr); });
+    // The box is posted: the update ends before the GUI thread has shown it.
+    update.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return !shown.empty(); }, 30000));
+    EXPECT_EQ(shown[0].text.rfind("Cannot open Application File:\n" + folder, 0), 0u)
+        << shown[0].text;
+    EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
+}
+
+} // namespace program_data_wiring_test
