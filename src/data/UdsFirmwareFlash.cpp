@@ -54,6 +54,14 @@ BYTE OpcodeFirmwareFlash::Download(const std::string& path) {
     return FirmwareDownloadAPI(Session(), nullptr, path.c_str(), 0, nullptr, nullptr, &progress);
 }
 
+BYTE OpcodeFirmwareFlash::CheckImage(const std::string& path, BYTE type, std::string& refusal) {
+    const BYTE status = CheckFirmwareImageAPI(Session(), path.c_str(), type, refusal);
+    if (status != 1 && refusal.empty()) {
+        refusal = "The flash operations are not available.";
+    }
+    return status;
+}
+
 BYTE OpcodeFirmwareFlash::ReadFlashInfo() {
     return GetFromTargetFlashInfoAPI(Session());
 }

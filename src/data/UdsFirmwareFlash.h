@@ -21,6 +21,7 @@ public:
     BYTE Copy(DWORD address, BYTE first, BYTE second) override;
     BYTE Download(const std::string& path) override;
     BYTE ReadFlashInfo() override;
+    BYTE CheckImage(const std::string& path, BYTE type, std::string& refusal) override;
 
 private:
     SessionHandle* Session() const;

@@ -18,6 +18,8 @@ inline constexpr const char* kInvalidCode =
 inline constexpr const char* kInvalidRelease =
     "Invalid Hardware Release parameter. Please make sure the manufacturing information is set "
     "correctly.";
+inline constexpr const char* kUnreadableInfo =
+    "Firmware Update aborted:\nThe manufacturing information could not be read from the unit.";
 inline constexpr const char* kProductsKey =
     "SOFTWARE\\Vurn\\Platform\\1.0\\Installed Products\\Products\\";
 
@@ -118,8 +120,15 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
     std::string fpga;
     bool current = true; // the SONET/SDH and Ethernet models report through the callback
     std::vector<BYTE> record;
+    // A record that was not read is told as such, never taken for zeros.
+    const auto unreadable = [&] {
+        m_needs.showMessage(fw::kUnreadableInfo, MessageStyle::Exclamation);
+        return WORD{0};
+    };
     if (m_needs.hasVersionCode(8) == 1) {
-        read(Request::GetFromTargetFaskXManufacturingInfoAPI, record);
+        if (read(Request::GetFromTargetFaskXManufacturingInfoAPI, record) != 1) {
+            return unreadable();
+        }
         WORD code = 0;
         std::memcpy(&code, record.data() + 6, 2);
         if (code < 3 || code > 6) {
@@ -136,7 +145,9 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
             fpga = files.fpgaCode5[lx - 1];
         } else {
             std::vector<BYTE> zuvel;
-            read(Request::GetFromTargetZuvelManufacturingInfoAPI, zuvel);
+            if (read(Request::GetFromTargetZuvelManufacturingInfoAPI, zuvel) != 1) {
+                return unreadable();
+            }
             const BYTE tx = zuvel[29];
             if (!validRelease(lx) || !validRelease(tx)) {
                 report("Firmware Update aborted", fw::kInvalidRelease);
@@ -146,7 +157,9 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
         }
     } else if (m_needs.hasVersionCode(7) == 1) {
         application = files.ethernetApplication;
-        read(Request::GetFromTargetOdrenXManufacturingInfoAPI, record);
+        if (read(Request::GetFromTargetOdrenXManufacturingInfoAPI, record) != 1) {
+            return unreadable();
+        }
         const BYTE lx = record[31];
         if (!validRelease(lx)) {
             report("Firmware Update aborted", fw::kInvalidRelease);
@@ -185,6 +198,25 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
     flash->SetProgress(progress, context);
     const std::string applicationPath = base + application;
     const std::string fpgaPath = base + fpga;
+    if (kind != 1 && kind != 2) {
+        return 0;
+    }
+    // Before anything is copied, erased or written: each image is of its step's type and its
+    // range holds nothing the update does not own. The update runs without the operator, so a
+    // doubt refuses it.
+    const auto refused = [&](const std::string& path, BYTE type) {
+        std::string refusal;
+        if (flash->CheckImage(path, type, refusal) == 1) {
+            return false;
+        }
+        report("Firmware Update aborted", refusal);
+        m_needs.showMessage(("Firmware Update aborted:\n" + refusal).c_str(),
+                            MessageStyle::Exclamation);
+        return true;
+    };
+    if ((kind == 2 && refused(applicationPath, 1)) || refused(fpgaPath, 4)) {
+        return 0;
+    }
     const auto fpgaOnly = [&]() -> WORD {
         const BYTE copied = flash->Copy(fw::kFpgaArea, 4, 9);
         if (copied != 1) {
@@ -200,9 +232,6 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
     if (kind == 1) {
         return fpgaOnly();
     }
-    if (kind != 2) {
-        return 0;
-    }
     BYTE applicationStatus = 0;
     if (flash->SendAppInfoTable(1) == 1) {
         applicationStatus = flash->Copy(fw::kApplicationArea, 1, 2);
@@ -217,7 +246,8 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
         applicationStatus = flash->Download(applicationPath);
         if (applicationStatus == 1) {
             flash->ReadFlashInfo();
-            flash->Copy(fw::kApplicationArea, 1, 2);
+            // The backup copy is part of the step: a failed one is no success.
+            applicationStatus = flash->Copy(fw::kApplicationArea, 1, 2);
             flash->ReadFlashInfo();
         }
     }
@@ -226,7 +256,7 @@ WORD FirmwareService::Update(const std::string& folder, WORD kind, FirmwareProgr
         result = flash->Download(fpgaPath);
         if (result == 1) {
             flash->ReadFlashInfo();
-            flash->Copy(fw::kFpgaArea, 4, 9);
+            result = flash->Copy(fw::kFpgaArea, 4, 9);
             flash->ReadFlashInfo();
         }
     } else {

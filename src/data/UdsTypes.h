@@ -133,6 +133,9 @@ public:
     virtual BYTE Copy(DWORD address, BYTE first, BYTE second) = 0;
     virtual BYTE Download(const std::string& path) = 0;
     virtual BYTE ReadFlashInfo() = 0;
+    // 1 when the image at `path` may be written by the step of application type `type`;
+    // otherwise `refusal` says why. Changes nothing in the unit.
+    virtual BYTE CheckImage(const std::string& path, BYTE type, std::string& refusal) = 0;
 };
 
 // The services that stand on the data layer and that its update callback calls. Every hook does

@@ -66,7 +66,16 @@ public:
     BYTE EraseTargetMemory(SessionHandle* s, const ElfImageReader& image, FirmwareDialog* dialog,
                            const FirmwareProgress* progress,
                            const std::string& title = "Firmware Download ");
-    bool CheckFlashDestination(SessionHandle* s, const ElfImageReader& image, BYTE interactive);
+    // Without the user (`interactive` 0) a destination holding boot code (for any image but a
+    // boot image), permanent storage, the logger or an unknown area is refused, and `refusal`
+    // (when given) says what it holds.
+    bool CheckFlashDestination(SessionHandle* s, const ElfImageReader& image, BYTE interactive,
+                               std::string* refusal = nullptr);
+    // Whether a firmware update step of application type `stepType` may write the image at
+    // `path`: its header names that type and its range holds no boot code, permanent storage,
+    // logger or unknown area. Only reads; 1 to go on, else `refusal` says why.
+    BYTE CheckFirmwareImage(SessionHandle* s, const char* path, BYTE stepType,
+                            std::string& refusal);
     static DWORD CountFlashBlocks(SessionHandle* s, const ElfImageReader& image);
     static DWORD GetFlashChunkSize(SessionHandle* s);
     // The image's first section named "appinfo", or null.
@@ -84,6 +93,10 @@ public:
     static const char* DestinationName(DWORD type);
 
 private:
+    // The application types met walking the image's range, a type kept once per run of
+    // sectors; false when the image has no header or the flash geometry cannot be read.
+    bool DestinationTypes(SessionHandle* s, const ElfImageReader& image, std::vector<DWORD>& found);
+
     BYTE Request(SessionHandle* s, DWORD command, DWORD address, DWORD timeoutMs,
                  FLASH_REQUEST_HEAD* answer);
 };

@@ -44,6 +44,10 @@ BYTE FirmwareDownloadAPI(SessionHandle* s, void* parent, const char* path, BYTE 
         return f.FirmwareDownload(s, parent, path, interactive, type, loadOffset, progress);
     });
 }
+BYTE CheckFirmwareImageAPI(SessionHandle* s, const char* path, BYTE type, std::string& refusal) {
+    return WithFamily<CFlashOpcode>(
+        [&](CFlashOpcode& f) { return f.CheckFirmwareImage(s, path, type, refusal); });
+}
 BYTE GetFromTargetAppInfoTableAPI(SessionHandle* s, BYTE type, BYTE* table, BYTE* found) {
     return WithFamily<CAppInfoOpcode>(
         [&](CAppInfoOpcode& f) { return f.GetFromTargetAppInfoTable(s, type, table, found); });

@@ -4,6 +4,8 @@
 
 #include "platform/base/Types.h"
 
+#include <string>
+
 struct SessionHandle;
 struct FLASH_INFORMATION;
 struct FirmwareProgress;
@@ -19,6 +21,9 @@ BYTE FirmwareCopyAPI(SessionHandle* s, void* parent, BYTE interactive, DWORD des
 BYTE EraseApplicationAPI(SessionHandle* s, DWORD ignored, BYTE type, DWORD ignoredToo);
 BYTE FirmwareDownloadAPI(SessionHandle* s, void* parent, const char* path, BYTE interactive,
                          const BYTE* type, const DWORD* loadOffset, FirmwareProgress* progress);
+// 1 when a firmware update step of application type `type` may write the image at `path`
+// (nothing is changed); else 0 or a request's status, `refusal` saying why.
+BYTE CheckFirmwareImageAPI(SessionHandle* s, const char* path, BYTE type, std::string& refusal);
 
 // AppInfo, opcode 20.
 BYTE GetFromTargetAppInfoTableAPI(SessionHandle* s, BYTE type, BYTE* table, BYTE* found);

@@ -4,8 +4,10 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/link/OpcodeHeader.h"
 #include "src/text/TextTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -42,6 +44,9 @@ public:
     }
     BYTE SetDryContact(const BYTE* contact) override {
         return m_data.SetDryContact(*reinterpret_cast<const DRY_CONTACT*>(contact));
+    }
+    bool UnitReachable() override {
+        return m_data.GetConnection() == nullptr || m_data.IsConnected();
     }
 
 private:
@@ -357,6 +362,8 @@ bool PresetFile::Save(const std::string& path, int saveAll) {
         m_data->GetTestCaseConfig(tc, 0);
     }
     if (tc.test1Type == 0 && tc.test2Type == 0) {
+        RokentaMessageBox(nullptr, "No test is set up: the settings file was not saved.", "",
+                          settings::preset_file::kStopIcon);
         return false;
     }
     settings::SettingsWriter writer;
@@ -380,6 +387,8 @@ bool PresetFile::Save(const std::string& path, int saveAll) {
 bool PresetFile::Load(const std::string& path) {
     using settings::ParseInteger;
     m_notApplied.clear();
+    m_stopped = false;
+    m_unitLost = false;
     settings::SettingsLines file;
     if (!file.Read(path)) {
         if (path != settings::PowerUpSettingsPath()) {
@@ -445,8 +454,13 @@ bool PresetFile::Load(const std::string& path) {
             m_layout.panelIds[n / 2][n % 2] = static_cast<DWORD>(ParseInteger(lines[i + 1 + n]));
         }
     }
-    if (m_services == nullptr || m_services->SetTestCaseConfig(tc) != 1) {
+    if (m_services == nullptr || !m_services->UnitReachable()) {
         m_notApplied.emplace_back(settings::preset_file::kTestCase);
+        m_stopped = true;
+        m_unitLost = m_services != nullptr;
+    } else if (Sent(settings::preset_file::kTestCase, m_services->SetTestCaseConfig(tc)) != 1) {
+        // The records belong to the test case: none is sent for one the unit does not run.
+        m_stopped = true;
     }
     m_lines = &file;
     if (tc.test1Type != 0) {
@@ -541,18 +555,58 @@ void PresetFile::SaveEntry(const settings::ListEntry& entry, const std::string& 
     }
 }
 
+BYTE PresetFile::Sent(const std::string& header, BYTE status) {
+    if (status == 1) {
+        return status;
+    }
+    NotApplied(header);
+    // An unanswered record, or one refused for want of a link: nothing more would reach the unit.
+    if (status == opstatus::kNoResponse || status == opstatus::kNotConnected) {
+        m_stopped = true;
+        m_unitLost = true;
+    }
+    return status;
+}
+
+void PresetFile::NotApplied(const std::string& header) {
+    if (std::find(m_notApplied.begin(), m_notApplied.end(), header) == m_notApplied.end()) {
+        m_notApplied.push_back(header);
+    }
+}
+
+bool PresetFile::Stopped(const settings::ListEntry& entry, const settings::SettingsLines& lines) {
+    if (!m_stopped && m_services != nullptr && !m_services->UnitReachable()) {
+        m_stopped = true;
+        m_unitLost = true;
+    }
+    if (!m_stopped) {
+        return false;
+    }
+    const std::string name = entry.section;
+    const std::string header = name == settings::preset_file::kPrm ? "[DS1_PRM_CONFIG]"
+                               : name == settings::preset_file::kEnv
+                                   ? settings::preset_file::kEnvHeader
+                                   : name;
+    if (lines.Find(header) >= 0) {
+        NotApplied(header);
+    }
+    return true;
+}
+
 void PresetFile::LoadEntry(const settings::ListEntry& entry, const std::string& path) {
     const settings::SettingsLines* lines = Lines(path);
     if (lines == nullptr) {
         return;
     }
     const std::string name = entry.section;
-    if (name == settings::preset_file::kPrm) {
-        ReadPrm(*lines);
-    } else if (name == settings::preset_file::kEnv) {
-        ReadEnvAlarm(*lines);
-    } else if (const settings::SectionDesc* section = settings::FindSection(name)) {
-        ReadRecordSection(*section, entry.selector, *lines);
+    if (!Stopped(entry, *lines)) {
+        if (name == settings::preset_file::kPrm) {
+            ReadPrm(*lines);
+        } else if (name == settings::preset_file::kEnv) {
+            ReadEnvAlarm(*lines);
+        } else if (const settings::SectionDesc* section = settings::FindSection(name)) {
+            ReadRecordSection(*section, entry.selector, *lines);
+        }
     }
     if (lines != m_lines) {
         FinishLines();
@@ -606,9 +660,7 @@ void PresetFile::ReadRecordSection(const settings::SectionDesc& section,
             return;
         }
     }
-    if (section.set(*m_data, record.data(), chosen) != 1) {
-        m_notApplied.emplace_back(section.header);
-    }
+    Sent(section.header, section.set(*m_data, record.data(), chosen));
 }
 
 void PresetFile::WritePrm(settings::SettingsWriter& out) {
@@ -647,8 +699,10 @@ void PresetFile::ReadPrm(const settings::SettingsLines& lines) {
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        if (parts[i]->set(*m_data, records[i].data(), {}) != 1) {
-            m_notApplied.emplace_back(parts[i]->header);
+        if (m_stopped) {
+            NotApplied(parts[i]->header);
+        } else {
+            Sent(parts[i]->header, parts[i]->set(*m_data, records[i].data(), {}));
         }
     }
 }
@@ -692,22 +746,46 @@ void PresetFile::ReadEnvAlarm(const settings::SettingsLines& lines) {
         m_notApplied.emplace_back(kEnvHeader);
         return;
     }
+    // Every part is read before any is sent: a part that runs into another section's header
+    // refuses the whole section.
+    BYTE relays[4][settings::kRelaySize] = {};
+    BYTE contacts[4][settings::kContactSize] = {};
+    for (int r = 0; r < 4 && at >= 0; ++r) {
+        at = settings::ReadSectionLines(relay, lines.Lines(), at, relays[r]);
+    }
+    for (int c = 0; c < 4 && at >= 0; ++c) {
+        at = settings::ReadSectionLines(contact, lines.Lines(), at, contacts[c]);
+    }
+    if (at < 0) {
+        m_notApplied.emplace_back(kEnvHeader);
+        return;
+    }
     for (int r = 0; r < 4; ++r) {
-        BYTE record[settings::kRelaySize] = {};
-        at = settings::ReadSectionLines(relay, lines.Lines(), at, record);
+        const BYTE* record = relays[r];
         const BYTE number = record[6];
-        if (number == 0 || number > 4 || m_services->SetOutputRelay(record) != 1) {
-            m_notApplied.push_back(std::string(kEnvHeader) + " relay " + std::to_string(r + 1));
+        const std::string name = std::string(kEnvHeader) + " relay " + std::to_string(r + 1);
+        if (m_stopped) {
+            NotApplied(name);
+            continue;
+        }
+        if (number == 0 || number > 4) {
+            m_notApplied.push_back(name);
+        } else if (Sent(name, m_services->SetOutputRelay(record)) != 1 && m_stopped) {
+            continue;
         }
         // The severity goes by the relay's position in the file.
         m_services->SetOutputRelaySeverity(static_cast<BYTE>(r + 1), record[8]);
     }
     for (int c = 0; c < 4; ++c) {
-        BYTE record[settings::kContactSize] = {};
-        at = settings::ReadSectionLines(contact, lines.Lines(), at, record);
+        const BYTE* record = contacts[c];
         const BYTE number = record[6];
-        if (number == 0 || number > 4 || m_services->SetDryContact(record) != 1) {
-            m_notApplied.push_back(std::string(kEnvHeader) + " contact " + std::to_string(c + 1));
+        const std::string name = std::string(kEnvHeader) + " contact " + std::to_string(c + 1);
+        if (m_stopped) {
+            NotApplied(name);
+        } else if (number == 0 || number > 4) {
+            m_notApplied.push_back(name);
+        } else {
+            Sent(name, m_services->SetDryContact(record));
         }
     }
 }

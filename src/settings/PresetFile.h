@@ -36,6 +36,9 @@ public:
     virtual BYTE SetOutputRelay(const BYTE* relay) = 0;
     virtual BYTE SetOutputRelaySeverity(BYTE number, BYTE severity) = 0;
     virtual BYTE SetDryContact(const BYTE* contact) = 0;
+    // False once the unit's link is down: a record set then would land only in the host's
+    // cache. Offline (no unit at all) the cache is what a load sets, and this is true.
+    virtual bool UnitReachable() = 0;
 };
 
 // The services as the data layer offers them.
@@ -69,6 +72,8 @@ public:
     virtual bool Load(const std::string& path) = 0;
     // The sections the last load found but could not apply.
     virtual const std::vector<std::string>& NotApplied() const = 0;
+    // Whether the last load stopped because the unit's link was down.
+    virtual bool UnitLost() const = 0;
 };
 
 class PresetFile : public IPresetFile {
@@ -85,6 +90,7 @@ public:
     bool Save(const std::string& path, int saveAll) override;
     bool Load(const std::string& path) override;
     const std::vector<std::string>& NotApplied() const override { return m_notApplied; }
+    bool UnitLost() const override { return m_unitLost; }
 
     void SaveSections(int testTypeCode, const std::string& path);
     void LoadSections(int testTypeCode, const std::string& path);
@@ -206,6 +212,12 @@ private:
     void WriteEnvAlarm(settings::SettingsWriter& out);
     void ReadEnvAlarm(const settings::SettingsLines& lines);
     void WriteOpening(const TEST_CASE_CONFIG& testCase, int saveAll, settings::SettingsWriter& out);
+    // Once the unit refused the test case or its link went down, nothing more is sent: every
+    // section of the list the file holds is listed as not applied.
+    bool Stopped(const settings::ListEntry& entry, const settings::SettingsLines& lines);
+    void NotApplied(const std::string& header);
+    // Lists a record the unit did not take; answers `status`.
+    BYTE Sent(const std::string& header, BYTE status);
 
     TelecomTabDisplay m_layout{};
     CUpdateDataStruct* m_data;
@@ -215,6 +227,8 @@ private:
     std::map<std::string, std::vector<BYTE>> m_buffers;
     TEST_CASE_CONFIG m_loadedTestCase{};
     std::vector<std::string> m_notApplied;
+    bool m_stopped = false;
+    bool m_unitLost = false;
     settings::SettingsWriter* m_writer = nullptr;
     const settings::SettingsLines* m_lines = nullptr;
     std::unique_ptr<settings::SettingsWriter> m_aloneWriter;

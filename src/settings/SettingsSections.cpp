@@ -636,6 +636,19 @@ const std::vector<SectionDesc>& Sections() {
     return sections;
 }
 
+bool IsHeaderLine(const std::string& text) {
+    // The opening sections and the environment alarms stand beside the record sections.
+    static constexpr const char* kOtherHeaders[] = {
+        "[FIRST CONNECTION]",    "[SECOND CONNECTION]",    "[LANGUAGE]",        "[SAVE ALL]",
+        "[TELECOM_TAB_DISPLAY]", "[TELECOM_PAGE_DISPLAY]", "[ENV_ALARM_CONFIG]"};
+    for (const char* header : kOtherHeaders) {
+        if (text == header) {
+            return true;
+        }
+    }
+    return FindSection(text) != nullptr;
+}
+
 const SectionDesc* FindSection(const std::string& header) {
     for (const SectionDesc& s : Sections()) {
         if (header == s.header) {
@@ -702,6 +715,14 @@ long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>
     }
     if (first < 0 || first + needed > static_cast<long>(lines.size())) {
         return -1;
+    }
+    // A section cut short in the middle of a file would take the next section's header and
+    // values as its own: its value lines must hold no header.
+    for (long i = first; i < first + needed; ++i) {
+        const std::string& text = lines[static_cast<std::size_t>(i)];
+        if (!text.empty() && text.front() == '[' && IsHeaderLine(text)) {
+            return -1;
+        }
     }
     long at = first;
     for (const Line& line : section.lines) {

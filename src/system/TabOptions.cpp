@@ -569,6 +569,17 @@ bool CTabOptions::ChooseFile(const std::string& title, int mode, std::string& pa
 }
 
 void CTabOptions::OnSave() {
+    TEST_CASE_CONFIG testCase{};
+    if (m_pUDS != nullptr) {
+        m_pUDS->GetTestCaseConfig(testCase, 0);
+        // A settings file is a test setup: without one the chooser would only leave an empty
+        // file behind.
+        if (testCase.test1Type == 0 && testCase.test2Type == 0) {
+            AfxMessageBox("No test is set up: the settings file was not saved.",
+                          MB_OK | MB_ICONSTOP);
+            return;
+        }
+    }
     std::string path;
     if (!ChooseFile("Save", CPopupFileDialog::kSaveMode, path)) {
         return;
@@ -596,6 +607,19 @@ void CTabOptions::OnLoad() {
     }
     std::unique_ptr<IPresetFile> file = MakePresetFile();
     if (!file->Load(path)) {
+        return;
+    }
+    const std::vector<std::string>& notApplied = file->NotApplied();
+    if (!notApplied.empty()) {
+        std::string text = file->UnitLost() ? "The unit is not connected. " : "";
+        text += "These parts of the settings file were not applied:";
+        for (const std::string& part : notApplied) {
+            text += "\n" + part;
+        }
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
+    // Without the test case the unit runs other tests than the file's: the page keeps its own.
+    if (std::find(notApplied.begin(), notApplied.end(), "TEST_CASE_CONFIG") != notApplied.end()) {
         return;
     }
     TelecomTabDisplay layout{};

@@ -3,6 +3,7 @@
 
 #include "src/system/TabUserSettings.h"
 
+#include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -22,6 +23,8 @@
 
 #include <QFont>
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 namespace system_pages {
@@ -116,6 +119,16 @@ constexpr const char* kUserFileDamaged =
     "\n\n The user settings file cannot be read. \n The settings are kept as they were. \n";
 constexpr const char* kStopBeforeSave = "\n\n Please stop all tests before saving. \n";
 constexpr const char* kSaveFailed = "\n\n Save operation has failed. \n";
+
+constexpr const char* kUnitNotAsked = "The unit was not asked to save.";
+constexpr const char* kUnitSaved =
+    "The unit saved its settings; the language and page layout will not follow them.";
+
+// The host's user file did not take the save: why, and what became of the unit's side.
+std::string UserFileNotSaved(const platform::FileWriteResult& result, const char* unit) {
+    return "\n\n " + platform::SaveFailedText("The user settings file", result) + " \n " + unit +
+           " \n";
+}
 
 // Questions of the confirmation box.
 constexpr int kLoadQuestion = 3;
@@ -480,6 +493,10 @@ void CTabUserSettings::OnLoad() {
     } else if (result != 1) {
         ShowMessage(kLoadFailed);
     }
+    if (result != 1) {
+        // The unit kept its configuration: the host keeps its language, layout and options.
+        return;
+    }
     const auto loaded =
         static_cast<std::int32_t>(Control<CCustomComboBox>(IDC_LOAD_CONFIG).GetSelectedItemData());
     const std::optional<std::int32_t> stamp = TargetTimestamp(loaded);
@@ -514,8 +531,14 @@ void CTabUserSettings::OnSave() {
     // keeps the file tied to the configuration the target still holds.
     const std::string path = telecom::UserSettingsPath(m_host.DataFolder(), configuration);
     const std::string pending = path + ".new";
-    const bool written = telecom::WriteUserFile(pending, content);
+    const platform::FileWriteResult written =
+        platform::WriteFileSafely(pending, telecom::UserFileText(content));
     NotifyRecorder(IDC_SAVE_LABEL);
+    if (!written) {
+        // The unit would store a stamp that no host file carries: it is not asked to save.
+        ShowMessage(UserFileNotSaved(written, kUnitNotAsked).c_str());
+        return;
+    }
     BYTE result = 0;
     {
         ui::CWaitCursor wait;
@@ -527,15 +550,15 @@ void CTabUserSettings::OnSave() {
             result = m_pUDS->SetUserProfileInfo(profile);
         }
     }
-    if (written) {
-        if (result == 1) {
-            std::rename(pending.c_str(), path.c_str());
-        } else {
-            std::remove(pending.c_str());
-        }
-    }
     if (result != 1) {
+        std::remove(pending.c_str());
         ShowMessage(kSaveFailed);
+        return;
+    }
+    if (std::rename(pending.c_str(), path.c_str()) != 0) {
+        const platform::FileWriteResult failure = platform::FileWriteFailure(errno);
+        std::remove(pending.c_str());
+        ShowMessage(UserFileNotSaved(failure, kUnitSaved).c_str());
     }
 }
 

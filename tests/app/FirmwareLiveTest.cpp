@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,77 @@ TEST_F(FirmwareLiveTest, AFlashThatRefusesToBeProgrammedAnswersThree) {
     std::optional<DWORD> stored;
     WithFlash([&](sim::SimFlash& target) { stored = target.TypeAt(target.base + 0x100000); });
     EXPECT_FALSE(stored.has_value());
+}
+
+// The data layer's message boxes, as the program's start-up installs a sink for them.
+class RecordingMessages final : public uds::Messages {
+public:
+    int Show(const char* text, uds::MessageStyle) override {
+        std::lock_guard<std::mutex> guard(lock);
+        shown.emplace_back(text);
+        return uds::kAnswerOk;
+    }
+    std::mutex lock;
+    std::vector<std::string> shown;
+};
+
+// An image of another type than its step's, and an image whose range holds the unit's permanent
+// storage, are refused before anything is copied, erased or written: the flash is
+// byte-identical, and the refusal is in the dialog and in a message box.
+TEST_F(FirmwareLiveTest, AnImageThatDoesNotBelongToItsStepIsRefusedAndTheFlashStaysAsItWas) {
+    using namespace firmware_images;
+    RecordingMessages messages;
+    uds.SetMessages(&messages);
+    const auto files = CUpdateDataStruct::DefaultFirmwareFiles();
+    const std::string fpgaPath = folder + files.fpgaByRelease[0][0][0];
+    const struct {
+        const char* name;
+        DWORD imageType;
+        bool permanentStorage; // placed where the image would go
+        std::string detail;
+    } cases[] = {
+        {"an application image in the FPGA step", 1, false,
+         "The image " + fpgaPath +
+             " is of application type App1 where FPGA1 is expected; nothing was written."},
+        {"an FPGA image over permanent storage", 4, true,
+         "Flash destination memory holds what the image does not own.\nApplication type is "
+         ":Permanent storage-\n\nNothing was erased or written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(fpgaPath,
+                  MakeElf({{"appinfo", 12, 1, 0, MakeHeader(c.imageType, 0x100000, 600 + 256)},
+                           {".text", 1, 6, 256, Pattern(600, 9)}}));
+        std::vector<BYTE> before;
+        WithFlash([&](sim::SimFlash& target) {
+            if (c.permanentStorage) {
+                target.PlaceApplication(5, 0x100000, 0x1000);
+            }
+            target.erasedSectors.clear();
+            target.programLengths.clear();
+            target.copies.clear();
+            before = target.memory;
+        });
+        {
+            std::lock_guard<std::mutex> guard(messages.lock);
+            messages.shown.clear();
+        }
+        std::string title;
+        std::string detail;
+        EXPECT_NE(RunUpdate(title, detail), 1);
+        EXPECT_EQ(title, "Firmware Update aborted");
+        EXPECT_EQ(detail, c.detail);
+        WithFlash([&](sim::SimFlash& target) {
+            EXPECT_TRUE(target.memory == before) << "the flash is byte-identical";
+            EXPECT_TRUE(target.erasedSectors.empty());
+            EXPECT_TRUE(target.programLengths.empty());
+            EXPECT_TRUE(target.copies.empty()) << "not even the backup copy ran";
+        });
+        std::lock_guard<std::mutex> guard(messages.lock);
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{"Firmware Update aborted:\n" + c.detail});
+    }
+    uds.SetMessages(nullptr);
 }
 
 } // namespace firmware_live_test

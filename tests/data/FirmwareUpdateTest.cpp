@@ -39,6 +39,17 @@ public:
         steps.push_back("info");
         return 1;
     }
+    BYTE CheckImage(const std::string& path, BYTE type, std::string& refusal) override {
+        const std::string name = std::filesystem::path(path).filename().string();
+        checks.push_back(name + " " + std::to_string(type));
+        if (name == refuse) {
+            refusal = "refused " + name;
+            return 0;
+        }
+        return 1;
+    }
+    std::string refuse; // the image name the check refuses
+    std::vector<std::string> checks;
     BYTE table1 = 0;
     BYTE table4 = 0;
     BYTE copy = 1;
@@ -173,6 +184,75 @@ TEST_F(FirmwareUpdateTest, FullUpdateOrderAndAFailedApplicationIsTheResult) {
     EXPECT_EQ(Update(folder, 2), 7);
     // The FPGA step still ran.
     EXPECT_EQ(flash.steps.back(), "info");
+}
+
+TEST_F(FirmwareUpdateTest, EveryImageIsCheckedAgainstItsStepBeforeAnythingIsWritten) {
+    Target(5, 2, 0);
+    Image(folder, files.application[2]);
+    Image(folder, files.fpgaCode5[1]);
+    // Either image refused: not a single flash request, the reason in the dialog and a box.
+    for (const std::string& refused : {files.application[2], files.fpgaCode5[1]}) {
+        SCOPED_TRACE(refused);
+        flash.steps.clear();
+        flash.checks.clear();
+        progress.reports.clear();
+        messages.shown.clear();
+        flash.refuse = refused;
+        EXPECT_EQ(Update(folder, 2), 0);
+        EXPECT_EQ(flash.steps, (std::vector<std::string>{"register"}));
+        ASSERT_EQ(progress.reports.size(), 1u);
+        EXPECT_EQ(progress.reports[0].first, "Firmware Update aborted");
+        EXPECT_EQ(progress.reports[0].second, "refused " + refused);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], "Firmware Update aborted:\nrefused " + refused);
+    }
+    EXPECT_EQ(flash.checks,
+              (std::vector<std::string>{files.application[2] + " 1", files.fpgaCode5[1] + " 4"}))
+        << "the application step takes type 1, the FPGA step type 4";
+    flash.checks.clear();
+    flash.refuse.clear();
+    EXPECT_EQ(Update(folder, 1), 1);
+    EXPECT_EQ(flash.checks, (std::vector<std::string>{files.fpgaCode5[1] + " 4"}));
+}
+
+TEST_F(FirmwareUpdateTest, AFailedBackupCopyIsNoSuccess) {
+    Target(5, 2, 0);
+    Image(folder, files.application[2]);
+    Image(folder, files.fpgaCode5[1]);
+    // Both images downloaded first (no valid table), then copied aside: each copy counts.
+    flash.copy = 2;
+    EXPECT_EQ(Update(folder, 2), 2);
+    EXPECT_EQ(flash.steps,
+              (std::vector<std::string>{"register", "table 1", "download " + files.application[2],
+                                        "info", "copy 46399488 1 2", "info", "table 4",
+                                        "download " + files.fpgaCode5[1], "info",
+                                        "copy 49283072 4 9", "info"}));
+}
+
+TEST_F(FirmwareUpdateTest, AManufacturingRecordThatIsNotReadIsToldAsSuch) {
+    const std::string unreadable =
+        "Firmware Update aborted:\nThe manufacturing information could not be read from the unit.";
+    Target(3, 1, 1);
+    Image(folder, files.application[0]);
+    Image(folder, files.fpgaByRelease[0][0][0]);
+    for (const Request failing : {Request::GetFromTargetFaskXManufacturingInfoAPI,
+                                  Request::GetFromTargetZuvelManufacturingInfoAPI}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        Target(3, 1, 1);
+        requests.Script(failing, 2);
+        messages.shown.clear();
+        EXPECT_EQ(Update(folder, 1), 0);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], unreadable);
+        EXPECT_TRUE(flash.steps.empty());
+    }
+    codes = {7};
+    requests.Script(Request::GetFromTargetOdrenXManufacturingInfoAPI, 2);
+    messages.shown.clear();
+    EXPECT_EQ(Update(folder, 1), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], unreadable);
+    EXPECT_TRUE(progress.reports.empty());
 }
 
 TEST_F(FirmwareUpdateTest, EthernetAndOlderModels) {

@@ -49,7 +49,7 @@ public:
     }
     BYTE SetOutputRelay(const BYTE* relay) override {
         sentRelays.emplace_back(relay, relay + kRelaySize);
-        return 1;
+        return relayStatus;
     }
     BYTE SetOutputRelaySeverity(BYTE number, BYTE severity) override {
         severities.emplace_back(number, severity);
@@ -60,7 +60,10 @@ public:
         return 1;
     }
 
+    bool UnitReachable() override { return reachable; }
     BYTE testCaseStatus = 1;
+    BYTE relayStatus = 1;
+    bool reachable = true;
     BYTE relays[4 * kRelaySize] = {};
     BYTE contacts[4 * kContactSize] = {};
     std::vector<TEST_CASE_CONFIG> testCases;
@@ -579,15 +582,26 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     Spill(path, "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n" + env);
     CUpdateDataStruct data;
     data.InitRecordDefaults();
+    {
+        // A test case the unit refuses (no power for it): nothing of its setup is sent.
+        FakeServices refusing;
+        refusing.testCaseStatus = 15;
+        PresetFile preset(&data, &refusing);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_EQ(preset.NotApplied(),
+                  (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG]"}));
+        EXPECT_FALSE(preset.UnitLost());
+        EXPECT_TRUE(refusing.sentRelays.empty());
+        EXPECT_TRUE(refusing.severities.empty());
+        EXPECT_TRUE(refusing.sentContacts.empty());
+    }
     FakeServices services;
-    services.testCaseStatus = 15;
     // As the options tab sees it.
     PresetFile real(&data, &services);
     IPresetFile& preset = real;
     ASSERT_TRUE(preset.Load(path));
-    EXPECT_EQ(preset.NotApplied(),
-              (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG] relay 2",
-                                        "[ENV_ALARM_CONFIG] contact 3"}));
+    EXPECT_EQ(preset.NotApplied(), (std::vector<std::string>{"[ENV_ALARM_CONFIG] relay 2",
+                                                             "[ENV_ALARM_CONFIG] contact 3"}));
     // Relay 7 is not sent, but the severity goes by position.
     EXPECT_EQ(services.sentRelays.size(), 3u);
     ASSERT_EQ(services.severities.size(), 4u);
@@ -595,6 +609,142 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     ASSERT_EQ(services.sentContacts.size(), 3u);
     EXPECT_EQ(services.sentContacts[0][7], 0); // a blank name loads as an empty text
     EXPECT_EQ(services.sentContacts[0][31] | (services.sentContacts[0][32] << 8), 500);
+}
+
+TEST_F(PresetFileTest, ALoadStopsWhenTheUnitIsLostAndListsWhatWasNotSent) {
+    const std::string path = PathOf("lost.set");
+    std::string env = "[ENV_ALARM_CONFIG]\r\n";
+    for (int r = 0; r < 4; ++r) {
+        env +=
+            "10\r\n1\r\n" + std::to_string(r + 1) + "\r\n0\r\n" + std::to_string(20 + r) + "\r\n";
+    }
+    for (int c = 0; c < 4; ++c) {
+        env += "33\r\n1\r\n" + std::to_string(c + 1) + "\r\n \r\n1\r\n2\r\n3\r\n500\r\n";
+    }
+    Spill(path, "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n" + env);
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    {
+        // The link is down before the load: nothing is sent, not even the test case.
+        FakeServices down;
+        down.reachable = false;
+        PresetFile preset(&data, &down);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_TRUE(preset.UnitLost());
+        EXPECT_EQ(preset.NotApplied(),
+                  (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG]"}));
+        EXPECT_TRUE(down.testCases.empty());
+        EXPECT_TRUE(down.sentRelays.empty());
+    }
+    // The first relay goes unanswered: the rest of the section is not sent.
+    FakeServices silent;
+    silent.relayStatus = 2;
+    PresetFile preset(&data, &silent);
+    ASSERT_TRUE(preset.Load(path));
+    EXPECT_TRUE(preset.UnitLost());
+    std::vector<std::string> expected;
+    for (int r = 1; r <= 4; ++r) {
+        expected.push_back("[ENV_ALARM_CONFIG] relay " + std::to_string(r));
+    }
+    for (int c = 1; c <= 4; ++c) {
+        expected.push_back("[ENV_ALARM_CONFIG] contact " + std::to_string(c));
+    }
+    EXPECT_EQ(preset.NotApplied(), expected);
+    EXPECT_EQ(silent.sentRelays.size(), 1u);
+    EXPECT_TRUE(silent.severities.empty());
+    EXPECT_TRUE(silent.sentContacts.empty());
+}
+
+// Damaged files: a section that runs into the next one is refused, not filled from it; the
+// first of two copies counts; a file written under the other naming mode loads whole.
+TEST_F(PresetFileTest, DamagedFilesAreRefusedSectionBySection) {
+    const std::string opening = "[FIRST CONNECTION]\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
+                                "[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n\r\n";
+    const auto connector = [](int lbo) {
+        return "[DS1_CONNECTOR_CONFIG]\r\n" + std::to_string(lbo) +
+               "\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n";
+    };
+    std::string generator = "[DS1_GENERATOR_CONFIG]\r\n";
+    for (int line = 1; line <= 33; ++line) {
+        generator += (line == 2 ? "2" : "0") + std::string("\r\n");
+    }
+    generator += "94\r\n3\r\n";
+    // A setup saved while the data layer used the SDH wording.
+    std::string sdhFile;
+    {
+        CUpdateDataStruct sdh;
+        sdh.SetNamingMode(1);
+        sdh.InitRecordDefaults();
+        SetTestCase(sdh, 1, 0);
+        DS1_CONNECTOR_CONFIG record{};
+        sdh.GetDS1ConnectorConfig(record, 0);
+        record.lineBuildOut = 6;
+        ASSERT_EQ(sdh.SetDS1ConnectorConfig(record), 1);
+        FakeServices services;
+        for (int n = 0; n < 4; ++n) {
+            services.relays[n * kRelaySize + 6] = static_cast<BYTE>(n + 1);
+            services.contacts[n * kContactSize + 6] = static_cast<BYTE>(n + 1);
+        }
+        PresetFile saver(&sdh, &services);
+        ASSERT_TRUE(saver.Save(PathOf("sdh.set"), 0));
+        sdhFile = Slurp(PathOf("sdh.set"));
+        sdh.SetNamingMode(0);
+    }
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> notApplied;
+        int connectorLbo;     // -1: not sent
+        int generatorFraming; // -1: not sent
+    } cases[] = {
+        {"a short section in the middle",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n3\r\n" + generator,
+         {"[DS1_CONNECTOR_CONFIG]"},
+         -1,
+         2},
+        {"a section cut one line short before the next",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n16\r\n" + generator,
+         {"[DS1_CONNECTOR_CONFIG]"},
+         -1,
+         2},
+        {"duplicate sections: the first counts", opening + connector(1) + connector(9), {}, 1, -1},
+        {"a short copy after a whole one",
+         opening + connector(1) + "[DS1_CONNECTOR_CONFIG]\r\n9\r\n" + generator,
+         {},
+         1,
+         2},
+        {"a file of the other naming mode", sdhFile, {}, 6, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("damaged.set");
+        Spill(path, c.file);
+        CUpdateDataStruct data;
+        data.InitRecordDefaults();
+        DS1_CONNECTOR_CONFIG connectorBefore{};
+        data.GetDS1ConnectorConfig(connectorBefore, 0);
+        DS1_GENERATOR_CONFIG generatorBefore{};
+        data.GetDS1GeneratorConfig(generatorBefore, 0);
+        FakeServices services;
+        PresetFile preset(&data, &services);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_EQ(preset.NotApplied(), c.notApplied);
+        EXPECT_FALSE(preset.UnitLost());
+        DS1_CONNECTOR_CONFIG connectorNow{};
+        data.GetDS1ConnectorConfig(connectorNow, 0);
+        if (c.connectorLbo < 0) {
+            EXPECT_EQ(std::memcmp(&connectorNow, &connectorBefore, sizeof(connectorNow)), 0);
+        } else {
+            EXPECT_EQ(connectorNow.lineBuildOut, c.connectorLbo);
+        }
+        DS1_GENERATOR_CONFIG generatorNow{};
+        data.GetDS1GeneratorConfig(generatorNow, 0);
+        if (c.generatorFraming == -1) {
+            EXPECT_EQ(std::memcmp(&generatorNow, &generatorBefore, sizeof(generatorNow)), 0);
+        } else if (c.generatorFraming >= 0) {
+            EXPECT_EQ(generatorNow.framing, c.generatorFraming);
+        }
+    }
 }
 
 TEST_F(PresetFileTest, MessagesThroughTheAnswerer) {
@@ -629,11 +779,14 @@ TEST_F(PresetFileTest, AtomicSaves) {
         return n;
     };
     const std::size_t before = files();
-    // Both tests 0: nothing written, no message.
+    // Both tests 0: nothing written, and the user is told why.
     PresetFile empty(&data, &services);
     EXPECT_FALSE(empty.Save(path, 0));
     EXPECT_EQ(Slurp(path), "old bytes\r\n");
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No test is set up: the settings file was not saved.");
+    EXPECT_EQ(boxes[0].style, 16u);
+    boxes.clear();
 
     SetTestCase(data, 1, 0);
     SetWriteFault([](std::size_t section) { return section == 4; });

@@ -5,6 +5,7 @@
 #include "src/system/TabOptions.h"
 #include "platform/base/NetInfo.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/PopupFileDialog.h"
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -357,6 +359,8 @@ public:
         std::string loadedPath;
         TelecomTabDisplay toLoad{};
         TEST_CASE_CONFIG testCase{};
+        std::vector<std::string> notApplied;
+        bool unitLost = false;
     };
     explicit RecordingPresetFile(Log& log) : m_log(log) {}
     void SetTelecomTabDisplay(const TelecomTabDisplay& layout) override { m_log.saved = layout; }
@@ -374,11 +378,11 @@ public:
         m_log.loadedPath = path;
         return true;
     }
-    const std::vector<std::string>& NotApplied() const override { return m_none; }
+    const std::vector<std::string>& NotApplied() const override { return m_log.notApplied; }
+    bool UnitLost() const override { return m_log.unitLost; }
 
 private:
     Log& m_log;
-    std::vector<std::string> m_none;
 };
 
 class SettingsFilesTest : public TabOptionsTest {
@@ -398,6 +402,11 @@ TEST_F(SettingsFilesTest, SaveAndLoadCarryTheTelecomLayout) {
     RecordingPresetFile::Log log;
     options.SetPresetFileMaker(
         [&log](CUpdateDataStruct*) { return std::make_unique<RecordingPresetFile>(log); });
+    // A settings file carries a test case: one is set up.
+    TEST_CASE_CONFIG testCase{};
+    testCase.size = sizeof testCase;
+    testCase.test1Type = 24;
+    uds.SetTestCaseConfig(testCase);
     window.titles = {"Page One", "A title longer than twenty", "", "", "", "Six"};
     window.pairs[0] = {3, 4};
     window.pairs[5] = {69, 70};
@@ -429,6 +438,86 @@ TEST_F(SettingsFilesTest, SaveAndLoadCarryTheTelecomLayout) {
     EXPECT_EQ(window.appliedTestCase.test1, 24u);
 }
 
+// A load the unit took only in part says which parts it did not take; without the test case the
+// page keeps its own layout.
+TEST_F(SettingsFilesTest, APartlyAppliedLoadSaysWhatWasNotApplied) {
+    window.configurationFolder = home.Path();
+    CTabOptions& options = Options();
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    });
+    RecordingPresetFile::Log log;
+    options.SetPresetFileMaker(
+        [&log](CUpdateDataStruct*) { return std::make_unique<RecordingPresetFile>(log); });
+    options.GetDlgItem(T::IDC_LOAD)->ShowWindow(SW_SHOW);
+    // The chooser opens only a file that is there.
+    std::ofstream(home.Path() + "/setup.set") << "[FIRST CONNECTION]\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> notApplied;
+        bool unitLost;
+        const char* text; // empty: no message
+        int layoutsApplied;
+    } cases[] = {
+        {"all applied", {}, false, "", 1},
+        {"refused sections",
+         {"[DS1_CONNECTOR_CONFIG]", "[ENV_ALARM_CONFIG] relay 2"},
+         false,
+         "These parts of the settings file were not applied:\n[DS1_CONNECTOR_CONFIG]\n"
+         "[ENV_ALARM_CONFIG] relay 2",
+         1},
+        {"refused test case",
+         {"TEST_CASE_CONFIG", "[DS1_CONNECTOR_CONFIG]"},
+         false,
+         "These parts of the settings file were not applied:\nTEST_CASE_CONFIG\n"
+         "[DS1_CONNECTOR_CONFIG]",
+         0},
+        {"unit lost",
+         {"[DS1_GENERATOR_CONFIG]"},
+         true,
+         "The unit is not connected. These parts of the settings file were not applied:\n"
+         "[DS1_GENERATOR_CONFIG]",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        window.layoutsApplied = 0;
+        log.notApplied = c.notApplied;
+        log.unitLost = c.unitLost;
+        ChooseName("setup.set");
+        EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_LOAD));
+        if (std::string(c.text).empty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.text);
+        }
+        EXPECT_EQ(window.layoutsApplied, c.layoutsApplied);
+    }
+    ui::SetMessageBoxAnswerer(nullptr);
+}
+
+// With no test set up, Save says why nothing was written.
+TEST_F(SettingsFilesTest, SaveWithoutATestSaysWhy) {
+    window.configurationFolder = home.Path();
+    CTabOptions& options = Options();
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    });
+    options.GetDlgItem(T::IDC_SAVE)->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_SAVE));
+    ui::SetMessageBoxAnswerer(nullptr);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0) << "no file chooser opened";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No test is set up: the settings file was not saved.");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(home.Path()) / "empty.set"));
+}
+
 TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
     window.configurationFolder = home.Path();
     CTabOptions& options = Options();
@@ -445,7 +534,24 @@ TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
     EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_SAVE));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(home.Path()) / "real.set"));
     ChooseName("real.set");
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    });
     EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_LOAD));
+    ui::SetMessageBoxAnswerer(nullptr);
+    // Offline the four relays and contacts carry no number: the unit would refuse them, and the
+    // load says so; everything else was applied.
+    std::string unnumbered = "These parts of the settings file were not applied:";
+    for (int n = 1; n <= 4; ++n) {
+        unnumbered += "\n[ENV_ALARM_CONFIG] relay " + std::to_string(n);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        unnumbered += "\n[ENV_ALARM_CONFIG] contact " + std::to_string(n);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, unnumbered);
     EXPECT_EQ(window.layoutsApplied, 1);
     EXPECT_EQ(window.appliedTitles[0], "Alpha");
     EXPECT_EQ(window.appliedTitles[1], "Beta");

@@ -22,6 +22,7 @@
 #include "src/system/TabTools.h"
 #include "src/text/TextTable.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SimulatorLinkTest.h"
 #include "tests/system/ToolsTestSupport.h"
 
@@ -545,23 +546,69 @@ TEST_F(SettingsLiveTest, LoadRestoresWhatTheStampsTie) {
     }
 }
 
-TEST_F(SettingsLiveTest, ALoadWithoutPowerStillRestoresTheUserFile) {
+// A load the unit refused leaves the host as it was: its language, layout and options do not
+// switch to the file's, which belongs to a configuration the unit did not load.
+TEST_F(SettingsLiveTest, ARefusedLoadKeepsTheHostsLanguageAndLayout) {
     Open();
-    Model([](sim::TargetSettingsModel& m) {
-        m.loadStatus = 15;
-        m.timeStamps[0] = 500;
-    });
+    Model([](sim::TargetSettingsModel& m) { m.timeStamps[0] = 500; });
     WriteFile(500, 1, 1);
     Select(U::IDC_LOAD_CONFIG, 1);
-    LoadOrSave(U::IDC_LOAD, 1);
-    EXPECT_EQ(dialogs.Take(),
-              (std::vector<std::string>{"Load configuration?",
-                                        "\n\n Not enough power to perform load operation. \n"}));
-    EXPECT_EQ(g_nLanguage, 1);
-    EXPECT_EQ(window.layoutsApplied, 1);
-    Model([](sim::TargetSettingsModel& m) { m.loadStatus = 3; });
-    LoadOrSave(U::IDC_LOAD, 1);
-    EXPECT_EQ(dialogs.Take().back(), "\n\n Load operation has failed. \n");
+    const struct {
+        BYTE status;
+        const char* message;
+    } cases[] = {{15, "\n\n Not enough power to perform load operation. \n"},
+                 {3, "\n\n Load operation has failed. \n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        Model([&](sim::TargetSettingsModel& m) { m.loadStatus = c.status; });
+        g_nLanguage = 0;
+        window.layoutsApplied = 0;
+        LoadOrSave(U::IDC_LOAD, 1);
+        EXPECT_EQ(dialogs.Take(), (std::vector<std::string>{"Load configuration?", c.message}));
+        EXPECT_EQ(g_nLanguage, 0);
+        EXPECT_EQ(window.layoutsApplied, 0);
+        EXPECT_EQ(Selected(U::IDC_LOGGER_MODE), 0);
+        EXPECT_EQ(Selected(U::IDC_TIMESLOT), 0);
+    }
+}
+
+// A user file that cannot be written: the unit is not asked to store a stamp no file carries.
+TEST_F(SettingsLiveTest, AUserFileThatCannotBeWrittenLeavesTheUnitsSaveAsItWas) {
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(2000); });
+    LoadOrSave(U::IDC_SAVE);
+    const std::string saved = ReadFile(tab->UserFilePath());
+    ASSERT_NE(saved.find("[TIME_STAMP]\r\n2000\r\n"), std::string::npos);
+    tab->SetClock([] { return static_cast<std::time_t>(3000); });
+    {
+        const sui::test::ScopedFileSizeLimit limit(16);
+        LoadOrSave(U::IDC_SAVE, 1);
+    }
+    EXPECT_EQ(dialogs.Take().back(), "\n\n The user settings file could not be saved: File too "
+                                     "large \n The unit was not asked to save. \n");
+    EXPECT_EQ(Copy().timeStamps[0], 2000u) << "the unit keeps the stamp of the host's file";
+    EXPECT_EQ(Copy().saves, std::vector<DWORD>{0}) << "only the first save reached the unit";
+    EXPECT_EQ(ReadFile(tab->UserFilePath()), saved);
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
+}
+
+// The unit took the save but the host's file could not take the new one's place: the user is
+// told which side did not take it.
+TEST_F(SettingsLiveTest, AUserFileThatCannotReplaceTheOldOneIsTold) {
+    Open();
+    // A folder in the file's place cannot be replaced by a file.
+    std::filesystem::create_directories(tab->UserFilePath() + "/keep");
+    tab->SetClock([] { return static_cast<std::time_t>(4000); });
+    LoadOrSave(U::IDC_SAVE, 1);
+    const std::vector<std::string> seen = dialogs.Take();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].rfind("\n\n The user settings file could not be saved: ", 0), 0u) << seen[1];
+    EXPECT_NE(seen[1].find(" \n The unit saved its settings; the language and page layout will "
+                           "not follow them. \n"),
+              std::string::npos)
+        << seen[1];
+    EXPECT_EQ(Copy().timeStamps[0], 4000u);
+    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
 }
 
 // Random bytes in User_0.set: the load says the file cannot be read and the host settings stay

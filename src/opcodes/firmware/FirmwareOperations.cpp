@@ -172,6 +172,36 @@ bool CopyText(BYTE status, const std::string& label, std::string& text) {
     return true;
 }
 
+// Areas a download never overwrites without the user: the unit's permanent storage, its logger
+// and any type the host does not know.
+bool NeverOverwritten(DWORD type) {
+    return type == 5 || type == 6 || type > 9;
+}
+
+// "Application type is :" or "are :" and the name of each type found.
+std::string TypeNames(const std::vector<DWORD>& found) {
+    std::string names = "Application type";
+    names += found.size() == 1 ? " is :" : " are :";
+    for (const DWORD type : found) {
+        names += CFlashOpcode::DestinationName(type);
+    }
+    return names;
+}
+
+std::string RefusalText(const std::string& names) {
+    return "Flash destination memory holds what the image does not own.\n" + names +
+           "\n\nNothing was erased or written.";
+}
+
+// A type's name without the list's trailing dash.
+std::string PlainName(DWORD type) {
+    std::string name = CFlashOpcode::DestinationName(type);
+    if (!name.empty() && name.back() == '-') {
+        name.pop_back();
+    }
+    return name;
+}
+
 void ShowMessage(const std::string& text, const std::string& title) {
     const FirmwareUi ui = GetFirmwareUi();
     if (ui.showMessage) {
@@ -348,9 +378,10 @@ BYTE CFlashOpcode::EraseTargetMemory(SessionHandle* s, const ElfImageReader& ima
     return 1;
 }
 
-bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader& image,
-                                         BYTE interactive) {
+bool CFlashOpcode::DestinationTypes(SessionHandle* s, const ElfImageReader& image,
+                                    std::vector<DWORD>& found) {
     using namespace firmware_operations;
+    found.clear();
     const ElfSection* app = FindAppInfoSection(image);
     if (app == nullptr || !AppImageHeader::Fits(app->data.data(), app->data.size())) {
         return false;
@@ -366,7 +397,6 @@ bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader&
     const AppImageHeader header(headerBytes.data(), 0);
     const std::uint64_t offset = std::uint64_t{header.GetLoadOffset()} + information.flashBase;
     // Every change of type is kept, so the warning names all of them.
-    std::vector<DWORD> found;
     for (const std::uint64_t address : SectorWalk(lowest, end, offset, information.sectorSize)) {
         DWORD type = CFlashInfoOpcode::kNoApplication;
         if (TypeAt(s, static_cast<DWORD>(address), &type) != 1) {
@@ -376,25 +406,43 @@ bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader&
             found.push_back(type);
         }
     }
+    return true;
+}
+
+bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader& image,
+                                         BYTE interactive, std::string* refusal) {
+    using namespace firmware_operations;
+    std::vector<DWORD> found;
+    if (!DestinationTypes(s, image, found)) {
+        return false;
+    }
     if (found.empty()) {
         return true;
     }
-    std::string message = "Flash destination memory is not blank.\nApplication type";
-    message += found.size() == 1 ? " is :" : " are :";
-    for (const DWORD type : found) {
-        message += DestinationName(type);
-    }
-    message += "\n\nDo you want to overwrite the memory space ?";
+    const std::string names = TypeNames(found);
     if (interactive == 1) {
+        const std::string message = "Flash destination memory is not blank.\n" + names +
+                                    "\n\nDo you want to overwrite the memory space ?";
         const FirmwareUi ui = GetFirmwareUi();
         if (!ui.askOkCancel || !ui.askOkCancel(message, "Warning")) {
             return false;
         }
-    } else if (header.GetAppType() != 0 &&
-               std::find(found.begin(), found.end(), DWORD{0}) != found.end()) {
-        // Without the user's word the boot code is never overwritten by another application.
-        TraceMsg("Firmware: the destination holds the boot code; nothing is erased");
-        return false;
+    } else {
+        const ElfSection* app = FindAppInfoSection(image);
+        std::vector<BYTE> headerBytes = app->data;
+        const AppImageHeader header(headerBytes.data(), 0);
+        // Without the user's word nothing the image does not own is overwritten: the boot code
+        // (but by a boot image), the unit's permanent storage, its logger, an unknown area.
+        const bool kept = std::any_of(found.begin(), found.end(), [&](DWORD type) {
+            return NeverOverwritten(type) || (type == 0 && header.GetAppType() != 0);
+        });
+        if (kept) {
+            TraceMsg("Firmware: the destination holds memory the image does not own");
+            if (refusal != nullptr) {
+                *refusal = RefusalText(names);
+            }
+            return false;
+        }
     }
     for (const DWORD type : found) {
         const bool erasable = type <= 4 || (type >= 7 && type <= 9);
@@ -403,6 +451,54 @@ bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader&
         }
     }
     return true;
+}
+
+BYTE CFlashOpcode::CheckFirmwareImage(SessionHandle* s, const char* path, BYTE stepType,
+                                      std::string& refusal) {
+    using namespace firmware_operations;
+    const std::string file = path != nullptr ? path : "";
+    if (s == nullptr) {
+        refusal = "Operation failled: Not connected";
+        return 0;
+    }
+    ElfImageReader image(file, 1);
+    if (image.Load(0) != 0) {
+        refusal = Format("Unable to Open file %s or not an ELF file", file.c_str());
+        return 0;
+    }
+    const ElfSection* app = FindAppInfoSection(image);
+    if (app == nullptr) {
+        refusal = "Unable to Get Application Information Table";
+        return 0;
+    }
+    std::vector<BYTE> headerBytes = app->data;
+    if (!AppImageHeader::Fits(headerBytes.data(), headerBytes.size())) {
+        refusal = "Invalid Application Information Table";
+        return 0;
+    }
+    AppImageHeader header(headerBytes.data(), 0);
+    if (!header.Validate()) {
+        refusal = "Invalid Application Information Table";
+        return 0;
+    }
+    if (header.GetAppType() != stepType) {
+        refusal = Format("The image %s is of application type %s where %s is expected; nothing "
+                         "was written.",
+                         file.c_str(), PlainName(header.GetAppType()).c_str(),
+                         PlainName(stepType).c_str());
+        return 0;
+    }
+    std::vector<DWORD> found;
+    if (!DestinationTypes(s, image, found)) {
+        refusal = "Unable to Get Flash Information";
+        return 0;
+    }
+    if (std::any_of(found.begin(), found.end(),
+                    [](DWORD type) { return type == 0 || NeverOverwritten(type); })) {
+        refusal = RefusalText(TypeNames(found));
+        return 0;
+    }
+    return 1;
 }
 
 bool CFlashOpcode::EraseApplication(SessionHandle* s, DWORD, BYTE appType, DWORD) {
@@ -495,8 +591,9 @@ BYTE CFlashOpcode::FirmwareDownload(SessionHandle* s, void* parent, const char* 
         if (appType != nullptr) {
             header.SetAppType(*appType);
         }
-        if (!CheckFlashDestination(s, image, interactive)) {
-            error = "User Cancelled";
+        std::string refusal;
+        if (!CheckFlashDestination(s, image, interactive, &refusal)) {
+            error = refusal.empty() ? "User Cancelled" : refusal;
             return 0;
         }
         status = EraseTargetMemory(s, image, dialog.get(), progress, report.title);

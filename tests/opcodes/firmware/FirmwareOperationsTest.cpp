@@ -395,7 +395,17 @@ TEST_F(FirmwareOperationsTest, DestinationCheckNamesEveryTypeAndErasesOnlyApplic
         ":App1-Permanent storage-Logger-App1-\n\nDo you want to overwrite the memory space ?");
     WithFlash([](sim::SimFlash& flash) { EXPECT_TRUE(flash.erasedSectors.empty()); });
 
-    EXPECT_TRUE(Flash().CheckFlashDestination(Session(), image, 0));
+    // Without the user, permanent storage and the logger in the range refuse the download.
+    std::string refusal;
+    EXPECT_FALSE(Flash().CheckFlashDestination(Session(), image, 0, &refusal));
+    EXPECT_EQ(refusal, "Flash destination memory holds what the image does not own.\nApplication "
+                       "type are :App1-Permanent storage-Logger-App1-\n\nNothing was erased or "
+                       "written.");
+    WithFlash([](sim::SimFlash& flash) { EXPECT_TRUE(flash.erasedSectors.empty()); });
+
+    // The user's OK erases the applications only.
+    recorder.answer = true;
+    EXPECT_TRUE(Flash().CheckFlashDestination(Session(), image, 1));
     WithFlash([](sim::SimFlash& flash) {
         // Each entry of type 1 erases the first such application the target still holds;
         // permanent storage and logger stay.
@@ -428,7 +438,9 @@ TEST_F(FirmwareOperationsTest, BootCodeIsNeverErasedForAnotherApplicationWithout
     const std::string app = Image(1, 0x100000, 0, 1000);
     WithFlash([](sim::SimFlash& flash) { flash.PlaceApplication(0, 0x100000, 0x2000); });
     EXPECT_EQ(Download(app), 0);
-    EXPECT_EQ(recorder.Last().text, "User Cancelled");
+    EXPECT_EQ(recorder.Last().text, "Flash destination memory holds what the image does not "
+                                    "own.\nApplication type is :Boot-\n\nNothing was erased or "
+                                    "written.");
     WithFlash([](sim::SimFlash& flash) {
         EXPECT_TRUE(flash.erasedSectors.empty());
         EXPECT_EQ(flash.TypeAt(0x01100000), 0u);
@@ -436,6 +448,73 @@ TEST_F(FirmwareOperationsTest, BootCodeIsNeverErasedForAnotherApplicationWithout
     // A boot image may replace the boot code.
     const std::string boot = Image(0, 0x100000, 0, 1000);
     EXPECT_EQ(Download(boot), 1);
+}
+
+TEST_F(FirmwareOperationsTest, WithoutTheUserNothingTheImageDoesNotOwnIsErasedOrWritten) {
+    struct Case {
+        DWORD imageType;
+        DWORD storedType;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, 0, "Boot-"},
+        {1, 5, "Permanent storage-"},
+        {4, 6, "Logger-"},
+        {1, 12, "UNKNOWN-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> before;
+        WithFlash([&](sim::SimFlash& flash) {
+            std::fill(flash.memory.begin(), flash.memory.end(), BYTE{0xFF});
+            flash.erasedSectors.clear();
+            flash.programLengths.clear();
+            // The stored area lies in the image's third sector, after an application.
+            flash.PlaceApplication(2, 0x100000, 0x1000);
+            flash.PlaceApplication(c.storedType, 0x120000, 0x1000);
+            before = flash.memory;
+        });
+        const std::string path = Image(c.imageType, 0x100000, 0, 3 * kSector - 256);
+        EXPECT_EQ(Download(path), 0);
+        EXPECT_EQ(recorder.Last().text,
+                  std::string("Flash destination memory holds what the image does not own.\n"
+                              "Application type are :App2-") +
+                      c.name + "\n\nNothing was erased or written.");
+        WithFlash([&](sim::SimFlash& flash) {
+            EXPECT_TRUE(flash.erasedSectors.empty());
+            EXPECT_TRUE(flash.programLengths.empty());
+            EXPECT_TRUE(flash.memory == before) << "the flash is byte-identical";
+        });
+    }
+}
+
+TEST_F(FirmwareOperationsTest, AnUpdateStepTakesOnlyAnImageOfItsTypeOverMemoryItMayReplace) {
+    WithFlash([](sim::SimFlash& flash) {
+        flash.PlaceApplication(4, 0x100000, 0x1000);
+        flash.PlaceApplication(5, 0x300000, 0x1000);
+    });
+    const DWORD before = target.Requests();
+    std::string refusal;
+    const std::string fpga = Image(4, 0x100000, 0, 1000);
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), fpga.c_str(), 4, refusal), 1) << refusal;
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), fpga.c_str(), 1, refusal), 0);
+    EXPECT_EQ(refusal, "The image " + fpga +
+                           " is of application type FPGA1 where App1 is expected; nothing was "
+                           "written.");
+    const std::string overStorage = Image(4, 0x2F0000, 0, 2 * kSector);
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), overStorage.c_str(), 4, refusal), 0);
+    EXPECT_EQ(refusal, "Flash destination memory holds what the image does not own.\n"
+                       "Application type is :Permanent storage-\n\nNothing was erased or "
+                       "written.");
+    const std::string noHeader = WriteImage(MakeElf({{".text", 1, 6, 0, Pattern(64, 1)}}));
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), noHeader.c_str(), 1, refusal), 0);
+    EXPECT_EQ(refusal, "Unable to Get Application Information Table");
+    EXPECT_GT(target.Requests(), before);
+    WithFlash([](sim::SimFlash& flash) {
+        EXPECT_TRUE(flash.erasedSectors.empty());
+        EXPECT_TRUE(flash.programLengths.empty());
+        EXPECT_TRUE(flash.copies.empty());
+    });
 }
 
 TEST_F(FirmwareOperationsTest, EraseApplicationErasesItsSectorsOrSaysWhyNot) {
