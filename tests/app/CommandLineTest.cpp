@@ -307,7 +307,7 @@ TEST_F(CommandLineTest, AFolderWritableOnlyByTheUsersPrivateGroupIsUsed) {
     ASSERT_NE(user, nullptr);
     const std::string name = user->pw_name;
     const gid_t own = user->pw_gid;
-    const group* entry = ::getgrgid(own);
+    const struct group* entry = ::getgrgid(own);
     if (entry == nullptr || name != entry->gr_name) {
         GTEST_SKIP() << "the user's primary group is not a private group of the user's name";
     }
