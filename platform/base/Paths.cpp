@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,35 @@ DWORD Fail(DWORD code, const std::string& path, int error, std::string* cause) {
     return code;
 }
 
+// True when `gid` is the user's own private group: the user's primary group, of the user's
+// name, listing no other member and no other user's primary group. Where every user has one (umask
+// 002 then being the usual default), a folder made by hand is group-writable, yet nobody else can
+// write in it.
+bool IsPrivateGroupOfUser(gid_t gid) {
+    const passwd* user = getpwuid(geteuid());
+    if (user == nullptr || user->pw_name == nullptr || user->pw_gid != gid) {
+        return false;
+    }
+    const std::string name = user->pw_name;
+    const struct group* entry = getgrgid(gid);
+    if (entry == nullptr || entry->gr_name == nullptr || name != entry->gr_name) {
+        return false;
+    }
+    for (char* const* member = entry->gr_mem; member != nullptr && *member != nullptr; ++member) {
+        if (name != *member) {
+            return false;
+        }
+    }
+    // Nor the primary group of another user.
+    bool shared = false;
+    setpwent();
+    for (const passwd* other = getpwent(); other != nullptr && !shared; other = getpwent()) {
+        shared = other->pw_gid == gid && other->pw_name != nullptr && name != other->pw_name;
+    }
+    endpwent();
+    return !shared;
+}
+
 // False, with the cause, when `path` exists and belongs to another user or others can write in
 // it; true when it is fine or is not there.
 bool OwnedByUser(const std::string& path, std::string& cause) {
@@ -101,7 +131,9 @@ bool OwnedByUser(const std::string& path, std::string& cause) {
         cause = "it belongs to another user (user id " + std::to_string(info.st_uid) + ")";
         return false;
     }
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    const bool othersWrite = (info.st_mode & S_IWOTH) != 0 ||
+                             ((info.st_mode & S_IWGRP) != 0 && !IsPrivateGroupOfUser(info.st_gid));
+    if (othersWrite) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
         cause = "other users can write in it (mode " + std::string(mode) + ")";

@@ -185,6 +185,7 @@ void BlankSecretArguments(int argc, char** argv);
 // or after a blank, outside double quotes (never inside a quoted label or user name).
 bool HasOption(const std::string& line, const char* option);
 // Overwrites with blanks, in a command line read by the parsers, the -PWD value (its quoted text,
-// or the text glued to the option) and the -K key text, wherever those options stand.
+// or the text glued to the option) and the -K key text (glued to the option, or the next word
+// when the option stands alone), wherever those options stand.
 void BlankSecretValues(std::string& line);
 } // namespace app

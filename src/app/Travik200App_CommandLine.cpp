@@ -476,7 +476,15 @@ void BlankSecretValues(std::string& line) {
     }
     for (auto at = OptionAt(upper, "-K"); at != std::string::npos;
          at = OptionAt(upper, "-K", at + 1)) {
-        const std::size_t value = at + 2;
+        std::size_t value = at + 2;
+        if (value < line.size() && line[value] == ' ') {
+            // The option alone, its key the next word (as BlankSecretArguments takes it): not
+            // read as the key, but not kept either.
+            const auto word = line.find_first_not_of(' ', value);
+            if (word != std::string::npos && line[word] != '-' && line[word] != '/') {
+                value = word;
+            }
+        }
         blank(value, app_command_line::KeyEnd(line, value));
     }
 }

@@ -17,7 +17,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
+#include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,6 +220,32 @@ TEST_F(CommandLineTest, TheKeptCommandLineHoldsNeitherPasswordNorKey) {
     EXPECT_EQ(joined, R"(-pwd "   " -K     -RC 2 -PWD      -LABEL "-K keep")");
 }
 
+// A key given as the argument after "-K" (blanked in the process's arguments as a secret) does
+// not stay in the kept copies of the line either; the options after it do.
+TEST_F(CommandLineTest, AKeyGivenApartFromItsOptionIsNotKept) {
+    auto app = Prepared("-IP 1.2.3.4 -k 0x0123456789abcdef0123456789abcdef -RC 3");
+    const std::string kept = app->CommandLine();
+    EXPECT_EQ(kept.find("0123456789ABCDEF"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("-RC 3"), std::string::npos) << kept;
+    struct ApartCase {
+        const char* line;
+        const char* blanked;
+    };
+    const ApartCase cases[] = {
+        {"-K 00ff -RC 2", "-K      -RC 2"},
+        {"-k   00ff", "-k       "},
+        {"-K -RC 2", "-K -RC 2"},
+        {"-K /NOSHELL", "-K /NOSHELL"},
+        {"-K", "-K"},
+        {R"(-LABEL "-K 00ff")", R"(-LABEL "-K 00ff")"},
+    };
+    for (const auto& c : cases) {
+        std::string joined = c.line;
+        app::BlankSecretValues(joined);
+        EXPECT_EQ(joined, c.blanked) << c.line;
+    }
+}
+
 // A data folder that another user owns or others can write in may hold a planted registry or
 // scripts: the start-up refuses it with one message naming it, before it reads or makes
 // anything there.
@@ -229,20 +257,24 @@ TEST_F(CommandLineTest, ADataFolderOthersCouldHavePlantedFilesInIsRefused) {
         std::string folder;
         mode_t mode;
         uid_t owner; // the test's own user when it is the same as geteuid()
+        gid_t group; // (gid_t)-1: left as made
         std::string cause;
     };
+    const gid_t asMade = static_cast<gid_t>(-1);
     std::vector<FolderCase> cases = {
-        {home, 0777, ::geteuid(), "other users can write in it (mode 0777)"},
-        {home, 0770, ::geteuid(), "other users can write in it (mode 0770)"},
-        {config, 0722, ::geteuid(), "other users can write in it (mode 0722)"},
+        {home, 0777, ::geteuid(), asMade, "other users can write in it (mode 0777)"},
+        {config, 0722, ::geteuid(), asMade, "other users can write in it (mode 0722)"},
     };
     if (::geteuid() == 0) {
-        cases.push_back({home, 0700, 65534, "it belongs to another user (user id 65534)"});
+        // A group that other users share (nogroup) may write in it.
+        cases.push_back(
+            {home, 0770, ::geteuid(), 65534, "other users can write in it (mode 0770)"});
+        cases.push_back({home, 0700, 65534, asMade, "it belongs to another user (user id 65534)"});
     }
     for (const auto& c : cases) {
         fs::create_directories(config);
         ASSERT_EQ(::chmod(c.folder.c_str(), c.mode), 0);
-        ASSERT_EQ(::chown(c.folder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(c.folder.c_str(), c.owner, c.group), 0);
         boxes.seen.clear();
         auto app = Prepared("-DEMO", false);
         EXPECT_EQ(boxes.Texts(),
@@ -253,7 +285,7 @@ TEST_F(CommandLineTest, ADataFolderOthersCouldHavePlantedFilesInIsRefused) {
             << c.cause;
         EXPECT_EQ(app->ExitCode(), 1);
         app.reset();
-        ASSERT_EQ(::chown(c.folder.c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(c.folder.c_str(), ::geteuid(), ::getegid()), 0);
         ASSERT_EQ(::chmod(c.folder.c_str(), 0700), 0);
         // Nothing was made: no lock, no settings, no other folder.
         EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1)
@@ -264,6 +296,38 @@ TEST_F(CommandLineTest, ADataFolderOthersCouldHavePlantedFilesInIsRefused) {
     boxes.seen.clear();
     Prepared("-DEMO");
     EXPECT_TRUE(boxes.seen.empty());
+}
+
+// Where each user has a private group (the user's name, no other member), umask 002 is the usual
+// default and a folder or file made by hand is group-writable: nobody else can write in it, so
+// it is used. $SUI_HOME, its config folder and a registry copied in by hand, all mode 0775/0664.
+TEST_F(CommandLineTest, AFolderWritableOnlyByTheUsersPrivateGroupIsUsed) {
+    namespace fs = std::filesystem;
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string name = user->pw_name;
+    const gid_t own = user->pw_gid;
+    const struct group* entry = ::getgrgid(own);
+    if (entry == nullptr || name != entry->gr_name) {
+        GTEST_SKIP() << "the user's primary group is not a private group of the user's name";
+    }
+    const std::string home = m_home.Path();
+    const std::string config = home + "/config";
+    fs::create_directories(config);
+    {
+        // The program's own registry, copied in by hand.
+        auto app = Prepared("-DEMO");
+    }
+    ASSERT_TRUE(fs::exists(config + "/registry"));
+    for (const auto& [path, mode] :
+         {std::pair{home, 0775}, std::pair{config, 0775}, std::pair{config + "/registry", 0664}}) {
+        ASSERT_EQ(::chown(path.c_str(), ::geteuid(), own), 0) << path;
+        ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(mode)), 0) << path;
+    }
+    boxes.seen.clear();
+    // Prepared() expects the start-up to go on.
+    Prepared("-DEMO");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {

@@ -14,9 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +23,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -54,15 +54,35 @@ std::map<std::string, std::string> Snapshot(const std::string& root) {
     return entries;
 }
 
-// True while another process holds the lock of `folder`.
+// True while a process holds the lock of `folder`. Read from the system's list of locks: a probe
+// that took the lock itself, even for a moment, could make a program starting just then find its
+// folder taken and end.
 bool LockTaken(const std::string& folder) {
-    const int fd = ::open((folder + "/sui.lock").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    struct stat info {};
+    if (::stat((folder + "/sui.lock").c_str(), &info) != 0) {
         return false;
     }
-    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return taken;
+    char file[64];
+    std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(info.st_dev), ::minor(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 4711 fe:00:1234 0 EOF"; a waiter's line has "->" after the
+        // number.
+        std::istringstream fields(line);
+        std::string number;
+        std::string kind;
+        std::string advisory;
+        std::string mode;
+        std::string pid;
+        std::string where;
+        fields >> number >> kind >> advisory >> mode >> pid >> where;
+        if (kind == "FLOCK" && where == file) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The texts of the message boxes a headless run pictured in `shots`, in order.
