@@ -12,6 +12,9 @@
 #                Tributary Scan clicked afterwards
 #   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
+#   live-counters  live DS1 test: AIS on for 3 s and off (its seconds), the results reset and an
+#                error sent (count, errored second and rate), the rate generation switched on
+#                (count and rate grow), the received frequency
 #   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
 #   keyboards    the test name step's field: no keyboard in demo (counted as remote use); live,
 #                its letter keyboard clicked key by key
@@ -35,7 +38,7 @@ out=${1:-operator-walk}
 shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
-  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
+  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards mac-keypad
     script tools-tabs live-ethernet)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
@@ -298,6 +301,35 @@ walk_live_pages() {
     sub_tab "$n" 2
     shot "48-live-ethernet-tab-$n"
   done
+  stop_sui
+  stop_sim
+}
+
+walk_live_counters() {
+  start_sim live-counters
+  start_sui live-counters -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3 # Telecom: DS1 TX/RX, the generator above the analyzer
+  shot 80-live-counters-start
+  click "$main" 659 227 0 # Alarm Generation AIS: On
+  sleep 3
+  click "$main" 659 227 2 # Off, three seconds later
+  shot 81-ais-on-for-3s
+  click "$main" 156 467 1 # analyzer Reset
+  click "$main" 618 139 1 # Send Error (one bit error)
+  sleep 3
+  shot 82-one-error-sent
+  click "$main" 568 195 2 # the Rate field: its rate list
+  shot 83-rate-field-clicked
+  click "$main" 334 243 1 # 1x10E-3
+  click "$main" 436 321 2 # Ok
+  click "$main" 659 195 1 # Error Generation: On
+  click "$main" 156 467 0 # analyzer Reset: the rate counts from here
+  sleep 4
+  shot 84-rate-generation-on-4s
+  click "$main" 659 195 1 # Off
   stop_sui
   stop_sim
 }
