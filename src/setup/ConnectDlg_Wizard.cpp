@@ -155,8 +155,7 @@ bool CConnectDlg::SendStagedBlockFirst(int type, int variant, bool send) {
                    std::equal(staged.begin() + static_cast<long>(codeEnd), staged.end(),
                               held.begin() + static_cast<long>(codeEnd));
         };
-        if (m_staged.GetWizardConfigBlock(type, staged.data(), staged.size(), variant) &&
-            !same()) {
+        if (m_staged.GetWizardConfigBlock(type, staged.data(), staged.size(), variant) && !same()) {
             const DWORD all = row->allFields;
             std::memcpy(staged.data() + row->codeOffset, &all, row->codeWidth);
             WriteBlockRecord(type, variant, staged);
