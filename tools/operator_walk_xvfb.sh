@@ -20,6 +20,8 @@
 #                its letter keyboard clicked key by key
 #   mac-keypad   live Ethernet test setup: the MAC field's hexadecimal keypad clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
+#   script-last-line  Tools > Script: a script whose last line has a wrong value, played with No
+#                in each box: the play must end after that line (Play released, Load usable)
 #   tools-tabs   demo Tools page: each of its six tabs clicked in turn, a picture of each, and
 #                the Settings tab's Time Format list dropped down
 #   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
@@ -39,7 +41,7 @@ shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards mac-keypad
-    script tools-tabs live-ethernet)
+    script script-last-line tools-tabs live-ethernet)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -489,6 +491,34 @@ walk_script() {
     say "script: bad.scp CHANGED (kept as $out/bad.scp.after)"
     cp "$home/data/Scripts/bad.scp" "$out/bad.scp.after"
   fi
+  stop_sui
+}
+
+walk_script_last_line() {
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf 'connection1.telecom.clear=on\r\nthis is not a script line\r\nzuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\r\n' \
+    >"$home/data/Scripts/last.scp"
+  start_sui script-last-line
+  wait_main
+  page_tab 6 2
+  click "$main" 568 293 2 # Load
+  click "$(top)" 47 104 1 # last.scp
+  click "$(top)" 181 489 2 # Ok
+  click "$main" 611 354 1 # Play Tips off
+  click "$main" 736 97 2  # Play
+  local box n
+  for n in 1 2 3; do
+    box=$(top)
+    [ -n "$box" ] || break
+    shot "6$((5 + n))-last-line-box-$n"
+    local size
+    size=$(xdotool getwindowgeometry "$box" | grep -o 'Geometry: [0-9x]*' | grep -o '[0-9x]*$')
+    click "$box" $((${size%x*} - 51)) $((${size#*x} - 23)) 2 # No (bottom right): go on playing
+  done
+  sleep 3
+  shot 69-last-line-three-seconds-after
+  [ -n "$(top)" ] && say "script-last-line: a box is still open"
   stop_sui
 }
 

@@ -131,8 +131,17 @@ void CFunctionCaller::Show(std::string_view text) const {
 }
 
 void CFunctionCaller::ShowFailure(std::string_view text) const {
-    if (m_bShowMessages != 0) {
+    if (m_bShowMessages == 0) {
+        return;
+    }
+    if (m_nScriptLine <= 0 || m_pMessages == nullptr) {
         Show(text);
+        return;
+    }
+    const std::string told =
+        std::string(text) + " on script line number " + std::to_string(m_nScriptLine);
+    if (m_pMessages->ShowFault(told, "")) {
+        m_bStop = true;
     }
 }
 

@@ -156,6 +156,33 @@ TEST_F(MacroPlayRunnerTest, ExitStatusTellsHowThePlayEnded) {
     EXPECT_EQ(errors.str().rfind("usage: sui-macroplay", 0), 0u);
 }
 
+// A play whose last line has a wrong value ends with the status of a failed line; the message
+// names the line, and a line that is no script line is quoted with its blanks.
+TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
+    Write("lbo.scp", "advancedfeature.variabledefine=r\n"
+                     "zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\n");
+    Write("prose.scp", "advancedfeature.variabledefine=r\nthis is not a script line\n");
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lbo.scp", "message: wrong value for "
+                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>> on script line "
+                    "number 2\n"},
+        {"prose.scp",
+         "message: Syntax error on script line number 2: <<this is not a script line>>\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = root + "/" + c.script;
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(RunMacroPlay(4, argv, out, nullptr, &errors), kMacroPlayLineFailed) << c.script;
+        EXPECT_EQ(errors.str(), c.message) << c.script;
+    }
+}
+
 TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
     Write("empty.scp", "\n");
     const std::string script = root + "/empty.scp";
@@ -216,7 +243,8 @@ TEST_F(MacroPlayRunnerTest, StatusScriptTranscript) {
               "line 6: advancedfeature.sdhstatus.frequency.e1=r (slot 11089) -> 1\n"
               "line 7: advancedfeature.sonetstatus.testtimer.test2=r (slot 592) -> 1\n"
               "line 8: fdl.analyzer.status.loss.count=r (slot 5396) -> 1\n"
-              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>>\n"
+              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>> on "
+              "script line number 9\n"
               "line 9: advancedfeature.sonetstatus.ds1alarm.los=nosuch (slot 4747) -> 0\n"
               "variable [d] Long Double 0.000000\n"
               "variable [r] INT64 0\n"
