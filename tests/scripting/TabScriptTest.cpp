@@ -131,6 +131,9 @@ public:
         Show(text, title);
         return stopAtFault;
     }
+    bool ShowLineFault(std::string_view text, int line) override {
+        return ShowFault(LineFaultText(text, line), "");
+    }
     std::atomic<bool> stopAtFault{false};
     void Clear() {
         std::lock_guard lock(m_lock);

@@ -138,9 +138,7 @@ void CFunctionCaller::ShowFailure(std::string_view text) const {
         Show(text);
         return;
     }
-    const std::string told =
-        std::string(text) + " on script line number " + std::to_string(m_nScriptLine);
-    if (m_pMessages->ShowFault(told, "")) {
+    if (m_pMessages->ShowLineFault(text, m_nScriptLine)) {
         m_bStop = true;
     }
 }

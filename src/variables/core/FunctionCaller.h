@@ -48,8 +48,8 @@ public:
     // Shows a message through the sink when there is one.
     void Show(std::string_view text) const;
     // Shows a failure message while the show-messages flag is set. In a play (a script line
-    // number set) it names the line and offers to stop the play, as a syntax error does; the
-    // answer Stop sets the stop flag.
+    // number set) the sink's box names the line and offers to stop the play, as a syntax error's
+    // does; the answer Stop sets the stop flag.
     void ShowFailure(std::string_view text) const;
 
     // The working copy of record type R, made (value-initialised) on first use.

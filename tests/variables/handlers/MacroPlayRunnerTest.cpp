@@ -156,8 +156,8 @@ TEST_F(MacroPlayRunnerTest, ExitStatusTellsHowThePlayEnded) {
     EXPECT_EQ(errors.str().rfind("usage: sui-macroplay", 0), 0u);
 }
 
-// A play whose last line has a wrong value ends with the status of a failed line; the message
-// names the line, and a line that is no script line is quoted with its blanks.
+// A play whose last line has a wrong value ends with the status of a failed line; a line that is
+// no script line is quoted with its blanks.
 TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
     Write("lbo.scp", "advancedfeature.variabledefine=r\n"
                      "zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\n");
@@ -168,8 +168,7 @@ TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
     };
     const Case cases[] = {
         {"lbo.scp", "message: wrong value for "
-                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>> on script line "
-                    "number 2\n"},
+                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>>\n"},
         {"prose.scp",
          "message: Syntax error on script line number 2: <<this is not a script line>>\n"},
     };
@@ -243,8 +242,7 @@ TEST_F(MacroPlayRunnerTest, StatusScriptTranscript) {
               "line 6: advancedfeature.sdhstatus.frequency.e1=r (slot 11089) -> 1\n"
               "line 7: advancedfeature.sonetstatus.testtimer.test2=r (slot 592) -> 1\n"
               "line 8: fdl.analyzer.status.loss.count=r (slot 5396) -> 1\n"
-              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>> on "
-              "script line number 9\n"
+              "message: Wrong value for <<advancedfeature.sonetstatus.ds1alarm.los=nosuch>>\n"
               "line 9: advancedfeature.sonetstatus.ds1alarm.los=nosuch (slot 4747) -> 0\n"
               "variable [d] Long Double 0.000000\n"
               "variable [r] INT64 0\n"
