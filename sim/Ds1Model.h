@@ -4,6 +4,7 @@
 // stores Sets and pushes the record back as the family's event, and runs the commands. It works
 // on host-order opcode headers and plain payloads; the caller handles the wire.
 
+#include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModel.h"
 #include "sim/OpcodeHeaders.h"
 #include "src/link/OpcodeHeader.h"
@@ -30,6 +31,19 @@ public:
                 state[id] = bytes;
             }
         }
+        // The generator's rate generation sends its kind of error at its rate.
+        analyserSeconds.errorRates = [this] {
+            std::vector<double> rates;
+            const std::vector<BYTE>& generator = state[kGeneratorId];
+            if (generator.size() < 94 || generator[76] == 0 || generator[77] > 3) {
+                return rates;
+            }
+            DWORD word = 0;
+            std::memcpy(&word, generator.data() + 78 + 4 * std::size_t{generator[77]}, 4);
+            rates.resize(std::size_t{generator[77]} + 1, 0.0);
+            rates.back() = RateOfWord(word);
+            return rates;
+        };
     }
 
     static const records::RecordDesc* DescFor(WORD structId) {
@@ -70,6 +84,7 @@ public:
             return out;
         }
         const BYTE command = request.payload[4];
+        AdvanceAnalyser();
         const bool waits = request.header.hostWaiting == 1;
         struct GetEntry {
             BYTE command;
@@ -124,7 +139,11 @@ public:
         }
         lastCommand = command;
         out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
-        if (command == CDS1Opcode::kResetHistory) {
+        if (command == CDS1Opcode::kResetResults) {
+            analyserSeconds.Restart(state[kAnalyserId]);
+            out.push_back(
+                {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)});
+        } else if (command == CDS1Opcode::kResetHistory) {
             ClearHistory();
             out.push_back(
                 {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)});
@@ -136,6 +155,23 @@ public:
                            RecordPayload(CDS1Opcode::kEventLastBomReceived, 105)});
         }
         return out;
+    }
+
+    // The analyser's results are brought up to the clock's time before a request is handled and
+    // pushed once a period when they changed.
+    std::vector<Out> Periodic() override {
+        AdvanceAnalyser();
+        if (!m_analyserChanged) {
+            return {};
+        }
+        m_analyserChanged = false;
+        return {{EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)}};
+    }
+
+    void AdvanceAnalyser() {
+        if (analyserSeconds.Advance(state[kAnalyserId])) {
+            m_analyserChanged = true;
+        }
     }
 
     // The analyser's history indicators: the alarms and errors present since the last history
@@ -219,6 +255,10 @@ public:
     std::vector<BYTE> lastSetWire;
     int lastCommand = -1;
     int handled = 0;
+    AnalyserSeconds analyserSeconds{Ds1AnalyserLayout()};
+
+private:
+    bool m_analyserChanged = false;
 };
 
 } // namespace sim

@@ -10,15 +10,58 @@
 #include "sim/SystemModels.h"
 #include "sim/TransportFamilyModels.h"
 
+#include "src/opcodes/CDS3Opcode.h"
+
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace sim {
+
+namespace family_models {
+
+// The generator's transmit offset in ppm (FREQ_OFFSET_CONFIG), looped back to every analyser.
+double TransmitOffsetPpm(RecordFamilyModel& freqOffset) {
+    const std::vector<BYTE>& config = freqOffset.Record(206);
+    double ppm = 0;
+    if (config.size() >= 22) {
+        std::memcpy(&ppm, config.data() + 14, sizeof ppm);
+    }
+    return std::isfinite(ppm) ? ppm : 0.0;
+}
+
+// The injection's continuous error generation (SONET_OVERHEAD_INJECT_STRUCT): its error code at
+// 35 sent at the rate word of that code while byte 36 is on.
+std::vector<double> SonetErrorRates(RecordFamilyModel& sonet) {
+    const std::vector<BYTE>& inject = sonet.Record(9);
+    std::vector<double> rates;
+    constexpr BYTE kCodes = 8;
+    if (inject.size() < 105 || inject[36] == 0 || inject[35] >= kCodes) {
+        return rates;
+    }
+    DWORD word = 0;
+    std::memcpy(&word, inject.data() + 41 + 4 * std::size_t{inject[35]}, 4);
+    rates.resize(std::size_t{inject[35]} + 1, 0.0);
+    rates.back() = RateOfWord(word, 0x7FFF);
+    return rates;
+}
+
+} // namespace family_models
 
 // One line per family model, in opcode order.
 void RegisterFamilyModels(OpcodeTarget& target) {
     AddFlashModels(target);
     target.AddModel(3, std::make_unique<DebugMsgModel>());
-    target.AddModel(4, std::make_unique<Ds3Model>());
+    // The analysers receive what the unit's own generators send: the transmit offset of the
+    // frequency-offset family moves every received frequency.
+    auto freqOffset = std::make_unique<RecordFamilyModel>(FreqOffsetSpec());
+    const auto offsetPpm = [offsets = freqOffset.get()] {
+        return family_models::TransmitOffsetPpm(*offsets);
+    };
+    target.WithDs1([&](Ds1Model& ds1) { ds1.analyserSeconds.offsetPpm = offsetPpm; });
+    auto ds3 = std::make_unique<Ds3Model>();
+    ds3->TrackAnalyser(4, Ds3AnalyserLayout(), CDS3Opcode::kResetResults).offsetPpm = offsetPpm;
+    target.AddModel(4, std::move(ds3));
     auto datacom = std::make_unique<DatacomModel>();
     DatacomModel* datacomModel = datacom.get();
     target.AddModel(7, std::move(datacom));
@@ -37,7 +80,13 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     };
     datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
     target.AddModel(13, std::move(testcase));
-    target.AddModel(14, std::make_unique<SonetModel>());
+    auto sonet = std::make_unique<SonetModel>();
+    AnalyserSeconds& sonetAnalyser = sonet->TrackAnalyser(10, SonetAnalyserLayout(), 11);
+    sonetAnalyser.offsetPpm = offsetPpm;
+    sonetAnalyser.errorRates = [model = sonet.get()] {
+        return family_models::SonetErrorRates(*model);
+    };
+    target.AddModel(14, std::move(sonet));
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
     target.AddModel(16, std::make_unique<SmBusModel>());
     target.AddModel(18, std::make_unique<RecordFamilyModel>(ConnectorActivitySpec()));
@@ -46,7 +95,9 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
     target.AddModel(31, std::make_unique<TargetInfoModel>());
-    target.AddModel(32, std::make_unique<RecordFamilyModel>(E1Spec()));
+    auto e1 = std::make_unique<RecordFamilyModel>(E1Spec());
+    e1->TrackAnalyser(73, E1AnalyserLayout(), 8).offsetPpm = offsetPpm;
+    target.AddModel(32, std::move(e1));
     target.AddModel(33, std::make_unique<RecordFamilyModel>(E3Spec()));
     target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
     target.AddModel(35, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35)));
@@ -72,7 +123,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(65, std::make_unique<AutoDetectionModel>());
     target.AddModel(66, std::make_unique<RecordFamilyModel>(OcConnectorSpec()));
     target.AddModel(67, std::make_unique<RoundTripDelayModel>());
-    target.AddModel(68, std::make_unique<RecordFamilyModel>(FreqOffsetSpec()));
+    target.AddModel(68, std::move(freqOffset));
     target.AddModel(69, std::make_unique<TargetStatsModel>());
     target.AddModel(70, std::make_unique<SdtModel>());
 }

@@ -199,6 +199,9 @@ bool OpcodeTarget::PushPeriodic() {
     std::vector<Pushed> frames;
     {
         std::lock_guard<std::mutex> lock(m_lock);
+        for (const ModelOut& message : m_ds1.Periodic()) {
+            frames.push_back(Push(message));
+        }
         for (auto& [opcode, model] : m_models) {
             for (const ModelOut& message : model->Periodic()) {
                 frames.push_back(Push(message));

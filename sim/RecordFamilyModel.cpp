@@ -111,7 +111,22 @@ std::optional<ModelOut> RecordFamilyModel::PushOf(WORD structId, BYTE index) {
     return std::nullopt;
 }
 
+AnalyserSeconds& RecordFamilyModel::TrackAnalyser(WORD structId, const AnalyserLayout& layout,
+                                                  BYTE resetCommand) {
+    m_analyser = std::make_unique<AnalyserSeconds>(layout);
+    m_analyserId = structId;
+    m_analyserReset = resetCommand;
+    return *m_analyser;
+}
+
+void RecordFamilyModel::AdvanceAnalyser() {
+    if (m_analyser) {
+        m_analyser->Advance(Record(m_analyserId));
+    }
+}
+
 std::vector<ModelOut> RecordFamilyModel::Periodic() {
+    AdvanceAnalyser();
     std::vector<ModelOut> out;
     for (const RecordFamilySpec::Push& push : m_spec.periodic) {
         out.push_back(Event(push.event, push.structId));
@@ -200,6 +215,10 @@ std::vector<ModelOut> RecordFamilyModel::Handle(const OpcodeMessage& request) {
     }
     const BYTE command = payload[4];
     lastCommand = command;
+    AdvanceAnalyser();
+    if (m_analyser && command == m_analyserReset && replyStatus == opstatus::kSuccess) {
+        m_analyser->Restart(Record(m_analyserId));
+    }
     lastParameter = m_spec.headSize >= 9 ? record_family_model::Be32(payload.data() + 5) : 0;
     const DWORD bodyOffset = std::min<DWORD>(record_family_model::Be32(payload.data()),
                                              static_cast<DWORD>(payload.size()));

@@ -8,12 +8,14 @@
 // first. Faults can be set per record. A family with departures derives and handles them in
 // Special, using the helpers for the rest.
 
+#include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModel.h"
 #include "src/opcodes/MeasurementOpcode.h"
 #include "src/opcodes/records/Record.h"
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -99,6 +101,12 @@ public:
     // The payload head, wire order.
     std::vector<BYTE> Head(BYTE command, DWORD parameter) const;
 
+    // The analyser record `structId` runs as a unit's analyser does (AnalyserSeconds): brought
+    // up to the clock's time before each request and periodic push; `resetCommand` (the
+    // family's results reset) starts its counts again.
+    AnalyserSeconds& TrackAnalyser(WORD structId, const AnalyserLayout& layout, BYTE resetCommand);
+    AnalyserSeconds* Analyser() { return m_analyser.get(); }
+
     std::map<WORD, RecordFault> faults; // by struct id
     BYTE replyStatus = 1;               // status of every reply without a fault of its own
     int lastCommand = -1;
@@ -117,8 +125,13 @@ private:
     void HandleEntry(const OpcodeMessage& request, const RecordFamilySpec::Entry& entry,
                      std::vector<ModelOut>& out);
 
+    void AdvanceAnalyser();
+
     const RecordFamilySpec& m_spec;
     std::map<std::pair<WORD, BYTE>, std::vector<BYTE>> m_state;
+    std::unique_ptr<AnalyserSeconds> m_analyser;
+    WORD m_analyserId = 0;
+    BYTE m_analyserReset = 0;
 };
 
 // The big-endian u32 at `offset` of wire-order bytes (a request body as the model received it).

@@ -13,11 +13,16 @@
 #                Tributary Scan clicked afterwards
 #   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
+#   live-counters  live DS1 test: AIS on for 3 s and off (its seconds), the results reset and an
+#                error sent (count, errored second and rate), the rate generation switched on
+#                (count and rate grow), the received frequency
 #   live-print   live DS1 test: the logger's Print Report dialog, keys of its letter keyboard
 #   keyboards    the test name step's field: no keyboard in demo (counted as remote use); live,
 #                its letter keyboard clicked key by key
 #   mac-keypad   live Ethernet test setup: the MAC field's hexadecimal keypad clicked key by key
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
+#   script-last-line  Tools > Script: a script whose last line has a wrong value, played with No
+#                in each box: the play must end after that line (Play released, Load usable)
 #   tools-tabs   demo Tools page: each of its six tabs clicked in turn, a picture of each, and
 #                the Settings tab's Time Format list dropped down
 #   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
@@ -53,9 +58,9 @@ out=${1:-operator-walk}
 shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
-  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-print keyboards mac-keypad
-    script tools-tabs live-ethernet two-programs
-    window-size usa-time unlock panel-names logger-relink scan-restart)
+  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards
+    mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
+    unlock panel-names logger-relink scan-restart)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -328,6 +333,35 @@ walk_live_pages() {
   stop_sim
 }
 
+walk_live_counters() {
+  start_sim live-counters
+  start_sui live-counters -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3 # Telecom: DS1 TX/RX, the generator above the analyzer
+  shot 80-live-counters-start
+  click "$main" 659 227 0 # Alarm Generation AIS: On
+  sleep 3
+  click "$main" 659 227 2 # Off, three seconds later
+  shot 81-ais-on-for-3s
+  click "$main" 156 467 1 # analyzer Reset
+  click "$main" 618 139 1 # Send Error (one bit error)
+  sleep 3
+  shot 82-one-error-sent
+  click "$main" 568 195 2 # the Rate field: its rate list
+  shot 83-rate-field-clicked
+  click "$main" 334 243 1 # 1x10E-3
+  click "$main" 436 321 2 # Ok
+  click "$main" 659 195 1 # Error Generation: On
+  click "$main" 156 467 0 # analyzer Reset: the rate counts from here
+  sleep 4
+  shot 84-rate-generation-on-4s
+  click "$main" 659 195 1 # Off
+  stop_sui
+  stop_sim
+}
+
 # The on-screen keypad of `width` pixels on display: "x y width height" on the screen (empty when
 # none shows). The keypads are tool windows of their own, found on the screen by their width.
 keypad() {
@@ -483,6 +517,34 @@ walk_script() {
     say "script: bad.scp CHANGED (kept as $out/bad.scp.after)"
     cp "$home/data/Scripts/bad.scp" "$out/bad.scp.after"
   fi
+  stop_sui
+}
+
+walk_script_last_line() {
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf 'connection1.telecom.clear=on\r\nthis is not a script line\r\nzuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\r\n' \
+    >"$home/data/Scripts/last.scp"
+  start_sui script-last-line
+  wait_main
+  page_tab 6 2
+  click "$main" 568 293 2 # Load
+  click "$(top)" 47 104 1 # last.scp
+  click "$(top)" 181 489 2 # Ok
+  click "$main" 611 354 1 # Play Tips off
+  click "$main" 736 97 2  # Play
+  local box n
+  for n in 1 2 3; do
+    box=$(top)
+    [ -n "$box" ] || break
+    shot "6$((5 + n))-last-line-box-$n"
+    local size
+    size=$(xdotool getwindowgeometry "$box" | grep -o 'Geometry: [0-9x]*' | grep -o '[0-9x]*$')
+    click "$box" $((${size%x*} - 51)) $((${size#*x} - 23)) 2 # No (bottom right): go on playing
+  done
+  sleep 3
+  shot 69-last-line-three-seconds-after
+  [ -n "$(top)" ] && say "script-last-line: a box is still open"
   stop_sui
 }
 

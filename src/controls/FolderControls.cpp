@@ -1,15 +1,21 @@
 #include "src/controls/FolderControls.h"
 
+#include "platform/ui/Color.h"
+#include "platform/ui/ItemText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/FileExtensions.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <QSize>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -146,6 +152,17 @@ void CTreeCtrlFolder::CreateWindow(QWidget* owner) {
     tree->setAllColumnsShowFocus(true);
     tree->setStyleSheet(QStringLiteral("QTreeWidget { background: #FAFAFA; }"));
     m_hWnd = tree;
+    // The pop-up is a tree of its own making: it shows its records' images itself, an expanded
+    // item its selected image.
+    RegisterFolderImages();
+    m_images.Create(kBitmapFolderImages, kFolderImageSize, 0x000000);
+    tree->setIconSize(QSize(kFolderImageSize, kFolderImageSize));
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) {
+        ShowImage(reinterpret_cast<HTREEITEM>(item));
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [this](QTreeWidgetItem* item) {
+        ShowImage(reinterpret_cast<HTREEITEM>(item));
+    });
     QObject::connect(tree, &QTreeWidget::itemEntered, tree,
                      [tree](QTreeWidgetItem* item, int) { tree->setCurrentItem(item); });
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this](QTreeWidgetItem* item, int) {
@@ -179,8 +196,21 @@ HTREEITEM CTreeCtrlFolder::AddFolder(HTREEITEM parent, const std::string& name,
     HTREEITEM item = InsertItem(name, parent, reinterpret_cast<std::uintptr_t>(folder));
     if (!item) {
         delete folder;
+        return item;
     }
+    SetItemImage(item, image, selectedImage);
+    ShowImage(item);
     return item;
+}
+
+void CTreeCtrlFolder::ShowImage(HTREEITEM item) {
+    const CFolder* folder = FolderOf(item);
+    if (folder == nullptr) {
+        return;
+    }
+    auto* node = reinterpret_cast<QTreeWidgetItem*>(item);
+    const int image = node->isExpanded() ? folder->m_nSelectedImage : folder->m_nImage;
+    node->setIcon(0, QIcon(m_images.GetImage(image)));
 }
 
 CFolder* CTreeCtrlFolder::FolderOf(HTREEITEM item) const {
@@ -385,7 +415,8 @@ CComboBoxFolder::CComboBoxFolder(QWidget* widget) : CComboBox(widget) {
         return;
     }
     SetItemHeight(0, 21);
-    SetItemPainter(&CCustomComboBox::DrawItem);
+    SetItemPainter(
+        [this](QPainter& painter, const ui::DrawItemInfo& item) { DrawFace(painter, item); });
     m_filter = std::make_unique<folder_controls::EventHook>([this](QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -470,6 +501,52 @@ void CComboBoxFolder::RedrawFace() {
     }
 }
 
+void CComboBoxFolder::DrawFace(QPainter& painter, const ui::DrawItemInfo& item) {
+    const CFolder* folder = m_tree.FolderOf(m_tree.CurrentItem());
+    if (folder == nullptr || item.itemId == -1) {
+        CCustomComboBox::DrawItem(painter, item);
+        return;
+    }
+    const QRect area(item.left, item.top, item.width, item.height);
+    const bool highlighted = (item.selected && !item.comboEdit) || item.focus;
+    painter.fillRect(area, ui::ToQColor(ui::kFieldColor));
+    m_tree.Images().Draw(painter, folder->m_nImage,
+                         POINT{item.left + 4, item.top + (item.height - m_nIconSize) / 2});
+    const int textLeft = item.left + 4 + m_nIconSize + 4;
+    const QRect textArea(textLeft, item.top, std::max(0, item.left + item.width - textLeft),
+                         item.height);
+    if (highlighted) {
+        const int textWidth =
+            painter.fontMetrics().horizontalAdvance(QString::fromStdString(item.text)) + 4;
+        const QRect mark(textLeft - 2, item.top + 1, std::min(textWidth, textArea.width()),
+                         item.height - 2);
+        painter.fillRect(mark, ui::ToQColor(ui::kSelectionColor));
+        painter.setPen(QPen(Qt::DotLine));
+        painter.drawRect(mark.adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(ui::ToQColor(highlighted ? ui::kWhite : ui::kBlack));
+    ui::DrawItemText(painter, textArea, Qt::AlignLeft | Qt::AlignVCenter, item.text);
+}
+
+void CDirTreeCtrl::UseFolderImages() {
+    if (m_images.IsCreated() || !m_hWnd) {
+        return;
+    }
+    RegisterFolderImages();
+    if (m_images.Create(kBitmapFolderImages, kFolderImageSize, 0x000000)) {
+        SetImageList(&m_images, TVSIL_NORMAL);
+    }
+}
+
+HTREEITEM CDirTreeCtrl::AddEntry(const std::string& name, HTREEITEM parent, std::uintptr_t data,
+                                 int image, int selectedImage) {
+    HTREEITEM item = InsertItem(name, parent, data);
+    if (item) {
+        SetItemImage(item, image, selectedImage);
+    }
+    return item;
+}
+
 BOOL CDirTreeCtrl::DisplayTree(const std::string& folder, int typeIndex, int showFiles) {
     m_nType = typeIndex;
     if (m_hWnd) {
@@ -480,6 +557,7 @@ BOOL CDirTreeCtrl::DisplayTree(const std::string& folder, int typeIndex, int sho
         m_hWnd->setUpdatesEnabled(true);
     }
     m_nShowFiles = showFiles;
+    UseFolderImages();
     if (!folder.empty()) {
         m_bDrives = 0;
         m_strFolder = folder.back() == '/' ? folder : folder + "/";
@@ -487,7 +565,7 @@ BOOL CDirTreeCtrl::DisplayTree(const std::string& folder, int typeIndex, int sho
         return TRUE;
     }
     m_bDrives = 1;
-    HTREEITEM drive = InsertItem("/", TVI_ROOT, 1);
+    HTREEITEM drive = AddEntry("/", TVI_ROOT, 1, kImageFixedDrive, kImageFixedDrive);
     DIR* dir = ::opendir("/");
     if (!dir) {
         m_strError = "Error Getting Logical DriveStrings!";
@@ -531,7 +609,7 @@ void CDirTreeCtrl::DisplayPath(HTREEITEM parent, const std::string& folder) {
     folders.Sort();
     ui::CWaitCursor wait;
     for (const std::string& name : folders) {
-        InsertItem(name, parent, 1);
+        AddEntry(name, parent, 1, kImageClosedFolder, kImageOpenFolder);
     }
     if (m_nShowFiles == 0) {
         return;

@@ -6,6 +6,8 @@
 // On this host the one drive is the root folder "/", paths use "/" and compare exactly.
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Views.h"
 #include "src/controls/FolderImages.h"
 #include "src/controls/PopupMessageErrorDlg.h"
@@ -66,14 +68,19 @@ public:
     bool IsTreeVisible() const;
     // The item after or before `item` among the visible (expanded) items.
     HTREEITEM NextVisible(HTREEITEM item, bool forward) const;
+    // The folder images (FolderImages.h), the tree's normal image list.
+    const CImageList& Images() const { return m_images; }
 
 private:
     HTREEITEM AddFolder(HTREEITEM parent, const std::string& name, const std::string& path,
                         int image, int selectedImage);
     HTREEITEM FindPath(HTREEITEM from, const std::string& path) const;
+    // The item's icon: its record's selected image while expanded, else its image.
+    void ShowImage(HTREEITEM item);
     void DeleteWithRecords(HTREEITEM item);
 
     CComboBoxFolder* m_pOwner = nullptr;
+    CImageList m_images;
     HTREEITEM m_hCurrent = nullptr;
     HTREEITEM m_hPrevious = nullptr;
     PopupMessageOwner m_message;
@@ -97,6 +104,8 @@ public:
     void TakeFocus();
     // Shows the current item's name on the face.
     void RedrawFace();
+    // Draws the face: the current folder's image, then its name.
+    void DrawFace(QPainter& painter, const ui::DrawItemInfo& item);
 
     CTreeCtrlFolder& Tree() { return m_tree; }
     int DropDownWidth() const { return m_nDropWidth; }
@@ -127,6 +136,12 @@ public:
     bool IsDriveList() const { return m_bDrives != 0; }
 
 private:
+    // Folders and the drive carry the folder images; the list is made with the first listing.
+    void UseFolderImages();
+    HTREEITEM AddEntry(const std::string& name, HTREEITEM parent, std::uintptr_t data, int image,
+                       int selectedImage);
+
+    CImageList m_images;
     BYTE m_bDrives = 0;
     std::string m_strFolder;
     std::string m_strError;

@@ -142,7 +142,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                     if (selected == 1) {
                         player->AddCurrentLine(&reader);
                     } else if (selected == -1) {
-                        Show(macro_object::SyntaxError(number, reader.GetLine()) +
+                        Show(macro_object::SyntaxError(number, reader.SourceLine()) +
                              " , Playing of Macro Is Aborted");
                         refused = true;
                     } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {
@@ -153,7 +153,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                                 MACRO_NOTICE_SYNTAX_ERROR));
                         }
                         // The file is never changed: the line stays, the user may stop here.
-                        refused = ShowFault(macro_object::SyntaxError(number, reader.GetLine()));
+                        refused = ShowFault(macro_object::SyntaxError(number, reader.SourceLine()));
                     }
                     reader.PopLineNumber();
                 } while (!refused && reader.ReadLine());

@@ -165,6 +165,7 @@ void CMacroFile::OpenText(std::string_view text) {
 bool CMacroFile::Translate(CStringToStringDictionary* variables) {
     m_translated.clear();
     m_lineNumbers.clear();
+    m_originals.clear();
     m_nextTranslated = 0;
     for (m_nextSource = 0; m_nextSource < m_source.size(); ++m_nextSource) {
         m_line = m_source[m_nextSource];
@@ -178,6 +179,14 @@ bool CMacroFile::Translate(CStringToStringDictionary* variables) {
 void CMacroFile::Append(std::string line, int index) {
     m_translated.push_back(std::move(line));
     m_lineNumbers.push_back(index);
+    m_originals.push_back(m_line);
+}
+
+const std::string& CMacroFile::SourceLine() const {
+    if (m_nextTranslated == 0 || m_nextTranslated > m_originals.size() || m_line.empty()) {
+        return m_line;
+    }
+    return m_originals[m_nextTranslated - 1];
 }
 
 void CMacroFile::PreprocessLine(int index, CStringToStringDictionary* variables) {

@@ -67,6 +67,9 @@ public:
     bool ReadLine();
     const std::string& GetLine() const { return m_line; }
     void SetLine(std::string line) { m_line = std::move(line); }
+    // The current line as the script holds it (its blanks and case kept), for messages that
+    // quote it; the translated line when it came from no source line.
+    const std::string& SourceLine() const;
     const std::string& GetFilePath() const { return m_path; }
     // The current line has "=" after its first character and text after it.
     bool HasValue() const;
@@ -146,6 +149,7 @@ private:
     std::vector<std::string> m_translated;
     std::size_t m_nextTranslated = 0;
     std::deque<int> m_lineNumbers;
+    std::vector<std::string> m_originals; // the source text of each translated line
     LineSelection m_selection;
 
     IScriptDataLayer* m_recordData = nullptr;

@@ -174,7 +174,12 @@ public:
     }
     void PostNotice(std::int32_t value) override {
         ui::PostToGui([tab = &m_tab, alive = m_alive, value] {
-            if (*alive) {
+            if (!*alive) {
+                return;
+            }
+            if (value == MACRO_NOTICE_PLAY_ENDED) {
+                tab->EndPlaySoon();
+            } else {
                 tab->OnMacroNotice(value);
             }
         });

@@ -69,6 +69,10 @@ public:
 
     // A notice of the macro engine or of the tab's own Stop (value as the engine gives it).
     void OnMacroNotice(std::int32_t value);
+    // The engine's end notice: the end handling runs at once on the tab's timer, outside the
+    // handling of posted notices (it waits for the play thread, whose last posts must get
+    // through meanwhile).
+    void EndPlaySoon();
     // The player's next source row: selects it, pauses at breakpoints, lets the player go on.
     void OnProgress(std::int32_t row);
     // A command of the script menu: completes and places its line.

@@ -20,6 +20,7 @@ namespace tab_script_play {
 
 constexpr UINT kStopTimer = 1;
 constexpr UINT kStopDelayMs = 500;
+constexpr UINT kEndTimer = 2;
 
 } // namespace tab_script_play
 
@@ -73,8 +74,12 @@ void CTabScript::OnClickStop() {
     SetTimer(tab_script_play::kStopTimer, tab_script_play::kStopDelayMs);
 }
 
+void CTabScript::EndPlaySoon() {
+    SetTimer(tab_script_play::kEndTimer, 0);
+}
+
 void CTabScript::OnTimer(UINT id) {
-    if (id == tab_script_play::kStopTimer) {
+    if (id == tab_script_play::kStopTimer || id == tab_script_play::kEndTimer) {
         KillTimer(id);
         OnMacroNotice(MACRO_NOTICE_PLAY_ENDED);
     }

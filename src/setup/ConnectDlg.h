@@ -311,6 +311,12 @@ private:
     // Reads the data layer's record of a staged block (force 0); false when it is no block.
     bool ReadBlockRecord(int type, int variant, std::vector<BYTE>& out);
     BYTE WriteBlockRecord(int type, int variant, const std::vector<BYTE>& record);
+    // A label's refresh in the wizard: the staged block goes to the unit first, with its
+    // layer's all-fields code, when it differs from what the unit holds (the unit's answer
+    // refreshes the label again and must not send it twice); then the unit's record becomes the
+    // staged block, unless the wizard runs and the block was not to be sent. False when the
+    // block could not be read.
+    bool SendStagedBlockFirst(int type, int variant, bool send);
     diagram::EthernetPortsState EthernetState();
     // Sets an STM rate's AU-4 record to carry E4 (AU mode 2) and writes it when it does not.
     void SetAu4PayloadE4(int rate);

@@ -101,8 +101,15 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         return std::find(path.begin(), path.end(), slot) != path.end();
     };
     const bool hierarchical = IsHierarchicalNumbering(ChannelNumberingOf(m_pUDS));
+    // While the wizard runs, the staged block of a layer that a path of the current column
+    // holds goes to the unit first, so that the label shows what the unit holds.
+    OwnershipTable owners{};
+    m_pUDS->GetResourceOwnership(owners);
     if (has(kSlotTributary)) {
         const int trib = std::clamp(m_choices.tributary, 0, 3);
+        SendStagedBlockFirst(StagedBlocks::kTributaryMux, trib,
+                             m_nWizardRunning != 0 &&
+                                 IsTributaryOwnedByCurrentColumn(owners, m_nCurrentColumn));
         const auto r = blockRecord(9, trib);
         Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
         GetDlgItem(1127)->ShowWindow(SW_SHOW);
@@ -110,6 +117,9 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
     if (has(kSlotPdhMux)) {
         const bool sdh = m_nRateFamilyMode == kSdhWording;
         const int mux = std::clamp(m_choices.pdhMux, 0, 2);
+        SendStagedBlockFirst(StagedBlocks::kPdhMux, mux,
+                             m_nWizardRunning != 0 &&
+                                 IsPdhMuxOwnedByCurrentColumn(owners, m_nCurrentColumn));
         const auto r = blockRecord(8, mux);
         std::string text;
         if (mux == 1) {
@@ -123,26 +133,10 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         GetDlgItem(1129)->ShowWindow(SW_SHOW);
     }
     if (has(kSlotE34) && m_choices.e4Marker == 0) {
-        // While the wizard stands on the electrical or optical column, the staged E3-in-E4
-        // block goes to the unit first, so that the label shows what the unit holds. It goes
-        // only when it differs from the unit's: the unit's answer refreshes this label again.
-        std::vector<BYTE> held;
-        const bool read = ReadBlockRecord(StagedBlocks::kE34Mux, 0, held);
-        if (read && m_nWizardRunning != 0 && (m_nCurrentColumn == 2 || m_nCurrentColumn == 3) &&
-            held.size() >= 8) {
-            std::vector<BYTE> staged(held.size(), 0);
-            if (m_staged.GetWizardConfigBlock(StagedBlocks::kE34Mux, staged.data(), staged.size(),
-                                              0) &&
-                !std::equal(staged.begin() + 8, staged.end(), held.begin() + 8)) {
-                const DWORD changed = 7; // the time slot and the unused content
-                std::memcpy(staged.data() + 4, &changed, sizeof changed);
-                WriteBlockRecord(StagedBlocks::kE34Mux, 0, staged);
-                ReadBlockRecord(StagedBlocks::kE34Mux, 0, held);
-            }
-        }
-        if (read) {
-            m_staged.SetWizardConfigBlock(StagedBlocks::kE34Mux, held.data(), held.size(), 0);
-        }
+        // Only while the wizard stands on the electrical or optical column.
+        SendStagedBlockFirst(StagedBlocks::kE34Mux, 0,
+                             m_nWizardRunning != 0 &&
+                                 (m_nCurrentColumn == 2 || m_nCurrentColumn == 3));
         const auto r = blockRecord(StagedBlocks::kE34Mux, 0);
         const std::string text = FormatE34ChannelLabel(r[8]);
         if (text != " ") {

@@ -139,6 +139,36 @@ BYTE CConnectDlg::WriteBlockRecord(int type, int variant, const std::vector<BYTE
     return m_pUDS->RunAccessor(row->set, args);
 }
 
+bool CConnectDlg::SendStagedBlockFirst(int type, int variant, bool send) {
+    const connect_dlg_wizard::BlockRow* row = connect_dlg_wizard::BlockOf(type, variant);
+    std::vector<BYTE> held;
+    if (row == nullptr || !ReadBlockRecord(type, variant, held)) {
+        return false;
+    }
+    const std::size_t codeEnd = row->codeOffset + row->codeWidth;
+    if (send && held.size() > codeEnd) {
+        std::vector<BYTE> staged(held.size(), 0);
+        // Size word and changed-field code aside, a block the unit already holds is not sent.
+        const auto same = [&] {
+            return std::equal(staged.begin() + 4, staged.begin() + row->codeOffset,
+                              held.begin() + 4) &&
+                   std::equal(staged.begin() + static_cast<long>(codeEnd), staged.end(),
+                              held.begin() + static_cast<long>(codeEnd));
+        };
+        if (m_staged.GetWizardConfigBlock(type, staged.data(), staged.size(), variant) && !same()) {
+            const DWORD all = row->allFields;
+            std::memcpy(staged.data() + row->codeOffset, &all, row->codeWidth);
+            WriteBlockRecord(type, variant, staged);
+            ReadBlockRecord(type, variant, held);
+        }
+    }
+    // A block the wizard stages for another column keeps what its steps chose.
+    if (send || m_nWizardRunning == 0) {
+        m_staged.SetWizardConfigBlock(type, held.data(), held.size(), variant);
+    }
+    return true;
+}
+
 void CConnectDlg::LoadColumnBlocks(int column) {
     using namespace connect_dlg_wizard;
     if (m_pUDS == nullptr) {

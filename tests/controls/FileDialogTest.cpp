@@ -1,4 +1,5 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/FileExtensions.h"
@@ -8,6 +9,8 @@
 #include "tests/platform/ui/UiTest.h"
 #include "tests/support/TempHome.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -321,6 +324,87 @@ TEST_F(FileDialogTest, OwnerEndsTheDialogAndItsMessage) {
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// The dialog as the program opens it shows the folder images: the drop-down tree's items carry
+// their records' images from the folder bitmap, the drop-down's face draws the current folder's
+// image left of its name, and the file list's folders carry the folder images.
+TEST_F(FileDialogTest, TheFolderControlsShowTheFolderImages) {
+    fs::create_directories(folder + "/Alpha");
+    Touch("a.set");
+    F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    ui::test::OnNextModal([this](CDialog& d) {
+        auto& combo = d.Control<CComboBoxFolder>(F::IDC_FOLDER);
+        CTreeCtrlFolder& tree = combo.Tree();
+        const CImageList* images = &tree.Images();
+        EXPECT_EQ(images->GetImageCount(), kFolderImageCount);
+        auto* widget = dynamic_cast<QTreeWidget*>(tree.Widget());
+        ASSERT_NE(widget, nullptr);
+        // The item's icon is the image of its record: the selected one while expanded.
+        const auto expectImages = [&](HTREEITEM item) {
+            const CFolder* record = tree.FolderOf(item);
+            ASSERT_NE(record, nullptr);
+            int image = -1;
+            int selected = -1;
+            ASSERT_TRUE(tree.GetItemImage(item, image, selected)) << record->m_strName;
+            EXPECT_EQ(image, record->m_nImage) << record->m_strName;
+            EXPECT_EQ(selected, record->m_nSelectedImage) << record->m_strName;
+            auto* node = reinterpret_cast<QTreeWidgetItem*>(item);
+            const int shown = node->isExpanded() ? selected : image;
+            const QImage icon = node->icon(0)
+                                    .pixmap(widget->iconSize())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            const QImage expected =
+                images->GetImage(shown).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_FALSE(icon.isNull()) << record->m_strName;
+            EXPECT_EQ(icon, expected) << record->m_strName;
+        };
+        const HTREEITEM desktop = tree.GetChildItem(TVI_ROOT);
+        expectImages(desktop);
+        int count = 0;
+        for (HTREEITEM item = tree.GetChildItem(desktop); item;
+             item = tree.GetNextSiblingItem(item)) {
+            expectImages(item);
+            ++count;
+        }
+        EXPECT_EQ(count, 2); // the drive and the documents folder
+        ASSERT_EQ(combo.GetSelectedPath(), folder);
+        expectImages(tree.CurrentItem());
+        EXPECT_EQ(tree.FolderOf(tree.CurrentItem())->m_nImage, kImageClosedFolder);
+
+        // The face: the closed-folder image at x = 4, vertically centred.
+        const QImage face = combo.Widget()->grab().toImage();
+        const QImage icon = images->GetImage(kImageClosedFolder).toImage();
+        const int top = (face.height() - kFolderImageSize) / 2;
+        int matching = 0;
+        int drawn = 0;
+        for (int y = 0; y < kFolderImageSize; ++y) {
+            for (int x = 0; x < kFolderImageSize; ++x) {
+                if (qAlpha(icon.pixel(x, y)) == 255) {
+                    ++drawn;
+                    const QRgb shown = face.pixel(4 + x, top + y) | 0xFF000000u;
+                    matching += shown == (icon.pixel(x, y) | 0xFF000000u) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 20);
+        EXPECT_EQ(matching, drawn);
+        ui::test::SaveShot(combo.Widget(), "folder-face");
+
+        // The file list: its folder carries the folder images.
+        CDirTreeCtrl& list = d.Control<CDirTreeCtrl>(F::IDC_LIST);
+        ASSERT_NE(list.GetImageList(TVSIL_NORMAL), nullptr);
+        const HTREEITEM alpha = list.GetChildItem(TVI_ROOT);
+        ASSERT_EQ(list.GetItemText(alpha), "Alpha");
+        int image = -1;
+        int selected = -1;
+        ASSERT_TRUE(list.GetItemImage(alpha, image, selected));
+        EXPECT_EQ(image, kImageClosedFolder);
+        EXPECT_EQ(selected, kImageOpenFolder);
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    dlg.DoModal();
 }
 
 class FolderTreeTest : public UiTest {

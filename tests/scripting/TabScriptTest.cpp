@@ -22,6 +22,7 @@
 #include "src/macro/MacroApi.h"
 #include "src/script_values/MessageSink.h"
 #include "src/script_values/StringToStringDictionary.h"
+#include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/Registration.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
@@ -67,6 +68,20 @@ std::uint8_t Apply(CFunctionCaller&, const std::string& line, const CVariableEnt
     return 1;
 }
 
+// A line interface's build-out: a value it does not know is a wrong value, told as the real
+// handlers tell it.
+std::uint8_t ApplyLbo(CFunctionCaller& context, const std::string& line, const CVariableEntry&) {
+    const std::size_t equal = line.find('=');
+    const std::string value = equal == std::string::npos ? "" : line.substr(equal + 1);
+    if (value != "low" && value != "high") {
+        context.ShowFailure("wrong value for <<" + line + ">>");
+        return 0;
+    }
+    std::lock_guard lock(g_linesLock);
+    g_lines.push_back(line);
+    return 1;
+}
+
 std::vector<std::string> Applied() {
     std::lock_guard lock(g_linesLock);
     return g_lines;
@@ -91,10 +106,13 @@ void RegisterVariables(RegistrationContext& context) {
              {{"keyboard", 0}});
     Variable(context, 4710, "zuduvevarov.telecom.sonet.capture.triggeroption", 9991,
              {{"byteselector", 0}});
+    script_test_support::AddPageVariable(context, kPageHelp, 4711,
+                                         "page.interfaceconfiguration.lbo", 9990,
+                                         {{"low", 0}, {"high", 1}}, 2);
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
-constexpr HandlerBinding kBindings[] = {{1, Apply, "Apply"}};
+constexpr HandlerBinding kBindings[] = {{1, Apply, "Apply"}, {2, ApplyLbo, "ApplyLbo"}};
 
 std::shared_ptr<const CVariableDictionary> BuildDictionary(int) {
     static const auto dictionary =
@@ -113,7 +131,14 @@ public:
         Show(text, title);
         return stopAtFault;
     }
+    bool ShowLineFault(std::string_view text, int line) override {
+        return ShowFault(LineFaultText(text, line), "");
+    }
     std::atomic<bool> stopAtFault{false};
+    void Clear() {
+        std::lock_guard lock(m_lock);
+        m_shown.clear();
+    }
     std::vector<std::string> Shown() {
         std::lock_guard lock(m_lock);
         return m_shown;
@@ -297,6 +322,62 @@ TEST_F(TabScriptTest, StopInTheFirstErrorBoxEndsThePlay) {
     EXPECT_EQ(ReadFile(Script("stop.scp")), text);
     EXPECT_EQ(tab->RowCount(), 4);
     EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_PLAY)->IsWindowEnabled());
+}
+
+// A play ends after its last line whatever that line's result: a wrong value on the last line is
+// told with its line number in a box that offers to stop, and the tab is back to editing. Stop
+// in that box ends the play there. A quoted line keeps its blanks.
+TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool stop;
+        std::vector<std::string> shown;
+        std::vector<std::string> applied;
+        PlayOutcome outcome;
+    };
+    const Case cases[] = {
+        {"wrong value on the last line",
+         "page.text=1\r\npage.interfaceconfiguration.lbo=banana\r\n",
+         false,
+         {"wrong value for <<page.interfaceconfiguration.lbo=banana>> on script line number 2"},
+         {"page.text=1"},
+         PlayOutcome::LineFailed},
+        {"Stop in the wrong value's box",
+         "page.interfaceconfiguration.lbo=banana\r\npage.text=2\r\n",
+         true,
+         {"wrong value for <<page.interfaceconfiguration.lbo=banana>> on script line number 1"},
+         {},
+         PlayOutcome::Aborted},
+        {"a line that is no script line, last",
+         "page.text=1\r\nthis is not a script line\r\n",
+         false,
+         {"Syntax error on script line number 2: <<this is not a script line>>"},
+         {"page.text=1"},
+         PlayOutcome::LineFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(g_linesLock);
+            g_lines.clear();
+        }
+        sink.Clear();
+        sink.stopAtFault = c.stop;
+        WriteScript("last.scp", c.text);
+        Load("last.scp");
+        ReleasePlayTips();
+        Click(CTabScript::IDC_PLAY);
+        WaitForEnd();
+        EXPECT_EQ(sink.Shown(), c.shown);
+        EXPECT_EQ(Applied(), c.applied);
+        EXPECT_EQ(macro->GetPlayOutcome(), c.outcome);
+        EXPECT_EQ(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY).GetValue(), 0);
+        EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_PLAY)->IsWindowEnabled());
+        EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_LOAD)->IsWindowEnabled());
+        EXPECT_FALSE(tab->GetDlgItem(CTabScript::IDC_STOP)->IsWindowEnabled());
+        EXPECT_EQ(ReadFile(Script("last.scp")), c.text);
+    }
 }
 
 // A file that is not a script (binary bytes) is refused at load with one message; the tab keeps

@@ -454,3 +454,67 @@ TEST_F(ConnectHandlersTest, InTheWizardTheE3InE4LabelShowsTheStagedTimeslot) {
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// The unit's answer to the E3-in-E4 block the wizard sent (item 190) refreshes the label again:
+// the block went once and does not go again.
+TEST_F(ConnectHandlersTest, TheE3InE4BlockGoesOnceAndNotAgainOnItsAnswer) {
+    CConnectDlg& p = MakePage();
+    p.MutableChoices().electrical = 5;
+    p.SendEvent(1859, DISPID_CLICK);
+    ASSERT_EQ(p.GetCurrentColumn(), diagram::kColumnElectrical);
+    std::array<BYTE, 29> staged{};
+    const DWORD size = 29;
+    std::memcpy(staged.data(), &size, 4);
+    staged[8] = 4;
+    staged[15] = 1;
+    ASSERT_TRUE(
+        p.Staged().SetWizardConfigBlock(StagedBlocks::kE34Mux, staged.data(), staged.size(), 0));
+    SetupStepHost& host = p;
+    host.SetE4MappingMarker(0);
+    const std::size_t before = items.CountOf(190);
+    p.SelectTestType(203, diagram::kColumnElectrical);
+    EXPECT_EQ(p.Label(1128).GetCaption(), "Timeslot #5");
+    const std::size_t sent = items.CountOf(190) - before;
+    EXPECT_GE(sent, 1u);
+    p.OnTargetEvent(190, nullptr);
+    p.OnTargetEvent(190, nullptr);
+    EXPECT_EQ(items.CountOf(190) - before, sent);
+    EXPECT_EQ(p.Label(1128).GetCaption(), "Timeslot #5");
+}
+
+// The tributary label of the path the wizard finishes shows what the unit holds once the staged
+// VT1.5 block went to it with its all-fields code; the unit's answer does not send it again.
+TEST_F(ConnectHandlersTest, TheTributaryLabelShowsTheStagedChannelSentOnce) {
+    CConnectDlg& p = MakePage();
+    p.MutableChoices().electrical = 2; // STS-1
+    p.SendEvent(1859, DISPID_CLICK);
+    ASSERT_EQ(p.GetCurrentColumn(), diagram::kColumnElectrical);
+    p.MutableChoices().tributary = 0; // VT1.5
+    std::array<BYTE, 25> staged{};
+    const DWORD size = 25;
+    std::memcpy(staged.data(), &size, 4);
+    staged[19] = 3; // VT group 4
+    staged[20] = 2; // VT1.5 #3
+    ASSERT_TRUE(p.Staged().SetWizardConfigBlock(StagedBlocks::kTributaryMux, staged.data(),
+                                                staged.size(), 0));
+    const std::size_t before = items.CountOf(197);
+    p.SelectTestType(6, diagram::kColumnElectrical);
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotTributary).GetDown());
+    std::array<BYTE, 25> held{};
+    uds.GetVT15MuxConfig(reinterpret_cast<PDH_MUX_CONFIG&>(*held.data()), 0);
+    EXPECT_EQ(held[19], 3);
+    EXPECT_EQ(held[20], 2);
+    EXPECT_EQ(held[4], 127);
+    const std::string shown = p.Label(1127).GetCaption();
+    EXPECT_TRUE(shown == diagram::FormatTributaryChannelLabel(0, 3, 2, false) ||
+                shown == diagram::FormatTributaryChannelLabel(0, 3, 2, true))
+        << shown;
+    const std::size_t sent = items.CountOf(197) - before;
+    EXPECT_EQ(sent, 1u);
+    p.OnTargetEvent(197, nullptr);
+    EXPECT_EQ(items.CountOf(197) - before, sent);
+}
+
+} // namespace connect_handlers_test

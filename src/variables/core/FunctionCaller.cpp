@@ -131,8 +131,15 @@ void CFunctionCaller::Show(std::string_view text) const {
 }
 
 void CFunctionCaller::ShowFailure(std::string_view text) const {
-    if (m_bShowMessages != 0) {
+    if (m_bShowMessages == 0) {
+        return;
+    }
+    if (m_nScriptLine <= 0 || m_pMessages == nullptr) {
         Show(text);
+        return;
+    }
+    if (m_pMessages->ShowLineFault(text, m_nScriptLine)) {
+        m_bStop = true;
     }
 }
 

@@ -47,7 +47,9 @@ public:
 
     // Shows a message through the sink when there is one.
     void Show(std::string_view text) const;
-    // Shows a failure message while the show-messages flag is set.
+    // Shows a failure message while the show-messages flag is set. In a play (a script line
+    // number set) the sink's box names the line and offers to stop the play, as a syntax error's
+    // does; the answer Stop sets the stop flag.
     void ShowFailure(std::string_view text) const;
 
     // The working copy of record type R, made (value-initialised) on first use.
@@ -59,8 +61,10 @@ public:
         return *std::any_cast<R>(&slot);
     }
 
-    // The play's flags, as other threads see them.
-    std::atomic<bool> m_bStop{false};
+    // The play's flags, as other threads see them (a failure box may set the stop flag).
+    mutable std::atomic<bool> m_bStop{false};
+    // The script line (counted from 1) whose handler runs; 0 outside a play.
+    std::int32_t m_nScriptLine = 0;
     std::uint8_t m_bHandlerByte = 0;
     std::uint8_t m_bShowMessages = 1;
     std::uint8_t m_bEcho = 0;

@@ -9,6 +9,7 @@
 #include "sim/ChannelFamilyModels.h"
 #include "sim/Ds1Model.h"
 #include "sim/HousekeepingModels.h"
+#include "src/app/HalfPageBase.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/CDS3Opcode.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
@@ -29,6 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -136,6 +140,71 @@ TEST_F(PdhLinkTest, SentErrorsAndAlarmsComeBackOnTheAnalyzerPage) {
     EXPECT_EQ(analyser.Control<CTvkBttn>(1324).GetValue(), 1);
     EXPECT_EQ(analyser.Control<CTvkBttn>(1355).GetValue(), 1);
     EXPECT_EQ(analyser.Control<CTvkBttn>(1333).GetValue(), 1);
+}
+
+// The target's analyser runs on the simulator's clock: AIS switched on for three seconds counts
+// three AIS seconds, the errors sent at a rate give that rate on the page, and the received
+// frequency is the line rate moved by the offset the generator sends.
+TEST_F(PdhLinkTest, LiveSecondsRateAndFrequencyFollowTheSimulatorsClock) {
+    using tcarrier_test_support::ClickAtPoint;
+    std::atomic<std::uint64_t> simMs{1000000};
+    target.WithDs1([&](sim::Ds1Model& model) {
+        model.analyserSeconds.SetClock([&] { return simMs.load(); });
+        const DWORD oneE3 = 0x01000003; // 1.0x10E-3 for the Bit Error kind
+        std::memcpy(model.state[1].data() + 78, &oneE3, 4);
+    });
+    FREQ_OFFSET_CONFIG offset{};
+    offset.words6[1] = 1;
+    offset.value14 = std::bit_cast<ULONGLONG>(10.0); // +10 ppm
+    ASSERT_EQ(uds.SetFreqOffsetConfig(offset), 1);
+
+    auto generator = std::make_unique<CzvtDS1Generator>(&host, &uds);
+    generator->ShowWindow(SW_SHOW);
+    CzvtDS1Analyser analyser(&host, host.rx.data(), &uds);
+    const auto advance = [&](std::uint64_t ms) {
+        simMs += ms;
+        ASSERT_TRUE(target.PushPeriodic());
+    };
+    const auto shows = [&](int id, const std::string& text) {
+        return Eventually([&] {
+            ui::test::PumpEvents(5);
+            analyser.OnTargetEvent(2, nullptr);
+            return analyser.GetDlgItemText(id) == text;
+        });
+    };
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_ALARM_ON));
+    ASSERT_TRUE(Eventually([&] { return TargetDs1Record(2)[12] == 1; }));
+    advance(3000);
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_ALARM_ON));
+    ASSERT_TRUE(Eventually([&] { return TargetDs1Record(2)[12] == 0; }));
+    advance(2000); // AIS is off: no more AIS seconds
+    generator->ShowWindow(SW_HIDE);
+    analyser.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(shows(1261, "3")) << analyser.GetDlgItemText(1261);
+    EXPECT_TRUE(shows(ds1_analyser::IDC_FREQUENCY, "1544015"))
+        << analyser.GetDlgItemText(ds1_analyser::IDC_FREQUENCY);
+    generator->ShowWindow(SW_SHOW);
+
+    // Bit errors at 1.0x10E-3 from a results reset on: 1,544 errors a second. The two pages
+    // share their place: the one clicked is the one shown.
+    analyser.ShowWindow(SW_HIDE);
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_RATE_ON));
+    ASSERT_TRUE(Eventually([&] { return TargetDs1().rateGeneration == 1; }));
+    generator->ShowWindow(SW_HIDE);
+    analyser.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ClickAtPoint(analyser, ds1_analyser::IDC_RESET));
+    ASSERT_TRUE(Eventually([&] {
+        int last = -1;
+        target.WithDs1([&](sim::Ds1Model& model) { last = model.lastCommand; });
+        return last == CDS1Opcode::kResetResults;
+    }));
+    advance(10000);
+    std::string expectedRate;
+    CzvtHalfPageBase::FormatRate(1e-3, expectedRate);
+    EXPECT_TRUE(shows(1238, "15440")) << analyser.GetDlgItemText(1238);
+    EXPECT_TRUE(shows(1270, expectedRate)) << analyser.GetDlgItemText(1270);
+    EXPECT_TRUE(shows(1278, "10")) << analyser.GetDlgItemText(1278);
+    EXPECT_TRUE(shows(1261, "0")) << analyser.GetDlgItemText(1261);
 }
 
 TEST_F(PdhLinkTest, ThePowerScreensModeAndPatternReachTheTarget) {

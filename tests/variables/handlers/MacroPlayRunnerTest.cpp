@@ -156,6 +156,32 @@ TEST_F(MacroPlayRunnerTest, ExitStatusTellsHowThePlayEnded) {
     EXPECT_EQ(errors.str().rfind("usage: sui-macroplay", 0), 0u);
 }
 
+// A play whose last line has a wrong value ends with the status of a failed line; a line that is
+// no script line is quoted with its blanks.
+TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
+    Write("lbo.scp", "advancedfeature.variabledefine=r\n"
+                     "zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\n");
+    Write("prose.scp", "advancedfeature.variabledefine=r\nthis is not a script line\n");
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lbo.scp", "message: wrong value for "
+                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>>\n"},
+        {"prose.scp",
+         "message: Syntax error on script line number 2: <<this is not a script line>>\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = root + "/" + c.script;
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(RunMacroPlay(4, argv, out, nullptr, &errors), kMacroPlayLineFailed) << c.script;
+        EXPECT_EQ(errors.str(), c.message) << c.script;
+    }
+}
+
 TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
     Write("empty.scp", "\n");
     const std::string script = root + "/empty.scp";

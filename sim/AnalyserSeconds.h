@@ -1,0 +1,91 @@
+#pragma once
+// What a unit's analyser does each second of its running: an alarm present in that second adds
+// one to its seconds, a second in which errors arrived adds one to the error's seconds (and lights
+// its current LED for that second), the errors the generator sends at a rate are received, every
+// error rate is the count over the bits received so far, and the received frequency is the line
+// rate moved by the offset the generator sends (the unit's generator is cabled back to its
+// analyser). Works on a host-order analyser record; the model that holds it says when.
+
+#include "platform/base/Types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sim {
+
+struct AnalyserLayout {
+    struct Alarm {
+        std::size_t currentAt; // current LED byte
+        std::size_t secondsAt; // 32-bit seconds
+    };
+    struct Error {
+        std::size_t currentAt;
+        std::size_t historyAt;
+        std::size_t countAt;   // 32-bit count
+        std::size_t secondsAt; // 32-bit seconds
+        int rateAt;            // double, -1 none
+    };
+    struct Frequency {
+        std::size_t lostAt;  // 1: no received frequency (the line's LOS)
+        std::size_t valueAt; // received frequency, bit/s
+        bool wide;           // 64-bit frequency and offset extremes (else 32-bit)
+        std::size_t maxBpsAt;
+        std::size_t minBpsAt;
+        std::size_t ppmAt; // double
+        std::size_t bpsAt; // double
+        std::size_t maxPpmAt;
+        std::size_t minPpmAt;
+    };
+    double lineRate; // bit/s
+    std::size_t recordSize;
+    std::span<const Alarm> alarms;
+    // In the order of the generator's error kinds (rates are given per error row).
+    std::span<const Error> errors;
+    Frequency frequency;
+};
+
+const AnalyserLayout& Ds1AnalyserLayout();
+const AnalyserLayout& Ds3AnalyserLayout();
+const AnalyserLayout& E1AnalyserLayout();
+const AnalyserLayout& SonetAnalyserLayout();
+
+// An error-rate word: leading digit in bits 31 to 24, tenths in bits 23 to 16 and the negative
+// power of ten in the low bits (`exponentMask`).
+double RateOfWord(DWORD word, DWORD exponentMask = 0xFFFF);
+
+class AnalyserSeconds {
+public:
+    explicit AnalyserSeconds(const AnalyserLayout& layout);
+
+    // Brings `record` up to the clock's time; true when at least one second passed (the record
+    // changed). The first call only starts the count and sets the frequency.
+    bool Advance(std::vector<BYTE>& record);
+    // A results reset: counts, seconds, rates and the frequency extremes from zero.
+    void Restart(std::vector<BYTE>& record);
+
+    // The clock the seconds are counted on (milliseconds; the simulator's clock unless set):
+    // counting goes on from its present time.
+    void SetClock(std::function<std::uint64_t()> nowMs);
+    // The offset the generator sends, in ppm.
+    std::function<double()> offsetPpm = [] { return 0.0; };
+    // Errors per bit the generator sends of each error row (missing rows: none).
+    std::function<std::vector<double>()> errorRates = [] { return std::vector<double>{}; };
+
+private:
+    void OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates);
+    void Frequency(std::vector<BYTE>& record, bool first);
+
+    std::function<std::uint64_t()> m_nowMs;
+    const AnalyserLayout& m_layout;
+    std::optional<std::uint64_t> m_lastMs;
+    double m_bits = 0;
+    std::vector<DWORD> m_counts;     // each error's count at the last second's end
+    std::vector<double> m_fractions; // errors of a rate not yet whole
+    bool m_extremes = false;         // the frequency extremes hold a measurement
+};
+
+} // namespace sim
