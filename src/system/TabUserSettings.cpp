@@ -3,6 +3,8 @@
 
 #include "src/system/TabUserSettings.h"
 
+#include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -22,6 +24,8 @@
 
 #include <QFont>
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 namespace system_pages {
@@ -285,7 +289,7 @@ bool CTabUserSettings::TestSetUp() {
     return record.test1Type != 0 || record.test2Type != 0;
 }
 
-void CTabUserSettings::ShowMessage(const char* text) {
+void CTabUserSettings::ShowMessage(const std::string& text) {
     CPopupMessageErrorDlg message(this, text, 0x30, CPopupMessageErrorDlg::kDefaultTimeoutMs);
     m_pMessageDlg = &message;
     message.DoModal();
@@ -512,9 +516,22 @@ void CTabUserSettings::OnSave() {
     content.timeslotOption = Control<CCustomComboBox>(IDC_TIMESLOT).GetCurSel();
     // The new file stays beside the old one until the target has taken the save: a refused save
     // keeps the file tied to the configuration the target still holds.
-    const std::string path = telecom::UserSettingsPath(m_host.DataFolder(), configuration);
+    const std::string folder = m_host.DataFolder();
+    std::string cause = "no home folder could be found";
+    if (folder.empty() || platform::EnsureFolder(folder + "/Configuration", &cause) != 0) {
+        // Nothing can be kept: the target is not asked to save either.
+        ShowMessage("The settings cannot be saved: the data folder " +
+                    (folder.empty() ? std::string("of the program") : folder) +
+                    " cannot be used: " + cause + ".");
+        return;
+    }
+    const std::string path = telecom::UserSettingsPath(folder, configuration);
     const std::string pending = path + ".new";
-    const bool written = telecom::WriteUserFile(pending, content);
+    const platform::FileWriteResult written = telecom::WriteUserFile(pending, content);
+    if (!written) {
+        ShowMessage(platform::SaveFailedText("The settings file " + path, written) + ".");
+        return;
+    }
     NotifyRecorder(IDC_SAVE_LABEL);
     BYTE result = 0;
     {
@@ -527,15 +544,16 @@ void CTabUserSettings::OnSave() {
             result = m_pUDS->SetUserProfileInfo(profile);
         }
     }
-    if (written) {
-        if (result == 1) {
-            std::rename(pending.c_str(), path.c_str());
-        } else {
-            std::remove(pending.c_str());
-        }
-    }
     if (result != 1) {
+        std::remove(pending.c_str());
         ShowMessage(kSaveFailed);
+        return;
+    }
+    // The pending file is whole and synced; the rename puts it in place in one step.
+    if (std::rename(pending.c_str(), path.c_str()) != 0) {
+        const platform::FileWriteResult failed = platform::FileWriteFailure(errno);
+        std::remove(pending.c_str());
+        ShowMessage(platform::SaveFailedText("The settings file " + path, failed) + ".");
     }
 }
 
