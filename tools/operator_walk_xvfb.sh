@@ -23,6 +23,9 @@
 #   script       Tools > Script: a script with bad lines played; the file must stay byte-identical
 #   script-last-line  Tools > Script: a script whose last line has a wrong value, played with No
 #                in each box: the play must end after that line (Play released, Load usable)
+#   script-save-as  Tools > Script: old.scp loaded, a line deleted, Play, Yes to "save and then
+#                play", new.scp typed in the file chooser: new.scp is written and played, old.scp
+#                stays byte-identical
 #   tools-tabs   demo Tools page: each of its six tabs clicked in turn, a picture of each, and
 #                the Settings tab's Time Format list dropped down
 #   live-ethernet  live dual-port Ethernet test made in the wizard (port 1 Gig-E 1000Base-X): the
@@ -60,7 +63,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
-    unlock panel-names logger-relink scan-restart)
+    unlock panel-names logger-relink scan-restart script-save-as)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -545,6 +548,64 @@ walk_script_last_line() {
   sleep 3
   shot 69-last-line-three-seconds-after
   [ -n "$(top)" ] && say "script-last-line: a box is still open"
+  stop_sui
+}
+
+walk_script_save_as() {
+  # A script of two lines; the walk deletes one and plays under a new name.
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf 'connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n' \
+    >"$home/data/Scripts/old.scp"
+  cp "$home/data/Scripts/old.scp" "$out/old.scp.before"
+  start_sui script-save-as
+  wait_main
+  page_tab 6 2 # Tools: its first tab is Script
+  click "$main" 568 293 2 # Load
+  local chooser box
+  chooser=$(top)
+  click "$chooser" 47 104 1 # old.scp
+  click "$chooser" 181 489 2 # Ok
+  shot 66-save-as-old-loaded
+  click "$main" 568 197 1 # Delete: row 0 goes, the script is changed
+  click "$main" 611 354 1 # Play Tips off: Play plays at once
+  click "$main" 736 97 2  # Play: "save and then play it?"
+  shot 67-save-and-play-question
+  box=$(top)
+  if [ -z "$box" ]; then
+    say "script-save-as: no question showed"
+    stop_sui
+    return
+  fi
+  # Yes, at its place on the screen (the box is centred on the main window).
+  xdotool mousemove 528 568 click 1
+  sleep 2
+  shot 68-save-as-chooser
+  chooser=$(top)
+  click "$chooser" 250 401 1 # the name field
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 50 new.scp
+  sleep 1
+  shot 69-save-as-new-name
+  click "$chooser" 181 489 3 # Ok: saved, then played
+  shot 6a-after-save-as-play
+  box=$(top)
+  [ -n "$box" ] && say "script-save-as: a box is open after the play" && shot 6b-box-after-play
+  if cmp -s "$home/data/Scripts/old.scp" "$out/old.scp.before"; then
+    say "script-save-as: old.scp is byte-identical"
+  else
+    say "script-save-as: old.scp CHANGED (kept as $out/old.scp.after)"
+    cp "$home/data/Scripts/old.scp" "$out/old.scp.after"
+  fi
+  if [ -f "$home/data/Scripts/new.scp" ]; then
+    cp "$home/data/Scripts/new.scp" "$out/new.scp.after"
+    say "script-save-as: new.scp holds $(tr -d '\r' <"$home/data/Scripts/new.scp" | tr '\n' ' ')"
+  else
+    say "script-save-as: no new.scp was written"
+  fi
+  ls -a "$home/data/Scripts" | tr '\n' ' ' | sed 's/^/script-save-as: Scripts holds /' |
+    tee -a "$out/walk.log"
+  echo | tee -a "$out/walk.log"
   stop_sui
 }
 

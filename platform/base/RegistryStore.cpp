@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -199,20 +200,6 @@ DWORD ErrnoToCode(int error) {
     default:
         return kErrorWriteFault;
     }
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Reads a whole file; false with errno set on failure.
@@ -799,8 +786,6 @@ DWORD RegistryStore::WriteFileLocked() {
         return kErrorSuccess;
     }
     const std::size_t slash = m_filePath.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : m_filePath.substr(0, slash + 1);
     if (slash != std::string::npos && slash > 0) {
         const DWORD status = EnsureFolder(m_filePath.substr(0, slash));
         if (status != kErrorSuccess) {
@@ -817,34 +802,11 @@ DWORD RegistryStore::WriteFileLocked() {
         m_keepOldFileAs.clear();
     }
     const std::string text = SerializeLocked();
-    // The new contents go to a temporary file in the same folder, reach the disk, and then
-    // replace the old file in one step: a crash leaves either the old file or the new one.
-    std::string temp = m_filePath + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return registry_store::ErrnoToCode(errno);
-    }
-    bool ok = ::fchmod(fd, 0600) == 0 && registry_store::WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.c_str(), m_filePath.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return registry_store::ErrnoToCode(error);
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return kErrorSuccess;
+    // The careful writer: a crash or a full disk leaves either the old file or the new one.
+    platform::SafeFileWriter out(m_filePath, 0600);
+    out.Write(text);
+    const FileWriteResult written = out.Commit();
+    return written ? kErrorSuccess : registry_store::ErrnoToCode(written.error);
 }
 
 void RegistryStore::Load() {

@@ -1,13 +1,15 @@
 #include "platform/ui/ReportPrinter.h"
 
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "platform/ui/TestSeam.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -238,20 +241,14 @@ private:
         if (!IsOnline()) {
             return PrintStatus::Failed;
         }
-        std::string path;
-        const int fd = CreatePdfFile(m_settings.pdfFolder, path);
-        if (fd < 0) {
-            return PrintStatus::Failed;
-        }
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            ::unlink(path.c_str());
-            return PrintStatus::Failed;
-        }
+        // The document is drawn in memory, then written with the careful writer under a name
+        // reserved for it: a failed write leaves no partial PDF.
+        QByteArray bytes;
         bool drawn = false;
         {
-            QPdfWriter writer(&file);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
             writer.setTitle(m_title);
             writer.setCreator("SUI");
             writer.setResolution(kPdfResolution);
@@ -265,8 +262,18 @@ private:
                 drawn = painter.end();
             }
         }
-        file.close();
-        if (!drawn || file.error() != QFileDevice::NoError) {
+        if (!drawn) {
+            return PrintStatus::Failed;
+        }
+        std::string path;
+        const int fd = CreatePdfFile(m_settings.pdfFolder, path);
+        if (fd < 0) {
+            return PrintStatus::Failed;
+        }
+        ::close(fd);
+        const platform::FileWriteResult written = platform::WriteFileSafely(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!written) {
             ::unlink(path.c_str());
             return PrintStatus::Failed;
         }

@@ -109,10 +109,11 @@ void CPrintReportSmasDlg::SaveScanReport(int destination) {
     request.kind = ReportKind::SmartModeAlarmScan;
     request.first = 0;
     request.last = -1;
-    request.path = dialog.GetPathName().c_str();
+    const std::string path = dialog.GetPathName();
+    request.path = path.c_str();
     if (m_data->SaveReport(request) != 1) {
         m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this,
-                              app::kReportNotWrittenMessage, 0x10);
+                              app::ReportNotWrittenMessage(m_data, path), 0x10);
     }
 }
 

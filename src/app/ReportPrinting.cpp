@@ -1,9 +1,12 @@
 #include "src/app/ReportPrinting.h"
 
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "src/app/AppSettings.h"
 #include "src/app/ShellLink.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/data/ReportWriterHook.h"
 #include "src/reports/LoggerToPrinter.h"
 #include "src/text/ReportLabelTexts.h"
 
@@ -69,6 +72,17 @@ std::string ProposeReportFileName(const std::string& folder, const std::string& 
     }
     counter = n;
     return base + std::to_string(n);
+}
+
+std::string ReportNotWrittenMessage(CUpdateDataStruct* data, const std::string& path) {
+    const IReportWriter* writer = data != nullptr ? data->GetReportWriter() : nullptr;
+    const std::string reason = writer != nullptr ? writer->FailureReason() : std::string();
+    if (reason.empty()) {
+        return kReportNotWrittenMessage;
+    }
+    platform::FileWriteResult failed;
+    failed.reason = reason;
+    return "\n\n" + platform::SaveFailedText("The report file " + path, failed) + ".";
 }
 
 std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style) {

@@ -35,6 +35,10 @@ std::string ProposeReportFileName(const std::string& folder, const std::string& 
 std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style);
 inline constexpr const char* kPrinterOfflineMessage = "\n\n Error, Printer is offline.";
 inline constexpr const char* kReportNotWrittenMessage = "\n\nError, cannot write the report file.";
+// What the operator is told when a report could not be saved to `path`: the reason when the
+// report writer knows it ("... could not be saved: No space left on device"), else the plain
+// message above.
+std::string ReportNotWrittenMessage(CUpdateDataStruct* data, const std::string& path);
 inline constexpr const char* kReportFileFilter = "PRN Files (*.prn)|*.prn||";
 
 } // namespace app

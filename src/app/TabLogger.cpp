@@ -669,9 +669,10 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     request.kind = kind;
     request.last = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     request.first = tab_logger::FirstReported(request.last);
-    request.path = dialog.GetPathName().c_str();
+    const std::string path = dialog.GetPathName();
+    request.path = path.c_str();
     if (m_pUDS->SaveReport(request) != 1) {
-        ShowMessage(app::kReportNotWrittenMessage, 0x10);
+        ShowMessage(app::ReportNotWrittenMessage(m_pUDS, path), 0x10);
     }
 }
 

@@ -173,7 +173,7 @@ std::string UserFileText(const UserFileContent& content) {
     return writer.Text();
 }
 
-bool WriteUserFile(const std::string& path, const UserFileContent& content) {
+platform::FileWriteResult WriteUserFile(const std::string& path, const UserFileContent& content) {
     settings::SettingsWriter writer;
     writer.Raw(UserFileText(content));
     return writer.Commit(path);

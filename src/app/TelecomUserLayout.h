@@ -3,6 +3,7 @@
 // of the module, tied to it by the save's time stamp) with its one reader and one writer, and
 // the escaping of page titles for the tab labels.
 
+#include "platform/base/SafeFile.h"
 #include "src/app/TelecomLayouts.h"
 
 #include <array>
@@ -54,8 +55,9 @@ struct UserFileContent {
 };
 // The file's text: one value a line, lines ending CR LF, an empty title written "0".
 std::string UserFileText(const UserFileContent& content);
-// Writes the whole file at `path` or leaves what was there; false when it could not be written.
-bool WriteUserFile(const std::string& path, const UserFileContent& content);
+// Writes the whole file at `path` with the careful writer or leaves what was there; a failure
+// carries its reason.
+platform::FileWriteResult WriteUserFile(const std::string& path, const UserFileContent& content);
 
 // A title as the tab label shows it: every lone "&" doubled, so the label draws one. A title
 // whose ampersands all come in pairs is already in that form and stays as it is, so a title read

@@ -1,6 +1,7 @@
 // The update callback: every record the target sends ends here.
 
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
@@ -17,6 +18,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include <vector>
@@ -554,36 +558,48 @@ void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRe
         std::filesystem::file_size(path, error) > update_data_struct_update::kNetworkLogLimit) {
         std::filesystem::rename(path, path + ".old", error);
     }
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        TraceMsg("UDS: cannot open %s", path.c_str());
-        return;
-    }
     const std::time_t now =
         m_uds.m_state->wallClock ? m_uds.m_state->wallClock() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    std::fprintf(
-        file, "%s\n",
-        "                          Network Settings Modification                         ");
-    std::fprintf(file, "Date and time of last modification is: %02u/%02u/%u  %02u:%02u:%02u\n\n",
-                 static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
-                 static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_hour),
-                 static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec));
+    std::string text =
+        "                          Network Settings Modification                         \n";
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "Date and time of last modification is: %02u/%02u/%u  %02u:%02u:%02u\n\n",
+                  static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
+                  static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_hour),
+                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec));
+    text += line;
     const BYTE* blocks[2] = {oldRecord, newRecord};
     const char* titles[2] = {"   Old Network settings of Management Port",
                              "   New Network settings of Management Port"};
     for (int i = 0; i < 2; ++i) {
-        std::fprintf(file, "%s\n", titles[i]);
-        std::fprintf(file, "   ---------------------------------------\n");
-        std::fprintf(file, "        IP Address: %s\n", Address(Word32(blocks[i] + 8)).c_str());
-        std::fprintf(file, "       Subnet Mask: %s\n", Address(Word32(blocks[i] + 12)).c_str());
-        std::fprintf(file, "           Gateway: %s\n\n", Address(Word32(blocks[i] + 16)).c_str());
+        text += std::string(titles[i]) + "\n";
+        text += "   ---------------------------------------\n";
+        text += "        IP Address: " + Address(Word32(blocks[i] + 8)) + "\n";
+        text += "       Subnet Mask: " + Address(Word32(blocks[i] + 12)) + "\n";
+        text += "           Gateway: " + Address(Word32(blocks[i] + 16)) + "\n\n";
     }
-    std::fprintf(
-        file, "%s\n",
-        "================================================================================");
-    std::fclose(file);
+    text += "================================================================================\n";
+    // The whole file is written anew beside the old one and renamed over it: a failed write
+    // keeps every entry written before.
+    std::string whole;
+    {
+        std::ifstream old(path, std::ios::binary);
+        if (old.is_open()) {
+            whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
+            if (old.bad()) {
+                TraceMsg("UDS: cannot read %s", path.c_str());
+                return;
+            }
+        }
+    }
+    whole += text;
+    const platform::FileWriteResult written = platform::WriteFileSafely(path, whole);
+    if (!written) {
+        TraceMsg("UDS: %s", platform::SaveFailedText(path, written).c_str());
+    }
 }
 
 DWORD CUpdateDataStruct::MalformedCount() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CUpdateDataStruct;
 
@@ -37,6 +38,8 @@ public:
     virtual ~IReportWriter() = default;
     // Writes one report; false when the report file could not be opened or written.
     virtual bool SaveReport(ReportRequest request) = 0;
+    // Why the last report's file could not be written, in words; empty when unknown.
+    virtual std::string FailureReason() const { return {}; }
     // The Smart Mode report's wording (2 SDH, any other value SONET) and path numbering (true:
     // high-order paths in one sequence), as the Smart Mode page shows them.
     virtual void SetSmartModeWording(WORD wording) = 0;

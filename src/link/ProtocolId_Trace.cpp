@@ -5,6 +5,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "src/core/Trace.h"
 #include "src/link/LinkWire.h"
 
@@ -270,16 +271,11 @@ bool ProtocolId::WriteFile(const std::string& fileName, const std::string& text,
         return false;
     }
     const std::string full = folder + "/" + fileName;
-    std::FILE* f = std::fopen(full.c_str(), "w");
-    if (f == nullptr) {
-        return false;
-    }
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
+    const platform::FileWriteResult written = platform::WriteFileSafely(full, text);
     if (path != nullptr) {
         *path = full;
     }
-    return ok && closed;
+    return static_cast<bool>(written);
 }
 
 bool ProtocolId::SaveLog(const char* title, const char* name, std::string* path) {

@@ -3,6 +3,7 @@
 // dropped, letters lowered, blanks removed, define statements applied, delay lines inserted) and
 // selects, line by line, the dictionary variable a line names.
 
+#include "platform/base/SafeFile.h"
 #include "src/variables/core/VariableDictionary.h"
 #include "src/variables/core/VariableEntry.h"
 
@@ -96,10 +97,12 @@ public:
     const std::deque<int>& LineNumbers() const { return m_lineNumbers; }
 
     // --- Recording side
-    // Creates (or empties) the record file, owner-only for a new file; false when it cannot.
+    // Starts the record file: the lines go to a temporary file beside it (owner-only for a new
+    // file) and replace the old file only when the recording is closed; false when it cannot.
     bool OpenForRecording();
-    void CloseRecording();
-    bool IsRecordingOpen() const { return m_recordFd >= 0; }
+    // Puts the recorded lines in place; a failure leaves the old file and carries the reason.
+    platform::FileWriteResult CloseRecording();
+    bool IsRecordingOpen() const { return m_recordWriter != nullptr; }
     // Appends the current line (or `text`) and a line end; every line break inside it ends its
     // line the same way. False when nothing was written.
     bool WriteLine();
@@ -154,7 +157,7 @@ private:
 
     IScriptDataLayer* m_recordData = nullptr;
     std::unique_ptr<CMacroRecorder> m_recorder;
-    int m_recordFd = -1;
+    std::unique_ptr<platform::SafeFileWriter> m_recordWriter;
     std::int32_t m_pageHelpId = 0;
     int m_recordedTest = 0;
     std::string m_fdlPrmLine;

@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace macro_file_record {
 
@@ -116,15 +114,23 @@ bool CMacroFile::OpenForRecording() {
     if (m_path.empty()) {
         return false;
     }
-    m_recordFd = ::open(m_path.c_str(), O_CREAT | O_TRUNC | O_RDWR | O_CLOEXEC, 0600);
-    return m_recordFd >= 0;
+    struct stat existing {};
+    const int mode = ::stat(m_path.c_str(), &existing) == 0 ? -1 : 0600;
+    m_recordWriter = std::make_unique<platform::SafeFileWriter>(m_path, mode);
+    if (m_recordWriter->Failed()) {
+        m_recordWriter.reset();
+        return false;
+    }
+    return true;
 }
 
-void CMacroFile::CloseRecording() {
-    if (m_recordFd >= 0) {
-        ::close(m_recordFd);
-        m_recordFd = -1;
+platform::FileWriteResult CMacroFile::CloseRecording() {
+    if (m_recordWriter == nullptr) {
+        return platform::FileWriteResult{true, 0, {}};
     }
+    const platform::FileWriteResult result = m_recordWriter->Commit();
+    m_recordWriter.reset();
+    return result;
 }
 
 bool CMacroFile::WriteLine(const std::string& text) {
@@ -133,7 +139,7 @@ bool CMacroFile::WriteLine(const std::string& text) {
 }
 
 bool CMacroFile::WriteLine() {
-    if (m_recordFd < 0 || m_line.empty()) {
+    if (m_recordWriter == nullptr || m_line.empty()) {
         return false;
     }
     std::string out;
@@ -148,17 +154,7 @@ bool CMacroFile::WriteLine() {
         }
     }
     out += "\r\n";
-    const char* at = out.data();
-    std::size_t left = out.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_recordFd, at, left);
-        if (written <= 0) {
-            return false;
-        }
-        at += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return m_recordWriter->Write(out);
 }
 
 bool CMacroFile::HasRecordData(const IScriptDataLayer* dataLayer) const {

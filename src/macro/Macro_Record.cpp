@@ -132,7 +132,10 @@ bool CMacro::StopRecording(IScriptDataLayer* dataLayer) {
         if (m_pendingId != 0) {
             RecordPendingEvent(dataLayer);
         }
-        m_recordFile->CloseRecording();
+        const platform::FileWriteResult written = m_recordFile->CloseRecording();
+        if (!written) {
+            Show(platform::SaveFailedText("The script file " + m_scriptPath, written) + ".");
+        }
     }
     m_recordFile.reset();
     m_recordingPaused = false;

@@ -2,6 +2,7 @@
 
 #include "platform/base/FolderLock.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
@@ -20,11 +21,11 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,15 @@ std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
 }
 
 // One journal line: write|MEMBER|STRUCT|HEX (lower-case hexadecimal, two digits a byte).
+// Writes a whole output file with the careful writer; a failure is said on `err` with its reason.
+bool WriteWhole(const std::string& path, const std::string& text, std::ostream& err) {
+    const platform::FileWriteResult written = platform::WriteFileSafely(path, text);
+    if (!written) {
+        err << platform::SaveFailedText(path, written) << '\n';
+    }
+    return static_cast<bool>(written);
+}
+
 void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
                       std::span<const BYTE> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -205,18 +215,16 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     }
     InstallScriptDictionaryBuilder();
     if (!options.gettersFile.empty()) {
-        std::ofstream dump(options.gettersFile);
+        std::ostringstream dump;
         DumpGetters(dump);
-        if (!dump) {
-            err << "cannot write " << options.gettersFile << '\n';
+        if (!macro_play_runner::WriteWhole(options.gettersFile, dump.str(), err)) {
             return kMacroPlayLineFailed;
         }
     }
     if (!options.handlersFile.empty()) {
-        std::ofstream dump(options.handlersFile);
+        std::ostringstream dump;
         DumpHandlerTables(dump);
-        if (!dump) {
-            err << "cannot write " << options.handlersFile << '\n';
+        if (!macro_play_runner::WriteWhole(options.handlersFile, dump.str(), err)) {
             return kMacroPlayLineFailed;
         }
     }
@@ -238,10 +246,13 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     // Offline the data layer has no target and its records at their defaults; with a unit it
     // opens a session the way the program does and closes it after the play.
     CUpdateDataStruct data;
-    std::ofstream journal;
+    // The journal is kept in memory and written whole after the play; its file is started here
+    // so that a name that cannot be written is refused before anything is played.
+    std::unique_ptr<platform::SafeFileWriter> journalFile;
+    std::ostringstream journal;
     if (!options.journalFile.empty()) {
-        journal.open(options.journalFile);
-        if (!journal) {
+        journalFile = std::make_unique<platform::SafeFileWriter>(options.journalFile);
+        if (journalFile->Failed()) {
             err << "cannot write the journal " << options.journalFile << '\n';
             return kMacroPlayUsage;
         }
@@ -270,7 +281,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         out << "session open with " << options.ipAddress << ':' << options.udpPort << '\n';
     }
     // Set after the opening and the defaults, so the journal holds the play's writes only.
-    if (journal.is_open()) {
+    if (journalFile != nullptr) {
         data.SetWriteObserver(
             [&journal](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
                 macro_play_runner::WriteJournalLine(journal, member, structId, bytes);
@@ -279,8 +290,9 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, std::move(dictionary), &sink);
     if (!options.dumpFile.empty()) {
-        std::ofstream dump(options.dumpFile);
+        std::ostringstream dump;
         DumpDictionary(*macro.Dictionary(), dump);
+        macro_play_runner::WriteWhole(options.dumpFile, dump.str(), err);
     }
     ScriptEnvironment environment;
     environment.dataRoot = options.dataRoot;
@@ -299,6 +311,14 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     if (connection != nullptr) {
         data.CloseConnection();
         data.DetachConnection();
+    }
+    if (journalFile != nullptr) {
+        journalFile->Write(journal.str());
+        const platform::FileWriteResult written = journalFile->Commit();
+        if (!written) {
+            err << platform::SaveFailedText("The journal " + options.journalFile, written) << '\n';
+            return kMacroPlayLineFailed;
+        }
     }
     switch (macro.GetPlayOutcome()) {
     case PlayOutcome::Played:

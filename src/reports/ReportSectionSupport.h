@@ -5,11 +5,12 @@
 
 #include "platform/base/Types.h"
 #include "src/reports/ReportValueText.h"
+#include "src/reports/SaveReportToFile.h"
 #include "src/text/TextTable.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,12 +107,12 @@ public:
     SectionFile& operator=(const SectionFile&) = delete;
 
     bool IsOpen() const { return m_stream.is_open(); }
-    std::ofstream& Stream() { return m_stream; }
+    std::ostream& Stream() { return m_stream; }
     void Write(const std::string& text) { Line(m_stream, text); }
 
 private:
     SaveReportToFile& m_writer;
-    std::ofstream m_stream;
+    SaveReportToFile::SectionStream m_stream;
 };
 
 } // namespace report_sections

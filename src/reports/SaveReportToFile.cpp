@@ -5,15 +5,23 @@
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/ReportSectionSupport.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace save_report_to_file {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
 
 constexpr std::int32_t kLastIsFirst = -1;
 constexpr int kLabelWidth = 26;
@@ -81,21 +89,20 @@ SaveReportToFile::~SaveReportToFile() {
 }
 
 bool SaveReportToFile::SaveReport(ReportRequest request) {
-    std::lock_guard<std::recursive_mutex> guard(m_requestLock);
-    bool emptied = true;
-    if (request.append != 1 && !save_report_to_file::RefusedTest(request)) {
-        // Opening for output creates the file or empties it.
-        std::ofstream stream(request.path.c_str() != nullptr ? request.path.c_str() : "",
-                             std::ios::out | std::ios::trunc | std::ios::binary);
-        emptied = stream.is_open();
-    }
-    // The rest of the request is the print path's: the same lock, taken again.
-    return WriteReport(std::move(request), 0) && emptied;
+    // The file is replaced (or, with the append byte, extended) only when the whole report was
+    // written; until then it keeps what it held.
+    const bool replace = request.append != 1;
+    return Write(std::move(request), replace);
 }
 
 bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
+    return Write(std::move(request), false);
+}
+
+bool SaveReportToFile::Write(ReportRequest request, bool replace) {
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     m_bWriteFailed = false;
+    m_lastWrite = platform::FileWriteResult{true, 0, {}};
     StoreRange(request);
     if (save_report_to_file::RefusedTest(request)) {
         // Like every request it names the report path, but it writes nothing.
@@ -103,8 +110,44 @@ bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
         return false;
     }
     RefreshProfile();
+    m_reportText.clear();
+    m_bSectionWritten = false;
+    m_bCollecting = true;
     Dispatch(request);
+    m_bCollecting = false;
+    if (!m_bWriteFailed && (replace || m_bSectionWritten)) {
+        m_strReportPath = request.path;
+        CommitReport(m_reportText, !replace);
+    }
+    m_reportText.clear();
     return !m_bWriteFailed;
+}
+
+std::string SaveReportToFile::FailureReason() const {
+    return m_lastWrite ? std::string() : m_lastWrite.reason;
+}
+
+bool SaveReportToFile::CommitReport(const std::string& text, bool keepOld) {
+    const std::string path = m_strReportPath.c_str() != nullptr ? m_strReportPath.c_str() : "";
+    std::string whole;
+    if (keepOld) {
+        std::ifstream old(path, std::ios::binary);
+        if (old.is_open()) {
+            whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
+            if (old.bad()) {
+                m_lastWrite = platform::FileWriteFailure(EIO);
+                m_bWriteFailed = true;
+                return false;
+            }
+        }
+    }
+    whole += text;
+    m_lastWrite = platform::WriteFileSafely(path, whole);
+    if (!m_lastWrite) {
+        TraceMsg("report: %s", platform::SaveFailedText(path, m_lastWrite).c_str());
+        m_bWriteFailed = true;
+    }
+    return static_cast<bool>(m_lastWrite);
 }
 
 void SaveReportToFile::StoreRange(const ReportRequest& request) {
@@ -228,21 +271,73 @@ void SaveReportToFile::WriteErrorCountLine(std::ostream& stream, const RkString&
     WriteLine(stream, line);
 }
 
-bool SaveReportToFile::OpenForAppend(std::ofstream& stream) {
-    stream.open(m_strReportPath.c_str() != nullptr ? m_strReportPath.c_str() : "",
-                std::ios::out | std::ios::app | std::ios::binary);
-    if (!stream.is_open()) {
+SaveReportToFile::SectionStream::Buffer::int_type
+SaveReportToFile::SectionStream::Buffer::overflow(int_type c) {
+    if (!open) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        held.push_back(traits_type::to_char_type(c));
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize SaveReportToFile::SectionStream::Buffer::xsputn(const char* bytes,
+                                                                std::streamsize count) {
+    if (!open) {
+        return 0;
+    }
+    held.append(bytes, static_cast<std::size_t>(count));
+    return count;
+}
+
+int SaveReportToFile::SectionStream::Buffer::sync() {
+    return open && writer != nullptr && !writer->FlushSection(held) ? -1 : 0;
+}
+
+bool SaveReportToFile::FlushSection(std::string& held) {
+    bool written = true;
+    if (!held.empty()) {
+        if (m_bCollecting) {
+            m_reportText += held;
+            m_bSectionWritten = true;
+        } else {
+            written = CommitReport(held, true);
+        }
+    }
+    held.clear();
+    return written;
+}
+
+bool SaveReportToFile::OpenForAppend(SectionStream& stream) {
+    stream.clear();
+    stream.m_buffer.held.clear();
+    const char* path = m_strReportPath.c_str();
+    // Outside a request a section goes straight to the file: its folder must take a file.
+    const bool usable =
+        path != nullptr && *path != '\0' &&
+        (m_bCollecting || ::access(save_report_to_file::FolderOf(path).c_str(), W_OK) == 0);
+    if (!usable) {
+        stream.m_buffer.open = false;
         m_bWriteFailed = true;
         return false;
     }
+    stream.m_buffer.writer = this;
+    stream.m_buffer.open = true;
+    m_bSectionWritten = m_bSectionWritten || m_bCollecting;
     return true;
 }
 
-void SaveReportToFile::CloseSection(std::ofstream& stream) {
-    stream.close();
-    if (stream.fail()) {
+void SaveReportToFile::CloseSection(SectionStream& stream) {
+    if (!stream.m_buffer.open) {
+        return;
+    }
+    if (stream.fail() || !FlushSection(stream.m_buffer.held)) {
         m_bWriteFailed = true;
     }
+    stream.m_buffer.open = false;
+    stream.m_buffer.writer = nullptr;
+    stream.m_buffer.held.clear();
 }
 
 SaveReportToFile* GetSaveReportToFile(CUpdateDataStruct& data) {

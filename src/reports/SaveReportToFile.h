@@ -3,6 +3,7 @@
 // lines ending in CR LF) appended to the file the caller names, and keeps the display choices
 // that pages write into it.
 
+#include "platform/base/SafeFile.h"
 #include "platform/base/Types.h"
 #include "src/core/RkString.h"
 #include "src/data/ReportWriterHook.h"
@@ -17,6 +18,9 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <ostream>
+#include <streambuf>
+#include <string>
 #include <vector>
 
 class CUpdateDataStruct;
@@ -67,6 +71,35 @@ private:
 
 class SaveReportToFile final : public IReportWriter {
 public:
+    // One section of a report, held in memory until it is flushed or closed. Within a request a
+    // flush adds it to the report's text, written to the file in one careful write at the
+    // request's end; a section written alone is added to the report file at each flush, in a
+    // careful write of its own.
+    class SectionStream : public std::ostream {
+    public:
+        SectionStream() : std::ostream(&m_buffer) {}
+        SectionStream(const SectionStream&) = delete;
+        SectionStream& operator=(const SectionStream&) = delete;
+        bool is_open() const { return m_buffer.open; }
+
+    private:
+        friend class SaveReportToFile;
+        class Buffer : public std::streambuf {
+        public:
+            // Where a flush puts what the section holds: the report's text within a request,
+            // else the file.
+            SaveReportToFile* writer = nullptr;
+            std::string held;
+            bool open = false;
+
+        protected:
+            int_type overflow(int_type c) override;
+            std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+            int sync() override;
+        };
+        Buffer m_buffer;
+    };
+
     explicit SaveReportToFile(CUpdateDataStruct* data);
     ~SaveReportToFile() override;
     SaveReportToFile(const SaveReportToFile&) = delete;
@@ -86,6 +119,9 @@ public:
     // The same without ever emptying the file (the print path removes its file itself). The
     // printing flag changes nothing in the text.
     bool WriteReport(ReportRequest request, BYTE printing);
+    // Why the last request could not write its file ("No space left on device"); empty after a
+    // request that wrote it or failed for another reason.
+    std::string FailureReason() const override;
     // Reads the user profile (not forced) and takes its unit-location and user-field texts.
     void RefreshProfile();
 
@@ -310,9 +346,9 @@ public:
     static void WriteCentredLine(std::ostream& stream, const RkString& text, int width);
 
     // Opens the report path for appending; a failure is remembered for the request's answer.
-    bool OpenForAppend(std::ofstream& stream);
+    bool OpenForAppend(SectionStream& stream);
     // Closes a section's stream; a failed write is remembered for the request's answer.
-    void CloseSection(std::ofstream& stream);
+    void CloseSection(SectionStream& stream);
 
     CUpdateDataStruct* DataLayer() const { return m_pData; }
     const RkString& ReportPath() const { return m_strReportPath; }
@@ -367,6 +403,19 @@ private:
     std::array<BYTE, 486> m_profile{};
     // Set by a section that could not open or write the file, cleared by each request.
     bool m_bWriteFailed = false;
+    // The outcome of the last careful write of the report file.
+    platform::FileWriteResult m_lastWrite;
+    // While a request runs: its sections' text, and whether any section was written.
+    bool m_bCollecting = false;
+    bool m_bSectionWritten = false;
+    std::string m_reportText;
+    // One request: the sections collected, then the file written (replaced when `replace`,
+    // else extended).
+    bool Write(ReportRequest request, bool replace);
+    // Writes `text` after what the report file holds (nothing kept unless `keepOld`).
+    bool CommitReport(const std::string& text, bool keepOld);
+    // Adds what a section holds to the report's text or, outside a request, to the file.
+    bool FlushSection(std::string& held);
     // One request at a time per writer (the GUI and the script thread share it).
     std::recursive_mutex m_requestLock;
     std::function<void(const SettingStep&)> m_settingTrace;

@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -114,7 +113,7 @@ void SaveReportToFile::WriteCentredLine(std::ostream& stream, const RkString& te
 void SaveReportToFile::WriteLoggerHeader(DWORD test) {
     using namespace save_report_to_file_logger;
     const TestFields fields = ReadTest(*m_pData, test);
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }
@@ -169,7 +168,7 @@ void SaveReportToFile::WriteTimerLines(std::ostream& stream, DWORD test) {
 void SaveReportToFile::WriteSettingHeader(DWORD test) {
     using namespace save_report_to_file_logger;
     const TestFields fields = ReadTest(*m_pData, test);
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }
@@ -193,7 +192,7 @@ void SaveReportToFile::WriteSignalTestHeader(DWORD signal, DWORD test) {
     constexpr DWORD kSignalCount = 7;
     constexpr DWORD kSdhTitles = 19;
     const TestFields fields = ReadTest(*m_pData, test);
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }
@@ -215,7 +214,7 @@ void SaveReportToFile::WriteSignalTestHeader(DWORD signal, DWORD test) {
 
 void SaveReportToFile::WriteSmartModeHeader() {
     using namespace save_report_to_file_logger;
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }
@@ -304,7 +303,7 @@ void SaveReportToFile::WriteRudiVuvup(std::ostream& stream, DWORD test) {
 
 void SaveReportToFile::WriteLoggerReport(DWORD test) {
     using namespace save_report_to_file_logger;
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }

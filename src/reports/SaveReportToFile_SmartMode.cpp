@@ -8,7 +8,6 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/text/SmartModeTexts.h"
 
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -113,7 +112,7 @@ void SaveReportToFile::WriteSmartModeReport() {
     if (m_pData == nullptr) {
         return;
     }
-    std::ofstream stream;
+    SectionStream stream;
     if (!OpenForAppend(stream)) {
         return;
     }

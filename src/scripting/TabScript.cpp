@@ -3,6 +3,7 @@
 #include "src/scripting/TabScript.h"
 
 #include "platform/base/Paths.h"
+#include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/TvkControls.h"
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <future>
 #include <sstream>
 #include <string_view>
@@ -603,12 +603,21 @@ bool CTabScript::LoadScriptFile(const std::string& path) {
     return true;
 }
 
-void CTabScript::WriteScriptFile(const std::string& path) {
-    ShowCurrentScript(path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (int row = 0; row < RowCount(); ++row) {
-        out << RowText(row) << "\r\n";
+bool CTabScript::WriteScriptFile(const std::string& path) {
+    // Written aside and renamed over the old file: a write that fails half-way leaves the old
+    // script as it was, and the operator is told why.
+    platform::SafeFileWriter out(path);
+    for (int row = 0; row < RowCount() && !out.Failed(); ++row) {
+        out.Write(RowText(row));
+        out.Write("\r\n");
     }
+    const platform::FileWriteResult result = out.Commit();
+    if (!result) {
+        Message(platform::SaveFailedText("The script file " + path, result) + ".", 0x10);
+        return false;
+    }
+    ShowCurrentScript(path);
+    return true;
 }
 
 int CTabScript::SaveScriptAs() {
@@ -617,11 +626,15 @@ int CTabScript::SaveScriptAs() {
     if (answer != IDOK) {
         return answer;
     }
+    // Nothing is marked saved until the file is written: a failed write keeps the changes, the
+    // chosen name and the Save button as they were.
+    if (!path.empty() && !WriteScriptFile(path)) {
+        return IDCANCEL;
+    }
     EnableButton(IDC_SAVE, false);
     SetModified(false);
     m_strSelectedFile = path;
     if (!path.empty()) {
-        WriteScriptFile(path);
         EnableButton(IDC_PLAY, true);
         EnableButton(IDC_PLAY_TIPS, true);
         m_strScriptFile = path;

@@ -79,7 +79,8 @@ public:
     void OnMenuCommand(std::int32_t commandId);
 
     bool LoadScriptFile(const std::string& path);
-    void WriteScriptFile(const std::string& path);
+    // False (and the operator told why) when the file could not be written; the old file stays.
+    bool WriteScriptFile(const std::string& path);
     void StopPlayThread();
     void RefreshBreakPointMarks();
 

@@ -9,6 +9,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
 #include "src/script_values/ScriptWindow.h"
+#include "src/script_values/StringToStringDictionary.h"
 #include "src/scripting/MacroStateDlg.h"
 
 #include <QApplication>
@@ -65,7 +66,10 @@ void CTabScript::OnClickRecord() {
         EndOfPlayOrRecording();
         return;
     }
-    LoadScriptFile(path);
+    // The recorded lines reach the file when the recording ends; until then a file of that name
+    // keeps its old lines, which the list no longer shows.
+    ShowCurrentScript(path);
+    m_pScriptVariables->RemoveAll();
     PressButton(IDC_RECORD, true);
 }
 
@@ -113,12 +117,13 @@ void CTabScript::OnClickPlay() {
             PressButton(IDC_PLAY, false);
             return;
         }
-        if (SaveScriptAs() != IDOK) {
+        // Save As writes the list to the name chosen there, and the play runs that file; the file
+        // loaded before is left as it was.
+        if (SaveScriptAs() != IDOK || m_strSelectedFile.empty()) {
             PressButton(IDC_PLAY, false);
             return;
         }
-        WriteScriptFile(path);
-        SetModified(false);
+        path = m_strSelectedFile;
     }
     if (m_bPlaying) {
         PressButton(IDC_PLAY, true);

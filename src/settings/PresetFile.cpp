@@ -376,12 +376,17 @@ bool PresetFile::Save(const std::string& path, int saveAll) {
         SaveSections(static_cast<int>(tc.test2Type), path);
     }
     m_writer = nullptr;
-    if (!writer.Commit(path)) {
-        RokentaMessageBox(nullptr, "Cannot open file: " + path, "",
+    return Written(path, writer.Commit(path));
+}
+
+bool PresetFile::Written(const std::string& path, const platform::FileWriteResult& result) {
+    if (!result) {
+        // The old file is still there as it was; the operator learns why the new one is not.
+        RokentaMessageBox(nullptr,
+                          platform::SaveFailedText("The settings file " + path, result) + ".", "",
                           settings::preset_file::kStopIcon);
-        return false;
     }
-    return true;
+    return static_cast<bool>(result);
 }
 
 bool PresetFile::Load(const std::string& path) {
@@ -490,7 +495,7 @@ settings::SettingsWriter* PresetFile::Writer(const std::string& path) {
 
 void PresetFile::FinishWriter(const std::string& path) {
     if (m_aloneWriter) {
-        m_aloneWriter->Commit(path);
+        Written(path, m_aloneWriter->Commit(path));
         m_aloneWriter.reset();
     }
 }

@@ -3,6 +3,7 @@
 // language and the telecom page layout) saved to a sectioned text file and loaded back into the
 // target through the data layer.
 
+#include "platform/base/SafeFile.h"
 #include "platform/base/Types.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/settings/SettingsSections.h"
@@ -93,6 +94,8 @@ public:
     bool UnitLost() const override { return m_unitLost; }
 
     void SaveSections(int testTypeCode, const std::string& path);
+    // True when the write succeeded; otherwise tells the operator why the file was not saved.
+    static bool Written(const std::string& path, const platform::FileWriteResult& result);
     void LoadSections(int testTypeCode, const std::string& path);
 
     // One section each.

@@ -2,14 +2,13 @@
 
 #include "src/settings/StringFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace settings {
 
@@ -95,44 +94,22 @@ void SettingsWriter::EndSection() {
     m_sectionEnds.push_back(m_text.size());
 }
 
-bool SettingsWriter::Commit(const std::string& path) const {
-    const std::size_t slash = path.find_last_of('/');
-    std::string pattern = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                          ".settings-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        return false;
-    }
-    struct stat existing {};
-    fchmod(fd, ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644);
-    bool ok = true;
+platform::FileWriteResult SettingsWriter::Commit(const std::string& path) const {
+    platform::SafeFileWriter out(path);
     std::size_t start = 0;
     std::vector<std::size_t> ends = m_sectionEnds;
     if (ends.empty() || ends.back() != m_text.size()) {
         ends.push_back(m_text.size());
     }
-    for (std::size_t section = 0; ok && section < ends.size(); ++section) {
+    for (std::size_t section = 0; section < ends.size() && !out.Failed(); ++section) {
         if (settings_text::FaultAt(section)) {
-            ok = false;
-            break;
+            out.Discard();
+            return platform::FileWriteFailure(EIO);
         }
-        std::size_t at = start;
-        while (at < ends[section]) {
-            const ssize_t written = ::write(fd, m_text.data() + at, ends[section] - at);
-            if (written <= 0) {
-                ok = false;
-                break;
-            }
-            at += static_cast<std::size_t>(written);
-        }
+        out.Write(std::string_view(m_text).substr(start, ends[section] - start));
         start = ends[section];
     }
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(pattern.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(pattern.c_str());
-    return false;
+    return out.Commit();
 }
 
 void SetWriteFault(WriteFault fault) {

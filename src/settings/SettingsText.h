@@ -3,6 +3,7 @@
 // older units, so numbers are written and read exactly as those units do, whatever the process
 // locale, and a save either replaces the whole file or leaves the old one untouched.
 
+#include "platform/base/SafeFile.h"
 #include "platform/base/Types.h"
 
 #include <cstdint>
@@ -35,9 +36,9 @@ public:
     // Marks the end of one section (the write-fault seam counts them).
     void EndSection();
     const std::string& Text() const { return m_text; }
-    // Writes the text to a temporary file in the folder of `path` and renames it over `path`;
-    // false (and no temporary file left) when any step fails.
-    bool Commit(const std::string& path) const;
+    // Writes the text with the careful writer (a temporary file beside `path`, renamed over it);
+    // a failure leaves the old file, removes the temporary one and carries the reason.
+    platform::FileWriteResult Commit(const std::string& path) const;
 
 private:
     std::string m_text;

@@ -3,6 +3,7 @@
 
 #include "src/system/TabUserSettings.h"
 
+#include "platform/base/Paths.h"
 #include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
@@ -298,7 +299,7 @@ bool CTabUserSettings::TestSetUp() {
     return record.test1Type != 0 || record.test2Type != 0;
 }
 
-void CTabUserSettings::ShowMessage(const char* text) {
+void CTabUserSettings::ShowMessage(const std::string& text) {
     CPopupMessageErrorDlg message(this, text, 0x30, CPopupMessageErrorDlg::kDefaultTimeoutMs);
     m_pMessageDlg = &message;
     message.DoModal();
@@ -529,16 +530,24 @@ void CTabUserSettings::OnSave() {
     content.timeslotOption = Control<CCustomComboBox>(IDC_TIMESLOT).GetCurSel();
     // The new file stays beside the old one until the target has taken the save: a refused save
     // keeps the file tied to the configuration the target still holds.
-    const std::string path = telecom::UserSettingsPath(m_host.DataFolder(), configuration);
+    const std::string folder = m_host.DataFolder();
+    std::string cause = "no home folder could be found";
+    if (folder.empty() || platform::EnsureFolder(folder + "/Configuration", &cause) != 0) {
+        // Nothing can be kept: the target is not asked to save either.
+        ShowMessage("The settings cannot be saved: the data folder " +
+                    (folder.empty() ? std::string("of the program") : folder) +
+                    " cannot be used: " + cause + ".");
+        return;
+    }
+    const std::string path = telecom::UserSettingsPath(folder, configuration);
     const std::string pending = path + ".new";
-    const platform::FileWriteResult written =
-        platform::WriteFileSafely(pending, telecom::UserFileText(content));
-    NotifyRecorder(IDC_SAVE_LABEL);
+    const platform::FileWriteResult written = telecom::WriteUserFile(pending, content);
     if (!written) {
         // The unit would store a stamp that no host file carries: it is not asked to save.
         ShowMessage(UserFileNotSaved(written, kUnitNotAsked).c_str());
         return;
     }
+    NotifyRecorder(IDC_SAVE_LABEL);
     BYTE result = 0;
     {
         ui::CWaitCursor wait;
@@ -555,6 +564,7 @@ void CTabUserSettings::OnSave() {
         ShowMessage(kSaveFailed);
         return;
     }
+    // The pending file is whole and synced; the rename puts it in place in one step.
     if (std::rename(pending.c_str(), path.c_str()) != 0) {
         const platform::FileWriteResult failure = platform::FileWriteFailure(errno);
         std::remove(pending.c_str());

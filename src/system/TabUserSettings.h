@@ -11,6 +11,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,7 @@ private:
 
     void SetCaptions();
     bool TestSetUp();
-    void ShowMessage(const char* text);
+    void ShowMessage(const std::string& text);
     bool Confirm(int message);
     void NotifyRecorder(int labelId);
     // The time stamp the target keeps with a configuration; nothing offline or on a failure.

@@ -19,6 +19,7 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoggerFeed.h"
 #include "tests/support/RecordingPrintDevice.h"
 #include "tests/support/ScreenClicks.h"
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -610,6 +612,46 @@ TEST_F(TabLoggerTest, AReportThatCannotBeWrittenIsToldToTheOperator) {
     logger.DoReportAction(0, ReportKind::Logger, 1);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "\n\nError, cannot write the report file.");
+}
+
+// A report added to the current file while writing stops part-way (a full disk or a quota): the
+// file keeps its old bytes, no temporary file stays, and the operator is told why.
+TEST_F(TabLoggerTest, AReportSaveThatFailsPartWayKeepsTheOldFileAndSaysWhy) {
+    test_support::SendTestCase(data, 1, "Span", 1);
+    data.SetLoggerTimeStampMode(1);
+    test_support::DeliverLoggerEntries(data, 0, 0, 2);
+    const std::string path = folder + "Logger0.prn";
+    const std::string old = "An earlier report\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    MakePage();
+    std::vector<std::string> messages;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        EXPECT_EQ(modal.GetDlgItemText(CPopupFileDialog::IDC_NAME), "Logger0.prn");
+        EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
+    });
+    ui::test::OnNextModal([&](CDialog& modal) {
+        messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        modal.EndDialog(IDOK);
+    });
+    {
+        const sui::test::ScopedFileSizeLimit limit(old.size() + 50);
+        page->DoReportAction(1, ReportKind::Logger, 1);
+    }
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "\n\nThe report file " + path + " could not be saved: File too large.");
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    // Without the limit the same request adds the report after the old bytes.
+    ui::test::OnNextModal([&](CDialog& modal) {
+        EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
+    });
+    page->DoReportAction(1, ReportKind::Logger, 1);
+    const std::string report = ReadFile(path);
+    EXPECT_EQ(report.rfind(old, 0), 0U);
+    EXPECT_NE(report.find("0d:00:16:42"), std::string::npos);
 }
 
 TEST_F(TabLoggerTest, ATestThatIsNeither1Nor2SavesNothing) {

@@ -159,7 +159,7 @@ TEST_F(SaveReportToFileEntryTest, ASectionThatCannotOpenTheFileIsAFailure) {
     ReportRequest request = Request(1, 1);
     request.path = m_home.Path() + "/no such folder/report.prn";
     writer->WriteReport(request, 0);
-    std::ofstream stream;
+    SaveReportToFile::SectionStream stream;
     EXPECT_FALSE(writer->OpenForAppend(stream));
     writer->CloseSection(stream);
 

@@ -26,6 +26,7 @@
 #include "src/variables/core/Registration.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
 
@@ -191,6 +192,23 @@ protected:
         });
     }
     void Click(int id) { EXPECT_TRUE(test_support::ClickOnScreen(*tab, id)) << id; }
+    // The next file chooser: the proposed name cleared, the name typed, OK clicked by mouse.
+    void ChooseByMouse(const std::string& name) {
+        ui::test::OnNextModal([name](CDialog& dialog) {
+            dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "");
+            EXPECT_TRUE(ui::test::TypeText(dialog, CPopupFileDialog::IDC_NAME, name));
+            EXPECT_TRUE(test_support::ClickOnScreen(dialog, CPopupFileDialog::IDC_OK));
+        });
+    }
+    // The next message box: its text kept, the button clicked by mouse.
+    void AnswerByMouse(int button) {
+        ui::test::OnNextModal([this, button](CDialog& dialog) {
+            auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
+            messages.push_back(message != nullptr ? message->Text() : "?");
+            EXPECT_TRUE(test_support::ClickOnScreen(dialog, button)) << button;
+        });
+    }
+
     // Chooses the item of that caption path in the script menu the next click opens.
     void PickMenuItem(std::vector<std::string> path) {
         QTimer::singleShot(0, [this, path] {
@@ -434,6 +452,116 @@ TEST_F(TabScriptTest, RecordWithAnUnusableDataFolderSaysSoAndWritesNothing) {
     EXPECT_EQ(std::filesystem::exists("/Scripts"), rootScriptsBefore);
     EXPECT_FALSE(std::filesystem::exists("/Scripts/Script.scp"));
     EXPECT_TRUE(std::filesystem::is_regular_file(plain));
+}
+
+// Changes played with a Save As to a new name: the answers are given by mouse, the new file holds
+// the list, the play runs it, and the script loaded before stays byte for byte.
+TEST_F(TabScriptTest, SaveAsBeforePlayLeavesTheOldScriptAndPlaysTheNewOne) {
+    const std::string old = "page.text=1\r\npage.text=2\r\n";
+    WriteScript("old.scp", old);
+    Load("old.scp");
+    Click(CTabScript::IDC_DELETE);
+    ASSERT_TRUE(tab->IsModified());
+    ASSERT_EQ(Rows(), std::vector<std::string>{"page.text=2"});
+    ReleasePlayTips();
+    AnswerByMouse(CPopupMessageErrorDlg::IDC_YES);
+    ChooseByMouse("new.scp");
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("do you want to save and then play it?"), std::string::npos);
+    EXPECT_EQ(ReadFile(Script("old.scp")), old);
+    EXPECT_EQ(ReadFile(Script("new.scp")), "page.text=2\r\n");
+    EXPECT_EQ(Applied(), std::vector<std::string>{"page.text=2"});
+    EXPECT_FALSE(tab->IsModified());
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
+// A save that fails half-way (the file size limit of a full disk or a quota): each way of saving
+// leaves the old file byte for byte and no temporary file, tells the operator why, and marks
+// nothing saved. Play then does not start.
+TEST_F(TabScriptTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    std::string old;
+    for (int line = 0; line < 40; ++line) {
+        old += "page.text=" + std::to_string(line) + "\r\n";
+    }
+    enum class Way { Save, SaveAsBeforePlay };
+    for (const Way way : {Way::Save, Way::SaveAsBeforePlay}) {
+        SCOPED_TRACE(way == Way::Save ? "Save" : "Save before Play");
+        messages.clear();
+        WriteScript("keep.scp", old);
+        Load("keep.scp");
+        Click(CTabScript::IDC_DELETE);
+        ASSERT_TRUE(tab->IsModified());
+        const std::vector<std::string> rows = Rows();
+        {
+            // Writing stops after 100 bytes, in the middle of the list.
+            const sui::test::ScopedFileSizeLimit limit(100);
+            if (way == Way::Save) {
+                ChooseByMouse("keep.scp");
+                AnswerMessage(IDYES); // replace the file
+                AnswerMessage();
+                Click(CTabScript::IDC_SAVE);
+            } else {
+                ReleasePlayTips();
+                AnswerByMouse(CPopupMessageErrorDlg::IDC_YES);
+                ChooseByMouse("keep.scp");
+                AnswerMessage(IDYES); // replace the file
+                AnswerMessage();
+                Click(CTabScript::IDC_PLAY);
+            }
+        }
+        WaitForEnd();
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(),
+                  "The script file " + Script("keep.scp") + " could not be saved: File too large.");
+        EXPECT_EQ(ReadFile(Script("keep.scp")), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(CTabScript::ScriptsFolder()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_TRUE(tab->IsModified());
+        EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_SAVE)->IsWindowEnabled());
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_TRUE(Applied().empty());
+        // Discard the changes for the next round.
+        AnswerMessage(IDYES);
+        Click(CTabScript::IDC_NEW);
+    }
+}
+
+// Recording over a script keeps its old lines in the file until the recording ends; when the
+// recorded lines cannot be written (a full disk or a quota), the old file stays for good, no
+// temporary file is left and the operator is told why.
+TEST_F(TabScriptTest, RecordOverAScriptKeepsItUntilTheEndAndWhenTheWriteFails) {
+    CDialog page(kPageTemplate);
+    page.Create();
+    page.SetWindowContextHelpId(kPageHelp);
+    page.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    const std::string old = "page.text=old\r\n";
+    WriteScript("rec.scp", old);
+    ChooseByMouse("rec.scp");
+    AnswerMessage(IDYES); // replace the file
+    Click(CTabScript::IDC_RECORD);
+    ASSERT_TRUE(tab->IsRecording());
+    EXPECT_EQ(tab->RowCount(), 0);
+    {
+        const sui::test::ScopedFileSizeLimit limit(8);
+        ASSERT_TRUE(test_support::ClickOnScreen(page, kEdit));
+        ui::test::TypeText(page, kEdit, "Rate 12");
+        ASSERT_TRUE(test_support::ClickOnScreen(page, kCheck));
+        EXPECT_EQ(ReadFile(Script("rec.scp")), old) << "nothing replaced during the recording";
+        Click(CTabScript::IDC_STOP);
+    }
+    WaitForEnd();
+    EXPECT_EQ(sink.Shown(), std::vector<std::string>{"The script file " + Script("rec.scp") +
+                                                     " could not be saved: File too large."});
+    EXPECT_EQ(ReadFile(Script("rec.scp")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(CTabScript::ScriptsFolder()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines

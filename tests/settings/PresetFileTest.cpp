@@ -795,7 +795,8 @@ TEST_F(PresetFileTest, AtomicSaves) {
     EXPECT_EQ(Slurp(path), "old bytes\r\n");
     EXPECT_EQ(files(), before);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot open file: " + path);
+    EXPECT_EQ(boxes[0].text,
+              "The settings file " + path + " could not be saved: Input/output error.");
     EXPECT_EQ(boxes[0].style, 16u);
 
     SetWriteFault(nullptr);

@@ -15,6 +15,7 @@
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/settings/PresetFile.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempHome.h"
 #include "tests/system/ToolsTestSupport.h"
 
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -387,6 +390,12 @@ private:
 
 class SettingsFilesTest : public TabOptionsTest {
 protected:
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     void ChooseName(const std::string& name) {
         ui::test::OnNextModal([name](CDialog& dialog) {
             dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, name);
@@ -558,6 +567,44 @@ TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
     EXPECT_EQ(window.appliedPairs[1].upper, 5);
     EXPECT_EQ(window.appliedPairs[1].lower, 6);
     EXPECT_EQ(window.appliedTestCase.test1, 24u);
+}
+
+// Writing stops part-way (a full disk or a quota): the settings file saved over keeps its old
+// bytes, no temporary file stays, and the operator is told why.
+TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    window.configurationFolder = home.Path();
+    CTabOptions& options = Options();
+    TEST_CASE_CONFIG testCase{};
+    testCase.size = sizeof testCase;
+    testCase.test1Type = 24;
+    uds.SetTestCaseConfig(testCase);
+    const std::string path = home.Path() + "/kept.set";
+    const std::string old = "[FIRST CONNECTION]\r\n24\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    const auto files = [&] {
+        return std::distance(std::filesystem::directory_iterator(home.Path()),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = files();
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    });
+    options.GetDlgItem(T::IDC_SAVE)->ShowWindow(SW_SHOW);
+    ChooseName("kept.set");
+    ui::test::OnNextModal([](CDialog& replace) { replace.EndDialog(IDYES); });
+    {
+        const sui::test::ScopedFileSizeLimit limit(200);
+        EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_SAVE));
+    }
+    ui::SetMessageBoxAnswerer(nullptr);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The settings file " + path + " could not be saved: File too large.");
+    EXPECT_EQ(boxes[0].style, 16u);
+    EXPECT_EQ(Slurp(path), old);
+    EXPECT_EQ(files(), before);
 }
 
 } // namespace tab_options_test

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -325,6 +326,60 @@ TEST_F(SettingsTest, SaveWritesTheUserFileAndTellsTheRecorder) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].controlId, U::IDC_SAVE_LABEL);
     EXPECT_EQ(notices[0].action, ui::ControlAction::Click);
+}
+
+// A data folder that cannot be used: Yes to "Save configuration?" says that the settings cannot
+// be saved, naming the folder and the cause; nothing is written and the target is not asked.
+TEST_F(SettingsTest, SaveWithAnUnusableDataFolderSaysWhy) {
+    const std::string plain = folder.path + "/plain";
+    std::ofstream(plain) << "a file";
+    struct Case {
+        std::string dataFolder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {plain + "/data", "The settings cannot be saved: the data folder " + plain +
+                              "/data cannot be used: " + plain + " is a file, not a folder."},
+        {"", "The settings cannot be saved: the data folder of the program cannot be used: no "
+             "home folder could be found."},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataFolder);
+        window.dataFolder = c.dataFolder;
+        items.ids.clear();
+        LoadOrSave(U::IDC_SAVE, 1);
+        EXPECT_EQ(dialogs.Take(), (std::vector<std::string>{"Save configuration?", c.message}));
+        EXPECT_EQ(items.CountOf(177), 0u) << "nothing sent";
+        EXPECT_NE(Profile().requestCode, 16u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(plain));
+        EXPECT_EQ(ReadFile(plain), "a file");
+    }
+    EXPECT_TRUE(notices.empty());
+}
+
+// Writing stops part-way (a full disk or a quota): the user file keeps its old bytes, no
+// temporary file stays, the operator is told why, and the target is not asked to save.
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldUserFileAndSaysWhy) {
+    Open();
+    const std::string path = tab->UserFilePath();
+    const std::string old = "[TIME_STAMP]\r\n5\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    items.ids.clear();
+    {
+        const sui::test::ScopedFileSizeLimit limit(40);
+        LoadOrSave(U::IDC_SAVE, 1);
+    }
+    EXPECT_EQ(dialogs.Take(),
+              (std::vector<std::string>{"Save configuration?",
+                                        "\n\n The user settings file could not be saved: "
+                                        "File too large \n The unit was not asked to save. \n"}));
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path + "/Configuration"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(items.CountOf(177), 0u) << "nothing sent";
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(SettingsTest, TheUserFileReadsBackAndOutOfRangeItemsAreIgnoredAlone) {

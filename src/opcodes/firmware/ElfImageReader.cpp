@@ -1,9 +1,12 @@
 #include "src/opcodes/firmware/ElfImageReader.h"
 
+#include "platform/base/SafeFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
+#include <string_view>
 
 namespace elf_image_reader {
 
@@ -183,20 +186,19 @@ bool ElfImageReader::WriteSection(const ElfSection& section) {
 }
 
 int ElfImageReader::WriteRawImage(const std::string& path, std::ostream& out) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    platform::SafeFileWriter file(path);
+    if (file.Failed()) {
         return 0;
     }
     out << "Writing output file: " << path << "\n";
     for (const ElfSection& section : m_sections) {
         const DWORD words[2] = {section.size, section.address};
         // Host order, as the flat image format has always been written.
-        file.write(reinterpret_cast<const char*>(words), sizeof words);
-        file.write(reinterpret_cast<const char*>(section.data.data()),
-                   static_cast<std::streamsize>(section.data.size()));
+        file.Write(std::string_view(reinterpret_cast<const char*>(words), sizeof words));
+        file.Write(std::string_view(reinterpret_cast<const char*>(section.data.data()),
+                                    section.data.size()));
     }
-    file.flush();
-    return file ? 1 : 0;
+    return file.Commit() ? 1 : 0;
 }
 
 int ElfImageReader::WriteRawImage(const std::string& path) {
@@ -205,8 +207,8 @@ int ElfImageReader::WriteRawImage(const std::string& path) {
 
 int ElfImageReader::WriteElfImage(const std::string& path, std::ostream& out) {
     using namespace elf_image_reader;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    platform::SafeFileWriter file(path);
+    if (file.Failed()) {
         return 0;
     }
     out << "Writing ELF output file: " << path << "\n";
@@ -255,10 +257,8 @@ int ElfImageReader::WriteElfImage(const std::string& path, std::ostream& out) {
     PutBig16(head, static_cast<WORD>(m_sections.size()));
     std::copy(head.begin(), head.end(), bytes.begin());
 
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    return file ? 1 : 0;
+    file.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return file.Commit() ? 1 : 0;
 }
 
 int ElfImageReader::WriteElfImage(const std::string& path) {

@@ -4,12 +4,14 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Process.h"
+#include "platform/base/SafeFile.h"
 #include "platform/base/Sync.h"
 #include "src/core/Crc32.h"
 #include "src/core/GzipDecoder.h"
 #include "src/core/Trace.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace system_pack {
@@ -165,8 +169,13 @@ int Pack::Open(const std::string& path, const char* filterKey, int mode) {
     CloseStream(m_package);
     m_headerRead = false;
     if (mode == 1) {
+        // The package is built in an unnamed temporary file and written to `path` whole when
+        // closed: until then a package of that name keeps its old bytes.
         m_created = true;
-        m_package = std::fopen(path.c_str(), "w+b");
+        m_packagePath = path;
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        m_package = ::access(folder.c_str(), W_OK) == 0 ? std::tmpfile() : nullptr;
     } else {
         m_hasFilter = filterKey != nullptr;
         m_filter = filterKey != nullptr ? filterKey : "";
@@ -177,12 +186,29 @@ int Pack::Open(const std::string& path, const char* filterKey, int mode) {
 }
 
 int Pack::Close() {
+    int status = 0;
     if (m_package != nullptr && m_created) {
         AppendCrc();
+        std::string bytes;
+        bool read = std::fflush(m_package) == 0 && std::ferror(m_package) == 0 &&
+                    std::fseek(m_package, 0, SEEK_SET) == 0;
+        BYTE block[L::kBlock];
+        std::size_t got = 0;
+        while (read && (got = std::fread(block, 1, sizeof block, m_package)) > 0) {
+            bytes.append(reinterpret_cast<const char*>(block), got);
+        }
+        read = read && std::ferror(m_package) == 0;
+        const platform::FileWriteResult written =
+            read ? platform::WriteFileSafely(m_packagePath, bytes)
+                 : platform::FileWriteFailure(EIO);
+        if (!written) {
+            Log("%s\r\n", platform::SaveFailedText(m_packagePath, written).c_str());
+            status = 1;
+        }
     }
     m_created = false;
     CloseStream(m_package);
-    return 0;
+    return status;
 }
 
 // ---- Writing ----
@@ -616,8 +642,11 @@ int Pack::MoveFile(const std::string& destination) {
     if (!IsLink(target) && !IsLink(source) && std::filesystem::is_directory(folder, error)) {
         AllowWriting(source);
         AllowWriting(target);
-        copied = std::filesystem::copy_file(
-            source, target, std::filesystem::copy_options::overwrite_existing, error);
+        // The target is replaced whole or left as it was.
+        std::ifstream in(source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        copied = in.is_open() && !in.bad() && platform::WriteFileSafely(target, bytes);
     }
     std::filesystem::remove(source, error);
     Log("Moving file to %s ...", destination.c_str());

@@ -147,6 +147,8 @@ private:
     int Fail(const char* text = "FAILLED\r\n");
 
     std::FILE* m_package = nullptr;
+    // The name a package being created is written to when it is closed.
+    std::string m_packagePath;
     std::FILE* m_temp = nullptr;
     PackHeader m_header;
     bool m_headerRead = false;

@@ -1,12 +1,12 @@
 #include "src/variables/core/VariableDictionary.h"
 
+#include "platform/base/SafeFile.h"
 #include "src/text/ScriptKeywordTexts.h"
 #include "src/variables/core/InterfaceSelection.h"
 #include "src/variables/core/Registration.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -248,24 +248,24 @@ int CVariableDictionary::WriteTestCaseMacro(const std::string& base) const {
             }
         }
     }
-    std::remove((base + "scp").c_str());
-    std::remove((base + "xls").c_str());
-    std::ofstream script(base + "scp", std::ios::binary);
-    std::ofstream table(base + "xls", std::ios::binary);
-    if (!script || !table) {
-        return -1;
-    }
+    std::string script;
+    std::string table;
     for (const auto& [type, text] : lines) {
         const std::string generatorLine = text.substr(text.find('\n') + 1);
         char header[64];
         std::snprintf(header, sizeof header, "; *** Connecting Testcase Numero:  %d  ***\n",
                       static_cast<int>(type));
-        script << "connection1.telecom.clear=on\n" << header << text << "\n\n";
+        script += "connection1.telecom.clear=on\n";
+        script += header;
+        script += text + "\n\n";
         std::string row(512, '\0');
         const int n = std::snprintf(row.data(), row.size(), ";%-100s\t    %3d\n",
                                     generatorLine.c_str(), static_cast<int>(type));
         row.resize(static_cast<std::size_t>(std::max(n, 0)));
-        table << row;
+        table += row;
     }
-    return script && table ? static_cast<int>(lines.size()) : -1;
+    // Each file is replaced whole or left as it was.
+    const bool written = platform::WriteFileSafely(base + "scp", script) &&
+                         platform::WriteFileSafely(base + "xls", table);
+    return written ? static_cast<int>(lines.size()) : -1;
 }

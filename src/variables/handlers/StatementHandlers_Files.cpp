@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Process.h"
+#include "platform/base/SafeFile.h"
 #include "src/core/Trace.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FunctionCaller.h"
@@ -11,29 +12,39 @@
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/handlers/StatementSupport.h"
 
-#include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace statement_files {
 
-// Appends `text` to a file inside the data root; a new file is readable by its owner only.
-// Nothing is written when the file cannot be opened.
+// Appends `text` to a file inside the data root; a new file is readable by its owner only. The
+// file is written anew beside the old one and renamed over it, so a write that fails part-way
+// keeps what the file held. Nothing is written through a symbolic link or when the file cannot be
+// read.
 void AppendToFile(const std::string& path, const std::string& text) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    struct stat link {};
+    const bool exists = ::lstat(path.c_str(), &link) == 0;
+    if (exists && !S_ISREG(link.st_mode)) {
+        TraceMsg("script: %s is not a plain file; nothing appended", path.c_str());
         return;
     }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) {
-            break;
+    std::string whole;
+    if (exists) {
+        std::ifstream old(path, std::ios::binary);
+        if (!old.is_open()) {
+            TraceMsg("script: %s cannot be read; nothing appended", path.c_str());
+            return;
         }
-        done += static_cast<std::size_t>(n);
+        whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
     }
-    ::close(fd);
+    whole += text;
+    platform::SafeFileWriter out(path, exists ? -1 : 0600);
+    out.Write(whole);
+    const platform::FileWriteResult written = out.Commit();
+    if (!written) {
+        TraceMsg("script: %s", platform::SaveFailedText(path, written).c_str());
+    }
 }
 
 // The file name of the value, or with "@" in the line the text of the variable the value names.
