@@ -262,7 +262,7 @@ TEST_F(TabLoggerTest, TheListsHaveThePageColoursGridLinesCentredColumnsAndWholeR
         if (c == 3) {
             // The time column is wider where the widest time needs it.
             EXPECT_GE(view->columnWidth(c), share);
-        } else if (c == 4 || c == 5) {
+        } else if (c == 5) {
             EXPECT_EQ(view->columnWidth(c), share) << c;
         } else {
             EXPECT_LE(view->columnWidth(c), share) << c;
@@ -361,7 +361,7 @@ TEST_F(TabLoggerTest, EveryTimeOfARowFitsItsColumn) {
 
 // The time column's extra room is not taken from texts that need it: every event name still fits
 // the type column, the widest entry number its column and the widest rates theirs, in the list's
-// font with the few pixels a cell keeps about its text.
+// font with the few pixels a cell keeps about its text, and every heading its column.
 TEST_F(TabLoggerTest, TheWiderTimeColumnLeavesTheOtherTextsTheirRoom) {
     test_support::SendTestCase(data, 1, "Span A", 1);
     MakePage();
@@ -392,6 +392,15 @@ TEST_F(TabLoggerTest, TheWiderTimeColumnLeavesTheOtherTextsTheirRoom) {
             EXPECT_LE(advance + 6, view->columnWidth(c.column))
                 << "\"" << text << "\" in column " << c.column;
         }
+    }
+    // Every heading, in bold, fits its column.
+    QFont bold = view->font();
+    bold.setBold(true);
+    const QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(heading) + 6, view->columnWidth(c))
+            << heading.toStdString();
     }
 }
 
