@@ -83,6 +83,11 @@ void ConnectFocusSignalOnce() {
     });
 }
 
+// A window system that insists on its own size answers each size taken back with the same size
+// again: a few tries in a row within a spell, then the window keeps what it is given.
+constexpr int kMostSizesTakenBack = 3;
+constexpr std::uint64_t kTakeBackSpellMs = 1000;
+
 } // namespace dialog_widget
 
 DispatchScope::DispatchScope() {
@@ -207,6 +212,20 @@ void DialogWidget::FocusChanged(QWidget* control, bool gained, QWidget* other) {
     owner->OnFocusChange(ControlIdOf(control), gained, peer);
 }
 
+bool DialogWidget::MayTakeSizeBack(QSize asked) {
+    const std::uint64_t now = platform::CurrentClock().NowMs();
+    if (asked != m_sizeTakenBack || now - m_takeBackSpellMs >= dialog_widget::kTakeBackSpellMs) {
+        m_sizeTakenBack = asked;
+        m_takeBackSpellMs = now;
+        m_sizesTakenBack = 0;
+    }
+    if (m_sizesTakenBack >= dialog_widget::kMostSizesTakenBack) {
+        return false;
+    }
+    ++m_sizesTakenBack;
+    return true;
+}
+
 bool DialogWidget::event(QEvent* e) {
     if (e->type() == dialog_widget::kPostedMessage) {
         auto* posted = static_cast<dialog_widget::PostedMessageEvent*>(e);
@@ -215,7 +234,8 @@ bool DialogWidget::event(QEvent* e) {
     }
     const bool fixed = isWindow() && minimumSize() == maximumSize();
     if (fixed && e->type() == QEvent::WindowStateChange &&
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        MayTakeSizeBack(QSize())) {
         // A window of one size is never maximised: it keeps its place and size.
         QTimer::singleShot(0, this, [self = QPointer<DialogWidget>(this)] {
             if (self) {
@@ -224,7 +244,8 @@ bool DialogWidget::event(QEvent* e) {
                 self->resize(self->minimumSize());
             }
         });
-    } else if (fixed && e->type() == QEvent::Resize && size() != minimumSize()) {
+    } else if (fixed && e->type() == QEvent::Resize && size() != minimumSize() &&
+               MayTakeSizeBack(size())) {
         // A window manager that ignores the size hints (or none at all) resized it: it takes
         // its size back, so nothing of it leaves the window.
         QTimer::singleShot(0, this, [self = QPointer<DialogWidget>(this)] {

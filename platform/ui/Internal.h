@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -90,11 +91,17 @@ private:
     void TimerFired(UINT id);
     bool HandleKey(int virtualKey);
     void DialogKey(int virtualKey);
+    bool MayTakeSizeBack(QSize asked);
 
     CDialog* m_owner;
     std::map<UINT, TimerSlot> m_timers;
     QPoint m_dragOffset;
     bool m_dragging = false;
+    // The size last taken back from the window system, how often in a row within a short spell,
+    // and when the spell began.
+    QSize m_sizeTakenBack;
+    int m_sizesTakenBack = 0;
+    std::uint64_t m_takeBackSpellMs = 0;
 };
 
 // The input hooks and caret of one control; a child object of the control, made on first use.

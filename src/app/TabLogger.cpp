@@ -23,9 +23,11 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <mutex>
@@ -93,13 +95,18 @@ constexpr Column kColumns[] = {{"Events #", 0.10}, {"Analyzer", 0.16}, {"Type", 
                                {"Time", 0.19},     {"Err-Secs", 0.12}, {"Count", 0.12},
                                {"Rate", 0.12}};
 
+constexpr std::size_t kNumberColumn = 0;
 constexpr std::size_t kTimeColumn = 3;
+constexpr std::size_t kSecondsColumn = 4;
+constexpr std::size_t kRateColumn = 6;
 // Pixels a cell keeps around its text.
 constexpr int kCellMargin = 12;
 
 // The columns' widths by their shares of the list, the time column wide enough for the widest
-// time of either format and of the relative times; what it needs more comes from the analyzer
-// and type columns.
+// time of either format and of the relative times. What it needs more comes first from the
+// columns whose texts are short (the entry number, a 16-bit number; the errored seconds of up to
+// 999 days; the rate), each down to its widest text or its heading; only what they cannot give
+// comes from the analyzer and type columns, whose event names and addresses need their room.
 std::array<int, std::size(kColumns)> ColumnWidths(const CCustomListCtrl& list, int width) {
     std::array<int, std::size(kColumns)> widths{};
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -112,13 +119,33 @@ std::array<int, std::size(kColumns)> ColumnWidths(const CCustomListCtrl& list, i
     for (std::string& text : time_text_fit::DurationTexts()) {
         times.push_back(std::move(text));
     }
-    const int need = time_text_fit::WidestAdvance(list.Widget()->font(), times) + kCellMargin;
-    const int extra = need - widths[kTimeColumn];
-    if (extra > 0) {
-        widths[kTimeColumn] = need;
-        widths[1] -= extra / 2;
-        widths[2] -= extra - extra / 2;
+    const QFont& font = list.Widget()->font();
+    const int need = time_text_fit::WidestAdvance(font, times) + kCellMargin;
+    int extra = need - widths[kTimeColumn];
+    if (extra <= 0) {
+        return widths;
     }
+    widths[kTimeColumn] = need;
+    const struct {
+        std::size_t column;
+        std::vector<std::string> widest;
+    } donors[] = {{kNumberColumn, {"65535"}},
+                  {kSecondsColumn, {"99999999", "Pending"}},
+                  {kRateColumn, {"9.9 E-999", "Pending"}}};
+    // The headings may show in bold.
+    QFont headingFont = font;
+    headingFont.setBold(true);
+    for (const auto& donor : donors) {
+        const int text =
+            std::max(time_text_fit::WidestAdvance(font, donor.widest),
+                     time_text_fit::WidestAdvance(headingFont, {kColumns[donor.column].heading}));
+        const int spare = widths[donor.column] - (text + kCellMargin);
+        const int give = std::clamp(spare, 0, extra);
+        widths[donor.column] -= give;
+        extra -= give;
+    }
+    widths[1] -= extra / 2;
+    widths[2] -= extra - extra / 2;
     return widths;
 }
 

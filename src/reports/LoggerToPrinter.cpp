@@ -28,6 +28,19 @@ RkString ProfileText(const char* field, std::size_t width) {
     return RkString(report_sections::Printable(std::string(field, strnlen(field, width))));
 }
 
+// Where the first `count` characters from byte `at` end: a character is a byte with the UTF-8
+// continuation bytes that follow it, so a cut never falls inside one.
+std::size_t CharactersEnd(const std::string& line, std::size_t at, std::size_t count) {
+    std::size_t end = at;
+    for (; count > 0 && end < line.size(); --count) {
+        ++end;
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) {
+            ++end;
+        }
+    }
+    return end;
+}
+
 // A new empty file of this print's own in the Temp folder (mode 0600); empty when none can be
 // made.
 std::string MakeTemporaryFile() {
@@ -134,13 +147,15 @@ std::vector<std::string> CLoggerToPrinter::PrintLines(const std::string& content
         // A longer line continues on the next line, broken at its last blank within the piece
         // (after the line's own indent), so a word is never split; a piece without such a blank
         // is cut at its full length.
+        // Characters are counted, not bytes: a character of several bytes takes one column.
         std::size_t at = 0;
         do {
-            std::size_t take = std::min(kLineChunk, line.size() - at);
+            const std::size_t limit = logger_to_printer::CharactersEnd(line, at, kLineChunk);
+            std::size_t take = limit - at;
             bool atBlank = false;
-            if (line.size() - at > kLineChunk) {
+            if (limit < line.size()) {
                 const std::size_t text = line.find_first_not_of(' ', at);
-                const std::size_t blank = line.rfind(' ', at + kLineChunk);
+                const std::size_t blank = line.rfind(' ', limit);
                 if (text != std::string::npos && blank != std::string::npos && blank > text) {
                     take = blank - at;
                     atBlank = true;

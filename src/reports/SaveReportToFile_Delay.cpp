@@ -65,9 +65,10 @@ void SaveReportToFile::WriteRoundTripDelaySection(BYTE testIndex) {
     } else if (owners[2] == static_cast<int>(testIndex)) {
         rate = sdh ? "2M" : "E1";
     }
-    // Without a DS1 or E1 of the test the rate is "n/a"; the block keeps its heading.
-    file.Write(std::string(rate != nullptr ? rate : "n/a") + " " +
-               g_strPanelTitles.Text(delay::kRoundTripDelayTitle));
+    // A test without a DS1 or E1 has no rate to name: its whole title line is "n/a".
+    file.Write(rate != nullptr
+                   ? std::string(rate) + " " + g_strPanelTitles.Text(delay::kRoundTripDelayTitle)
+                   : std::string("n/a"));
     std::ostream& stream = file.Stream();
     delay::Labelled(stream, "Enable", ValueText(g_strRtdEnableNames, c.Byte(22)));
     delay::Labelled(stream, "Test", ValueText(g_strRtdRunNames, c.Byte(23)));

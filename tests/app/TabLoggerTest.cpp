@@ -13,6 +13,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/LoggerItem.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
@@ -263,15 +264,17 @@ TEST_F(TabLoggerTest, TheListsHaveThePageColoursGridLinesCentredColumnsAndWholeR
         if (c == 3) {
             // The time column is wider where the widest time needs it.
             EXPECT_GE(view->columnWidth(c), share);
-        } else if (c != 1 && c != 2) {
+        } else if (c == 5) {
             EXPECT_EQ(view->columnWidth(c), share) << c;
+        } else {
+            EXPECT_LE(view->columnWidth(c), share) << c;
         }
     }
     int shown = 0;
     for (int c = 0; c < 7; ++c) {
         shown += view->columnWidth(c);
     }
-    // What the time column takes more, the analyzer and type columns give.
+    // What the time column takes more, other columns give: the list keeps its width.
     EXPECT_EQ(shown, total);
     const QImage image = view->viewport()->grab().toImage();
     const QColor pageColour(190, 201, 218);
@@ -355,6 +358,51 @@ TEST_F(TabLoggerTest, EveryTimeOfARowFitsItsColumn) {
             QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(text));
         // A cell keeps a few pixels about its text.
         EXPECT_LE(advance + 6, view->columnWidth(3)) << advance << " in " << view->columnWidth(3);
+    }
+}
+
+// The time column's extra room is not taken from texts that need it: every event name still fits
+// the type column, the widest entry number its column and the widest rates theirs, in the list's
+// font with the few pixels a cell keeps about its text, and every heading its column.
+TEST_F(TabLoggerTest, TheWiderTimeColumnLeavesTheOtherTextsTheirRoom) {
+    test_support::SendTestCase(data, 1, "Span A", 1);
+    MakePage();
+    auto* view = qobject_cast<QTreeView*>(page->List(0).Widget());
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics metrics(view->font());
+    std::vector<std::string> names;
+    for (BYTE layer = 0; layer <= 10; ++layer) {
+        for (BYTE event = 0; event < 12; ++event) {
+            BYTE entry[40] = {};
+            entry[2] = layer;
+            entry[3] = event;
+            const std::string name = LoggerItem(entry, 1, false, false).EventName();
+            if (name.rfind("Event ", 0) != 0) {
+                names.push_back(name);
+            }
+        }
+    }
+    ASSERT_NE(std::find(names.begin(), names.end(), "Time Correction"), names.end());
+    const struct {
+        int column;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {2, names}, {0, {"65535", "00000", "88888"}}, {6, {"9.9 E-12", "8.8 E-88", "Pending"}}};
+    for (const auto& c : cases) {
+        for (const std::string& text : c.texts) {
+            const int advance = metrics.horizontalAdvance(QString::fromStdString(text));
+            EXPECT_LE(advance + 6, view->columnWidth(c.column))
+                << "\"" << text << "\" in column " << c.column;
+        }
+    }
+    // Every heading, in bold, fits its column.
+    QFont bold = view->font();
+    bold.setBold(true);
+    const QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(heading) + 6, view->columnWidth(c))
+            << heading.toStdString();
     }
 }
 

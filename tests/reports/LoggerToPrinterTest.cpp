@@ -28,6 +28,17 @@ std::string Blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
 }
 
+// The printed lines of one report line ended by CR LF, without the empty read after it.
+std::vector<std::string> PrintedPieces(const std::string& line) {
+    std::vector<std::string> lines = CLoggerToPrinter::PrintLines(line + "\r\n");
+    EXPECT_FALSE(lines.empty());
+    if (!lines.empty()) {
+        EXPECT_EQ(lines.back(), "");
+        lines.pop_back();
+    }
+    return lines;
+}
+
 class LoggerToPrinterTest : public sui::test::TempHomeTest {
 protected:
     void SetUp() override {
@@ -253,14 +264,42 @@ TEST_F(LoggerToPrinterTest, ALongLineContinuesAtABlank) {
          {std::string(84, 'w') + " ", std::string(10, 'v')}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines = CLoggerToPrinter::PrintLines(c.line + "\r\n");
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), "");
-        lines.pop_back();
+        const std::vector<std::string> lines = PrintedPieces(c.line);
         EXPECT_EQ(lines, c.printed) << c.line;
         for (const std::string& line : lines) {
             EXPECT_LE(line.size(), CLoggerToPrinter::kLineChunk);
         }
+    }
+}
+
+// A character of several bytes (UTF-8, as the profile texts are typed) takes one column: a line of
+// 85 such characters prints whole, and a longer line without a blank is cut between characters,
+// never inside one.
+TEST_F(LoggerToPrinterTest, ALongLineIsCutBetweenCharactersNotBytes) {
+    const std::string e = "\xC3\xA9";        // é, two bytes
+    const std::string euro = "\xE2\x82\xAC"; // €, three bytes
+    const auto times = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    struct Case {
+        std::string line;
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {times(e, 85), {times(e, 85)}},
+        {std::string(84, 'a') + e + "bbb", {std::string(84, 'a') + e, "bbb"}},
+        {times(euro, 90), {times(euro, 85), times(euro, 5)}},
+        // The blank is the 86th character: the first 85 print whole.
+        {times(e, 85) + " " + e, {times(e, 85), e}},
+        {"User Field: " + times(e, 70) + " " + times(e, 10),
+         {"User Field: " + times(e, 70), times(e, 10)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrintedPieces(c.line), c.printed) << c.line;
     }
 }
 

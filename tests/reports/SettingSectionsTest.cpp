@@ -737,8 +737,7 @@ TEST_F(DelaySectionsTest, RoundTripDelayTitlesByTheResourceTheTestHolds) {
                           {1, 0, 0, 1, "1.5M Round Trip Delay"},
                           {0, 70, 1, 0, "E1 Round Trip Delay"},
                           {0, 70, 1, 1, "2M Round Trip Delay"},
-                          // Neither a DS1 nor an E1: the rate is "n/a", the heading stays.
-                          {2, 0, 0, 0, "n/a Round Trip Delay"}};
+                          {2, 0, 0, 0, "n/a"}};
     for (const Case& c : cases) {
         Clear();
         data.SetNamingMode(c.naming);

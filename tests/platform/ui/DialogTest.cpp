@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <string>
 #include <thread>
@@ -714,6 +716,71 @@ TEST_F(DialogTest, AHeadlessBoxIsPicturedAndAnsweredWithoutWaiting) {
         EXPECT_EQ(file.readAll().toStdString(), text);
         EXPECT_TRUE(QFile::exists(base + QString::number(n) + ".png")) << n;
     }
+}
+
+// Event loop passes, not time.
+void Pump(int passes) {
+    for (int i = 0; i < passes; ++i) {
+        ui::test::PumpEvents();
+    }
+}
+
+// A window system that insists on its own size: each time the window has taken its size back, it
+// resizes the window again.
+class InsistingWindowSystem : public QObject {
+public:
+    InsistingWindowSystem(QWidget* window, QSize size) : m_window(window), m_size(size) {}
+    int takenBack = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Resize && m_window->size() != m_size) {
+            ++takenBack;
+            QTimer::singleShot(0, m_window, [window = m_window, size = m_size] {
+                window->windowHandle()->resize(size);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QSize m_size;
+};
+
+// A window of one size takes its size back from the window system; against one that insists on
+// one size it stops after a few tries (no resizing back and forth for ever), and a resize a while
+// later is taken back again.
+TEST_F(DialogTest, AFixedSizeWindowTakesItsSizeBackButNotForEver) {
+    auto platformClock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(platformClock);
+    LogDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QWidget* window = dialog.Widget();
+    window->setFixedSize(window->size());
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    const QSize own = window->size();
+    const QSize asked = own + QSize(100, 50);
+    window->windowHandle()->resize(asked);
+    Pump(5);
+    EXPECT_EQ(window->size(), own);
+    platformClock->Advance(2000);
+    {
+        InsistingWindowSystem insisting(window, asked);
+        window->installEventFilter(&insisting);
+        window->windowHandle()->resize(asked);
+        Pump(40);
+        window->removeEventFilter(&insisting);
+        EXPECT_GE(insisting.takenBack, 1);
+        EXPECT_LE(insisting.takenBack, 3);
+        Pump(5);
+        EXPECT_EQ(window->size(), asked);
+    }
+    platformClock->Advance(2000);
+    window->windowHandle()->resize(asked + QSize(10, 10));
+    Pump(5);
+    EXPECT_EQ(window->size(), own);
 }
 
 } // namespace dialog_test
