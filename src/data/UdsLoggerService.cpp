@@ -33,7 +33,7 @@ void LoggerService::DeleteAll() {
     }
 }
 
-void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord) {
+void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord, bool connected) {
     using uds::Word32;
     for (int test = 0; test < 2; ++test) {
         const DWORD at = 4 + 17 * static_cast<DWORD>(test);
@@ -42,8 +42,9 @@ void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord)
         const BYTE newRun = newRecord[at + 12];
         std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
         // A logger whose client ended (made while the unit could not be reached) is replaced
-        // here too: a test case that arrives before the reconnection's own turn is followed.
-        if (newType != 0 && (logger == nullptr || logger->Ended())) {
+        // here too once the unit answers: a test case that arrives before the reconnection's
+        // own turn is followed.
+        if (newType != 0 && (logger == nullptr || (connected && logger->Ended()))) {
             logger = Make(test);
         }
         if (logger == nullptr) {

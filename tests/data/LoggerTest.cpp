@@ -444,7 +444,7 @@ TEST_F(LoggerClientTest, ALoggerMadeWhileTheConnectionBeginsToCloseIsNotKept) {
         },
         [&] { return closing; });
     const std::vector<BYTE> record = TestCase(1, 1);
-    service->FollowTestCase(std::vector<BYTE>(98, 0).data(), record.data());
+    service->FollowTestCase(std::vector<BYTE>(98, 0).data(), record.data(), true);
     EXPECT_EQ(service->Get(0), nullptr) << "no logger outlives the close";
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made.use_count(), 1) << "only the maker holds it";
