@@ -15,7 +15,7 @@ void CUpdateDataStruct::DeleteLoggers() {
 
 // The loggers follow a new test case (old and new record, 98 bytes each).
 void CUpdateDataStruct::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord) {
-    m_loggerService->FollowTestCase(oldRecord, newRecord);
+    m_loggerService->FollowTestCase(oldRecord, newRecord, IsConnected());
 }
 
 // The entry total of logger n, -1 without logger.

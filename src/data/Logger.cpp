@@ -41,6 +41,8 @@ void Logger::NotifyChange() {
 void Logger::Status(DWORD total) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_total = total;
+    // Numbers older than the last 10,000 can no longer be held: they are not asked for again.
+    m_pending.erase(m_pending.begin(), m_pending.lower_bound(FirstKept(total)));
 }
 
 DWORD Logger::Total() const {
@@ -59,6 +61,12 @@ std::size_t Logger::PendingCount() const {
 }
 
 bool Logger::Store(DWORD number, const BYTE* entry) {
+    if (number < FirstKept(m_total)) {
+        // A late answer for a number older than the last 10,000 would take the place of the
+        // newer entry kept there.
+        m_pending.erase(number);
+        return false;
+    }
     const DWORD place = number % kKept;
     std::unique_ptr<Block>& block = m_blocks[place / kBlockEntries];
     if (!block) {
@@ -114,27 +122,33 @@ bool Logger::Entries(const BYTE* record, DWORD length) {
     return true;
 }
 
+void Logger::Empty() {
+    for (auto& block : m_blocks) {
+        block.reset();
+    }
+    m_total = 0;
+    m_restart = true;
+    m_gap = false;
+    m_pending.clear();
+}
+
 void Logger::Start() {
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        for (auto& block : m_blocks) {
-            block.reset();
-        }
-        m_total = 0;
+        Empty();
         m_active = true;
-        m_restart = true;
-        m_gap = false;
-        m_pending.clear();
     }
     NotifyChange();
 }
 
 void Logger::Reconnected() {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_restart = true;
-    m_total = 0;
-    m_gap = false;
-    m_pending.clear();
+    {
+        // The unit may have restarted its test meanwhile, its log numbered from 0 again: an entry
+        // kept from before would stand under the number of another event.
+        std::lock_guard<std::mutex> guard(m_lock);
+        Empty();
+    }
+    NotifyChange();
 }
 
 void Logger::StopNotice(BYTE flag) {

@@ -44,8 +44,8 @@ public:
     void Start();
     // The test stopped; with `flag` 1 the log is gone too.
     void StopNotice(BYTE flag);
-    // The link came back: the next round fetches the log anew (the entries kept stay until their
-    // numbers arrive again).
+    // The link came back: the entries kept are dropped (the unit's log may have begun anew) and
+    // the next round fetches the log anew.
     void Reconnected();
 
     DWORD Total() const;
@@ -64,6 +64,9 @@ private:
         std::vector<DWORD> numbers; // the number of the entry each place holds
     };
     void Run(platform::Thread& thread);
+    // Drops the kept entries and the pending numbers; the next round fetches from the start.
+    // Called with m_lock held.
+    void Empty();
     void Fetch(DWORD first, DWORD last);
     // Stores one entry (under the lock); answers 0 when it was already pending.
     bool Store(DWORD number, const BYTE* entry);

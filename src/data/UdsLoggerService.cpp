@@ -33,7 +33,7 @@ void LoggerService::DeleteAll() {
     }
 }
 
-void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord) {
+void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord, bool connected) {
     using uds::Word32;
     for (int test = 0; test < 2; ++test) {
         const DWORD at = 4 + 17 * static_cast<DWORD>(test);
@@ -41,7 +41,10 @@ void LoggerService::FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord)
         const BYTE oldRun = oldRecord[at + 12];
         const BYTE newRun = newRecord[at + 12];
         std::shared_ptr<Logger> logger = Get(static_cast<DWORD>(test));
-        if (newType != 0 && logger == nullptr) {
+        // A logger whose client ended (made while the unit could not be reached) is replaced
+        // here too once the unit answers: a test case that arrives before the reconnection's
+        // own turn is followed.
+        if (newType != 0 && (logger == nullptr || (connected && logger->Ended()))) {
             logger = Make(test);
         }
         if (logger == nullptr) {
@@ -72,7 +75,9 @@ std::shared_ptr<Logger> LoggerService::Make(int test) {
     std::shared_ptr<Logger> gone;
     std::lock_guard<std::mutex> guard(m_lock);
     std::shared_ptr<Logger>& slot = m_loggers[test];
-    if (slot == nullptr || slot->Ended()) {
+    // A close that began while the logger was made has emptied the slots (or empties them once
+    // this lock is free): the new logger is not kept past it.
+    if (!m_closing() && (slot == nullptr || slot->Ended())) {
         // The ended logger's thread is joined as its last reference goes, outside the lock.
         gone = std::move(slot);
         slot = made;

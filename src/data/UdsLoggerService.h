@@ -24,7 +24,9 @@ public:
     std::shared_ptr<Logger> Get(DWORD logger) const;
     // Each logger's thread is stopped and joined as its last reference goes.
     void DeleteAll();
-    void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord);
+    // With the unit `connected`, a logger whose client has ended is replaced as the test case
+    // arrives (one that ended offline keeps the entries the unit pushed to it).
+    void FollowTestCase(const BYTE* oldRecord, const BYTE* newRecord, bool connected);
     // The link came back: each logger fetches its log anew; one whose client has ended (it was
     // made while the unit could not be reached) is replaced by a new one.
     void Reconnected();

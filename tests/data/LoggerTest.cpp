@@ -4,6 +4,7 @@
 #include "src/data/Logger.h"
 #include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsLoggerService.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -138,9 +139,11 @@ TEST_F(LoggerClientTest, EntryTenThousandLaterTakesThePlaceOfTheFirstUnderItsOwn
     // in for it.
     EXPECT_EQ(logger->ReadEntry(5, entry.data()), 0);
 
-    // A place that holds an older number: the newer entry of that place is not here yet.
-    logger->Status(12000);
+    // A place that holds an older number (kept while the total was smaller): the newer entry of
+    // that place is not here yet.
+    logger->Status(10006);
     Deliver(Entries(1500, 1500, 3));
+    logger->Status(12000);
     EXPECT_EQ(logger->ReadEntry(11500, entry.data()), 1);
     EXPECT_EQ(logger->ReadEntry(1500, entry.data()), 0) << "older than the last 10,000";
 }
@@ -281,6 +284,28 @@ TEST_F(LoggerClientTest, AnEndedLoggerIsReplacedWhenTheLinkReturns) {
     EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); }));
 }
 
+TEST_F(LoggerClientTest, ATestCaseArrivingBeforeTheReconnectionReplacesAnEndedLogger) {
+    link.online = false;
+    SendTestCase(1, 0);
+    std::shared_ptr<Logger> ended = uds.GetLogger(0);
+    ASSERT_NE(ended, nullptr);
+    ASSERT_TRUE(sui::test::Eventually([&] { return ended->Ended(); }));
+    // The link is back and the unit pushes its test case (test 1 started) before the data layer
+    // has re-established its session.
+    link.online = true;
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    EXPECT_NE(logger, ended);
+    EXPECT_FALSE(logger->Ended());
+    EXPECT_TRUE(logger->Active()) << "the test runs";
+    logger->Status(3);
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); }));
+    // The reconnection's own turn keeps that logger.
+    uds.ReestablishAfterReconnect();
+    EXPECT_EQ(uds.GetLogger(0), logger);
+}
+
 TEST_F(LoggerClientTest, ALoggerWaitsOutALinkLossAndFetchesItsLogAnewWhenTheLinkReturns) {
     SendTestCase(1, 1);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);
@@ -306,10 +331,27 @@ TEST_F(LoggerClientTest, ALoggerWaitsOutALinkLossAndFetchesItsLogAnewWhenTheLink
     uds.ReestablishAfterReconnect();
     EXPECT_EQ(uds.GetLogger(0), logger) << "the same client goes on";
     EXPECT_EQ(uds.GetLoggerState(0), 0);
-    std::array<BYTE, 40> entry{};
     logger->Status(3);
-    EXPECT_EQ(logger->ReadEntry(1, entry.data()), 2) << "what was kept stays";
     EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({0, 2}); })) << "fetched anew";
+}
+
+TEST_F(LoggerClientTest, AfterAReconnectionAnEntryKeptFromBeforeNeverStandsForTheUnitsNewLog) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(3);
+    Deliver(Entries(0, 2, 1));
+    // The link was lost and is back; meanwhile the unit restarted its test: its new log numbers its
+    // events from 0 again.
+    uds.ReestablishAfterReconnect();
+    logger->Status(3);
+    std::array<BYTE, 40> entry{};
+    EXPECT_EQ(logger->ReadEntry(1, entry.data()), 1) << "asked for, not the old event 1";
+    Deliver(Entries(0, 2, 9));
+    ASSERT_EQ(logger->ReadEntry(1, entry.data()), 2);
+    DWORD seconds = 0;
+    std::memcpy(&seconds, entry.data() + 16, 4);
+    EXPECT_EQ(seconds, 9u);
 }
 
 TEST_F(LoggerClientTest, AReadTestCaseMakesTheLoggerOfATestThatRanBeforeTheConnection) {
@@ -358,11 +400,54 @@ TEST_F(LoggerClientTest, ThePendingListHoldsNoMoreThanTheHostKeeps) {
     SendTestCase(1, 0);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);
     logger->Status(20000);
-    for (DWORD first = 0; first < 10100; first += 25) {
+    // Unfinished entries from the oldest the host holds on, some ahead of the total it read.
+    for (DWORD first = 10000; first < 20100; first += 25) {
         Deliver(Entries(first, first + 24, 0xFFFFFFFF));
     }
     EXPECT_EQ(logger->PendingCount(), Logger::kMaxPending);
     EXPECT_EQ(Logger::kMaxPending, 10000u);
+}
+
+TEST_F(LoggerClientTest, ALateAnswerOlderThanTheLastTenThousandKeepsTheNewerEntryOfItsPlace) {
+    // A stopped test: nothing is fetched by the client itself.
+    SendTestCase(1, 0);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(1600);
+    // Entry 1,500 is still being written on the unit: it is listed to be asked for again.
+    Deliver(Entries(1500, 1500, 0xFFFFFFFF));
+    ASSERT_EQ(logger->PendingCount(), 1u);
+    // The log grows past 10,000 more: 1,500 is older than what the host holds.
+    logger->Status(12000);
+    EXPECT_EQ(logger->PendingCount(), 0u) << "no longer asked for";
+    Deliver(Entries(11500, 11500, 7));
+    // The answer to an earlier request for 1,500 arrives late.
+    Deliver(Entries(1500, 1500, 3));
+    std::array<BYTE, 40> entry{};
+    ASSERT_EQ(logger->ReadEntry(11500, entry.data()), 2);
+    DWORD seconds = 0;
+    std::memcpy(&seconds, entry.data() + 16, 4);
+    EXPECT_EQ(seconds, 7u) << "entry 11,500 stays in its place";
+    EXPECT_EQ(logger->PendingCount(), 0u);
+}
+
+TEST_F(LoggerClientTest, ALoggerMadeWhileTheConnectionBeginsToCloseIsNotKept) {
+    bool closing = false;
+    std::shared_ptr<Logger> made;
+    std::unique_ptr<uds::LoggerService> service;
+    service = std::make_unique<uds::LoggerService>(
+        [&](int test) {
+            // The close begins while the logger is being made: it empties the slots first.
+            closing = true;
+            service->DeleteAll();
+            made = std::make_shared<Logger>(uds, test);
+            return made;
+        },
+        [&] { return closing; });
+    const std::vector<BYTE> record = TestCase(1, 1);
+    service->FollowTestCase(std::vector<BYTE>(98, 0).data(), record.data(), true);
+    EXPECT_EQ(service->Get(0), nullptr) << "no logger outlives the close";
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made.use_count(), 1) << "only the maker holds it";
 }
 
 TEST_F(LoggerClientTest, NoLoggerIsMadeWhileClosing) {
