@@ -1060,4 +1060,23 @@ TEST_F(PresetFileTest, TheDataLayersOwnServicesSendTheTestCase) {
     EXPECT_EQ(tc.test2Type, 2u);
 }
 
+// The offline demonstration: what a save writes from the data layer's own records loads back
+// whole, the environment alarms included, with nothing listed as not applied.
+TEST_F(PresetFileTest, AnOfflineSaveLoadsBackWithNothingListed) {
+    const std::string path = PathOf("demo.set");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 1, 0);
+    {
+        PresetFile saver(&data);
+        ASSERT_TRUE(saver.Save(path, 0));
+    }
+    ASSERT_NE(Slurp(path).find("[ENV_ALARM_CONFIG]"), std::string::npos);
+    PresetFile loader(&data);
+    ASSERT_TRUE(loader.Load(path));
+    EXPECT_EQ(loader.NotApplied(), std::vector<std::string>{});
+    EXPECT_FALSE(loader.UnitLost());
+    EXPECT_TRUE(boxes.empty());
+}
+
 } // namespace preset_file_test
