@@ -1079,4 +1079,46 @@ TEST_F(PresetFileTest, AnOfflineSaveLoadsBackWithNothingListed) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A name or trace the operator typed may read as a section header: the file that holds it is
+// whole and loads as written.
+TEST_F(PresetFileTest, TextLinesThatReadAsAHeaderLoadAsTheirText) {
+    const std::string path = PathOf("texts.set");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 1, 0);
+    const char* names[4] = {"[SAVE ALL]", "[LANGUAGE]", "[DS1_PRM_CONFIG]", "[ENV_ALARM_CONFIG]"};
+    FakeServices from;
+    for (int n = 0; n < 4; ++n) {
+        from.relays[n * kRelaySize + 6] = static_cast<BYTE>(n + 1);
+        BYTE* contact = from.contacts + n * kContactSize;
+        contact[6] = static_cast<BYTE>(n + 1);
+        std::memcpy(contact + 7, names[n], std::strlen(names[n]));
+    }
+    {
+        PresetFile saver(&data, &from);
+        ASSERT_TRUE(saver.Save(path, 0));
+    }
+    FakeServices into;
+    PresetFile loader(&data, &into);
+    ASSERT_TRUE(loader.Load(path));
+    EXPECT_EQ(loader.NotApplied(), std::vector<std::string>{});
+    ASSERT_EQ(into.sentContacts.size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_STREQ(reinterpret_cast<const char*>(into.sentContacts[n].data() + 7), names[n]);
+    }
+
+    const SectionDesc* overhead = FindSection("[SONET_OVERHEAD_STRUCT]");
+    ASSERT_NE(overhead, nullptr);
+    std::vector<BYTE> record(overhead->record->size);
+    std::memcpy(record.data() + 34, "[DS1_CONNECTOR_CONFIG]", 22);
+    SettingsWriter out;
+    WriteSection(*overhead, record.data(), out);
+    Spill(PathOf("trace.set"), out.Text());
+    SettingsLines lines;
+    ASSERT_TRUE(lines.Read(PathOf("trace.set")));
+    std::vector<BYTE> back(overhead->record->size);
+    EXPECT_GT(ReadSectionLines(*overhead, lines.Lines(), 1, back.data()), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back.data() + 34), "[DS1_CONNECTOR_CONFIG]");
+}
+
 } // namespace preset_file_test
