@@ -1121,4 +1121,54 @@ TEST_F(PresetFileTest, TextLinesThatReadAsAHeaderLoadAsTheirText) {
     EXPECT_STREQ(reinterpret_cast<const char*>(back.data() + 34), "[DS1_CONNECTOR_CONFIG]");
 }
 
+// The connection the main window attaches: in the demonstration it names no unit.
+class AttachedConnection final : public uds::Connection {
+public:
+    SessionHandle* Session() const override { return nullptr; }
+    bool Online() const override { return false; }
+    BYTE OnlineByte() const override { return named; }
+    BYTE LinkByte() const override { return 0; }
+    bool EncryptionOn() const override { return false; }
+    void ApplySettings() override {}
+    bool NeedsLinkLayer() const override { return false; }
+    int Open(DWORD) override { return 0; }
+    int Close(DWORD, bool) override { return 0; }
+    int RequestPower() override { return 1; }
+    void ClearSession() override {}
+    void SetStatusCallback(StatusCallback, void*) override {}
+    void ClearStatusCallback() override {}
+    BYTE named = 0;
+};
+
+// As the program runs the demonstration, a connection naming no unit is attached: a load sets
+// the data layer's records. With a unit named and its link down, nothing is sent.
+TEST_F(PresetFileTest, TheDemonstrationsAttachedConnectionIsNoLostUnit) {
+    const std::string path = PathOf("attached.set");
+    Spill(path,
+          "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n"
+          "0\r\n0\r\n98\r\n2\r\n");
+    for (const BYTE named : {BYTE{0}, BYTE{1}}) {
+        SCOPED_TRACE(named == 0 ? "demonstration" : "unit named, link down");
+        AttachedConnection connection;
+        connection.named = named;
+        CUpdateDataStruct data;
+        data.SetReceiveBuffer(&connection);
+        data.InitRecordDefaults();
+        PresetFile preset(&data);
+        ASSERT_TRUE(preset.Load(path));
+        TEST_CASE_CONFIG tc{};
+        data.GetTestCaseConfig(tc, 0);
+        if (named == 0) {
+            EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{});
+            EXPECT_FALSE(preset.UnitLost());
+            EXPECT_EQ(tc.test1Type, 24u);
+        } else {
+            EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{"TEST_CASE_CONFIG"});
+            EXPECT_TRUE(preset.UnitLost());
+            EXPECT_EQ(tc.test1Type, 0u);
+        }
+        data.DetachConnection();
+    }
+}
+
 } // namespace preset_file_test
