@@ -262,6 +262,8 @@ std::vector<ModelOut> SimFlash::HandleFlashInfo(const OpcodeMessage& request) {
     DWORD result = 1;
     if (command == 0) {
         ++refreshes;
+    } else if (command == 1 && faults.typeQueryFails) {
+        result = 0;
     } else if (command == 1) {
         const auto type = TypeAt(Be32(&p[12]));
         PutBe32(&answer[16], type.value_or(0xFFFFFFFFu));

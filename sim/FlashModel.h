@@ -26,6 +26,7 @@ struct FlashFaults {
     bool copyUnanswered = false;
     std::optional<DWORD> crcResult; // e.g. 0 or 3
     bool crcUnanswered = false;
+    bool typeQueryFails = false; // the application type at an address answers result 0
 };
 
 class SimFlash {

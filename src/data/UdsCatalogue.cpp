@@ -315,6 +315,20 @@ constexpr uds::HostDefault kDefaults[] = {
     // One round-trip-delay analyzer per slot, its index in the record.
     {Place::RoundTripDelayAnalyzer, 1, 14, DefaultKind::U32, 1, nullptr, 4},
     {Place::RoundTripDelayConfig, 1, 18, DefaultKind::U32, 1, nullptr, 4},
+    // Each environment-alarm slot holds the relay or contact of its place (1 to 4), as the unit
+    // numbers them: offline, what is read can be set again.
+    {Place::OutputRelay, 0, 6, DefaultKind::U8, 1, nullptr, 1},
+    {Place::OutputRelay, 1, 6, DefaultKind::U8, 2, nullptr, 1},
+    {Place::OutputRelay, 2, 6, DefaultKind::U8, 3, nullptr, 1},
+    {Place::OutputRelay, 3, 6, DefaultKind::U8, 4, nullptr, 1},
+    {Place::DryContact, 0, 6, DefaultKind::U8, 1, nullptr, 1},
+    {Place::DryContact, 1, 6, DefaultKind::U8, 2, nullptr, 1},
+    {Place::DryContact, 2, 6, DefaultKind::U8, 3, nullptr, 1},
+    {Place::DryContact, 3, 6, DefaultKind::U8, 4, nullptr, 1},
+    {Place::DryContactStatus, 0, 6, DefaultKind::U8, 1, nullptr, 1},
+    {Place::DryContactStatus, 1, 6, DefaultKind::U8, 2, nullptr, 1},
+    {Place::DryContactStatus, 2, 6, DefaultKind::U8, 3, nullptr, 1},
+    {Place::DryContactStatus, 3, 6, DefaultKind::U8, 4, nullptr, 1},
 };
 
 } // namespace uds_catalogue

@@ -95,7 +95,9 @@ public:
 private:
     // The application types met walking the image's range, a type kept once per run of
     // sectors; false when the image has no header or the flash geometry cannot be read.
-    bool DestinationTypes(SessionHandle* s, const ElfImageReader& image, std::vector<DWORD>& found);
+    // `unread` (when given) tells whether a sector's type could not be read (counted as none).
+    bool DestinationTypes(SessionHandle* s, const ElfImageReader& image, std::vector<DWORD>& found,
+                          bool* unread = nullptr);
 
     BYTE Request(SessionHandle* s, DWORD command, DWORD address, DWORD timeoutMs,
                  FLASH_REQUEST_HEAD* answer);

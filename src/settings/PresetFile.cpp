@@ -46,7 +46,9 @@ public:
         return m_data.SetDryContact(*reinterpret_cast<const DRY_CONTACT*>(contact));
     }
     bool UnitReachable() override {
-        return m_data.GetConnection() == nullptr || m_data.IsConnected();
+        // The demonstration attaches a connection that names no unit: its cache is the unit.
+        const uds::Connection* connection = m_data.GetConnection();
+        return connection == nullptr || connection->OnlineByte() == 0 || m_data.IsConnected();
     }
 
 private:

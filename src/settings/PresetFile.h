@@ -38,7 +38,8 @@ public:
     virtual BYTE SetOutputRelaySeverity(BYTE number, BYTE severity) = 0;
     virtual BYTE SetDryContact(const BYTE* contact) = 0;
     // False once the unit's link is down: a record set then would land only in the host's
-    // cache. Offline (no unit at all) the cache is what a load sets, and this is true.
+    // cache. Offline (no unit named, the demonstration) the cache is what a load sets, and this
+    // is true.
     virtual bool UnitReachable() = 0;
 };
 

@@ -717,11 +717,19 @@ long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>
         return -1;
     }
     // A section cut short in the middle of a file would take the next section's header and
-    // values as its own: its value lines must hold no header.
-    for (long i = first; i < first + needed; ++i) {
-        const std::string& text = lines[static_cast<std::size_t>(i)];
-        if (!text.empty() && text.front() == '[' && IsHeaderLine(text)) {
-            return -1;
+    // values as its own: its number lines must hold no header. A text line (a name, a trace) may
+    // hold any text the operator typed, a header's included.
+    {
+        long i = first;
+        for (const Line& line : section.lines) {
+            if (line.form == Form::Gap) {
+                continue;
+            }
+            const std::string& text = lines[static_cast<std::size_t>(i++)];
+            const bool textLine = line.form == Form::Name || line.form == Form::Trace;
+            if (!textLine && !text.empty() && text.front() == '[' && IsHeaderLine(text)) {
+                return -1;
+            }
         }
     }
     long at = first;

@@ -86,8 +86,8 @@ bool IsHeaderLine(const std::string& text);
 // Appends a section's header, value lines and separator from `record`.
 void WriteSection(const SectionDesc& section, const BYTE* record, SettingsWriter& out);
 // Stores the section's value lines starting at line `first` into `record`; answers the index
-// after the last value line, or -1 when the file ends before it or a section header stands among
-// its value lines (nothing is stored then).
+// after the last value line, or -1 when the file ends before it or a section header stands in
+// one of its number lines (nothing is stored then).
 long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>& lines, long first,
                       BYTE* record);
 void SetLoadCode(const LoadCode& code, BYTE* record);

@@ -195,6 +195,33 @@ TEST(UdsCatalogueTest, InitRecordDefaultsWritesTheTellingValues) {
     EXPECT_EQ(status[12], 3);
 }
 
+// Offline, the environment alarm records read back carry the number of their place, so a page
+// or a settings file can set them again (a number 0 is refused by the setters).
+TEST(UdsCatalogueTest, EnvironmentAlarmSlotsHoldTheirNumbers) {
+    CUpdateDataStruct uds;
+    uds.InitRecordDefaults();
+    const struct {
+        WORD id;
+        DWORD size;
+    } records[] = {{141, 33}, {142, 10}, {151, 8}};
+    for (const auto& record : records) {
+        for (BYTE slot = 0; slot < 4; ++slot) {
+            BYTE bytes[33] = {};
+            ASSERT_EQ(uds.ReadCache(record.id, slot, bytes, record.size), record.size);
+            EXPECT_EQ(bytes[6], slot + 1) << "struct " << record.id << " slot " << int{slot};
+            EXPECT_EQ(bytes[0], 0) << "struct " << record.id; // the size word stays zero
+        }
+    }
+    BYTE relays[40] = {};
+    ASSERT_EQ(uds.GetOutputRelay(reinterpret_cast<OUTPUT_RELAY*>(relays), 0), 1);
+    BYTE contacts[132] = {};
+    ASSERT_EQ(uds.GetDryContact(reinterpret_cast<DRY_CONTACT*>(contacts), 0), 1);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(relays[10 * n + 6], n + 1);
+        EXPECT_EQ(contacts[33 * n + 6], n + 1);
+    }
+}
+
 TEST(UdsAccessorTableTest, TheRowsCountAsTheTableSays) {
     ASSERT_EQ(uds::kAccessorCount, 320u);
     std::map<std::string, int> verbs;

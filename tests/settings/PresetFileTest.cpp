@@ -1061,4 +1061,115 @@ TEST_F(PresetFileTest, TheDataLayersOwnServicesSendTheTestCase) {
     EXPECT_EQ(tc.test2Type, 2u);
 }
 
+// The offline demonstration: what a save writes from the data layer's own records loads back
+// whole, the environment alarms included, with nothing listed as not applied.
+TEST_F(PresetFileTest, AnOfflineSaveLoadsBackWithNothingListed) {
+    const std::string path = PathOf("demo.set");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 1, 0);
+    {
+        PresetFile saver(&data);
+        ASSERT_TRUE(saver.Save(path, 0));
+    }
+    ASSERT_NE(Slurp(path).find("[ENV_ALARM_CONFIG]"), std::string::npos);
+    PresetFile loader(&data);
+    ASSERT_TRUE(loader.Load(path));
+    EXPECT_EQ(loader.NotApplied(), std::vector<std::string>{});
+    EXPECT_FALSE(loader.UnitLost());
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A name or trace the operator typed may read as a section header: the file that holds it is
+// whole and loads as written.
+TEST_F(PresetFileTest, TextLinesThatReadAsAHeaderLoadAsTheirText) {
+    const std::string path = PathOf("texts.set");
+    CUpdateDataStruct data;
+    data.InitRecordDefaults();
+    SetTestCase(data, 1, 0);
+    const char* names[4] = {"[SAVE ALL]", "[LANGUAGE]", "[DS1_PRM_CONFIG]", "[ENV_ALARM_CONFIG]"};
+    FakeServices from;
+    for (int n = 0; n < 4; ++n) {
+        from.relays[n * kRelaySize + 6] = static_cast<BYTE>(n + 1);
+        BYTE* contact = from.contacts + n * kContactSize;
+        contact[6] = static_cast<BYTE>(n + 1);
+        std::memcpy(contact + 7, names[n], std::strlen(names[n]));
+    }
+    {
+        PresetFile saver(&data, &from);
+        ASSERT_TRUE(saver.Save(path, 0));
+    }
+    FakeServices into;
+    PresetFile loader(&data, &into);
+    ASSERT_TRUE(loader.Load(path));
+    EXPECT_EQ(loader.NotApplied(), std::vector<std::string>{});
+    ASSERT_EQ(into.sentContacts.size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_STREQ(reinterpret_cast<const char*>(into.sentContacts[n].data() + 7), names[n]);
+    }
+
+    const SectionDesc* overhead = FindSection("[SONET_OVERHEAD_STRUCT]");
+    ASSERT_NE(overhead, nullptr);
+    std::vector<BYTE> record(overhead->record->size);
+    std::memcpy(record.data() + 34, "[DS1_CONNECTOR_CONFIG]", 22);
+    SettingsWriter out;
+    WriteSection(*overhead, record.data(), out);
+    Spill(PathOf("trace.set"), out.Text());
+    SettingsLines lines;
+    ASSERT_TRUE(lines.Read(PathOf("trace.set")));
+    std::vector<BYTE> back(overhead->record->size);
+    EXPECT_GT(ReadSectionLines(*overhead, lines.Lines(), 1, back.data()), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back.data() + 34), "[DS1_CONNECTOR_CONFIG]");
+}
+
+// The connection the main window attaches: in the demonstration it names no unit.
+class AttachedConnection final : public uds::Connection {
+public:
+    SessionHandle* Session() const override { return nullptr; }
+    bool Online() const override { return false; }
+    BYTE OnlineByte() const override { return named; }
+    BYTE LinkByte() const override { return 0; }
+    bool EncryptionOn() const override { return false; }
+    void ApplySettings() override {}
+    bool NeedsLinkLayer() const override { return false; }
+    int Open(DWORD) override { return 0; }
+    int Close(DWORD, bool) override { return 0; }
+    int RequestPower() override { return 1; }
+    void ClearSession() override {}
+    void SetStatusCallback(StatusCallback, void*) override {}
+    void ClearStatusCallback() override {}
+    BYTE named = 0;
+};
+
+// As the program runs the demonstration, a connection naming no unit is attached: a load sets
+// the data layer's records. With a unit named and its link down, nothing is sent.
+TEST_F(PresetFileTest, TheDemonstrationsAttachedConnectionIsNoLostUnit) {
+    const std::string path = PathOf("attached.set");
+    Spill(path,
+          "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n"
+          "0\r\n0\r\n98\r\n2\r\n");
+    for (const BYTE named : {BYTE{0}, BYTE{1}}) {
+        SCOPED_TRACE(named == 0 ? "demonstration" : "unit named, link down");
+        AttachedConnection connection;
+        connection.named = named;
+        CUpdateDataStruct data;
+        data.SetReceiveBuffer(&connection);
+        data.InitRecordDefaults();
+        PresetFile preset(&data);
+        ASSERT_TRUE(preset.Load(path));
+        TEST_CASE_CONFIG tc{};
+        data.GetTestCaseConfig(tc, 0);
+        if (named == 0) {
+            EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{});
+            EXPECT_FALSE(preset.UnitLost());
+            EXPECT_EQ(tc.test1Type, 24u);
+        } else {
+            EXPECT_EQ(preset.NotApplied(), std::vector<std::string>{"TEST_CASE_CONFIG"});
+            EXPECT_TRUE(preset.UnitLost());
+            EXPECT_EQ(tc.test1Type, 0u);
+        }
+        data.DetachConnection();
+    }
+}
+
 } // namespace preset_file_test

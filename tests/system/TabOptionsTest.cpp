@@ -550,17 +550,9 @@ TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
     });
     EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_LOAD));
     ui::SetMessageBoxAnswerer(nullptr);
-    // Offline the four relays and contacts carry no number: the unit would refuse them, and the
-    // load says so; everything else was applied.
-    std::string unnumbered = "These parts of the settings file were not applied:";
-    for (int n = 1; n <= 4; ++n) {
-        unnumbered += "\n[ENV_ALARM_CONFIG] relay " + std::to_string(n);
-    }
-    for (int n = 1; n <= 4; ++n) {
-        unnumbered += "\n[ENV_ALARM_CONFIG] contact " + std::to_string(n);
-    }
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, unnumbered);
+    // Offline the relays and contacts are numbered 1 to 4 as the unit numbers them: the whole
+    // file is applied and the load has nothing to report.
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].text);
     EXPECT_EQ(window.layoutsApplied, 1);
     EXPECT_EQ(window.appliedTitles[0], "Alpha");
     EXPECT_EQ(window.appliedTitles[1], "Beta");

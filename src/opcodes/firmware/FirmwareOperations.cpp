@@ -379,9 +379,12 @@ BYTE CFlashOpcode::EraseTargetMemory(SessionHandle* s, const ElfImageReader& ima
 }
 
 bool CFlashOpcode::DestinationTypes(SessionHandle* s, const ElfImageReader& image,
-                                    std::vector<DWORD>& found) {
+                                    std::vector<DWORD>& found, bool* unread) {
     using namespace firmware_operations;
     found.clear();
+    if (unread != nullptr) {
+        *unread = false;
+    }
     const ElfSection* app = FindAppInfoSection(image);
     if (app == nullptr || !AppImageHeader::Fits(app->data.data(), app->data.size())) {
         return false;
@@ -401,6 +404,9 @@ bool CFlashOpcode::DestinationTypes(SessionHandle* s, const ElfImageReader& imag
         DWORD type = CFlashInfoOpcode::kNoApplication;
         if (TypeAt(s, static_cast<DWORD>(address), &type) != 1) {
             type = CFlashInfoOpcode::kNoApplication;
+            if (unread != nullptr) {
+                *unread = true;
+            }
         }
         if (type != CFlashInfoOpcode::kNoApplication && (found.empty() || found.back() != type)) {
             found.push_back(type);
@@ -489,8 +495,15 @@ BYTE CFlashOpcode::CheckFirmwareImage(SessionHandle* s, const char* path, BYTE s
         return 0;
     }
     std::vector<DWORD> found;
-    if (!DestinationTypes(s, image, found)) {
+    bool unread = false;
+    if (!DestinationTypes(s, image, found, &unread)) {
         refusal = "Unable to Get Flash Information";
+        return 0;
+    }
+    // A sector whose owner is not known may hold anything: without the user it is not erased.
+    if (unread) {
+        refusal = "The application type of the flash destination could not be read.\n\nNothing "
+                  "was erased or written.";
         return 0;
     }
     if (std::any_of(found.begin(), found.end(),

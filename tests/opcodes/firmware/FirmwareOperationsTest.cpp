@@ -517,6 +517,29 @@ TEST_F(FirmwareOperationsTest, AnUpdateStepTakesOnlyAnImageOfItsTypeOverMemoryIt
     });
 }
 
+// A sector whose owner the unit does not tell may be permanent storage: the step refuses it.
+TEST_F(FirmwareOperationsTest, AnUpdateStepRefusesADestinationWhoseOwnerCannotBeRead) {
+    WithFlash([](sim::SimFlash& flash) {
+        flash.PlaceApplication(5, 0x100000, 0x1000);
+        flash.faults.typeQueryFails = true;
+    });
+    std::string refusal;
+    const std::string fpga = Image(4, 0x100000, 0, 1000);
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), fpga.c_str(), 4, refusal), 0);
+    EXPECT_EQ(refusal, "The application type of the flash destination could not be read.\n\n"
+                       "Nothing was erased or written.");
+    WithFlash([](sim::SimFlash& flash) {
+        EXPECT_TRUE(flash.erasedSectors.empty());
+        EXPECT_TRUE(flash.programLengths.empty());
+        flash.faults.typeQueryFails = false;
+    });
+    // Read, the same destination names what it holds.
+    EXPECT_EQ(CheckFirmwareImageAPI(Session(), fpga.c_str(), 4, refusal), 0);
+    EXPECT_EQ(refusal, "Flash destination memory holds what the image does not own.\n"
+                       "Application type is :Permanent storage-\n\nNothing was erased or "
+                       "written.");
+}
+
 TEST_F(FirmwareOperationsTest, EraseApplicationErasesItsSectorsOrSaysWhyNot) {
     WithFlash([](sim::SimFlash& flash) { flash.PlaceApplication(3, 0x300000, 0x18000); });
     EXPECT_EQ(EraseApplicationAPI(Session(), 0, 4, 0), 0);
