@@ -34,7 +34,7 @@ LEVELS = [
     ["src/macroplay"],
     ["src/controls"],
     ["src/app"],
-    ["src/panels/common"],
+    ["src/panel_base"],
     ["src/setup"],
     ["src/panels/sonet", "src/panels/measure", "src/panels/tcarrier", "src/panels/ecarrier",
      "src/panels/ethernet"],

@@ -3,7 +3,7 @@
 // receiver's signal level and pulse amplitude with their verdicts, the loss-of-signal and
 // threshold lights, the receive mode and the transmit test pattern.
 
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 class CzvtEC1PowerScreen : public panels::CzvtPowerScreenBase {
 public:

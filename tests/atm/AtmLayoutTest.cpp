@@ -10,7 +10,7 @@
 #include "src/atm/TabATMRxView.h"
 #include "src/atm/TabATMTxView.h"
 #include "tests/atm/AtmTestSupport.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/setup/ConnectPageTestSupport.h"
 #include "tests/support/ScreenClick.h"
 

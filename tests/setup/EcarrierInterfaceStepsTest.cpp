@@ -10,7 +10,7 @@
 #include "src/setup/EcarrierInterfaceSteps.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/setup/SetupSteps.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 
 #include <algorithm>
 #include <cstring>

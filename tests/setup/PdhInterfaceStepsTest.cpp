@@ -6,7 +6,7 @@
 
 #include "src/setup/Ds1InterfaceStep.h"
 #include "src/setup/Ds3InterfaceStep.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 
 #include <algorithm>
 #include <cstring>

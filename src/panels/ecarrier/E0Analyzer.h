@@ -6,7 +6,7 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/ChannelAnalyzerBase.h"
+#include "src/panel_base/ChannelAnalyzerBase.h"
 
 #include <cstdint>
 #include <span>

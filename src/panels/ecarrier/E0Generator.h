@@ -7,7 +7,7 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/ChannelGeneratorBase.h"
+#include "src/panel_base/ChannelGeneratorBase.h"
 
 #include <span>
 

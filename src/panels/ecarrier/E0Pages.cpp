@@ -2,7 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 
 namespace e0_pages {
 

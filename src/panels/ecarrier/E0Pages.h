@@ -3,7 +3,7 @@
 // take their framing and fractional mode from the E1 generator, and name themselves by the page
 // titles in the unit's wording.
 
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // the 31 timeslots of the received E1, in hexadecimal and in binary, while the E1 generator's
 // fractional mode is on.
 
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 #include <array>
 

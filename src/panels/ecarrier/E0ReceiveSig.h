@@ -4,7 +4,7 @@
 // without CRC-4) with fractional E1 on. Timeslot 16 carries the signalling itself and is never
 // refreshed.
 
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 namespace e0_receive_sig {
 

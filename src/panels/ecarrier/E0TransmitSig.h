@@ -5,7 +5,7 @@
 // the signalling multiframe and is never edited.
 
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/panels/common/TransmitSigBase.h"
+#include "src/panel_base/TransmitSigBase.h"
 
 namespace e0_transmit_sig {
 

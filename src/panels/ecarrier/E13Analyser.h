@@ -3,7 +3,7 @@
 // E1-in-E3 test and the measured E3 frequency, from E123_ANALYSER_CONFIG. No setting of its own.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/MuxAnalyserBase.h"
+#include "src/panel_base/MuxAnalyserBase.h"
 
 #include <cstdint>
 #include <span>

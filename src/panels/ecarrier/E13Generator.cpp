@@ -2,7 +2,7 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/text/E13MuxTexts.h"
 #include "src/text/PanelTitleTexts.h"
 

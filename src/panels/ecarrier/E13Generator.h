@@ -4,7 +4,7 @@
 // The lists follow the E3-line flag alone and are filled once; every refresh is applied.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/MuxGeneratorBase.h"
+#include "src/panel_base/MuxGeneratorBase.h"
 
 #include <cstdint>
 #include <span>

@@ -4,7 +4,7 @@
 // (alarm and error rows, seconds, counts, rates, frequency and offsets), resets and detection.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 #include <span>

@@ -4,7 +4,7 @@
 // manual error bursts, error generation at a rate and alarm generation.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PatternGeneratorBase.h"
+#include "src/panel_base/PatternGeneratorBase.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 // "E1 Power" / "2M Power" (panel 43): the level and pulse amplitude the signal analyzer measures on
 // the received E1 signal, with LOS, their reset, and the pattern sent during the measurement.
 
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 class CzvtE1PowerScreen : public panels::CzvtPowerScreenBase {
 public:

@@ -5,8 +5,8 @@
 // detection.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/PdhControls.h"
 
 #include <cstdint>
 #include <span>

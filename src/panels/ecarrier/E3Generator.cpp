@@ -4,7 +4,7 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/text/E3Texts.h"
 #include "src/text/PanelTitleTexts.h"
 

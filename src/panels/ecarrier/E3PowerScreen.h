@@ -2,7 +2,7 @@
 // "E3 Power" / "34M Power" (panel 44): the level and pulse amplitude measured on the E3 port of
 // the test that uses it, with LOS, their reset, and the pattern sent during the measurement.
 
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 class CzvtE3PowerScreen : public panels::CzvtPowerScreenBase {
 public:

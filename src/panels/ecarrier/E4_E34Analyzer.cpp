@@ -3,8 +3,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PanelConventions.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PanelConventions.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/text/E4E0Texts.h"
 #include "src/text/PanelTitleTexts.h"
 

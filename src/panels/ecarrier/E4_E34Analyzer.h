@@ -6,7 +6,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PanelConventions.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PanelConventions.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/text/E4E0Texts.h"
 #include "src/text/PanelTitleTexts.h"
 

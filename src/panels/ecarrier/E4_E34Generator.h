@@ -5,7 +5,7 @@
 // alarms. The panel ids differ only by their profile.
 
 #include "src/opcodes/records/IntlPdhRecords.h"
-#include "src/panels/common/PatternGeneratorBase.h"
+#include "src/panel_base/PatternGeneratorBase.h"
 
 #include <array>
 #include <cstdint>

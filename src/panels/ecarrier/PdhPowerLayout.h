@@ -4,7 +4,7 @@
 // and lists, and the captions.
 
 #include "platform/ui/DialogTemplate.h"
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "src/ethernet/EthernetAddress.h"
 #include "src/ethernet/HelpTable.h"
 #include "src/ethernet/KeyboardRule.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/ethernet/DatacomPage.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "src/setup/ConnectDlg.h"

@@ -9,7 +9,7 @@
 #include "src/controls/EditFields.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/HelpTable.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/ethernet/DatacomChild.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/EthernetInterfaceTexts.h"

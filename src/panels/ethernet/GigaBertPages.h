@@ -5,8 +5,8 @@
 // pattern.
 
 #include "src/opcodes/records/DatacomRecords.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panel_base/RateField.h"
+#include "src/panel_base/UserPatternFields.h"
 #include "src/panels/ethernet/EthernetPacketPages.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // disruption and their count.
 
 #include "src/opcodes/records/SignalFunctionRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // and standard are held as a PM selection in the data layer, whose polling fetches the figures;
 // they arrive as item 179 with the record.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // interface with its offset and the offset range measured, and the transmitted frequency with
 // the offset the user sets for the generator through the numeric keyboard.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 

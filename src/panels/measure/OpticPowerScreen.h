@@ -3,7 +3,7 @@
 // when it lies outside the measurable range, and the reset of the SONET/SDH analyzer results.
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 class CzvtOpticPowerScreen : public panels::CzvtPanelBase {
 public:

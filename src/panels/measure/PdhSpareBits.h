@@ -3,7 +3,7 @@
 // generators insert, sent with "Update Tx" or restored to the target's defaults, beside the same
 // bits as the analyzers receive them. Each group is there only while a test uses its signal.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

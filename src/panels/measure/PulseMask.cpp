@@ -11,7 +11,7 @@
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelRules.h"
+#include "src/panel_base/PanelRules.h"
 #include "src/panels/measure/PulseMaskLib.h"
 #include "src/panels/measure/PulseMaskResource.h"
 #include "src/text/BitsTexts.h"

@@ -5,7 +5,7 @@
 // shows the pulse level, starts and stops the capture and chooses the transmitted pattern.
 
 #include "src/controls/PlotCtrl.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

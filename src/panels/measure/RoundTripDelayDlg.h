@@ -5,7 +5,7 @@
 // it is on, the SONET/SDH panels of the test are locked.
 
 #include "src/opcodes/records/RoundTripDelayRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 

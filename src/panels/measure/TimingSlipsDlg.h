@@ -3,7 +3,7 @@
 // and clock slips with the LOR and LOS seconds of the interface's analyser, for the test that
 // owns it, and the switch of the interface's clock-slip measurement.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // with their durations.
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 #include <string>

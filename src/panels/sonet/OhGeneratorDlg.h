@@ -4,7 +4,7 @@
 // overhead; the generator half of the overhead engine record.
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 #include <string>

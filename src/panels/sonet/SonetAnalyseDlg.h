@@ -4,7 +4,7 @@
 // grouped by layer, and the received frequency with its offsets, from the sub-page's analyser
 // buffer. Two buttons clear the results and their history on the target; nothing else is written.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // panel's own copy of the overhead inject record; what the panel offers follows the test type.
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/panels/sonet/SonetInjectTables.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // low-order column with its trace), read-only, laid out by the test type; fed by the receive
 // overhead record, to which it subscribes.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/panels/sonet/PathOverheadStructure.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // low-order column with its trace), laid out by the test type and the multiplex records, and
 // written into the transmit overhead record by "Update Tx".
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/panels/sonet/PathOverheadStructure.h"
 
 #include <array>

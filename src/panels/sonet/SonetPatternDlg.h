@@ -4,9 +4,9 @@
 // analyzer (bit error and pattern loss indications, seconds, count, rate, receive live).
 
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/RateField.h"
+#include "src/panel_base/UserPatternFields.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 // S1, C2, SS bits) and the pointer adjustment counts with their indicators, from the sub-page's
 // receive overhead buffer; two buttons reset the counts and their history on the target.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/text/ApsTexts.h"
 
 #include <array>

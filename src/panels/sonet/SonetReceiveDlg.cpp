@@ -3,8 +3,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PanelRules.h"
-#include "src/panels/common/TimeslotTable.h"
+#include "src/panel_base/PanelRules.h"
+#include "src/panel_base/TimeslotTable.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/SonetSdhAlarmTexts.h"
 

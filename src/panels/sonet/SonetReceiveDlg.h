@@ -4,7 +4,7 @@
 // overhead is valid, from the sub-page's receive overhead buffer; the user picks the receive
 // timeslot.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/panels/sonet/TransportOverheadLayout.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // One alarm at a time on or off, bursts of manual errors, continuous error generation at a
 // chosen rate, and the transmitted access point identifier (APId) of the transmit overhead.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstddef>

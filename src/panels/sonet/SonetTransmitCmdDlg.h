@@ -3,7 +3,7 @@
 // C2, SS bits) and the pointer adjustments it orders, on the sub-page's transmit overhead
 // buffer.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/text/ApsTexts.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // transmit overhead buffer; "Update Tx" sends the whole record, "Default" has the target restore
 // its default overhead.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 #include "src/panels/sonet/TransportOverheadLayout.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SonetRecords.h"
-#include "src/panels/common/PanelConventions.h"
-#include "src/panels/common/TcmActivation.h"
+#include "src/panel_base/PanelConventions.h"
+#include "src/panel_base/TcmActivation.h"
 #include "src/panels/sonet/TcmAnalyserResource.h"
 #include "src/text/SonetSdhAlarmTexts.h"
 

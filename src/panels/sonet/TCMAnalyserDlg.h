@@ -3,7 +3,7 @@
 // four alarms and five errors with their indicators, seconds, counts and rates, each element
 // shown by the availability bytes the target sends with it, and the received APId.
 
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <cstddef>

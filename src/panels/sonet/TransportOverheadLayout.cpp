@@ -1,6 +1,6 @@
 #include "src/panels/sonet/TransportOverheadLayout.h"
 
-#include "src/panels/common/TimeslotTable.h"
+#include "src/panel_base/TimeslotTable.h"
 
 namespace panels::toh {
 

@@ -6,7 +6,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/CustomFlexgrid.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/text/Ds0Texts.h"
 #include "src/text/Ds1Texts.h"

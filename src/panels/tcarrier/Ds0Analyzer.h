@@ -5,7 +5,7 @@
 
 #include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelAnalyzerBase.h"
+#include "src/panel_base/ChannelAnalyzerBase.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/ChannelSignaling.h"
+#include "src/panel_base/ChannelSignaling.h"
 
 namespace ds0_pages {
 

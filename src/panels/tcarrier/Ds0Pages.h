@@ -2,8 +2,8 @@
 // What the DS0 (64 kbit/s channel) pages share: they serve the test that owns the DS1 resource
 // and take their framing and fractional mode from the DS1 generator.
 
-#include "src/panels/common/PdhControls.h"
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/PdhControls.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 #include <array>
 #include <span>

@@ -3,7 +3,7 @@
 // of the received DS1 (DS0_RX_DATA), in hexadecimal and in binary, while fractional T1 is on:
 // the DS1 profile of the received-channels page.
 
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 namespace ds0_receive_data {
 

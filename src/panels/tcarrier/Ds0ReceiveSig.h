@@ -3,7 +3,7 @@
 // received in each DS0 channel (DS0_RX_SIGNALING) and the name of that state for a signalling
 // type and circuit direction chosen on the page.
 
-#include "src/panels/common/ReceivedChannelsBase.h"
+#include "src/panel_base/ReceivedChannelsBase.h"
 
 namespace ds0_receive_sig {
 

@@ -2,8 +2,8 @@
 
 #include "platform/ui/TvkControls.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/ChannelGrid.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/ChannelGrid.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/tcarrier/Ds0Pages.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // signalling type and circuit direction chosen on the page.
 
 #include "src/opcodes/records/Ds0E0Records.h"
-#include "src/panels/common/TransmitSigBase.h"
+#include "src/panel_base/TransmitSigBase.h"
 
 namespace ds0_transmit_sig {
 

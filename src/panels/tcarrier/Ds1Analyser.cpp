@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/tcarrier/Ds1Generator.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"

@@ -4,8 +4,8 @@
 // inversion) and its live results (alarms, errors with seconds, counts and rates, frequency).
 
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/PdhControls.h"
 
 #include <cstdint>
 

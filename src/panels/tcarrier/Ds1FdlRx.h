@@ -5,7 +5,7 @@
 // bit-oriented message.
 
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 namespace ds1_fdl_rx {
 

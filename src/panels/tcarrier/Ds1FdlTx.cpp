@@ -4,7 +4,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/tcarrier/PrmReportBits.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/PanelTitleTexts.h"

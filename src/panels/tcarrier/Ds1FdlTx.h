@@ -5,7 +5,7 @@
 // messages.
 
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 #include <span>

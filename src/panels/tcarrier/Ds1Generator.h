@@ -4,9 +4,9 @@
 // manual error bursts, the error injection at a rate and the alarms it sends.
 
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/RateField.h"
+#include "src/panel_base/UserPatternFields.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 // "DS1 Power" / "1.5M Power" (panel 40): the received DS1 level (relative to DSX and in dBm) and
 // pulse amplitude with their verdicts, LOS, the receiver mode and the measurement pattern.
 
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 class CzvtDS1PowerScreen : public panels::CzvtPowerScreenBase {
 public:

@@ -4,7 +4,7 @@
 // at the top of the list.
 
 #include "src/opcodes/records/Ds1Records.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <array>
 #include <string>

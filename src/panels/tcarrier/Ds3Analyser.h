@@ -4,8 +4,8 @@
 // (alarms with seconds, errors with counts, errored seconds and rates, the frequency).
 
 #include "src/opcodes/records/Ds3Records.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/PdhControls.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // received loopback command and alarm/status code with their history and current LEDs.
 
 #include "src/opcodes/records/Ds3Records.h"
-#include "src/panels/common/PanelBase.h"
+#include "src/panel_base/PanelBase.h"
 
 #include <cstdint>
 #include <span>

@@ -4,9 +4,9 @@
 // error-rate generation and the alarms.
 
 #include "src/opcodes/records/Ds3Records.h"
-#include "src/panels/common/PanelBase.h"
-#include "src/panels/common/RateField.h"
-#include "src/panels/common/UserPatternFields.h"
+#include "src/panel_base/PanelBase.h"
+#include "src/panel_base/RateField.h"
+#include "src/panel_base/UserPatternFields.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 // "DS3 Power" / "45M Power" (panel 41): the received DS3 level in dBm and pulse amplitude with
 // their verdicts, LOS, the receive mode and the transmitted measurement signal.
 
-#include "src/panels/common/PowerScreenBase.h"
+#include "src/panel_base/PowerScreenBase.h"
 
 class CzvtDS3PowerScreen : public panels::CzvtPowerScreenBase {
 public:

@@ -4,7 +4,7 @@
 // and the hidden edit that takes a rate for the macro recorder.
 
 #include "platform/ui/DialogTemplate.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 
 #include <array>
 #include <cstddef>

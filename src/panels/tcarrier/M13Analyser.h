@@ -3,7 +3,7 @@
 // test from M13_MUX_ANALYSER_CONFIG, and the DS3 framing, which is the M13 generator's.
 
 #include "src/opcodes/records/MuxRecords.h"
-#include "src/panels/common/MuxAnalyserBase.h"
+#include "src/panel_base/MuxAnalyserBase.h"
 
 #include <cstdint>
 #include <span>

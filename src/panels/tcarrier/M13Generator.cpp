@@ -3,7 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
-#include "src/panels/common/PdhControls.h"
+#include "src/panel_base/PdhControls.h"
 #include "src/panels/tcarrier/GeneratorErrorBlock.h"
 #include "src/text/M13MuxTexts.h"
 #include "src/text/PanelTitleTexts.h"

@@ -3,8 +3,8 @@
 // error bursts, the error-rate generation and the DS3 alarms, all in DS3_M13_GENERATOR_CONFIG.
 
 #include "src/opcodes/records/MuxRecords.h"
-#include "src/panels/common/MuxGeneratorBase.h"
-#include "src/panels/common/RateField.h"
+#include "src/panel_base/MuxGeneratorBase.h"
+#include "src/panel_base/RateField.h"
 
 #include <cstdint>
 #include <span>

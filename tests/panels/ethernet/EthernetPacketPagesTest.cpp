@@ -8,7 +8,7 @@
 #include "src/controls/PlotCtrl.h"
 #include "src/controls/ProgressIndicator.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

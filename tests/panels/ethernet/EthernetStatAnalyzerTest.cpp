@@ -3,7 +3,7 @@
 
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

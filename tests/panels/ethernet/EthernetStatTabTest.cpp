@@ -5,7 +5,7 @@
 #include "platform/ui/TestSeam.h"
 #include "src/app/OnePageConfig.h"
 #include "src/controls/CustomComboBox.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/ScreenClick.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "src/controls/CustomLists.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
-#include "tests/panels/common/PanelTestHelpers.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
+#include "tests/panel_base/PanelTestHelpers.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 

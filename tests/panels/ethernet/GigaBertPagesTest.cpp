@@ -10,8 +10,8 @@
 #include "src/app/Travik200App.h"
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomComboBox.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
-#include "tests/panels/common/PanelTestHelpers.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
+#include "tests/panel_base/PanelTestHelpers.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkSetupDialogs.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "src/panels/ethernet/LinkSetupDialogs.h"
 #include "src/panels/ethernet/LinkStatus.h"
 #include "src/reports/SaveReportToFile.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/panels/ethernet/LinkResultSupport.h"
 

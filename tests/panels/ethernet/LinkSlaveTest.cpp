@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/data/UdsTestSupport.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>

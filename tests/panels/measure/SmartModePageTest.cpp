@@ -12,7 +12,7 @@
 #include "src/panels/measure/SmartModeLegend.h"
 #include "src/panels/measure/SmartModeResource.h"
 #include "src/text/SmartModeTexts.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/measure/SmartModeTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 

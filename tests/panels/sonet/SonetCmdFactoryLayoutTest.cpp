@@ -12,7 +12,7 @@
 #include "src/panels/sonet/SonetReceiveCmdResource.h"
 #include "src/panels/sonet/SonetTransmitCmdDlg.h"
 #include "src/panels/sonet/SonetTransmitCmdResource.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 #include "tests/support/FakeTelecomPage.h"
 

@@ -12,7 +12,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/panels/sonet/SonetPatternResource.h"
-#include "tests/panels/common/PanelTestHelpers.h"
+#include "tests/panel_base/PanelTestHelpers.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
 #include <functional>

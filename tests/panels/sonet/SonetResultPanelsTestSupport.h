@@ -5,7 +5,7 @@
 
 #include "src/app/HalfPageBase.h"
 #include "src/app/TelecomPageOne.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/support/FakeTelecomPage.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "src/panels/sonet/SonetTcmTransmitResource.h"
 #include "src/panels/sonet/TCMAnalyserDlg.h"
 #include "src/panels/sonet/TcmAnalyserResource.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/sonet/SonetTcmTestSupport.h"
 #include "tests/support/FakeTelecomPage.h"
 

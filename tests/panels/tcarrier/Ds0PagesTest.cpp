@@ -14,7 +14,7 @@
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/CustomFlexgrid.h"
 #include "src/text/Ds0Texts.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <QLineEdit>

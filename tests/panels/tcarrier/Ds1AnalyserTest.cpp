@@ -9,7 +9,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "src/controls/CustomComboBox.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <array>

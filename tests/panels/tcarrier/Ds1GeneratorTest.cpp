@@ -9,7 +9,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomComboBox.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <functional>

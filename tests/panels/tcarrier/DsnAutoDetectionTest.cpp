@@ -7,7 +7,7 @@
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <cstring>

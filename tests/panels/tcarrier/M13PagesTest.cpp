@@ -10,7 +10,7 @@
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/text/M13MuxTexts.h"
-#include "tests/panels/common/HalfPageLayoutCheck.h"
+#include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsOwnership.h"
 #include "src/data/UdsTypes.h"
-#include "tests/panels/common/PanelTestHelpers.h"
+#include "tests/panel_base/PanelTestHelpers.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
 #include <QApplication>
