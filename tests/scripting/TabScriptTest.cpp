@@ -383,6 +383,21 @@ TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
     }
 }
 
+// The line number of a wrong value counts the file's lines as the editor shows them: comments,
+// blank lines and defines before it included.
+TEST_F(TabScriptTest, AWrongValueAfterCommentsAndBlankLinesNamesItsFileLine) {
+    WriteScript("numbered.scp", "; a comment\r\n\r\n-define %n 1\r\npage.text=1\r\n"
+                                "page.interfaceconfiguration.lbo=banana\r\n");
+    Load("numbered.scp");
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
+                                "wrong value for <<page.interfaceconfiguration.lbo=banana>> on "
+                                "script line number 5"}));
+    EXPECT_EQ(tab->RowText(4), "page.interfaceconfiguration.lbo=banana");
+}
+
 // A file that is not a script (binary bytes) is refused at load with one message; the tab keeps
 // the script it showed, and the file is not changed.
 TEST_F(TabScriptTest, AFileThatIsNotAScriptIsRefusedAtLoad) {
