@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace sim {
@@ -152,14 +153,19 @@ void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<dou
     for (std::size_t i = 0; i < m_layout.errors.size(); ++i) {
         const AnalyserLayout::Error& error = m_layout.errors[i];
         DWORD count = At<DWORD>(record, error.countAt);
+        bool sent = false;
         if (i < rates.size() && rates[i] > 0) {
             m_fractions[i] += rates[i] * m_layout.lineRate;
             const double whole = std::floor(m_fractions[i]);
             m_fractions[i] -= whole;
-            count += static_cast<DWORD>(whole);
+            sent = whole > 0;
+            // A 32-bit count stops at its largest value instead of starting again from zero.
+            const DWORD room = std::numeric_limits<DWORD>::max() - count;
+            count = whole >= static_cast<double>(room) ? std::numeric_limits<DWORD>::max()
+                                                       : count + static_cast<DWORD>(whole);
             Put<DWORD>(record, error.countAt, count);
         }
-        const bool errored = count != m_counts[i];
+        const bool errored = sent || count != m_counts[i];
         m_counts[i] = count;
         record[error.currentAt] = errored ? 1 : 0;
         if (errored) {

@@ -22,6 +22,7 @@ namespace tab_script_play {
 constexpr UINT kStopTimer = 1;
 constexpr UINT kStopDelayMs = 500;
 constexpr UINT kEndTimer = 2;
+constexpr UINT kEndPollMs = 10;
 
 } // namespace tab_script_play
 
@@ -85,6 +86,14 @@ void CTabScript::EndPlaySoon() {
 void CTabScript::OnTimer(UINT id) {
     if (id == tab_script_play::kStopTimer || id == tab_script_play::kEndTimer) {
         KillTimer(id);
+        if (m_playThread.joinable() && m_playDone != nullptr && !*m_playDone) {
+            // The play thread still runs, perhaps waiting for a box this thread shows further
+            // down the stack: it is told to stop and looked at again soon, never waited for here.
+            PauseMacroAPI(m_hMacro, 0);
+            StopMacroAPI(m_hMacro);
+            SetTimer(tab_script_play::kEndTimer, tab_script_play::kEndPollMs);
+            return;
+        }
         OnMacroNotice(MACRO_NOTICE_PLAY_ENDED);
     }
 }
@@ -216,6 +225,10 @@ void CTabScript::EndOfPlayOrRecording() {
         LoadScriptFile(m_strSelectedFile);
     }
     ShowWaitCursor(false);
+    // This end has been handled: a Stop's delayed end or an end notice taken while the thread
+    // was joined must not end the next play.
+    KillTimer(tab_script_play::kStopTimer);
+    KillTimer(tab_script_play::kEndTimer);
     m_bRecording = false;
     m_bPlaying = false;
     m_bPlayStarted = false;

@@ -5,10 +5,12 @@
 #include "src/scripting/UserInputRequest.h"
 #include "src/scripting/VariableSelectorDlg.h"
 
+#include "platform/base/Clock.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
@@ -17,6 +19,7 @@
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/controls/PopupMessageErrorDlg.h"
+#include "src/controls/ScriptMessageSink.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
@@ -396,6 +399,21 @@ TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
         EXPECT_FALSE(tab->GetDlgItem(CTabScript::IDC_STOP)->IsWindowEnabled());
         EXPECT_EQ(ReadFile(Script("last.scp")), c.text);
     }
+}
+
+// The line number of a wrong value counts the file's lines as the editor shows them: comments,
+// blank lines and defines before it included.
+TEST_F(TabScriptTest, AWrongValueAfterCommentsAndBlankLinesNamesItsFileLine) {
+    WriteScript("numbered.scp", "; a comment\r\n\r\n-define %n 1\r\npage.text=1\r\n"
+                                "page.interfaceconfiguration.lbo=banana\r\n");
+    Load("numbered.scp");
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
+                                "wrong value for <<page.interfaceconfiguration.lbo=banana>> on "
+                                "script line number 5"}));
+    EXPECT_EQ(tab->RowText(4), "page.interfaceconfiguration.lbo=banana");
 }
 
 // A file that is not a script (binary bytes) is refused at load with one message; the tab keeps
@@ -904,6 +922,89 @@ TEST_F(TabScriptTest, APlayPausesAtABreakPointAndStopReturnsToEditing) {
     EXPECT_LE(Applied().size(), paused + 1);
     EXPECT_EQ(tab->SelectedRow(), 0);
     EXPECT_FALSE(tab->HasPlayThread());
+}
+
+// Stop pressed while the run ends by itself: the end is handled once, and the delayed end of
+// that Stop does not end the next play.
+TEST_F(TabScriptTest, AStopPressedAsThePlayEndsDoesNotEndTheNextPlay) {
+    auto clock = std::make_shared<platform::ManualClock>(1000);
+    platform::ScopedClock scopedClock(clock);
+    WriteScript("short.scp", "connection1.telecom.clear=on\r\n");
+    Load("short.scp");
+    Click(CTabScript::IDC_PLAY); // Play Tips pressed: Auto Pause holds the run
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    ASSERT_TRUE(tab->GetDlgItem(CTabScript::IDC_STOP)->IsWindowEnabled());
+    Click(CTabScript::IDC_STOP); // its end handling waits 500 ms of the clock
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab->StateDialog(), CMacroStateDlg::IDC_AUTO_PAUSE));
+    // The run plays its line and ends before the Stop's 500 ms are over.
+    const std::uint64_t stopAt = clock->NowMs();
+    ASSERT_TRUE(ui::test::PumpUntil([this, &clock, stopAt] {
+        if (clock->NowMs() < stopAt + 400) {
+            clock->Advance(1);
+        }
+        return !tab->IsPlaying() && !tab->HasPlayThread();
+    }));
+    EXPECT_EQ(Applied().size(), 1u);
+
+    Click(CTabScript::IDC_PLAY);
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->IsPlayStarted(); }));
+    clock->Advance(600);
+    bool later = false;
+    QTimer::singleShot(20, [&later] { later = true; });
+    ASSERT_TRUE(ui::test::PumpUntil([this, &later] { return later || !tab->IsPlaying(); }));
+    EXPECT_TRUE(tab->IsPlaying()) << "the first play's Stop ended the second play";
+    EXPECT_TRUE(tab->HasPlayThread());
+    Click(CTabScript::IDC_STOP);
+    ASSERT_TRUE(ui::test::PumpUntil([this, &clock] {
+        clock->Advance(5);
+        return !tab->IsPlaying() && !tab->HasPlayThread();
+    }));
+}
+
+// Stop pressed just before a wrong value's box: the Stop's end comes while the box, further down
+// the GUI thread, waits for its answer. The window does not wait there for the play (which waits
+// for the box): the box is answered, and the play ends after that line.
+TEST_F(TabScriptTest, AStopDueWhileAFaultBoxWaitsDoesNotFreezeTheWindow) {
+    auto clock = std::make_shared<platform::ManualClock>(1000);
+    platform::ScopedClock scopedClock(clock);
+    ScriptMessageSink boxes;
+    tab.reset();
+    macro = std::make_unique<CMacro>(nullptr, nullptr, &boxes);
+    tab = std::make_unique<CTabScript>(nullptr, macro.get(), &data);
+    tab->ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    std::vector<std::string> asked;
+    ui::SetMessageBoxAnswerer([&asked, &clock](const ui::MessageBoxRequest& request) {
+        asked.push_back(request.text);
+        clock->Advance(600); // the Stop's 500 ms pass while the box is up
+        bool later = false;
+        QTimer::singleShot(20, [&later] { later = true; });
+        ui::test::PumpUntil([&later] { return later; });
+        return static_cast<int>(IDNO);
+    });
+    WriteScript("fault.scp", "page.interfaceconfiguration.lbo=banana\r\npage.text=2\r\n");
+    Load("fault.scp");
+    Click(CTabScript::IDC_PLAY); // Play Tips pressed: Auto Pause holds the run
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    Click(CTabScript::IDC_STOP);
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab->StateDialog(), CMacroStateDlg::IDC_AUTO_PAUSE));
+    const std::uint64_t stopAt = clock->NowMs();
+    const bool ended = ui::test::PumpUntil([&] {
+        if (!asked.empty()) {
+            clock->Advance(5);
+        } else if (clock->NowMs() < stopAt + 400) {
+            clock->Advance(1);
+        }
+        return !tab->IsPlaying() && !tab->HasPlayThread();
+    });
+    ui::SetMessageBoxAnswerer(nullptr);
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "wrong value for <<page.interfaceconfiguration.lbo=banana>> on script "
+                        "line number 1\n\nStop the play?");
+    EXPECT_TRUE(Applied().empty()) << "Stop ends the play after the wrong line";
+    tab.reset();
+    macro.reset();
 }
 
 TEST_F(TabScriptTest, ClosingDuringAPlayLeavesNoThread) {

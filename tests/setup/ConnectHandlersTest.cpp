@@ -477,7 +477,7 @@ TEST_F(ConnectHandlersTest, TheE3InE4BlockGoesOnceAndNotAgainOnItsAnswer) {
     p.SelectTestType(203, diagram::kColumnElectrical);
     EXPECT_EQ(p.Label(1128).GetCaption(), "Timeslot #5");
     const std::size_t sent = items.CountOf(190) - before;
-    EXPECT_GE(sent, 1u);
+    EXPECT_EQ(sent, 1u);
     p.OnTargetEvent(190, nullptr);
     p.OnTargetEvent(190, nullptr);
     EXPECT_EQ(items.CountOf(190) - before, sent);

@@ -101,6 +101,28 @@ TEST(AnalyserSecondsTest, ErrorBurstsMakeErroredSecondsAndTheRateIsCountOverBits
     EXPECT_DOUBLE_EQ(At<double>(record, 104), 1544.0 / (2 * 1544000.0));
 }
 
+// Errors at 1x10E-3 on an OC-3 line for a day pass the 32-bit count's range: the count stays at
+// its largest value (it does not start again from zero), and every second stays errored.
+TEST(AnalyserSecondsTest, ACountThatPassesItsRangeStaysAtItsLargestValue) {
+    std::uint64_t now = 0;
+    const sim::AnalyserLayout& layout = sim::SonetAnalyserLayout();
+    sim::AnalyserSeconds seconds(layout);
+    seconds.SetClock([&] { return now; });
+    seconds.errorRates = [] { return std::vector<double>{1e-3}; };
+    std::vector<BYTE> record(layout.recordSize, 0);
+    seconds.Advance(record);
+    const sim::AnalyserLayout::Error& b1 = layout.errors.front();
+    now += 86400 * 1000ULL;
+    seconds.Advance(record);
+    EXPECT_EQ(At<DWORD>(record, b1.countAt), 0xFFFFFFFFu);
+    EXPECT_EQ(At<DWORD>(record, b1.secondsAt), 86400u);
+    now += 1000;
+    seconds.Advance(record);
+    EXPECT_EQ(At<DWORD>(record, b1.countAt), 0xFFFFFFFFu);
+    EXPECT_EQ(At<DWORD>(record, b1.secondsAt), 86401u);
+    EXPECT_EQ(record[b1.currentAt], 1);
+}
+
 TEST(AnalyserSecondsTest, RateWordsReadAsTheGeneratorWritesThem) {
     EXPECT_DOUBLE_EQ(sim::RateOfWord(0x01000003), 1e-3);
     EXPECT_DOUBLE_EQ(sim::RateOfWord(0x02050006), 2.5e-6);
