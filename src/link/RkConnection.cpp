@@ -150,26 +150,13 @@ RkUDSConnection::~RkUDSConnection() {
 void RkConnection::JoinCancelling(platform::Thread& thread) {
     thread.RequestStop();
     while (!thread.Join(100)) {
-        for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
-                                     static_cast<CBaseNetStack*>(m_commands.get()),
-                                     static_cast<CBaseNetStack*>(m_unit.get())}) {
-            if (layer != nullptr) {
-                layer->CancelAck();
-            }
-        }
+        CancelLayerWaits();
     }
 }
 
 void RkConnection::CancelOpening() {
     m_openingCancelled = true;
-    // The layers live as long as the connection; only their waits are ended here.
-    for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
-                                 static_cast<CBaseNetStack*>(m_commands.get()),
-                                 static_cast<CBaseNetStack*>(m_unit.get())}) {
-        if (layer != nullptr) {
-            layer->CancelAck();
-        }
-    }
+    CancelLayerWaits();
 }
 
 void RkConnection::Shutdown() {
@@ -640,6 +627,7 @@ bool RkConnection::ReopenCancelled() const {
 }
 
 void RkConnection::CancelLayerWaits() {
+    // The layers live as long as the connection; only their waits are ended here.
     for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
                                  static_cast<CBaseNetStack*>(m_commands.get()),
                                  static_cast<CBaseNetStack*>(m_unit.get())}) {
