@@ -34,6 +34,8 @@ chmod 755 "$work"
 # The user's own data folder; the build tree readable to it.
 mkdir "$work/home"
 chown $uid:$uid "$work/home"
+# Whatever the machine's umask: the program refuses a data folder others can write in.
+chmod 700 "$work/home"
 chmod -R a+rX "$build"
 if ! as_user test -x "$exe"; then
   # A folder above the build tree is closed to the user: the two programs are taken along.
@@ -53,7 +55,14 @@ for _ in $(seq 50); do
 done
 [ -n "$port" ] || { echo "live-as-user: the simulator printed no port" >&2; exit 1; }
 
-echo "live-as-user: echo groups $(cat /proc/sys/net/ipv4/ping_group_range 2>/dev/null || echo '?')"
+range=$(cat /proc/sys/net/ipv4/ping_group_range 2>/dev/null || echo '?')
+echo "live-as-user: echo groups $range"
+read -r low high <<<"$range" || true
+if [[ "$low" =~ ^[0-9]+$ && "$high" =~ ^[0-9]+$ ]] && [ "$low" -le $uid ] && [ "$uid" -le "$high" ]; then
+  # Container runtimes often open the echo to every group: the run still checks the live link,
+  # but not the case of a user without the echo.
+  echo "live-as-user: WARNING: group $uid may send an echo here; the no-echo case is not tried"
+fi
 as_user env HOME="$work/home" SUI_HOME="$work/home" SUI_TRACE=1 QT_QPA_PLATFORM=offscreen \
   "$exe" -IP 127.0.0.1 -UDPPORT "$port" >"$work/sui.log" 2>&1 &
 suipid=$!

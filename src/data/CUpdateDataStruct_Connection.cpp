@@ -1,6 +1,7 @@
 // Opening and closing the target connection, following the link when it drops and comes back,
 // and the slots the data layer hands out.
 
+#include "platform/base/Thread.h"
 #include "src/core/TimeStampValue.h"
 #include "src/core/Trace.h"
 #include "src/core/objmodel/ObjectManagerH.h"
@@ -28,6 +29,8 @@ inline constexpr DWORD kTargetInfoSize = 229;
 inline constexpr DWORD kTargetInfoIds = 223;
 // Status 3 from the encryption check: the target does not know the check.
 inline constexpr BYTE kUnknownCommand = 3;
+// How often a close ends the waits of the threads it joins.
+inline constexpr DWORD kWaitEndingMs = 50;
 inline constexpr BYTE kModeMismatch = 11;
 
 int Receive(SessionHandle* session, void* owner, DWORD structId, void* record) {
@@ -423,6 +426,20 @@ ObjectManagerH* CUpdateDataStruct::GetObjectManager() const {
 // Undoes the opening in reverse; always true.
 bool CUpdateDataStruct::CloseConnection() {
     m_state->closing.store(true);
+    // The threads joined below may be waiting on a unit gone silent (an acknowledgement waits
+    // 12 s and more): their waits are ended, again and again, until they have left, so that the
+    // operator quitting never waits for the link's time-outs.
+    platform::Thread waitEnder;
+    if (uds::Connection* connection = m_connectionService->Get()) {
+        waitEnder.Start(
+            [connection](platform::Thread& thread) {
+                do {
+                    connection->EndWaits(true);
+                } while (thread.StopEvent().Wait(update_data_struct_connection::kWaitEndingMs) !=
+                         platform::WaitResult::Signaled);
+            },
+            "uds-close");
+    }
     // Polling ends first, whatever the pages still poll: it uses what is deleted below.
     m_subscriptions->EndPolling();
     StopSmartModeTasks();
@@ -430,7 +447,9 @@ bool CUpdateDataStruct::CloseConnection() {
     DeleteInventory();
     m_connectionService->ResetClockClosed();
     uds::FacadeRules(*this).DeleteObjectManager();
+    waitEnder.StopAndJoin();
     if (uds::Connection* connection = m_connectionService->Get()) {
+        connection->EndWaits(false);
         connection->ClearStatusCallback();
         if (connection->NeedsLinkLayer()) {
             connection->Close(uds::kUnitLayers, true);

@@ -56,6 +56,10 @@ int ConnectionLink::Close(DWORD mask, bool orderly) {
     return m_connection.Close(mask, orderly);
 }
 
+void ConnectionLink::EndWaits(bool ending) {
+    m_connection.SetClosing(ending);
+}
+
 int ConnectionLink::RequestPower() {
     auto* unit =
         dynamic_cast<UDPBridgeCommand*>(m_connection.GetLayer(RkConnection::kUnitCommands));

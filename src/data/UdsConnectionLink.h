@@ -30,6 +30,7 @@ public:
     void ClearSession() override;
     void SetStatusCallback(StatusCallback callback, void* context) override;
     void ClearStatusCallback() override;
+    void EndWaits(bool ending) override;
     RkObjectConnection* ObjectConnection() override;
     bool SessionSettings(BYTE& ackDefault, DWORD& retries, DWORD& timeoutMs) const override;
     DWORD StateWord() const override;

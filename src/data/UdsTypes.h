@@ -105,6 +105,10 @@ public:
     virtual void ClearSession() = 0;
     virtual void SetStatusCallback(StatusCallback callback, void* context) = 0;
     virtual void ClearStatusCallback() = 0;
+    // `ending` (a closing data layer joins the threads that may wait): ends the waits of the
+    // exchanges under way, and later sends fail at once rather than wait for the link, until
+    // called with false.
+    virtual void EndWaits(bool /*ending*/) {}
     // What the object manager talks through (null: the link carries no object model).
     virtual RkObjectConnection* ObjectConnection() { return nullptr; }
     // The session layer's acknowledgement default, retry count and retry time-out; false

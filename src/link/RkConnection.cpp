@@ -150,26 +150,13 @@ RkUDSConnection::~RkUDSConnection() {
 void RkConnection::JoinCancelling(platform::Thread& thread) {
     thread.RequestStop();
     while (!thread.Join(100)) {
-        for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
-                                     static_cast<CBaseNetStack*>(m_commands.get()),
-                                     static_cast<CBaseNetStack*>(m_unit.get())}) {
-            if (layer != nullptr) {
-                layer->CancelAck();
-            }
-        }
+        EndWaits();
     }
 }
 
 void RkConnection::CancelOpening() {
     m_openingCancelled = true;
-    // The layers live as long as the connection; only their waits are ended here.
-    for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
-                                 static_cast<CBaseNetStack*>(m_commands.get()),
-                                 static_cast<CBaseNetStack*>(m_unit.get())}) {
-        if (layer != nullptr) {
-            layer->CancelAck();
-        }
-    }
+    EndWaits();
 }
 
 void RkConnection::Shutdown() {
@@ -639,13 +626,21 @@ bool RkConnection::ReopenCancelled() const {
            (m_outsideCloses.load() > 0 || m_closeGeneration.load() != m_watchdogGeneration);
 }
 
-void RkConnection::CancelLayerWaits() {
+void RkConnection::EndWaits() {
+    // The layers live as long as the connection; only their waits are ended here.
     for (CBaseNetStack* layer : {static_cast<CBaseNetStack*>(m_sessionLayer.get()),
                                  static_cast<CBaseNetStack*>(m_commands.get()),
                                  static_cast<CBaseNetStack*>(m_unit.get())}) {
         if (layer != nullptr) {
             layer->CancelAck();
         }
+    }
+}
+
+void RkConnection::SetClosing(bool closing) {
+    m_closing = closing;
+    if (closing) {
+        EndWaits();
     }
 }
 
@@ -659,7 +654,7 @@ int RkConnection::Close(DWORD mask, bool orderly) {
         ++m_outsideCloses;
         ++m_closeGeneration;
         while (!openClose.try_lock_for(std::chrono::milliseconds(50))) {
-            CancelLayerWaits();
+            EndWaits();
         }
     } else {
         openClose.lock();
@@ -746,14 +741,14 @@ bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
         }
         return false;
     }
-    if (self == nullptr || !self->LinkUp()) {
+    if (self == nullptr || !self->LinkUp() || self->m_closing.load()) {
         MessageBufferPool::Release(data);
         return false;
     }
     // No lock of the connection is held here: the session layer keeps its frames in order, and
     // a send that waits for its acknowledgement must not hold up the other senders.
     const bool sent = self->Invoke(kSendDown, 2, 0, 0, data, count);
-    if (!sent) {
+    if (!sent && !self->m_closing.load()) {
         // Let the watchdog check the link at its next tick; wait for its verdict outside the
         // send lock, so other senders are not held up.
         self->AddIdleTime(rk_connection::kIdleOnFailedSendMs);
@@ -770,13 +765,13 @@ bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) 
         }
         return false;
     }
-    if (!LinkUp()) {
+    if (!LinkUp() || m_closing.load()) {
         MessageBufferPool::Release(data);
         return false;
     }
     const DWORD bits = acknowledge ? rk_connection::kAckRequestedBits : rk_connection::kAckNoneBits;
     const bool sent = Invoke(kSendDown, 4, 0, 0, data, (count & 0x3FFFFFFF) | bits);
-    if (!sent) {
+    if (!sent && !m_closing.load()) {
         AddIdleTime(rk_connection::kIdleOnFailedSendMs);
         WaitForLinkDown(2000);
     }

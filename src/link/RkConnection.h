@@ -102,6 +102,11 @@ public:
     // step of Open fails and the connection counts as not connected, until AllowOpening. Any
     // thread may call it, as often as it likes.
     void CancelOpening();
+    // Ends the waits of the layers' exchanges under way; later exchanges wait as usual.
+    void EndWaits();
+    // While set (the data layer closing and joining its threads): the layers' waits under way
+    // end, and the sends of data and objects fail at once without waiting for the link check.
+    void SetClosing(bool closing);
     void AllowOpening() { m_openingCancelled = false; }
     bool OpeningCancelled() const { return m_openingCancelled.load(); }
     int Close(DWORD mask, bool orderly);
@@ -252,8 +257,6 @@ private:
     // Waits `ms` on the watchdog's stop event; false when it was set or a close from outside
     // came since the tick began.
     bool WatchdogPause(DWORD ms, platform::Thread& thread);
-    // Ends the waits of the layers' exchanges under way.
-    void CancelLayerWaits();
     void NotifyLoop(platform::Thread& thread);
     // Ends the layers' waits until `thread` has left.
     void JoinCancelling(platform::Thread& thread);
@@ -267,6 +270,7 @@ private:
     // The close count the watchdog's current tick began with (the watchdog's own).
     DWORD m_watchdogGeneration = 0;
     std::atomic<bool> m_echoUnavailableTraced{false};
+    std::atomic<bool> m_closing{false};
     // Opens of the link and of the session that hold their layer references.
     DWORD m_linkOpens = 0;
     DWORD m_sessionOpens = 0;

@@ -441,6 +441,13 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
            platform::WaitResult::Timeout) {
         // Closes from outside before this point are no reason to give up what follows.
         m_watchdogGeneration = m_closeGeneration.load();
+        if (m_outsideCloses.load() > 0) {
+            // A close under way may end before this tick acts, and would not count as one
+            // since it began: the tick would open again what it closed. The next tick sees
+            // what the close left.
+            TraceMsg("Connection watchdog: a close is under way; the check waits");
+            continue;
+        }
         SessionHandle* session = m_session.load();
         const std::uint32_t now = platform::GetTickCount();
         if (session == nullptr) {

@@ -1,6 +1,7 @@
 // The data layer over the real link: UDP on loopback to the target simulator's DS1 family.
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/UdpSocket.h"
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
@@ -295,6 +296,45 @@ TEST_F(UdsPowerOverUdpTest, APowerManagedUnitOpensOnlyWithPower) {
         link.reset();
         connection.reset();
     }
+}
+
+// The operator quits while the object listing's thread waits for the acknowledgement of a request
+// the unit, gone silent, never received: the close ends that wait rather than joining the thread
+// after it (12 s and more), and ends within 2 s.
+TEST_F(UdsPowerOverUdpTest, ExitWhileTheObjectListingWaitsOnASilentUnitEndsWithinTwoSeconds) {
+    // One object a page, and every datagram of the unit held until the clock moves: the listing
+    // is still under way when the opening has ended.
+    objects.SetPageSize(1);
+    sim::Faults faults = simulator.GetFaults();
+    faults.delayMs = 100;
+    simulator.SetFaults(faults);
+    Attach();
+    ASSERT_EQ(OpenOnClock(), 1);
+    ASSERT_NE(uds.GetObjectManager(), nullptr);
+    ASSERT_EQ(uds.GetObjectManager()->GetState(), kManagerListing);
+    // The unit goes silent: the listing's next request is lost on the way.
+    constexpr auto kData = static_cast<std::size_t>(sim::FrameKind::Data);
+    constexpr DWORD kLost = 1000;
+    faults = simulator.GetFaults();
+    faults.dropIncoming[kData] = kLost;
+    simulator.SetFaults(faults);
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *manual, [&] { return simulator.GetFaults().dropIncoming[kData] < kLost; }, 100));
+    const std::uint64_t quitAt = manual->NowMs();
+    auto closing = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool closed = uds.CloseConnection();
+        platform::ClearInteractiveThread();
+        return closed;
+    });
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *manual,
+        [&] { return closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        100));
+    const std::uint64_t tookMs = manual->NowMs() - quitAt;
+    EXPECT_TRUE(closing.get());
+    EXPECT_EQ(uds.GetObjectManager(), nullptr);
+    EXPECT_LE(tookMs, 2000u) << "the window waited for the listing's acknowledgement";
 }
 
 TEST_F(UdsPowerOverUdpTest, NothingListeningOpensNothing) {

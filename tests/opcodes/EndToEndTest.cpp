@@ -15,6 +15,7 @@
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace end_to_end_test {
@@ -590,6 +592,67 @@ TEST_F(WatchdogTest, CloseWhileTheTargetIsUnreachable) {
         connection.reset();
         return true;
     }));
+}
+
+// The thread whose open holds the open/close lock in the test below.
+thread_local bool t_holdingOpener = false;
+
+// A close from another thread is under way as a watchdog check begins, and over before the check
+// looks at the link: the check must not open again the session the close ended (the operator
+// quit meanwhile).
+TEST_F(WatchdogTest, ACheckThatBeganDuringACloseOpensNothingAgain) {
+    OpenWithPower();
+    ASSERT_TRUE(simulator.HasSession());
+    test_support::TraceCapture trace;
+    auto checkLeftOut = [&] {
+        for (const std::string& line : trace.Lines()) {
+            if (line.find("a close is under way") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::atomic<bool> holding{false};
+    std::atomic<bool> watchdogChecks{false};
+    std::atomic<bool> closing{false};
+    std::atomic<bool> closed{false};
+    connection->SetEchoCheck([&](const std::string&) {
+        if (t_holdingOpener) {
+            // Holds the lock, so that the close waits, until the watchdog's check has begun.
+            holding = true;
+            EXPECT_TRUE(sui::test::Eventually(
+                [&] { return watchdogChecks.load() || checkLeftOut(); }, std::chrono::seconds(20)));
+            return static_cast<int>(RkConnection::kEchoNoAnswer);
+        }
+        if (!closed.load()) {
+            // The watchdog's check began while the close was under way; it goes on once the
+            // close is over.
+            watchdogChecks = true;
+            EXPECT_TRUE(
+                sui::test::Eventually([&] { return closed.load(); }, std::chrono::seconds(20)));
+        }
+        return static_cast<int>(RkConnection::kEchoOk);
+    });
+    std::thread opener([&] {
+        t_holdingOpener = true;
+        EXPECT_NE(connection->Open(RkConnection::kLinkMask), 0);
+    });
+    ASSERT_TRUE(Eventually([&] { return holding.load(); }));
+    std::thread closer([&] {
+        closing = true;
+        connection->Close(RkConnection::kSessionMask, true);
+        closed = true;
+    });
+    ASSERT_TRUE(Eventually([&] { return closing.load(); }));
+    // The unit has been silent long enough for the next tick to check the link.
+    connection->AddIdleTime(RkConnection::kSilenceBeforeCheckMs);
+    EXPECT_TRUE(AdvanceUntil([&] { return closed.load(); }, 100));
+    opener.join();
+    closer.join();
+    int steps = 0;
+    AdvanceUntil([&] { return connection->GetSessionHandle() != nullptr || ++steps > 100; }, 100);
+    EXPECT_EQ(connection->GetSessionHandle(), nullptr) << "the closed session was opened again";
+    EXPECT_FALSE(simulator.HasSession());
 }
 
 } // namespace end_to_end_test
