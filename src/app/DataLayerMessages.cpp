@@ -3,10 +3,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WinDefs.h"
+#include "src/core/Trace.h"
 #include "src/data/UdsTypes.h"
 
-#include <future>
-#include <memory>
 #include <string>
 
 namespace data_layer_messages {
@@ -38,10 +37,11 @@ public:
             ui::PostToGui([show] { show(); });
             return uds::kAnswerOk;
         }
-        auto task = std::make_shared<std::packaged_task<int()>>(show);
-        std::future<int> answer = task->get_future();
-        ui::PostToGui([task] { (*task)(); });
-        return Answer(answer.get(), style);
+        // A worker never waits on the GUI thread: that thread may itself be waiting on the worker
+        // (a dialog ending its thread, a request on the link), and then neither would go on. The
+        // question is not asked and the cautious answer given.
+        TraceMsg("Question not asked off the GUI thread, answered No: %s", message.c_str());
+        return uds::kAnswerNo;
     }
 
 private:

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -114,6 +115,31 @@ TEST_F(ProgramDataWiringTest, AFirmwareRefusalOnTheUpdateThreadIsShownWithoutHol
     EXPECT_EQ(shown[0].text.rfind("Cannot open Application File:\n" + folder, 0), 0u)
         << shown[0].text;
     EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
+}
+
+TEST_F(ProgramDataWiringTest, AQuestionFromAWorkerNeverWaitsOnTheGuiThread) {
+    // The GUI thread may be the one waiting for the worker (a dialog ending its thread): the
+    // worker's question must end without the GUI thread's help, unasked and answered No.
+    ui::SetMessageBoxAnswerer([this](const ui::MessageBoxRequest& request) {
+        shown.push_back(request);
+        return IDYES;
+    });
+    ASSERT_NE(uds::ProcessMessages(), nullptr);
+    std::atomic<int> answer{-1};
+    std::thread worker([&] {
+        answer = uds::ProcessMessages()->Show("Reboot the unit now?", uds::MessageStyle::YesNo);
+    });
+    // Pumped only so that a question posted to the GUI thread would be seen rather than hang.
+    const bool ended = ui::test::PumpUntil([&] { return answer.load() != -1; }, 30000);
+    worker.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(answer.load(), uds::kAnswerNo);
+    EXPECT_TRUE(shown.empty());
+    // On the GUI thread the question is asked and its answer kept.
+    EXPECT_EQ(uds::ProcessMessages()->Show("Reboot the unit now?", uds::MessageStyle::YesNo),
+              uds::kAnswerYes);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].style, MB_YESNO | MB_ICONQUESTION);
 }
 
 } // namespace program_data_wiring_test

@@ -6,6 +6,7 @@
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/data/UdsTypes.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
 #include "src/panels/ethernet/DatacomChild.h"
 #include "src/panels/ethernet/EthernetStatTab.h"
@@ -39,6 +40,7 @@ protected:
         SetReportWriterFactory(nullptr);
         SetReportPrintDeviceFactory(nullptr);
         SetFirmwareUi({});
+        uds::SetProcessMessages(nullptr);
     }
 
     static constexpr int kDatacomTabs[] = {267, 355, 357};

@@ -19,6 +19,7 @@
 #include "src/app/TelecomPageOne.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/data/UdsTypes.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/panels/measure/RoundTripDelayDlg.h"
@@ -78,6 +79,7 @@ protected:
         SetReportWriterFactory(nullptr);
         SetReportPrintDeviceFactory(nullptr);
         SetFirmwareUi({});
+        uds::SetProcessMessages(nullptr);
         ui::SetKeyboardBackend(nullptr);
         MainWindowFixture::TearDown();
     }

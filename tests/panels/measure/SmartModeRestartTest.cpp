@@ -85,10 +85,17 @@ TEST_F(SmartModeRestartTest, AScanCutByARestartLeavesThePageTabsSwitching) {
             ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, kBoundMs));
         ASSERT_TRUE(ui::test::PumpUntil(
             [&] { return window.ProgressDialog() == nullptr && window.Offline() == 0; }, kBoundMs));
-        // Whatever the window hears of the scan from now on is the restarted unit's.
-        ui::test::PumpEvents(500);
+        // Whatever the window hears of the scan from now on is the restarted unit's: the tabs
+        // switch again once the window has taken the scan state read after the reconnection.
+        // (The window lets the tabs switch as the link comes back, before it has drained what
+        // the reconnection posted: the wait is for both.)
+        ASSERT_TRUE(ui::test::PumpUntil(
+            [&] {
+                return window.PageSwitching() == 1 && !window.Mailbox().IsPending(165) &&
+                       window.Mailbox().EventCount() == 0;
+            },
+            kBoundMs));
         EXPECT_NE(ScanState(*uds), 5);
-        EXPECT_EQ(window.PageSwitching(), 1);
         const int now = window.CurrentPage();
         const int next = now == 1 ? 2 : 1;
         EXPECT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[next - 1]));
