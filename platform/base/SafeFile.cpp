@@ -1,6 +1,7 @@
 #include "platform/base/SafeFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,15 +38,25 @@ FileWriteResult FileWriteFailure(int error) {
     return result;
 }
 
-SafeFileWriter::SafeFileWriter(std::string path, int mode) : m_path(std::move(path)) {
+SafeFileWriter::SafeFileWriter(std::string path, int mode)
+    : m_path(std::move(path)), m_target(m_path) {
     if (m_path.empty() || m_path.back() == '/') {
         Fail(EINVAL);
         return;
     }
-    const std::size_t slash = m_path.rfind('/');
-    const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    // Renaming over a symbolic link would put a plain file in its place: the file it points to is
+    // the one replaced.
+    struct stat link {};
+    if (::lstat(m_path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(m_path.c_str(), nullptr)) {
+            m_target = resolved;
+            std::free(resolved);
+        }
+    }
+    const std::size_t slash = m_target.rfind('/');
+    const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
     const std::string folder =
-        slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+        slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
     // A hidden name in the same folder, so the rename never crosses a file system.
     m_tempPath = folder + "." + name + ".tmp-XXXXXX";
     m_fd = ::mkostemp(m_tempPath.data(), O_CLOEXEC);
@@ -57,8 +68,8 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode) : m_path(std::move(pa
     }
     if (mode < 0) {
         struct stat existing {};
-        mode = ::stat(m_path.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 07777)
-                                                      : 0644;
+        mode = ::stat(m_target.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 07777)
+                                                        : 0644;
     }
     if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
         Fail(errno);
@@ -112,7 +123,7 @@ FileWriteResult SafeFileWriter::Commit() {
         }
         m_fd = -1;
     }
-    if (m_error == 0 && ::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+    if (m_error == 0 && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
         Fail(errno);
     }
     if (m_error != 0) {
@@ -120,7 +131,7 @@ FileWriteResult SafeFileWriter::Commit() {
         return FileWriteFailure(m_error);
     }
     m_done = true;
-    safe_file::SyncFolder(safe_file::FolderOf(m_path));
+    safe_file::SyncFolder(safe_file::FolderOf(m_target));
     FileWriteResult result;
     result.ok = true;
     return result;
@@ -141,6 +152,65 @@ FileWriteResult WriteFileSafely(const std::string& path, std::string_view conten
     SafeFileWriter writer(path);
     writer.Write(contents);
     return writer.Commit();
+}
+
+FileWriteResult AppendFileSafely(const std::string& path, std::string_view contents, int newMode,
+                                 bool followLinks) {
+    // Non-blocking so that a name that is a pipe is refused rather than waited on; a plain file
+    // is written the same either way.
+    const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            return FileWriteFailure(errno);
+        }
+        if (!followLinks) {
+            struct stat link {};
+            if (::lstat(path.c_str(), &link) == 0) {
+                // A link pointing nowhere.
+                return FileWriteFailure(ELOOP);
+            }
+        }
+        SafeFileWriter writer(path, newMode);
+        writer.Write(contents);
+        return writer.Commit();
+    }
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = EINVAL;
+    }
+    while (error == 0 && !contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            break;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (error != 0 && S_ISREG(info.st_mode)) {
+        // Whatever part of the new bytes got in is cut off: the file holds its old bytes only.
+        if (::ftruncate(fd, info.st_size) == 0) {
+            ::fsync(fd);
+        }
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        return FileWriteFailure(error);
+    }
+    FileWriteResult result;
+    result.ok = true;
+    return result;
 }
 
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result) {

@@ -50,6 +50,9 @@ private:
     void Fail(int error);
 
     std::string m_path;
+    // Where the bytes go: `m_path`, or the file a symbolic link there points to, so the link
+    // stays a link.
+    std::string m_target;
     std::string m_tempPath;
     int m_fd = -1;
     int m_error = 0;
@@ -58,6 +61,14 @@ private:
 
 // Writes `contents` to `path` in one careful write.
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents);
+
+// Adds `contents` at the end of `path` without rewriting what it holds: the old bytes are never
+// touched, the new ones are synced, and a write that fails part-way is cut off again, so the file
+// is left as it was and the result carries the reason. A file that does not exist yet is written
+// in one careful write with `newMode` (0644 when negative). The cost is that of the new bytes
+// alone, however long the file has grown. With `followLinks` false a symbolic link is refused.
+FileWriteResult AppendFileSafely(const std::string& path, std::string_view contents,
+                                 int newMode = -1, bool followLinks = true);
 
 // The operator's message for a failed save: "<what> could not be saved: <reason>".
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result);

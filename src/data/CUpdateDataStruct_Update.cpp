@@ -18,8 +18,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -582,21 +580,9 @@ void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRe
         text += "           Gateway: " + Address(Word32(blocks[i] + 16)) + "\n\n";
     }
     text += "================================================================================\n";
-    // The whole file is written anew beside the old one and renamed over it: a failed write
-    // keeps every entry written before.
-    std::string whole;
-    {
-        std::ifstream old(path, std::ios::binary);
-        if (old.is_open()) {
-            whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
-            if (old.bad()) {
-                TraceMsg("UDS: cannot read %s", path.c_str());
-                return;
-            }
-        }
-    }
-    whole += text;
-    const platform::FileWriteResult written = platform::WriteFileSafely(path, whole);
+    // The entry is added after the old ones, which are never rewritten; a failed write is cut off
+    // again and keeps every entry written before.
+    const platform::FileWriteResult written = platform::AppendFileSafely(path, text);
     if (!written) {
         TraceMsg("UDS: %s", platform::SaveFailedText(path, written).c_str());
     }

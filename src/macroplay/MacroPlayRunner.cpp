@@ -289,10 +289,13 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     }
     UpdateDataScriptLayer dataLayer(&data);
     CMacro macro(nullptr, std::move(dictionary), &sink);
+    // A dump that could not be written fails the run (after the play, so a session opened is
+    // still closed), as the getters' and handlers' dumps do.
+    bool dumpWritten = true;
     if (!options.dumpFile.empty()) {
         std::ostringstream dump;
         DumpDictionary(*macro.Dictionary(), dump);
-        macro_play_runner::WriteWhole(options.dumpFile, dump.str(), err);
+        dumpWritten = macro_play_runner::WriteWhole(options.dumpFile, dump.str(), err);
     }
     ScriptEnvironment environment;
     environment.dataRoot = options.dataRoot;
@@ -319,6 +322,9 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
             err << platform::SaveFailedText("The journal " + options.journalFile, written) << '\n';
             return kMacroPlayLineFailed;
         }
+    }
+    if (!dumpWritten) {
+        return kMacroPlayLineFailed;
     }
     switch (macro.GetPlayOutcome()) {
     case PlayOutcome::Played:

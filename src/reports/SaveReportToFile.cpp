@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -124,25 +122,17 @@ bool SaveReportToFile::Write(ReportRequest request, bool replace) {
 }
 
 std::string SaveReportToFile::FailureReason() const {
+    // The script thread may be writing a report of its own meanwhile.
+    std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     return m_lastWrite ? std::string() : m_lastWrite.reason;
 }
 
 bool SaveReportToFile::CommitReport(const std::string& text, bool keepOld) {
     const std::string path = m_strReportPath.c_str() != nullptr ? m_strReportPath.c_str() : "";
-    std::string whole;
-    if (keepOld) {
-        std::ifstream old(path, std::ios::binary);
-        if (old.is_open()) {
-            whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
-            if (old.bad()) {
-                m_lastWrite = platform::FileWriteFailure(EIO);
-                m_bWriteFailed = true;
-                return false;
-            }
-        }
-    }
-    whole += text;
-    m_lastWrite = platform::WriteFileSafely(path, whole);
+    // Extending the file writes the new report alone after the old bytes, which are never read
+    // or rewritten: a report appended many times costs the same each time.
+    m_lastWrite =
+        keepOld ? platform::AppendFileSafely(path, text) : platform::WriteFileSafely(path, text);
     if (!m_lastWrite) {
         TraceMsg("report: %s", platform::SaveFailedText(path, m_lastWrite).c_str());
         m_bWriteFailed = true;

@@ -417,7 +417,7 @@ private:
     // Adds what a section holds to the report's text or, outside a request, to the file.
     bool FlushSection(std::string& held);
     // One request at a time per writer (the GUI and the script thread share it).
-    std::recursive_mutex m_requestLock;
+    mutable std::recursive_mutex m_requestLock;
     std::function<void(const SettingStep&)> m_settingTrace;
     std::unique_ptr<SMLinkedList> m_pathList;
     // The stream of the Smart Mode report while it is written, else null.

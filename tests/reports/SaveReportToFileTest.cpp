@@ -3,6 +3,7 @@
 #include "src/reports/SaveReportToFile.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace save_report_to_file_test {
 
@@ -77,6 +80,35 @@ TEST_F(SaveReportToFileEntryTest, AppendKeepsTheFileAndOnlyAppendOneDoes) {
     // Any value other than 1 empties the file.
     EXPECT_TRUE(writer->SaveReport(Request(2, 5)));
     EXPECT_EQ(Read(), "");
+}
+
+// An appended report is added to the very file the operator keeps (a second name for it sees the
+// report too) after its old bytes, which are not rewritten; a report that does not fit is cut off
+// again and the file keeps exactly what it held.
+TEST_F(SaveReportToFileEntryTest, AnAppendedReportGoesAfterTheOldBytesOfTheSameFile) {
+    Write("earlier report\r\n");
+    const std::string second = m_home.Path() + "/same.prn";
+    ASSERT_EQ(::link(path.c_str(), second.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(writer->SaveReport(Request(1, 1)));
+    const std::string appended = Read();
+    EXPECT_EQ(appended.rfind("earlier report\r\n\r\n", 0), 0u);
+    EXPECT_GT(appended.size(), std::string("earlier report\r\n").size() + 2);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    std::ifstream other(second, std::ios::binary);
+    std::ostringstream otherText;
+    otherText << other.rdbuf();
+    EXPECT_EQ(otherText.str(), appended);
+
+    {
+        sui::test::ScopedFileSizeLimit limit(appended.size() + 10);
+        EXPECT_FALSE(writer->SaveReport(Request(1, 1)));
+    }
+    EXPECT_EQ(Read(), appended);
+    EXPECT_EQ(writer->FailureReason(), "File too large");
 }
 
 TEST_F(SaveReportToFileEntryTest, WriteReportNeverEmptiesTheFile) {

@@ -402,6 +402,13 @@ protected:
             ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
         });
     }
+    // A settings file carries a test case: test 1 is set up as type 24.
+    void SetUpTest1() {
+        TEST_CASE_CONFIG testCase{};
+        testCase.size = sizeof testCase;
+        testCase.test1Type = 24;
+        uds.SetTestCaseConfig(testCase);
+    }
     sui::test::TempHome home;
 };
 
@@ -411,11 +418,7 @@ TEST_F(SettingsFilesTest, SaveAndLoadCarryTheTelecomLayout) {
     RecordingPresetFile::Log log;
     options.SetPresetFileMaker(
         [&log](CUpdateDataStruct*) { return std::make_unique<RecordingPresetFile>(log); });
-    // A settings file carries a test case: one is set up.
-    TEST_CASE_CONFIG testCase{};
-    testCase.size = sizeof testCase;
-    testCase.test1Type = 24;
-    uds.SetTestCaseConfig(testCase);
+    SetUpTest1();
     window.titles = {"Page One", "A title longer than twenty", "", "", "", "Six"};
     window.pairs[0] = {3, 4};
     window.pairs[5] = {69, 70};
@@ -530,11 +533,7 @@ TEST_F(SettingsFilesTest, SaveWithoutATestSaysWhy) {
 TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
     window.configurationFolder = home.Path();
     CTabOptions& options = Options();
-    // A settings file carries a test case: one is set up.
-    TEST_CASE_CONFIG testCase{};
-    testCase.size = sizeof testCase;
-    testCase.test1Type = 24;
-    uds.SetTestCaseConfig(testCase);
+    SetUpTest1();
     window.titles = {"Alpha", "Beta", "", "", "", ""};
     window.pairs[1] = {5, 6};
     options.GetDlgItem(T::IDC_SAVE)->ShowWindow(SW_SHOW);
@@ -566,10 +565,7 @@ TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
 TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     window.configurationFolder = home.Path();
     CTabOptions& options = Options();
-    TEST_CASE_CONFIG testCase{};
-    testCase.size = sizeof testCase;
-    testCase.test1Type = 24;
-    uds.SetTestCaseConfig(testCase);
+    SetUpTest1();
     const std::string path = home.Path() + "/kept.set";
     const std::string old = "[FIRST CONNECTION]\r\n24\r\n";
     std::ofstream(path, std::ios::binary) << old;

@@ -12,36 +12,15 @@
 #include "src/variables/core/VariableEntry.h"
 #include "src/variables/handlers/StatementSupport.h"
 
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace statement_files {
 
-// Appends `text` to a file inside the data root; a new file is readable by its owner only. The
-// file is written anew beside the old one and renamed over it, so a write that fails part-way
-// keeps what the file held. Nothing is written through a symbolic link or when the file cannot be
-// read.
+// Appends `text` to a file inside the data root; a new file is readable by its owner only. Only
+// the new bytes are written, after the old ones; a write that fails part-way is cut off again, so
+// the file keeps what it held. Nothing is written through a symbolic link.
 void AppendToFile(const std::string& path, const std::string& text) {
-    struct stat link {};
-    const bool exists = ::lstat(path.c_str(), &link) == 0;
-    if (exists && !S_ISREG(link.st_mode)) {
-        TraceMsg("script: %s is not a plain file; nothing appended", path.c_str());
-        return;
-    }
-    std::string whole;
-    if (exists) {
-        std::ifstream old(path, std::ios::binary);
-        if (!old.is_open()) {
-            TraceMsg("script: %s cannot be read; nothing appended", path.c_str());
-            return;
-        }
-        whole.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
-    }
-    whole += text;
-    platform::SafeFileWriter out(path, exists ? -1 : 0600);
-    out.Write(whole);
-    const platform::FileWriteResult written = out.Commit();
+    const platform::FileWriteResult written = platform::AppendFileSafely(path, text, 0600, false);
     if (!written) {
         TraceMsg("script: %s", platform::SaveFailedText(path, written).c_str());
     }

@@ -112,4 +112,68 @@ TEST_F(SafeFile, ADiscardedOrAbandonedWriterLeavesTheOldFile) {
     EXPECT_EQ(Names(m_folder).size(), 1u);
 }
 
+TEST_F(SafeFile, AFileReachedThroughASymbolicLinkIsReplacedAndTheLinkStays) {
+    ASSERT_EQ(::mkdir((m_folder + "/real").c_str(), 0700), 0);
+    const std::string target = m_folder + "/real/report.prn";
+    const std::string link = m_folder + "/report.prn";
+    ASSERT_TRUE(WriteFileSafely(target, "old"));
+    ASSERT_EQ(::symlink("real/report.prn", link.c_str()), 0);
+    ASSERT_TRUE(WriteFileSafely(link, "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(Names(m_folder).size(), 2u);
+    EXPECT_EQ(Names(m_folder + "/real").size(), 1u);
+}
+
+// Appending writes the new bytes only: the old ones stay in the same file (its links, owner
+// and permissions untouched), and a failed append cuts its part-written bytes off again.
+TEST_F(SafeFile, AppendAddsAfterTheOldBytesAndAFailedAppendLeavesThemAlone) {
+    const std::string path = m_folder + "/log.prn";
+    ASSERT_TRUE(AppendFileSafely(path, "first\n", 0600));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string hardLink = m_folder + "/same.prn";
+    ASSERT_EQ(::link(path.c_str(), hardLink.c_str()), 0);
+    ASSERT_TRUE(AppendFileSafely(path, "second\n"));
+    EXPECT_EQ(ReadAll(path), "first\nsecond\n");
+    EXPECT_EQ(ReadAll(hardLink), "first\nsecond\n");
+
+    FileWriteResult result;
+    {
+        sui::test::ScopedFileSizeLimit limit(4096);
+        result = AppendFileSafely(path, std::string(64 * 1024, 'x'));
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(ReadAll(path), "first\nsecond\n");
+    EXPECT_EQ(Names(m_folder).size(), 2u);
+}
+
+TEST_F(SafeFile, AppendFollowsASymbolicLinkOnlyWhenAllowed) {
+    const std::string target = m_folder + "/target.txt";
+    const std::string link = m_folder + "/link.txt";
+    ASSERT_TRUE(WriteFileSafely(target, "a"));
+    ASSERT_EQ(::symlink("target.txt", link.c_str()), 0);
+    ASSERT_TRUE(AppendFileSafely(link, "b"));
+    EXPECT_EQ(ReadAll(target), "ab");
+    const FileWriteResult refused = AppendFileSafely(link, "c", 0600, false);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, ELOOP);
+    EXPECT_EQ(ReadAll(target), "ab");
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+TEST_F(SafeFile, AppendRefusesAPipeRatherThanWaitingForAReader) {
+    const std::string pipe = m_folder + "/pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const FileWriteResult result = AppendFileSafely(pipe, "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, ENXIO);
+}
+
 } // namespace safe_file_test

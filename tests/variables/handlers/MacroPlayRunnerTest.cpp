@@ -198,6 +198,19 @@ TEST_F(MacroPlayRunnerTest, DumpsTheDictionary) {
               std::string::npos);
 }
 
+TEST_F(MacroPlayRunnerTest, ADictionaryDumpThatCannotBeWrittenFailsTheRunAndSaysWhy) {
+    Write("empty.scp", "\n");
+    const std::string script = root + "/empty.scp";
+    const std::string nowhere = root + "/no/such/folder/dump.txt";
+    const char* argv[] = {"sui-macroplay", "--dump-dictionary", nowhere.c_str(),
+                          "--data-root",   root.c_str(),        script.c_str()};
+    std::ostringstream out;
+    EXPECT_EQ(RunMacroPlay(6, argv, out), 1);
+    EXPECT_NE(out.str().find(nowhere + " could not be saved: No such file or directory\n"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
 TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
     Write("s.scp", "advancedfeature.variabledefine=n\n");
     const std::string script = root + "/s.scp";
