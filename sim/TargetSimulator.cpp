@@ -132,6 +132,14 @@ Faults TargetSimulator::GetFaults() {
     return m_faults;
 }
 
+std::optional<Faults> TargetSimulator::TryGetFaults() {
+    std::unique_lock guard(m_lock, std::try_to_lock);
+    if (!guard.owns_lock()) {
+        return std::nullopt;
+    }
+    return m_faults;
+}
+
 void TargetSimulator::SetFaults(const Faults& faults) {
     std::lock_guard guard(m_lock);
     m_faults = faults;

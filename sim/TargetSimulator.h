@@ -179,6 +179,9 @@ public:
     void SetAccount(const std::string& user, const std::string& password);
 
     Faults GetFaults();
+    // The faults, or nothing while the simulator is busy: it holds its lock while it waits out a
+    // delay on the settable clock, so a test that moves that clock itself must not wait for it.
+    std::optional<Faults> TryGetFaults();
     void SetFaults(const Faults& faults);
     void DropIncoming(FrameKind kind, DWORD count);
     // Switches the random fault mode on (any rate above 0) or off, and restarts its sequence.

@@ -29,9 +29,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace uds_over_udp_test {
@@ -315,11 +318,30 @@ TEST_F(UdsPowerOverUdpTest, ExitWhileTheObjectListingWaitsOnASilentUnitEndsWithi
     // The unit goes silent: the listing's next request is lost on the way.
     constexpr auto kData = static_cast<std::size_t>(sim::FrameKind::Data);
     constexpr DWORD kLost = 1000;
-    faults = simulator.GetFaults();
-    faults.dropIncoming[kData] = kLost;
-    simulator.SetFaults(faults);
+    // The simulator waits out each delay on this test's clock while it holds its lock: the clock
+    // moves on beside this thread until the new faults are set, and the wait below only looks at
+    // the faults while the simulator is free.
+    {
+        std::atomic<bool> set{false};
+        std::thread ticker([&] {
+            while (!set) {
+                manual->Advance(1);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        faults = simulator.GetFaults();
+        faults.dropIncoming[kData] = kLost;
+        simulator.SetFaults(faults);
+        set = true;
+        ticker.join();
+    }
     ASSERT_TRUE(sui::test::AdvanceUntil(
-        *manual, [&] { return simulator.GetFaults().dropIncoming[kData] < kLost; }, 100));
+        *manual,
+        [&] {
+            const std::optional<sim::Faults> now = simulator.TryGetFaults();
+            return now && now->dropIncoming[kData] < kLost;
+        },
+        100));
     const std::uint64_t quitAt = manual->NowMs();
     auto closing = std::async(std::launch::async, [&] {
         platform::MarkInteractiveThread();

@@ -22,7 +22,12 @@
 
 namespace macro_play_runner_test {
 
-class MacroPlayRunnerTest : public script_play_fixture::ScriptPlayFixture {};
+// Each play runs on a data folder of its own: the runner takes the folder's lock, which another
+// test program running at the same time may hold on the default folder.
+class MacroPlayRunnerTest : public script_play_fixture::ScriptPlayFixture {
+protected:
+    sui::test::TempHome m_home;
+};
 
 constexpr const char* kScript = "-define %start 3\n"
                                 "advancedfeature.variabledefine=n\n"
