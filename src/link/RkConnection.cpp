@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace rk_connection {
 
@@ -220,7 +221,7 @@ void* RkConnection::ContextOf(DWORD bit) const {
 
 BYTE RkConnection::NodeCount(DWORD bit) const {
     // The watchdog may be reopening meanwhile.
-    std::lock_guard<std::timed_mutex> openClose(m_openCloseLock);
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
     const int i = rk_connection::NodeIndex(bit);
     return i < 0 ? 0 : m_nodes[i].count;
 }
@@ -536,7 +537,7 @@ void RkConnection::GiveBack(bool link, bool session) {
 }
 
 int RkConnection::Open(DWORD mask) {
-    std::lock_guard<std::timed_mutex> openClose(m_openCloseLock);
+    std::lock_guard<std::mutex> openClose(m_openCloseLock);
     ApplySettings();
     m_computerName = platform::HostName().substr(0, 128);
     const bool link = (mask & kLinkMask) == kLinkMask;
@@ -649,12 +650,17 @@ int RkConnection::Close(DWORD mask, bool orderly) {
     // watchdog under way rather than waiting for its tries to run out: the reopen gives up at
     // its next step, and its waits are ended until the lock is free.
     const bool outside = !m_watchdog.IsCurrent();
-    std::unique_lock<std::timed_mutex> openClose(m_openCloseLock, std::defer_lock);
+    std::unique_lock<std::mutex> openClose(m_openCloseLock, std::defer_lock);
     if (outside) {
         ++m_outsideCloses;
         ++m_closeGeneration;
-        while (!openClose.try_lock_for(std::chrono::milliseconds(50))) {
-            EndWaits();
+        // Tries the lock every millisecond of real time and ends the layers' waits every 50:
+        // a plain mutex, whose try_lock every checker of thread use understands.
+        for (int tries = 0; !openClose.try_lock(); ++tries) {
+            if (tries % 50 == 0) {
+                EndWaits();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     } else {
         openClose.lock();

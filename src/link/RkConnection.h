@@ -263,7 +263,7 @@ private:
 
     // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
     // at a time.
-    mutable std::timed_mutex m_openCloseLock;
+    mutable std::mutex m_openCloseLock;
     // Closes from other threads than the watchdog under way, and how many began in all.
     std::atomic<int> m_outsideCloses{0};
     std::atomic<DWORD> m_closeGeneration{0};

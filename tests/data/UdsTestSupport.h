@@ -8,6 +8,7 @@
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -28,7 +29,8 @@ public:
         lockCommands.emplace_back(take, user);
         return lockAnswer;
     }
-    bool online = true;
+    // Read by the data layer's threads while a test turns it off and on.
+    std::atomic<bool> online{true};
     BYTE lockAnswer = 1;
     std::vector<std::pair<bool, std::string>> lockCommands;
 };

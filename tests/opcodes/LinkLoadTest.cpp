@@ -352,6 +352,8 @@ void LinkLoadTest::Run(bool targetAcks) {
     const bool drained =
         Eventually([&] { return simulator.Unacknowledged() == 0; }, std::chrono::seconds(60));
 
+    // Read before the test's own lock: the simulator's thread takes that lock under its own.
+    const auto targetRepeats = target.Repeats();
     std::lock_guard guard(shared.lock);
     // The journal: how often each Set was applied, and the latest value at each Get.
     std::map<DWORD, int> applied[kThreads];
@@ -479,7 +481,7 @@ void LinkLoadTest::Run(bool targetAcks) {
                 queue.lateFrames, host.late, host.duplicates, host.gaps);
     EXPECT_GT(completed, 0);
     EXPECT_EQ(appliedTwice, 0);
-    EXPECT_EQ(target.Repeats(), 0u);
+    EXPECT_EQ(targetRepeats, 0u);
     if (targetAcks) {
         // A lossy network costs resends and time; with the link up, it fails few requests.
         EXPECT_LE(failedLinkUp * 20, total)
