@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/base/SafeFile.h"
 #include "platform/ui/Internal.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/Wnd.h"
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,8 @@ int HeadlessAnswer(QMessageBox& box, const MessageBoxRequest& request,
     box.show();
     QCoreApplication::processEvents();
     test::SaveShot(&box, name);
-    std::ofstream(test::ShotsDir() + "/" + name + ".txt", std::ios::binary) << request.text;
+    // The box's text beside its picture; a picture folder that cannot take it loses only that.
+    platform::WriteFileSafely(test::ShotsDir() + "/" + name + ".txt", request.text);
     box.hide();
     for (const int wanted : {IDCANCEL, IDNO}) {
         for (const auto& [result, caption] : buttons) {
