@@ -715,7 +715,7 @@ TEST_F(PresetFileTest, ValuesOutsideTheirListAndUnknownHeadersAreNamedNotApplied
          -2,
          true},
         {"a short section before an unknown header",
-         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n[SOMETHING_NEW]\r\n4\r\n5\r\n16\r\n" +
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n[SOMETHING_NEW]\r\n4\r\n5\r\n16\r\n2\r\n" +
              generator("1", "0"),
          {"[DS1_CONNECTOR_CONFIG]"},
          1,
