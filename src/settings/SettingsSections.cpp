@@ -613,34 +613,33 @@ struct FieldValues {
     WORD offset;
     std::int64_t low;
     std::int64_t high;
-    std::uint32_t only; // not 0: the values are the bits set here (bit v for value v)
 };
 
 constexpr FieldValues kFieldValues[] = {
-    {"[DS1_GENERATOR_CONFIG]", 5, 0, 2, 0},            // framing: unframed, SF, ESF
-    {"[DS1_GENERATOR_CONFIG]", 49, 0, 9, 0},           // user pattern word in use
-    {"[DS3_GENERATOR_CONFIG]", 4, 0, 2, 0},            // framing: unframed, M13, C-bit parity
-    {"[DS3_GENERATOR_CONFIG]", 52, 0, 9, 0},           // user pattern word in use
-    {"[DS3_GENERATOR_CONFIG]", 62, 0, 50, 0},          // consecutive errors to send
-    {"[E1_GENERATOR_CONFIG]", 49, 0, 9, 0},            // user pattern word in use
-    {"[E3_GENERATOR_CONFIG]", 46, 0, 9, 0},            // user pattern word in use
-    {"[E3_GENERATOR_CONFIG]", 55, 0, 4, 0},            // error rate type
-    {"[DS3_M13_GENERATOR_CONFIG]", 4, 0, 1, 0},        // framing: M13, C-bit parity
-    {"[M13MUX_CONNECTOR_CONFIG]", 11, 0, 2, 0},        // unused timeslot content
-    {"[OC3_CONNECTOR_CONFIG]", 5, 0, 1, 0},            // 1310 nm laser
-    {"[OC3_CONNECTOR_CONFIG]", 6, 0, 1, 0},            // loop-through
-    {"[OC3_CONNECTOR_CONFIG]", 7, 0, 2, 0},            // clock mode
-    {"[OC12_CONNECTOR_CONFIG]", 5, 0, 1, 0},           //
-    {"[OC12_CONNECTOR_CONFIG]", 6, 0, 1, 0},           //
-    {"[OC12_CONNECTOR_CONFIG]", 7, 0, 2, 0},           //
-    {"[OC48_CONNECTOR_CONFIG]", 5, 0, 1, 0},           //
-    {"[OC48_CONNECTOR_CONFIG]", 6, 0, 1, 0},           //
-    {"[OC48_CONNECTOR_CONFIG]", 7, 0, 2, 0},           //
-    {"[OC3_MUX_CONFIG]", 6, 0, 2, 0},                  // selected STS timeslot
-    {"[OC12_MUX_CONFIG]", 6, 0, 11, 0},                //
-    {"[OC48_MUX_CONFIG]", 6, 0, 47, 0},                //
-    {"[SONET_OVERHEAD_INJECT_STRUCT]", 35, 0, 7, 0},   // error type
-    {"[SONET_PATTERN_GENERATOR_CONFIG]", 4, 0, 13, 0}, // pattern code
+    {"[DS1_GENERATOR_CONFIG]", 5, 0, 2},            // framing: unframed, SF, ESF
+    {"[DS1_GENERATOR_CONFIG]", 49, 0, 9},           // user pattern word in use
+    {"[DS3_GENERATOR_CONFIG]", 4, 0, 2},            // framing: unframed, M13, C-bit parity
+    {"[DS3_GENERATOR_CONFIG]", 52, 0, 9},           // user pattern word in use
+    {"[DS3_GENERATOR_CONFIG]", 62, 0, 50},          // consecutive errors to send
+    {"[E1_GENERATOR_CONFIG]", 49, 0, 9},            // user pattern word in use
+    {"[E3_GENERATOR_CONFIG]", 46, 0, 9},            // user pattern word in use
+    {"[E3_GENERATOR_CONFIG]", 55, 0, 4},            // error rate type
+    {"[DS3_M13_GENERATOR_CONFIG]", 4, 0, 1},        // framing: M13, C-bit parity
+    {"[M13MUX_CONNECTOR_CONFIG]", 11, 0, 2},        // unused timeslot content
+    {"[OC3_CONNECTOR_CONFIG]", 5, 0, 1},            // 1310 nm laser
+    {"[OC3_CONNECTOR_CONFIG]", 6, 0, 1},            // loop-through
+    {"[OC3_CONNECTOR_CONFIG]", 7, 0, 2},            // clock mode
+    {"[OC12_CONNECTOR_CONFIG]", 5, 0, 1},           // 1310 nm laser
+    {"[OC12_CONNECTOR_CONFIG]", 6, 0, 1},           // loop-through
+    {"[OC12_CONNECTOR_CONFIG]", 7, 0, 2},           // clock mode
+    {"[OC48_CONNECTOR_CONFIG]", 5, 0, 1},           // 1310 nm laser
+    {"[OC48_CONNECTOR_CONFIG]", 6, 0, 1},           // loop-through
+    {"[OC48_CONNECTOR_CONFIG]", 7, 0, 2},           // clock mode
+    {"[OC3_MUX_CONFIG]", 6, 0, 2},                  // selected STS timeslot
+    {"[OC12_MUX_CONFIG]", 6, 0, 11},                // selected STS timeslot
+    {"[OC48_MUX_CONFIG]", 6, 0, 47},                // selected STS timeslot
+    {"[SONET_OVERHEAD_INJECT_STRUCT]", 35, 0, 7},   // error type
+    {"[SONET_PATTERN_GENERATOR_CONFIG]", 4, 0, 13}, // pattern code
 };
 
 } // namespace settings_sections
@@ -649,9 +648,6 @@ bool ValueAllowed(const char* header, WORD offset, std::int64_t value) {
     for (const settings_sections::FieldValues& field : settings_sections::kFieldValues) {
         if (field.offset != offset || std::strcmp(field.header, header) != 0) {
             continue;
-        }
-        if (field.only != 0) {
-            return value >= 0 && value < 32 && (field.only >> value & 1U) != 0;
         }
         return value >= field.low && value <= field.high;
     }
