@@ -635,7 +635,18 @@ constexpr FieldValues kFieldValues[] = {
     {"[OC48_CONNECTOR_CONFIG]", 5, 0, 1},           // 1310 nm laser
     {"[OC48_CONNECTOR_CONFIG]", 6, 0, 1},           // loop-through
     {"[OC48_CONNECTOR_CONFIG]", 7, 0, 2},           // clock mode
+    {"[STM_CONNECTOR_CONFIG]", 5, 0, 1},            // 1310 nm laser
+    {"[STM_CONNECTOR_CONFIG]", 6, 0, 1},            // loop-through
+    {"[STM_CONNECTOR_CONFIG]", 7, 0, 2},            // clock mode
+    {"[OC3_MUX_CONFIG]", 5, 0, 1},                  // mode: STS-1, STS-3c
     {"[OC3_MUX_CONFIG]", 6, 0, 2},                  // selected STS timeslot
+    {"[OC3_MUX_CONFIG]", 7, 0, 3},                  // unused STS content
+    {"[OC12_MUX_CONFIG]", 5, 0, 2},                 // mode: STS-1 to STS-12c
+    {"[OC12_MUX_CONFIG]", 8, 0, 3},                 // unused STS content
+    {"[OC48_MUX_CONFIG]", 5, 0, 3},                 // mode: STS-1 to STS-48c
+    {"[OC48_MUX_CONFIG]", 8, 0, 3},                 // unused STS content
+    {"[VT15MUX_CONNECTOR_CONFIG]", 12, 0, 3},       // unused timeslot content
+    {"[PDH_MUX_CONFIG]", 12, 0, 3},                 // unused timeslot content
     {"[OC12_MUX_CONFIG]", 6, 0, 11},                // selected STS timeslot
     {"[OC48_MUX_CONFIG]", 6, 0, 47},                // selected STS timeslot
     {"[SONET_OVERHEAD_INJECT_STRUCT]", 35, 0, 7},   // error type
