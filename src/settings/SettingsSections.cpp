@@ -608,13 +608,6 @@ void StoreText(BYTE* p, std::size_t size, const std::string& text) {
 
 // The fields whose values come from a list (a choice on a page, an index into a table): a
 // settings file holding another value would have the unit keep its own setting without a word.
-struct FieldValues {
-    const char* header;
-    WORD offset;
-    std::int64_t low;
-    std::int64_t high;
-};
-
 constexpr FieldValues kFieldValues[] = {
     {"[DS1_GENERATOR_CONFIG]", 5, 0, 2},            // framing: unframed, SF, ESF
     {"[DS1_GENERATOR_CONFIG]", 49, 0, 9},           // user pattern word in use
@@ -655,8 +648,12 @@ constexpr FieldValues kFieldValues[] = {
 
 } // namespace settings_sections
 
+std::span<const FieldValues> ListedFields() {
+    return settings_sections::kFieldValues;
+}
+
 bool ValueAllowed(const char* header, WORD offset, std::int64_t value) {
-    for (const settings_sections::FieldValues& field : settings_sections::kFieldValues) {
+    for (const FieldValues& field : settings_sections::kFieldValues) {
         if (field.offset != offset || std::strcmp(field.header, header) != 0) {
             continue;
         }

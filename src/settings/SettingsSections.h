@@ -93,6 +93,16 @@ struct LeftOut {
     std::string text;
 };
 
+// A number field whose values are the range low to high, as the field stores them.
+struct FieldValues {
+    const char* header;
+    WORD offset;
+    std::int64_t low;
+    std::int64_t high;
+};
+// Every field that has such a list.
+std::span<const FieldValues> ListedFields();
+
 // Whether `value` is one a field of the section may hold: any value unless the field has a
 // list of values.
 bool ValueAllowed(const char* header, WORD offset, std::int64_t value);
