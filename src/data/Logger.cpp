@@ -213,6 +213,24 @@ BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
     return 1;
 }
 
+std::vector<DWORD> Logger::PendingRound() const {
+    std::vector<DWORD> ranges;
+    std::size_t batches = 0;
+    for (auto it = m_pending.begin(); it != m_pending.end() && batches < kPendingBatches;
+         ++batches) {
+        const DWORD first = *it;
+        DWORD last = first;
+        ++it;
+        while (it != m_pending.end() && *it == last + 1 && last - first + 1 < kBatch) {
+            last = *it;
+            ++it;
+        }
+        ranges.push_back(first);
+        ranges.push_back(last);
+    }
+    return ranges;
+}
+
 void Logger::Fetch(DWORD first, DWORD last) {
     uds::Call call;
     call.index = static_cast<DWORD>(m_test);
@@ -254,13 +272,17 @@ void Logger::Run(platform::Thread& thread) {
             status.wait = 0;
             m_uds.SendRequest(uds::Request::TargetLoggerCmd6API, status);
 
-            DWORD total = Total();
+            DWORD total = 0;
             DWORD from = 0;
             {
                 std::lock_guard<std::mutex> guard(m_lock);
+                total = m_total;
                 from = m_lastFetched;
             }
             if (total != from && total != 0) {
+                // The status may raise the total while the batches go out: only what this round
+                // asked for counts as fetched, the rest is the next round's.
+                const DWORD roundTotal = total;
                 if (from == 0 && total > kFirstFetch) {
                     from = total - kFirstFetch;
                 }
@@ -275,7 +297,11 @@ void Logger::Run(platform::Thread& thread) {
                     total -= n;
                 }
                 std::lock_guard<std::mutex> guard(m_lock);
-                m_lastFetched = m_total;
+                // A restart asked meanwhile (a new test, a reconnection) fetches anew; a round
+                // cut short is asked again (a read, safe to repeat).
+                if (!m_restart && total <= from) {
+                    m_lastFetched = roundTotal;
+                }
             }
 
             std::vector<DWORD> pending;
@@ -285,16 +311,19 @@ void Logger::Run(platform::Thread& thread) {
             {
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (m_active) {
-                    pending.assign(m_pending.begin(), m_pending.end());
+                    pending = PendingRound();
                     gap = m_gap;
                     gapFirst = m_gapFirst;
                     gapLast = m_gapLast;
                     m_gap = false;
                 }
             }
-            for (DWORD number : pending) {
+            // Runs of consecutive numbers go as one batch, spaced as the round's own batches;
+            // what does not fit in one round waits for the next.
+            for (std::size_t i = 0; i + 1 < pending.size() && !thread.StopRequested(); i += 2) {
                 TraceMsg("===============Pending Request from target=======================");
-                Fetch(number, number);
+                Fetch(pending[i], pending[i + 1]);
+                stop.Wait(logger_client::kBatchGapMs);
             }
             if (gap) {
                 TraceMsg("===============SUI Request from target=======================");

@@ -26,6 +26,8 @@ public:
     static constexpr DWORD kBatch = 25;
     // The pending list never holds more numbers than the host can keep.
     static constexpr DWORD kMaxPending = kKept;
+    // Pending batches asked in one round: as many as the round's 50 ms spacing fits in its second.
+    static constexpr DWORD kPendingBatches = 20;
 
     // The first entry number the host can hold of a log of `total` entries: the last 10,000.
     static constexpr DWORD FirstKept(DWORD total) { return total > kKept ? total - kKept : 0; }
@@ -68,6 +70,10 @@ private:
     // Called with m_lock held.
     void Empty();
     void Fetch(DWORD first, DWORD last);
+    // The first and last number of each batch of pending entries this round asks for: runs of
+    // consecutive numbers of at most one batch each, at most kPendingBatches of them. Called
+    // with m_lock held.
+    std::vector<DWORD> PendingRound() const;
     // Stores one entry (under the lock); answers 0 when it was already pending.
     bool Store(DWORD number, const BYTE* entry);
     bool Received(DWORD number) const;

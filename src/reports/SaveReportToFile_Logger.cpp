@@ -2,6 +2,7 @@
 
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Logger.h"
 #include "src/data/LoggerItem.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
@@ -28,6 +29,7 @@ constexpr std::size_t kTestNameSize = 21;
 constexpr std::size_t kEntrySize = 40;
 constexpr BYTE kEntryHeld = 2;
 constexpr BYTE kEntryComing = 1;
+constexpr BYTE kEntryGone = 0;
 constexpr BYTE kRelativeTimes = 1;
 
 // The fields of one test in the test case.
@@ -315,6 +317,11 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
     // by their numbers, a run of them on one line: the report never passes over them unsaid.
     DWORD missingFrom = 0;
     bool missing = false;
+    // The entries the log held as the report began: one of them that the data layer has lost
+    // meanwhile (a reconnection empties it) is marked as not received, never dropped unsaid.
+    const int heldTotal = m_pData->GetLoggerState(logger);
+    const DWORD heldEnd = heldTotal > 0 ? static_cast<DWORD>(heldTotal) : 0;
+    const DWORD heldFirst = Logger::FirstKept(heldEnd);
     const auto markMissing = [&](DWORD end) {
         if (missing) {
             WriteCentredLine(stream, MissingText(missingFrom, end - 1), kReportWidth);
@@ -324,7 +331,8 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
     for (DWORD index = m_nFirstIndex; index < m_nLastIndex; ++index) {
         BYTE entry[kEntrySize] = {};
         const BYTE status = m_pData->GetLoggerEntry(logger, index, entry);
-        if (status == kEntryComing) {
+        const bool lost = status == kEntryGone && index >= heldFirst && index < heldEnd;
+        if (status == kEntryComing || lost) {
             if (!missing) {
                 missing = true;
                 missingFrom = index;

@@ -575,6 +575,12 @@ BYTE PresetFile::Sent(const std::string& header, BYTE status) {
     return status;
 }
 
+void PresetFile::NameLeftOut(const char* header, const std::vector<settings::LeftOut>& leftOut) {
+    for (const settings::LeftOut& value : leftOut) {
+        NotApplied(std::string(header) + " line " + std::to_string(value.line) + ": " + value.text);
+    }
+}
+
 void PresetFile::NotApplied(const std::string& header) {
     if (std::find(m_notApplied.begin(), m_notApplied.end(), header) == m_notApplied.end()) {
         m_notApplied.push_back(header);
@@ -644,11 +650,14 @@ void PresetFile::ReadRecordSection(const settings::SectionDesc& section,
     if (header < 0) {
         return;
     }
-    if (settings::ReadSectionLines(section, lines.Lines(), header + 1, record.data()) < 0) {
+    std::vector<settings::LeftOut> leftOut;
+    if (settings::ReadSectionLines(section, lines.Lines(), header + 1, record.data(), &leftOut) <
+        0) {
         // A section cut short by the end of the file would send zeros for what it lost.
         m_notApplied.emplace_back(section.header);
         return;
     }
+    NameLeftOut(section.header, leftOut);
     if (section.reader == ReaderKind::NotApplied) {
         m_buffers[section.header] = record;
         return;
@@ -694,12 +703,17 @@ void PresetFile::ReadPrm(const settings::SettingsLines& lines) {
     }
     // The two later sections are taken by position: the line where their header stands is skipped
     // unread.
+    std::vector<settings::LeftOut> leftOut[3];
     for (int i = 0; i < 3 && at >= 0; ++i) {
-        at = settings::ReadSectionLines(*parts[i], lines.Lines(), at + 1, records[i].data());
+        at = settings::ReadSectionLines(*parts[i], lines.Lines(), at + 1, records[i].data(),
+                                        &leftOut[i]);
     }
     if (at < 0) {
         m_notApplied.emplace_back(parts[0]->header);
         return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        NameLeftOut(parts[i]->header, leftOut[i]);
     }
     settings::SetLoadCode(parts[0]->code, records[0].data());
     if (m_data == nullptr) {
@@ -777,11 +791,13 @@ void PresetFile::ReadEnvAlarm(const settings::SettingsLines& lines) {
         }
         if (number == 0 || number > 4) {
             m_notApplied.push_back(name);
-        } else if (Sent(name, m_services->SetOutputRelay(record)) != 1 && m_stopped) {
             continue;
         }
-        // The severity goes by the relay's position in the file.
-        m_services->SetOutputRelaySeverity(static_cast<BYTE>(r + 1), record[8]);
+        if (Sent(name, m_services->SetOutputRelay(record)) != 1) {
+            continue;
+        }
+        // The severity goes by the relay's position in the file, after its relay was taken.
+        Sent(name, m_services->SetOutputRelaySeverity(static_cast<BYTE>(r + 1), record[8]));
     }
     for (int c = 0; c < 4; ++c) {
         const BYTE* record = contacts[c];

@@ -222,6 +222,8 @@ private:
     void NotApplied(const std::string& header);
     // Lists a record the unit did not take; answers `status`.
     BYTE Sent(const std::string& header, BYTE status);
+    // Names each value of a section that was left out for lying outside its field's list.
+    void NameLeftOut(const char* header, const std::vector<settings::LeftOut>& leftOut);
 
     TelecomTabDisplay m_layout{};
     CUpdateDataStruct* m_data;

@@ -606,7 +606,61 @@ void StoreText(BYTE* p, std::size_t size, const std::string& text) {
     std::memset(p + n, 0, size - n);
 }
 
+// The fields whose values come from a list (a choice on a page, an index into a table): a
+// settings file holding another value would have the unit keep its own setting without a word.
+constexpr FieldValues kFieldValues[] = {
+    {"[DS1_GENERATOR_CONFIG]", 5, 0, 2},            // framing: unframed, SF, ESF
+    {"[DS1_GENERATOR_CONFIG]", 49, 0, 9},           // user pattern word in use
+    {"[DS3_GENERATOR_CONFIG]", 4, 0, 2},            // framing: unframed, M13, C-bit parity
+    {"[DS3_GENERATOR_CONFIG]", 52, 0, 9},           // user pattern word in use
+    {"[DS3_GENERATOR_CONFIG]", 62, 0, 50},          // consecutive errors to send
+    {"[E1_GENERATOR_CONFIG]", 49, 0, 9},            // user pattern word in use
+    {"[E3_GENERATOR_CONFIG]", 46, 0, 9},            // user pattern word in use
+    {"[E3_GENERATOR_CONFIG]", 55, 0, 4},            // error rate type
+    {"[DS3_M13_GENERATOR_CONFIG]", 4, 0, 1},        // framing: M13, C-bit parity
+    {"[M13MUX_CONNECTOR_CONFIG]", 11, 0, 2},        // unused timeslot content
+    {"[OC3_CONNECTOR_CONFIG]", 5, 0, 1},            // 1310 nm laser
+    {"[OC3_CONNECTOR_CONFIG]", 6, 0, 1},            // loop-through
+    {"[OC3_CONNECTOR_CONFIG]", 7, 0, 2},            // clock mode
+    {"[OC12_CONNECTOR_CONFIG]", 5, 0, 1},           // 1310 nm laser
+    {"[OC12_CONNECTOR_CONFIG]", 6, 0, 1},           // loop-through
+    {"[OC12_CONNECTOR_CONFIG]", 7, 0, 2},           // clock mode
+    {"[OC48_CONNECTOR_CONFIG]", 5, 0, 1},           // 1310 nm laser
+    {"[OC48_CONNECTOR_CONFIG]", 6, 0, 1},           // loop-through
+    {"[OC48_CONNECTOR_CONFIG]", 7, 0, 2},           // clock mode
+    {"[STM_CONNECTOR_CONFIG]", 5, 0, 1},            // 1310 nm laser
+    {"[STM_CONNECTOR_CONFIG]", 6, 0, 1},            // loop-through
+    {"[STM_CONNECTOR_CONFIG]", 7, 0, 2},            // clock mode
+    {"[OC3_MUX_CONFIG]", 5, 0, 1},                  // mode: STS-1, STS-3c
+    {"[OC3_MUX_CONFIG]", 6, 0, 2},                  // selected STS timeslot
+    {"[OC3_MUX_CONFIG]", 7, 0, 3},                  // unused STS content
+    {"[OC12_MUX_CONFIG]", 5, 0, 2},                 // mode: STS-1 to STS-12c
+    {"[OC12_MUX_CONFIG]", 8, 0, 3},                 // unused STS content
+    {"[OC48_MUX_CONFIG]", 5, 0, 3},                 // mode: STS-1 to STS-48c
+    {"[OC48_MUX_CONFIG]", 8, 0, 3},                 // unused STS content
+    {"[VT15MUX_CONNECTOR_CONFIG]", 12, 0, 3},       // unused timeslot content
+    {"[PDH_MUX_CONFIG]", 12, 0, 3},                 // unused timeslot content
+    {"[OC12_MUX_CONFIG]", 6, 0, 11},                // selected STS timeslot
+    {"[OC48_MUX_CONFIG]", 6, 0, 47},                // selected STS timeslot
+    {"[SONET_OVERHEAD_INJECT_STRUCT]", 35, 0, 7},   // error type
+    {"[SONET_PATTERN_GENERATOR_CONFIG]", 4, 0, 13}, // pattern code
+};
+
 } // namespace settings_sections
+
+std::span<const FieldValues> ListedFields() {
+    return settings_sections::kFieldValues;
+}
+
+bool ValueAllowed(const char* header, WORD offset, std::int64_t value) {
+    for (const FieldValues& field : settings_sections::kFieldValues) {
+        if (field.offset != offset || std::strcmp(field.header, header) != 0) {
+            continue;
+        }
+        return value >= field.low && value <= field.high;
+    }
+    return true;
+}
 
 BYTE WidthOf(Form form) {
     switch (form) {
@@ -707,7 +761,7 @@ void WriteSection(const SectionDesc& section, const BYTE* record, SettingsWriter
 }
 
 long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>& lines, long first,
-                      BYTE* record) {
+                      BYTE* record, std::vector<LeftOut>* leftOut) {
     using namespace settings_sections;
     long needed = 0;
     for (const Line& line : section.lines) {
@@ -727,7 +781,8 @@ long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>
             }
             const std::string& text = lines[static_cast<std::size_t>(i++)];
             const bool textLine = line.form == Form::Name || line.form == Form::Trace;
-            if (!textLine && !text.empty() && text.front() == '[' && IsHeaderLine(text)) {
+            // No number starts with '[': a header the program does not know is a header too.
+            if (!textLine && !text.empty() && text.front() == '[') {
                 return -1;
             }
         }
@@ -737,9 +792,27 @@ long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>
         if (line.form == Form::Gap) {
             continue;
         }
+        const long place = at - first + 1;
         const std::string& text = lines[static_cast<std::size_t>(at++)];
         BYTE* p = record + line.offset;
         const std::uint64_t n = ParseInteger(text);
+        const bool number = line.form != Form::Trace && line.form != Form::Name &&
+                            line.form != Form::F64 && line.form != Form::Gap;
+        // Checked as the field stores it (the low bits of the number).
+        std::int64_t value = static_cast<std::int64_t>(n);
+        if (line.form == Form::U8 || line.form == Form::U16As8) {
+            value = static_cast<BYTE>(n);
+        } else if (line.form == Form::U16) {
+            value = static_cast<WORD>(n);
+        } else if (line.form == Form::I32 || line.form == Form::U32) {
+            value = static_cast<std::int32_t>(n);
+        }
+        if (number && !ValueAllowed(section.header, line.offset, value)) {
+            if (leftOut != nullptr) {
+                leftOut->push_back({place, text});
+            }
+            continue;
+        }
         switch (line.form) {
         case Form::U8:
             *p = static_cast<BYTE>(n);

@@ -7,6 +7,7 @@
 #include "src/opcodes/records/Record.h"
 #include "src/settings/SettingsText.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,11 +86,33 @@ bool IsHeaderLine(const std::string& text);
 
 // Appends a section's header, value lines and separator from `record`.
 void WriteSection(const SectionDesc& section, const BYTE* record, SettingsWriter& out);
+// A value line left out of its record: its place in the section (1 for the line after the
+// header) and the text it held.
+struct LeftOut {
+    long line = 0;
+    std::string text;
+};
+
+// A number field whose values are the range low to high, as the field stores them.
+struct FieldValues {
+    const char* header;
+    WORD offset;
+    std::int64_t low;
+    std::int64_t high;
+};
+// Every field that has such a list.
+std::span<const FieldValues> ListedFields();
+
+// Whether `value` is one a field of the section may hold: any value unless the field has a
+// list of values.
+bool ValueAllowed(const char* header, WORD offset, std::int64_t value);
+
 // Stores the section's value lines starting at line `first` into `record`; answers the index
-// after the last value line, or -1 when the file ends before it or a section header stands in
-// one of its number lines (nothing is stored then).
+// after the last value line, or -1 when the file ends before it or one of its number lines
+// starts with '[' (a header, known or not; nothing is stored then). A number outside its field's
+// list of values is not stored (the field keeps what `record` held) and is added to `leftOut`.
 long ReadSectionLines(const SectionDesc& section, const std::vector<std::string>& lines, long first,
-                      BYTE* record);
+                      BYTE* record, std::vector<LeftOut>* leftOut = nullptr);
 void SetLoadCode(const LoadCode& code, BYTE* record);
 
 } // namespace settings

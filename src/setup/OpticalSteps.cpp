@@ -185,8 +185,10 @@ void CzvtOpticalStep::BeforeLayout() {
     if (Mode() == 1) {
         bool older = false;
         if (Data() != nullptr) {
-            char version[32] = {};
-            const BYTE answer = Data()->GetVersionInfo(version, sizeof(version));
+            // The module's version texts: "%d.%d.%d" first, the four-number form from byte 24.
+            char version[48] = {};
+            const BYTE answer = Data()->GetVersionCount(version);
+            version[23] = '\0';
             older = IsModuleOlderThanLaserSetup(answer, version);
         }
         for (int i = 0; i < 2; ++i) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -109,6 +110,83 @@ TEST_F(LoggerClientTest, ALongLogFetchesItsNewestFiveThousandInBatches) {
         EXPECT_EQ(fetches[i], (Range{last - 24, last})) << i;
     }
     EXPECT_GE(requests.Count(Request::TargetLoggerCmd6API), 1u);
+}
+
+// The status answer often arrives between two batches of a round and raises the total: the
+// entries between the two totals are the next round's, never passed over.
+TEST_F(LoggerClientTest, EntriesAnnouncedWhileARoundFetchesAreAskedForByTheNextRound) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    std::atomic<bool> raised{false};
+    requests.OnCall([&](const uds_test::RecordedCall& call) {
+        if (call.id == Request::GetFromTargetLoggerEntriesAPI && call.extra == 75 &&
+            call.third == 99 && !raised.exchange(true)) {
+            logger->Status(130);
+        }
+    });
+    logger->Status(100);
+    const auto everyEntryAsked = [&] {
+        std::vector<bool> asked(130, false);
+        for (const Range& r : Fetches()) {
+            for (DWORD n = r.first; n <= r.last && n < asked.size(); ++n) {
+                asked[n] = true;
+            }
+        }
+        return std::all_of(asked.begin(), asked.end(), [](bool a) { return a; });
+    };
+    EXPECT_TRUE(sui::test::Eventually(everyEntryAsked));
+    EXPECT_TRUE(raised.load()) << "the status was raised by the first batch";
+    EXPECT_TRUE(Fetched({105, 129})) << "the newest batch of the raised total";
+    requests.OnCall(nullptr);
+}
+
+TEST_F(LoggerClientTest, ConsecutivePendingEntriesGoAsOneBatch) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(100);
+    ASSERT_TRUE(sui::test::Eventually([&] { return Fetched({0, 24}); }));
+    Deliver(Entries(10, 34, 0xFFFFFFFF));
+    Deliver(Entries(35, 59, 0xFFFFFFFF));
+    Deliver(Entries(70, 70, 0xFFFFFFFF));
+    EXPECT_EQ(logger->PendingCount(), 51u);
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        return Fetched({10, 34}) && Fetched({35, 59}) && Fetched({70, 70});
+    }));
+    for (DWORD n = 10; n <= 59; ++n) {
+        EXPECT_FALSE(Fetched({n, n})) << n << " alone";
+    }
+}
+
+TEST_F(LoggerClientTest, PendingEntriesAreAskedForAtMostOneRoundsWorthOfBatchesPerRound) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(20000);
+    // 5,000 unfinished entries, no two of them consecutive.
+    for (DWORD n = 10000; n < 20000; n += 2) {
+        Deliver(Entries(n, n, 0xFFFFFFFF));
+    }
+    ASSERT_EQ(logger->PendingCount(), 5000u);
+    const auto singles = [&] {
+        std::size_t count = 0;
+        for (const Range& r : Fetches()) {
+            count += r.first == r.last ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_TRUE(sui::test::Eventually([&] { return singles() >= 5000; }));
+    // Each round begins with its status request: count the pending batches between two.
+    std::size_t most = 0;
+    std::size_t inRound = 0;
+    for (const auto& call : requests.Calls()) {
+        if (call.id == Request::TargetLoggerCmd6API) {
+            inRound = 0;
+        } else if (call.id == Request::GetFromTargetLoggerEntriesAPI && call.extra == call.third) {
+            most = std::max(most, ++inRound);
+        }
+    }
+    EXPECT_EQ(most, static_cast<std::size_t>(Logger::kPendingBatches));
+    EXPECT_EQ(Logger::kPendingBatches, 20u);
 }
 
 TEST_F(LoggerClientTest, APendingEntryIsFetchedAloneUntilComplete) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -83,6 +84,12 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_calls.clear();
     }
+    // Called on the calling thread after each call is recorded, without the fake's lock held (so
+    // it may act as the unit would while the request is under way).
+    void OnCall(std::function<void(const RecordedCall&)> hook) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_onCall = std::move(hook);
+    }
     // Bytes of the record seen by a call (recorded up to this many).
     static constexpr std::size_t kSeen = 64;
 
@@ -108,26 +115,36 @@ private:
         return self != nullptr ? self->Handle(id, call) : 4;
     }
     BYTE Handle(uds::Request id, uds::Call& call) {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::function<void(const RecordedCall&)> hook;
         RecordedCall recorded{id, call.index, call.extra, call.third, call.wait, {}};
-        if (call.record != nullptr) {
-            const auto* bytes = static_cast<const BYTE*>(call.record);
-            recorded.record.assign(bytes, bytes + std::min<std::size_t>(call.size, kSeen));
+        BYTE status = 1;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (call.record != nullptr) {
+                const auto* bytes = static_cast<const BYTE*>(call.record);
+                recorded.record.assign(bytes, bytes + std::min<std::size_t>(call.size, kSeen));
+            }
+            m_calls.push_back(recorded);
+            const auto it = m_scripts.find(id);
+            const Scripted scripted = it != m_scripts.end() ? it->second : Scripted{};
+            if (scripted.status == 1 && call.record != nullptr && !scripted.answer.empty()) {
+                std::memcpy(call.record, scripted.answer.data(),
+                            std::min<std::size_t>(call.size, scripted.answer.size()));
+            }
+            status = scripted.status;
+            hook = m_onCall;
         }
-        m_calls.push_back(std::move(recorded));
-        const auto it = m_scripts.find(id);
-        const Scripted scripted = it != m_scripts.end() ? it->second : Scripted{};
-        if (scripted.status == 1 && call.record != nullptr && !scripted.answer.empty()) {
-            std::memcpy(call.record, scripted.answer.data(),
-                        std::min<std::size_t>(call.size, scripted.answer.size()));
+        if (hook) {
+            hook(recorded);
         }
-        return scripted.status;
+        return status;
     }
 
     uds::RequestTable m_table{};
     mutable std::mutex m_lock;
     std::map<uds::Request, Scripted> m_scripts;
     std::vector<RecordedCall> m_calls;
+    std::function<void(const RecordedCall&)> m_onCall;
 };
 
 struct Notification {

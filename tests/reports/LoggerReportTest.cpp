@@ -2,6 +2,7 @@
 // modes, and the closing line of an empty range.
 
 #include "src/core/TimeStampValue.h"
+#include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
 #include "src/data/LoggerItem.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +226,49 @@ TEST_F(LoggerReportFileTest, EntriesTheDataLayerDoesNotHoldYetAreMarkedByTheirNu
         Centred("Event #0 not received from the unit yet", 84),
         "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0),
         Centred("Events #2 to #4 not received from the unit yet", 84),
+    };
+    EXPECT_EQ(body, expected);
+}
+
+// Acts when the data layer is asked for a given entry, before it answers (the read traces the
+// number first).
+class OnEntryRead final : public TraceSink {
+public:
+    OnEntryRead(std::string line, std::function<void()> act)
+        : m_line(std::move(line)), m_act(std::move(act)) {}
+    void Write(const char* line) override {
+        // The line carries the trace's time prefix before the text.
+        if (m_act && std::string(line).find(m_line) != std::string::npos) {
+            std::function<void()> act = std::move(m_act);
+            m_act = nullptr;
+            act();
+        }
+    }
+
+private:
+    std::string m_line;
+    std::function<void()> m_act;
+};
+
+TEST_F(LoggerReportFileTest, EntriesLostWhileTheReportRunsAreMarkedAsNotReceived) {
+    SendTestCase(1, 0, "Span A");
+    std::shared_ptr<Logger> logger = data.GetLogger(0);
+    ASSERT_NE(logger, nullptr);
+    logger->Status(6);
+    DeliverEntries(0, 5, 0, 5, 0);
+    data.SetLoggerTimeStampMode(1);
+    // The link drops and comes back while entry 3 is being read: the data layer holds nothing.
+    const std::shared_ptr<TraceSink> previous = SetTraceSink(std::make_shared<OnEntryRead>(
+        "===============Requested #3=======================", [&] { logger->Reconnected(); }));
+    const std::vector<std::string> lines = Report(0, 6);
+    SetTraceSink(previous);
+    const std::vector<std::string> body(lines.begin() + std::min<std::size_t>(13, lines.size()),
+                                        lines.end());
+    const std::vector<std::string> expected = {
+        "  0d:00:00:05" + Centred(Address(0), 28) + Columns(0),
+        "  0d:00:00:05" + Centred(Address(1), 28) + Columns(1),
+        "  0d:00:00:05" + Centred(Address(2), 28) + Columns(2),
+        Centred("Events #3 to #5 not received from the unit yet", 84),
     };
     EXPECT_EQ(body, expected);
 }

@@ -53,7 +53,7 @@ public:
     }
     BYTE SetOutputRelaySeverity(BYTE number, BYTE severity) override {
         severities.emplace_back(number, severity);
-        return 1;
+        return severityStatus;
     }
     BYTE SetDryContact(const BYTE* contact) override {
         sentContacts.emplace_back(contact, contact + kContactSize);
@@ -63,6 +63,7 @@ public:
     bool UnitReachable() override { return reachable; }
     BYTE testCaseStatus = 1;
     BYTE relayStatus = 1;
+    BYTE severityStatus = 1;
     bool reachable = true;
     BYTE relays[4 * kRelaySize] = {};
     BYTE contacts[4 * kContactSize] = {};
@@ -152,6 +153,22 @@ void Fill(const SectionDesc& section, const Selector& selector, BYTE* r, unsigne
         }
         case Form::Gap:
             break;
+        }
+    }
+    // A field whose values come from a list takes one of them.
+    for (const Line& line : section.lines) {
+        const BYTE width = WidthOf(line.form);
+        const bool listed = !ValueAllowed(section.header, line.offset, -1) &&
+                            !ValueAllowed(section.header, line.offset, 1000000);
+        if (!listed || (width != 1 && width != 2 && width != 4)) {
+            continue;
+        }
+        for (unsigned k = 0; k < 64; ++k) {
+            const std::int32_t v = static_cast<std::int32_t>((g + k) % 64);
+            if (ValueAllowed(section.header, line.offset, v)) {
+                std::memcpy(r + line.offset, &v, width); // little-endian: the low bytes first
+                break;
+            }
         }
     }
     // The bytes that choose a setter name the record the file was written from.
@@ -602,13 +619,138 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     ASSERT_TRUE(preset.Load(path));
     EXPECT_EQ(preset.NotApplied(), (std::vector<std::string>{"[ENV_ALARM_CONFIG] relay 2",
                                                              "[ENV_ALARM_CONFIG] contact 3"}));
-    // Relay 7 is not sent, but the severity goes by position.
+    // Relay 7 is not sent, nor its severity; the others' go by position.
     EXPECT_EQ(services.sentRelays.size(), 3u);
-    ASSERT_EQ(services.severities.size(), 4u);
-    EXPECT_EQ(services.severities[1], std::make_pair(BYTE{2}, BYTE{21}));
+    ASSERT_EQ(services.severities.size(), 3u);
+    EXPECT_EQ(services.severities[0], std::make_pair(BYTE{1}, BYTE{20}));
+    EXPECT_EQ(services.severities[1], std::make_pair(BYTE{3}, BYTE{22}));
     ASSERT_EQ(services.sentContacts.size(), 3u);
     EXPECT_EQ(services.sentContacts[0][7], 0); // a blank name loads as an empty text
     EXPECT_EQ(services.sentContacts[0][31] | (services.sentContacts[0][32] << 8), 500);
+}
+
+// A relay's severity goes only after the unit took the relay, and counts as the relay does.
+TEST_F(PresetFileTest, ARelaySeverityIsSentOnlyForATakenRelayAndItsStatusCounts) {
+    const std::string path = PathOf("severity.set");
+    std::string env = "[ENV_ALARM_CONFIG]\r\n";
+    for (int r = 0; r < 4; ++r) {
+        env +=
+            "10\r\n1\r\n" + std::to_string(r + 1) + "\r\n0\r\n" + std::to_string(20 + r) + "\r\n";
+    }
+    for (int c = 0; c < 4; ++c) {
+        env += "33\r\n1\r\n" + std::to_string(c + 1) + "\r\n \r\n1\r\n2\r\n3\r\n500\r\n";
+    }
+    Spill(path, "[FIRST CONNECTION]\r\n24\r\n0\r\n0\r\n0\r\n0\r\n" + env);
+    const std::vector<std::string> everyRelay = {
+        "[ENV_ALARM_CONFIG] relay 1", "[ENV_ALARM_CONFIG] relay 2", "[ENV_ALARM_CONFIG] relay 3",
+        "[ENV_ALARM_CONFIG] relay 4"};
+    const struct {
+        const char* name;
+        BYTE relayStatus;
+        BYTE severityStatus;
+        std::size_t severitiesSent;
+        std::vector<std::string> notApplied;
+    } cases[] = {
+        {"relays and severities taken", 1, 1, 4, {}},
+        {"every relay refused", 8, 1, 0, everyRelay},
+        {"every severity refused", 1, 8, 4, everyRelay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUpdateDataStruct data;
+        data.InitRecordDefaults();
+        FakeServices services;
+        services.relayStatus = c.relayStatus;
+        services.severityStatus = c.severityStatus;
+        PresetFile preset(&data, &services);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_EQ(preset.NotApplied(), c.notApplied);
+        EXPECT_EQ(services.sentRelays.size(), 4u);
+        EXPECT_EQ(services.severities.size(), c.severitiesSent);
+        EXPECT_EQ(services.sentContacts.size(), 4u);
+    }
+}
+
+// A value a field's list does not hold is left out and named; a value line starting with '['
+// is the header of a section the program may not know, never a number.
+TEST_F(PresetFileTest, ValuesOutsideTheirListAndUnknownHeadersAreNamedNotApplied) {
+    const std::string opening = "[FIRST CONNECTION]\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
+                                "[SECOND CONNECTION]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n98\r\n2\r\n\r\n";
+    // DS1 generator lines: 2 framing (0 to 2), 3 test pattern, 14 user pattern word (0 to 9).
+    const auto generator = [](const char* framing, const char* word) {
+        std::string text = "[DS1_GENERATOR_CONFIG]\r\n";
+        for (int line = 1; line <= 33; ++line) {
+            text += line == 2 ? framing : line == 14 ? word : line == 3 ? "5" : "0";
+            text += "\r\n";
+        }
+        return text + "94\r\n3\r\n";
+    };
+    const std::string connector = "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n16\r\n2\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> notApplied;
+        int framing;        // the framing sent; -2: the data layer's own
+        int patternWord;    // the user pattern word sent; -2: the data layer's own
+        bool connectorSent; // the connector section applied
+    } cases[] = {
+        {"values in their lists", opening + generator("2", "9") + connector, {}, 2, 9, true},
+        {"a framing of 7",
+         opening + generator("7", "3") + connector,
+         {"[DS1_GENERATOR_CONFIG] line 2: 7"},
+         -2,
+         3,
+         true},
+        {"a negative word and a framing of 3",
+         opening + generator("3", "-1") + connector,
+         {"[DS1_GENERATOR_CONFIG] line 2: 3", "[DS1_GENERATOR_CONFIG] line 14: -1"},
+         -2,
+         -2,
+         true},
+        // An 8-bit field keeps the low 8 bits of its number: 258 stores as 2.
+        {"a framing of 258",
+         opening + generator("258", "10") + connector,
+         {"[DS1_GENERATOR_CONFIG] line 14: 10"},
+         2,
+         -2,
+         true},
+        {"a short section before an unknown header",
+         opening + "[DS1_CONNECTOR_CONFIG]\r\n1\r\n2\r\n[SOMETHING_NEW]\r\n4\r\n5\r\n16\r\n2\r\n" +
+             generator("1", "0"),
+         {"[DS1_CONNECTOR_CONFIG]"},
+         1,
+         0,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("values.set");
+        Spill(path, c.file);
+        CUpdateDataStruct data;
+        data.InitRecordDefaults();
+        DS1_GENERATOR_CONFIG before{};
+        data.GetDS1GeneratorConfig(before, 0);
+        DS1_CONNECTOR_CONFIG connectorBefore{};
+        data.GetDS1ConnectorConfig(connectorBefore, 0);
+        FakeServices services;
+        PresetFile preset(&data, &services);
+        ASSERT_TRUE(preset.Load(path));
+        EXPECT_EQ(preset.NotApplied(), c.notApplied);
+        DS1_GENERATOR_CONFIG now{};
+        data.GetDS1GeneratorConfig(now, 0);
+        // -2: the field keeps what the data layer held; the rest of the section is applied.
+        EXPECT_EQ(int{now.framing}, c.framing == -2 ? int{before.framing} : c.framing);
+        EXPECT_EQ(now.userPatternInUse, c.patternWord == -2 ? before.userPatternInUse
+                                                            : static_cast<DWORD>(c.patternWord));
+        EXPECT_EQ(int{now.testPattern}, 5);
+        DS1_CONNECTOR_CONFIG connectorNow{};
+        data.GetDS1ConnectorConfig(connectorNow, 0);
+        if (c.connectorSent) {
+            EXPECT_EQ(int{connectorNow.lineBuildOut}, 1);
+        } else {
+            EXPECT_EQ(std::memcmp(&connectorNow, &connectorBefore, sizeof connectorNow), 0);
+        }
+    }
 }
 
 TEST_F(PresetFileTest, ALoadStopsWhenTheUnitIsLostAndListsWhatWasNotSent) {

@@ -20,6 +20,30 @@ const records::FieldDesc* FieldAt(const records::RecordDesc& record, WORD offset
     return nullptr;
 }
 
+// A field with a list of values is a number line of its section, and its range's ends are the
+// first and last values taken.
+TEST(SettingsSectionTable, EveryListedFieldIsANumberLineOfItsSection) {
+    for (const FieldValues& field : ListedFields()) {
+        SCOPED_TRACE(testing::Message() << field.header << " offset " << field.offset);
+        const SectionDesc* section = FindSection(field.header);
+        ASSERT_NE(section, nullptr);
+        const Line* found = nullptr;
+        for (const Line& line : section->lines) {
+            if (line.offset == field.offset && line.form != Form::Gap) {
+                found = &line;
+            }
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found->form == Form::U8 || found->form == Form::U16As8 ||
+                    found->form == Form::U16 || found->form == Form::I32);
+        EXPECT_LE(field.low, field.high);
+        EXPECT_TRUE(ValueAllowed(field.header, field.offset, field.low));
+        EXPECT_TRUE(ValueAllowed(field.header, field.offset, field.high));
+        EXPECT_FALSE(ValueAllowed(field.header, field.offset, field.high + 1));
+        EXPECT_FALSE(ValueAllowed(field.header, field.offset, field.low - 1));
+    }
+}
+
 // Every value line lies inside one field of its record, on an element boundary, with the
 // element width its form reads and writes (texts over a run of bytes of their own length).
 TEST(SettingsSectionTable, EveryLineMatchesItsRecordsFieldTable) {

@@ -4,6 +4,7 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
+#include "src/data/Inventory.h"
 #include "src/setup/ElectricalSteps.h"
 #include "src/setup/OpticalSteps.h"
 
@@ -72,6 +73,66 @@ TEST_F(InterfaceStepsTest, LaserControlsOlderThanVersionOneFourAreHidden) {
     for (const Case& c : cases) {
         EXPECT_EQ(setup::IsModuleOlderThanLaserSetup(c.answer, c.text), c.older) << c.text;
     }
+}
+
+// The unit's inventory as the data layer reads it: the module's version words and the main
+// board's serial number, which sorts by other rules.
+class VersionSource final : public uds::InventorySource {
+public:
+    bool ReadVersions(uds::VersionQuadruples& out) override {
+        out = {};
+        out[0] = version;
+        return true;
+    }
+    bool ReadBoards(std::vector<uds::BoardRecord>& out) override {
+        out.clear();
+        return true;
+    }
+    bool ReadFpgas(std::vector<uds::FpgaRecord>& out) override {
+        out.clear();
+        return true;
+    }
+    bool ReadManufacturing(DWORD, std::string& text, WORD& type) override {
+        text = serial;
+        type = 3;
+        return true;
+    }
+    uds::Quadruple version{};
+    std::string serial;
+};
+
+TEST_F(InterfaceStepsTest, TheWizardsLaserButtonsFollowTheModulesVersionNotItsSerialNumber) {
+    struct Case {
+        uds::Quadruple version;
+        const char* serial;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{1, 3, 2, 0}, "2A000001", false}, // older module, serial sorting above "1.4.0"
+        {{1, 4, 0, 0}, "0A000001", true},  // current module, serial sorting below "1.4.0"
+        {{2, 0, 0, 1}, "0A000001", true},  {{1, 10, 0, 0}, "9Z000001", false},
+        {{0, 0, 0, 0}, "0A000001", true}, // "n/a"
+    };
+    // Kept to the end of the program: the data layer's inventory holds on to its source.
+    static VersionSource source;
+    uds.SetInventorySource(&source);
+    for (const Case& c : cases) {
+        source.version = c.version;
+        source.serial = c.serial;
+        uds.CreateInventory();
+        char texts[48] = {};
+        ASSERT_EQ(uds.GetVersionCount(texts), 1);
+        auto record = Optical(A::GetOC12ConnectorConfig);
+        record[19] = 3;
+        Write(A::SetOC12ConnectorConfig, record);
+        Stage(3, 1, record);
+        auto& step = Open<CzvtOCNConfig>(112, 1, {29});
+        EXPECT_EQ(Shown(step, 4271), c.shown) << texts << " / " << c.serial;
+        EXPECT_EQ(Shown(step, 4272), c.shown) << texts << " / " << c.serial;
+        EXPECT_EQ(Shown(step, 4808), c.shown) << texts << " / " << c.serial;
+    }
+    uds.DeleteInventory();
+    uds.SetInventorySource(nullptr);
 }
 
 TEST_F(InterfaceStepsTest, OnlyFittedLasersAreShownInEitherMode) {

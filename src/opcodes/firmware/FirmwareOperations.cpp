@@ -437,10 +437,11 @@ bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader&
         const ElfSection* app = FindAppInfoSection(image);
         std::vector<BYTE> headerBytes = app->data;
         const AppImageHeader header(headerBytes.data(), 0);
-        // Without the user's word nothing the image does not own is overwritten: the boot code
-        // (but by a boot image), the unit's permanent storage, its logger, an unknown area.
+        // Without the user's word nothing the image does not own is overwritten: only sectors of
+        // its own type are erased (another type may be the copy just made of the image it
+        // replaces, or another step's image).
         const bool kept = std::any_of(found.begin(), found.end(), [&](DWORD type) {
-            return NeverOverwritten(type) || (type == 0 && header.GetAppType() != 0);
+            return NeverOverwritten(type) || type != header.GetAppType();
         });
         if (kept) {
             TraceMsg("Firmware: the destination holds memory the image does not own");
@@ -506,8 +507,8 @@ BYTE CFlashOpcode::CheckFirmwareImage(SessionHandle* s, const char* path, BYTE s
                   "was erased or written.";
         return 0;
     }
-    if (std::any_of(found.begin(), found.end(),
-                    [](DWORD type) { return type == 0 || NeverOverwritten(type); })) {
+    // The step replaces its own image only: blank sectors and sectors of its type.
+    if (std::any_of(found.begin(), found.end(), [&](DWORD type) { return type != stepType; })) {
         refusal = RefusalText(TypeNames(found));
         return 0;
     }

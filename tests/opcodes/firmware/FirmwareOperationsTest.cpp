@@ -517,6 +517,52 @@ TEST_F(FirmwareOperationsTest, AnUpdateStepTakesOnlyAnImageOfItsTypeOverMemoryIt
     });
 }
 
+// An update step replaces its own image only: the copy it made moments before (App2, FPGA4) and
+// the other step's image stay, whether the step's check or the download without the user meets
+// them.
+TEST_F(FirmwareOperationsTest, AnUpdateStepRefusesAnotherStepsAreaOrTheCopyItMade) {
+    struct Case {
+        BYTE stepType;
+        DWORD storedType;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, 2, "App2-"},
+        {1, 4, "FPGA1-"},
+        {4, 1, "App1-"},
+        {4, 9, "FPGA4-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> before;
+        WithFlash([&](sim::SimFlash& flash) {
+            std::fill(flash.memory.begin(), flash.memory.end(), BYTE{0xFF});
+            flash.erasedSectors.clear();
+            flash.programLengths.clear();
+            flash.copies.clear();
+            // The step's own image first, the other area in the image's third sector.
+            flash.PlaceApplication(c.stepType, 0x100000, 0x1000);
+            flash.PlaceApplication(c.storedType, 0x120000, 0x1000);
+            before = flash.memory;
+        });
+        const std::string path = Image(c.stepType, 0x100000, 0, 3 * kSector - 256);
+        const std::string expected = std::string("Flash destination memory holds what the image "
+                                                 "does not own.\nApplication type are :") +
+                                     CFlashOpcode::DestinationName(c.stepType) + c.name +
+                                     "\n\nNothing was erased or written.";
+        std::string refusal;
+        EXPECT_EQ(CheckFirmwareImageAPI(Session(), path.c_str(), c.stepType, refusal), 0);
+        EXPECT_EQ(refusal, expected);
+        EXPECT_EQ(Download(path), 0);
+        EXPECT_EQ(recorder.Last().text, expected);
+        WithFlash([&](sim::SimFlash& flash) {
+            EXPECT_TRUE(flash.erasedSectors.empty());
+            EXPECT_TRUE(flash.programLengths.empty());
+            EXPECT_TRUE(flash.memory == before) << "the flash is byte-identical";
+        });
+    }
+}
+
 // A sector whose owner the unit does not tell may be permanent storage: the step refuses it.
 TEST_F(FirmwareOperationsTest, AnUpdateStepRefusesADestinationWhoseOwnerCannotBeRead) {
     WithFlash([](sim::SimFlash& flash) {
