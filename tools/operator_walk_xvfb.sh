@@ -53,6 +53,8 @@
 #                the next click must open the lock source dialog again
 #   print-kinds  demo DS1 test, Logger > Print Report: Logger Report clicked, then Setting and
 #                Summary: only the last one clicked stays lit
+#   two-tests    demo: an OC-3 test as Test 1 and a DS1 test as Test 2, the telecom tabs; Test 2
+#                cleared: the telecom tabs and the status line; a DS1 test built again with Finish
 #   power-up     live in the shell form (module type 1): Tools > Settings, Time Format USA,
 #                Timeslot Type Group, Save, Yes; the program ended and started again on the same
 #                data folder and unit: the Settings tab must show USA and Group again
@@ -71,7 +73,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
-    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds power-up)
+    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1032,6 +1034,34 @@ walk_print_kinds() {
   shot f1-logger-report-lit
   click "$dialog" 169 172 1 # Setting and Summary Test Report
   shot f2-setting-report-lit
+  stop_sui
+}
+
+walk_two_tests() {
+  start_sui two-tests
+  wait_main
+  click "$main" 203 352 2      # the optical interface: its rate step
+  click "$(top)" 260 176 2     # Next: the OC-3 interface step
+  click "$(top)" 332 212 2     # Next: the STS-3 multiplex step
+  click "$(top)" 294 261 2     # Finish
+  ds1_test                     # Test 2
+  shot h0-two-tests
+  page_tab 3 2
+  sub_tab 1 2
+  shot h1-telecom-tab-1
+  sub_tab 4 2
+  shot h2-telecom-tab-4
+  page_tab 1 2
+  click "$main" 726 479 4 # Clear of Test 2
+  shot h3-test-2-cleared
+  page_tab 3 2
+  sub_tab 4 2
+  shot h4-telecom-tab-4-after-clear
+  sub_tab 3 2
+  shot h5-telecom-tab-3-after-clear
+  page_tab 1 2
+  ds1_test # a new Test 2 built with Finish
+  shot h6-new-test-2
   stop_sui
 }
 
