@@ -48,6 +48,16 @@
 #   scan-restart live Smart Mode: a signal scan, then an alarm scan (it runs until stopped); the
 #                simulator restarted on its port meanwhile; once the window is back, the page
 #                tabs clicked: they must switch again
+#   live-unlock  live Tools > Comm.: Lock with a contact, Ok; Unlock with a user and password
+#                the unit takes: the tab must read "Lock" at once, also after a page switch, and
+#                the next click must open the lock source dialog again
+#   print-kinds  demo DS1 test, Logger > Print Report: Logger Report clicked, then Setting and
+#                Summary: only the last one clicked stays lit
+#   two-tests    demo: an OC-3 test as Test 1 and a DS1 test as Test 2, the telecom tabs; Test 2
+#                cleared: the telecom tabs and the status line; a DS1 test built again with Finish
+#   power-up     live in the shell form (module type 1): Tools > Settings, Time Format USA,
+#                Timeslot Type Group, Save, Yes; the program ended and started again on the same
+#                data folder and unit: the Settings tab must show USA and Group again
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -63,7 +73,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
-    unlock panel-names logger-relink scan-restart script-save-as)
+    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -955,6 +965,142 @@ walk_scan_restart() {
   shot a6-setup-tab-clicked-after-restart
   page_tab 2 3
   shot a7-smart-mode-tab-clicked-after-restart
+  stop_sui
+  stop_sim
+}
+
+walk_live_unlock() {
+  start_sim live-unlock
+  start_sui live-unlock -IP 127.0.0.1 -UDPPORT "$port" -USER alice -PWD s3cret
+  wait_main
+  page_tab 6 2
+  sub_tab 2 2             # Comm.
+  click "$main" 209 523 2 # Lock
+  local dialog
+  dialog=$(top)
+  if [ -z "$dialog" ]; then
+    say "live-unlock: no lock source dialog"
+    stop_sui
+    stop_sim
+    return
+  fi
+  xdotool type --window "$dialog" --delay 50 "Dana"
+  shot e0-lock-source
+  click "$main" 592 515 1   # the letter keyboard's Enter, which uncovers Ok
+  click "$dialog" 100 298 2 # Ok
+  shot e1-locked
+  click "$main" 209 523 2 # Unlock: the identification
+  dialog=$(top)
+  if [ -z "$dialog" ]; then
+    say "live-unlock: no identification dialog on Unlock"
+  else
+    say "live-unlock: the identification dialog is $(geometry "$dialog")"
+    xdotool type --window "$dialog" --delay 50 "alice"
+    xdotool key --window "$dialog" Tab
+    xdotool type --window "$dialog" --delay 50 "s3cret"
+    shot e2-identification
+    click "$main" 364 410 2 # Ok
+    [ -z "$(top)" ] || say "live-unlock: a window is still open after the unlock"
+  fi
+  shot e3-after-unlock
+  page_tab 1 2
+  page_tab 6 2
+  sub_tab 2 2
+  shot e4-after-page-switch
+  click "$main" 209 523 2 # the next click: Lock again, or the identification once more
+  shot e5-next-click
+  dialog=$(top)
+  [ -n "$dialog" ] && say "live-unlock: the next click opened a window of $(geometry "$dialog")"
+  stop_sui
+  stop_sim
+}
+
+walk_print_kinds() {
+  start_sui print-kinds
+  wait_main
+  ds1_test
+  page_tab 5 3            # Logger
+  click "$main" 709 257 3 # Print Report of Test 1
+  local dialog
+  dialog=$(top)
+  if [ -z "$dialog" ]; then
+    say "print-kinds: no Print Report dialog"
+    stop_sui
+    return
+  fi
+  say "print-kinds: the dialog is $(geometry "$dialog")"
+  shot f0-print-report
+  click "$dialog" 169 209 1 # Logger Report
+  shot f1-logger-report-lit
+  click "$dialog" 169 172 1 # Setting and Summary Test Report
+  shot f2-setting-report-lit
+  stop_sui
+}
+
+walk_two_tests() {
+  start_sui two-tests
+  wait_main
+  click "$main" 203 352 2      # the optical interface: its rate step
+  click "$(top)" 260 176 2     # Next: the OC-3 interface step
+  click "$(top)" 332 212 2     # Next: the STS-3 multiplex step
+  click "$(top)" 294 261 2     # Finish
+  ds1_test                     # Test 2
+  shot h0-two-tests
+  page_tab 3 2
+  sub_tab 1 2
+  shot h1-telecom-tab-1
+  sub_tab 4 2
+  shot h2-telecom-tab-4
+  page_tab 1 2
+  click "$main" 726 479 4 # Clear of Test 2
+  shot h3-test-2-cleared
+  page_tab 3 2
+  sub_tab 4 2
+  shot h4-telecom-tab-4-after-clear
+  sub_tab 3 2
+  shot h5-telecom-tab-3-after-clear
+  page_tab 1 2
+  ds1_test # a new Test 2 built with Finish
+  shot h6-new-test-2
+  stop_sui
+}
+
+walk_power_up() {
+  start_sim power-up
+  local line=(TLV-200 /TELVANO:5 /URL:127.0.1.0 -UDPPORT "$port")
+  start_sui power-up-1 "${line[@]}"
+  wait_main
+  page_tab 6 2
+  sub_tab 3 2             # Settings
+  click "$main" 671 137 1 # Time Format
+  xdotool key Down Return
+  sleep 1
+  click "$main" 671 274 1 # Timeslot Display Option, Type
+  xdotool key Down Return
+  sleep 1
+  shot g0-usa-group
+  click "$main" 337 312 2 # Save: "Save configuration?"
+  shot g1-save-question
+  local box
+  box=$(top)
+  [ -n "$box" ] && click "$main" 357 346 2 # Yes
+  shot g2-saved
+  if [ -f "$home/data/Configuration/User_0.set" ]; then
+    say "power-up: the user file holds: $(tr -d '\r' <"$home/data/Configuration/User_0.set" | tr '\n' ' ')"
+  else
+    say "power-up: no user file was written"
+  fi
+  # The program ends; its data folder and the unit stay.
+  kill "$sui" 2>/dev/null || true
+  wait "$sui" 2>/dev/null || true
+  sui=
+  start_sui power-up-2 "${line[@]}"
+  wait_main
+  page_tab 6 2
+  sub_tab 3 2
+  shot g3-settings-after-restart
+  page_tab 3 2
+  shot g4-telecom-after-restart
   stop_sui
   stop_sim
 }

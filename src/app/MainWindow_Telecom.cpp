@@ -1,16 +1,21 @@
 // The main window's telecom page: what the page asks of the window and of the data layer.
 
 #include "src/app/MainWindow.h"
+#include "src/app/ShellLink.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/Travik200App.h"
+#include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/SystemRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 
 namespace main_window_telecom {
 
 // The naming mode, resource owners, round-trip-delay settings and PM signal types come from the
-// window's data layer; the target's time stamp is not part of it yet: no stored user layout.
+// window's data layer; the stored user layout from the data folder and the unit's time stamp.
 class MainWindowTelecomHost final : public telecom::TelecomPageHost {
 public:
     MainWindowTelecomHost(CTravik200Dlg& window, app::MainWindowDataLayer& data,
@@ -47,7 +52,33 @@ public:
         }
         return boards;
     }
-    std::optional<telecom::StoredLayout> UserLayout() override { return std::nullopt; }
+    // The layout saved with the user configuration, on a unit behind a session only: the file
+    // of user 0, taken when its time stamp is the one the unit keeps with that configuration.
+    std::optional<telecom::StoredLayout> UserLayout() override {
+        const CTravik200App* app = AfxGetTravikApp();
+        CUpdateDataStruct* uds = m_window.DataLayer();
+        if (app == nullptr || uds == nullptr ||
+            (app->ModuleType() != 1 && app->ModuleType() != 2)) {
+            return std::nullopt;
+        }
+        USER_PROFILE_INFO profile{};
+        uds->GetUserProfileInfo(profile, 0);
+        if (profile.profileSelection2 != 0) {
+            return std::nullopt;
+        }
+        USER_SETTING_TIMESTAMP stamp{};
+        if (!uds->IsConnected() || uds->GetUserSettingTimestamp(0, &stamp) != 1) {
+            return std::nullopt;
+        }
+        std::ifstream file(telecom::UserSettingsPath(app::GetDataFolder().path, 0),
+                           std::ios::binary);
+        if (!file) {
+            return std::nullopt;
+        }
+        // The unit keeps a signed 32-bit count of seconds in its 64-bit field.
+        return telecom::ReadStoredLayout(
+            file, static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp.timeStamp)));
+    }
     std::optional<BYTE> RoundTripDelayEnable(int test) override {
         std::vector<BYTE> record;
         if (app::ReadRoundTripDelayConfig(m_window.DataLayer(), test, record) != 1 ||

@@ -119,9 +119,16 @@ void CPrintReportDlg::PresetReportType() {
 }
 
 void CPrintReportDlg::OnTypeClick(int controlId, int type) {
-    if (Control<CTvkBttn>(controlId).GetValue() != 0) {
-        m_nReportType = type;
+    using namespace print_report;
+    // One report is printed: the lit button is the one, so a press releases the other two and a
+    // click on the lit button leaves it lit.
+    Control<CTvkBttn>(controlId).SetValue(1);
+    for (int id : {IDC_SIGNAL_TEST, IDC_SETTING, IDC_LOGGER}) {
+        if (id != controlId) {
+            Control<CTvkBttn>(id).SetValue(0);
+        }
     }
+    m_nReportType = type;
 }
 
 void CPrintReportDlg::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {

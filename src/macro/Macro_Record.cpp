@@ -52,6 +52,11 @@ const SharedControlRow kSharedControls[] = {
       {99997, 9551, 4807}},
      0},
     {{2388}, {{291, 843, 2408}}, 0},
+    // The OC-n wizard step shows its loop-through as 4806 and its clock mode as 2150 at every
+    // rate, where the dictionary files them under the rate's own ids: without these rows the
+    // changes were never recorded.
+    {{4806}, {{112, 1302, 1054}, {243, 1903, 1054}, {246, 2639, 1054}, {340, 3414, 3269}}, 0},
+    {{2150}, {{243, 1902, 2193}, {246, 2638, 2194}, {340, 3413, 3268}}, 0},
 };
 
 void ApplySharedControls(std::int32_t page, std::int32_t& slot, std::int32_t& id) {

@@ -86,7 +86,14 @@ std::vector<BYTE> ReadMuxRecord(CUpdateDataStruct& data, SettingMuxRecord which)
         } else {
             data.GetVC11MuxConfig(record, 0);
         }
-        return copy(record);
+        // The unit does not fill the kind (byte 5 is not the host's to read): the record read
+        // says which tributary it is, so the section names the path the test uses.
+        std::vector<BYTE> bytes = copy(record);
+        bytes[5] = which == SettingMuxRecord::Vt15   ? 0
+                   : which == SettingMuxRecord::Vc12 ? 1
+                   : which == SettingMuxRecord::Vc11 ? 2
+                                                     : 3;
+        return bytes;
     }
     case SettingMuxRecord::None:
         break;

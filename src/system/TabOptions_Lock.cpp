@@ -217,6 +217,9 @@ void CTabOptions::Unlock() {
         }
         RestoreTable();
         m_nFailedUnlocks = 0;
+        // A unit that takes the unlock does not always say so with item 157: the record the
+        // unlock left decides the banner, holder and caption now, as after a lock.
+        ApplyLockState();
         return;
     }
 }

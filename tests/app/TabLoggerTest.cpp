@@ -814,13 +814,44 @@ TEST_F(TabLoggerTest, TheLastButtonReadPressedDecidesTheReportType) {
     MakePage();
     page->OpenPrintDialog(1);
     CPrintReportDlg& dialog = *page->PrintDialog();
-    ASSERT_TRUE(sui::test::ClickOnScreen(dialog, print_report::IDC_LOGGER));
-    EXPECT_EQ(dialog.ReportType(), 1);
-    // Setting was pressed: the click releases it and the type stays.
-    ASSERT_TRUE(sui::test::ClickOnScreen(dialog, print_report::IDC_SETTING));
-    EXPECT_EQ(dialog.ReportType(), 1);
-    ASSERT_TRUE(sui::test::ClickOnScreen(dialog, print_report::IDC_SETTING));
-    EXPECT_EQ(dialog.ReportType(), 2);
+    // One button is lit at a time, and it is the report that prints.
+    struct Step {
+        int click;
+        int lit;
+        int reportType;
+    };
+    const Step steps[] = {
+        {print_report::IDC_LOGGER, print_report::IDC_LOGGER, 1},
+        {print_report::IDC_SETTING, print_report::IDC_SETTING, 2},
+        {print_report::IDC_LOGGER, print_report::IDC_LOGGER, 1},
+        // A click on the lit button leaves it the choice.
+        {print_report::IDC_LOGGER, print_report::IDC_LOGGER, 1},
+        {print_report::IDC_SETTING, print_report::IDC_SETTING, 2},
+        {print_report::IDC_SETTING, print_report::IDC_SETTING, 2},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        ASSERT_TRUE(sui::test::ClickOnScreen(dialog, step.click)) << n;
+        EXPECT_EQ(dialog.ReportType(), step.reportType) << n;
+        for (int id : {print_report::IDC_SETTING, print_report::IDC_LOGGER}) {
+            EXPECT_EQ(dialog.Control<CTvkBttn>(id).GetValue(), id == step.lit ? 1 : 0)
+                << n << " " << id;
+        }
+        ++n;
+    }
+}
+
+// A test with a signal report's type lights that one alone; no click lights a second.
+TEST_F(TabLoggerTest, ASignalTestsDialogKeepsOneReportLit) {
+    test_support::SendTestCase(data, 50, "One", 0);
+    MakePage();
+    page->OpenPrintDialog(1);
+    CPrintReportDlg& dialog = *page->PrintDialog();
+    ASSERT_TRUE(sui::test::ClickOnScreen(dialog, print_report::IDC_SIGNAL_TEST));
+    EXPECT_EQ(dialog.ReportType(), 3);
+    EXPECT_EQ(dialog.Control<CTvkBttn>(print_report::IDC_SIGNAL_TEST).GetValue(), 1);
+    EXPECT_EQ(dialog.Control<CTvkBttn>(print_report::IDC_SETTING).GetValue(), 0);
+    EXPECT_EQ(dialog.Control<CTvkBttn>(print_report::IDC_LOGGER).GetValue(), 0);
 }
 
 TEST_F(TabLoggerTest, OkWithoutAReportTypeShowsItsMessageAndStays) {

@@ -203,3 +203,43 @@ TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
 }
 
 } // namespace tools_live_test
+
+namespace tools_live_test {
+
+// The unit takes the unlock without pushing its record: the tab shows it free all the same, and
+// the next click locks again.
+TEST_F(ToolsLiveTest, AnUnlockTheUnitTookShowsTheUnitFree) {
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_CONTACT, "Fay");
+        dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_MESSAGE, "bench test");
+        ui::test::Click(dialog, CLockSourceInfoDlg::IDC_OK);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    ASSERT_EQ(options->Control<CTvkStatic>(T::IDC_LOCK_TITLE).GetCaption(), "*** UNIT LOCKED ***");
+    ASSERT_EQ(options->GetDlgItemText(T::IDC_LOCK_CONTACT), "Fay");
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CUserIdentification::IDC_USER, "alice");
+        dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, "s3cret");
+        ui::test::Click(dialog, CUserIdentification::IDC_OK);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    bool unitFree = false;
+    target.WithModel<sim::NetManageInfoModel>(
+        kNetManage, [&](sim::NetManageInfoModel& m) { unitFree = m.lockSource.byte426 == 0; });
+    EXPECT_TRUE(unitFree);
+    EXPECT_EQ(options->Control<CTvkBttn>(T::IDC_LOCK).GetCaption(), "Lock");
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_LOCK_TITLE)->IsWindowVisible());
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_LOCK_CONTACT)->IsWindowVisible());
+    // The next click offers the lock again, not the identification.
+    std::vector<std::string> opened;
+    ui::test::OnNextModal([&opened](CDialog& dialog) {
+        opened.push_back(dynamic_cast<CLockSourceInfoDlg*>(&dialog) != nullptr ? "lock source"
+                                                                               : "other");
+        dialog.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    EXPECT_EQ(opened, std::vector<std::string>{"lock source"});
+}
+
+} // namespace tools_live_test
