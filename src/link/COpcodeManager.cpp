@@ -442,8 +442,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     // it needs: what the unit takes long to do keeps its time.
     std::uint64_t end = ownEnd;
     std::optional<platform::ScopedWaitDeadline> bounded;
+    // A unit heard within the window's limit is not silent.
+    const DWORD limit = interactive ? InteractiveWaitLimit() : 0;
     if (interactive) {
-        const DWORD limit = InteractiveWaitLimit();
         if (limit != 0) {
             end = std::min<std::uint64_t>(ownEnd, started + std::uint64_t{limit} + extraTimeoutMs);
         }
@@ -487,7 +488,6 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         // repeat of a Set, a command or a reset whose reply was lost would be applied twice. A
         // lost reply ends the wait as a time-out, and the caller sees the request failed.
         bool askedAgain = false;
-        const std::uint64_t kHeardWithinMs = 1000;
         for (;;) {
             std::uint64_t now = clock.NowMs();
             if (askAgain && !askedAgain && now >= askAgainAt) {
@@ -506,11 +506,15 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                 }
             }
             // Past the window's bound, a request the unit has taken (its frame acknowledged)
-            // is waited for on while the unit keeps talking: it sends a lost reply again. A
-            // unit gone silent ends the wait at the bound.
+            // is waited for on, up to its own time-out, while the unit is not silent as the
+            // connection's watchdog counts silence: a unit that asks for acknowledgements sends
+            // a lost reply again. A unit gone silent ends the wait.
             std::uint64_t until = end;
-            if (interactive && now >= end && UnitResendsReplies() && SilenceMs() < kHeardWithinMs) {
-                until = std::min<std::uint64_t>(ownEnd, now + kHeardWithinMs);
+            if (limit != 0 && now >= end && UnitResendsReplies()) {
+                const DWORD silence = SilenceMs();
+                if (silence < kUnitSilentAfterMs) {
+                    until = std::min<std::uint64_t>(ownEnd, now + (kUnitSilentAfterMs - silence));
+                }
             }
             if (askAgain && !askedAgain) {
                 until = std::min(until, askAgainAt);
@@ -528,7 +532,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     }
     OpcodeHeader* reply = removeOpcodeFromArray(index, id, replyLength);
-    if (reply == nullptr && interactive) {
+    // A window's request unanswered while the unit is still heard lost a datagram: no reason
+    // to hold the window's next requests or to check the link.
+    if (reply == nullptr && interactive && (limit == 0 || SilenceMs() >= limit)) {
         InteractiveRequestUnanswered();
     }
     if (reply != nullptr) {

@@ -34,8 +34,9 @@ public:
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
-    // True while the unit asks for its frames to be acknowledged, and so sends a lost reply
-    // again; false when it does not, and a reply lost on its way never comes.
+    // True while both ends ask for their frames to be acknowledged: a request handed down was
+    // taken by the unit, and the unit sends a lost reply again. False when the unit asks for no
+    // acknowledgement, and a reply lost on its way never comes.
     virtual bool UnitResendsReplies() const { return true; }
     // Milliseconds since the unit was last heard (any frame of its session).
     virtual DWORD SilenceMs() const { return 0xFFFFFFFFu; }
@@ -52,6 +53,8 @@ public:
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
     // Status of a waited request that found all ten wait slots taken.
     static constexpr BYTE kBusyStatus = 7;
+    // A unit unheard this long is silent, as the connection's watchdog counts it.
+    static constexpr DWORD kUnitSilentAfterMs = 15000;
 
     // The statistics counters, in their order.
     enum Counter {

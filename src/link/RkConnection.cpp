@@ -737,7 +737,8 @@ bool RkConnection::HoldsInteractiveRequests() const {
 }
 
 bool RkConnection::UnitResendsReplies() const {
-    return !m_sessionLayer || m_sessionLayer->PeerAsksForAcks();
+    return !m_sessionLayer ||
+           (m_sessionLayer->PeerAsksForAcks() && (m_sessionLayer->m_defaultAckRequest & 1) != 0);
 }
 
 DWORD RkConnection::SilenceMs() const {

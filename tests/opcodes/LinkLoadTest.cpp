@@ -427,6 +427,12 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
             EXPECT_LE(count, 1) << "event of " << marker << " delivered " << count << " times";
         }
     }
+    std::uint64_t windowSlowestMs = 0;
+    std::size_t windowOver5s = 0;
+    for (const Request& r : windowRequests) {
+        windowSlowestMs = std::max(windowSlowestMs, r.clockMs);
+        windowOver5s += r.clockMs > 5000 ? 1 : 0;
+    }
     long windowFailedLinkUp = 0;
     long windowFailedInOutage = 0;
     std::map<int, long> windowFailedByStatus;
@@ -536,9 +542,10 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
             windowFailed +=
                 " status " + std::to_string(status) + ": " + std::to_string(count) + ";";
         }
-        std::printf("load: window: %zu requests, %ld failed with the link up (%.1f %%), %ld failed "
-                    "in outages; failed by%s none else\n",
-                    windowRequests.size(), windowFailedLinkUp,
+        std::printf("load: window: %zu requests (%zu over 5 s, slowest %.1f s clock), %ld failed "
+                    "with the link up (%.1f %%), %ld failed in outages; failed by%s none else\n",
+                    windowRequests.size(), windowOver5s,
+                    static_cast<double>(windowSlowestMs) / 1000.0, windowFailedLinkUp,
                     windowRequests.empty() ? 0.0
                                            : 100.0 * static_cast<double>(windowFailedLinkUp) /
                                                  static_cast<double>(windowRequests.size()),
