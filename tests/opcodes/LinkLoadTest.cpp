@@ -551,6 +551,10 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
                                                  static_cast<double>(windowRequests.size()),
                     windowFailedInOutage, windowFailed.c_str());
         EXPECT_FALSE(windowRequests.empty());
+        // A window's request that times out is no proof that the link is down: the link stays
+        // up about as long as without the window's thread.
+        EXPECT_LE(connection->OutageCount() * 200, static_cast<std::size_t>(total))
+            << "more than one outage in 200 requests";
         if (targetAcks) {
             // The window's requests keep to a bound of their own, within which a lost datagram
             // is sent again: with the link up they fail no more often than the others.
