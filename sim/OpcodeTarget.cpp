@@ -234,16 +234,20 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     bool repeat = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_replyCache && message.header.hostWaiting == 1) {
-            // A repeat carries the same id, slot and bytes as the request it repeats.
+        if (message.header.hostWaiting == 1) {
+            // A repeat carries the same id, slot and bytes as the request it repeats. It is
+            // counted whether or not replies are kept: without them it is handled again, as a
+            // unit would, and that is what a test of the host must see.
             const auto answered =
                 std::find_if(m_answered.begin(), m_answered.end(),
                              [&](const Answered& entry) { return entry.request == data.payload; });
             if (answered != m_answered.end()) {
-                repeat = true;
                 ++m_repeats;
-                for (const std::vector<BYTE>& reply : answered->replies) {
-                    replies.push_back({reply, 0});
+                if (m_replyCache) {
+                    repeat = true;
+                    for (const std::vector<BYTE>& reply : answered->replies) {
+                        replies.push_back({reply, 0});
+                    }
                 }
             }
         }
@@ -298,14 +302,16 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 replies.push_back(std::move(frame));
             }
         }
-        if (m_replyCache && message.header.hostWaiting == 1) {
+        if (message.header.hostWaiting == 1) {
             if (m_answered.size() == kAnsweredKept) {
                 m_answered.pop_front();
             }
             Answered& entry = m_answered.emplace_back();
             entry.request = data.payload;
-            for (const Pushed& reply : replies) {
-                entry.replies.push_back(reply.bytes);
+            if (m_replyCache) {
+                for (const Pushed& reply : replies) {
+                    entry.replies.push_back(reply.bytes);
+                }
             }
         }
     }

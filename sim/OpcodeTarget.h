@@ -79,11 +79,12 @@ public:
     // TargetSimulator::KeepHistory. Requests counts them either way.
     void KeepHistory(bool keep);
     DWORD Requests();
-    // Requests the host repeated that were answered again rather than handled again.
+    // Requests the host repeated: waited requests that came again with the same id, slot and
+    // bytes as one of the latest, whether the cache answered them or they were handled again.
     DWORD Repeats();
     // With the cache on (the default) a request that comes again with the same id, slot and
     // bytes is answered with the replies it drew, not handled again; off, every request is
-    // handled, as by a unit that keeps no replies.
+    // handled, as by a unit that keeps no replies (a repeat is still counted).
     void SetReplyCache(bool on);
     std::vector<OpcodeMessage> Received();
 
@@ -115,8 +116,9 @@ private:
     Journal m_journal;
     DWORD m_repeats = 0;
     bool m_replyCache = true;
-    // The latest waited requests handled, as they came, with the replies sent to them: a
-    // request the host repeats because its reply was lost is answered again, not handled again.
+    // The latest waited requests handled, as they came, with the replies sent to them (none
+    // kept while the cache is off): a request the host repeats because its reply was lost is
+    // answered again, not handled again, and is counted either way.
     struct Answered {
         std::vector<BYTE> request;
         std::vector<std::vector<BYTE>> replies;

@@ -161,7 +161,8 @@ int CUpdateDataStruct::OnConnectionState(void* context, BYTE up) {
 }
 
 // After the link came back (also after every new session): binds again and reads again what
-// the cache holds; the first request that fails ends the reading.
+// the cache holds; a read that fails while the link is up is read again at the end of the pass,
+// and only a link gone again ends the reading.
 bool CUpdateDataStruct::ReestablishAfterReconnect() {
     // What the cache holds is read again below: events the target had queued for the host may
     // have gone with the old session, so a held record may be stale.
@@ -175,9 +176,10 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     InvalidateAllRecords();
     // Only a data layer that an opening bound is bound again.
     m_connectionService->Rebind(this, Session());
-    // The first request the target does not answer ends the requests of this pass: the link is
-    // gone again, and its next return starts a new pass. Each would otherwise wait out its whole
-    // time-out.
+    // A request the target does not answer ends the requests of this pass once the link is gone
+    // again (its next return starts a new pass; each would otherwise wait out its whole
+    // time-out). While the link is up a failure is a datagram lost on the way, not a lost unit:
+    // the pass goes on, and a record whose read failed is read again at its end.
     bool answering = IsConnected();
     const auto answered = [](BYTE status) {
         return status != opstatus::kNoResponse && status != opstatus::kNotConnected;
@@ -202,11 +204,16 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
     // What the pages show first; the answers arrive as updates and reach the pages as any update
     // does.
     const bool notifying = m_state->updateCallback.load() != nullptr;
+    std::vector<WORD> readAgain;
     for (auto id = held.begin(); answering && id != held.end(); ++id) {
         // The scan status is read below, waiting for the answer, before the window hears it.
-        if (*id != uds::kScanStatusId || !notifying) {
-            answering = answered(RequestRecord(*id));
+        if ((*id != uds::kScanStatusId || !notifying) && !answered(RequestRecord(*id))) {
+            answering = IsConnected();
+            readAgain.push_back(*id);
         }
+    }
+    for (auto id = readAgain.begin(); answering && id != readAgain.end(); ++id) {
+        answering = answered(RequestRecord(*id)) || IsConnected();
     }
     // The loggers fetch their logs anew; one whose client ended meanwhile is replaced.
     m_loggerService->Reconnected();

@@ -46,11 +46,13 @@ void CBaseNetStack::ExpectAck(DWORD token) {
     m_token = token;
 }
 
-template <class Done> void CBaseNetStack::WaitSliced(platform::Event& event, Done done) {
+template <class Done>
+void CBaseNetStack::WaitSliced(platform::Event& event, Done done, DWORD mostMs) {
     DWORD timeout = m_timeoutMs.load();
     if (timeout == kNotSet) {
         timeout = kDefaultTimeoutMs;
     }
+    timeout = std::min(timeout, mostMs);
     // Slices of 100 ms up to the time-out (one slice for a shorter one), measured on the clock
     // rather than counted, so that the wait is as long as the time-out whatever a slice costs.
     platform::Clock& clock = platform::CurrentClock();
@@ -95,8 +97,9 @@ bool CBaseNetStack::AddAckWait(AckWait& wait) {
     return false;
 }
 
-bool CBaseNetStack::WaitForAck(AckWait& wait) {
-    WaitSliced(*wait.event, [&wait] { return wait.acknowledged || wait.cancelled; });
+bool CBaseNetStack::WaitForAck(AckWait& wait, DWORD mostMs) {
+    WaitSliced(
+        *wait.event, [&wait] { return wait.acknowledged || wait.cancelled; }, mostMs);
     std::lock_guard guard(m_flagLock);
     return wait.acknowledged;
 }

@@ -65,7 +65,8 @@ public:
     // False when kMaxAckWaits sends already wait.
     bool AddAckWait(AckWait& wait);
     // As WaitForAck, for this wait alone; true when acknowledged.
-    bool WaitForAck(AckWait& wait);
+    // At most `mostMs` when that is shorter than the layer's time-out.
+    bool WaitForAck(AckWait& wait, DWORD mostMs = kNotSet);
     bool IsCancelled(const AckWait& wait) const;
     void RemoveAckWait(AckWait& wait);
 
@@ -81,7 +82,8 @@ public:
 private:
     bool SetAckLocked();
     // Waits in slices up to the time-out until `done` holds (checked under the flag lock).
-    template <class Done> void WaitSliced(platform::Event& event, Done done);
+    template <class Done>
+    void WaitSliced(platform::Event& event, Done done, DWORD mostMs = kNotSet);
 
     platform::Event m_event{false, false};
     // Guards the flags below; the receive thread and the sender both touch them.

@@ -10,6 +10,7 @@
 #include "src/link/LinkWire.h"
 #include "src/link/ProtocolId.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -188,6 +189,18 @@ bool COpcodeManager::HoldsInteractiveRequests() const {
     return connection != nullptr && connection->HoldsInteractiveRequests();
 }
 
+bool COpcodeManager::UnitResendsReplies() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection == nullptr || connection->UnitResendsReplies();
+}
+
+DWORD COpcodeManager::SilenceMs() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr ? connection->SilenceMs() : 0xFFFFFFFFu;
+}
+
 DWORD COpcodeManager::InteractiveWaitLimit() const {
     std::shared_lock lock(m_connectionLock);
     const OpcodeConnectionView* connection = m_connection.load();
@@ -228,6 +241,17 @@ bool COpcodeManager::IsWaitSlotAnswered(const platform::Event* event) {
     return false;
 }
 
+void COpcodeManager::RenewWaitSlot(WORD index, OpcodeHeader* header) {
+    platform::CriticalSectionLock lock(m_waitLock);
+    WaitSlot& slot = m_slots[index];
+    slot.earlierId = slot.id;
+    slot.askedAgain = true;
+    slot.id = NextId();
+    slot.request = header;
+    header->index = index;
+    header->id = static_cast<WORD>(slot.id);
+}
+
 bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
     const WORD index = reply->index;
     const WORD id = reply->id;
@@ -238,7 +262,8 @@ bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
         if (index >= kWaitSlotCount || m_slots[index].event == nullptr ||
             m_slots[index].request == nullptr) {
             reason = "Not an acknowledge buffer";
-        } else if (m_slots[index].id != id) {
+        } else if (m_slots[index].id != id &&
+                   !(m_slots[index].askedAgain && m_slots[index].earlierId == id)) {
             reason = "invalid ID";
         } else if (m_slots[index].reply != nullptr) {
             reason = "duplicate";
@@ -341,9 +366,20 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
                : 0;
 }
 
+OpcodeHeader* COpcodeManager::NewRequestCopy(const std::vector<BYTE>& message) const {
+    BYTE* buffer = MessageBufferPool::Alloc(0);
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    BYTE* place = buffer + LowerHeaderRoom();
+    std::memcpy(place, message.data(), message.size());
+    return reinterpret_cast<OpcodeHeader*>(place);
+}
+
 OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                                      DWORD payloadLength, DWORD extraTimeoutMs,
-                                                     DWORD* replyLength, BYTE* failure) {
+                                                     DWORD* replyLength, BYTE* failure,
+                                                     bool pureRead) {
     BYTE ignored = 0;
     BYTE& why = failure != nullptr ? *failure : ignored;
     why = opstatus::kNoResponse;
@@ -384,7 +420,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         why = kBusyStatus;
         return nullptr;
     }
-    const WORD id = header->id;
+    WORD id = header->id;
     TraceMsgLevel(4,
                   "COpcodeManager::SendAndWaitForResponse : Sending opcode %u (%s) id #%d index "
                   "#%d (%u bytes) TO=%ums",
@@ -394,22 +430,49 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     if (slice == 0) {
         slice = DefaultTimeout();
     }
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t started = clock.NowMs();
+    const std::uint64_t ownWait = std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1);
+    std::uint64_t ownEnd = started + ownWait;
     // The operator's window waits no longer than the request's own time-out in all, its sending
     // included: the session layer's acknowledgement and the link's verdict on a failed send keep
-    // to the same deadline. Nor longer than the connection lets it: the session layer's resends,
-    // which the extension counts, wait 12 s each for an acknowledgement, and a window held that
-    // long by a unit gone silent looks dead.
+    // to the same deadline. Nor longer than the connection lets its own waits run (the session
+    // layer's resends, which the extension counts, wait 12 s each for an acknowledgement, and a
+    // window held that long by a unit gone silent looks dead) plus the time the request states
+    // it needs: what the unit takes long to do keeps its time.
+    std::uint64_t end = ownEnd;
     std::optional<platform::ScopedWaitDeadline> bounded;
+    // A unit heard within the window's limit is not silent.
+    const DWORD limit = interactive ? InteractiveWaitLimit() : 0;
     if (interactive) {
-        std::uint64_t bound = std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1);
-        const DWORD limit = InteractiveWaitLimit();
-        if (limit != 0 && limit < bound) {
-            bound = limit;
+        if (limit != 0) {
+            end = std::min<std::uint64_t>(ownEnd, started + std::uint64_t{limit} + extraTimeoutMs);
         }
-        bounded.emplace(platform::CurrentClock().NowMs() + bound);
+        bounded.emplace(end);
+    }
+    // A read the unit will not answer again when its reply is lost is asked once more, as a new
+    // request, once the first has had its fair time: the default time-out and what the request
+    // states it needs, at most half of the whole wait. Never a Set, a command or a reset: a unit
+    // applies every request it receives.
+    const bool askAgain = pureRead && !UnitResendsReplies();
+    std::vector<BYTE> again;
+    std::uint64_t askAgainAt = 0;
+    if (askAgain) {
+        const auto* first = reinterpret_cast<const BYTE*>(header);
+        again.assign(first, first + header->length + payloadLength);
+        askAgainAt =
+            started + std::min<std::uint64_t>((end - started) / 2,
+                                              std::uint64_t{extraTimeoutMs} + DefaultTimeout());
     }
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
+    if (!interactive) {
+        // Elsewhere the reply is waited for its whole time-out once the request has left.
+        const std::uint64_t left = clock.NowMs();
+        askAgainAt += askAgain ? left - started : 0;
+        ownEnd = left + ownWait;
+        end = ownEnd;
+    }
     if (!sent) {
         Count(kSendFailed);
         TraceError("COpcodeManager::SendAndWaitForResponse() : Failed to send opcode %u (%s) id "
@@ -420,12 +483,47 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                       "Failed to send command to client on local connection");
         }
     } else {
-        // The request goes out once: a unit handles every request it receives, so a repeat of a
-        // Set, a command or a reset whose reply was lost would be applied twice. A lost reply
-        // ends the wait as a time-out, and the caller sees the request failed.
-        for (DWORD i = 0; i < c_opcode_manager::kWaitSlices + 1; ++i) {
-            const auto wait = static_cast<DWORD>(platform::WaitLeft(slice));
-            if (wait == 0 || event->Wait(wait) == platform::WaitResult::Signaled) {
+        // The request frame goes out once (the session layer resends it with its own number,
+        // which the unit drops as a repeat): a unit handles every request it receives, so a
+        // repeat of a Set, a command or a reset whose reply was lost would be applied twice. A
+        // lost reply ends the wait as a time-out, and the caller sees the request failed.
+        bool askedAgain = false;
+        for (;;) {
+            std::uint64_t now = clock.NowMs();
+            if (askAgain && !askedAgain && now >= askAgainAt) {
+                askedAgain = true;
+                OpcodeHeader* copy = NewRequestCopy(again);
+                if (copy != nullptr) {
+                    RenewWaitSlot(index, copy);
+                    TraceMsgLevel(2,
+                                  "COpcodeManager::SendAndWaitForResponse : opcode %u (%s) id #%d "
+                                  "unanswered: read again as id #%d",
+                                  opcode, NameInTexts(opcode), id, copy->id);
+                    id = copy->id;
+                    const DWORD bytes = EncipherPayload(copy, copy->length + payloadLength);
+                    HandDown(session, copy, bytes, c_opcode_manager::kAckLayerDefault);
+                    now = clock.NowMs();
+                }
+            }
+            // Past the window's bound, a request the unit has taken (its frame acknowledged)
+            // is waited for on, up to its own time-out, while the unit is not silent as the
+            // connection's watchdog counts silence: a unit that asks for acknowledgements sends
+            // a lost reply again. A unit gone silent ends the wait.
+            std::uint64_t until = end;
+            if (limit != 0 && now >= end && UnitResendsReplies()) {
+                const DWORD silence = SilenceMs();
+                if (silence < kUnitSilentAfterMs) {
+                    until = std::min<std::uint64_t>(ownEnd, now + (kUnitSilentAfterMs - silence));
+                }
+            }
+            if (askAgain && !askedAgain) {
+                until = std::min(until, askAgainAt);
+            }
+            if (now >= until) {
+                break;
+            }
+            const auto wait = static_cast<DWORD>(std::min<std::uint64_t>(until - now, slice));
+            if (event->Wait(wait) == platform::WaitResult::Signaled) {
                 break;
             }
             if (IsWaitSlotAnswered(event.get()) || !Connected()) {
@@ -434,7 +532,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     }
     OpcodeHeader* reply = removeOpcodeFromArray(index, id, replyLength);
-    if (reply == nullptr && interactive) {
+    // A window's request unanswered while the unit is still heard lost a datagram: no reason
+    // to hold the window's next requests or to check the link.
+    if (reply == nullptr && interactive && (limit == 0 || SilenceMs() >= limit)) {
         InteractiveRequestUnanswered();
     }
     if (reply != nullptr) {

@@ -34,6 +34,12 @@ public:
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
+    // True while both ends ask for their frames to be acknowledged: a request handed down was
+    // taken by the unit, and the unit sends a lost reply again. False when the unit asks for no
+    // acknowledgement, and a reply lost on its way never comes.
+    virtual bool UnitResendsReplies() const { return true; }
+    // Milliseconds since the unit was last heard (any frame of its session).
+    virtual DWORD SilenceMs() const { return 0xFFFFFFFFu; }
 };
 
 // Also a link layer's settings block: retry count 3 (kept, never used: a request is sent once),
@@ -47,6 +53,8 @@ public:
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
     // Status of a waited request that found all ten wait slots taken.
     static constexpr BYTE kBusyStatus = 7;
+    // A unit unheard this long is silent, as the connection's watchdog counts it.
+    static constexpr DWORD kUnitSilentAfterMs = 15000;
 
     // The statistics counters, in their order.
     enum Counter {
@@ -125,9 +133,13 @@ public:
               bool acknowledgement);
     // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
     // enciphered, padding and checksum): what a reader may look at behind the header.
+    // A `pureRead` request changes nothing on the unit (a Get): when the unit does not resend
+    // its replies and the reply is lost, it is asked once more, as a new request, within the
+    // same time-out.
     OpcodeHeader* SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                          DWORD payloadLength, DWORD extraTimeoutMs,
-                                         DWORD* replyLength = nullptr, BYTE* failure = nullptr);
+                                         DWORD* replyLength = nullptr, BYTE* failure = nullptr,
+                                         bool pureRead = false);
     // There is no broadcast route: releases the message and answers 0.
     int SendBroadcast(void* argument, OpcodeHeader* header, DWORD payloadLength);
 
@@ -143,6 +155,9 @@ public:
 private:
     struct WaitSlot {
         DWORD id = 0;
+        // The id of the same read asked before, whose late reply is as good.
+        DWORD earlierId = 0;
+        bool askedAgain = false;
         OpcodeHeader* reply = nullptr;
         DWORD replyLength = 0;
         // Shared with the receive thread, which sets it after letting go of the slots' lock
@@ -156,17 +171,24 @@ private:
     };
 
     WORD AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header);
+    // Gives the slot's request a new id for `header`, the same read asked again; the earlier id's
+    // reply is still taken.
+    void RenewWaitSlot(WORD index, OpcodeHeader* header);
     bool IsWaitSlotAnswered(const platform::Event* event);
     // True when the reply went to its waiting request.
     bool setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length);
     OpcodeHeader* removeOpcodeFromArray(WORD index, WORD id, DWORD* replyLength = nullptr);
 
+    // A new pool buffer holding `message` (a host-order request as built, not yet enciphered).
+    OpcodeHeader* NewRequestCopy(const std::vector<BYTE>& message) const;
     // Enciphers when encryption is on; answers the byte count to send.
     DWORD EncipherPayload(OpcodeHeader* header, DWORD byteCount);
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
     bool Connected() const;
     bool HoldsInteractiveRequests() const;
+    bool UnitResendsReplies() const;
+    DWORD SilenceMs() const;
     void InteractiveRequestUnanswered();
     // The longest the interactive thread may wait for one request (0: its own time-out).
     DWORD InteractiveWaitLimit() const;

@@ -16,6 +16,7 @@
 #include "src/link/UDPBridgeCommand.h"
 #include "src/link/ZelkEeprom.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -735,6 +736,20 @@ bool RkConnection::HoldsInteractiveRequests() const {
     return m_interactiveHeld.load() && LinkUp();
 }
 
+bool RkConnection::UnitResendsReplies() const {
+    return !m_sessionLayer ||
+           (m_sessionLayer->PeerAsksForAcks() && (m_sessionLayer->m_defaultAckRequest & 1) != 0);
+}
+
+DWORD RkConnection::SilenceMs() const {
+    const std::uint64_t last = m_lastHeardMs.load();
+    const std::uint64_t now = platform::CurrentClock().NowMs();
+    if (last == 0) {
+        return 0xFFFFFFFFu;
+    }
+    return now > last ? static_cast<DWORD>(std::min<std::uint64_t>(now - last, 0xFFFFFFFFu)) : 0;
+}
+
 std::string RkConnection::IpAddressText() const {
     return m_ipAddress.empty() ? "0.0.0.0" : m_ipAddress;
 }
@@ -797,6 +812,7 @@ bool RkConnection::OnReceive(void* context, BYTE* data, DWORD length) {
         return false;
     }
     self->ResetIdleTime();
+    self->m_lastHeardMs = platform::CurrentClock().NowMs();
     // The unit talks: the operator's window may ask it again.
     if (self->m_interactiveHeld.load()) {
         self->m_interactiveHeld = false;

@@ -154,6 +154,8 @@ public:
     // OpcodeConnectionView.
     bool IsConnected() const override;
     std::string IpAddressText() const override;
+    bool UnitResendsReplies() const override;
+    DWORD SilenceMs() const override;
     // Holds the interactive thread's requests and has the watchdog check the link at its next
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;
@@ -287,6 +289,8 @@ private:
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<bool> m_openingCancelled{false};
     std::atomic<bool> m_interactiveHeld{false};
+    // Clock time the unit was last heard (0: not yet).
+    std::atomic<std::uint64_t> m_lastHeardMs{0};
     std::atomic<BYTE> m_connectReply{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;

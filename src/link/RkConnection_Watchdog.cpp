@@ -30,6 +30,10 @@ constexpr DWORD kIdleWrap = 0xFFFDD937u;
 constexpr DWORD kReopenDelayPerSessionMs = 5000;
 constexpr DWORD kCheckPauseMs = 1000;
 constexpr DWORD kEchoTimeoutMs = 1000;
+// The unit check and the session's keep-alive each get this many tries of a second: on a lossy
+// path one lost datagram is no proof that the unit or its session is gone.
+constexpr DWORD kCheckTries = 3;
+constexpr DWORD kCheckTryMs = 1000;
 constexpr std::size_t kEchoSize = 44;
 
 WORD InternetChecksum(const BYTE* data, std::size_t size) {
@@ -262,8 +266,8 @@ int RkConnection::CheckLink(DWORD kind) {
         }
         const DWORD retries = m_unit->m_retries.load();
         const DWORD timeout = m_unit->m_timeoutMs.load();
-        m_unit->m_retries = 1;
-        m_unit->m_timeoutMs = 1000;
+        m_unit->m_retries = rk_connection_watchdog::kCheckTries;
+        m_unit->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
         int answer = 0;
         BYTE grant = 0;
         BYTE state = 0;
@@ -378,8 +382,8 @@ bool RkConnection::SessionAnswers() {
     }
     const DWORD retries = m_commands->m_retries.load();
     const DWORD timeout = m_commands->m_timeoutMs.load();
-    m_commands->m_retries = 1;
-    m_commands->m_timeoutMs = 1000;
+    m_commands->m_retries = rk_connection_watchdog::kCheckTries;
+    m_commands->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
     const bool alive = m_commands->KeepAlive();
     m_commands->m_retries = retries;
     m_commands->m_timeoutMs = timeout;

@@ -16,6 +16,9 @@ template <DWORD Key> bool SendEntry(void* layer, BYTE* data, DWORD count) {
     return SessionLayer::Send(static_cast<SessionLayer*>(layer), data, count, Key);
 }
 
+// How long a send within a deadline waits for its acknowledgement before the frame goes again.
+constexpr DWORD kBoundedResendMs = 1000;
+
 DWORD EffectiveRetries(DWORD retries) {
     return retries == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultRetries : retries;
 }
@@ -39,6 +42,7 @@ void SessionLayer::SetSessionHandle(SessionHandle* handle) {
     std::lock_guard guard(m_sessionLock);
     m_missing.reset(); // a new session numbers from its own start
     m_handle = handle;
+    m_peerAsksAcks = -1;
 }
 
 SessionHandle* SessionLayer::GetSessionHandle() const {
@@ -130,6 +134,10 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         return false;
     }
     const DWORD retries = session_layer::EffectiveRetries(layer->m_retries.load());
+    // A send of the operator's window keeps to the window's deadline, which is shorter than one
+    // time-out: within it the frame goes again each second, with its own number (the target
+    // takes a repeat for a repeat), so that one lost datagram costs a second, not the request.
+    const bool bounded = platform::WaitDeadline() != 0;
     for (DWORD attempt = 0;; ++attempt) {
         if (attempt > 0) {
             TraceMsgZeroFill("SessionLayer Send: Retrying(%u) to send packet %u", attempt,
@@ -150,13 +158,13 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             MessageBufferPool::Release(data);
             return false;
         }
-        if (layer->WaitForAck(wait)) {
+        if (layer->WaitForAck(wait, bounded ? session_layer::kBoundedResendMs : kNotSet)) {
             layer->RemoveAckWait(wait);
             MessageBufferPool::Release(data);
             return true;
         }
-        const bool pastDeadline = platform::WaitDeadline() != 0 && platform::WaitLeft(1) == 0;
-        if (attempt >= retries || layer->IsCancelled(wait) || pastDeadline) {
+        const bool pastDeadline = bounded && platform::WaitLeft(1) == 0;
+        if ((attempt >= retries && !bounded) || layer->IsCancelled(wait) || pastDeadline) {
             layer->RemoveAckWait(wait);
             MessageBufferPool::Release(data);
             return false;
@@ -285,6 +293,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
         } else {
             ++layer->m_counters.received;
             duplicate = !layer->TakeSequenceLocked(*handle, sequence);
+            layer->m_peerAsksAcks = (flags & SessionHeader::kFlagAckRequest) != 0 ? 1 : 0;
         }
     }
 

@@ -48,6 +48,9 @@ public:
     static bool Process(void* layer, BYTE* frame, DWORD length);
 
     Counters GetCounters() const;
+    // Whether the target's latest data frame asked for an acknowledgement: a target that asks
+    // resends what is not acknowledged. True until a data frame of the session has come.
+    bool PeerAsksForAcks() const { return m_peerAsksAcks.load() != 0; }
 
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -70,4 +73,6 @@ private:
     static constexpr DWORD kLateWindow = 256;
     std::bitset<kLateWindow> m_missing;
     Counters m_counters;
+    // -1 unknown, else 0 or 1 as the latest data frame asked.
+    std::atomic<int> m_peerAsksAcks{-1};
 };

@@ -111,21 +111,23 @@ protected:
         return RequestAs(true, session, command, parameter, bodyLength, write, wait, extraTimeout,
                          read);
     }
+    // `pureRead`: the request changes nothing on the unit, so a lost reply may be asked again.
     template <typename Write, typename Read>
     BYTE RequestAs(bool wholePayload, SessionHandle* session, BYTE command, DWORD parameter,
-                   DWORD bodyLength, Write&& write, BYTE wait, DWORD extraTimeout, Read&& read) {
+                   DWORD bodyLength, Write&& write, BYTE wait, DWORD extraTimeout, Read&& read,
+                   bool pureRead = false) {
         auto writeThunk = [](void* context, BYTE* body) {
             (*static_cast<std::remove_reference_t<Write>*>(context))(body);
         };
         if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Read>>) {
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, nullptr, nullptr, wholePayload);
+                            extraTimeout, nullptr, nullptr, wholePayload, pureRead);
         } else {
             auto readThunk = [](void* context, BYTE* body, DWORD bytes) -> BYTE {
                 return (*static_cast<std::remove_reference_t<Read>*>(context))(body, bytes);
             };
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, readThunk, &read, wholePayload);
+                            extraTimeout, readThunk, &read, wholePayload, pureRead);
         }
     }
 
@@ -151,6 +153,9 @@ protected:
     int Callback(SessionHandle* session, DWORD structId, void* record) const;
     // The status byte of handled events is left as received instead of cleared first.
     void KeepStatusAsReceived() { m_clearStatusFirst = false; }
+    // The family's Gets are not pure reads (reading changes what the unit holds): a Get whose
+    // reply was lost is never asked again.
+    void GetsChangeTheUnit() { m_getsArePureReads = false; }
     // A refused right leaves the status byte as received instead of 6.
     void KeepStatusOnRefusal() { m_markRefusal = false; }
 
@@ -174,7 +179,7 @@ private:
     using ReadThunk = BYTE (*)(void* context, BYTE* body, DWORD bytes);
     BYTE Exchange(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
                   WriteThunk write, void* writeContext, BYTE wait, DWORD extraTimeout,
-                  ReadThunk read, void* readContext, bool wholePayload);
+                  ReadThunk read, void* readContext, bool wholePayload, bool pureRead);
     const EventEntry* FindEvent(BYTE command) const;
 
     const DWORD m_headSize;
@@ -183,5 +188,6 @@ private:
     void* const m_owner;
     const OpcodeEventCallback m_callback;
     bool m_clearStatusFirst = true;
+    bool m_getsArePureReads = true;
     bool m_markRefusal = true;
 };

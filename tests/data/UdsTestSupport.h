@@ -68,6 +68,11 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_scripts[id] = {status, std::move(answer)};
     }
+    // The next `times` calls of `id` answer `status` (and nothing), before its script.
+    void FailNext(uds::Request id, DWORD times, BYTE status) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_failures[id] = {times, status};
+    }
     std::vector<RecordedCall> Calls() const {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_calls;
@@ -125,6 +130,11 @@ private:
                 recorded.record.assign(bytes, bytes + std::min<std::size_t>(call.size, kSeen));
             }
             m_calls.push_back(recorded);
+            if (auto failure = m_failures.find(id);
+                failure != m_failures.end() && failure->second.first > 0) {
+                --failure->second.first;
+                return failure->second.second;
+            }
             const auto it = m_scripts.find(id);
             const Scripted scripted = it != m_scripts.end() ? it->second : Scripted{};
             if (scripted.status == 1 && call.record != nullptr && !scripted.answer.empty()) {
@@ -143,6 +153,7 @@ private:
     uds::RequestTable m_table{};
     mutable std::mutex m_lock;
     std::map<uds::Request, Scripted> m_scripts;
+    std::map<uds::Request, std::pair<DWORD, BYTE>> m_failures;
     std::vector<RecordedCall> m_calls;
     std::function<void(const RecordedCall&)> m_onCall;
 };

@@ -338,6 +338,90 @@ TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestEndsAtTheConnectionsLimit)
     manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
+// What a request states it needs is the window's too: the connection's limit bounds the link's
+// own waits, not a unit that takes 6 s to apply a test case the request gave 20 s.
+TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
+    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 24000; }, nullptr);
+    connection.waitLimit = 4142;
+    std::thread late;
+    target.handler = [&](const Message& m, DWORD) {
+        const std::uint64_t due = platform::CurrentClock().NowMs() + 6000;
+        late = std::thread([this, m, due] {
+            while (platform::CurrentClock().NowMs() < due) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
+        });
+    };
+    std::uint64_t waited = 0;
+    OpcodeHeader* reply = WhileTimePasses([&] {
+        platform::MarkInteractiveThread();
+        const std::uint64_t start = platform::CurrentClock().NowMs();
+        OpcodeHeader* got =
+            manager.SendAndWaitForResponse(&target.session, NewRequest(5, {7}), 1, 20000);
+        waited = platform::CurrentClock().NowMs() - start;
+        platform::ClearInteractiveThread();
+        return got;
+    });
+    late.join();
+    ASSERT_NE(reply, nullptr) << "the reply after 6 s of clock reached the window's request";
+    EXPECT_EQ(reply->status, 1);
+    EXPECT_GE(waited, 6000u);
+    ReleaseMessageBuffer(reply);
+    EXPECT_FALSE(connection.held.load());
+    manager.SetTimeoutExtension(nullptr, nullptr);
+}
+
+// A read whose reply was lost, from a unit that sends no reply again, is asked once more as a new
+// request within the same time-out; a request that changes the unit never is, nor a read of a
+// unit that resends its replies.
+TEST_F(OpcodeManagerTest, APureReadWhoseReplyWasLostIsAskedOnceMoreAsANewRequest) {
+    const struct {
+        const char* name;
+        bool pureRead;
+        bool unitResends;
+        std::size_t sent;
+        bool answered;
+    } cases[] = {
+        {"a read of a unit that never resends", true, false, 2, true},
+        {"a Set of a unit that never resends", false, false, 1, false},
+        {"a read of a unit that resends", true, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.resendsReplies = c.unitResends;
+        const std::size_t before = target.Sent().size();
+        // The first reply is lost on the way; later ones arrive.
+        target.handler = [&](const Message& m, DWORD) {
+            if (target.Sent().size() > before + 1) {
+                target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
+            }
+        };
+        std::uint64_t waited = 0;
+        OpcodeHeader* reply = WhileTimePasses([&] {
+            const std::uint64_t start = platform::CurrentClock().NowMs();
+            OpcodeHeader* got = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {9}),
+                                                               1, 0, nullptr, nullptr, c.pureRead);
+            waited = platform::CurrentClock().NowMs() - start;
+            return got;
+        });
+        const std::vector<Message> sent = target.Sent();
+        ASSERT_EQ(sent.size(), before + c.sent);
+        EXPECT_EQ(reply != nullptr, c.answered);
+        EXPECT_LE(waited, 4400u + 200u) << "within the one time-out";
+        if (c.sent == 2) {
+            EXPECT_NE(sent[before].header.id, sent[before + 1].header.id) << "a new request";
+            EXPECT_EQ(sent[before].header.index, sent[before + 1].header.index);
+            EXPECT_EQ(sent[before].payload, sent[before + 1].payload);
+            EXPECT_GE(waited, 2000u) << "asked again once the first had its time";
+        }
+        if (reply != nullptr) {
+            ReleaseMessageBuffer(reply);
+        }
+    }
+    connection.resendsReplies = true;
+}
+
 // A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
 // sending included: a layer below that waits for its own acknowledgement keeps to the same
 // deadline, and the manager then waits only what is left.

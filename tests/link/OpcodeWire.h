@@ -24,7 +24,9 @@ public:
     void InteractiveRequestUnanswered() override { held = true; }
     bool HoldsInteractiveRequests() const override { return held; }
     DWORD InteractiveWaitLimitMs() const override { return waitLimit; }
+    bool UnitResendsReplies() const override { return resendsReplies; }
     bool connected = true;
+    bool resendsReplies = true;
     DWORD waitLimit = 0;
     std::string ip = "0.0.0.0";
     std::atomic<bool> held{false};

@@ -427,6 +427,56 @@ TEST_F(EndToEndTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
     EXPECT_TRUE(connection->LinkUp());
 }
 
+// A request of the window whose frame was lost on the way is sent again within the window's
+// bound, with its own number: the unit handles it once and the window has its answer; the Set
+// is applied once.
+TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
+    OpenWithPower();
+    const DWORD requests = target.Requests();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::Data)] = 1;
+    simulator.SetFaults(faults);
+    DS1_GENERATOR_CONFIG generator{};
+    generator.errorRates[0] = 0x01020304;
+    std::uint64_t waited = 0;
+    const BYTE status = WhileTimePasses([&] {
+        platform::MarkInteractiveThread();
+        const std::uint64_t start = clock->NowMs();
+        const BYTE answer = SendToTargetDS1GeneratorConfigAPI(Session(), &generator);
+        waited = clock->NowMs() - start;
+        platform::ClearInteractiveThread();
+        return answer;
+    });
+    EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+    EXPECT_EQ(target.Requests(), requests + 1) << "handled once";
+    EXPECT_EQ(target.Repeats(), 0u);
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+    DS1_GENERATOR_CONFIG read{};
+    EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
+    EXPECT_EQ(read.errorRates[0], 0x01020304u);
+}
+
+// The link check that a window's unanswered request starts gives the session more than one
+// chance: one lost keep-alive is no lost unit, and the link stays up.
+TEST_F(EndToEndTest, OneLostKeepAliveOfTheLinkCheckDropsNothing) {
+    OpenWithPower();
+    const std::size_t outages = connection->OutageCount();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::KeepAlive)] = 1;
+    simulator.SetFaults(faults);
+    connection->InteractiveRequestUnanswered();
+    ASSERT_TRUE(connection->HoldsInteractiveRequests());
+    // The check answers at the watchdog's next tick: its verdict lets the window's requests go.
+    EXPECT_TRUE(sui::test::AdvanceUntil(
+        *clock, [&] { return !connection->HoldsInteractiveRequests(); }, 100));
+    EXPECT_EQ(
+        simulator.GetFaults().dropIncoming[static_cast<std::size_t>(sim::FrameKind::KeepAlive)], 0u)
+        << "the keep-alive was lost once";
+    EXPECT_TRUE(connection->LinkUp());
+    EXPECT_EQ(connection->OutageCount(), outages);
+}
+
 TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {
     OpenWithPower();
     // This target asks for acknowledgements: a late reply is its to resend, and a repeat would

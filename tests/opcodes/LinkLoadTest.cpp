@@ -11,9 +11,12 @@
 // Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
 // SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements, 1: it asks for them;
 // unset: both modes, one test each),
-// SUI_LOAD_SPEED (clock factor, default 200).
+// SUI_LOAD_SPEED (clock factor, default 200), SUI_LOAD_WINDOW (1: a fifth thread, marked as the
+// operator's window, also asks once a clock second, Sets and Gets of the first thread's record;
+// unset, the tests with that thread have it and the others do not).
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
@@ -249,7 +252,8 @@ protected:
         }
     }
 
-    void Run(bool targetAcks);
+    // `window`: the window's thread asks beside the four others.
+    void Run(bool targetAcks, bool window);
 
     bool OpenWithPower() {
         if (connection->Open(RkConnection::kLinkMask) != 0) {
@@ -271,7 +275,7 @@ protected:
 };
 
 // The load run; `targetAcks` false: the simulator asks for no acknowledgements.
-void LinkLoadTest::Run(bool targetAcks) {
+void LinkLoadTest::Run(bool targetAcks, bool window) {
     const long total = EnvNumber("SUI_LOAD_REQUESTS", 1000);
     ASSERT_TRUE(OpenWithPower());
     sim::Faults plain = simulator.GetFaults();
@@ -330,6 +334,39 @@ void LinkLoadTest::Run(bool targetAcks) {
             ++done;
         });
     }
+    // The operator's window asks once a second while the others work, on the first thread's
+    // record: its own markers, so each of its Sets is told apart.
+    std::vector<Request> windowRequests;
+    std::thread windowThread;
+    if (window) {
+        windowThread = std::thread([&] {
+            platform::MarkInteractiveThread();
+            DWORD next = DWORD{kThreads + 1} << 24;
+            for (long i = 0; done.load() < kThreads; ++i) {
+                platform::SleepMs(1000);
+                if (!connection->LinkUp()) {
+                    continue;
+                }
+                Request r;
+                r.set = i % 2 == 0;
+                r.before = shared.order.load();
+                const std::size_t outages = connection->OutageCount();
+                const std::uint64_t start = platform::CurrentClock().NowMs();
+                SessionHandle* session = connection->GetSessionHandle();
+                if (r.set) {
+                    r.marker = ++next;
+                    r.status = SetLane(0, session, r.marker);
+                } else {
+                    r.status = GetLane(0, session, r.marker);
+                }
+                r.clockMs = platform::CurrentClock().NowMs() - start;
+                r.after = shared.order.load();
+                r.outage = connection->OutageCount() != outages || !connection->LinkUp();
+                windowRequests.push_back(r);
+            }
+            platform::ClearInteractiveThread();
+        });
+    }
     // Generous: only a hang takes this long.
     const auto bound = std::chrono::seconds(120 + total / 2);
     if (!Eventually([&] { return done.load() == kThreads; }, bound)) {
@@ -339,6 +376,9 @@ void LinkLoadTest::Run(bool targetAcks) {
     }
     for (auto& t : threads) {
         t.join();
+    }
+    if (windowThread.joinable()) {
+        windowThread.join();
     }
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
@@ -386,7 +426,24 @@ void LinkLoadTest::Run(bool targetAcks) {
         for (const auto& [marker, count] : shared.events[lane]) {
             EXPECT_LE(count, 1) << "event of " << marker << " delivered " << count << " times";
         }
-        for (const Request& r : requests[lane]) {
+    }
+    std::uint64_t windowSlowestMs = 0;
+    std::size_t windowOver5s = 0;
+    for (const Request& r : windowRequests) {
+        windowSlowestMs = std::max(windowSlowestMs, r.clockMs);
+        windowOver5s += r.clockMs > 5000 ? 1 : 0;
+    }
+    long windowFailedLinkUp = 0;
+    long windowFailedInOutage = 0;
+    std::map<int, long> windowFailedByStatus;
+    for (int thread = 0; thread <= kThreads; ++thread) {
+        const bool fromWindow = thread == kThreads;
+        const int lane = fromWindow ? 0 : thread;
+        for (const Request& r : fromWindow ? windowRequests : requests[thread]) {
+            if (fromWindow && r.status != 1) {
+                ++windowFailedByStatus[r.status];
+                ++(r.outage ? windowFailedInOutage : windowFailedLinkUp);
+            }
             slowestMs = std::max(slowestMs, r.clockMs);
             EXPECT_LE(r.clockMs, boundMs) << "a request outlived its time bound";
             if (r.status == 1) {
@@ -395,7 +452,7 @@ void LinkLoadTest::Run(bool targetAcks) {
                 ++failedByStatus[r.status];
                 if (r.outage) {
                     ++failedInOutage;
-                } else {
+                } else if (!fromWindow) {
                     ++failedLinkUp;
                     failedAfter30s += r.clockMs >= 30000 ? 1 : 0;
                     const bool handled = std::any_of(
@@ -479,6 +536,34 @@ void LinkLoadTest::Run(bool targetAcks) {
                 queue.repliesHeld, queue.longestReplyHoldMs / 1000.0, queue.mostQueued,
                 queue.discarded, pendingAtEnd, drained ? "delivered" : "not delivered",
                 queue.lateFrames, host.late, host.duplicates, host.gaps);
+    if (window) {
+        std::string windowFailed;
+        for (const auto& [status, count] : windowFailedByStatus) {
+            windowFailed +=
+                " status " + std::to_string(status) + ": " + std::to_string(count) + ";";
+        }
+        std::printf("load: window: %zu requests (%zu over 5 s, slowest %.1f s clock), %ld failed "
+                    "with the link up (%.1f %%), %ld failed in outages; failed by%s none else\n",
+                    windowRequests.size(), windowOver5s,
+                    static_cast<double>(windowSlowestMs) / 1000.0, windowFailedLinkUp,
+                    windowRequests.empty() ? 0.0
+                                           : 100.0 * static_cast<double>(windowFailedLinkUp) /
+                                                 static_cast<double>(windowRequests.size()),
+                    windowFailedInOutage, windowFailed.c_str());
+        EXPECT_FALSE(windowRequests.empty());
+        // A window's request that times out is no proof that the link is down: the link stays
+        // up about as long as without the window's thread.
+        EXPECT_LE(connection->OutageCount() * 200, static_cast<std::size_t>(total))
+            << "more than one outage in 200 requests";
+        if (targetAcks) {
+            // The window's requests keep to a bound of their own, within which a lost datagram
+            // is sent again, and wait for a reply the unit sends again: with the link up few
+            // fail (the long form stays within 1 %; a short run on a slow build may see a few
+            // more, so this short one allows 3 %).
+            EXPECT_LE(static_cast<std::size_t>(windowFailedLinkUp) * 100, windowRequests.size() * 3)
+                << "more than 3 % of the window's requests failed with the link up";
+        }
+    }
     EXPECT_GT(completed, 0);
     EXPECT_EQ(appliedTwice, 0);
     EXPECT_EQ(targetRepeats, 0u);
@@ -494,18 +579,43 @@ void LinkLoadTest::Run(bool targetAcks) {
     }
 }
 
+bool WindowChosen(bool fallback) {
+    const char* chosen = std::getenv("SUI_LOAD_WINDOW");
+    return chosen != nullptr && *chosen != '\0' ? std::strcmp(chosen, "0") != 0 : fallback;
+}
+
+bool AcksChosen() {
+    const char* chosen = std::getenv("SUI_LOAD_TARGET_ACKS");
+    return chosen != nullptr && *chosen != '\0';
+}
+
 TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
-    Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0);
+    Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0, WindowChosen(false));
 }
 
 // Nothing the target sends is resent: every reply lost on the way fails its request, and is never
 // asked again. Run unless SUI_LOAD_TARGET_ACKS chooses the one mode of the test above.
 TEST_F(LinkLoadTest, SetsAndGetsWithATargetThatAsksForNoAcknowledgements) {
-    const char* chosen = std::getenv("SUI_LOAD_TARGET_ACKS");
-    if (chosen != nullptr && *chosen != '\0') {
+    if (AcksChosen()) {
         GTEST_SKIP() << "SUI_LOAD_TARGET_ACKS chooses the mode";
     }
-    Run(false);
+    Run(false, WindowChosen(false));
+}
+
+// The same with the operator's window asking beside the others, once a second. Run unless
+// SUI_LOAD_WINDOW chooses whether the tests above have the window's thread.
+TEST_F(LinkLoadTest, TheWindowAsksThroughARandomlyFaultyNetwork) {
+    if (std::getenv("SUI_LOAD_WINDOW") != nullptr) {
+        GTEST_SKIP() << "SUI_LOAD_WINDOW chooses the lane";
+    }
+    Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0, true);
+}
+
+TEST_F(LinkLoadTest, TheWindowAsksATargetThatAsksForNoAcknowledgements) {
+    if (std::getenv("SUI_LOAD_WINDOW") != nullptr || AcksChosen()) {
+        GTEST_SKIP() << "SUI_LOAD_WINDOW or SUI_LOAD_TARGET_ACKS chooses";
+    }
+    Run(false, true);
 }
 
 } // namespace link_load_test

@@ -4,6 +4,7 @@
 #include "sim/TargetSimulator.h"
 #include "platform/base/Clock.h"
 #include "platform/base/UdpSocket.h"
+#include "sim/OpcodeTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,39 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
 // A keep-alive is answered only for the session the simulator holds; the simulator answers in
 // the order things reach it, so the reply to a text command sent behind an unanswered keep-alive
 // comes first.
+// A waited request that comes again with the same id, slot and bytes is a repeat, whether the
+// target answers it from its kept replies or, keeping none, handles it again; one with another
+// id is a new request.
+TEST_F(TargetSimulatorTest, ARepeatedRequestIsCountedWhetherOrNotRepliesAreKept) {
+    struct Case {
+        bool cache;
+        DWORD handled; // of the three frames: the request, its repeat, one with a new id
+    };
+    for (const Case c : {Case{true, 2}, Case{false, 3}}) {
+        sim::OpcodeTarget target(m_sim);
+        target.SetReplyCache(c.cache);
+        Connect();
+        const BYTE session = m_sim.SessionId();
+        const auto frame = [session](BYTE sequence, BYTE id) {
+            // Protocol-id header, session header (no acknowledgement asked), then an opcode
+            // request of opcode 70, slot 3, waited, with a one-byte payload.
+            Bytes f{4, 2, 0, sequence, 20, session, 0, 0, 0, 0, 0, sequence};
+            f.resize(4 + 20, 0);
+            const Bytes opcode{0, 18, 0, 0, 0, 0, 0, 0, 70, 0, 3, 0, id, 0, 0, 0, 0, 1, 0x5A};
+            f.insert(f.end(), opcode.begin(), opcode.end());
+            return f;
+        };
+        Send(frame(0, 9));
+        Send(frame(1, 9));
+        Send(frame(2, 10));
+        for (int reply = 0; reply < 3; ++reply) {
+            EXPECT_FALSE(Receive().empty()) << "cache " << c.cache << ": every copy is answered";
+        }
+        EXPECT_EQ(target.Requests(), c.handled) << "cache " << c.cache;
+        EXPECT_EQ(target.Repeats(), 1u) << "cache " << c.cache;
+    }
+}
+
 TEST_F(TargetSimulatorTest, AKeepAliveIsAnsweredOnlyForTheSessionHeld) {
     auto keepAliveThenText = [&](BYTE session) {
         Bytes keepAlive(4 + 12, 0);
