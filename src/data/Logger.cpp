@@ -130,6 +130,7 @@ void Logger::Empty() {
     m_restart = true;
     m_gap = false;
     m_pending.clear();
+    m_pendingNext = 0;
 }
 
 void Logger::Start() {
@@ -213,20 +214,29 @@ BYTE Logger::ReadEntry(DWORD number, BYTE* entry) {
     return 1;
 }
 
-std::vector<DWORD> Logger::PendingRound() const {
+std::vector<DWORD> Logger::PendingRound() {
     std::vector<DWORD> ranges;
-    std::size_t batches = 0;
-    for (auto it = m_pending.begin(); it != m_pending.end() && batches < kPendingBatches;
-         ++batches) {
-        const DWORD first = *it;
-        DWORD last = first;
-        ++it;
-        while (it != m_pending.end() && *it == last + 1 && last - first + 1 < kBatch) {
-            last = *it;
+    using Iterator = std::set<DWORD>::const_iterator;
+    const auto take = [&](Iterator it, Iterator end) {
+        while (it != end && ranges.size() < 2 * std::size_t{kPendingBatches}) {
+            const DWORD first = *it;
+            DWORD last = first;
             ++it;
+            while (it != end && *it == last + 1 && last - first + 1 < kBatch) {
+                last = *it;
+                ++it;
+            }
+            ranges.push_back(first);
+            ranges.push_back(last);
         }
-        ranges.push_back(first);
-        ranges.push_back(last);
+    };
+    // The round goes on where the last one stopped, then from the lowest number: entries the unit
+    // keeps unfinished at the low end never keep the later ones from being asked for again.
+    const Iterator start = m_pending.lower_bound(m_pendingNext);
+    take(start, m_pending.cend());
+    take(m_pending.cbegin(), start);
+    if (!ranges.empty()) {
+        m_pendingNext = ranges.back() + 1;
     }
     return ranges;
 }

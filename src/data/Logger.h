@@ -71,9 +71,9 @@ private:
     void Empty();
     void Fetch(DWORD first, DWORD last);
     // The first and last number of each batch of pending entries this round asks for: runs of
-    // consecutive numbers of at most one batch each, at most kPendingBatches of them. Called
-    // with m_lock held.
-    std::vector<DWORD> PendingRound() const;
+    // consecutive numbers of at most one batch each, at most kPendingBatches of them, going on
+    // from where the last round stopped. Called with m_lock held.
+    std::vector<DWORD> PendingRound();
     // Stores one entry (under the lock); answers 0 when it was already pending.
     bool Store(DWORD number, const BYTE* entry);
     bool Received(DWORD number) const;
@@ -89,6 +89,8 @@ private:
     bool m_active = false;
     bool m_restart = true;
     std::set<DWORD> m_pending;
+    // The number the next round's pending batches begin at (the one after the last asked).
+    DWORD m_pendingNext = 0;
     bool m_gap = false;
     DWORD m_gapFirst = 0;
     DWORD m_gapLast = 0;

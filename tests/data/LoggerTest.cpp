@@ -189,6 +189,37 @@ TEST_F(LoggerClientTest, PendingEntriesAreAskedForAtMostOneRoundsWorthOfBatchesP
     EXPECT_EQ(Logger::kPendingBatches, 20u);
 }
 
+// Entries that stay unfinished at the low end of the list never keep the later ones from being
+// asked for again: each round goes on where the last one stopped.
+TEST_F(LoggerClientTest, EveryPendingEntryIsAskedForAgainThoughTheFirstOnesStayUnfinished) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(400);
+    // 100 unfinished entries, no two of them consecutive: five rounds' worth of batches. The unit
+    // never finishes them, so they all stay pending.
+    for (DWORD n = 200; n < 400; n += 2) {
+        Deliver(Entries(n, n, 0xFFFFFFFF));
+    }
+    ASSERT_EQ(logger->PendingCount(), 100u);
+    requests.Clear();
+    const auto everyOneAskedAlone = [&] {
+        std::vector<bool> asked(400, false);
+        for (const Range& r : Fetches()) {
+            if (r.first == r.last && r.first < asked.size()) {
+                asked[r.first] = true;
+            }
+        }
+        for (DWORD n = 200; n < 400; n += 2) {
+            if (!asked[n]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(sui::test::Eventually(everyOneAskedAlone));
+    EXPECT_EQ(logger->PendingCount(), 100u);
+}
+
 TEST_F(LoggerClientTest, APendingEntryIsFetchedAloneUntilComplete) {
     SendTestCase(1, 1);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);

@@ -193,6 +193,10 @@ std::string RefusalText(const std::string& names) {
            "\n\nNothing was erased or written.";
 }
 
+constexpr const char* kOwnerUnread =
+    "The application type of the flash destination could not be read.\n\nNothing was erased or "
+    "written.";
+
 // A type's name without the list's trailing dash.
 std::string PlainName(DWORD type) {
     std::string name = CFlashOpcode::DestinationName(type);
@@ -419,7 +423,17 @@ bool CFlashOpcode::CheckFlashDestination(SessionHandle* s, const ElfImageReader&
                                          BYTE interactive, std::string* refusal) {
     using namespace firmware_operations;
     std::vector<DWORD> found;
-    if (!DestinationTypes(s, image, found)) {
+    bool unread = false;
+    if (!DestinationTypes(s, image, found, &unread)) {
+        return false;
+    }
+    // Without the user a sector whose owner is not known may hold anything, the copy just made of
+    // the image it replaces among them: it is not erased.
+    if (interactive != 1 && unread) {
+        TraceMsg("Firmware: the owner of the destination could not be read");
+        if (refusal != nullptr) {
+            *refusal = kOwnerUnread;
+        }
         return false;
     }
     if (found.empty()) {
@@ -503,8 +517,7 @@ BYTE CFlashOpcode::CheckFirmwareImage(SessionHandle* s, const char* path, BYTE s
     }
     // A sector whose owner is not known may hold anything: without the user it is not erased.
     if (unread) {
-        refusal = "The application type of the flash destination could not be read.\n\nNothing "
-                  "was erased or written.";
+        refusal = kOwnerUnread;
         return 0;
     }
     // The step replaces its own image only: blank sectors and sectors of its type.

@@ -586,6 +586,28 @@ TEST_F(FirmwareOperationsTest, AnUpdateStepRefusesADestinationWhoseOwnerCannotBe
                        "written.");
 }
 
+// The download without the user meets the destination after the step's copy was made: a sector
+// whose owner cannot be read then may be that copy, and is not erased either.
+TEST_F(FirmwareOperationsTest, ADownloadWithoutTheUserRefusesADestinationWhoseOwnerCannotBeRead) {
+    std::vector<BYTE> before;
+    WithFlash([&](sim::SimFlash& flash) {
+        flash.PlaceApplication(2, 0x100000, 0x1000);
+        flash.faults.typeQueryFails = true;
+        before = flash.memory;
+    });
+    const std::string path = Image(1, 0x100000, 0, 1000);
+    const std::string expected = "The application type of the flash destination could not be "
+                                 "read.\n\nNothing was erased or written.";
+    EXPECT_EQ(Download(path), 0);
+    EXPECT_EQ(recorder.Last().text, expected);
+    WithFlash([&](sim::SimFlash& flash) {
+        EXPECT_TRUE(flash.erasedSectors.empty());
+        EXPECT_TRUE(flash.programLengths.empty());
+        EXPECT_TRUE(flash.memory == before) << "the flash is byte-identical";
+        flash.faults.typeQueryFails = false;
+    });
+}
+
 TEST_F(FirmwareOperationsTest, EraseApplicationErasesItsSectorsOrSaysWhyNot) {
     WithFlash([](sim::SimFlash& flash) { flash.PlaceApplication(3, 0x300000, 0x18000); });
     EXPECT_EQ(EraseApplicationAPI(Session(), 0, 4, 0), 0);
