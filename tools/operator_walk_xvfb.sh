@@ -53,7 +53,7 @@
 #
 # Needs Debian's xvfb, xdotool and imagemagick (installed with apt-get when missing and root) and
 # a built program and simulator (./build.sh build). SUI_EXE and SUI_SIM pick other programs;
-# SUI_DISPLAY another display. What each walk saw is in OUT_DIR/walk.log.
+# SUI_DISPLAY another display, SUI_SIM_PORT the simulator's port. What each walk saw is in OUT_DIR/walk.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,9 +102,11 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 say() { echo "$*" | tee -a "$out/walk.log"; }
 now_ms() { date +%s%3N; }
 
-# The simulator on a free port of its own choosing (it prints the port).
+# The simulator on a free port of its own choosing (it prints the port), or on SUI_SIM_PORT; a walk
+# sets sim_faults to the simulator's fault options.
+sim_faults=()
 start_sim() {
-  "$sim" --port 0 --quiet >"$out/sim-$1.log" 2>&1 &
+  "$sim" --port "${SUI_SIM_PORT:-0}" --quiet "${sim_faults[@]}" >"$out/sim-$1.log" 2>&1 &
   simpid=$!
   port=
   for _ in $(seq 50); do
