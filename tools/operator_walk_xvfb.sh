@@ -271,7 +271,7 @@ walk_silent_unit() {
 }
 
 walk_lossy_link() {
-  sim_faults=(--seed 7 --to-host loss=0.1,dup=0.05,reorder=0.05
+  sim_faults=(--seed "${SUI_SIM_SEED:-7}" --to-host loss=0.1,dup=0.05,reorder=0.05
     --from-host loss=0.1,dup=0.05,reorder=0.05)
   start_sim lossy-link
   sim_faults=()
