@@ -3,6 +3,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WinDefs.h"
+#include "src/app/MainWindow.h"
+#include "src/app/Travik200App.h"
 #include "src/core/Trace.h"
 #include "src/link/COpcodeManager.h"
 
@@ -39,8 +41,16 @@ void app::ShowLinkErrorBox(const std::string& text, const std::string& title) {
         }
         return;
     }
+    CTravik200App* application = AfxGetTravikApp();
+    CTravik200Dlg* window = application != nullptr ? application->MainWindow() : nullptr;
+    if (window != nullptr && window->ProgressDialog() != nullptr) {
+        // The link was found lost meanwhile: "Connection lost: reconnecting" says it already,
+        // and a box under it could not be reached.
+        TraceMsg("%s: not shown while the link is reopened", text.c_str());
+        return;
+    }
     open.emplace(text, 1);
-    RokentaMessageBox(nullptr, text, title, MB_OK | MB_ICONSTOP);
+    RokentaMessageBox(window, text, title, MB_OK | MB_ICONSTOP);
     const auto it = open.find(text);
     if (it != open.end()) {
         if (it->second > 1) {

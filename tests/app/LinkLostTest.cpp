@@ -1,5 +1,6 @@
 // The link lost and back: the progress dialog, frozen page switching, the restore, another unit.
 
+#include "src/app/LinkErrorBoxes.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,27 @@ TEST_F(LinkLostTest, ALinkBackToAnotherUnitEndsTheProgram) {
     EXPECT_EQ(boxes.seen[0].text,
               "\n\r The connection came back to another unit.\n\r The application will close.");
     EXPECT_EQ(app->LiveUnit(), 0);
+}
+
+// A link failure whose box reaches the window once the link is found lost shows none: the
+// reconnecting box says it, and would cover it. Before and after, the box shows.
+TEST_F(LinkLostTest, ALinkErrorBoxWaitingWhileReconnectingIsNotShown) {
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    Run(kLive, [&](CTravik200Dlg& window) {
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{text});
+        StateChange(window, 0);
+        ASSERT_NE(window.ProgressDialog(), nullptr);
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+        StateChange(window, 1);
+        clock->Advance(1000);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }));
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts().size(), 2u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
 }
 
 } // namespace link_lost_test
