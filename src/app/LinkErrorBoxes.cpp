@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 #include <map>
 #include <string>
@@ -57,6 +58,25 @@ void app::ShowLinkErrorBox(const std::string& text, const std::string& title) {
             TraceMsg("%s: %d failures while its box was open", text.c_str(), it->second);
         }
         open.erase(it);
+    }
+}
+
+void app::CloseLinkErrorBoxes() {
+    const auto& open = link_error_boxes::OpenBoxes();
+    if (open.empty()) {
+        return;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible()) {
+            continue;
+        }
+        for (const auto& entry : open) {
+            if (box->text().startsWith(QString::fromStdString(entry.first))) {
+                box->done(QMessageBox::Ok);
+                break;
+            }
+        }
     }
 }
 

@@ -13,6 +13,10 @@ void InstallLinkErrorBoxes();
 // Shows (or counts into the open box) one failure's box; what the sink posts to the GUI thread.
 void ShowLinkErrorBox(const std::string& text, const std::string& title);
 
+// Closes the link's boxes that are open: the link was found lost, which the reconnecting box
+// says, and it would cover them.
+void CloseLinkErrorBoxes();
+
 // How many failures the box of that text has counted since it opened (0: none open).
 int LinkErrorBoxCount(const std::string& text);
 

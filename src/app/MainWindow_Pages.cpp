@@ -7,6 +7,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
+#include "src/app/LinkErrorBoxes.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/app/ShellLink.h"
@@ -833,6 +834,7 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
                 m_pConnectionMessage->ShowWindow(SW_SHOW);
             } else {
                 CloseAllChildDialogs();
+                app::CloseLinkErrorBoxes();
                 m_pConnectionMessage =
                     std::make_unique<CConnectionMessageDlg>(this, *m_data, m_reconnectStep);
                 RegisterChildWindow(CConnectionMessageDlg::IDD, m_pConnectionMessage.get());
