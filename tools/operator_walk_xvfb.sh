@@ -8,6 +8,9 @@
 #   silent-unit  live DS1 test running, the simulator killed, the Telecom tab clicked a second
 #                later: pictures each half second show whether the window repaints; then the Test
 #                Setup tab clicked while "Connection lost: reconnecting" shows
+#   lossy-link   live, on a network that loses 10 %, duplicates 5 % and reorders 5 % each way:
+#                DS1/E1, Finish, Start; pictures of the page after each, and what the trace says of
+#                the unit's clock and of the test's setup
 #   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
 #                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test, the greyed
 #                Tributary Scan clicked afterwards
@@ -63,7 +66,7 @@
 #
 # Needs Debian's xvfb, xdotool and imagemagick (installed with apt-get when missing and root) and
 # a built program and simulator (./build.sh build). SUI_EXE and SUI_SIM pick other programs;
-# SUI_DISPLAY another display. What each walk saw is in OUT_DIR/walk.log.
+# SUI_DISPLAY another display, SUI_SIM_PORT the simulator's port. What each walk saw is in OUT_DIR/walk.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -71,7 +74,7 @@ out=${1:-operator-walk}
 shift || true
 walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
-  walks=(silent-port silent-unit smart-mode demo-pages live-pages live-counters live-print keyboards
+  walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up)
 exe=${SUI_EXE:-build/debug/sui}
@@ -112,9 +115,11 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 say() { echo "$*" | tee -a "$out/walk.log"; }
 now_ms() { date +%s%3N; }
 
-# The simulator on a free port of its own choosing (it prints the port).
+# The simulator on a free port of its own choosing (it prints the port), or on SUI_SIM_PORT; a walk
+# sets sim_faults to the simulator's fault options.
+sim_faults=()
 start_sim() {
-  "$sim" --port 0 --quiet >"$out/sim-$1.log" 2>&1 &
+  "$sim" --port "${SUI_SIM_PORT:-0}" --quiet "${sim_faults[@]}" >"$out/sim-$1.log" 2>&1 &
   simpid=$!
   port=
   for _ in $(seq 50); do
@@ -154,7 +159,7 @@ stop_sui() {
 # The program's windows, newest last.
 windows() { xdotool search --onlyvisible --pid "$sui" 2>/dev/null || true; }
 wait_main() {
-  for _ in $(seq 150); do
+  for _ in $(seq "${1:-150}"); do
     main=$(windows | head -1)
     if [ -n "$main" ]; then
       local geometry
@@ -164,7 +169,7 @@ wait_main() {
     main=
     sleep 0.2
   done
-  [ -n "$main" ] || { say "the main window did not show"; exit 1; }
+  [ -n "$main" ] || { shot main-window-missing; say "the main window did not show"; exit 1; }
   sleep 1
 }
 # The newest window other than the main window and the on-screen keypads (a step, a message box).
@@ -273,6 +278,40 @@ walk_silent_unit() {
   page_tab 1 2
   shot 12-tab-clicked-while-reconnecting
   stop_sui
+}
+
+walk_lossy_link() {
+  sim_faults=(--seed "${SUI_SIM_SEED:-7}" --to-host loss=0.1,dup=0.05,reorder=0.05
+    --from-host loss=0.1,dup=0.05,reorder=0.05)
+  start_sim lossy-link
+  sim_faults=()
+  SUI_TRACE=1 start_sui lossy-link -IP 127.0.0.1 -UDPPORT "$port"
+  # The opening's requests are resent or asked again on such a network: it takes longer.
+  wait_main 600
+  shot 20-lossy-connected
+  click "$main" 203 94 3 # the DS1/E1 interface: its rate step
+  shot 21-lossy-rate-step
+  click "$(top)" 362 176 6 # Finish
+  shot 22-lossy-after-finish
+  local box
+  box=$(top)
+  if [ -n "$box" ]; then
+    say "lossy-link: a window stood over the page after Finish (geometry" \
+      "$(xdotool getwindowgeometry "$box" | grep -o 'Geometry: [0-9x]*'))"
+    xdotool key --window "$box" Return
+    sleep 2
+    shot 23-lossy-box-closed
+  fi
+  start_test1
+  sleep 4
+  shot 24-lossy-started
+  local trace=$out/trace-lossy-link.log
+  cp "$home/log/sui-trace.log" "$trace" 2>/dev/null || : >"$trace"
+  say "lossy-link: clock sets failed $(grep -c 'SendToTargetRealTimeAPI' "$trace" || true)" \
+    "times, $(grep -c "clock could not be set" "$trace" || true) gave up;" \
+    "setups not taken: $(grep -c 'not set up with type' "$trace" || true)"
+  stop_sui
+  stop_sim
 }
 
 walk_smart_mode() {

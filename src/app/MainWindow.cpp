@@ -299,6 +299,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
 }
 
 void CTravik200Dlg::SetTargetClock() {
+    KillTimer(kTimerClock);
     std::vector<BYTE> realTime(std::max<DWORD>(m_data->RecordSize(176), 15), 0);
     m_data->ReadRecord(176, realTime.data(), m_data->RecordSize(176), false);
     std::int16_t zone = 0;
@@ -306,7 +307,34 @@ void CTravik200Dlg::SetTargetClock() {
     const BYTE daylight = realTime[12];
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::int64_t seconds = now - 60 * (static_cast<std::int64_t>(zone) + daylight);
-    m_data->SetTargetTime(static_cast<DWORD>(seconds), zone, daylight);
+    // The time alone: the unit keeps its own zone and daylight saving, also when they could not
+    // be read here.
+    const BYTE status = m_data->SetTargetTime(static_cast<DWORD>(seconds), zone, daylight, 1);
+    ++m_clockTries;
+    const bool wasNotSet = m_unitTimeNotSet;
+    if (status == 1) {
+        m_clockTries = 0;
+        m_unitTimeNotSet = false;
+    } else if (m_clockTries < kClockTries) {
+        // Setting the clock to the host's time now is safe to repeat: the next try takes the
+        // time of that moment.
+        SetTimer(kTimerClock, kClockRetryMs);
+    } else {
+        TraceMsg("The unit's clock could not be set (%d tries, status %d)", m_clockTries, status);
+        m_unitTimeNotSet = true;
+    }
+    if (wasNotSet != m_unitTimeNotSet && m_bShown) {
+        BuildTestStatusText(0);
+    }
+}
+
+void CTravik200Dlg::RetryTargetClock() {
+    KillTimer(kTimerClock);
+    // While the link is lost the return sets the clock anew.
+    if (m_bOffline != 0 || App().LiveUnit() == 0) {
+        return;
+    }
+    SetTargetClock();
 }
 
 void CTravik200Dlg::StartPage() {

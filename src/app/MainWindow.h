@@ -92,6 +92,7 @@ public:
                           std::function<void()> onCancel = nullptr);
     void UpdateProgress();
     void StopTimer() { KillTimer(kTimer); }
+    void StartTimer() { SetTimer(kTimer, 250); }
     void SetTitle(const std::string& title) { SetDlgItemText(IDC_TITLE, title); }
     std::string Line(int line) const;
     COLORREF Line2Colour() const { return m_line2Colour; }
@@ -128,6 +129,13 @@ public:
     static constexpr UINT kTimerSlots = 200;
     static constexpr UINT kTimerConnector = 400;
     static constexpr UINT kTimerEvents = 500;
+    // The unit's clock set tried again after a failure.
+    static constexpr UINT kTimerClock = 600;
+    // The pause between the link's return and the progress dialog's closing.
+    static constexpr UINT kTimerRestore = 700;
+    static constexpr UINT kClockRetryMs = 2000;
+    static constexpr int kClockTries = 5;
+    static constexpr UINT kRestorePauseMs = 1000;
     static constexpr int kPageCount = 6;
 
     // Page kinds and their dialog ids.
@@ -261,6 +269,10 @@ public:
     CzvtShutsDownWindows* ShutDownDialog() const { return m_pShutDown.get(); }
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
+    // How often the caption was flashed while iconic and the link lost.
+    int CaptionFlashes() const { return m_captionFlashes; }
+    // Every try to set the unit's clock failed: the status line says so.
+    bool UnitTimeNotSet() const { return m_unitTimeNotSet; }
     int StatusRebuilds() const { return m_statusRebuilds; }
     // The connector activity word of the last item 39 (the status line reads it).
     DWORD ConnectorActivity() const { return m_connectorActivity; }
@@ -302,7 +314,11 @@ private:
     void StackInCreationOrder(PageKind kind);
     void SetHelpRows();
     std::unique_ptr<CTravikPageBase> CreateTelecomPage();
+    // Sets the unit's clock to the host's time now; a failure is tried again on a timer.
     void SetTargetClock();
+    void RetryTargetClock();
+    // The end of a restore, once the progress dialog's pause is over.
+    void FinishRestore();
     void StartPage();
     void EndProgram();
     void OnLinkBackToAnotherUnit();
@@ -365,7 +381,10 @@ private:
     bool m_inStateChange = false;
     int m_iconicOverride = -1;
     int m_statusRebuilds = 0;
-    bool m_captionFlash = false;
+    int m_captionFlashes = 0;
+    int m_clockTries = 0;
+    bool m_unitTimeNotSet = false;
+    bool m_restorePending = false;
     // The tests the unit held when the link was lost (taken once per outage).
     std::array<std::int32_t, 2> m_testsAtLoss{};
     bool m_testsAtLossTaken = false;

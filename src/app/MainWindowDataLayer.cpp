@@ -9,11 +9,13 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/EpmsRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace main_window_data_layer {
 
@@ -114,8 +116,19 @@ public:
         if (structId >= uds::kChannelCount) {
             return 0;
         }
-        // A forced read asks the target; its answer comes back as an update of the item.
+        if (structId == kRoundTripDelayId) {
+            return ReadRoundTripDelay(out, size, force);
+        }
         if (force) {
+            // The start page follows the self-diagnostic and scan states: those are waited for,
+            // so that the window decides on the unit's answer, not on the cache's defaults.
+            const BYTE waited = ReadWaited(structId);
+            if (waited != kNotWaited) {
+                std::memset(out, 0, size);
+                m_uds.ReadCache(static_cast<WORD>(structId), 0, out, size);
+                return waited;
+            }
+            // Any other forced read asks the target; its answer comes back as an update.
             m_uds.RequestRecord(structId);
         }
         std::memset(out, 0, size);
@@ -141,8 +154,8 @@ public:
         return m_uds.UpdateTargetFirmware(folder, kind, progress, context);
     }
     BYTE ShutdownTarget() override { return m_uds.ShutdownTarget(); }
-    BYTE SetTargetTime(DWORD seconds, int zone, BYTE dst) override {
-        return m_uds.SetTargetTime(seconds, zone, dst);
+    BYTE SetTargetTime(DWORD seconds, int zone, BYTE dst, WORD setFlags) override {
+        return m_uds.SetTargetTime(seconds, zone, dst, setFlags);
     }
     BYTE SetSystemManagerTimeout(DWORD ms) override { return m_uds.SetSystemManagerTimeout(ms); }
     BYTE DisableSystemManagerOption() override { return m_uds.DisableSystemManagerOption(); }
@@ -162,6 +175,40 @@ public:
     }
 
 private:
+    static constexpr DWORD kRoundTripDelayId = 202;
+    static constexpr DWORD kAnalyzerAt = 18;
+    static constexpr BYTE kNotWaited = 0xFF;
+
+    // The self-diagnostic status and report and the scan status, asked of the target and waited
+    // for; kNotWaited for any other record.
+    BYTE ReadWaited(DWORD structId) {
+        std::vector<BYTE> scratch(std::max<DWORD>(RecordSize(structId), 64), 0);
+        switch (structId) {
+        case 165:
+            return m_uds.GetScanStatusInfo(reinterpret_cast<SCAN_STATUS_INFO&>(*scratch.data()), 1);
+        case 174:
+            return m_uds.GetSDSReport(reinterpret_cast<SDS_REPORT&>(*scratch.data()), 1);
+        case 178:
+            return m_uds.GetSDSStatus(reinterpret_cast<SDS_STATUS&>(*scratch.data()), 1);
+        default:
+            return kNotWaited;
+        }
+    }
+    // The round-trip-delay record of the analyzer the caller names at byte 18 (0 or 1): each
+    // analyzer has its own.
+    BYTE ReadRoundTripDelay(BYTE* out, DWORD size, bool force) {
+        DWORD analyzer = 0;
+        if (size >= kAnalyzerAt + 4) {
+            std::memcpy(&analyzer, out + kAnalyzerAt, 4);
+        }
+        ROUND_TRIP_DELAY_CONFIG config{};
+        config.connectionId = analyzer;
+        const BYTE status = m_uds.GetRoundTripDelayConfig(config, force ? 1 : 0);
+        std::memset(out, 0, size);
+        std::memcpy(out, &config, std::min<std::size_t>(size, sizeof config));
+        return status;
+    }
+
     CUpdateDataStruct& m_uds;
     BYTE& m_liveUnit;
     RkConnection* m_connection = nullptr;

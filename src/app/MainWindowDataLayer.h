@@ -58,7 +58,9 @@ public:
     virtual WORD UpdateTargetFirmware(const std::string& folder, WORD kind,
                                       uds::FirmwareProgress progress, void* context) = 0;
     virtual BYTE ShutdownTarget() = 0;
-    virtual BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) = 0;
+    // `setFlags` names what the unit takes: 1 the time alone, 7 also the zone and daylight saving.
+    virtual BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving,
+                               WORD setFlags) = 0;
     virtual BYTE SetSystemManagerTimeout(DWORD ms) = 0;
     virtual BYTE DisableSystemManagerOption() = 0;
     virtual BYTE RequestAutoDetectionResult() = 0;

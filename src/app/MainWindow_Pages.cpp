@@ -7,6 +7,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
+#include "src/app/LinkErrorBoxes.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/app/ShellLink.h"
@@ -21,6 +22,7 @@
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QScreen>
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace main_window_pages {
 
@@ -778,6 +781,8 @@ void CTravik200Dlg::OnDestroy() {
     KillTimer(kTimerSlots);
     KillTimer(kTimerConnector);
     KillTimer(kTimerEvents);
+    KillTimer(kTimerClock);
+    KillTimer(kTimerRestore);
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
     m_data->SetSmartModeCallback(nullptr, nullptr);
@@ -812,14 +817,24 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
             m_testsAtLossTaken = true;
         }
         if (IsIconicWindow()) {
-            m_captionFlash = !m_captionFlash;
-            SetWindowText(m_captionFlash ? "" : App().m_strCaption);
+            // The task bar's entry flashes; the title stays as it is.
+            ++m_captionFlashes;
+            if (QWidget* widget = Widget()) {
+                QApplication::alert(widget, 500);
+            }
         } else {
             m_bOffline = 1;
             if (m_pConnectionMessage) {
+                // Lost again during the pause after a return: the dialog goes on.
+                if (m_restorePending) {
+                    m_restorePending = false;
+                    KillTimer(kTimerRestore);
+                    m_pConnectionMessage->StartTimer();
+                }
                 m_pConnectionMessage->ShowWindow(SW_SHOW);
             } else {
                 CloseAllChildDialogs();
+                app::CloseLinkErrorBoxes();
                 m_pConnectionMessage =
                     std::make_unique<CConnectionMessageDlg>(this, *m_data, m_reconnectStep);
                 RegisterChildWindow(CConnectionMessageDlg::IDD, m_pConnectionMessage.get());
@@ -834,48 +849,62 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
         m_inStateChange = false;
         return 1;
     }
-    if (m_pConnectionMessage) {
+    if (m_pConnectionMessage && !m_restorePending) {
         m_pConnectionMessage->StopTimer();
         m_pConnectionMessage->UpdateProgress();
         if (m_data->IsValid() != 0) {
             ui::CWaitCursor wait;
             m_bOffline = 0;
             SetPagesEnabled(TRUE);
-            UnregisterChildWindow(m_pConnectionMessage.get());
-            m_pConnectionMessage->DestroyWindow();
-            m_pConnectionMessage.reset();
-            m_nPageSwitching = 1;
-            if (m_sdsReport.size() > 6 && m_sdsReport[6] >= 1 && m_sdsReport[6] <= 3) {
-                DispatchDataItem(174, nullptr);
-            }
-            if (m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5) {
-                DispatchDataItem(165, nullptr);
-            }
-            if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
-                page->EnablePage(TRUE);
-            }
-            const int current = m_nCurrentPage;
-            m_nCurrentPage = 0;
-            ShowPage(1);
-            BuildTestStatusText(0);
-            if (current >= 1 && current <= 5) {
-                if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
-                    page->CloseChildDialogs();
-                    page->RefreshPage();
-                }
-            }
-            // The new session does for the unit's clock what the opening did: a unit that
-            // restarted counts from its own default time otherwise.
-            if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
-                SetTargetClock();
-            }
-            TellTestsCleared();
+            // The dialog's last lines stay a second in sight; the window's event loop runs
+            // meanwhile.
+            m_restorePending = true;
+            SetTimer(kTimerRestore, kRestorePauseMs);
         } else {
             OnLinkBackToAnotherUnit();
         }
     }
     m_inStateChange = false;
     return 1;
+}
+
+void CTravik200Dlg::FinishRestore() {
+    KillTimer(kTimerRestore);
+    const bool pending = std::exchange(m_restorePending, false);
+    if (!pending || !m_pConnectionMessage) {
+        return;
+    }
+    ui::CWaitCursor wait;
+    UnregisterChildWindow(m_pConnectionMessage.get());
+    m_pConnectionMessage->DestroyWindow();
+    m_pConnectionMessage.reset();
+    m_nPageSwitching = 1;
+    if (m_sdsReport.size() > 6 && m_sdsReport[6] >= 1 && m_sdsReport[6] <= 3) {
+        DispatchDataItem(174, nullptr);
+    }
+    if (m_scanStatus.size() > 6 && m_scanStatus[6] >= 2 && m_scanStatus[6] <= 5) {
+        DispatchDataItem(165, nullptr);
+    }
+    if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
+        page->EnablePage(TRUE);
+    }
+    const int current = m_nCurrentPage;
+    m_nCurrentPage = 0;
+    ShowPage(1);
+    BuildTestStatusText(0);
+    if (current >= 1 && current <= 5) {
+        if (CTravikPageBase* page = PageInSlot(m_nCurrentPage)) {
+            page->CloseChildDialogs();
+            page->RefreshPage();
+        }
+    }
+    // The new session does for the unit's clock what the opening did: a unit that restarted
+    // counts from its own default time otherwise.
+    if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
+        m_clockTries = 0;
+        SetTargetClock();
+    }
+    TellTestsCleared();
 }
 
 std::optional<std::array<std::int32_t, 2>> CTravik200Dlg::TestTypes(bool fromUnit) {

@@ -6,6 +6,8 @@
 
 namespace main_window_status_line {
 
+constexpr const char* kTimeNotSet = "   The unit's time is not set.";
+
 // The window's data layer as the titles read it: the naming mode, the resource owners, the
 // round-trip-delay settings and the report writer's timeslot display option.
 class DataLayerTitleSource final : public app::TitleSource {
@@ -53,7 +55,9 @@ void CTravik200Dlg::BuildTestStatusText(int full) {
     ++m_statusRebuilds;
     const std::array<std::string, 2> lines = StatusLines().BuildTestStatusText(full);
     if (GetDlgItem(IDC_TEST1) != nullptr) {
-        SetDlgItemText(IDC_TEST1, lines[0]);
+        // A test's start time reads the unit's clock: the operator is told when it was not set.
+        SetDlgItemText(IDC_TEST1, m_unitTimeNotSet ? lines[0] + main_window_status_line::kTimeNotSet
+                                                   : lines[0]);
     }
     if (GetDlgItem(IDC_TEST2) != nullptr) {
         SetDlgItemText(IDC_TEST2, lines[1]);

@@ -258,16 +258,17 @@ void CUpdateDataStruct::InitRecordDefaults() {
 }
 
 // The target clock: UTC seconds, zone offset in minutes, daylight-saving byte.
-BYTE CUpdateDataStruct::SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving) {
+BYTE CUpdateDataStruct::SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving,
+                                      WORD setFlags) {
     if (!IsConnected()) {
         return 1;
     }
     // The 15-byte clock record: size, version, seconds, zone offset, daylight saving, and the
-    // flag word naming all three as set.
+    // flag word naming which of them the unit takes.
     BYTE record[15] = {};
     const DWORD size = sizeof record;
     const WORD zone = static_cast<WORD>(zoneOffset);
-    const WORD flags = 7;
+    const WORD flags = setFlags;
     std::memcpy(record, &size, 4);
     std::memcpy(record + 6, &seconds, 4);
     std::memcpy(record + 10, &zone, 2);

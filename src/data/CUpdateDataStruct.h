@@ -49,7 +49,8 @@ public:
     void SetValid(BYTE valid);
     void InitRecordDefaults();
     void InvalidateAllRecords();
-    BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving); // UTC, minutes, DST
+    // UTC, minutes, DST; the flag word names what the unit takes (7: all three, 1: the time alone).
+    BYTE SetTargetTime(DWORD seconds, int zoneOffset, BYTE daylightSaving, WORD setFlags = 7);
     BYTE ShutdownTarget();
     BYTE RebootTarget();
     BYTE GetVersionInfo(char* text, DWORD size, BYTE reload = 0); // the assembly serial number

@@ -168,6 +168,11 @@ void COpcodeManager::SetMessageBoxSink(MessageBoxSink sink) {
     m_messageBoxSink = std::move(sink);
 }
 
+bool COpcodeManager::HasMessageBoxSink() const {
+    std::lock_guard<std::mutex> lock(m_hookLock);
+    return static_cast<bool>(m_messageBoxSink);
+}
+
 void COpcodeManager::SetErrorProgram(std::string path) {
     std::lock_guard<std::mutex> lock(m_hookLock);
     m_errorProgram = std::move(path);

@@ -116,6 +116,7 @@ public:
     // to its GUI thread. Without one, nothing is shown.
     using MessageBoxSink = std::function<void(const std::string& text, const std::string& title)>;
     void SetMessageBoxSink(MessageBoxSink sink);
+    bool HasMessageBoxSink() const;
     // The absolute path of the program started with "-ip <address>" when an error is reported
     // while the packet trace is on; empty: none.
     void SetErrorProgram(std::string path);
@@ -213,7 +214,7 @@ private:
     cipher::Key m_key{};
     std::atomic<BYTE> m_encryption{0};
 
-    std::mutex m_hookLock; // guards the two hooks below
+    mutable std::mutex m_hookLock; // guards the two hooks below
     MessageBoxSink m_messageBoxSink;
     std::string m_errorProgram;
     std::atomic<ProtocolId*> m_protocolIdLayer{nullptr};

@@ -6,6 +6,8 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/UdsConnectionLink.h"
+#include "src/data/UdsTypes.h"
+#include "src/link/COpcodeManager.h"
 #include "src/link/RkConnection.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroPlayer.h"
@@ -43,6 +45,39 @@ public:
 private:
     std::mutex m_lock;
     std::ostream& m_out;
+};
+
+// The data layer's message boxes, headless: printed; a question is answered No, unasked.
+class PrintingMessages final : public uds::Messages {
+public:
+    explicit PrintingMessages(std::ostream& out) : m_out(out) {}
+    int Show(const char* text, uds::MessageStyle style) override {
+        std::lock_guard lock(m_lock);
+        m_out << "message: " << (text != nullptr ? text : "") << '\n';
+        return style == uds::MessageStyle::YesNo ? uds::kAnswerNo : uds::kAnswerOk;
+    }
+
+private:
+    std::mutex m_lock;
+    std::ostream& m_out;
+};
+
+// The link's error boxes (a request not sent or not answered), printed, for the run only.
+class LinkMessagesPrinted {
+public:
+    explicit LinkMessagesPrinted(std::ostream& out) {
+        COpcodeManager::Instance().SetMessageBoxSink(
+            [this, &out](const std::string& text, const std::string&) {
+                std::lock_guard lock(m_lock);
+                out << "message: " << text << '\n';
+            });
+    }
+    ~LinkMessagesPrinted() { COpcodeManager::Instance().SetMessageBoxSink(nullptr); }
+    LinkMessagesPrinted(const LinkMessagesPrinted&) = delete;
+    LinkMessagesPrinted& operator=(const LinkMessagesPrinted&) = delete;
+
+private:
+    std::mutex m_lock;
 };
 
 class PrintingObserver final : public IPlayObserver {
@@ -150,7 +185,8 @@ std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
     const char* password = std::getenv("SUI_MACROPLAY_PASSWORD");
     connection->m_userName = user != nullptr ? user : "";
     connection->m_password = password != nullptr ? password : "";
-    connection->m_silent = 1;
+    // Not silent: the link's failures are printed on the error stream.
+    connection->m_silent = 0;
     connection->SetTransportOption(1);
     return connection;
 }
@@ -245,7 +281,9 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     macro_play_runner::PrintingObserver observer(out);
     // Offline the data layer has no target and its records at their defaults; with a unit it
     // opens a session the way the program does and closes it after the play.
+    macro_play_runner::PrintingMessages messages(err);
     CUpdateDataStruct data;
+    data.SetMessages(&messages);
     // The journal is kept in memory and written whole after the play; its file is started here
     // so that a name that cannot be written is refused before anything is played.
     std::unique_ptr<platform::SafeFileWriter> journalFile;
@@ -257,6 +295,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
             return kMacroPlayUsage;
         }
     }
+    std::unique_ptr<macro_play_runner::LinkMessagesPrinted> linkMessages;
     std::unique_ptr<RkUDSConnection> connection;
     std::unique_ptr<uds::ConnectionLink> link;
     BYTE liveUnit = 1;
@@ -269,6 +308,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         if (!classesRegistered) {
             err << "not every object class could be registered\n";
         }
+        linkMessages = std::make_unique<macro_play_runner::LinkMessagesPrinted>(err);
         connection = macro_play_runner::LiveConnection(options);
         link = std::make_unique<uds::ConnectionLink>(*connection, &liveUnit);
         data.SetReceiveBuffer(link.get());

@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/DataLayerMessages.h"
+#include "src/app/LinkErrorBoxes.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
@@ -42,6 +43,8 @@ void RegisterProgramParts() {
     RegisterScriptPages();
     // The data layer's refusals and questions (power not allocated, firmware files) are shown.
     app::InstallDataLayerMessages();
+    // The link's send failures and unanswered requests show one box each (none with -SILENT).
+    app::InstallLinkErrorBoxes();
     // The data layer makes its one report writer when it writes its host defaults.
     SetReportWriterFactory(&MakeSaveReportToFile);
     // Reports print to the host's print queue or to PDF files (settings PrintTarget, PrintFolder).

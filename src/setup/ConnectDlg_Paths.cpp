@@ -8,6 +8,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/link/OpcodeHeader.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/setup/ChannelLabels.h"
@@ -414,8 +415,12 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         // proves nothing.
         const bool connected = m_pUDS->IsConnected();
         const BYTE readBack = m_pUDS->GetTestCaseConfig(record, connected ? 1 : 0);
-        assigned =
-            (!connected || readBack == 1) && IsAssignmentAccepted(status, record, test, code);
+        // A write whose reply was lost may have been applied: when the read answers, the page
+        // shows what the unit holds rather than a refusal.
+        const bool heldByUnit =
+            status == opstatus::kNoResponse && readBack == 1 && TestTypeIn(record, test) == code;
+        assigned = (!connected || readBack == 1) &&
+                   IsAssignmentAccepted(heldByUnit ? BYTE{1} : status, record, test, code);
         written = assigned;
         if (!assigned) {
             TraceMsg("Connection page: test %d not set up with type %d (status %u)\n", test + 1,

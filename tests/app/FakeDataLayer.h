@@ -5,6 +5,7 @@
 #include "src/app/MainWindowDataLayer.h"
 #include "src/link/RkConnection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -83,12 +84,16 @@ public:
         ++shutdowns;
         return 1;
     }
-    BYTE SetTargetTime(DWORD s, int zone, BYTE dst) override {
+    BYTE SetTargetTime(DWORD s, int zone, BYTE dst, WORD setFlags) override {
         ++clockSets;
         seconds = s;
         zoneOffset = zone;
         daylight = dst;
-        return 1;
+        clockFlags = setFlags;
+        clockSetTimes.push_back(s);
+        return clockAnswers.empty()
+                   ? BYTE{1}
+                   : clockAnswers[std::min(clockSetTimes.size(), clockAnswers.size()) - 1];
     }
     BYTE SetSystemManagerTimeout(DWORD) override {
         ++managerTimeouts;
@@ -138,6 +143,11 @@ public:
     DWORD seconds = 0;
     int zoneOffset = 0;
     BYTE daylight = 0;
+    WORD clockFlags = 0;
+    // The seconds of every clock set, and the answers they get in turn (the last one repeats;
+    // none: 1).
+    std::vector<DWORD> clockSetTimes;
+    std::vector<BYTE> clockAnswers;
 };
 
 } // namespace app_test

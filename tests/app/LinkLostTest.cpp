@@ -1,5 +1,6 @@
 // The link lost and back: the progress dialog, frozen page switching, the restore, another unit.
 
+#include "src/app/LinkErrorBoxes.h"
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,15 @@ TEST_F(LinkLostTest, TheProgressDialogShowsUntilTheLinkComesBack) {
         EXPECT_EQ(progress->Line(1), "....................Ok");
         EXPECT_EQ(progress->Line(2), "....................Ok");
         EXPECT_EQ(progress->Line2Colour(), 0u);
-        // The link comes back to the same unit.
+        // The link comes back to the same unit: the dialog's last lines stay a second.
         StateChange(window, 1);
-        EXPECT_EQ(window.ProgressDialog(), nullptr);
+        EXPECT_EQ(window.ProgressDialog(), progress);
+        EXPECT_EQ(window.Offline(), 0);
+        clock->Advance(999);
+        ui::test::PumpEvents(5);
+        EXPECT_EQ(window.ProgressDialog(), progress);
+        clock->Advance(1);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }));
         EXPECT_EQ(window.Offline(), 0);
         EXPECT_EQ(window.PageSwitching(), 1);
         EXPECT_EQ(window.CurrentPage(), 1);
@@ -68,20 +75,28 @@ TEST_F(LinkLostTest, TheProgressDialogShowsUntilTheLinkComesBack) {
     EXPECT_TRUE(boxes.seen.empty());
 }
 
-TEST_F(LinkLostTest, WhileIconicTheCaptionFlashesOnEveryTick) {
-    Run(kLive, [&](CTravik200Dlg& window) {
-        window.SetIconicForTest(true);
-        std::vector<std::string> captions;
-        EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr), 1);
-        for (int tick = 0; tick < 4; ++tick) {
-            window.DrainSlots();
-            captions.push_back(window.GetWindowText());
-        }
-        EXPECT_EQ(captions, (std::vector<std::string>{"", "UNIT A", "", "UNIT A"}));
-        EXPECT_EQ(window.ProgressDialog(), nullptr);
-        Finish(window, IDOK);
-    });
-    EXPECT_TRUE(ran);
+// The flash is the task bar's: the window's title stays what it was, with or without a label.
+TEST_F(LinkLostTest, WhileIconicTheCaptionFlashesOnEveryTickAndTheTitleStays) {
+    struct Case {
+        const char* line;
+        const char* title;
+    };
+    for (const Case& c : {Case{kLive, "UNIT A"}, Case{"-IP 127.0.0.1 -UDPPORT 9", "Vurn "}}) {
+        Run(c.line, [&](CTravik200Dlg& window) {
+            window.SetIconicForTest(true);
+            std::vector<std::string> captions;
+            EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr), 1);
+            for (int tick = 0; tick < 4; ++tick) {
+                window.DrainSlots();
+                captions.push_back(window.GetWindowText());
+            }
+            EXPECT_EQ(captions, std::vector<std::string>(4, c.title)) << c.line;
+            EXPECT_EQ(window.CaptionFlashes(), 4) << c.line;
+            EXPECT_EQ(window.ProgressDialog(), nullptr);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
 }
 
 TEST_F(LinkLostTest, ALinkBackToAnotherUnitEndsTheProgram) {
@@ -103,6 +118,27 @@ TEST_F(LinkLostTest, ALinkBackToAnotherUnitEndsTheProgram) {
     EXPECT_EQ(boxes.seen[0].text,
               "\n\r The connection came back to another unit.\n\r The application will close.");
     EXPECT_EQ(app->LiveUnit(), 0);
+}
+
+// A link failure whose box reaches the window once the link is found lost shows none: the
+// reconnecting box says it, and would cover it. Before and after, the box shows.
+TEST_F(LinkLostTest, ALinkErrorBoxWaitingWhileReconnectingIsNotShown) {
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    Run(kLive, [&](CTravik200Dlg& window) {
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{text});
+        StateChange(window, 0);
+        ASSERT_NE(window.ProgressDialog(), nullptr);
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+        StateChange(window, 1);
+        clock->Advance(1000);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }));
+        app::ShowLinkErrorBox(text, "Error");
+        EXPECT_EQ(boxes.Texts().size(), 2u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
 }
 
 } // namespace link_lost_test

@@ -6,6 +6,7 @@
 #include "sim/ObjectTarget.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/StandardObjects.h"
+#include "sim/SystemModels.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
 #include "src/controls/UserIdentification.h"
@@ -13,6 +14,7 @@
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/CSDSOpcode.h"
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
@@ -275,6 +277,32 @@ TEST_F(LiveConnectionTest, ARefusedPowerEndsWithItsMessage) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to allocate enough power to start the application.");
+}
+
+// A start while the unit runs its self-diagnostic: the self-diagnostic records are asked of the
+// unit and waited for, so the window opens on the tools page with page switching frozen.
+TEST_F(LiveConnectionTest, AStartDuringASelfDiagnosticOpensOnTheToolsPage) {
+    target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode, [](sim::SdsModel& model) {
+        model.status.state[0] = 2;
+        model.status.state[1] = 1;
+        model.report.state = 2;
+    });
+    const int status = Run(Line(), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        int tools = 0;
+        for (int slot = 1; slot <= CTravik200Dlg::kPageCount; ++slot) {
+            if (window.PageInSlot(slot) != nullptr &&
+                window.PageInSlot(slot) == window.Page(CTravik200Dlg::kTools)) {
+                tools = slot;
+            }
+        }
+        ASSERT_GT(tools, 0);
+        EXPECT_EQ(window.CurrentPage(), tools);
+        EXPECT_EQ(window.PageSwitching(), 0);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace live_connection_test

@@ -63,6 +63,7 @@ protected:
         data->firmware = firmware;
         data->fpga = fpga;
         data->versionsRead = versionsRead;
+        data->clockAnswers = clockAnswers;
         data->rebootSink = &reboots;
         data->closeSink = &connectionCloses;
         data->moduleBlock[6] = modelByte;
@@ -131,6 +132,8 @@ protected:
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
     bool versionsRead = true;
+    // The answers of the unit's clock sets in turn (none: each succeeds).
+    std::vector<BYTE> clockAnswers;
 };
 
 } // namespace app_test

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace opening_test {
 
@@ -282,13 +284,17 @@ TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
     const std::int64_t before = std::time(nullptr);
     int sets = -1;
     DWORD seconds = 0;
+    WORD flags = 0;
     Run(kLive, [&](CTravik200Dlg& window) {
         sets = fake->clockSets;
         seconds = fake->seconds;
+        flags = fake->clockFlags;
         Finish(window, IDOK);
     });
     const std::int64_t after = std::time(nullptr);
     EXPECT_EQ(sets, 1);
+    // The time alone: the unit keeps its zone and daylight saving.
+    EXPECT_EQ(flags, 1);
     EXPECT_GE(static_cast<std::int64_t>(seconds), before - 60 * (-300 + 1));
     EXPECT_LE(static_cast<std::int64_t>(seconds), after - 60 * (-300 + 1));
     for (const char* line : {"", "-IP 127.0.0.1 -REMOTE"}) {
@@ -297,6 +303,34 @@ TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
             Finish(window, IDOK);
         });
         EXPECT_EQ(sets, 0) << line;
+    }
+}
+
+// A clock set the unit did not take is tried again every two seconds with the time of that
+// moment, until it is taken; after five failed tries the status line says the unit's time is not
+// set.
+TEST_F(OpeningTest, AFailedClockSetIsTriedAgainUntilTakenOrTheStatusLineSaysSo) {
+    struct Case {
+        std::vector<BYTE> answers;
+        int sets;
+        bool notSet;
+    };
+    for (const Case& c : {Case{{2, 2, 1}, 3, false}, Case{{2}, 5, true}}) {
+        clockAnswers = c.answers;
+        int sets = 0;
+        bool notSet = false;
+        std::string line;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            EXPECT_EQ(fake->clockSets, 1);
+            Tick(20000);
+            sets = fake->clockSets;
+            notSet = window.UnitTimeNotSet();
+            line = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+            Finish(window, IDOK);
+        });
+        EXPECT_EQ(sets, c.sets) << c.answers.size();
+        EXPECT_EQ(notSet, c.notSet);
+        EXPECT_EQ(line.find("The unit's time is not set.") != std::string::npos, c.notSet) << line;
     }
 }
 

@@ -16,6 +16,9 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
 
+#include <QImage>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -186,6 +189,54 @@ TEST_F(SilentUnitTest, TheTelecomTabClickedAsTheUnitGoesSilentShowsWithinFiveSec
                   "Connection lost: reconnecting. The pages can be changed once the unit answers "
                   "again.")
             << "before: " << before;
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// The box's picture: its share of black pixels, and whether two pictures differ.
+double BlackShare(const QImage& image) {
+    if (image.isNull() || image.width() == 0 || image.height() == 0) {
+        return 1.0;
+    }
+    std::int64_t black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            black += qGray(image.pixel(x, y)) < 16 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(black) / (static_cast<double>(image.width()) * image.height());
+}
+
+// The unit goes silent and the operator clicks a page tab: once the link is found lost, the
+// "Connection lost: reconnecting" box is painted (not a black rectangle) and its dots move: two
+// pictures a second apart differ.
+TEST_F(SilentUnitTest, TheReconnectingBoxPaintsAndItsDotsMoveAfterATabClick) {
+    Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        const int telecom = SelectorOf(window, CTravik200Dlg::kTelecom);
+        ASSERT_GT(telecom, 0);
+        holdCheck = true;
+        ASSERT_TRUE(program.Stop());
+        platform::Clock& clock = platform::CurrentClock();
+        const std::uint64_t stoppedAt = clock.NowMs();
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return clock.NowMs() - stoppedAt >= 1000; }, 5000));
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[telecom - 1]));
+        holdCheck = false;
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        CConnectionMessageDlg* box = window.ProgressDialog();
+        ASSERT_NE(box->Widget(), nullptr);
+        EXPECT_TRUE(box->Widget()->isVisible());
+        ui::test::PumpEvents(5);
+        const QImage first = box->Widget()->grab().toImage();
+        const std::uint64_t firstAt = clock.NowMs();
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return clock.NowMs() - firstAt >= 1000; }, 5000));
+        ASSERT_EQ(window.ProgressDialog(), box) << "still reconnecting";
+        const QImage second = box->Widget()->grab().toImage();
+        EXPECT_LT(BlackShare(first), 0.5);
+        EXPECT_LT(BlackShare(second), 0.5);
+        EXPECT_NE(first, second) << "the dots moved";
+        EXPECT_NE(box->Line(1), "");
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

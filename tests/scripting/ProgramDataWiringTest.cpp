@@ -9,15 +9,20 @@
 #include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/UiServices.h"
 #include "platform/ui/WinDefs.h"
 #include "sim/TransportFamilyModels.h"
+#include "src/app/LinkErrorBoxes.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/ReportWriterHook.h"
 #include "src/data/UdsTypes.h"
+#include "src/link/COpcodeManager.h"
+#include "src/opcodes/CRoundTripDelayOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
+#include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/program/ProgramMain.h"
 #include "src/setup/SetupSteps.h"
 #include "src/system/ToolsTabs.h"
@@ -140,6 +145,44 @@ TEST_F(ProgramDataWiringTest, AQuestionFromAWorkerNeverWaitsOnTheGuiThread) {
               uds::kAnswerYes);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].style, MB_YESNO | MB_ICONQUESTION);
+}
+
+// The link's error boxes are the program's: a request not sent or not answered while the link
+// is up shows its box (none with -SILENT, which the manager keeps).
+TEST_F(ProgramDataWiringTest, TheProgramInstallsTheLinksErrorBoxes) {
+    EXPECT_TRUE(COpcodeManager::Instance().HasMessageBoxSink());
+}
+
+// A dead link fails every request: the failures posted from a requests' thread while the box of
+// their text is open are counted into it, not stacked; the thread never waits on the box.
+TEST_F(ProgramDataWiringTest, ALinkErrorBoxShowsOnceAndCountsTheFailuresWhileOpen) {
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    std::atomic<bool> done{false};
+    int countedWhileOpen = 0;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+        shown.push_back(request);
+        // The operator leaves the box open while the other requests fail.
+        ui::test::PumpUntil([&] { return done.load(); }, 60000);
+        ui::test::PumpEvents(5);
+        countedWhileOpen = app::LinkErrorBoxCount(request.text);
+        return IDOK;
+    });
+    std::thread requests([&] {
+        for (int i = 0; i < 3; ++i) {
+            ui::PostToGui([text] { app::ShowLinkErrorBox(text, "Error"); });
+        }
+        done = true;
+    });
+    const bool ended = ui::test::PumpUntil([&] { return !shown.empty(); }, 60000);
+    requests.join();
+    ASSERT_TRUE(ended);
+    ui::test::PumpEvents(5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, text);
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(countedWhileOpen, 3);
+    EXPECT_EQ(app::LinkErrorBoxCount(text), 0) << "closed";
 }
 
 } // namespace program_data_wiring_test

@@ -10,6 +10,7 @@
 #include "sim/UnitTarget.h"
 #include "src/opcodes/CEPMSOpcode.h"
 #include "src/opcodes/CRoundTripDelayOpcode.h"
+#include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/records/EpmsRecords.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
@@ -420,6 +421,21 @@ TEST_F(MacroPlayRunnerTest, ReadsARoundTripDelayFromALiveUnit) {
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("variable [d] Long Double 1.5"), std::string::npos) << out;
     EXPECT_NE(out.find("variable [n] INT64 12\n"), std::string::npos) << out;
+}
+
+// The unit refuses the power a test needs (status 15): the player says so on its error stream,
+// as the program's box does.
+TEST_F(MacroPlayRunnerTest, APowerRefusalOfTheUnitIsPrinted) {
+    LiveUnit live;
+    live.target.WithModel<sim::TestcaseModel>(
+        CTestcaseOpcode::kOpcode, [](sim::TestcaseModel& model) { model.replyStatus = 15; });
+    ASSERT_EQ(live.simulator.Start(0), 0);
+    Write("power.scp", "connection1.telecom.ds1.trafficgenerator=ds1\n");
+    int status = 0;
+    const std::string out = live.Play(root, root + "/power.scp", status);
+    EXPECT_NE(out.find("message: Unable to allocate the power required to achieve the operation\n"),
+              std::string::npos)
+        << out;
 }
 
 TEST_F(MacroPlayRunnerTest, AUnitNeedsAValidAddressAndPort) {
