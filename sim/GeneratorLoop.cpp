@@ -52,101 +52,112 @@ DWORD WordAt(const std::vector<BYTE>& record, std::size_t at) {
 
 } // namespace generator_loop
 
-namespace gl = generator_loop;
-
+// DS3_GENERATOR_CONFIG to DS3_ANALYSER_CONFIG; the logger's DS3 layer.
 const GeneratorLoopSpec& Ds3Loop() {
-    static const GeneratorLoopSpec spec{3,
-                                        4,
-                                        2,
-                                        82,
-                                        0xE0,
-                                        0x3000,
-                                        57,
-                                        58,
-                                        62,
-                                        4,
-                                        76,
-                                        77,
-                                        14,
-                                        89,
-                                        90,
-                                        91,
-                                        gl::kDs3RateRows,
-                                        gl::kDs3Errors,
-                                        gl::kDs3Alarms,
-                                        Ds3AnalyserLayout()};
+    static const GeneratorLoopSpec spec{
+        .generatorId = 3,
+        .analyserId = 4,
+        .layer = 2,
+        .changeAt = 82,
+        .manualBits = 0xE0,
+        .alarmBits = 0x3000,
+        .manualAt = 57,
+        .manualTypeAt = 58,
+        .amountAt = 62,
+        .amountWidth = 4,
+        .alarmOnAt = 76,
+        .alarmAt = 77,
+        .alarmHistoryDistance = 14,
+        .rateOnAt = 89,
+        .rateKindAt = 90,
+        .ratesAt = 91,
+        .rateRows = generator_loop::kDs3RateRows,
+        .errors = generator_loop::kDs3Errors,
+        .alarms = generator_loop::kDs3Alarms,
+        .layout = Ds3AnalyserLayout(),
+    };
     return spec;
 }
 
+// E1_GENERATOR_CONFIG to E1_ANALYSER_CONFIG; the logger's E1 layer.
 const GeneratorLoopSpec& E1Loop() {
-    static const GeneratorLoopSpec spec{72,
-                                        73,
-                                        4,
-                                        81,
-                                        0x180,
-                                        0x3000,
-                                        54,
-                                        55,
-                                        56,
-                                        1,
-                                        79,
-                                        80,
-                                        16,
-                                        57,
-                                        58,
-                                        59,
-                                        gl::kE1RateRows,
-                                        gl::kE1Errors,
-                                        gl::kE1Alarms,
-                                        E1AnalyserLayout()};
+    static const GeneratorLoopSpec spec{
+        .generatorId = 72,
+        .analyserId = 73,
+        .layer = 4,
+        .changeAt = 81,
+        .manualBits = 0x180,
+        .alarmBits = 0x3000,
+        .manualAt = 54,
+        .manualTypeAt = 55,
+        .amountAt = 56,
+        .amountWidth = 1,
+        .alarmOnAt = 79,
+        .alarmAt = 80,
+        .alarmHistoryDistance = 16,
+        .rateOnAt = 57,
+        .rateKindAt = 58,
+        .ratesAt = 59,
+        .rateRows = generator_loop::kE1RateRows,
+        .errors = generator_loop::kE1Errors,
+        .alarms = generator_loop::kE1Alarms,
+        .layout = E1AnalyserLayout(),
+    };
     return spec;
 }
 
+// E3_GENERATOR_CONFIG to E3_ANALYSER_CONFIG; the logger's E3 layer.
 const GeneratorLoopSpec& E3Loop() {
-    static const GeneratorLoopSpec spec{68,
-                                        69,
-                                        5,
-                                        79,
-                                        0xE0,
-                                        0x1800,
-                                        48,
-                                        49,
-                                        50,
-                                        4,
-                                        76,
-                                        77,
-                                        10,
-                                        54,
-                                        55,
-                                        56,
-                                        gl::kE3RateRows,
-                                        gl::kE3Errors,
-                                        gl::kE3Alarms,
-                                        E3AnalyserLayout()};
+    static const GeneratorLoopSpec spec{
+        .generatorId = 68,
+        .analyserId = 69,
+        .layer = 5,
+        .changeAt = 79,
+        .manualBits = 0xE0,
+        .alarmBits = 0x1800,
+        .manualAt = 48,
+        .manualTypeAt = 49,
+        .amountAt = 50,
+        .amountWidth = 4,
+        .alarmOnAt = 76,
+        .alarmAt = 77,
+        .alarmHistoryDistance = 10,
+        .rateOnAt = 54,
+        .rateKindAt = 55,
+        .ratesAt = 56,
+        .rateRows = generator_loop::kE3RateRows,
+        .errors = generator_loop::kE3Errors,
+        .alarms = generator_loop::kE3Alarms,
+        .layout = E3AnalyserLayout(),
+    };
     return spec;
 }
 
+// E4_GENERATOR_CONFIG (the E3 generator's layout first) to E4_ANALYSER_CONFIG; the logger's
+// E4 layer.
 const GeneratorLoopSpec& E4Loop() {
-    static const GeneratorLoopSpec spec{184,
-                                        185,
-                                        9,
-                                        79,
-                                        0xE0,
-                                        0x1800,
-                                        48,
-                                        49,
-                                        50,
-                                        4,
-                                        76,
-                                        77,
-                                        1,
-                                        54,
-                                        55,
-                                        56,
-                                        gl::kE3RateRows,
-                                        gl::kE3Errors,
-                                        gl::kE3Alarms,
-                                        E4AnalyserLayout()};
+    static const GeneratorLoopSpec spec{
+        .generatorId = 184,
+        .analyserId = 185,
+        .layer = 9,
+        .changeAt = 79,
+        .manualBits = 0xE0,
+        .alarmBits = 0x1800,
+        .manualAt = 48,
+        .manualTypeAt = 49,
+        .amountAt = 50,
+        .amountWidth = 4,
+        .alarmOnAt = 76,
+        .alarmAt = 77,
+        .alarmHistoryDistance = 1,
+        .rateOnAt = 54,
+        .rateKindAt = 55,
+        .ratesAt = 56,
+        .rateRows = generator_loop::kE3RateRows,
+        .errors = generator_loop::kE3Errors,
+        .alarms = generator_loop::kE3Alarms,
+        .layout = E4AnalyserLayout(),
+    };
     return spec;
 }
 
@@ -157,22 +168,23 @@ bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& gener
         return false;
     }
     const auto tell = [&](LoopEvent::Kind kind, BYTE event, DWORD count) {
-        if (sink && event != gl::kNotLogged) {
+        if (sink && event != generator_loop::kNotLogged) {
             sink(spec.layer, {kind, event, count});
         }
     };
-    const DWORD change = gl::WordAt(generator, spec.changeAt);
+    const DWORD change = generator_loop::WordAt(generator, spec.changeAt);
     bool changed = false;
     if ((change & spec.manualBits) != 0 && generator[spec.manualAt] == 1) {
-        const DWORD amount = std::max<DWORD>(
-            spec.amountWidth == 4 ? gl::WordAt(generator, spec.amountAt) : generator[spec.amountAt],
-            1);
+        const DWORD amount =
+            std::max<DWORD>(spec.amountWidth == 4 ? generator_loop::WordAt(generator, spec.amountAt)
+                                                  : generator[spec.amountAt],
+                            1);
         for (const GeneratorLoopSpec::Error& e : spec.errors) {
             if (e.type != generator[spec.manualTypeAt]) {
                 continue;
             }
             const AnalyserLayout::Error& row = layout.errors[static_cast<std::size_t>(e.row)];
-            const DWORD count = gl::WordAt(analyser, row.countAt);
+            const DWORD count = generator_loop::WordAt(analyser, row.countAt);
             // A 32-bit count stops at its largest value.
             const DWORD room = std::numeric_limits<DWORD>::max() - count;
             const DWORD added = count + std::min(amount, room);
@@ -210,7 +222,7 @@ std::vector<double> LoopedRates(const GeneratorLoopSpec& spec, const std::vector
     const std::size_t kind = generator[spec.rateKindAt];
     const auto row = static_cast<std::size_t>(spec.rateRows[kind]);
     rates.resize(row + 1, 0.0);
-    rates[row] = RateOfWord(gl::WordAt(generator, spec.ratesAt + 4 * kind));
+    rates[row] = RateOfWord(generator_loop::WordAt(generator, spec.ratesAt + 4 * kind));
     return rates;
 }
 
