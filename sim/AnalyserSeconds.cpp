@@ -44,6 +44,25 @@ constexpr Error kE1Errors[] = {{14, 30, 36, 100, 124}, {15, 31, 40, 104, 132},
 constexpr AnalyserLayout kE1{
     2048000.0, 337, kE1Alarms, kE1Errors, {4, 180, false, 186, 190, 313, 321, 329, 333}};
 
+// E3_ANALYSER_CONFIG: a row's history LED lies 10 bytes after its current LED; the errors in the
+// order of the generator's rate kinds (Bit Error, CV, FAS), then OOF.
+constexpr Alarm kE3Alarms[] = {{4, 56}, {11, 76}, {5, 60}, {8, 68}, {7, 64}, {6, 72}};
+constexpr Error kE3Errors[] = {
+    {9, 19, 28, 44, 88}, {10, 20, 24, 40, 80}, {12, 22, 32, 48, 96}, {13, 23, 36, 52, 104}};
+constexpr AnalyserLayout kE3{
+    34368000.0, 254, kE3Alarms, kE3Errors, {4, 116, false, 122, 126, 230, 238, 246, 250}};
+
+// E4_ANALYSER_CONFIG: alarm row i at 4 + 8i (current, history, 32-bit seconds), error row j at
+// 68 + 20j (current, history, seconds, count, rate); LOS, LOC, LOF, RAI, AIS, pattern loss; Bit
+// Error, CV, FAS, OOF. A 64-bit frequency with 32-bit offset extremes.
+constexpr Alarm kE4Alarms[] = {{4, 6}, {12, 14}, {20, 22}, {28, 30}, {36, 38}, {44, 46}};
+constexpr Error kE4Errors[] = {{68, 69, 74, 70, 78},
+                               {88, 89, 94, 90, 98},
+                               {108, 109, 114, 110, 118},
+                               {128, 129, 134, 130, 138}};
+constexpr AnalyserLayout kE4{
+    139264000.0, 281, kE4Alarms, kE4Errors, {4, 192, true, 202, 206, 257, 265, 273, 277, true}};
+
 // SONET_ANALYSER_CONFIG (an OC-3 line): the errors in the order of the injection's error codes
 // (B1, BPV, B2, REI-L, B3, REI-P, BIP-2, REI-V).
 constexpr Alarm kSonetAlarms[] = {
@@ -95,6 +114,12 @@ const AnalyserLayout& Ds3AnalyserLayout() {
 }
 const AnalyserLayout& E1AnalyserLayout() {
     return analyser_seconds::kE1;
+}
+const AnalyserLayout& E3AnalyserLayout() {
+    return analyser_seconds::kE3;
+}
+const AnalyserLayout& E4AnalyserLayout() {
+    return analyser_seconds::kE4;
 }
 const AnalyserLayout& SonetAnalyserLayout() {
     return analyser_seconds::kSonet;
@@ -149,13 +174,14 @@ void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<dou
             Put<DWORD>(record, alarm.secondsAt, At<DWORD>(record, alarm.secondsAt) + 1);
         }
     }
-    m_bits += m_layout.lineRate;
+    const double lineRate = LineRate();
+    m_bits += lineRate;
     for (std::size_t i = 0; i < m_layout.errors.size(); ++i) {
         const AnalyserLayout::Error& error = m_layout.errors[i];
         DWORD count = At<DWORD>(record, error.countAt);
         bool sent = false;
         if (i < rates.size() && rates[i] > 0) {
-            m_fractions[i] += rates[i] * m_layout.lineRate;
+            m_fractions[i] += rates[i] * lineRate;
             const double whole = std::floor(m_fractions[i]);
             m_fractions[i] -= whole;
             sent = whole > 0;
@@ -188,8 +214,9 @@ void AnalyserSeconds::Frequency(std::vector<BYTE>& record, bool first) {
         return; // no signal: no frequency measured
     }
     const double ppm = offsetPpm();
-    const auto bps = static_cast<std::int64_t>(std::llround(m_layout.lineRate * ppm / 1e6));
-    const auto received = static_cast<std::int64_t>(m_layout.lineRate) + bps;
+    const double lineRate = LineRate();
+    const auto bps = static_cast<std::int64_t>(std::llround(lineRate * ppm / 1e6));
+    const auto received = static_cast<std::int64_t>(lineRate) + bps;
     if (f.wide) {
         Put<std::int64_t>(record, f.valueAt, received);
     } else {
@@ -198,18 +225,23 @@ void AnalyserSeconds::Frequency(std::vector<BYTE>& record, bool first) {
     Put<double>(record, f.ppmAt, ppm);
     Put<double>(record, f.bpsAt, static_cast<double>(bps));
     const auto wholePpm = static_cast<std::int64_t>(std::llround(ppm));
+    const bool wide = f.wide && !f.narrowExtremes;
     if (first || !m_extremes) {
         m_extremes = true;
-        PutExtreme(record, f.maxBpsAt, f.wide, bps);
-        PutExtreme(record, f.minBpsAt, f.wide, bps);
-        PutExtreme(record, f.maxPpmAt, f.wide, wholePpm);
-        PutExtreme(record, f.minPpmAt, f.wide, wholePpm);
+        PutExtreme(record, f.maxBpsAt, wide, bps);
+        PutExtreme(record, f.minBpsAt, wide, bps);
+        PutExtreme(record, f.maxPpmAt, wide, wholePpm);
+        PutExtreme(record, f.minPpmAt, wide, wholePpm);
         return;
     }
-    PutExtreme(record, f.maxBpsAt, f.wide, std::max(Extreme(record, f.maxBpsAt, f.wide), bps));
-    PutExtreme(record, f.minBpsAt, f.wide, std::min(Extreme(record, f.minBpsAt, f.wide), bps));
-    PutExtreme(record, f.maxPpmAt, f.wide, std::max(Extreme(record, f.maxPpmAt, f.wide), wholePpm));
-    PutExtreme(record, f.minPpmAt, f.wide, std::min(Extreme(record, f.minPpmAt, f.wide), wholePpm));
+    PutExtreme(record, f.maxBpsAt, wide, std::max(Extreme(record, f.maxBpsAt, wide), bps));
+    PutExtreme(record, f.minBpsAt, wide, std::min(Extreme(record, f.minBpsAt, wide), bps));
+    PutExtreme(record, f.maxPpmAt, wide, std::max(Extreme(record, f.maxPpmAt, wide), wholePpm));
+    PutExtreme(record, f.minPpmAt, wide, std::min(Extreme(record, f.minPpmAt, wide), wholePpm));
+}
+
+double AnalyserSeconds::LineRate() const {
+    return lineRate ? lineRate() : m_layout.lineRate;
 }
 
 void AnalyserSeconds::SetClock(std::function<std::uint64_t()> nowMs) {

@@ -39,6 +39,8 @@ struct AnalyserLayout {
         std::size_t bpsAt; // double
         std::size_t maxPpmAt;
         std::size_t minPpmAt;
+        // The offset extremes are 32-bit even beside a 64-bit frequency.
+        bool narrowExtremes = false;
     };
     double lineRate; // bit/s
     std::size_t recordSize;
@@ -51,6 +53,8 @@ struct AnalyserLayout {
 const AnalyserLayout& Ds1AnalyserLayout();
 const AnalyserLayout& Ds3AnalyserLayout();
 const AnalyserLayout& E1AnalyserLayout();
+const AnalyserLayout& E3AnalyserLayout();
+const AnalyserLayout& E4AnalyserLayout();
 const AnalyserLayout& SonetAnalyserLayout();
 
 // An error-rate word: leading digit in bits 31 to 24, tenths in bits 23 to 16 and the negative
@@ -74,10 +78,14 @@ public:
     std::function<double()> offsetPpm = [] { return 0.0; };
     // Errors per bit the generator sends of each error row (missing rows: none).
     std::function<std::vector<double>()> errorRates = [] { return std::vector<double>{}; };
+    // The line rate received, bit/s, where it depends on the line the test uses (unset: the
+    // layout's).
+    std::function<double()> lineRate;
 
 private:
     void OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates);
     void Frequency(std::vector<BYTE>& record, bool first);
+    double LineRate() const;
 
     std::function<std::uint64_t()> m_nowMs;
     const AnalyserLayout& m_layout;

@@ -39,11 +39,11 @@ const RecordFamilySpec& Ds3Spec() {
     return spec;
 }
 
-Ds3Model::Ds3Model() : RecordFamilyModel(Ds3Spec()) {}
+Ds3Model::Ds3Model() : LoopedFamilyModel(Ds3Spec(), Ds3Loop(), CDS3Opcode::kResetResults) {}
 
 std::vector<ModelOut> Ds3Model::Handle(const OpcodeMessage& request) {
     namespace cfm = channel_family_models;
-    std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    std::vector<ModelOut> out = LoopedFamilyModel::Handle(request);
     if (lastCommand != cfm::kFeacSet || replyStatus != opstatus::kSuccess ||
         faults.count(cfm::kFeacConfig) != 0) {
         return out;

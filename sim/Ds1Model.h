@@ -6,6 +6,7 @@
 
 #include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModel.h"
+#include "sim/GeneratorLoop.h"
 #include "sim/OpcodeHeaders.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/CDS1Opcode.h"
@@ -168,6 +169,12 @@ public:
         return {{EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)}};
     }
 
+    // Starts the analyser's counts again, as a test's start does.
+    void RestartAnalyser() {
+        analyserSeconds.Restart(state[kAnalyserId]);
+        m_analyserChanged = true;
+    }
+
     void AdvanceAnalyser() {
         if (analyserSeconds.Advance(state[kAnalyserId])) {
             m_analyserChanged = true;
@@ -207,13 +214,21 @@ public:
                     std::memcpy(analyser.data() + e.countAt, &count, 4);
                     analyser[e.ledAt + kHistoryDistance] = 1;
                     changed = true;
+                    if (logged) {
+                        logged(kLayer, {LoopEvent::Kind::Errors, e.event, amount});
+                    }
                 }
             }
         }
         if ((mask & 0x6000) != 0) {
             for (const LoopedAlarm& a : kLoopedAlarms) {
                 const BYTE on = generator[67] != 0 && generator[68] == a.alarm ? 1 : 0;
+                const BYTE was = analyser[a.ledAt] != 0 ? 1 : 0;
                 analyser[a.ledAt] = on;
+                if (logged && on != was) {
+                    logged(kLayer, {on != 0 ? LoopEvent::Kind::AlarmOn : LoopEvent::Kind::AlarmOff,
+                                    a.event, 0});
+                }
                 if (on != 0) {
                     analyser[a.ledAt + kHistoryDistance] = 1;
                 }
@@ -229,24 +244,29 @@ public:
     // DS1_ANALYSER_CONFIG: a row's history LED lies this far after its current LED.
     static constexpr std::size_t kHistoryDistance = 14;
     static constexpr BYTE kBitAndBpv = 5;
+    // The logger's layer of a DS1.
+    static constexpr BYTE kLayer = 1;
     struct LoopedError {
         BYTE type;           // the generator's manual error type
         std::size_t countAt; // the analyser's 32-bit count
         std::size_t ledAt;   // the analyser's current LED byte
         bool withBitAndBpv;  // also counted by "Bit Error + BPV"
+        BYTE event;          // the logger's event
     };
     static constexpr LoopedError kLoopedErrors[] = {
-        {0, 36, 11, true},  // Bit Error
-        {1, 44, 15, false}, // CRC-6
-        {2, 40, 14, false}, // Framing Bit
-        {3, 48, 16, false}, // OOF
-        {4, 32, 13, true},  // BPV
+        {0, 36, 11, true, logged_event::kBitError},    // Bit Error
+        {1, 44, 15, false, logged_event::kCrcError},   // CRC-6
+        {2, 40, 14, false, logged_event::kFrameError}, // Framing Bit
+        {3, 48, 16, false, logged_event::kFrameError}, // OOF
+        {4, 32, 13, true, logged_event::kCodeError},   // BPV
     };
     struct LoopedAlarm {
         BYTE alarm;        // the generator's alarm code
         std::size_t ledAt; // the analyser's current LED byte
+        BYTE event;        // the logger's event
     };
-    static constexpr LoopedAlarm kLoopedAlarms[] = {{0, 12}, {1, 9}}; // AIS, RAI
+    static constexpr LoopedAlarm kLoopedAlarms[] = {{0, 12, logged_event::kAis},
+                                                    {1, 9, logged_event::kRdi}}; // AIS, RAI
 
     std::map<WORD, std::vector<BYTE>> state; // host order, by struct id
     std::optional<WORD> answerVersion;       // answers carry this version word instead
@@ -256,6 +276,8 @@ public:
     int lastCommand = -1;
     int handled = 0;
     AnalyserSeconds analyserSeconds{Ds1AnalyserLayout()};
+    // Told what the analyser received, as the unit's logger records it.
+    LoopEventSink logged;
 
 private:
     bool m_analyserChanged = false;

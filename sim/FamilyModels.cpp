@@ -8,12 +8,15 @@
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/SystemModels.h"
+#include "sim/TestSignals.h"
 #include "sim/TransportFamilyModels.h"
 
 #include "src/opcodes/CDS3Opcode.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace sim {
@@ -46,10 +49,32 @@ std::vector<double> SonetErrorRates(RecordFamilyModel& sonet) {
     return rates;
 }
 
+// The test types of Test 1 and Test 2 and whether each runs.
+struct Tests {
+    std::array<DWORD, 2> types;
+    std::array<bool, 2> running;
+};
+
+Tests TestsOf(TestcaseModel& testcase) {
+    const TEST_CASE_CONFIG config = testcase.Read<TEST_CASE_CONFIG>(38);
+    return {{config.test1Type, config.test2Type},
+            {config.test1Running == 1, config.test2Running == 1}};
+}
+
+// The line rate of the SONET/SDH line in use: the first test's with one (an OC-3 line when none).
+double SonetLineRate(TestcaseModel& testcase) {
+    for (DWORD type : TestsOf(testcase).types) {
+        if (const double rate = SonetLineRateOfTestType(type); rate > 0) {
+            return rate;
+        }
+    }
+    return SonetAnalyserLayout().lineRate;
+}
+
 } // namespace family_models
 
 // One line per family model, in opcode order.
-void RegisterFamilyModels(OpcodeTarget& target) {
+void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> unitClock) {
     AddFlashModels(target);
     target.AddModel(3, std::make_unique<DebugMsgModel>());
     // The analysers receive what the unit's own generators send: the transmit offset of the
@@ -58,9 +83,14 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     const auto offsetPpm = [offsets = freqOffset.get()] {
         return family_models::TransmitOffsetPpm(*offsets);
     };
-    target.WithDs1([&](Ds1Model& ds1) { ds1.analyserSeconds.offsetPpm = offsetPpm; });
+    Ds1Model* ds1Model = nullptr;
+    target.WithDs1([&](Ds1Model& ds1) {
+        ds1.analyserSeconds.offsetPpm = offsetPpm;
+        ds1Model = &ds1;
+    });
     auto ds3 = std::make_unique<Ds3Model>();
-    ds3->TrackAnalyser(4, Ds3AnalyserLayout(), CDS3Opcode::kResetResults).offsetPpm = offsetPpm;
+    ds3->Analyser()->offsetPpm = offsetPpm;
+    Ds3Model* ds3Model = ds3.get();
     target.AddModel(4, std::move(ds3));
     auto datacom = std::make_unique<DatacomModel>();
     DatacomModel* datacomModel = datacom.get();
@@ -69,23 +99,97 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
     // The unit's test clocks read its real-time clock for their start times.
     auto clock = std::make_unique<RtsModel>();
+    RtsModel* clockModel = clock.get();
     auto testcase = std::make_unique<TestcaseModel>();
-    testcase->targetSeconds = [rts = clock.get()] { return rts->Reading(); };
+    testcase->targetSeconds = [rts = clockModel] { return rts->Reading(); };
     // The Ethernet tests run while the unit's test case says so.
     TestcaseModel* testcaseModel = testcase.get();
-    // The unit logs each test's start and stop.
+    // The unit logs each test's start and stop, and what the analysers of a running test receive.
     auto logger = std::make_unique<LoggerModel>();
-    testcase->runChanged = [log = logger.get()](int test, bool started, DWORD seconds) {
-        log->LogTestRun(test, started, seconds);
+    LoggerModel* loggerModel = logger.get();
+    const auto logOf = [loggerModel, testcaseModel, clockModel](unsigned analyser) {
+        return [=](BYTE layer, const LoopEvent& event) {
+            const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+            for (int test = 0; test < 2; ++test) {
+                const DWORD type = tests.types[static_cast<std::size_t>(test)];
+                if (!tests.running[static_cast<std::size_t>(test)] ||
+                    (AnalysersOfTestType(type) & analyser) == 0) {
+                    continue;
+                }
+                const BYTE named = analyser == analysers::kSonet && IsSdhTestType(type)
+                                       ? static_cast<BYTE>(layer + 1) // STM-1
+                                       : layer;
+                loggerModel->LogAnalyserEvent(test, named, event, clockModel->Reading());
+            }
+        };
     };
     datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
-    target.AddModel(13, std::move(testcase));
     auto sonet = std::make_unique<SonetModel>();
+    SonetModel* sonetModel = sonet.get();
     AnalyserSeconds& sonetAnalyser = sonet->TrackAnalyser(10, SonetAnalyserLayout(), 11);
     sonetAnalyser.offsetPpm = offsetPpm;
     sonetAnalyser.errorRates = [model = sonet.get()] {
         return family_models::SonetErrorRates(*model);
     };
+    // The line rate is the one of the line the test runs on.
+    sonetAnalyser.lineRate = [cases = testcaseModel] {
+        return family_models::SonetLineRate(*cases);
+    };
+    auto e1 = std::make_unique<LoopedFamilyModel>(E1Spec(), E1Loop(), BYTE{8});
+    e1->Analyser()->offsetPpm = offsetPpm;
+    LoopedFamilyModel* e1Model = e1.get();
+    auto e3 = std::make_unique<LoopedFamilyModel>(E3Spec(), E3Loop(), BYTE{8});
+    e3->Analyser()->offsetPpm = offsetPpm;
+    LoopedFamilyModel* e3Model = e3.get();
+    auto e4 = std::make_unique<E4Model>();
+    e4->Analyser()->offsetPpm = offsetPpm;
+    e4->testTypes = [cases = testcaseModel] { return family_models::TestsOf(*cases).types; };
+    E4Model* e4Model = e4.get();
+    ds1Model->logged = logOf(analysers::kDs1);
+    ds3Model->logged = logOf(analysers::kDs3);
+    sonetModel->logged = logOf(analysers::kSonet);
+    e1Model->logged = logOf(analysers::kE1);
+    e3Model->logged = logOf(analysers::kE3);
+    e4Model->logged = logOf(analysers::kE4);
+    // The E4 interface offers what the test on it allows.
+    testcase->caseSet = [e4Model] { e4Model->DeriveCapabilities(); };
+    // A test's analysers count from its start.
+    testcase->runChanged = [=](int test, bool started, DWORD seconds) {
+        loggerModel->LogTestRun(test, started, seconds);
+        if (!started) {
+            return;
+        }
+        const unsigned used =
+            AnalysersOfTestType(family_models::TestsOf(*testcaseModel).types[test == 0 ? 0 : 1]);
+        if ((used & analysers::kDs1) != 0) {
+            ds1Model->RestartAnalyser();
+        }
+        if ((used & analysers::kDs3) != 0) {
+            ds3Model->RestartAnalyser();
+        }
+        if ((used & analysers::kE1) != 0) {
+            e1Model->RestartAnalyser();
+        }
+        if ((used & analysers::kE3) != 0) {
+            e3Model->RestartAnalyser();
+        }
+        if ((used & analysers::kE4) != 0) {
+            e4Model->RestartAnalyser();
+        }
+        if ((used & analysers::kSonet) != 0) {
+            sonetModel->Analyser()->Restart(sonetModel->Record(10));
+        }
+    };
+    if (unitClock) {
+        clockModel->SetClock(unitClock);
+        testcase->nowMs = unitClock;
+        ds1Model->analyserSeconds.SetClock(unitClock);
+        for (RecordFamilyModel* model : std::initializer_list<RecordFamilyModel*>{
+                 ds3Model, sonetModel, e1Model, e3Model, e4Model}) {
+            model->Analyser()->SetClock(unitClock);
+        }
+    }
+    target.AddModel(13, std::move(testcase));
     target.AddModel(14, std::move(sonet));
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
     target.AddModel(16, std::make_unique<SmBusModel>());
@@ -95,10 +199,8 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
     target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
     target.AddModel(31, std::make_unique<TargetInfoModel>());
-    auto e1 = std::make_unique<RecordFamilyModel>(E1Spec());
-    e1->TrackAnalyser(73, E1AnalyserLayout(), 8).offsetPpm = offsetPpm;
     target.AddModel(32, std::move(e1));
-    target.AddModel(33, std::make_unique<RecordFamilyModel>(E3Spec()));
+    target.AddModel(33, std::move(e3));
     target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
     target.AddModel(35, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35)));
     target.AddModel(36, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(36)));
@@ -119,7 +221,7 @@ void RegisterFamilyModels(OpcodeTarget& target) {
     epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
     target.AddModel(59, std::move(epms));
     target.AddModel(61, std::make_unique<CommLoggerModel>());
-    target.AddModel(63, std::make_unique<RecordFamilyModel>(E4Spec()));
+    target.AddModel(63, std::move(e4));
     target.AddModel(65, std::make_unique<AutoDetectionModel>());
     target.AddModel(66, std::make_unique<RecordFamilyModel>(OcConnectorSpec()));
     target.AddModel(67, std::make_unique<RoundTripDelayModel>());

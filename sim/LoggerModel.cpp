@@ -76,6 +76,36 @@ void LoggerModel::LogTestRun(int test, bool started, DWORD seconds) {
     entries.push_back(entry);
 }
 
+void LoggerModel::LogAnalyserEvent(int test, BYTE layer, const LoopEvent& event, DWORD seconds) {
+    // An entry's count, seconds and rate: -1 still pending, -2 not applicable.
+    constexpr DWORD kPending = static_cast<DWORD>(-1);
+    constexpr DWORD kNotApplicable = static_cast<DWORD>(-2);
+    const std::size_t index = test == 0 ? 0 : 1;
+    std::vector<LOGGER_ENTRY>& entries = log[index];
+    if (event.kind == LoopEvent::Kind::AlarmOff) {
+        // The alarm's own entry gets its seconds: the newest one of that alarm still pending.
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+            if (entry->eventType == layer && entry->field3 == event.event &&
+                entry->fields4[3] == kPending) {
+                entry->fields4[3] = seconds - entry->fields4[0];
+                return;
+            }
+        }
+        return;
+    }
+    LOGGER_ENTRY entry{};
+    entry.field0 = static_cast<WORD>(entries.size());
+    entry.eventType = layer;
+    entry.field3 = event.event;
+    entry.fields4[0] = seconds;
+    entry.fields4[1] = seconds - m_startedAt[index];
+    const bool errors = event.kind == LoopEvent::Kind::Errors;
+    entry.fields4[2] = errors ? event.count : kNotApplicable;
+    entry.fields4[3] = errors ? 1 : kPending;
+    entry.value = -2.0;
+    entries.push_back(entry);
+}
+
 bool LoggerModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     const bool waits = request.header.hostWaiting == 1;
     const DWORD logger = lastBody.size() >= 8 ? Be32At(lastBody, 4) : 0;

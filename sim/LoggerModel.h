@@ -3,6 +3,7 @@
 // and ranges it answers (or pushes as events 1 and 5 when the host does not wait), and the
 // configuration of each logger, kept by its index.
 
+#include "sim/GeneratorLoop.h"
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/records/LoggerRecords.h"
 
@@ -30,6 +31,10 @@ public:
     // A test of the unit started (its log begins anew with the start event) or stopped (the
     // stop event ends it), at `seconds` of the unit's clock.
     void LogTestRun(int test, bool started, DWORD seconds);
+    // What an analyser of a running test received, at `seconds` of the unit's clock, in that
+    // test's log under `layer`: a burst of errors with its count (one errored second); an alarm
+    // from its start, its seconds pending until it ends.
+    void LogAnalyserEvent(int test, BYTE layer, const LoopEvent& event, DWORD seconds);
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

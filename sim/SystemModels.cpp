@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace sim {
 
@@ -258,7 +259,8 @@ std::vector<ModelOut> NetManageInfoModel::Answer(const OpcodeMessage& request) {
 // ---- Clock ----
 
 RtsModel::RtsModel()
-    : SystemModel(CRTSOpcode::kOpcode), m_setAtMs(platform::CurrentClock().NowMs()) {
+    : SystemModel(CRTSOpcode::kOpcode), m_nowMs([] { return platform::CurrentClock().NowMs(); }),
+      m_setAtMs(m_nowMs()) {
     clock = Stamped<REAL_TIME>();
     clock.time = 1700000000;
     clock.zoneOffset = static_cast<WORD>(-300);
@@ -266,7 +268,13 @@ RtsModel::RtsModel()
 }
 
 DWORD RtsModel::Reading() const {
-    return clock.time + static_cast<DWORD>((platform::CurrentClock().NowMs() - m_setAtMs) / 1000);
+    return clock.time + static_cast<DWORD>((m_nowMs() - m_setAtMs) / 1000);
+}
+
+void RtsModel::SetClock(std::function<std::uint64_t()> nowMs) {
+    clock.time = Reading();
+    m_nowMs = std::move(nowMs);
+    m_setAtMs = m_nowMs();
 }
 
 std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
@@ -277,7 +285,7 @@ std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
     fieldWordsSeen.push_back(asked.fields);
     if (request.payload[4] == CRTSOpcode::kSet) {
         clock.time = asked.time;
-        m_setAtMs = platform::CurrentClock().NowMs();
+        m_setAtMs = m_nowMs();
         if (asked.fields == 7) {
             clock.zoneOffset = asked.zoneOffset;
             clock.dstOffset = asked.dstOffset;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -67,11 +68,15 @@ public:
     std::vector<WORD> fieldWordsSeen;
     // The clock's reading now: it runs from the moment it was last set, as a unit's does.
     DWORD Reading() const;
+    // The milliseconds the clock runs on (the simulator's clock unless set); it runs on from the
+    // same reading.
+    void SetClock(std::function<std::uint64_t()> nowMs);
 
 protected:
     std::vector<ModelOut> Answer(const OpcodeMessage& request) override;
 
 private:
+    std::function<std::uint64_t()> m_nowMs;
     std::uint64_t m_setAtMs;
 };
 

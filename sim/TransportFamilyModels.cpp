@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "sim/OpcodeHeaders.h"
+#include "sim/TestSignals.h"
 #include "src/opcodes/CAutoDetectionOpcode.h"
 #include "src/opcodes/CBitsOpcode.h"
 #include "src/opcodes/CConnectorOpcode.h"
@@ -18,6 +19,7 @@
 #include "src/opcodes/CSTMConnectorOpcode.h"
 #include "src/opcodes/CSonetOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
+#include "src/opcodes/E4Capabilities.h"
 
 #include <algorithm>
 #include <cstring>
@@ -191,32 +193,53 @@ constexpr std::size_t kManualTypeAt = 33;
 constexpr std::size_t kManualAmountAt = 34;
 constexpr std::size_t kAlarmsAt = 8; // one byte per alarm, at 8 + its changed-field bit
 
-// An injection error code and where the analyser counts it: its 32-bit count and history LED.
+// An injection error code and where the analyser counts it: its 32-bit count and history LED,
+// and the logger's event of it.
 struct LoopedError {
     BYTE code;
     std::size_t countAt;
     std::size_t historyAt;
+    BYTE event;
 };
 constexpr LoopedError kLoopedErrors[] = {
-    {0, 34, 12},   // B1
-    {1, 38, 13},   // BPV
-    {2, 100, 57},  // B2
-    {3, 96, 56},   // REI-L
-    {4, 156, 118}, // B3
-    {5, 152, 117}, // REI-P
-    {6, 227, 178}, // BIP-2
+    {0, 34, 12, logged_event::kCrcError},   // B1
+    {1, 38, 13, logged_event::kCodeError},  // BPV
+    {2, 100, 57, logged_event::kCrcError},  // B2
+    {3, 96, 56, logged_event::kRei},        // REI-L
+    {4, 156, 118, logged_event::kCrcError}, // B3
+    {5, 152, 117, logged_event::kRei},      // REI-P
+    {6, 227, 178, logged_event::kCrcError}, // BIP-2
 };
-// An alarm by its changed-field bit and the analyser's current and history LEDs of it.
+// An alarm the logger has no event for.
+constexpr BYTE kNotLogged = 0xFF;
+// An alarm by its changed-field bit, the analyser's current and history LEDs of it, and the
+// logger's event of it.
 struct LoopedAlarm {
     int bit;
     std::size_t currentAt;
     std::size_t historyAt;
+    BYTE event;
 };
 constexpr LoopedAlarm kLoopedAlarms[] = {
-    {0, 4, 9},      {1, 5, 10},     {2, 6, 11},     {3, 42, 51},    {4, 43, 52},    {5, 44, 53},
-    {7, 104, 112},  {8, 105, 113},  {9, 106, 114},  {10, 107, 115}, {11, 108, 116}, {12, 111, 119},
-    {15, 160, 171}, {16, 161, 172}, {17, 162, 173}, {21, 163, 174},
+    {0, 4, 9, kNotLogged},
+    {1, 5, 10, logged_event::kLos},
+    {2, 6, 11, logged_event::kLof},
+    {3, 42, 51, kNotLogged},
+    {4, 43, 52, logged_event::kAis},
+    {5, 44, 53, logged_event::kRdi},
+    {7, 104, 112, logged_event::kAis},
+    {8, 105, 113, logged_event::kRdi},
+    {9, 106, 114, kNotLogged},
+    {10, 107, 115, kNotLogged},
+    {11, 108, 116, kNotLogged},
+    {12, 111, 119, kNotLogged},
+    {15, 160, 171, kNotLogged},
+    {16, 161, 172, logged_event::kAis},
+    {17, 162, 173, logged_event::kRdi},
+    {21, 163, 174, kNotLogged},
 };
+// The logger's layer of a SONET/SDH line (STS-1; an SDH test's is named as STM-1's).
+constexpr BYTE kSonetLayer = 7;
 
 bool IsInjectSet(const RecordFamilySpec& spec, int command) {
     for (const CMeasurementOpcode::CommandEntry& c : spec.commands) {
@@ -255,6 +278,9 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
                 std::memcpy(analyser.data() + e.countAt, &count, 4);
                 analyser[e.historyAt] = 1;
                 changed = true;
+                if (logged) {
+                    logged(tfm::kSonetLayer, {LoopEvent::Kind::Errors, e.event, amount});
+                }
             }
         }
     } else {
@@ -263,7 +289,13 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
                 continue;
             }
             const BYTE on = inject[tfm::kAlarmsAt + static_cast<std::size_t>(a.bit)] == 1 ? 1 : 0;
+            const BYTE was = analyser[a.currentAt] != 0 ? 1 : 0;
             analyser[a.currentAt] = on;
+            if (logged && on != was && a.event != tfm::kNotLogged) {
+                logged(
+                    tfm::kSonetLayer,
+                    {on != 0 ? LoopEvent::Kind::AlarmOn : LoopEvent::Kind::AlarmOff, a.event, 0});
+            }
             if (on != 0) {
                 analyser[a.historyAt] = 1;
             }
@@ -337,6 +369,9 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
+    if (caseSet) {
+        caseSet();
+    }
     // The run bytes of test 1 and test 2.
     constexpr std::size_t kRunAt[2] = {16, 33};
     for (int test = 0; test < 2; ++test) {
@@ -348,6 +383,53 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     }
     out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
     return true;
+}
+
+namespace transport_family_models {
+
+// The E4 family's restores of its connector and generator, and its results reset.
+constexpr int kE4RestoreConnector = 2;
+constexpr int kE4RestoreGenerator = 5;
+constexpr BYTE kE4ResetResults = 8;
+
+} // namespace transport_family_models
+
+E4Model::E4Model() : LoopedFamilyModel(E4Spec(), E4Loop(), tfm::kE4ResetResults) {
+    std::vector<BYTE>& connector = Record(186);
+    e4_capabilities::ApplyConnector(connector.data(), static_cast<DWORD>(connector.size()));
+    DeriveCapabilities();
+}
+
+void E4Model::DeriveCapabilities() {
+    const std::array<DWORD, 2> types = testTypes ? testTypes() : std::array<DWORD, 2>{0, 0};
+    // Alone (no test on it yet) the interface offers what its own E4 path test allows.
+    DWORD type = 191;
+    for (DWORD t : types) {
+        if (UsesE4TestType(t)) {
+            type = t;
+            break;
+        }
+    }
+    std::vector<BYTE>& generator = Record(184);
+    std::vector<BYTE>& analyser = Record(185);
+    e4_capabilities::Apply(generator.data(), static_cast<DWORD>(generator.size()), analyser.data(),
+                           static_cast<DWORD>(analyser.size()), type == 191,
+                           IsE4InterfaceTestType(type));
+}
+
+std::vector<ModelOut> E4Model::Handle(const OpcodeMessage& request) {
+    std::vector<ModelOut> out = LoopedFamilyModel::Handle(request);
+    if (replyStatus != opstatus::kSuccess) {
+        return out;
+    }
+    // A restore returns the settings to their defaults, not the interface's offers.
+    if (lastCommand == tfm::kE4RestoreConnector) {
+        std::vector<BYTE>& connector = Record(186);
+        e4_capabilities::ApplyConnector(connector.data(), static_cast<DWORD>(connector.size()));
+    } else if (lastCommand == tfm::kE4RestoreGenerator) {
+        DeriveCapabilities();
+    }
+    return out;
 }
 
 RoundTripDelayModel::RoundTripDelayModel() : RecordFamilyModel(RoundTripDelaySpec()) {}

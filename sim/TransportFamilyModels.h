@@ -4,6 +4,7 @@
 // driven by each family's own command table, with the departures of a few families as models of
 // their own.
 
+#include "sim/GeneratorLoop.h"
 #include "sim/RecordFamilyModel.h"
 #include "src/opcodes/TestCaseClock.h"
 
@@ -42,8 +43,27 @@ public:
     // is pushed with it.
     std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
 
+    // Told what the analyser received, as the unit's logger records it.
+    LoopEventSink logged;
+
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+};
+
+// The E4 family: its generator looped to its analyser, and its records carrying what the E4
+// interface offers (the connector's rows and lists, the generator's allowed patterns, errors and
+// alarms, the analyser's fields), for the test that uses the interface; a restore keeps them.
+class E4Model : public LoopedFamilyModel {
+public:
+    E4Model();
+    std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
+    // The offers of the generator and analyser follow the test that uses the E4 interface.
+    void DeriveCapabilities();
+    // The test types of Test 1 and Test 2 (unset: no test yet).
+    std::function<std::array<DWORD, 2>()> testTypes;
+
+protected:
+    void GeneratorSet() override { DeriveCapabilities(); }
 };
 
 // A set answers with the test case in force (the stored record), and a refusal (status 15, say)
@@ -62,6 +82,8 @@ public:
     std::function<std::uint64_t()> nowMs;
     // Told when a set starts (true) or stops (false) test 0 or 1, with the target clock's reading.
     std::function<void(int test, bool started, DWORD seconds)> runChanged;
+    // Told when a set changed the test case (before `runChanged`).
+    std::function<void()> caseSet;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

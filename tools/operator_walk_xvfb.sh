@@ -61,6 +61,10 @@
 #   power-up     live in the shell form (module type 1): Tools > Settings, Time Format USA,
 #                Timeslot Type Group, Save, Yes; the program ended and started again on the same
 #                data folder and unit: the Settings tab must show USA and Group again
+#   e4           the E4 interface step in demo and live (STS-1/E4, rate E4, Next): its
+#                loop-through and clock mode; live, the test finished and started: the E4 TX/RX
+#                page's lists, an error sent and AIS on for 3 s (count, errored second, rate,
+#                AIS seconds, the received frequency), then the logger page's entries
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -76,7 +80,7 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
-    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up)
+    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1144,7 +1148,45 @@ walk_power_up() {
   stop_sim
 }
 
+# The wizard's E4 interface step: STS-1/E4, the rate list dropped and E4 (its fourth entry)
+# taken by key, Next.
+e4_step() {
+  click "$main" 203 271 2 # STS-1/E4: the rate step
+  click "$(top)" 278 55 1 # the rate list
+  xdotool key Down Down Down Return
+  sleep 1
+  click "$(top)" 259 175 2 # Next
+}
+
+walk_e4() {
+  start_sui e4-demo
+  wait_main
+  e4_step
+  shot b0-demo-e4-step
+  stop_sui
+  start_sim e4
+  start_sui e4 -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  e4_step
+  shot b1-live-e4-step
+  click "$(top)" 342 204 2 # Finish
+  start_test1
+  page_tab 3 3
+  shot b2-live-e4-tx-rx
+  click "$main" 668 137 2 # Send Error (one bit error)
+  click "$main" 582 241 0 # Alarm Generation AIS: On
+  sleep 3
+  click "$main" 582 241 2 # Off, three seconds later
+  shot b3-error-and-ais-3s
+  page_tab 5 3
+  shot b4-live-e4-logger
+  say "e4: pictures b0 (demo step), b1 (live step), b2 to b4 (page, counts, logger)"
+  stop_sui
+  stop_sim
+}
+
 for walk in "${walks[@]}"; do
   say "== $walk"
   "walk_${walk//-/_}"
 done
+

@@ -265,6 +265,13 @@ constexpr uds::HostDefault kDefaults[] = {
     {Place::DS3Analyser, kAll, 180, DefaultKind::U32, 0x800FFFFF, nullptr, 4},
     {Place::E1Analyser, kAll, 203, DefaultKind::U32, 0x800FFFFF, nullptr, 4},
     {Place::E3Analyser, kAll, 133, DefaultKind::U32, 0x800FFFFF, nullptr, 4},
+    // The E4 interface's offers, as a unit gives them (and its restore writes them): the rows of
+    // the loop-through and the clock mode, "On" and "Off" (loop-through "Off"), three clock modes.
+    {Place::E4Connector, kAll, 10, DefaultKind::U32, 10, nullptr, 4},
+    {Place::E4Connector, kAll, 14, DefaultKind::U32, 10, nullptr, 4},
+    {Place::E4Connector, kAll, 23, DefaultKind::U32, 3, nullptr, 4},
+    {Place::E4Connector, kAll, 27, DefaultKind::U8, 1, nullptr, 1},
+    {Place::E4Connector, kAll, 33, DefaultKind::U32, 7, nullptr, 4},
     {Place::TestCase, kAll, 56, DefaultKind::Text, 0, "Test 1", 21},
     {Place::TestCase, kAll, 77, DefaultKind::Text, 0, "Test 2", 21},
     // Smart Mode initialisers.

@@ -117,6 +117,25 @@ TEST(ReportRateLineTest, FrequencyLinesByRateVerdictPowerAndOffsets) {
     }
 }
 
+// A running analyser that measures no rate (0 bps) has not passed: the line says "n/a", as for an
+// analyser without a signal; with a power value the power stands in place of a verdict anyway.
+TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
+    const struct {
+        const char* name;
+        std::string printed;
+        std::string expected;
+    } cases[] = {
+        {"not failed, offsets shown", RateLines(0, 0, 1, 7, 0, 0.0),
+         Frequency("n/a") + Offset("TX Offset", "n/a") + Offset("RX Offset Cur.", "n/a") +
+             Offset("RX Offset Min.", "n/a") + Offset("RX Offset Max.", "n/a") + "\r\n"},
+        {"failed", RateLines(0, 1, 0, 0, 0, 0.0), Frequency("n/a") + "\r\n"},
+        {"with power", RateLines(0, 0, 0, 0, 1, -3.0), Frequency("0 bps (-3.0 dBm)") + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.printed, c.expected) << c.name;
+    }
+}
+
 TEST(ReportRateLineTest, FrenchLabelsFollowTheLanguage) {
     g_nLanguage = 1;
     const std::string printed = RateLines(1544000, 0, 0, 0, 0, 0.0);

@@ -219,6 +219,29 @@ TEST_F(EcarrierInterfaceStepsTest, E4RowsAndListsFollowTheMasks) {
     EXPECT_EQ((Staged<E4_CONNECTOR_CONFIG>(2, 5).lineBuildOut), 2);
 }
 
+// The demo's E4 interface offers what a unit's does: the loop-through ("On", "Off") and the
+// clock mode (its three modes) show, in the step of the wizard and stand-alone.
+TEST_F(EcarrierInterfaceStepsTest, TheDemosE4InterfaceShowsTheRowsAUnitOffers) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        host.down[2] = mode == 0;
+        // The wizard's step reads the block the page staged from the data layer at its start.
+        Stage(2, 5, E4());
+        auto& step = Open<CzvtE4Config>(CzvtE4Config::IDD, mode, {});
+        EXPECT_TRUE(Shown(step, CzvtE4Config::IDC_LOOP));
+        EXPECT_TRUE(Shown(step, CzvtE4Config::IDC_CLOCK));
+        EXPECT_TRUE(Shown(step, CzvtE4Config::IDC_CLOCK_LABEL));
+        EXPECT_FALSE(Shown(step, CzvtE4Config::IDC_LBO));
+        EXPECT_FALSE(Shown(step, CzvtE4Config::IDC_TERM));
+        EXPECT_EQ(Texts(step, CzvtE4Config::IDC_LOOP), (Strings{"On", "Off"}));
+        EXPECT_EQ(Selected(step, CzvtE4Config::IDC_LOOP), "Off");
+        EXPECT_EQ(Texts(step, CzvtE4Config::IDC_CLOCK),
+                  (Strings{"Internal", "Loop Timed", "Ext. Clock"}));
+        EXPECT_EQ(Selected(step, CzvtE4Config::IDC_CLOCK), "Internal");
+        EXPECT_TRUE(Enabled(step, CzvtE4Config::IDC_CLOCK));
+    }
+}
+
 TEST_F(EcarrierInterfaceStepsTest, EveryWayOutNamesItsKindBlockAndStep) {
     struct Case {
         int id;

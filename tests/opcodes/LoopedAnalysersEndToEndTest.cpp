@@ -1,0 +1,415 @@
+// Over UDP on loopback with the target simulator and every family model it registers: what a
+// test's generator sends comes back on that test's analyser, counted from the test's start (not
+// the simulator's), and the unit's logger lists the errors and alarms received; each analyser
+// reads the line rate of its signal (a SONET/SDH analyser the rate of the test's line), and the
+// E4 records carry what the E4 interface offers.
+
+#include "platform/base/Clock.h"
+#include "sim/FamilyModels.h"
+#include "sim/LoggerModel.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "src/link/OpcodeManagerApi.h"
+#include "src/link/RkConnection.h"
+#include "src/opcodes/MeasurementRequestApi.h"
+#include "src/opcodes/OpcodeRegistrationApi.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace looped_analysers_end_to_end_test {
+
+int IgnoreEvent(SessionHandle*, void*, DWORD, void*) {
+    return 1;
+}
+
+template <typename T> T At(const std::vector<BYTE>& record, std::size_t at) {
+    T value{};
+    std::memcpy(&value, record.data() + at, sizeof(T));
+    return value;
+}
+
+template <typename T> void Put(std::vector<BYTE>& record, std::size_t at, T value) {
+    std::memcpy(record.data() + at, &value, sizeof(T));
+}
+
+using Exchange = BYTE (*)(SessionHandle*, std::vector<BYTE>&);
+
+template <typename R, BYTE (*Get)(SessionHandle*, R*, BYTE)>
+BYTE GetRecord(SessionHandle* s, std::vector<BYTE>& record) {
+    record.assign(sizeof(R), 0);
+    return Get(s, reinterpret_cast<R*>(record.data()), 1);
+}
+
+template <typename R, BYTE (*Send)(SessionHandle*, const R*)>
+BYTE SendRecord(SessionHandle* s, std::vector<BYTE>& record) {
+    return Send(s, reinterpret_cast<const R*>(record.data()));
+}
+
+// A signal's generator fields (as its record lays them out), the analyser fields that receive
+// them, and the logger's layer of the signal.
+struct Signal {
+    const char* name;
+    DWORD testType;
+    Exchange getGenerator;
+    Exchange sendGenerator;
+    Exchange getAnalyser;
+    std::size_t changeAt;
+    DWORD manualBits;
+    DWORD alarmBits;
+    std::size_t manualAt;
+    std::size_t typeAt;
+    std::size_t amountAt;
+    bool wideAmount;
+    std::size_t alarmOnAt;
+    std::size_t alarmAt;
+    BYTE aisCode;
+    std::size_t bitCountAt; // Bit Error: count, errored seconds and rate
+    std::size_t bitSecondsAt;
+    std::size_t bitRateAt;
+    std::size_t aisSecondsAt;
+    std::size_t frequencyAt;
+    bool wideFrequency;
+    double lineRate;
+    BYTE layer;
+};
+
+// The logger's events: the test's start, a bit error and AIS.
+constexpr BYTE kTestStart = 0;
+constexpr BYTE kBitErrorEvent = 4;
+constexpr BYTE kAisEvent = 2;
+constexpr DWORD kNotApplicable = static_cast<DWORD>(-2);
+
+const Signal kSignals[] = {
+    {"DS1",
+     1,
+     GetRecord<DS1_GENERATOR_CONFIG, GetDS1GeneratorConfigAPI>,
+     SendRecord<DS1_GENERATOR_CONFIG, SendToTargetDS1GeneratorConfigAPI>,
+     GetRecord<DS1_ANALYSER_CONFIG, GetDS1AnalyserConfigAPI>,
+     69,
+     0x180,
+     0x6000,
+     54,
+     55,
+     56,
+     false,
+     67,
+     68,
+     0,
+     36,
+     56,
+     112,
+     92,
+     144,
+     false,
+     1544000.0,
+     1},
+    {"DS3",
+     2,
+     GetRecord<DS3_GENERATOR_CONFIG, GetFromTargetDS3GeneratorConfigAPI>,
+     SendRecord<DS3_GENERATOR_CONFIG, SendToTargetDS3GeneratorConfigAPI>,
+     GetRecord<DS3_ANALYSER_CONFIG, GetFromTargetDS3AnalyserConfigAPI>,
+     82,
+     0xE0,
+     0x3000,
+     57,
+     58,
+     62,
+     true,
+     76,
+     77,
+     0,
+     36,
+     64,
+     128,
+     104,
+     164,
+     false,
+     44736000.0,
+     2},
+    {"E1",
+     70,
+     GetRecord<E1_GENERATOR_CONFIG, GetFromTargetE1GeneratorConfigAPI>,
+     SendRecord<E1_GENERATOR_CONFIG, SendToTargetE1GeneratorConfigAPI>,
+     GetRecord<E1_ANALYSER_CONFIG, GetFromTargetE1AnalyserConfigAPI>,
+     81,
+     0x180,
+     0x3000,
+     54,
+     55,
+     56,
+     false,
+     79,
+     80,
+     1,
+     36,
+     100,
+     124,
+     80,
+     180,
+     false,
+     2048000.0,
+     4},
+    {"E3",
+     71,
+     GetRecord<E3_GENERATOR_CONFIG, GetFromTargetE3GeneratorConfigAPI>,
+     SendRecord<E3_GENERATOR_CONFIG, SendToTargetE3GeneratorConfigAPI>,
+     GetRecord<E3_ANALYSER_CONFIG, GetFromTargetE3AnalyserConfigAPI>,
+     79,
+     0xE0,
+     0x1800,
+     48,
+     49,
+     50,
+     true,
+     76,
+     77,
+     0,
+     28,
+     44,
+     88,
+     64,
+     116,
+     false,
+     34368000.0,
+     5},
+    {"E4",
+     191,
+     GetRecord<E4_GENERATOR_CONFIG, GetFromTargetE4GeneratorConfigAPI>,
+     SendRecord<E4_GENERATOR_CONFIG, SendToTargetE4GeneratorConfigAPI>,
+     GetRecord<E4_ANALYSER_CONFIG, GetFromTargetE4AnalyserConfigAPI>,
+     79,
+     0xE0,
+     0x1800,
+     48,
+     49,
+     50,
+     true,
+     76,
+     77,
+     0,
+     74,
+     70,
+     78,
+     38,
+     192,
+     true,
+     139264000.0,
+     9},
+};
+
+class LoopedAnalysersEndToEndTest : public sui::test::TempHomeTest {
+protected:
+    // Link time stands still (nothing here waits for a time-out); the unit's own clocks run on
+    // a clock the test moves.
+    LoopedAnalysersEndToEndTest() : m_manual(std::make_shared<platform::ManualClock>()) {}
+
+    void SetUp() override {
+        sim::RegisterFamilyModels(target, [this] { return m_unitMs.load(); });
+        ASSERT_EQ(simulator.Start(0), 0);
+        connection = std::make_unique<RkUDSConnection>();
+        connection->m_type = RkConnection::kTypeEthernet;
+        connection->m_ipAddress = "127.0.0.1";
+        connection->m_udpPort = simulator.Port();
+        connection->m_clientName = "HXQ";
+        connection->m_clientByte = 1;
+        connection->m_clientFlag = 1;
+        connection->m_silent = 1;
+        connection->SetTransportOption(1);
+        connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
+        for (auto registration :
+             {RegisterDS1OpcodeAPI, RegisterDS3OpcodeAPI, RegisterE1OpcodeAPI, RegisterE3OpcodeAPI,
+              RegisterE4OpcodeAPI, RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI}) {
+            ASSERT_EQ(registration(nullptr, &IgnoreEvent), 1);
+        }
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    }
+
+    void TearDown() override {
+        connection.reset();
+        ShutdownOpcodeManager();
+        simulator.Stop();
+    }
+
+    SessionHandle* Session() { return connection->GetSessionHandle(); }
+
+    // The unit's time goes on by `ms`.
+    void Pass(std::uint64_t ms) { m_unitMs += ms; }
+
+    // Test 1 of `type`, started.
+    BYTE StartTest(DWORD type) {
+        TEST_CASE_CONFIG testCase{};
+        testCase.size = sizeof testCase;
+        testCase.test1Type = type;
+        testCase.test1Running = 1;
+        return SendToTargetTestCaseConfigAPI(Session(), &testCase);
+    }
+
+    std::vector<LOGGER_ENTRY> LogOfTest1() {
+        std::vector<LOGGER_ENTRY> entries;
+        target.WithModel<sim::LoggerModel>(
+            21, [&](sim::LoggerModel& model) { entries = model.log[0]; });
+        return entries;
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual;
+    std::atomic<std::uint64_t> m_unitMs{1000000};
+    platform::ScopedClock m_clock{m_manual};
+    sim::TargetSimulator simulator;
+    sim::OpcodeTarget target{simulator};
+    std::unique_ptr<RkConnection> connection;
+};
+
+// 41 s after the unit came up, a test starts; 2 bit errors are sent at once, AIS 3 s later for
+// 4 s, and the analyser is read 9 s into the test: its counts, seconds and rate are the test's
+// own, and the test's log lists its start, the errors and the alarm with their seconds.
+TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTestsStartAndLogged) {
+    for (const Signal& s : kSignals) {
+        SCOPED_TRACE(s.name);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1); // the analyser counts from here
+        Pass(41000);
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        ASSERT_EQ(StartTest(s.testType), 1);
+
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        if (s.wideAmount) {
+            Put<DWORD>(generator, s.amountAt, 2);
+        } else {
+            generator[s.amountAt] = 2;
+        }
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(4000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(2000);
+
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        EXPECT_EQ(At<DWORD>(analyser, s.bitCountAt), 2u);
+        EXPECT_EQ(At<DWORD>(analyser, s.bitSecondsAt), 1u);
+        EXPECT_EQ(At<DWORD>(analyser, s.aisSecondsAt), 4u);
+        // Two errors over the bits of the test's nine seconds.
+        EXPECT_NEAR(At<double>(analyser, s.bitRateAt), 2.0 / (9 * s.lineRate), 1e-15);
+        const double frequency =
+            s.wideFrequency ? static_cast<double>(At<std::int64_t>(analyser, s.frequencyAt))
+                            : static_cast<double>(At<DWORD>(analyser, s.frequencyAt));
+        EXPECT_DOUBLE_EQ(frequency, s.lineRate);
+
+        const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+        ASSERT_EQ(log.size(), 3u);
+        EXPECT_EQ(log[0].eventType, 0);
+        EXPECT_EQ(log[0].field3, kTestStart);
+        // The errors: their count, one errored second, at the test's start.
+        EXPECT_EQ(log[1].field0, 1);
+        EXPECT_EQ(log[1].eventType, s.layer);
+        EXPECT_EQ(log[1].field3, kBitErrorEvent);
+        EXPECT_EQ(log[1].fields4[1], 0u);
+        EXPECT_EQ(log[1].fields4[2], 2u);
+        EXPECT_EQ(log[1].fields4[3], 1u);
+        // AIS: 3 s into the test, for 4 s; it counts no errors.
+        EXPECT_EQ(log[2].field0, 2);
+        EXPECT_EQ(log[2].eventType, s.layer);
+        EXPECT_EQ(log[2].field3, kAisEvent);
+        EXPECT_EQ(log[2].fields4[1], 3u);
+        EXPECT_EQ(log[2].fields4[2], kNotApplicable);
+        EXPECT_EQ(log[2].fields4[3], 4u);
+
+        // The test ends; the next signal's test starts from its own beginning.
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// An alarm that is still on when the log is read has its seconds pending.
+TEST_F(LoopedAnalysersEndToEndTest, AnAlarmStillOnIsLoggedWithItsSecondsPending) {
+    ASSERT_EQ(StartTest(70), 1);
+    std::vector<BYTE> generator;
+    ASSERT_EQ(
+        (GetRecord<E1_GENERATOR_CONFIG, GetFromTargetE1GeneratorConfigAPI>(Session(), generator)),
+        1);
+    generator[79] = 1;
+    generator[80] = 2; // RAI
+    Put<DWORD>(generator, 81, 0x3000);
+    ASSERT_EQ(
+        (SendRecord<E1_GENERATOR_CONFIG, SendToTargetE1GeneratorConfigAPI>(Session(), generator)),
+        1);
+    Pass(5000);
+    const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].eventType, 4); // E1
+    EXPECT_EQ(log[1].field3, 3);    // RDI
+    EXPECT_EQ(log[1].fields4[3], static_cast<DWORD>(-1));
+}
+
+// The SONET/SDH analyser receives the line rate of the line its test runs on.
+TEST_F(LoopedAnalysersEndToEndTest, TheSonetAnalyserReadsTheLineRateOfItsTestsLine) {
+    struct Case {
+        const char* name;
+        DWORD type;
+        std::int64_t rate;
+    };
+    const Case cases[] = {
+        {"STS-1 path", 11, 51840000},          {"OC-3 STS path", 10, 155520000},
+        {"OC-12 STS path", 15, 622080000},     {"STM-1 VC-4 path", 100, 155520000},
+        {"STM-4 VC-4 path", 118, 622080000},   {"STM-16 E4 in VC-4", 200, 2488320000},
+        {"STM-64 VC-4 path", 154, 9953280000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(StartTest(c.type), 1);
+        Pass(2000);
+        SONET_ANALYSER_CONFIG analyser{};
+        ASSERT_EQ(GetFromTargetSonetAnalyserConfigAPI(Session(), &analyser, 1), 1);
+        std::int64_t frequency = 0;
+        std::memcpy(&frequency, reinterpret_cast<const BYTE*>(&analyser) + 267, 8);
+        EXPECT_EQ(frequency, c.rate);
+    }
+}
+
+// The unit's E4 records say what its E4 interface offers: the connector's loop-through and clock
+// mode rows with their lists, and, for the E4 path test, the generator's patterns, error types,
+// rate kinds and alarms and the analyser's fields.
+TEST_F(LoopedAnalysersEndToEndTest, TheE4RecordsCarryWhatTheInterfaceOffers) {
+    ASSERT_EQ(StartTest(191), 1);
+    E4_CONNECTOR_CONFIG connector{};
+    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
+    EXPECT_EQ(connector.rowMaskLow, 10u);
+    EXPECT_EQ(connector.rowMaskHigh, 10u);
+    EXPECT_EQ(connector.loopThroughsOffered, 3u);
+    EXPECT_EQ(connector.loopThrough, 1);
+    EXPECT_EQ(connector.clockModesOffered, 7u);
+    E4_GENERATOR_CONFIG generator{};
+    ASSERT_EQ(GetFromTargetE4GeneratorConfigAPI(Session(), &generator, 1), 1);
+    EXPECT_EQ(generator.allowedPatterns, 4255u);
+    EXPECT_EQ(generator.allowedManualErrorTypes, 3u);
+    EXPECT_EQ(generator.allowedRateErrorTypes, 3u);
+    EXPECT_EQ(generator.allowedAlarms, 1u);
+    E4_ANALYSER_CONFIG analyser{};
+    ASSERT_EQ(GetFromTargetE4AnalyserConfigAPI(Session(), &analyser, 1), 1);
+    const auto* bytes = reinterpret_cast<const BYTE*>(&analyser);
+    DWORD frequencyRows = 0;
+    std::memcpy(&frequencyRows, bytes + 213, 4);
+    EXPECT_EQ(frequencyRows, 127u);
+    EXPECT_EQ(bytes[10], 7);   // the LOS row shown
+    EXPECT_EQ(bytes[106], 31); // the CV row shown
+    EXPECT_EQ(bytes[126], 0);  // no FAS row while the E4 is unframed
+}
+
+} // namespace looped_analysers_end_to_end_test
