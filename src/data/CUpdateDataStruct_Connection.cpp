@@ -229,7 +229,12 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         }
         status[10] = 2;
         Notify(165, status);
+        // The scan kind of before the loss (a test case, 5) would close every pop-up again.
         const uds::CacheTarget config = m_cache->TargetOf(171, 0);
+        if (config && config.size >= uds::kScanConfigSize) {
+            std::lock_guard<std::mutex> guard(*config.lock);
+            InitScanConfig(config.cache);
+        }
         Notify(171, config.cache);
         const uds::CacheTarget port = m_cache->TargetOf(166, 0);
         if (port && port.size >= uds::kInterfacePortSize) {
