@@ -340,11 +340,12 @@ BYTE CUpdateDataStruct::OpenConnection() {
     uds::Call infoCall;
     infoCall.record = info;
     infoCall.size = sizeof info;
-    if (Ask(uds::Request::TargetTargetInfoCmd0bAPI, infoCall) == 1) {
-        for (WORD id = 0; id < cn::kTargetInfoIds; ++id) {
-            if (info[6 + id] == 1) {
-                SetTargetPolled(id);
-            }
+    // The flags count whatever the read answers: a newer record (8) is copied whole, and an
+    // unanswered read leaves the cleared record, which names nothing.
+    Ask(uds::Request::TargetTargetInfoCmd0bAPI, infoCall);
+    for (WORD id = 0; id < cn::kTargetInfoIds; ++id) {
+        if (info[6 + id] == 1) {
+            SetTargetPolled(id);
         }
     }
     BYTE realTime[32] = {};

@@ -65,7 +65,13 @@ public:
     // start of the record.
     void Script(uds::Request id, BYTE status, std::vector<BYTE> answer = {}) {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_scripts[id] = {status, std::move(answer)};
+        m_scripts[id] = {status, std::move(answer), false};
+    }
+    // The same, with the bytes written whatever the status (a unit's newer record is copied
+    // whole and answers 8).
+    void ScriptFilled(uds::Request id, BYTE status, std::vector<BYTE> answer) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_scripts[id] = {status, std::move(answer), true};
     }
     std::vector<RecordedCall> Calls() const {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -90,6 +96,7 @@ private:
     struct Scripted {
         BYTE status = 1;
         std::vector<BYTE> answer;
+        bool filled = false;
     };
     static std::mutex& Lock() {
         static std::mutex lock;
@@ -117,7 +124,8 @@ private:
         m_calls.push_back(std::move(recorded));
         const auto it = m_scripts.find(id);
         const Scripted scripted = it != m_scripts.end() ? it->second : Scripted{};
-        if (scripted.status == 1 && call.record != nullptr && !scripted.answer.empty()) {
+        if ((scripted.status == 1 || scripted.filled) && call.record != nullptr &&
+            !scripted.answer.empty()) {
             std::memcpy(call.record, scripted.answer.data(),
                         std::min<std::size_t>(call.size, scripted.answer.size()));
         }
