@@ -133,6 +133,8 @@ struct HandlerTable {
     handler_frame::DataLayerMessage dataMessage = handler_frame::DataLayerMessage::WhileShowing;
     // The fixed text of the echo form FixedText.
     const char* echoText = nullptr;
+    // The echo box is closed before the record is sent; otherwise it follows the send.
+    bool echoFirst = false;
 };
 
 // Every table-driven handler, in the order of the dump.
