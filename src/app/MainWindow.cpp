@@ -511,6 +511,7 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
     app.GetConnectionSettings().ipAddress = connection.m_ipAddress;
     app.GetConnectionSettings().remote = connection.m_remote;
     CUserIdentification login(nullptr, this, 0, app);
+    login.m_bShowIpAddress = 1;
     if (login.DoModal() != IDOK) {
         cancelled = true;
         return 12;

@@ -191,10 +191,15 @@ bool CTravik200Dlg::CompareAndRebuild(DWORD itemId) {
     const DWORD size = m_data->RecordSize(row->recordId);
     std::vector<BYTE> current(std::max<DWORD>(size, 96));
     m_data->ReadRecord(row->recordId, current.data(), size, false);
+    // The copy is the record the status line was last built from; a record no title has read
+    // yet keeps the window's own copy.
     auto& copy = m_compareCopies[row->recordId];
-    if (copy.size() != current.size()) {
-        copy.assign(current.size(), 0);
+    // The titles read the VT1.5 multiplexing through 197, which shares the record of 37.
+    const DWORD titleId = row->recordId == 37 ? 197 : row->recordId;
+    if (const std::vector<BYTE>* built = StatusLines().SnapshotRecord(titleId)) {
+        copy = *built;
     }
+    copy.resize(current.size(), 0);
     bool differs = false;
     for (const auto& field : row->fields) {
         if (field.width != 0 && std::memcmp(current.data() + field.offset,

@@ -51,7 +51,8 @@ void UserPatternPair::ShowPattern() {
     Write(m_ids.hex, PatternHexText(m_current));
 }
 
-void UserPatternPair::Load(BYTE number) {
+void UserPatternPair::Load(BYTE& number) {
+    m_number = &number;
     m_dialog.Control<CComboBox>(m_ids.number).SetCurSel(number);
     if (number < atm_records::kUserPatternCount) {
         m_current = m_config.userPattern[number];
@@ -74,6 +75,9 @@ void UserPatternPair::OnNumberChanged() {
     const int selection = m_dialog.Control<CComboBox>(m_ids.number).GetCurSel();
     if (selection < 0 || selection >= atm_records::kUserPatternCount) {
         return;
+    }
+    if (m_number != nullptr) {
+        *m_number = static_cast<BYTE>(selection);
     }
     m_current = m_config.userPattern[selection];
     ShowPattern();

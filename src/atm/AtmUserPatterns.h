@@ -31,8 +31,9 @@ public:
     UserPatternPair(CDialog& dialog, const PatternControls& ids, ATM_CONFIG& config);
     // At initialisation: the masks.
     void SetMasks();
-    // Selects pattern `number`; below 10 the fields show that pattern of the copy.
-    void Load(BYTE number);
+    // Selects pattern `number` of the stream's entry; below 10 the fields show that pattern of the
+    // copy. A choice in the number list goes back into `number`, which Apply stores.
+    void Load(BYTE& number);
     // The number, the fields and their labels are enabled exactly for the user-pattern payload.
     void Enable(bool enable);
     DWORD Current() const { return m_current; }
@@ -49,6 +50,7 @@ private:
     PatternControls m_ids;
     ATM_CONFIG& m_config;
     DWORD m_current = 0;
+    BYTE* m_number = nullptr;
     bool m_writing = false;
 };
 

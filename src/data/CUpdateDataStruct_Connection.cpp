@@ -236,7 +236,12 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         }
         status[10] = 2;
         Notify(165, status);
+        // The scan kind of before the loss (a test case, 5) would close every pop-up again.
         const uds::CacheTarget config = m_cache->TargetOf(171, 0);
+        if (config && config.size >= uds::kScanConfigSize) {
+            std::lock_guard<std::mutex> guard(*config.lock);
+            InitScanConfig(config.cache);
+        }
         Notify(171, config.cache);
         const uds::CacheTarget port = m_cache->TargetOf(166, 0);
         if (port && port.size >= uds::kInterfacePortSize) {
@@ -342,11 +347,12 @@ BYTE CUpdateDataStruct::OpenConnection() {
     uds::Call infoCall;
     infoCall.record = info;
     infoCall.size = sizeof info;
-    if (Ask(uds::Request::TargetTargetInfoCmd0bAPI, infoCall) == 1) {
-        for (WORD id = 0; id < cn::kTargetInfoIds; ++id) {
-            if (info[6 + id] == 1) {
-                SetTargetPolled(id);
-            }
+    // The flags count whatever the read answers: a newer record (8) is copied whole, and an
+    // unanswered read leaves the cleared record, which names nothing.
+    Ask(uds::Request::TargetTargetInfoCmd0bAPI, infoCall);
+    for (WORD id = 0; id < cn::kTargetInfoIds; ++id) {
+        if (info[6 + id] == 1) {
+            SetTargetPolled(id);
         }
     }
     BYTE realTime[32] = {};

@@ -100,6 +100,12 @@ int ScanTestToReplace(const BYTE* testCase) {
 
 extern "C" {
 
+void InitScanConfig(BYTE* record) {
+    std::memset(record, 0, uds::kScanConfigSize);
+    uds::PutWord32(record, 0, uds::kScanConfigSize);
+    uds::PutWord16(record, 4, 2);
+}
+
 void InitInterfacePortInfo(BYTE* record) {
     std::memset(record, 0, uds::kInterfacePortSize);
     uds::PutWord32(record, 0, uds::kInterfacePortSize);

@@ -82,6 +82,7 @@ private:
 } // namespace uds
 
 extern "C" {
+void InitScanConfig(BYTE* record);
 void InitInterfacePortInfo(BYTE* record);
 void InitHighOrderPathInfo(BYTE* record);
 void InitLowOrderPathInfo(BYTE* record);

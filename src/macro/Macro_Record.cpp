@@ -175,10 +175,8 @@ void CMacro::RecordPendingEvent(IScriptDataLayer* dataLayer) {
                                    [](char c) { return c == '\r' || c == '\n'; }),
                     value.end());
     } else {
-        // A button or check box: the state its last action produced.
-        value = page.StateWord(m_pendingControl);
-        value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
-        value = macro_record::Lower(value);
+        // A button or check box: the state its own click produced, read at that click.
+        value = m_pendingText;
     }
     if (m_recordFile != nullptr) {
         m_recordFile->RecordLine(&page, value, m_pendingSlot, m_pendingId, dataLayer);
@@ -220,9 +218,11 @@ bool CMacro::RecordControlEvent(const std::shared_ptr<IRecordPage>& page, std::i
     if (m_recordingPaused) {
         return false;
     }
-    // A further notice from the pending control (typing, choosing in its own list) leaves it
-    // pending: its value is read when another control is used.
-    if (m_pendingId != 0 && page != nullptr && m_pendingPage != nullptr &&
+    // A further notice from a pending edit or combo box (typing, choosing in its own list) leaves
+    // it pending: its value is read when another control is used. A second click on a button is
+    // an action of its own (Start then Stop).
+    const bool typing = m_pendingText == "cedit" || m_pendingText == "ccombobox";
+    if (typing && m_pendingId != 0 && page != nullptr && m_pendingPage != nullptr &&
         m_pendingPage->Identity() == page->Identity() && m_pendingControl == controlId) {
         return false;
     }
@@ -239,7 +239,16 @@ bool CMacro::RecordControlEvent(const std::shared_ptr<IRecordPage>& page, std::i
         return false;
     }
     const auto kind = page->ControlKind(controlId);
-    m_pendingText = kind.has_value() ? macro_record::KindWord(*kind) : "";
+    const char* word = kind.has_value() ? macro_record::KindWord(*kind) : "";
+    if (*word != '\0') {
+        m_pendingText = word;
+    } else {
+        // A button's or check box's state is taken now: by the next click its page may have
+        // changed it again.
+        std::string state = page->StateWord(controlId);
+        state.erase(std::remove(state.begin(), state.end(), ' '), state.end());
+        m_pendingText = macro_record::Lower(state);
+    }
     m_pendingPage = page;
     m_pendingId = id;
     m_pendingControl = controlId;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 namespace macro_value {
@@ -44,23 +45,21 @@ IntegerPrefix ReadIntegerPrefix(std::string_view text) {
     return out;
 }
 
-// A text compared as bytes: below 0, 0 or above 0.
-int CompareBytes(const std::string& a, const std::string& b) {
-    return a.compare(b);
+// A text compared as bytes.
+std::partial_ordering CompareBytes(const std::string& a, const std::string& b) {
+    return a.compare(b) <=> 0;
 }
 
-template <typename T> int CompareNumbers(T a, T b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int Compare(const CMacroValue& a, const CMacroValue& b) {
+// A NaN is unordered: equal to nothing, not greater or less, different from everything, as the
+// long doubles compare themselves.
+std::partial_ordering Compare(const CMacroValue& a, const CMacroValue& b) {
     switch (a.GetKind()) {
     case MVK_INT64:
-        return CompareNumbers(a.GetInt64(), b.GetInt64());
+        return a.GetInt64() <=> b.GetInt64();
     case MVK_INT32:
-        return CompareNumbers(a.GetInt32(), b.GetInt32());
+        return a.GetInt32() <=> b.GetInt32();
     case MVK_LONG_DOUBLE:
-        return CompareNumbers(a.GetLongDouble(), b.GetLongDouble());
+        return a.GetLongDouble() <=> b.GetLongDouble();
     default:
         return CompareBytes(a.GetText(), b.GetText());
     }

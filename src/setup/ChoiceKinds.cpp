@@ -68,8 +68,9 @@ const CzvtOCNRateConfig::KindRow& CzvtOCNRateConfig::RowOf(int kind) {
         {.kind = 18,
          .list = &C::ListOverheadEnds, .select = &C::SelectOverheadEnd, .apply = &C::ApplyPathEnd,
          .next = Next::EndOrDialog, .back = Back::MuxStep},
+        // Reopened at the E4 analyzer or E34 of its list, the AU-4 end keeps that choice.
         {.kind = 19,
-         .list = &C::ListAu4Ends, .select = &C::SelectOverheadEnd, .apply = &C::ApplyPathEnd,
+         .list = &C::ListAu4Ends, .select = &C::SelectOrOverhead, .apply = &C::ApplyPathEnd,
          .next = Next::EndOrDialog, .back = Back::MuxStep},
         {.kind = 29,
          .list = &C::ListAu4E4Ends, .select = &C::SelectE4End, .shown = &C::ShowE4Choice,

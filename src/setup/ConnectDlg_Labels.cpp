@@ -232,7 +232,8 @@ void CConnectDlg::UpdateBitsCaption() {
     CTvkBttn& button = SlotButton(diagram::kSlotBits);
     button.SetCaption(diagram::DiagramCaption(diagram::DiagramChoice::BitsReference, reference, sdh,
                                               button.GetDown(), g_nLanguage));
-    if (CDialog* bits = ChildDialog(connect_dlg_labels::kBitsDialog)) {
-        bits->SetWindowText(diagram::BitsTitle(reference, sdh, g_nLanguage));
+    // The dialog draws its title in its own label, which the window title never reaches.
+    if (auto* bits = dynamic_cast<SetupStep*>(ChildDialog(connect_dlg_labels::kBitsDialog))) {
+        bits->SetTitleText(diagram::BitsTitle(reference, sdh, g_nLanguage));
     }
 }

@@ -133,13 +133,14 @@ void CInterfaceFieldStep::ShowRecord() {
     }
 }
 
-// Sets the change word; the record goes to the data layer only when the step sends.
+// Sets the change word; the record goes to the data layer only when the step sends. Staged or
+// not, the next refresh is skipped: it would put the stored value back over the user's choice.
 void CInterfaceFieldStep::Send(std::uint32_t word) {
     std::memcpy(m_record.data() + m_profile.changeWordOffset, &word, sizeof word);
+    Disarm();
     if (!Sends() || Data() == nullptr || m_profile.sendLive == nullptr) {
         return;
     }
-    Disarm();
     m_profile.sendLive(*Data(), m_record.data());
 }
 

@@ -122,4 +122,7 @@ public:
         (void)item;
         RefreshFromTarget();
     }
+    // The title the step draws in its own label (a frameless pop-up has no title bar); steps
+    // without such a label ignore it.
+    virtual void SetTitleText(const std::string& text) { (void)text; }
 };

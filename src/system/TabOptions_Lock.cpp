@@ -190,8 +190,10 @@ void CTabOptions::Unlock() {
         }
         ui::CWaitCursor wait;
         if (result == IDCANCEL) {
+            // Cancel is offered on the test set too, so it must not start the count again or
+            // the lockout never comes; the cancelled try itself is no refusal.
             Wipe(password);
-            m_nFailedUnlocks = 0;
+            --m_nFailedUnlocks;
             return;
         }
         if (result != IDOK) {

@@ -282,6 +282,41 @@ TEST_F(DispatchTest, CompareRowsRebuildTheStatusLineOnlyForACompareField) {
     EXPECT_TRUE(ran);
 }
 
+TEST_F(DispatchTest, AFieldChangingBackToZeroRebuildsTheLineBuiltFromIt) {
+    // Test 1's type, then the record and byte its title reads, set while the line is built and
+    // back to 0 afterwards.
+    struct Case {
+        const char* what;
+        DWORD type;
+        DWORD item;
+        std::size_t offset;
+        BYTE value;
+    };
+    const Case cases[] = {
+        {"DS1 pattern", 1, 1, 6, 3},
+        {"DS1 number inside its DS2", 3, 36, 24, 2},
+        {"STS-1 number", 8, 32, 6, 2},
+        {"DS1 live flag", 1, 1, 8, 1},
+    };
+    Run("", [&](CTravik200Dlg& window) {
+        auto& testCase = fake->Record(38);
+        std::memcpy(testCase.data() + 56, "Test 1", 6);
+        for (const Case& c : cases) {
+            std::memcpy(testCase.data() + 4, &c.type, 4);
+            auto& record = fake->Record(c.item);
+            record[c.offset] = c.value;
+            window.DispatchDataItem(38, nullptr);
+            const std::string built = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+            const int rebuilds = window.StatusRebuilds();
+            record[c.offset] = 0;
+            window.DispatchDataItem(c.item, nullptr);
+            EXPECT_EQ(window.StatusRebuilds(), rebuilds + 1) << c.what;
+            EXPECT_NE(window.GetDlgItemText(CTravik200Dlg::IDC_TEST1), built) << c.what;
+        }
+    });
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(DispatchTest, APortSpeedChangeRewritesTheEthernetStatusLine) {
     // A unit with no caption of its own: the status lines have the band to the buttons.
     beforeRun = [](CTravik200App& prepared) { prepared.m_strCaption.clear(); };

@@ -24,6 +24,7 @@ public:
         if (connection != nullptr) {
             openedUser = connection->m_userName;
             openedPassword = connection->m_password;
+            openedAddress = connection->m_ipAddress;
         }
         return openResult;
     }
@@ -133,6 +134,7 @@ public:
     std::map<DWORD, std::vector<BYTE>> records;
     std::string openedUser;
     std::string openedPassword;
+    std::string openedAddress;
     int opens = 0, closes = 0, defaults = 0, forcedReads = 0, reboots = 0, shutdowns = 0;
     int clockSets = 0, managerTimeouts = 0, managerDisables = 0, detectionRequests = 0;
     std::vector<BYTE> firmwareReports{0, 50, 100};

@@ -141,6 +141,25 @@ TEST_F(OpeningTest, TheLoginDialogsTypedIdentityOpensTheConnection) {
     EXPECT_EQ(password, "pw");
 }
 
+TEST_F(OpeningTest, TheStartUpLoginShowsTheAddressAndOpensTheOneTyped) {
+    ui::test::OnNextModal([](CDialog& dialog) {
+        EXPECT_EQ(dialog.TemplateId(), CUserIdentification::IDD);
+        for (int id : {CUserIdentification::IDC_IP, CUserIdentification::IDC_IP_LABEL}) {
+            EXPECT_NE(dialog.GetDlgItem(id)->HasVisibleStyle(), FALSE) << id;
+        }
+        EXPECT_EQ(dialog.GetDlgItemText(CUserIdentification::IDC_IP), "127 . 000 . 000 . 001");
+        dialog.SetDlgItemText(CUserIdentification::IDC_IP, "127 . 000 . 000 . 042");
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_OK));
+    });
+    std::string address;
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) {
+        address = fake->openedAddress;
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(address, "127.0.0.42");
+}
+
 TEST_F(OpeningTest, ACancelledLoginEndsTheProgram) {
     // Cancel is offered in remote use.
     ui::test::OnNextModal([](CDialog& dialog) {

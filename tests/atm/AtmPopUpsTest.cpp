@@ -108,6 +108,39 @@ TEST_F(AtmPopUpsTest, TheHexAndBinaryPatternFieldsFollowEachOther) {
     EXPECT_EQ(Config().changeCode, 0x01000000u);
 }
 
+TEST_F(AtmPopUpsTest, ApplyStoresTheChosenUserPatternNumberInBothDirections) {
+    for (bool receive : {false, true}) {
+        SCOPED_TRACE(receive ? "receive" : "transmit");
+        SetUp();
+        if (receive) {
+            ATM_RX_CELL_STREAM_CONFIG entry{};
+            uds.GetATMRxCellStreamConfig(entry);
+            entry.payload = 10;
+            entry.patternNumber = 1;
+            uds.SetATMRxCellStreamConfig(entry);
+            R& popUp = OpenRx(0);
+            ASSERT_TRUE(ui::test::SelectByUser(popUp, R::IDC_PATTERN, 7));
+            ASSERT_TRUE(Click(popUp, R::IDC_APPLY));
+            ATM_RX_CELL_STREAM_CONFIG stored{};
+            uds.GetATMRxCellStreamConfig(stored);
+            EXPECT_EQ(stored.patternNumber, 7);
+        } else {
+            ATM_CELL_STREAM_CONFIG entry{};
+            uds.GetATMCellStreamConfig(entry);
+            entry.payload = 10;
+            entry.patternNumber = 1;
+            uds.SetATMCellStreamConfig(entry);
+            P& popUp = OpenTx(0);
+            ASSERT_TRUE(ui::test::SelectByUser(popUp, P::IDC_PATTERN, 7));
+            ASSERT_TRUE(Click(popUp, P::IDC_APPLY));
+            ATM_CELL_STREAM_CONFIG stored{};
+            uds.GetATMCellStreamConfig(stored);
+            EXPECT_EQ(stored.patternNumber, 7);
+        }
+        tab.reset();
+    }
+}
+
 TEST_F(AtmPopUpsTest, ANewStreamNumberDropsTheEdits) {
     SetStream(1, 1, 700);
     ATM_CELL_STREAM_CONFIG first{};

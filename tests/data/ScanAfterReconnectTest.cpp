@@ -76,4 +76,44 @@ TEST(ScanAfterReconnectTest, TheScanStateHeardAfterAReconnectionIsTheUnitsOrEnde
     }
 }
 
+// The scan kinds of every SCAN_CONFIG notified.
+struct ScanKinds {
+    static int Callback(void* self, DWORD structId, void* record) {
+        if (structId == 171 && record != nullptr) {
+            const BYTE* bytes = static_cast<BYTE*>(record);
+            static_cast<ScanKinds*>(self)->seen.emplace_back(bytes, bytes + uds::kScanConfigSize);
+        }
+        return 1;
+    }
+    std::vector<std::vector<BYTE>> seen;
+};
+
+TEST(ScanAfterReconnectTest, TheScanConfigHeardAfterAReconnectionIsReinitialised) {
+    uds_test::FakeLink link;
+    uds_test::RecordingRequests requests;
+    CUpdateDataStruct uds;
+    uds.SetLink(&link);
+    uds.SetRequestTable(requests.Table());
+    ScanKinds kinds;
+    uds.SetUpdateCallback(&ScanKinds::Callback, &kinds);
+    // A test-case scan (kind 5) ran before the link went, with a scan parameter of 2.
+    std::vector<BYTE> testCase(uds::kScanConfigSize, 0);
+    uds::PutWord32(testCase.data(), 0, uds::kScanConfigSize);
+    uds::PutWord16(testCase.data(), 4, 2);
+    testCase[6] = 5;
+    testCase[7] = 1;
+    uds::PutWord16(testCase.data(), 8, 2);
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 171, testCase.data(),
+                                      static_cast<DWORD>(testCase.size()));
+    kinds.seen.clear();
+
+    uds.ReestablishAfterReconnect();
+    const std::vector<BYTE> fresh = {10, 0, 0, 0, 2, 0, 0, 0, 0, 0};
+    ASSERT_EQ(kinds.seen.size(), 1u);
+    EXPECT_EQ(kinds.seen.front(), fresh);
+    std::vector<BYTE> cached(uds::kScanConfigSize, 0xEE);
+    uds.ReadCache(171, 0, cached.data(), static_cast<DWORD>(cached.size()));
+    EXPECT_EQ(cached, fresh);
+}
+
 } // namespace scan_after_reconnect_test

@@ -229,6 +229,32 @@ TEST_F(UdsOpenConnectionTest, TargetInformationDecidesWhatIsPolled) {
     uds.UnsubscribeClient(client, 7);
 }
 
+TEST_F(UdsOpenConnectionTest, TheMustBePolledFlagsCountWhateverTheirReadAnswers) {
+    // A newer information record (8) or a short one (9) still names what must be polled; a read
+    // the unit never answered leaves the cleared record, which names nothing.
+    struct Case {
+        BYTE status;
+        BYTE pushed;
+    };
+    const Case cases[] = {{1, 0}, {8, 0}, {9, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        ScriptedConnection unit;
+        CUpdateDataStruct opened;
+        opened.SetRequestTable(requests.Table());
+        opened.SetReceiveBuffer(&unit);
+        if (c.status == 2) {
+            requests.Script(Request::TargetTargetInfoCmd0bAPI, c.status, TargetInfo({7}));
+        } else {
+            requests.ScriptFilled(Request::TargetTargetInfoCmd0bAPI, c.status, TargetInfo({7}));
+        }
+        opened.OpenConnection();
+        EXPECT_EQ(opened.Channel(7).targetPushed, c.pushed) << int{c.status};
+        EXPECT_EQ(opened.AllPushed(), c.pushed) << int{c.status};
+        EXPECT_EQ(opened.PollingRunning(), c.pushed == 0) << int{c.status};
+        opened.CloseConnection();
+    }
+}
+
 TEST_F(UdsOpenConnectionTest, ASecondOpeningSkipsTheLinkSteps) {
     EXPECT_EQ(uds.OpenConnection(), 1);
     const std::size_t steps = connection.steps.size();

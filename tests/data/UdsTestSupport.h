@@ -66,7 +66,13 @@ public:
     // start of the record.
     void Script(uds::Request id, BYTE status, std::vector<BYTE> answer = {}) {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_scripts[id] = {status, std::move(answer)};
+        m_scripts[id] = {status, std::move(answer), false};
+    }
+    // The same, with the bytes written whatever the status (a unit's newer record is copied
+    // whole and answers 8).
+    void ScriptFilled(uds::Request id, BYTE status, std::vector<BYTE> answer) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_scripts[id] = {status, std::move(answer), true};
     }
     // The next `times` calls of `id` answer `status` (and nothing), before its script.
     void FailNext(uds::Request id, DWORD times, BYTE status) {
@@ -102,6 +108,7 @@ private:
     struct Scripted {
         BYTE status = 1;
         std::vector<BYTE> answer;
+        bool filled = false;
     };
     static std::mutex& Lock() {
         static std::mutex lock;
@@ -137,7 +144,8 @@ private:
             }
             const auto it = m_scripts.find(id);
             const Scripted scripted = it != m_scripts.end() ? it->second : Scripted{};
-            if (scripted.status == 1 && call.record != nullptr && !scripted.answer.empty()) {
+            if ((scripted.status == 1 || scripted.filled) && call.record != nullptr &&
+                !scripted.answer.empty()) {
                 std::memcpy(call.record, scripted.answer.data(),
                             std::min<std::size_t>(call.size, scripted.answer.size()));
             }

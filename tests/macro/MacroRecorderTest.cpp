@@ -187,9 +187,10 @@ TEST_F(RecorderTest, ValuesAreReadWhenTheNextControlIsUsed) {
     Click(page, 602);                        // records the edit
     Click(page, 602);                        // choosing in its own list keeps it pending
     page->controls[602].text = "B";
-    Click(page, 603); // records the combo with the chosen item
-    page->controls[603].state = "off";
-    Click(page, 604); // the check box cleared by its click; the hidden button has no second name
+    page->controls[603].state = "off"; // the check box cleared by its click
+    Click(page, 603);                  // records the combo with the chosen item
+    page->controls[603].state = "on";  // a later change by the page is not its click's
+    Click(page, 604);                  // the hidden button has no second name
     Click(page, 605);
     auto script = std::make_shared<FakePage>(CVariableDictionary::kScriptPage);
     Click(script, 1101); // Stop: the pending clear button is recorded, Stop itself is not
@@ -200,6 +201,23 @@ TEST_F(RecorderTest, ValuesAreReadWhenTheNextControlIsUsed) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(sink.Shown().empty());
+}
+
+TEST_F(RecorderTest, EachClickOnAButtonIsAnActionOfItsOwnWithTheStateItProduced) {
+    StartRecording();
+    auto page = EditPage();
+    // Start then Stop on one toggle, then two presses of a plain button.
+    page->controls[603].state = "on";
+    Click(page, 603);
+    page->controls[603].state = "off";
+    Click(page, 603);
+    page->controls[603].state = "on"; // set again by the page, after the second click
+    Click(page, 605);
+    Click(page, 605);
+    auto script = std::make_shared<FakePage>(CVariableDictionary::kScriptPage);
+    Click(script, 1101);
+    EXPECT_EQ(ReadFile(path), "page.enable=on\r\npage.enable=off\r\n"
+                              "zuduvevarov.telecom.clear=on\r\nzuduvevarov.telecom.clear=on\r\n");
 }
 
 TEST_F(RecorderTest, FilteredPagesPauseAndStop) {

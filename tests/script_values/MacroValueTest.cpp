@@ -166,6 +166,22 @@ TEST(MacroValueTest, ComparisonsTakeTheFirstValuesKind) {
     }
 }
 
+TEST(MacroValueTest, ANotANumberEqualsNothingAndDiffersFromEverything) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const CompareCase cases[] = {
+        {"NaN against 1", Double(nan), Double(1.0), false, false, false},
+        {"1 against NaN", Double(1.0), Double(nan), false, false, false},
+        {"NaN against NaN", Double(nan), Double(nan), false, false, false},
+        {"NaN against an unset value", Double(nan), CMacroValue(), false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsEqualMacroValue(c.a, c.b), c.equal) << c.what;
+        EXPECT_TRUE(IsNotEqualMacroValue(c.a, c.b)) << c.what;
+        EXPECT_EQ(IsGreaterMacroValue(c.a, c.b), c.greater) << c.what;
+        EXPECT_EQ(IsLessMacroValue(c.a, c.b), c.less) << c.what;
+    }
+}
+
 TEST(MacroValueTest, TextWithHighBytesSortsAfterAscii) {
     EXPECT_TRUE(IsLessMacroValue(Text("z"), Text("\xe9")));
 }

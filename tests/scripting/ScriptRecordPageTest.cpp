@@ -112,15 +112,17 @@ TEST_F(ScriptRecordPageTest, ClicksOnARealPageBecomeScriptLines) {
     ui::test::TypeText(page, kEdit, "Hello World");
     ASSERT_TRUE(test_support::ClickOnScreen(page, kCheck));    // records the edit's final text
     ASSERT_TRUE(test_support::ClickOnScreen(page, kLatched));  // the check box: set by the click
-    ASSERT_TRUE(test_support::ClickOnScreen(page, kLatched));  // released again: still pending
+    ASSERT_TRUE(test_support::ClickOnScreen(page, kLatched));  // records the latch: on
     ui::test::SelectByUser(page, kCombo, 1);                   // records the latch: off
     ASSERT_TRUE(test_support::ClickOnScreen(page, kPlain));    // records the combo: b
     ui::test::SetSliderByUser(page, kSlider, 42);              // records the plain button: on
     ASSERT_TRUE(test_support::ClickOnScreen(page, kUnmapped)); // records the slider
     EXPECT_FALSE(macro.HasPendingEvent()) << "a control without a variable is never pending";
     ASSERT_TRUE(macro.StopRecording(&layer));
-    EXPECT_EQ(ReadFile(path), "page.text=helloworld\r\npage.enable=on\r\npage.latch=off\r\n"
-                              "page.mode=b\r\npage.clear=on\r\npage.level=42\r\n");
+    // The latch pressed twice is two actions, each with the state its own press left.
+    EXPECT_EQ(ReadFile(path), "page.text=helloworld\r\npage.enable=on\r\npage.latch=on\r\n"
+                              "page.latch=off\r\npage.mode=b\r\npage.clear=on\r\n"
+                              "page.level=42\r\n");
     EXPECT_TRUE(sink.shown.empty());
 }
 

@@ -248,6 +248,21 @@ TEST_F(ChoiceStepTest, PathEndKindsFallBackToTheAnalyzer) {
     }
 }
 
+TEST_F(ChoiceStepTest, TheAu4EndReopenedAtTheE4AnalyzerOrE34KeepsIt) {
+    // An AU-4 carrying an E4 (staged byte 8 = 2): list D offers the E4 ends beside the SDH ones.
+    state.electrical = 0;
+    std::vector<BYTE> au4(StagedBlocks::BlockSize(7, 5));
+    au4[8] = 2;
+    host.blocks.SetWizardConfigBlock(7, au4.data(), au4.size(), 5);
+    for (int current : {15, 17}) {
+        host.Take();
+        auto& step = Make({19, 3, current, 1, 1});
+        ASSERT_EQ(Codes(step), (std::vector<int>{4, 5, 15, 17})) << current;
+        EXPECT_EQ(ShownCode(step), current);
+        EXPECT_EQ(host.Take(), Calls{}) << current;
+    }
+}
+
 TEST_F(ChoiceStepTest, OverheadProcessorInUseLeavesOnlyE4) {
     state.inUse[13] = true;
     EXPECT_EQ(Texts(Make({25, 3, 5, 1, 0}), C::IDC_CHOICE), (Strings{"E4"}));

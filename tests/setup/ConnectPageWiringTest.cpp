@@ -1,6 +1,6 @@
 // The Connection page's use of the diagram model and the data layer: the BITS reference caption
-// and title, the E4 tributary kind the steps ask for, the naming mode, the start-time colour and
-// the Ethernet port kind applied again.
+// (the dialog's title is checked with the dialog itself), the E4 tributary kind the steps ask for,
+// the naming mode, the start-time colour and the Ethernet port kind applied again.
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
@@ -45,17 +45,16 @@ TEST_F(ConnectPageWiringTest, TheBitsButtonNamesTheReferenceOfTheTestsConnector)
         BYTE e1Reference;
         int naming;
         const char* caption;
-        const char* title;
     };
     const Case cases[] = {
-        {1, 0, 1, 0, 0, "DS1 Ref", "DS1 Ref. Interface Configuration"},
-        {0, 1, 1, 0, 1, "1.5M Ref", "1.5M Ref. Interface Configuration"},
-        {70, 0, 0, 1, 0, "E1 Ref", "E1 Ref. Interface Configuration"},
-        {70, 0, 0, 1, 1, "2M Ref", "2M Ref. Interface Configuration"},
+        {1, 0, 1, 0, 0, "DS1 Ref"},
+        {0, 1, 1, 0, 1, "1.5M Ref"},
+        {70, 0, 0, 1, 0, "E1 Ref"},
+        {70, 0, 0, 1, 1, "2M Ref"},
         // A reference connector without its test, or a test without the reference: the clock.
-        {0, 0, 1, 1, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
-        {1, 70, 0, 0, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
-        {70, 0, 1, 0, 0, "Ext. Clock", "Ext. Clock Interface Configuration"},
+        {0, 0, 1, 1, 0, "Ext. Clock"},
+        {1, 70, 0, 0, 0, "Ext. Clock"},
+        {70, 0, 1, 0, 0, "Ext. Clock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + std::string(" ") + std::to_string(c.test1));
@@ -68,9 +67,8 @@ TEST_F(ConnectPageWiringTest, TheBitsButtonNamesTheReferenceOfTheTestsConnector)
         p.OnTargetEvent(25, nullptr);
         EXPECT_EQ(p.SlotButton(diagram::kSlotBits).GetCaption(), c.caption);
         p.SendEvent(1939, DISPID_DBLCLICK);
-        CDialog* bits = p.ChildDialog(264);
-        ASSERT_NE(bits, nullptr);
-        EXPECT_EQ(bits->GetWindowText(), c.title);
+        // The title the dialog draws is checked with the real dialog (its own tests).
+        ASSERT_NE(p.ChildDialog(264), nullptr);
         p.CloseBitsConfigDialog();
     }
 }

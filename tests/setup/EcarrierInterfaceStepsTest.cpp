@@ -179,6 +179,47 @@ TEST_F(EcarrierInterfaceStepsTest, E3NormalForHighLiveAndNothingSentStaged) {
     EXPECT_EQ(sent.Of(70), 0u);
 }
 
+TEST_F(EcarrierInterfaceStepsTest, AChoiceNotSentYetOutlivesTheNextRefresh) {
+    // The wizard's steps send nothing: the refresh that follows the user's choice (the unit's
+    // record arriving) must not put the stored value back before Next or Finish.
+    E1_CONNECTOR_CONFIG e1{};
+    e1.receiveTermination = 1;
+    Stage(0, 1, e1);
+    E3_CONNECTOR_CONFIG e3{};
+    e3.loopThrough = 1;
+    Stage(1, 1, e3);
+    auto& stagedE1 = Open<CzvtE1Config>(CzvtE1Config::IDD, 1, {});
+    Choose(stagedE1, CzvtE1Config::IDC_TERM, 2);
+    stagedE1.RefreshFromTarget();
+    EXPECT_EQ(stagedE1.Control<CCustomComboBox>(CzvtE1Config::IDC_TERM).GetSelectedItemData(), 2);
+    Click(stagedE1, 4240); // Next
+    EXPECT_EQ((Staged<E1_CONNECTOR_CONFIG>(0, 1).receiveTermination), 2);
+
+    host.owned.reset();
+    auto& stagedE3 = Open<CzvtE3Config>(CzvtE3Config::IDD, 1, {});
+    Choose(stagedE3, CzvtE3Config::IDC_LOOP, 0);
+    stagedE3.RefreshFromTarget();
+    EXPECT_EQ(stagedE3.Control<CCustomComboBox>(CzvtE3Config::IDC_LOOP).GetSelectedItemData(), 0);
+    Click(stagedE3, 4240);
+    EXPECT_EQ((Staged<E3_CONNECTOR_CONFIG>(1, 1).loopThrough), 0);
+
+    // The E4 step in the wizard reads the unit's record but sends nothing either.
+    host.owned.reset();
+    E4_CONNECTOR_CONFIG e4 = E4();
+    e4.rowMaskLow = 0xF;
+    e4.lineBuildOutsOffered = 0x7;
+    e4.lineBuildOut = 1;
+    PushE4(e4);
+    host.down[2] = true;
+    auto& wizardE4 = Open<CzvtE4Config>(CzvtE4Config::IDD, 1, {});
+    Choose(wizardE4, CzvtE4Config::IDC_LBO, 2);
+    wizardE4.RefreshFromTarget();
+    EXPECT_EQ(wizardE4.Control<CCustomComboBox>(CzvtE4Config::IDC_LBO).GetSelectedItemData(), 2);
+    Click(wizardE4, CzvtE4Config::IDC_FINISH);
+    EXPECT_EQ((Staged<E4_CONNECTOR_CONFIG>(2, 5).lineBuildOut), 2);
+    EXPECT_EQ(sent.Of(186), 0u);
+}
+
 TEST_F(EcarrierInterfaceStepsTest, E4RowsAndListsFollowTheMasks) {
     E4_CONNECTOR_CONFIG r = E4();
     r.rowMaskLow = 0x7; // rows 0 to 2 shown, clock mode hidden

@@ -258,7 +258,7 @@ TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     EXPECT_EQ(options->FailedUnlocks(), 0);
 }
 
-TEST_F(LockTest, CancelEndsTheUnlockAndStartsTheCountAgain) {
+TEST_F(LockTest, CancelEndsTheUnlockAndKeepsTheCountOfRefusals) {
     // The program runs on the test set itself (not remote): the unlock still offers Cancel.
     ASSERT_EQ(window.login.settings.remote, 0);
     AnswerLockDialog(true);
@@ -275,19 +275,25 @@ TEST_F(LockTest, CancelEndsTheUnlockAndStartsTheCountAgain) {
                           "\n\n Invalid UserName or Password", "identification",
                           "\n\n Invalid UserName or Password", "identification"}));
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_EQ(options->FailedUnlocks(), 0);
+    // The cancelled try is no refusal; the three refusals still count.
+    EXPECT_EQ(options->FailedUnlocks(), 3);
     // The screen stays locked: nothing was unlocked.
     EXPECT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
     EXPECT_EQ(window.pageSwitching, 0);
-    // Five more refusals are allowed before the lockout: the count started again.
-    for (int i = 0; i < 5; ++i) {
+    // Two more refusals and the next try is the lockout: Cancel does not start the count again.
+    for (int i = 0; i < 2; ++i) {
         AnswerIdentification("alice", "wrong");
         AnswerMessage();
     }
-    AnswerMessage();
+    // An identification offered instead of the lockout is cancelled, so the unlock ends.
+    ui::test::OnNextModal([this](CDialog& dialog) {
+        auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
+        log.push_back(message != nullptr ? message->Text() : "identification");
+        dialog.EndDialog(message != nullptr ? IDOK : IDCANCEL);
+    });
     ClickLock();
     std::vector<std::string> expected;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 2; ++i) {
         expected.push_back("identification");
         expected.push_back("\n\n Invalid UserName or Password");
     }

@@ -39,7 +39,7 @@ public:
 
     // Redraws from the cached record when armed and shown; otherwise only re-arms.
     void RefreshFromTarget() override;
-    void SetTitleText(const std::string& text);
+    void SetTitleText(const std::string& text) override;
     bool IsRefreshArmed() const { return m_bRefreshArmed; }
     const std::array<BYTE, kRecordSize>& RecordCopy() const { return m_record; }
 

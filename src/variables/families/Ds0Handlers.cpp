@@ -120,7 +120,9 @@ constexpr auto kPatternAnalyzer = [] {
     for (std::uint16_t i = 0; i < kChannels; ++i) {
         rows[i] = {356 + i, Shape::ListCode, static_cast<std::uint16_t>(11 + i), 1, 8};
     }
-    rows[kChannels] = {380, Shape::ChannelByte, 11, kChannels, 8, 0, kChannels};
+    // Without a macro variable naming its channel, Channel[variable] writes no channel and is
+    // still applied (arg 1).
+    rows[kChannels] = {380, Shape::ChannelByte, 11, kChannels, 8, 1, kChannels};
     rows[kChannels + 1] = {381, Shape::FillWords, 11, kChannels, 8, 1};
     rows[kChannels + 2] = {382, Shape::FillWords, 11, kChannels, 8, 0};
     rows[kChannels + 3] = {383, Shape::SyncChannels, 11, kChannels, 8, 0, 8};

@@ -361,13 +361,19 @@ std::uint8_t PatternAnalyzerHandler(CFunctionCaller& context, const std::string&
             BYTE* a = Bytes(analyser);
             const BYTE* g = Bytes(generator);
             const std::int32_t slot = entry.GetSlot();
-            if (slot >= 5547 && slot <= 5578) {
-                const std::int32_t channel = slot == 5578 ? ChannelOf(context, slot, 0, 0)
-                                                          : ChannelOf(context, slot, 5547, 31);
-                if (channel == -1) {
-                    return failure.Fail(context);
+            if (slot >= 5547 && slot <= 5577) {
+                // A numbered channel line names its channel itself.
+                a[kAnalysed + static_cast<std::size_t>(slot - 5546)] = static_cast<BYTE>(code);
+            } else if (slot == 5578) {
+                // Without a macro variable naming a channel nothing is written; the record still
+                // goes out.
+                std::int64_t variable = 0;
+                if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
+                    if (variable < 0 || variable >= kChannels) {
+                        return failure.Fail(context);
+                    }
+                    a[kAnalysed + static_cast<std::size_t>(variable)] = static_cast<BYTE>(code);
                 }
-                a[kAnalysed + static_cast<std::size_t>(channel)] = static_cast<BYTE>(code);
             } else if (slot == 5579 || slot == 5580) {
                 std::memset(a + kAnalysed, slot == 5579 ? 1 : 0, kChannels);
             } else if (slot == 5581) {

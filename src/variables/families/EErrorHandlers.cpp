@@ -151,7 +151,7 @@ using Slots = std::array<std::int32_t, kItems>;
 template <typename R>
 std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVariableEntry& entry,
                  const Layout& layout, std::span<const Slots> slotSets, std::int32_t extraSend,
-                 uds::Accessor get, uds::Accessor set) {
+                 uds::Accessor get, uds::Accessor set, bool echoFirst) {
     handler_frame::FailureMessage failure(handler_frame::kPrefixDefault);
     CUpdateDataStruct* data = handler_steps::BeginLine(
         context, line, handler_frame::DataLayerMessage::WhileShowing, failure);
@@ -175,10 +175,17 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
         failure.Compose(context, handler_frame::kPrefixCase);
         return failure.Fail(context);
     }
+    // The E4, E3 and E1 handlers send once the echo box is closed; the E1-in-E3 one after.
+    if (echoFirst) {
+        handler_frame::Echo(context, handler_frame::EchoForm::NameEqualValue);
+    }
     uds::Args write;
     write.source = &record;
     data->RunAccessor(set, write);
-    return handler_frame::Echo(context, handler_frame::EchoForm::NameEqualValue);
+    if (!echoFirst) {
+        handler_frame::Echo(context, handler_frame::EchoForm::NameEqualValue);
+    }
+    return 1;
 }
 
 constexpr Slots kE4Slots[] = {{6133, 6134, 6135, 6136, 6138, 6139, 6140, 6142},
@@ -194,22 +201,23 @@ using A = uds::Accessor;
 std::uint8_t E4Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E4_GENERATOR_CONFIG>(context, line, entry, kE4, kE4Slots, -1,
-                                    A::GetE4GeneratorConfig, A::SetE4GeneratorConfig);
+                                    A::GetE4GeneratorConfig, A::SetE4GeneratorConfig, true);
 }
 std::uint8_t E3Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E3_GENERATOR_CONFIG>(context, line, entry, kE4, kE3Slots, -1,
-                                    A::GetE3GeneratorConfig, A::SetE3GeneratorConfig);
+                                    A::GetE3GeneratorConfig, A::SetE3GeneratorConfig, true);
 }
 std::uint8_t E1Handler(CFunctionCaller& context, const std::string& line,
                        const CVariableEntry& entry) {
     return Run<E1_GENERATOR_CONFIG>(context, line, entry, kE1, kE1Slots, kE0SendError,
-                                    A::GetE1GeneratorConfig, A::SetE1GeneratorConfig);
+                                    A::GetE1GeneratorConfig, A::SetE1GeneratorConfig, true);
 }
 std::uint8_t E13Handler(CFunctionCaller& context, const std::string& line,
                         const CVariableEntry& entry) {
     return Run<E3_E13_GENERATOR_CONFIG>(context, line, entry, kE13, kE13Slots, -1,
-                                        A::GetE123GeneratorConfig, A::SetE123GeneratorConfig);
+                                        A::GetE123GeneratorConfig, A::SetE123GeneratorConfig,
+                                        false);
 }
 
 constexpr HandlerBinding kBindings[] = {

@@ -94,7 +94,10 @@ constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::
             kCase,
             handler_frame::EchoForm::NameEqualValue,
             fr::Lookup::InCase,
-            rows};
+            rows,
+            handler_frame::DataLayerMessage::WhileShowing,
+            nullptr,
+            true};
 }
 
 template <typename R>

@@ -721,12 +721,18 @@ std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
                  context.m_strValue, code, context.m_nNumberBase) == Applied::Refused) {
         return failure.Fail(context);
     }
+    const handler_frame::EchoForm echo =
+        row->shape == Shape::ListCodeQuiet ? handler_frame::EchoForm::None : table.echo;
+    if (table.echoFirst) {
+        handler_frame::Echo(context, echo, table.echoText);
+    }
     uds::Args set;
     set.source = record;
     data->RunAccessor(table.set, set);
-    return handler_frame::Echo(
-        context, row->shape == Shape::ListCodeQuiet ? handler_frame::EchoForm::None : table.echo,
-        table.echoText);
+    if (!table.echoFirst) {
+        handler_frame::Echo(context, echo, table.echoText);
+    }
+    return 1;
 }
 
 } // namespace family_rows

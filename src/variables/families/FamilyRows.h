@@ -84,7 +84,8 @@ enum class Shape : std::uint8_t {
     ChannelOrAll,     // the u8 of channel `aux` of the `width` at `offset`, every one for `aux`
                       // = `width`, none for another: the list code
     ChannelByte,      // the u8 of channel `aux` of the `width` at `offset` (the frame puts a macro
-                      // variable's value there); another channel refused: the list code
+                      // variable's value there); another channel refused, or with `arg` 1 none
+                      // written and the line applied: the list code
     SyncChannels,     // the `width` bytes at `offset`: 1 for each channel the generator fills
                       // with its test pattern, else 0 (frame only)
     RestoreEcho,      // the restore accessor `arg`, then the echo; no record
@@ -133,6 +134,8 @@ struct HandlerTable {
     handler_frame::DataLayerMessage dataMessage = handler_frame::DataLayerMessage::WhileShowing;
     // The fixed text of the echo form FixedText.
     const char* echoText = nullptr;
+    // The echo box is closed before the record is sent; otherwise it follows the send.
+    bool echoFirst = false;
 };
 
 // Every table-driven handler, in the order of the dump.

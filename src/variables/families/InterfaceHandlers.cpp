@@ -160,7 +160,9 @@ constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::
             echo,
             fr::Lookup::InCase,
             rows,
-            message};
+            message,
+            nullptr,
+            true};
 }
 
 constexpr auto kAlways = handler_frame::DataLayerMessage::Always;

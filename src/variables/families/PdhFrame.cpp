@@ -242,11 +242,13 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
         return refuse();
     }
     if (row->shape == Shape::ChannelByte) {
-        // A channel named by a macro variable; without the play's variables the line is refused.
-        if (context.m_pStringToStringDictionary == nullptr) {
+        // A channel named by a macro variable; without the play's variables the line is refused,
+        // unless its row is applied without a channel (arg 1).
+        if (context.m_pStringToStringDictionary == nullptr && row->arg == 0) {
             return refuse();
         }
-        if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
+        if (context.m_pStringToStringDictionary != nullptr &&
+            handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
             effective.aux = variable >= 0 && variable < row->width
                                 ? static_cast<std::uint16_t>(variable)
                                 : row->width;
@@ -398,7 +400,9 @@ Applied ApplyPdhRow(const Row& row, std::uint8_t* record, std::size_t size,
         break;
     case Shape::ChannelByte:
         if (row.aux >= row.width) {
-            return Applied::Refused; // a channel outside the table
+            // A channel outside the table: nothing is written; the line is refused unless its
+            // row is applied without a channel.
+            return row.arg != 0 ? Applied::Written : Applied::Refused;
         }
         field[row.aux] = static_cast<std::uint8_t>(code);
         break;

@@ -269,4 +269,68 @@ TEST_F(BitsConfigDialogTest, ThePageOpensItAndCloseReturnsThePage) {
     EXPECT_TRUE(main.pagesEnabled);
 }
 
+TEST_F(BitsConfigDialogTest, ThePageWritesTheReferenceIntoTheTitleLabel) {
+    struct Case {
+        TestTypeCode test1;
+        TestTypeCode test2;
+        BYTE ds1Reference;
+        BYTE e1Reference;
+        int naming;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, 0, "DS1 Ref. Interface Configuration"},
+        {0, 1, 1, 0, 1, "1.5M Ref. Interface Configuration"},
+        {70, 0, 0, 1, 0, "E1 Ref. Interface Configuration"},
+        {70, 0, 0, 1, 1, "2M Ref. Interface Configuration"},
+        // A reference connector without its test, or a test without the reference: the clock.
+        {0, 0, 1, 1, 0, "Ext. Clock Interface Configuration"},
+        {1, 70, 0, 0, 0, "Ext. Clock Interface Configuration"},
+        {70, 0, 1, 0, 0, "Ext. Clock Interface Configuration"},
+    };
+    const auto setReferences = [this](BYTE ds1, BYTE e1) {
+        std::array<BYTE, 16> r{};
+        const DWORD size = 16;
+        std::memcpy(r.data(), &size, 4);
+        r[13] = 2;
+        r[15] = ds1;
+        uds.SetDS1ConnectorConfig(reinterpret_cast<const DS1_CONNECTOR_CONFIG&>(*r.data()));
+        r[15] = e1;
+        uds.SetE1ConnectorConfig(reinterpret_cast<const E1_CONNECTOR_CONFIG&>(*r.data()));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + std::string(" ") + std::to_string(c.test1));
+        dialog.reset();
+        page.reset();
+        uds.SetNamingMode(c.naming);
+        uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
+            *connect_page_test_support::MakeTestCase(c.test1, c.test2).data()));
+        setReferences(c.ds1Reference, c.e1Reference);
+        CConnectDlg& p = MakePage();
+        p.OnTargetEvent(25, nullptr);
+        p.SendEvent(1939, DISPID_DBLCLICK);
+        auto* opened = dynamic_cast<D*>(p.ChildDialog(264));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Control<CTvkStatic>(D::IDC_TITLE).GetCaption(), c.title);
+        p.CloseBitsConfigDialog();
+    }
+    // While it is open, the reference given up brings the clock's title at once.
+    page.reset();
+    uds.SetNamingMode(0);
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
+        *connect_page_test_support::MakeTestCase(1, 0).data()));
+    setReferences(1, 0);
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1939, DISPID_DBLCLICK);
+    auto* opened = dynamic_cast<D*>(p.ChildDialog(264));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Control<CTvkStatic>(D::IDC_TITLE).GetCaption(),
+              "DS1 Ref. Interface Configuration");
+    setReferences(0, 0);
+    p.OnTargetEvent(25, nullptr);
+    EXPECT_EQ(opened->Control<CTvkStatic>(D::IDC_TITLE).GetCaption(),
+              "Ext. Clock Interface Configuration");
+    p.CloseBitsConfigDialog();
+}
+
 } // namespace bits_config_dialog_test

@@ -202,8 +202,15 @@ TEST_F(Ds0PowerHandlersTest, AnalyzerResetsAndTestPatternChannels) {
                      "connection1.telecom.ds0.analyzer.testpatternanalyzer.channel[r]=on");
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].bytes[16], 1);
-    EXPECT_TRUE(PlayOne("connection1.telecom.ds0.analyzer.testpatternanalyzer.channel[variable]=on")
-                    .empty());
+    // Without a macro variable naming its channel the line writes no channel and still goes out.
+    const std::vector<BYTE> before = writes[0].bytes;
+    writes = PlayOne("connection1.telecom.ds0.analyzer.testpatternanalyzer.channel[variable]=off");
+    ASSERT_EQ(writes.size(), 1u) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(At<std::uint32_t>(writes[0].bytes, 4), 8u);
+    for (std::size_t i = 0; i < 24; ++i) {
+        EXPECT_EQ(writes[0].bytes[11 + i], before[11 + i]) << i;
+    }
 }
 
 TEST_F(Ds0PowerHandlersTest, WithoutADataLayerTwoMessagesFollow) {

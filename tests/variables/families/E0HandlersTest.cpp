@@ -86,12 +86,40 @@ TEST_F(E0HandlersTest, RefusedLinesSendNothing) {
              g + "supressedzero.value=maybe",
              std::string("connection1.telecom.e0.transmitsignaling.statesonoff3=2"),
              std::string("connection1.telecom.e0.analyzer.drop.dropnumber=33"),
-             std::string(
-                 "connection1.telecom.e0.analyzer.testpatternanalyzer.channel[variable]=on"),
          }) {
         EXPECT_TRUE(PlayOne(line).empty()) << line;
         EXPECT_EQ(Shown(), (std::vector<std::string>{"Wrong value for <<" + line + ">>"}));
     }
+}
+
+TEST_F(E0HandlersTest, TheAnalyzerChannelLines) {
+    // Channel[variable] without its macro variable writes no channel and still goes out.
+    const std::string analyzer = "connection1.telecom.e0.analyzer.testpatternanalyzer.";
+    auto writes = PlayOne(analyzer + "channel[variable]=on");
+    ASSERT_EQ(writes.size(), 1u) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(writes[0].structId, kE0Analyser);
+    EXPECT_EQ(At<std::uint32_t>(writes[0].bytes, 4), 8u);
+    std::vector<BYTE> cached(writes[0].bytes.size());
+    offline.ReadCache(kE0Analyser, 0, cached.data(), static_cast<DWORD>(cached.size()));
+    for (std::size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ(writes[0].bytes[11 + i], cached[11 + i]) << i;
+    }
+    // A numbered line names its own channel, whatever macro variable's name the line holds.
+    const auto dictionary = fixture_registrations::FamilyDictionary();
+    CStringToStringDictionary store;
+    CMacroValue five;
+    five.SetInt32(5);
+    store.Set("e0", five);
+    CFunctionCaller context(&layer, nullptr);
+    context.m_pMessages = &sink;
+    context.m_pStringToStringDictionary = &store;
+    written.clear();
+    const std::string line = analyzer + "channel3=on";
+    ASSERT_EQ(dictionary->GetHandler(5549)(context, line, *dictionary->GetEntry(5549)), 1);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].bytes[11 + 3], 1);
+    EXPECT_EQ(written[0].bytes[11 + 5], cached[11 + 5]);
 }
 
 TEST_F(E0HandlersTest, MacroVariableChannelsStayInTheTable) {

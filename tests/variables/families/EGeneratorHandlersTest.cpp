@@ -3,9 +3,12 @@
 // with their refused values.
 
 #include "tests/variables/families/FamilyFixture.h"
+#include "tests/variables/families/PdhFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,55 @@ TEST_F(EGeneratorHandlersTest, RateTypeWithoutAWordRefusesTheRate) {
         "connection1.telecom.e4.generator.errorgeneration.errorrategenerationvalue=1,0x10e-3";
     EXPECT_TRUE(PlayOne(line).empty());
     EXPECT_EQ(Shown(), (std::vector<std::string>{"wrong value for <<" + line + ">>"}));
+}
+
+class EchoPlaceTest : public pdh_fixture::PdhFixture {
+protected:
+    // The slot of the fixture entry whose name ends as the line's name does after its first dot.
+    static std::int32_t SlotOf(const std::string& line) {
+        const std::string name = line.substr(0, line.find('='));
+        const std::string tail = name.substr(name.find('.'));
+        const auto dictionary = fixture_registrations::FamilyDictionary();
+        for (std::int32_t slot = 0; slot < CVariableDictionary::kSlotCount; ++slot) {
+            const CVariableEntry* entry = dictionary->GetEntry(slot);
+            if (entry == nullptr || entry->GetName().size() < tail.size()) {
+                continue;
+            }
+            std::string lowered = entry->GetName();
+            std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (lowered.ends_with(tail) && dictionary->GetHandler(slot) != nullptr) {
+                return slot;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(EchoPlaceTest, TheRecordIsSentAfterTheEchoBoxWhereTheFamilyAsksIt) {
+    const std::string t = "connection1.telecom.";
+    const struct {
+        std::string line;
+        bool echoFirst;
+    } cases[] = {
+        {t + "e1.generator.testpattern=qrss", true},
+        {t + "e4.generator.framing=framed", true},
+        {t + "e3.generator.framing=framed", true},
+        {t + "e4.generator.errorgeneration.manualerrortype=4xfas", true},
+        {t + "e1.generator.errorgeneration.alarmgenerationtype=rai", true},
+        {t + "e13.generator.errorgeneration.alarmgenerationtype=lof(8m)", false},
+        {t + "stm4.interfaceconfiguration.physicalloopthrough=off", true},
+        {t + "oc48.interfaceconfiguration.physicalloopthrough=off", true},
+    };
+    for (const auto& c : cases) {
+        const std::int32_t slot = SlotOf(c.line);
+        ASSERT_GE(slot, 0) << c.line;
+        ASSERT_EQ(Call(slot, c.line), 1) << c.line;
+        ASSERT_EQ(written.size(), 1u) << c.line;
+        ASSERT_EQ(CallShown().size(), 1u) << c.line;
+        // How many of the line's messages had been shown when its record went out.
+        EXPECT_EQ(shownAtWrite[0] - (sink.Shown().size() - 1), c.echoFirst ? 1u : 0u) << c.line;
+    }
 }
 
 } // namespace e_generator_handlers_test

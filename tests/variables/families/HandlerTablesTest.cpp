@@ -75,13 +75,14 @@ TEST(HandlerTablesTest, EveryRowStaysInsideItsRecord) {
             std::vector<std::uint8_t> record(table->recordSize, 0xA5);
             const auto applied =
                 family_rows::ApplyRow(*table, row, record.data(), record.size(), "1", 1, 16);
-            // An index byte of 0xA5 selects no rate word; a channel table has no 25th channel.
-            const bool refused = row.shape == Shape::Restore || row.shape == Shape::Command ||
-                                 row.shape == Shape::IndexedRate || row.shape == Shape::Refuse ||
-                                 row.shape == Shape::TypedRate || row.shape == Shape::RestoreEcho ||
-                                 row.shape == Shape::CommandEcho ||
-                                 row.shape == Shape::CommandWaitEcho ||
-                                 (row.shape == Shape::ChannelByte && row.aux >= row.width);
+            // An index byte of 0xA5 selects no rate word; a channel table has no 25th channel (a
+            // row applied without a channel writes none).
+            const bool refused =
+                row.shape == Shape::Restore || row.shape == Shape::Command ||
+                row.shape == Shape::IndexedRate || row.shape == Shape::Refuse ||
+                row.shape == Shape::TypedRate || row.shape == Shape::RestoreEcho ||
+                row.shape == Shape::CommandEcho || row.shape == Shape::CommandWaitEcho ||
+                (row.shape == Shape::ChannelByte && row.aux >= row.width && row.arg == 0);
             EXPECT_EQ(applied == family_rows::Applied::Written, !refused)
                 << table->name << " " << row.slot;
             const auto allowed = Allowed(*table, row);

@@ -86,7 +86,7 @@ TEST_F(PdhRowsPlayTest, EveryRowChangesOnlyWhatItNames) {
                     continue;
                 }
                 const auto writes = PlayOne(line);
-                if (row.shape == Shape::ChannelByte && row.aux >= row.width) {
+                if (row.shape == Shape::ChannelByte && row.aux >= row.width && row.arg == 0) {
                     EXPECT_TRUE(writes.empty()) << line << ": no macro variable names a channel";
                     continue;
                 }
