@@ -250,7 +250,9 @@ std::vector<ModelOut> NetManageInfoModel::Answer(const OpcodeMessage& request) {
         return {Reply(request, Payload(head, Wire(lockSource)))};
     case CNetManageInfoOpcode::kSetLockSource:
         lockSource = Body<LOCK_SOURCE_INFO>(request, 6);
-        return {Reply(request)};
+        // The unit tells its hosts who holds it now, the one that set it too: that is how a
+        // window sees a lock taken or given back.
+        return {Reply(request), LockSourceEvent()};
     default:
         return {{ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}}};
     }

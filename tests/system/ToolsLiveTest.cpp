@@ -206,8 +206,8 @@ TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
 
 namespace tools_live_test {
 
-// The unit takes the unlock without pushing its record: the tab shows it free all the same, and
-// the next click locks again.
+// The tab shows the unit free from the record the unlock left, without waiting for the unit to
+// push it (this fixture routes no push to the page), and the next click locks again.
 TEST_F(ToolsLiveTest, AnUnlockTheUnitTookShowsTheUnitFree) {
     ui::test::OnNextModal([](CDialog& dialog) {
         dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_CONTACT, "Fay");
@@ -240,6 +240,47 @@ TEST_F(ToolsLiveTest, AnUnlockTheUnitTookShowsTheUnitFree) {
     });
     ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
     EXPECT_EQ(opened, std::vector<std::string>{"lock source"});
+}
+
+} // namespace tools_live_test
+
+namespace tools_live_test {
+
+// The unit pushes its lock record after each lock and unlock: the data layer reports item 157
+// once after the lock, once more after the unlock, and the cache follows.
+TEST_F(ToolsLiveTest, TheUnitPushesItsLockRecordAfterALockAndAnUnlock) {
+    // The reports come on the link's thread: counted under a lock.
+    struct Pushes {
+        static int Callback(void* self, DWORD id, void*) {
+            auto* pushes = static_cast<Pushes*>(self);
+            std::lock_guard guard(pushes->lock);
+            pushes->count += id == 157 ? 1 : 0;
+            return 1;
+        }
+        int Count() {
+            std::lock_guard guard(lock);
+            return count;
+        }
+        std::mutex lock;
+        int count = 0;
+    } pushes;
+    uds.SetUpdateCallback(&Pushes::Callback, &pushes);
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CLockSourceInfoDlg::IDC_CONTACT, "Fay");
+        ui::test::Click(dialog, CLockSourceInfoDlg::IDC_OK);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    EXPECT_TRUE(Eventually([&] { return pushes.Count() == 1; }));
+    EXPECT_EQ(uds.IsLockSourceValid(), 1);
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CUserIdentification::IDC_USER, "alice");
+        dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, "s3cret");
+        ui::test::Click(dialog, CUserIdentification::IDC_OK);
+    });
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+    EXPECT_TRUE(Eventually([&] { return pushes.Count() == 2; }));
+    EXPECT_EQ(uds.IsLockSourceValid(), 0);
+    uds.SetUpdateCallback(&tools_test_support::Items::Callback, &items);
 }
 
 } // namespace tools_live_test
