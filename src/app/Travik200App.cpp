@@ -184,11 +184,13 @@ bool CTravik200App::Prepare() {
                       MB_OK | MB_ICONSTOP);
         return false;
     case platform::FolderLock::State::Failed:
-        // The folder check below tells what is wrong with the folder; a lock the file system
-        // cannot give is only traced.
+        // The folder check below tells what is wrong with a folder that cannot be used; a usable
+        // folder without its lock is told once below.
     case platform::FolderLock::State::Held:
         break;
     }
+    const std::string lockFolder = folder;
+    const std::string lockCause = cause;
     // Looked at again now that the folder is there: another user may have made it meanwhile.
     if (foreignFolder()) {
         m_folderLock.Release();
@@ -212,6 +214,12 @@ bool CTravik200App::Prepare() {
         app::SetFolderProblemTold(true);
         platform::SetRegistryProblemSink(&travik200_app::TraceSettingsProblem);
     } else {
+        if (!m_folderLock.IsHeld()) {
+            travik200_app::ShowSettingsProblem(
+                "The data folder " + lockFolder + " cannot be locked (" + lockCause +
+                "). Another program could overwrite the settings saved there while this one "
+                "runs.");
+        }
         // Installed before the settings are first read, so a damaged registry is told.
         platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
     }

@@ -205,9 +205,16 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
             err << "the folder " << folder << " cannot be used: " << cause << '\n';
             return kMacroPlayFolderRefused;
         }
-        if (folderLock.Take(folder, cause) == platform::FolderLock::State::Busy) {
+        switch (folderLock.Take(folder, cause)) {
+        case platform::FolderLock::State::Busy:
             err << "another SUI uses the data folder " << folder << '\n';
             return kMacroPlayFolderRefused;
+        case platform::FolderLock::State::Failed:
+            // Without the lock a running program could write its settings over the play's.
+            err << "the data folder " << folder << " cannot be locked: " << cause << '\n';
+            return kMacroPlayFolderRefused;
+        case platform::FolderLock::State::Held:
+            break;
         }
     }
     if (options.dataRoot.empty()) {
