@@ -1,5 +1,6 @@
 #include "platform/base/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -22,11 +23,16 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::atomic<FolderSyncObserver> g_folderSyncObserver{nullptr};
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        const bool synced = ::fsync(fd) == 0;
         ::close(fd);
+        if (const FolderSyncObserver observer = g_folderSyncObserver.load(); observer && synced) {
+            observer(folder);
+        }
     }
 }
 
@@ -191,6 +197,20 @@ void SafeFileWriter::Discard() {
         ::unlink(m_tempPath.c_str());
     }
     m_done = true;
+}
+
+void SetFolderSyncObserver(FolderSyncObserver observer) {
+    safe_file::g_folderSyncObserver.store(observer);
+}
+
+FileWriteResult RenameDurably(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return FileWriteFailure(errno);
+    }
+    safe_file::SyncFolder(safe_file::FolderOf(to));
+    FileWriteResult result;
+    result.ok = true;
+    return result;
 }
 
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents) {

@@ -59,6 +59,14 @@ private:
     bool m_done = false;
 };
 
+// Renames the whole, synced file `from` over `to` and syncs the folder, so that after a power cut
+// the folder holds the new file under its name, as a careful write leaves it.
+FileWriteResult RenameDurably(const std::string& from, const std::string& to);
+
+// Tests: told of each folder synced after a rename (null: nobody).
+using FolderSyncObserver = void (*)(const std::string& folder);
+void SetFolderSyncObserver(FolderSyncObserver observer);
+
 // Writes `contents` to `path` in one careful write.
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents);
 
