@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -310,6 +311,26 @@ TEST_F(MacroPlayRunnerTest, WritesTheTestCaseMacroInsideTheDataRoot) {
     std::ostringstream refused;
     EXPECT_EQ(RunMacroPlay(5, outside, refused), 1);
     EXPECT_FALSE(std::filesystem::exists(Outside() + "/cases.scp"));
+}
+
+// The password is read once and leaves the environment: a program the play starts does not
+// inherit it (its exit status is the length of what it finds).
+TEST_F(MacroPlayRunnerTest, AProgramThePlayStartsDoesNotInheritThePassword) {
+    ::setenv("SUI_MACROPLAY_PASSWORD", "secret", 1);
+    Write("length.sh", "exit ${#SUI_MACROPLAY_PASSWORD}\n");
+    Write("task.scp", "advancedfeature.variabledefine=rc\n"
+                      "advancedfeature.runtask.synch.[rc]=/bin/sh " +
+                          root + "/length.sh\n");
+    const std::string script = root + "/task.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(),
+                          "--allow-task",  "/bin/sh",     script.c_str()};
+    std::ostringstream out;
+    const int status = RunMacroPlay(6, argv, out);
+    const char* left = std::getenv("SUI_MACROPLAY_PASSWORD");
+    ::unsetenv("SUI_MACROPLAY_PASSWORD");
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_NE(out.str().find("variable [rc] INT64 0\n"), std::string::npos) << out.str();
+    EXPECT_EQ(left, nullptr);
 }
 
 // A live unit: the session opens against the simulator on loopback, the script plays, the
