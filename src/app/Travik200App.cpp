@@ -75,6 +75,8 @@ CTravik200App::CTravik200App(std::string commandLine)
 }
 
 CTravik200App::~CTravik200App() {
+    // A run that ended before its line was parsed still leaves no secret behind.
+    ForgetSecrets();
     ExitInstance();
     if (travik200_app::g_app == this) {
         travik200_app::g_app = nullptr;
@@ -152,8 +154,7 @@ bool CTravik200App::Prepare() {
     // The factory knows every object class before an opening lists the target's objects.
     static const bool classesRegistered = RegisterObjectClasses();
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
-        app::BlankSecretValues(m_cmdLine);
-        app::BlankSecretValues(m_privateCmdLine);
+        ForgetSecrets();
         // The list of options asked for on its own is the whole run, not a mistake.
         if (app::HasOption(m_cmdLine, "-ANC")) {
             ShowOptionList();
@@ -169,8 +170,7 @@ bool CTravik200App::Prepare() {
         ParseUserOptions();
     }
     // Parsed: the password and the key leave the copies of the line kept for the run.
-    app::BlankSecretValues(m_cmdLine);
-    app::BlankSecretValues(m_privateCmdLine);
+    ForgetSecrets();
     if (!accepted) {
         return false;
     }
