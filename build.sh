@@ -32,7 +32,8 @@ for arg in "$@"; do
 done
 # Under CI=true: warnings are errors, every target compiles in unity batches, debug information is
 # line tables only (a sanitizer build keeps full information), each test executable runs whole,
-# and ccache is used only when its cache is not empty. CI builds go to their own folder, so a
+# ccache is used only when its cache is not empty, and the debug build compiles the benchmarks
+# and the fuzz targets too. CI builds go to their own folder, so a
 # developer's per-file build is never switched back and forth.
 ci=0
 [ "${CI:-}" = "true" ] && ci=1
@@ -76,7 +77,10 @@ variant_args() {
 ci_args() {
   [ $ci -eq 1 ] || return 0
   echo -DSUI_WERROR=ON -DSUI_UNITY=ON -DSUI_WHOLE_TESTS=ON -DSUI_CCACHE=IF_FILLED
-  [ "$variant" = debug ] && echo -DSUI_LIGHT_DEBUG_INFO=ON
+  # The CI build also compiles every other program the README offers: the benchmarks, and the fuzz
+  # targets with the main that replays their seed corpus as a test (no clang build needed).
+  [ "$variant" = debug ] &&
+    echo -DSUI_LIGHT_DEBUG_INFO=ON -DSUI_BUILD_BENCH=ON -DSUI_BUILD_FUZZ=ON -DSUI_FUZZ_REPLAY=ON
   return 0
 }
 

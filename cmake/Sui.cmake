@@ -14,14 +14,15 @@ if(SUI_TSAN)
   target_compile_options(sui_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(sui_options INTERFACE -fsanitize=thread)
 endif()
-if(SUI_BUILD_FUZZ)
-  # Instrument every library for coverage-guided fuzzing; the fuzz targets add the driver.
+if(SUI_BUILD_FUZZ AND NOT SUI_FUZZ_REPLAY)
+  # Instrument every library for coverage-guided fuzzing; the fuzz targets add the driver. (With
+  # the replaying main the libraries are built as for any other program.)
   target_compile_options(sui_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
   target_link_options(sui_options INTERFACE -fsanitize=address,undefined)
 endif()
 # Release programs start with less loader work: relative relocations packed (a few kB instead of
 # a megabyte of tables, fewer pages touched at start-up; measured 1 MB less resident memory).
-if(NOT SUI_SANITIZE AND NOT SUI_TSAN AND NOT SUI_BUILD_FUZZ)
+if(NOT SUI_SANITIZE AND NOT SUI_TSAN AND (NOT SUI_BUILD_FUZZ OR SUI_FUZZ_REPLAY))
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" SUI_HAS_PACKED_RELOCS)
   if(SUI_HAS_PACKED_RELOCS)

@@ -6,7 +6,9 @@
 #   tools/live_as_user.sh [BUILD_DIR]   (default build/debug; only as root, else it says so)
 #
 # Passes when the unit is asked for records (the session opened and the program went on) and the
-# program still runs; fails with the program's trace and the simulator's log otherwise.
+# program still runs; fails with the program's trace and the simulator's log otherwise. It ends
+# the program by the program's own process id, and fails when any process of the user is still
+# there at its end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,14 +22,35 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 [ -x "$exe" ] && [ -x "$sim" ] || { echo "live-as-user: no program in $build" >&2; exit 1; }
 as_user() { setpriv --reuid=$uid --regid=$uid --clear-groups "$@"; }
+# The processes of the user, one id a line (none of them are this script's own).
+user_processes() { ps -u $uid -o pid= 2>/dev/null | tr -d ' ' || true; }
 
 work=$(mktemp -d)
 simpid=
 suipid=
 finish() {
-  [ -n "$suipid" ] && kill "$suipid" 2>/dev/null && wait "$suipid" 2>/dev/null || true
+  local status=$?
+  # The program itself, by its own id: it was started without a shell between (setpriv and env
+  # replace themselves with it), so this is the program's process, not a subshell's.
+  if [ -n "$suipid" ]; then
+    kill "$suipid" 2>/dev/null || true
+    wait "$suipid" 2>/dev/null || true
+  fi
   [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null || true
   rm -rf "$work"
+  # Nothing of the user may outlive the run (a program left behind keeps running after CI).
+  local left=
+  for _ in $(seq 50); do
+    left=$(user_processes)
+    [ -z "$left" ] && break
+    sleep 0.1
+  done
+  if [ -n "$left" ]; then
+    echo "live-as-user: processes of uid $uid are still there:" >&2
+    ps -o pid=,ppid=,args= -p "$(echo "$left" | paste -sd, -)" >&2 || true
+    status=1
+  fi
+  exit $status
 }
 trap finish EXIT
 chmod 755 "$work"
@@ -63,7 +86,14 @@ if [[ "$low" =~ ^[0-9]+$ && "$high" =~ ^[0-9]+$ ]] && [ "$low" -le $uid ] && [ "
   # but not the case of a user without the echo.
   echo "live-as-user: WARNING: group $uid may send an echo here; the no-echo case is not tried"
 fi
-as_user env HOME="$work/home" SUI_HOME="$work/home" SUI_TRACE=1 QT_QPA_PLATFORM=offscreen \
+before=$(user_processes)
+if [ -n "$before" ]; then
+  echo "live-as-user: uid $uid already runs processes ($(echo "$before" | paste -sd' ' -))" >&2
+  exit 1
+fi
+# Not through the shell function: `$!` of a function run in the background is a subshell's id.
+setpriv --reuid=$uid --regid=$uid --clear-groups \
+  env HOME="$work/home" SUI_HOME="$work/home" SUI_TRACE=1 QT_QPA_PLATFORM=offscreen \
   "$exe" -IP 127.0.0.1 -UDPPORT "$port" >"$work/sui.log" 2>&1 &
 suipid=$!
 asked=

@@ -35,6 +35,7 @@ public:
     BYTE SetOutputRelay(const BYTE*) override { return 1; }
     BYTE SetOutputRelaySeverity(BYTE, BYTE) override { return 1; }
     BYTE SetDryContact(const BYTE*) override { return 1; }
+    bool UnitReachable() override { return true; }
 };
 
 struct Fixture {

@@ -40,6 +40,7 @@ public:
         }
         return contact[6] >= 1 && contact[6] <= 4;
     }
+    bool UnitReachable() override { return true; }
 };
 
 struct Setup {

@@ -37,6 +37,31 @@ std::map<std::string, Held>& HeldFolders() {
     return folders;
 }
 
+// Opens (creating it, 0600) the plain file `path`; -1, with the cause, when it cannot.
+int OpenLockFile(const std::string& path, std::string& cause) {
+    // Never through a link someone left in its place; the descriptor stays out of the programs
+    // this process starts, so they do not keep the folder after it ends.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        cause = path + ": " + std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        cause = path + " is not a plain file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool OwnedByUser(const std::string& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid();
+}
+
 } // namespace folder_lock
 
 std::string LockedFolderPath() {
@@ -75,17 +100,18 @@ FolderLock::State FolderLock::Take(std::string& folder, std::string& cause) {
         return State::Failed;
     }
     const std::string path = folder + "/" + folder_lock::kLockFileName;
-    // Never through a link someone left in its place; the descriptor stays out of the programs
-    // this process starts, so they do not keep the folder after it ends.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        cause = path + ": " + std::strerror(errno);
-        return State::Failed;
+    int fd = folder_lock::OpenLockFile(path, cause);
+    if (fd < 0 && folder_lock::OwnedByUser(folder)) {
+        // A lock file this user cannot open (left by a run as root, say) or something else in
+        // its place: in the user's own folder it is his to replace. Whoever held the old one
+        // holds a file that is no longer the folder's lock.
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+            fd = folder_lock::OpenLockFile(path, cause);
+        } else {
+            cause = path + " cannot be replaced: " + std::strerror(errno);
+        }
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        cause = path + " is not a plain file";
-        ::close(fd);
+    if (fd < 0) {
         return State::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -27,8 +27,10 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the lock of LockedFolderPath(), creating the folder (mode 0700) and its lock file
-    // (0600) when missing; never waits. `folder` takes the folder's path; `cause`, on Failed,
-    // what went wrong in words. Taking it again while held answers Held.
+    // (0600) when missing; never waits. A lock file that cannot be opened (or something not a
+    // plain file in its place) is removed and made again when the folder is the user's own.
+    // `folder` takes the folder's path; `cause`, on Failed, what went wrong in words. Taking it
+    // again while held answers Held.
     State Take(std::string& folder, std::string& cause);
     // Drops the lock (also done by the destructor).
     void Release();

@@ -120,12 +120,27 @@ bool IsPrivateGroupOfUser(gid_t gid) {
     return !shared;
 }
 
+std::string ModeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// Not there (or below a file): the program makes it itself, or says why it cannot.
+bool NotThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 // False, with the cause, when `path` exists and belongs to another user or others can write in
-// it; true when it is fine or is not there.
+// it, or cannot be looked at; true when it is fine or is not there.
 bool OwnedByUser(const std::string& path, std::string& cause) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
-        return true;
+        if (NotThere(errno)) {
+            return true;
+        }
+        cause = std::string("it cannot be looked at: ") + std::strerror(errno);
+        return false;
     }
     if (info.st_uid != geteuid()) {
         cause = "it belongs to another user (user id " + std::to_string(info.st_uid) + ")";
@@ -134,12 +149,107 @@ bool OwnedByUser(const std::string& path, std::string& cause) {
     const bool othersWrite = (info.st_mode & S_IWOTH) != 0 ||
                              ((info.st_mode & S_IWGRP) != 0 && !IsPrivateGroupOfUser(info.st_gid));
     if (othersWrite) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        cause = "other users can write in it (mode " + std::string(mode) + ")";
+        cause = "other users can write in it (mode " + ModeText(info.st_mode) + ")";
         return false;
     }
     return true;
+}
+
+// The folders above a data folder, as OpenSSH asks of those above ~/.ssh: each one that is there
+// belongs to the user or to root, and others may write in it only when it is sticky (they then
+// cannot rename or remove what is the user's). Else another user could move the folder away and
+// put one of his own under its name. A symbolic link on the way is followed, and the folders of
+// where it leads are checked the same way. False, with the folder and the cause, for the first
+// that fails; a folder that cannot be looked at for a reason other than not being there fails.
+bool ParentsSafe(const std::string& path, std::string& failed, std::string& cause, int depth = 0) {
+    if (depth > 8) {
+        failed = path;
+        cause = std::string("it cannot be looked at: ") + std::strerror(ELOOP);
+        return false;
+    }
+    if (path.empty() || path.front() != '/') {
+        // Refused as not absolute where the folders are made.
+        return true;
+    }
+    std::string current;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t next = path.find('/', pos + 1);
+        const std::string part =
+            path.substr(pos + 1, next == std::string::npos ? next : next - pos - 1);
+        const bool leaf = next == std::string::npos;
+        const std::string folder = current.empty() ? std::string("/") : current;
+        struct stat info {};
+        if (lstat(folder.c_str(), &info) != 0) {
+            if (NotThere(errno)) {
+                return true;
+            }
+            failed = folder;
+            cause = std::string("it cannot be looked at: ") + std::strerror(errno);
+            return false;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            char* resolved = ::realpath(folder.c_str(), nullptr);
+            if (resolved == nullptr) {
+                if (NotThere(errno)) {
+                    return true;
+                }
+                failed = folder;
+                cause = std::string("it cannot be looked at: ") + std::strerror(errno);
+                return false;
+            }
+            const std::string target = resolved;
+            std::free(resolved);
+            // The link's own folder is checked above; where it leads, with its folders, now.
+            if (!ParentsSafe(target + "/.", failed, cause, depth + 1)) {
+                return false;
+            }
+            current = target == "/" ? std::string() : target;
+        } else {
+            if (info.st_uid != geteuid() && info.st_uid != 0) {
+                failed = folder;
+                cause = "it belongs to another user (user id " + std::to_string(info.st_uid) + ")";
+                return false;
+            }
+            const bool othersWrite =
+                (info.st_mode & S_IWOTH) != 0 ||
+                ((info.st_mode & S_IWGRP) != 0 && !IsPrivateGroupOfUser(info.st_gid));
+            if (othersWrite && (info.st_mode & S_ISVTX) == 0) {
+                failed = folder;
+                cause = "other users can write in it and it is not sticky (mode " +
+                        ModeText(info.st_mode) + ")";
+                return false;
+            }
+        }
+        if (leaf) {
+            return true;
+        }
+        if (!part.empty() && part != ".") {
+            current += "/" + part;
+        }
+        pos = next;
+    }
+}
+
+// The folder `path` itself: a symbolic link there is resolved, and where it leads checked with
+// its folders.
+bool LeafLinkSafe(const std::string& path, std::string& failed, std::string& cause) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return true;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        if (NotThere(errno)) {
+            return true;
+        }
+        failed = path;
+        cause = std::string("it cannot be looked at: ") + std::strerror(errno);
+        return false;
+    }
+    const std::string target = resolved;
+    std::free(resolved);
+    return ParentsSafe(target, failed, cause);
 }
 
 } // namespace paths
@@ -265,6 +375,10 @@ bool CheckFolderOwners(std::string& path, std::string& cause) {
         candidates.push_back(data);
     }
     for (const std::string& each : candidates) {
+        // The folders above it first: whoever may swap one of them swaps everything below.
+        if (!paths::ParentsSafe(each, path, cause) || !paths::LeafLinkSafe(each, path, cause)) {
+            return false;
+        }
         if (!paths::OwnedByUser(each, cause)) {
             path = each;
             return false;

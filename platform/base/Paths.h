@@ -48,9 +48,11 @@ bool CheckFolders(std::string& folder, std::string& cause);
 // folders and the registry file, where they exist, belong to the user the process runs as and
 // that no other user can write in them (a group write counts only for a group of others: the
 // user's own private group, as umask 002 gives, is the user): whoever made them first could
-// otherwise plant settings (an installer program to run) or scripts. A path not there yet passes:
-// the program makes it for itself, mode 0700. False, with the path to name and the cause in words,
-// for the first that fails.
+// otherwise plant settings (an installer program to run) or scripts. Every folder above them
+// belongs to the user or to root and is writable by others only when sticky, so nobody else can
+// swap one of them; a symbolic link is checked where it leads. A path not there yet passes: the
+// program makes it for itself, mode 0700; one that cannot be looked at fails. False, with the
+// path to name and the cause in words, for the first that fails.
 bool CheckFolderOwners(std::string& path, std::string& cause);
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/base/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -20,12 +23,55 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::atomic<FolderSyncObserver> g_folderSyncObserver{nullptr};
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        const bool synced = ::fsync(fd) == 0;
         ::close(fd);
+        if (const FolderSyncObserver observer = g_folderSyncObserver.load(); observer && synced) {
+            observer(folder);
+        }
     }
+}
+
+mode_t CurrentUmask() {
+    // Read where the kernel shows it: setting and restoring the mask to learn it would change it
+    // for a moment under every other thread's files.
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        }
+        std::fclose(status);
+        if (found) {
+            return static_cast<mode_t>(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+std::string TemporaryName(const std::string& name, long nameMax) {
+    static constexpr const char kSuffix[] = ".tmp-XXXXXX";
+    const std::size_t room = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+    const std::size_t fixed = 1 + sizeof kSuffix - 1;
+    std::string stem = name;
+    if (fixed + stem.size() > room) {
+        // A long name keeps its start, so the leftover of a crash still tells whose it was; a
+        // character of several bytes is never cut in two.
+        std::size_t keep = room > fixed ? room - fixed : 0;
+        while (keep > 0 && keep < stem.size() &&
+               (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
+            --keep;
+        }
+        stem.resize(keep);
+    }
+    return "." + stem + kSuffix;
 }
 
 } // namespace safe_file
@@ -57,8 +103,10 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
     const std::string folder =
         slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
-    // A hidden name in the same folder, so the rename never crosses a file system.
-    m_tempPath = folder + "." + name + ".tmp-XXXXXX";
+    // A hidden name in the same folder, so the rename never crosses a file system; shortened
+    // where the name and the suffix together pass what the file system takes.
+    const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    m_tempPath = folder + safe_file::TemporaryName(name, nameMax);
     m_fd = ::mkostemp(m_tempPath.data(), O_CLOEXEC);
     if (m_fd < 0) {
         const int error = errno;
@@ -67,9 +115,12 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
         return;
     }
     if (mode < 0) {
+        // A replaced file keeps its permissions but never a set-id or sticky bit; a new one gets
+        // what the operator's umask leaves of 0666, as any other program's new file would.
         struct stat existing {};
-        mode = ::stat(m_target.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 07777)
-                                                        : 0644;
+        mode = ::stat(m_target.c_str(), &existing) == 0
+                   ? static_cast<int>(existing.st_mode & 0777)
+                   : static_cast<int>(0666 & ~safe_file::CurrentUmask());
     }
     if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
         Fail(errno);
@@ -146,6 +197,20 @@ void SafeFileWriter::Discard() {
         ::unlink(m_tempPath.c_str());
     }
     m_done = true;
+}
+
+void SetFolderSyncObserver(FolderSyncObserver observer) {
+    safe_file::g_folderSyncObserver.store(observer);
+}
+
+FileWriteResult RenameDurably(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return FileWriteFailure(errno);
+    }
+    safe_file::SyncFolder(safe_file::FolderOf(to));
+    FileWriteResult result;
+    result.ok = true;
+    return result;
 }
 
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents) {

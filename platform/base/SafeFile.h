@@ -29,8 +29,8 @@ struct FileWriteResult {
 // destroyed without a successful Commit() removes its temporary file.
 class SafeFileWriter {
 public:
-    // `mode` is the new file's permission bits; by default an existing file keeps its own and a
-    // new one gets 0644 (less the process's umask is not applied: the bits are set as given).
+    // `mode` is the new file's permission bits, set as given; by default an existing file keeps
+    // its own (without set-id and sticky bits) and a new one gets 0666 less the process's umask.
     explicit SafeFileWriter(std::string path, int mode = -1);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -59,14 +59,23 @@ private:
     bool m_done = false;
 };
 
+// Renames the whole, synced file `from` over `to` and syncs the folder, so that after a power cut
+// the folder holds the new file under its name, as a careful write leaves it.
+FileWriteResult RenameDurably(const std::string& from, const std::string& to);
+
+// Tests: told of each folder synced after a rename (null: nobody).
+using FolderSyncObserver = void (*)(const std::string& folder);
+void SetFolderSyncObserver(FolderSyncObserver observer);
+
 // Writes `contents` to `path` in one careful write.
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view contents);
 
 // Adds `contents` at the end of `path` without rewriting what it holds: the old bytes are never
 // touched, the new ones are synced, and a write that fails part-way is cut off again, so the file
 // is left as it was and the result carries the reason. A file that does not exist yet is written
-// in one careful write with `newMode` (0644 when negative). The cost is that of the new bytes
-// alone, however long the file has grown. With `followLinks` false a symbolic link is refused.
+// in one careful write with `newMode` (when negative, 0666 less the umask). The cost is that of the
+// new bytes alone, however long the file has grown. With `followLinks` false a symbolic link is
+// refused.
 FileWriteResult AppendFileSafely(const std::string& path, std::string_view contents,
                                  int newMode = -1, bool followLinks = true);
 

@@ -141,10 +141,18 @@ int RunSettingsTool(int argc, const char* const* argv, std::ostream& out, std::o
     // A running program keeps the whole registry in memory and writes it back on its next
     // change: a setting written under it would be lost, so the tool waits its turn.
     platform::FolderLock lock;
-    if (lock.Take(folder, cause) == platform::FolderLock::State::Busy) {
+    switch (lock.Take(folder, cause)) {
+    case platform::FolderLock::State::Busy:
         err << "sui-settings: another SUI uses the data folder " << folder << "; " << argv[1]
             << " was not written\n";
         return 1;
+    case platform::FolderLock::State::Failed:
+        // Without the lock a running program could write its settings over this one.
+        err << "sui-settings: the data folder " << folder << " cannot be locked (" << cause << "); "
+            << argv[1] << " was not written\n";
+        return 1;
+    case platform::FolderLock::State::Held:
+        break;
     }
     std::string error;
     if (!WriteAppSetting(argv[1], argv[2], error)) {

@@ -75,6 +75,8 @@ CTravik200App::CTravik200App(std::string commandLine)
 }
 
 CTravik200App::~CTravik200App() {
+    // A run that ended before its line was parsed still leaves no secret behind.
+    ForgetSecrets();
     ExitInstance();
     if (travik200_app::g_app == this) {
         travik200_app::g_app = nullptr;
@@ -152,8 +154,7 @@ bool CTravik200App::Prepare() {
     // The factory knows every object class before an opening lists the target's objects.
     static const bool classesRegistered = RegisterObjectClasses();
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
-        app::BlankSecretValues(m_cmdLine);
-        app::BlankSecretValues(m_privateCmdLine);
+        ForgetSecrets();
         // The list of options asked for on its own is the whole run, not a mistake.
         if (app::HasOption(m_cmdLine, "-ANC")) {
             ShowOptionList();
@@ -169,8 +170,7 @@ bool CTravik200App::Prepare() {
         ParseUserOptions();
     }
     // Parsed: the password and the key leave the copies of the line kept for the run.
-    app::BlankSecretValues(m_cmdLine);
-    app::BlankSecretValues(m_privateCmdLine);
+    ForgetSecrets();
     if (!accepted) {
         return false;
     }
@@ -184,11 +184,13 @@ bool CTravik200App::Prepare() {
                       MB_OK | MB_ICONSTOP);
         return false;
     case platform::FolderLock::State::Failed:
-        // The folder check below tells what is wrong with the folder; a lock the file system
-        // cannot give is only traced.
+        // The folder check below tells what is wrong with a folder that cannot be used; a usable
+        // folder without its lock is told once below.
     case platform::FolderLock::State::Held:
         break;
     }
+    const std::string lockFolder = folder;
+    const std::string lockCause = cause;
     // Looked at again now that the folder is there: another user may have made it meanwhile.
     if (foreignFolder()) {
         m_folderLock.Release();
@@ -212,6 +214,12 @@ bool CTravik200App::Prepare() {
         app::SetFolderProblemTold(true);
         platform::SetRegistryProblemSink(&travik200_app::TraceSettingsProblem);
     } else {
+        if (!m_folderLock.IsHeld()) {
+            travik200_app::ShowSettingsProblem(
+                "The data folder " + lockFolder + " cannot be locked (" + lockCause +
+                "). Another program could overwrite the settings saved there while this one "
+                "runs.");
+        }
         // Installed before the settings are first read, so a damaged registry is told.
         platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
     }

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMacro;
 class CVariableDictionary;
@@ -36,6 +37,11 @@ class CTravik200App : public LoginHost {
 public:
     // `commandLine` is the one-line command line (see BuildCommandLine).
     explicit CTravik200App(std::string commandLine);
+    // The arguments the line was joined from (main's, after the program's name), where the
+    // program has them: the account's values are then taken by their position, whole, whatever
+    // characters they hold, and the kept lines are joined again without the secrets. Wiped once
+    // the line is parsed.
+    void SetArguments(std::vector<std::string> arguments);
     ~CTravik200App() override;
     CTravik200App(const CTravik200App&) = delete;
     CTravik200App& operator=(const CTravik200App&) = delete;
@@ -65,6 +71,8 @@ public:
     void ParseRunAppId();
     int ParsePollingPeriod();
     void ParseLabel();
+    // The password and the key leave every copy of the command line the run keeps.
+    void ForgetSecrets();
 
     // LoginHost and the profile.
     ConnectionSettings& GetConnectionSettings() override { return m_loginSettings; }
@@ -149,8 +157,9 @@ private:
     void ApplyKey();
     void PrepareCommunicationSetup();
 
-    std::string m_cmdLine;        // upper-cased
-    std::string m_privateCmdLine; // as typed
+    std::string m_cmdLine;                // upper-cased
+    std::string m_privateCmdLine;         // as typed
+    std::vector<std::string> m_arguments; // until parsed
     app::AppSettings m_settings;
     std::unique_ptr<RkUDSConnection> m_pConnection;
     CMacro* m_hMacro = nullptr;

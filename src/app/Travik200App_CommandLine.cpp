@@ -14,18 +14,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app_command_line {
 
 // Where `option` first stands as an option from `from` on: at the start of the line or after a
 // blank, outside double quotes, so a quoted value ("-LABEL "a -K b"") is never read as options.
 // npos when nowhere.
+// A quote opens a value only at the start of a word and closes it only at the end of one, as the
+// joined line puts them around a whole argument: a quote inside a value (a"b) is one of its
+// characters and hides nothing after it.
 std::size_t OptionAt(const std::string& line, std::string_view option, std::size_t from = 0) {
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"') {
-            quoted = !quoted;
-            continue;
+            const bool opens = !quoted && (i == 0 || line[i - 1] == ' ');
+            const bool closes = quoted && (i + 1 == line.size() || line[i + 1] == ' ');
+            if (opens || closes) {
+                quoted = !quoted;
+                continue;
+            }
         }
         if (i >= from && !quoted && (i == 0 || line[i - 1] == ' ') &&
             line.compare(i, option.size(), option) == 0) {
@@ -93,13 +102,17 @@ bool PortAfter(const std::string& line, const char* option, DWORD& port) {
     return true;
 }
 
-// The text between the first two double quotes after `at`; false when there are not two.
+// The text between the first double quote after `at` and the next one that ends a word (a quote
+// inside the value is part of it); false when there are not two.
 bool QuotedAfter(const std::string& line, std::size_t at, std::size_t& begin, std::size_t& end) {
     const auto open = line.find('"', at);
     if (open == std::string::npos) {
         return false;
     }
-    const auto close = line.find('"', open + 1);
+    auto close = line.find('"', open + 1);
+    while (close != std::string::npos && close + 1 < line.size() && line[close + 1] != ' ') {
+        close = line.find('"', close + 1);
+    }
     if (close == std::string::npos) {
         return false;
     }
@@ -129,6 +142,37 @@ std::string Upper(std::string text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return text;
+}
+
+// The argument after `option` where an option stands (not the value of -USER, -PWD or -LABEL),
+// as BlankSecretArguments reads them; one the caller quoted itself ("alice") loses its quotes, as
+// the joined line takes it. False when the option is not there or has no value.
+bool ArgumentAfter(const std::vector<std::string>& arguments, std::string_view option,
+                   std::string& value) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string upper = Upper(arguments[i]);
+        const bool takesValue = upper == "-USER" || upper == "-PWD" || upper == "-LABEL";
+        if (upper == option) {
+            if (i + 1 >= arguments.size()) {
+                return false;
+            }
+            const std::string& next = arguments[i + 1];
+            value = next.size() >= 2 && next.front() == '"' && next.back() == '"'
+                        ? next.substr(1, next.size() - 2)
+                        : next;
+            return true;
+        }
+        if (takesValue) {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Overwrites a string's bytes before it is let go.
+void Wipe(std::string& text) {
+    std::fill(text.begin(), text.end(), '\0');
+    text.clear();
 }
 
 std::string CutToField(const std::string& text) {
@@ -344,8 +388,49 @@ void CTravik200App::SetUserField(const char* option, std::string& field) {
 }
 
 void CTravik200App::ParseUserOptions() {
+    if (!m_arguments.empty()) {
+        for (const auto& [option, field] :
+             {std::pair<const char*, std::string*>{"-USER", &m_pConnection->m_userName},
+              std::pair<const char*, std::string*>{"-PWD", &m_pConnection->m_password}}) {
+            std::string value;
+            if (app_command_line::ArgumentAfter(m_arguments, option, value)) {
+                *field = app_command_line::CutToField(value);
+            }
+            app_command_line::Wipe(value);
+        }
+        return;
+    }
     SetUserField("-USER", m_pConnection->m_userName);
     SetUserField("-PWD", m_pConnection->m_password);
+}
+
+void CTravik200App::SetArguments(std::vector<std::string> arguments) {
+    m_arguments = std::move(arguments);
+}
+
+void CTravik200App::ForgetSecrets() {
+    if (!m_arguments.empty()) {
+        // Joined again from the arguments with their secrets blanked, so no quote in another
+        // value can keep the password in the line; the same length, the same other options.
+        std::vector<char*> pointers;
+        for (std::string& argument : m_arguments) {
+            pointers.push_back(argument.data());
+        }
+        app::BlankSecretArguments(static_cast<int>(pointers.size()), pointers.data());
+        std::string line =
+            app::BuildCommandLine(static_cast<int>(pointers.size()), pointers.data());
+        app_command_line::Wipe(m_privateCmdLine);
+        app_command_line::Wipe(m_cmdLine);
+        m_privateCmdLine = line;
+        m_cmdLine = app_command_line::Upper(line);
+        app_command_line::Wipe(line);
+        for (std::string& argument : m_arguments) {
+            app_command_line::Wipe(argument);
+        }
+        m_arguments.clear();
+    }
+    app::BlankSecretValues(m_cmdLine);
+    app::BlankSecretValues(m_privateCmdLine);
 }
 
 void CTravik200App::ParseRunAppId() {

@@ -355,7 +355,13 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
 
 // A file the test makes is the user's own (scripts, settings, reports): readable by its owner only.
 bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    // Made here only when it was not there, so that the file made can be told from one that was.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool made = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    }
+    m_strMadeFile = made ? fullPath : std::string();
     if (fd < 0) {
         ShowMessage(std::string("\n\n ") + std::strerror(errno), popup_file_dialog::kErrorStyle);
         return false;

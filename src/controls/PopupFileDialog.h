@@ -42,6 +42,9 @@ public:
     void CloseChildDialog();
 
     const std::string& CurrentFolder() const { return m_strFolder; }
+    // The file the creation test made because it was not there (empty), else empty: a caller
+    // whose save then fails removes it again.
+    const std::string& MadeFile() const { return m_strMadeFile; }
     int SelectedType() const { return m_nType; }
     // The application's message texts of the dialog, by id (7 to 13).
     static const char* MessageText(int id);
@@ -77,6 +80,7 @@ private:
     std::string m_strFolder;
     std::string m_strFileName;
     std::string m_strFilter;
+    std::string m_strMadeFile;
     int m_nType = 0;
     int m_nFlags;
     PopupMessageOwner m_message;

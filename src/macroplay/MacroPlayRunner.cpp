@@ -23,6 +23,7 @@
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -107,7 +108,23 @@ struct Options {
     // A live unit, as the program's -IP and -UDPPORT give it; empty: offline.
     std::string ipAddress;
     long udpPort = 0;
+    // The account of a live session, from the environment.
+    std::string user;
+    std::string password;
 };
+
+// Takes the account from the environment. The password leaves it at once, its text wiped, so no
+// program the play starts inherits it.
+void TakeAccount(Options& options) {
+    if (const char* user = std::getenv("SUI_MACROPLAY_USER")) {
+        options.user = user;
+    }
+    if (char* password = std::getenv("SUI_MACROPLAY_PASSWORD")) {
+        options.password = password;
+        std::memset(password, 0, std::strlen(password));
+        ::unsetenv("SUI_MACROPLAY_PASSWORD");
+    }
+}
 
 // A dotted IPv4 address of four numbers 0 to 255.
 bool IsAddress(const std::string& text) {
@@ -181,10 +198,8 @@ std::unique_ptr<RkUDSConnection> LiveConnection(const Options& options) {
     connection->m_clientName = "HXQ";
     connection->m_clientByte = 1;
     connection->m_clientFlag = 1;
-    const char* user = std::getenv("SUI_MACROPLAY_USER");
-    const char* password = std::getenv("SUI_MACROPLAY_PASSWORD");
-    connection->m_userName = user != nullptr ? user : "";
-    connection->m_password = password != nullptr ? password : "";
+    connection->m_userName = options.user;
+    connection->m_password = options.password;
     // Not silent: the link's failures are printed on the error stream.
     connection->m_silent = 0;
     connection->SetTransportOption(1);
@@ -223,6 +238,7 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
                  std::shared_ptr<const CVariableDictionary> dictionary, std::ostream* errors) {
     std::ostream& err = errors != nullptr ? *errors : out;
     macro_play_runner::Options options;
+    macro_play_runner::TakeAccount(options);
     if (!macro_play_runner::ParseOptions(argc, argv, options)) {
         err << "usage: sui-macroplay [--data-root DIR] [--allow-task PATH]... "
                "[--dump-dictionary FILE] [--dump-getters FILE] [--dump-handlers FILE] "
@@ -241,9 +257,16 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
             err << "the folder " << folder << " cannot be used: " << cause << '\n';
             return kMacroPlayFolderRefused;
         }
-        if (folderLock.Take(folder, cause) == platform::FolderLock::State::Busy) {
+        switch (folderLock.Take(folder, cause)) {
+        case platform::FolderLock::State::Busy:
             err << "another SUI uses the data folder " << folder << '\n';
             return kMacroPlayFolderRefused;
+        case platform::FolderLock::State::Failed:
+            // Without the lock a running program could write its settings over the play's.
+            err << "the data folder " << folder << " cannot be locked: " << cause << '\n';
+            return kMacroPlayFolderRefused;
+        case platform::FolderLock::State::Held:
+            break;
         }
     }
     if (options.dataRoot.empty()) {

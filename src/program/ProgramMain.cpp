@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace program {
 
@@ -55,6 +57,7 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     // The password and the key leave the process's arguments before anything else runs, as other
     // users can read those in the process list; the application parses its own copy and wipes it.
     std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
     app::BlankSecretArguments(argc - 1, argv + 1);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
@@ -63,6 +66,8 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     RegisterProgramParts();
     CTravik200App app(commandLine);
     std::fill(commandLine.begin(), commandLine.end(), ' ');
+    // The account is read by its place among the arguments; the application wipes them.
+    app.SetArguments(std::move(arguments));
     app.UseDictionaryBuilder(options.dictionaryBuilder);
     app.InitInstance();
     return app.ExitInstance();

@@ -38,6 +38,7 @@
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tab_script {
 
@@ -563,6 +564,7 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
     }
     std::string path = chooser.GetPathName();
     path.erase(std::remove(path.begin(), path.end(), '*'), path.end());
+    m_strChooserMadeFile = chooser.MadeFile() == path ? path : std::string();
     return path;
 }
 
@@ -629,6 +631,13 @@ int CTabScript::SaveScriptAs() {
     // Nothing is marked saved until the file is written: a failed write keeps the changes, the
     // chosen name and the Save button as they were.
     if (!path.empty() && !WriteScriptFile(path)) {
+        // The empty file the chooser made for a new name goes again: a failed save leaves the
+        // folder as it was.
+        struct stat info {};
+        if (path == m_strChooserMadeFile && ::stat(path.c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_size == 0) {
+            ::unlink(path.c_str());
+        }
         return IDCANCEL;
     }
     EnableButton(IDC_SAVE, false);

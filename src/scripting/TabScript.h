@@ -206,6 +206,8 @@ private:
     PlayThreadStarter m_startPlayThread;
     std::shared_ptr<bool> m_playDone;
     CPopupFileDialog* m_pFileDialog = nullptr;
+    // The empty file the last chooser made for the name it returned, else empty.
+    std::string m_strChooserMadeFile;
     std::unique_ptr<CMacroStateDlg> m_pStateDlg;
     std::unique_ptr<CUserInputRequest> m_pInputRequest;
     CDialog* m_pSelector = nullptr;

@@ -564,9 +564,10 @@ void CTabUserSettings::OnSave() {
         ShowMessage(kSaveFailed);
         return;
     }
-    // The pending file is whole and synced; the rename puts it in place in one step.
-    if (std::rename(pending.c_str(), path.c_str()) != 0) {
-        const platform::FileWriteResult failure = platform::FileWriteFailure(errno);
+    // The pending file is whole and synced; the rename puts it in place in one step, and the
+    // folder is synced so a power cut cannot bring back the old file beside the unit's new stamp.
+    if (const platform::FileWriteResult failure = platform::RenameDurably(pending, path);
+        !failure) {
         std::remove(pending.c_str());
         ShowMessage(UserFileNotSaved(failure, kUnitSaved).c_str());
     }

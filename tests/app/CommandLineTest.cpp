@@ -220,6 +220,50 @@ TEST_F(CommandLineTest, TheKeptCommandLineHoldsNeitherPasswordNorKey) {
     EXPECT_EQ(joined, R"(-pwd "   " -K     -RC 2 -PWD      -LABEL "-K keep")");
 }
 
+// A quote inside a value is one of its characters: the password after it is found, taken and
+// left out of the kept lines, from the arguments as the program has them and from the joined
+// line alone.
+TEST_F(CommandLineTest, AQuoteInAValueHidesNeitherThePasswordNorTheOptionsAfterIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string user;
+    };
+    const Case cases[] = {
+        {{"-IP", "1.2.3.4", "-USER", "a\"b", "-PWD", "Hunter2", "-RC", "3"}, "a\"b"},
+        {{"-IP", "1.2.3.4", "-USER", "\"", "-PWD", "Hunter2", "-RC", "3"}, "\""},
+        {{"-IP", "1.2.3.4", "-LABEL", "x\"y", "-USER", "ann", "-PWD", "Hunter2", "-RC", "3"},
+         "ann"},
+        // Through the arguments a value is whole, whatever it holds.
+        {{"-IP", "1.2.3.4", "-USER", "b\" -PWD \"evil", "-PWD", "Hunter2", "-RC", "3"},
+         "b\" -PWD \"evil"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv;
+        for (const std::string& argument : c.arguments) {
+            argv.push_back(argument.c_str());
+        }
+        const std::string line = app::BuildCommandLine(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(line);
+        auto app = std::make_unique<CTravik200App>(line);
+        app->SetArguments(c.arguments);
+        ASSERT_TRUE(app->Prepare());
+        EXPECT_EQ(app->Connection()->m_userName, c.user);
+        EXPECT_EQ(app->Connection()->m_password, "Hunter2");
+        EXPECT_EQ(app->Connection()->GetRetries(), 3);
+        const std::string kept = app->CommandLine();
+        EXPECT_EQ(kept.find("HUNTER2"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("-RC 3"), std::string::npos) << kept;
+    }
+    // The joined line alone (no arguments kept) reads the same.
+    auto app = Prepared(R"(-IP 1.2.3.4 -USER "a"b" -PWD "Hunter2" -RC 3)");
+    EXPECT_EQ(app->Connection()->m_userName, "a\"b");
+    EXPECT_EQ(app->Connection()->m_password, "Hunter2");
+    EXPECT_EQ(app->CommandLine().find("HUNTER2"), std::string::npos) << app->CommandLine();
+    std::string joined = R"(-USER "a"b" -PWD "secret" -K00ff)";
+    app::BlankSecretValues(joined);
+    EXPECT_EQ(joined, R"(-USER "a"b" -PWD "      " -K    )");
+}
+
 // A key given as the argument after "-K" (blanked in the process's arguments as a secret) does
 // not stay in the kept copies of the line either; the options after it do.
 TEST_F(CommandLineTest, AKeyGivenApartFromItsOptionIsNotKept) {

@@ -296,4 +296,53 @@ TEST_F(OneProgramPerFolderTest, TheHeadlessToolsWaitTheirTurn) {
     EXPECT_EQ(ExitOf(play), 0);
 }
 
+// Where no lock can be had, the program says once that another program could overwrite the
+// folder's settings and runs on; the headless tools write nothing and end with their refusal.
+TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt) {
+    // A folder in place of the lock file, which the program cannot remove.
+    const std::string lockFile = m_home.Path() + "/sui.lock";
+    fs::create_directories(lockFile + "/inside");
+    const std::string cause = lockFile + " cannot be replaced: Is a directory";
+
+    const char* tool[] = {"sui-settings", "NamingMode", "SDH"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSettingsTool(3, tool, out, err), 1);
+    EXPECT_EQ(err.str(), "sui-settings: the data folder " + m_home.Path() + " cannot be locked (" +
+                             cause + "); NamingMode was not written\n");
+    EXPECT_FALSE(fs::exists(m_home.Path() + "/config/registry"));
+
+    const std::string script = m_home.Path() + "/data/Scripts/empty.scp";
+    fs::create_directories(fs::path(script).parent_path());
+    std::ofstream(script) << "; nothing to play\n";
+    platform::Process play;
+    ASSERT_EQ(play.Start(SUI_MACROPLAY_EXE, {script}), platform::kErrorSuccess);
+    EXPECT_EQ(ExitOf(play), 5);
+
+    const std::string shots = Shots("unlocked");
+    platform::Process program;
+    // Ended by its own id whichever way the test leaves.
+    struct Ender {
+        platform::Process& process;
+        ~Ender() { process.Terminate(); }
+    } ender{program};
+    {
+        ScopedEnv pictures("SUI_SHOTS", shots);
+        ASSERT_EQ(program.Start(SUI_EXE, {"-DEMO"}), platform::kErrorSuccess);
+    }
+    ASSERT_TRUE(sui::test::Eventually([&] { return !BoxTexts(shots).empty(); }));
+    // Its main window shows after the message: the program runs on.
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        std::error_code error;
+        return std::distance(fs::directory_iterator(shots, error), fs::directory_iterator()) > 2;
+    }));
+    int status = 0;
+    EXPECT_EQ(program.Wait(0, status), platform::kErrorWaitTimeout);
+    EXPECT_EQ(BoxTexts(shots),
+              std::vector<std::string>{"The data folder " + m_home.Path() + " cannot be locked (" +
+                                       cause +
+                                       "). Another program could overwrite the settings saved "
+                                       "there while this one runs."});
+}
+
 } // namespace one_program_per_folder_test

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -544,6 +545,50 @@ TEST_F(TabScriptTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         EXPECT_EQ(Rows(), rows);
         EXPECT_TRUE(Applied().empty());
         // Discard the changes for the next round.
+        AnswerMessage(IDYES);
+        Click(CTabScript::IDC_NEW);
+    }
+}
+
+// A Save As to a new name that fails leaves no file under that name: the empty file the chooser
+// made for it goes again. An empty file that was there before stays.
+TEST_F(TabScriptTest, AFailedSaveAsToANewNameLeavesNoFileUnderIt) {
+    std::string old;
+    for (int line = 0; line < 40; ++line) {
+        old += "page.text=" + std::to_string(line) + "\r\n";
+    }
+    WriteScript("keep.scp", old);
+    WriteScript("empty.scp", "");
+    for (const char* name : {"fresh.scp", "empty.scp"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        Load("keep.scp");
+        Click(CTabScript::IDC_DELETE);
+        ASSERT_TRUE(tab->IsModified());
+        {
+            const sui::test::ScopedFileSizeLimit limit(100);
+            ReleasePlayTips();
+            AnswerByMouse(CPopupMessageErrorDlg::IDC_YES);
+            ChooseByMouse(name);
+            if (std::string(name) == "empty.scp") {
+                AnswerMessage(IDYES); // replace the file
+            }
+            AnswerMessage();
+            Click(CTabScript::IDC_PLAY);
+        }
+        WaitForEnd();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(),
+                  "The script file " + Script(name) + " could not be saved: File too large.");
+        const bool kept = std::string(name) == "empty.scp";
+        EXPECT_EQ(std::filesystem::exists(Script(name)), kept);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(CTabScript::ScriptsFolder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"empty.scp", "keep.scp"}));
+        EXPECT_TRUE(Applied().empty());
         AnswerMessage(IDYES);
         Click(CTabScript::IDC_NEW);
     }

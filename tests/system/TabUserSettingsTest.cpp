@@ -4,6 +4,7 @@
 
 #include "src/system/TabUserSettings.h"
 
+#include "platform/base/SafeFile.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
@@ -326,6 +327,44 @@ TEST_F(SettingsTest, SaveWritesTheUserFileAndTellsTheRecorder) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].controlId, U::IDC_SAVE_LABEL);
     EXPECT_EQ(notices[0].action, ui::ControlAction::Click);
+}
+
+// What each folder sync found: the folder, and whether the pending and the user file were there.
+struct FolderSync {
+    std::string folder;
+    bool pending = false;
+    bool placed = false;
+};
+std::vector<FolderSync>& FolderSyncs() {
+    static std::vector<FolderSync> syncs;
+    return syncs;
+}
+std::string& WatchedUserFile() {
+    static std::string path;
+    return path;
+}
+void RecordFolderSync(const std::string& folder) {
+    const std::string& path = WatchedUserFile();
+    FolderSyncs().push_back(
+        {folder, std::filesystem::exists(path + ".new"), std::filesystem::exists(path)});
+}
+
+// The rename that puts the new user file in place is followed by a sync of its folder: a power
+// cut then cannot bring back the old file while the unit keeps the new stamp.
+TEST_F(SettingsTest, SaveSyncsTheFolderAfterTheUserFileIsInPlace) {
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(1700000000); });
+    WatchedUserFile() = tab->UserFilePath();
+    FolderSyncs().clear();
+    platform::SetFolderSyncObserver(&RecordFolderSync);
+    LoadOrSave(U::IDC_SAVE);
+    platform::SetFolderSyncObserver(nullptr);
+    ASSERT_TRUE(std::filesystem::exists(tab->UserFilePath()));
+    ASSERT_FALSE(FolderSyncs().empty());
+    const FolderSync& last = FolderSyncs().back();
+    EXPECT_EQ(last.folder, folder.path + "/Configuration");
+    EXPECT_FALSE(last.pending);
+    EXPECT_TRUE(last.placed);
 }
 
 // A data folder that cannot be used: Yes to "Save configuration?" says that the settings cannot

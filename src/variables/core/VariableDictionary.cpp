@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -264,8 +266,33 @@ int CVariableDictionary::WriteTestCaseMacro(const std::string& base) const {
         row.resize(static_cast<std::size_t>(std::max(n, 0)));
         table += row;
     }
-    // Each file is replaced whole or left as it was.
-    const bool written = platform::WriteFileSafely(base + "scp", script) &&
-                         platform::WriteFileSafely(base + "xls", table);
-    return written ? static_cast<int>(lines.size()) : -1;
+    // The two files are a pair: both are replaced whole, or both are left as they were. Both are
+    // written out before either takes its name; should the table not take its name after the
+    // script has, the old script is put back (or the new one removed when there was none).
+    const std::string scriptPath = base + "scp";
+    std::string oldScript;
+    std::ifstream previous(scriptPath, std::ios::binary);
+    const bool hadScript = previous.is_open();
+    if (hadScript) {
+        oldScript.assign(std::istreambuf_iterator<char>(previous),
+                         std::istreambuf_iterator<char>());
+        if (previous.bad()) {
+            return -1;
+        }
+        previous.close();
+    }
+    platform::SafeFileWriter scriptFile(scriptPath);
+    platform::SafeFileWriter tableFile(base + "xls");
+    if (!scriptFile.Write(script) || !tableFile.Write(table) || !scriptFile.Commit()) {
+        return -1;
+    }
+    if (!tableFile.Commit()) {
+        if (hadScript) {
+            platform::WriteFileSafely(scriptPath, oldScript);
+        } else {
+            std::remove(scriptPath.c_str());
+        }
+        return -1;
+    }
+    return static_cast<int>(lines.size());
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace paths_test {
 
@@ -120,6 +122,85 @@ TEST_F(PathsHome, AHomeBelowAFileIsReportedWithItsCause) {
     EXPECT_TRUE(CheckFolders(folder, cause));
     EXPECT_EQ(ModeOf(m_home.Path() + "/usable/data"), 0700u);
     EXPECT_EQ(ModeOf(m_home.Path() + "/usable/config"), 0700u);
+}
+
+// The folders above the data folder: another user who may rename one of them could put a
+// folder of his own in the operator's place.
+TEST_F(PathsHome, AFolderAboveTheDataFolderThatOthersCouldSwapIsRefused) {
+    const std::string base = m_home.Path() + "/above";
+    struct Case {
+        const char* name;
+        mode_t mode;  // of the folder holding the data folder
+        uid_t owner;  // its owner (the test's user unless root can give it away)
+        bool viaLink; // $SUI_HOME a symbolic link into that folder
+        bool accepted;
+        std::string failedTail; // the folder named, after `base`
+        std::string cause;
+    };
+    const uid_t me = ::geteuid();
+    std::vector<Case> cases = {
+        {"open", 0777, me, false, false, "/open",
+         "other users can write in it and it is not sticky (mode 0777)"},
+        {"sticky", 01777, me, false, true, "", ""},
+        {"private", 0755, me, false, true, "", ""},
+        {"linked", 0777, me, true, false, "/linked",
+         "other users can write in it and it is not sticky (mode 0777)"},
+        {"linkedsafe", 0755, me, true, true, "", ""},
+    };
+    if (me == 0) {
+        // A group that other users share (nogroup) may write in it.
+        cases.push_back({"groupopen", 0770, me, false, false, "/groupopen",
+                         "other users can write in it and it is not sticky (mode 0770)"});
+        cases.push_back({"foreign", 0755, 65534, false, false, "/foreign",
+                         "it belongs to another user (user id 65534)"});
+        cases.push_back({"foreignsticky", 01777, 65534, false, false, "/foreignsticky",
+                         "it belongs to another user (user id 65534)"});
+    }
+    ASSERT_EQ(::mkdir(base.c_str(), 0700), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string holder = base + "/" + c.name;
+        ASSERT_EQ(::mkdir(holder.c_str(), 0700), 0);
+        const std::string home = holder + "/sui";
+        ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir((home + "/config").c_str(), 0700), 0);
+        if ((c.mode & 0070) != 0 && me == 0) {
+            ASSERT_EQ(::chown(holder.c_str(), static_cast<uid_t>(-1), 65534), 0);
+        }
+        ASSERT_EQ(::chmod(holder.c_str(), c.mode & 07777), 0);
+        if (c.owner != me) {
+            ASSERT_EQ(::chown(holder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        }
+        std::string suiHome = home;
+        if (c.viaLink) {
+            suiHome = base + "/" + c.name + "-link";
+            ASSERT_EQ(::symlink(home.c_str(), suiHome.c_str()), 0);
+        }
+        const ScopedEnv env("SUI_HOME", suiHome.c_str());
+        std::string path;
+        std::string cause;
+        const bool ok = CheckFolderOwners(path, cause);
+        EXPECT_EQ(ok, c.accepted) << path << ": " << cause;
+        if (!c.accepted) {
+            EXPECT_EQ(path, base + c.failedTail);
+            EXPECT_EQ(cause, c.cause);
+        }
+    }
+}
+
+TEST_F(PathsHome, ADataFolderThatCannotBeLookedAtIsRefused) {
+    const std::string loop = m_home.Path() + "/loop";
+    ASSERT_EQ(::symlink((m_home.Path() + "/loop2").c_str(), loop.c_str()), 0);
+    ASSERT_EQ(::symlink(loop.c_str(), (m_home.Path() + "/loop2").c_str()), 0);
+    const ScopedEnv env("SUI_HOME", loop.c_str());
+    std::string path;
+    std::string cause;
+    EXPECT_FALSE(CheckFolderOwners(path, cause));
+    EXPECT_EQ(path, loop);
+    EXPECT_EQ(cause, "it cannot be looked at: Too many levels of symbolic links");
+    // A data folder not made yet is no fault: the program makes it itself.
+    const ScopedEnv fresh("SUI_HOME", (m_home.Path() + "/not/yet").c_str());
+    EXPECT_TRUE(CheckFolderOwners(path, cause)) << path << ": " << cause;
 }
 
 } // namespace paths_test

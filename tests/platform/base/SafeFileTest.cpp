@@ -68,6 +68,97 @@ TEST_F(SafeFile, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// The process's umask for one test, restored after it.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST_F(SafeFile, ANewFileGetsWhatTheUmaskLeavesAndAGivenModeStaysAsGiven) {
+    struct Case {
+        mode_t umask;
+        mode_t expected;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}, {0, 0666}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.umask);
+        const ScopedUmask mask(c.umask);
+        const std::string written = m_folder + "/new-" + std::to_string(c.umask) + ".set";
+        ASSERT_TRUE(WriteFileSafely(written, "x"));
+        EXPECT_EQ(ModeOf(written), c.expected);
+        const std::string appended = m_folder + "/log-" + std::to_string(c.umask) + ".prn";
+        ASSERT_TRUE(AppendFileSafely(appended, "x"));
+        EXPECT_EQ(ModeOf(appended), c.expected);
+        // The registry's own mode is kept whatever the umask.
+        const std::string given = m_folder + "/registry-" + std::to_string(c.umask);
+        {
+            SafeFileWriter writer(given, 0600);
+            writer.Write("x");
+            ASSERT_TRUE(writer.Commit());
+        }
+        EXPECT_EQ(ModeOf(given), 0600u);
+    }
+}
+
+TEST_F(SafeFile, AReplacedFileKeepsItsPermissionsWithoutSetIdOrStickyBits) {
+    struct Case {
+        mode_t old;
+        mode_t expected;
+    };
+    const Case cases[] = {{04755, 0755}, {02750, 0750}, {01644, 0644},
+                          {06711, 0711}, {0600, 0600},  {0444, 0444}};
+    const ScopedUmask mask(077);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.old);
+        const std::string path = m_folder + "/old-" + std::to_string(c.old);
+        ASSERT_TRUE(WriteFileSafely(path, "x"));
+        ASSERT_EQ(::chmod(path.c_str(), c.old), 0);
+        ASSERT_EQ(ModeOf(path), c.old);
+        ASSERT_TRUE(WriteFileSafely(path, "y"));
+        EXPECT_EQ(ModeOf(path), c.expected);
+        EXPECT_EQ(ReadAll(path), "y");
+    }
+}
+
+// The temporary name adds a dot and a suffix: a name as long as the file system takes still
+// saves, and leaves no temporary file behind.
+TEST_F(SafeFile, ANameAsLongAsTheFileSystemTakesSaves) {
+    const long nameMax = ::pathconf(m_folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    const auto longest = static_cast<std::size_t>(nameMax);
+    // Three-byte characters, so a cut in the temporary name falls inside one.
+    std::string wide;
+    while (wide.size() + 3 <= longest - 4) {
+        wide += "\xe2\x82\xac";
+    }
+    wide += ".scp";
+    const std::string names[] = {std::string(longest, 'n'), std::string(longest - 5, 'm') + ".scp",
+                                 std::string(244, 'k'), wide};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string path = m_folder + "/" + name;
+        const FileWriteResult first = WriteFileSafely(path, "first");
+        ASSERT_TRUE(first.ok) << first.reason;
+        ASSERT_TRUE(WriteFileSafely(path, "second"));
+        EXPECT_EQ(ReadAll(path), "second");
+        ASSERT_TRUE(AppendFileSafely(path + "", "+"));
+        EXPECT_EQ(ReadAll(path), "second+");
+        EXPECT_EQ(Names(m_folder), std::vector<std::string>{name});
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
+}
+
 TEST_F(SafeFile, AWriteThatFailsPartWayLeavesTheOldFileAndSaysWhy) {
     const std::string path = m_folder + "/old.scp";
     ASSERT_TRUE(WriteFileSafely(path, "the old script\n"));

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -311,6 +312,54 @@ TEST_F(MacroPlayRunnerTest, WritesTheTestCaseMacroInsideTheDataRoot) {
     std::ostringstream refused;
     EXPECT_EQ(RunMacroPlay(5, outside, refused), 1);
     EXPECT_FALSE(std::filesystem::exists(Outside() + "/cases.scp"));
+}
+
+// The script and its table are a pair: when the table cannot take its name, the script is left
+// as it was (or not made).
+TEST_F(MacroPlayRunnerTest, ATestCaseMacroWhoseTableFailsLeavesTheScriptAsItWas) {
+    for (const bool hadScript : {false, true}) {
+        SCOPED_TRACE(hadScript);
+        const std::string base = hadScript ? "old." : "new.";
+        if (hadScript) {
+            Write(base + "scp", "the old script\n");
+        }
+        // A folder under the table's name: the table's rename fails after the script's.
+        std::filesystem::create_directories(root + "/" + base + "xls/inside");
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(),
+                              "--write-testcase-macro", base.c_str()};
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(5, argv, out), 1);
+        if (hadScript) {
+            EXPECT_EQ(Read(root + "/" + base + "scp"), "the old script\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(root + "/" + base + "scp"));
+        }
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(root)) {
+            entries += entry.path().filename().string().find(".tmp-") != std::string::npos;
+        }
+        EXPECT_EQ(entries, 0u);
+    }
+}
+
+// The password is read once and leaves the environment: a program the play starts does not
+// inherit it (its exit status is the length of what it finds).
+TEST_F(MacroPlayRunnerTest, AProgramThePlayStartsDoesNotInheritThePassword) {
+    ::setenv("SUI_MACROPLAY_PASSWORD", "secret", 1);
+    Write("length.sh", "exit ${#SUI_MACROPLAY_PASSWORD}\n");
+    Write("task.scp", "advancedfeature.variabledefine=rc\n"
+                      "advancedfeature.runtask.synch.[rc]=/bin/sh " +
+                          root + "/length.sh\n");
+    const std::string script = root + "/task.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(),
+                          "--allow-task",  "/bin/sh",     script.c_str()};
+    std::ostringstream out;
+    const int status = RunMacroPlay(6, argv, out);
+    const char* left = std::getenv("SUI_MACROPLAY_PASSWORD");
+    ::unsetenv("SUI_MACROPLAY_PASSWORD");
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_NE(out.str().find("variable [rc] INT64 0\n"), std::string::npos) << out.str();
+    EXPECT_EQ(left, nullptr);
 }
 
 // A live unit: the session opens against the simulator on loopback, the script plays, the
