@@ -210,6 +210,16 @@ void CSetupStepFrame::OnCancelButton() {
     host->CloseStep(this);
 }
 
+void CSetupStepFrame::OnReturnKey() {
+    if (!PressButton(m_ids.next)) {
+        PressButton(m_ids.finish);
+    }
+}
+
+void CSetupStepFrame::OnEscapeKey() {
+    PressButton(m_ids.cancel);
+}
+
 void CSetupStepFrame::OnDefault() {
     if (m_mode == 0) {
         RestoreDefault();
