@@ -217,6 +217,17 @@ TEST_F(TabLoggerTest, UnitStatus5106HidesTheControlsOfTest2) {
     }
 }
 
+// The test names come in the unit's code page (Windows-1252); the heading shows them as typed.
+TEST_F(TabLoggerTest, TheHeadingShowsTheTestNamesAsTyped) {
+    test_support::SendTestCase(data, 1,
+                               "S\xFC"
+                               "d-DS3",
+                               1, 1, "Krak\xF3w & \xC9", 1);
+    MakePage();
+    EXPECT_EQ(page->GetDlgItemText(CTabLogger::IDC_NAME1), "Süd-DS3");
+    EXPECT_EQ(page->GetDlgItemText(CTabLogger::IDC_NAME2), "Kraków && É");
+}
+
 TEST_F(TabLoggerTest, ListsShowTheEntriesAndFollowTheLoggerCount) {
     test_support::SendTestCase(data, 1, "Span & Co", 1, 1, "Two", 1);
     data.SetLoggerTimeStampMode(1);
