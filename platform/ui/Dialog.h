@@ -147,7 +147,7 @@ protected:
     // The keys of a window's box, as on every desktop: Escape is its Cancel (or No, or its only
     // button), Return its default button. The defaults run OnCancel and OnOK; a dialog whose OK
     // and Cancel commands do nothing but that shows such buttons presses them here (PressButton).
-    // A page inside a window hands Escape to the window's box.
+    // A page inside a window takes no Escape.
     virtual void OnEscapeKey();
     virtual void OnReturnKey() { OnOK(); }
     // Presses a button of the dialog as a click on it does, when it is shown and looks enabled.

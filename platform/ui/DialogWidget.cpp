@@ -309,12 +309,7 @@ void DialogWidget::DialogKey(int vk, QWidget* from) {
         return;
     }
     if (vk == VK_ESCAPE && !isWindow()) {
-        // A page inside a window never closes itself: the window's box takes the key.
-        if (DialogWidget* outer = DialogOf(parentWidget())) {
-            if (!outer->HandleKey(vk)) {
-                outer->DialogKey(vk);
-            }
-        }
+        // A page inside a window is no box: Escape never closes it (nor, through it, its window).
         return;
     }
     DispatchScope scope;

@@ -217,7 +217,10 @@ void CSetupStepFrame::OnReturnKey() {
 }
 
 void CSetupStepFrame::OnEscapeKey() {
-    PressButton(m_ids.cancel);
+    // Stand-alone, Close is the way out the step offers.
+    if (!PressButton(m_ids.cancel) && m_mode == 0) {
+        PressButton(m_ids.finish);
+    }
 }
 
 void CSetupStepFrame::OnDefault() {

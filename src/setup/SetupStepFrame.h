@@ -117,7 +117,8 @@ protected:
     void OnShowWindow(BOOL show) override;
     void OnOK() override {}
     void OnCancel() override {}
-    // Return presses Next, or Finish where Next is not offered; Escape presses Cancel.
+    // Return presses Next, or Finish where Next is not offered; Escape presses Cancel (Close
+    // stand-alone, where Cancel is not offered).
     void OnReturnKey() override;
     void OnEscapeKey() override;
     void OnClose() override;

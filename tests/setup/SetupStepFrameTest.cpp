@@ -145,7 +145,7 @@ TEST_F(SetupStepFrameTest, CloseBoxRunsCancelOnlyInStepsThatHandleIt) {
 }
 
 // As on every desktop: Return is the step's Next (Finish, or Close stand-alone, where Next is not
-// offered) and Escape its Cancel; each runs what a click on the button runs.
+// offered) and Escape its Cancel (Close stand-alone); each runs what a click on the button runs.
 TEST_F(SetupStepFrameTest, ReturnIsNextOrFinishAndEscapeIsCancel) {
     struct Case {
         int mode;
@@ -157,7 +157,7 @@ TEST_F(SetupStepFrameTest, ReturnIsNextOrFinishAndEscapeIsCancel) {
         {1, {29}, VK_RETURN, {"stage 3 1", "mux", "close"}},
         {1, {28}, VK_ESCAPE, {"enable", "wizard 0", "reset highlight", "close"}},
         {0, {30}, VK_RETURN, {"enable", "close"}},
-        {0, {28}, VK_ESCAPE, {"enable", "wizard 0", "close"}},
+        {0, {28}, VK_ESCAPE, {"enable", "close"}},
     };
     for (const Case& c : cases) {
         auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, c.mode, c.values);

@@ -43,10 +43,10 @@ class CacheTitles : public app::TitleSource {
 public:
     explicit CacheTitles(CUpdateDataStruct& data) : m_data(data) {}
     std::vector<BYTE> CachedRecord(DWORD id) override {
-        std::vector<BYTE> record(id == app::title_record::kTestCase ? 98 : 0);
-        if (!record.empty()) {
-            m_data.ReadCache(id, 0, record.data(), static_cast<DWORD>(record.size()));
-        }
+        // Room for any record the titles read; the cache fills what it holds.
+        std::vector<BYTE> record(1024, 0);
+        m_data.ReadCache(static_cast<WORD>(id), 0, record.data(),
+                         static_cast<DWORD>(record.size()));
         return record;
     }
     BYTE RoundTripDelayConfig(int, std::vector<BYTE>& record) override {
@@ -78,6 +78,8 @@ protected:
         ASSERT_NE(GetSaveReportToFile(uds), nullptr);
     }
     void TearDown() override {
+        // The reports made loggers; they go while the callback's sink is still there.
+        uds.DeleteLoggers();
         SetReportWriterFactory(nullptr);
         ui::SetMessageBoxAnswerer(nullptr);
         ToolsPageTest::TearDown();
