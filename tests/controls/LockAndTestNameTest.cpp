@@ -100,6 +100,32 @@ TEST_F(LockSourceTest, OkRemembersTheTextsAndFillsTheBlock) {
     EXPECT_EQ(tab.screenLock, 1);
 }
 
+// A typed text the unit's record cannot hold is refused at Ok with a message naming the character;
+// the dialog stays and nothing is stored until it is mended.
+TEST_F(LockSourceTest, OkRefusesATextTheRecordCannotHold) {
+    std::vector<std::string> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return IDOK;
+    });
+    K dialog(&data, nullptr, &tab);
+    ui::test::OnNextModal([&](CDialog& d) {
+        ui::test::TypeText(d, K::IDC_CONTACT, "Büro Zürich 日本");
+        ui::test::Click(d, K::IDC_OK);
+        EXPECT_TRUE(d.IsModalRunning());
+        EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText("日")});
+        EXPECT_EQ(data.stores, 0);
+        d.SetDlgItemText(K::IDC_CONTACT, "");
+        ui::test::TypeText(d, K::IDC_CONTACT, "Büro Zürich");
+        ui::test::Click(d, K::IDC_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(data.stores, 1);
+    EXPECT_EQ(Field(dialog.Block().texts[LockSourceBlock::Contact]), "Büro Zürich");
+    ui::SetMessageBoxAnswerer(nullptr);
+}
+
 TEST_F(LockSourceTest, CancelStoresNothing) {
     K dlg(&data, nullptr, &tab);
     ui::test::OnNextModal([](CDialog& d) {
