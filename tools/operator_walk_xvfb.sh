@@ -65,12 +65,21 @@
 #                loop-through and clock mode; live, the test finished and started: the E4 TX/RX
 #                page's lists, an error sent and AIS on for 3 s (count, errored second, rate,
 #                AIS seconds, the received frequency), then the logger page's entries
+#   record-text  demo DS1 test named "Süd-DS3" typed on the keyboard: the status line and the
+#                logger heading; Tools > Comm.: Contact Name "Büro Zürich 日本" and Update (the
+#                unit cannot store 日: a message, nothing sent), then "Büro Zürich" and Update
+#   page-name    live DS1 test: Panel Config., page 4's name selected and typed "PMja", a pause
+#                (the page refreshes the lists), End, four BackSpaces and "Perf Mon", then Go 4:
+#                the field and the tab keep what was typed
+#   box-keys     demo: Tab on the main window; F1's help box, Escape; the DS1/E1 wizard's rate
+#                step, Return (Next) and Escape (Cancel); Panel Config., Escape; Tools > Comm.
+#                Lock, then Unlock's dialog, Escape
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
 # Needs Debian's xvfb, xdotool and imagemagick (installed with apt-get when missing and root) and
 # a built program and simulator (./build.sh build). SUI_EXE and SUI_SIM pick other programs;
-# SUI_DISPLAY another display, SUI_SIM_PORT the simulator's port. What each walk saw is in OUT_DIR/walk.log.
+# SUI_DISPLAY another display, SUI_SIM_PORT the simulator's port (default: one it finds free). What each walk saw is in OUT_DIR/walk.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -80,7 +89,8 @@ walks=("$@")
 [ ${#walks[@]} -gt 0 ] ||
   walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
-    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4)
+    unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
+    record-text page-name box-keys)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1183,6 +1193,142 @@ walk_e4() {
   say "e4: pictures b0 (demo step), b1 (live step), b2 to b4 (page, counts, logger)"
   stop_sui
   stop_sim
+}
+
+# The windows of the program besides the main window and the keypads, as a count.
+others() { local w n=0; for w in $(windows); do [ "$w" = "$main" ] || n=$((n + 1)); done; echo $n; }
+
+walk_record_text() {
+  start_sui record-text
+  wait_main
+  test_name_step
+  local step
+  step=$(top)
+  click "$step" 183 97 1 # the name field
+  xdotool key ctrl+a
+  xdotool type --delay 100 "Süd-DS3"
+  sleep 1
+  shot e0-test-name-typed
+  click "$step" 229 181 2 # Finish
+  shot e1-status-line
+  say "record-text: the test named \"Süd-DS3\" on the keyboard: status line in e1-status-line.png"
+  page_tab 5 2 # Logger
+  shot e2-logger-heading
+  page_tab 6 2
+  sub_tab 2 2          # Comm.
+  click "$main" 263 114 1 # Contact Name
+  xdotool key ctrl+a
+  xdotool type --delay 100 "Büro Zürich 日本"
+  sleep 1
+  shot e3-contact-typed
+  click "$main" 335 281 2 # Update
+  shot e4-contact-update
+  local box
+  box=$(top)
+  if [ -n "$box" ]; then
+    say "record-text: Update with \"日本\" showed a box ($(geometry "$box")), e4-contact-update.png"
+    xdotool key Escape
+    sleep 1
+    if [ -n "$(top)" ]; then say "record-text: the box stays after Escape"; else say "record-text: Escape closed the box"; fi
+  else
+    say "record-text: Update with \"日本\" showed no box"
+  fi
+  click "$main" 263 114 1
+  xdotool key ctrl+a
+  xdotool type --delay 100 "Büro Zürich"
+  click "$main" 335 281 2 # Update
+  sub_tab 1 2
+  sub_tab 2 2 # the tab shown again reads the unit's copy
+  shot e5-contact-after-update
+  [ -n "$(top)" ] && say "record-text: a box shows after the second Update"
+  stop_sui
+}
+
+walk_page_name() {
+  # Live: the unit's records reach the telecom page every second, and each refreshes the lists.
+  start_sim page-name
+  start_sui page-name -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  page_tab 3 2
+  sub_tab 4 2
+  click "$main" 725 65 2 # Panel Config. of the upper half
+  local dialog
+  dialog=$(top)
+  if [ -z "$dialog" ]; then
+    say "page-name: no panel layout dialog"
+    stop_sui
+    stop_sim
+    return
+  fi
+  click "$dialog" 82 202 1 # page 4's name
+  xdotool key ctrl+a
+  xdotool type --delay 150 "PMja"
+  sleep 3
+  shot f0-name-typed
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 150 "Perf Mon"
+  sleep 3
+  shot f1-name-retyped
+  click "$dialog" "${SUI_GO_X:-618}" "${SUI_GO_Y:-205}" 2 # Go of page 4
+  shot f2-after-go
+  say "page-name: typed \"PMja\", then End, 4 BackSpaces and \"Perf Mon\": the field" \
+    "(f0-*.png, f1-*.png) and page 4's tab after Go (f2-after-go.png)"
+  stop_sui
+  stop_sim
+}
+
+walk_box_keys() {
+  start_sui box-keys
+  wait_main
+  xdotool key Tab Tab Tab
+  sleep 1
+  shot g0-main-after-three-tabs
+  xdotool key F1
+  sleep 2
+  shot g1-help-box
+  local before
+  before=$(others)
+  xdotool key Escape
+  sleep 1
+  say "box-keys: F1 gave $before other window(s); after Escape $(others)"
+  click "$main" 203 94 2 # the DS1/E1 interface: its rate step
+  local step
+  step=$(top)
+  shot g2-rate-step
+  xdotool key Return
+  sleep 2
+  local next
+  next=$(top)
+  shot g3-after-return
+  if [ -n "$next" ] && [ "$next" != "$step" ]; then say "box-keys: Return on the rate step opened the next step"; else say "box-keys: Return on the rate step opened no next step"; fi
+  xdotool key Escape
+  sleep 2
+  shot g4-after-escape
+  say "box-keys: after Escape in the wizard, $(others) other window(s)"
+  ds1_test
+  page_tab 3 2
+  click "$main" 725 65 2 # Panel Config.
+  before=$(others)
+  shot g5-panel-config
+  xdotool key Escape
+  sleep 1
+  shot g6-panel-config-after-escape
+  say "box-keys: Panel Config. gave $before other window(s); after Escape $(others)"
+  page_tab 6 2
+  sub_tab 2 2             # Comm.
+  click "$main" 209 523 2 # Lock
+  local dialog
+  dialog=$(top)
+  [ -n "$dialog" ] && click "$dialog" 100 298 2 # Ok
+  click "$main" 209 523 2                       # Unlock
+  before=$(others)
+  shot g7-unlock-dialog
+  xdotool key Escape
+  sleep 1
+  shot g8-unlock-after-escape
+  say "box-keys: Unlock gave $before other window(s); after Escape $(others)"
+  stop_sui
 }
 
 for walk in "${walks[@]}"; do

@@ -96,6 +96,18 @@ std::size_t EncodeUtf8(char32_t c, char* out) {
 
 } // namespace code_page
 
+std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t c = code_page::DecodeUtf8(utf8, pos);
+        if (c != U'?' && code_page::FromCodePoint(c) == '?') {
+            return std::string(utf8.substr(start, pos - start));
+        }
+    }
+    return {};
+}
+
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -28,6 +28,12 @@ std::string Cp1252FieldToUtf8(const char* field, std::size_t size);
 std::size_t Cp1252ToUtf8Field(std::string_view cp1252, char* out, std::size_t size,
                               bool terminate = true);
 
+// The first character of `utf8` that Windows-1252 does not have (as its UTF-8 bytes; a malformed
+// byte as itself), or empty when the whole text converts without a '?'. What a person types goes
+// into a record's field only when this is empty: a text the field cannot hold is refused at entry,
+// never stored changed.
+std::string FirstCharacterOutsideCp1252(std::string_view utf8);
+
 // The longest start of `utf8` of at most `maxBytes` bytes that ends on a character boundary.
 std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
 

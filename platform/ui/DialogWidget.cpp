@@ -289,7 +289,7 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
         const bool dialogKey = vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_F1;
         if (!wantAll && dialogKey) {
             if (press) {
-                DialogKey(vk);
+                DialogKey(vk, control);
             }
             return true;
         }
@@ -303,18 +303,25 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void DialogWidget::DialogKey(int vk) {
+void DialogWidget::DialogKey(int vk, QWidget* from) {
     CDialog* owner = m_owner;
     if (!owner) {
+        return;
+    }
+    if (vk == VK_ESCAPE && !isWindow()) {
+        // A page inside a window is no box: Escape never closes it (nor, through it, its window).
         return;
     }
     DispatchScope scope;
     switch (vk) {
     case VK_RETURN:
-        owner->OnOK();
+        // Return on a button presses it, elsewhere the box's default button.
+        if (from == nullptr || !PressButtonWidget(from)) {
+            owner->OnReturnKey();
+        }
         break;
     case VK_ESCAPE:
-        owner->OnCancel();
+        owner->OnEscapeKey();
         break;
     case VK_F1:
         owner->OnHelp(GetCursorPos());

@@ -90,7 +90,8 @@ private:
     void Arm(UINT id);
     void TimerFired(UINT id);
     bool HandleKey(int virtualKey);
-    void DialogKey(int virtualKey);
+    // `from`: the control the key was typed in (null: the dialog itself).
+    void DialogKey(int virtualKey, QWidget* from = nullptr);
     bool MayTakeSizeBack(QSize asked);
 
     CDialog* m_owner;
@@ -143,9 +144,15 @@ void NotifyUser(QWidget* control, ControlAction action, const std::string& text)
 
 int VirtualKeyOf(int qtKey);
 
+// Presses a button (the maker's or a push button) as a click does, when it is shown, enabled and
+// looks enabled; false otherwise or for another kind of control.
+bool PressButtonWidget(QWidget* control);
+
 class TvkButtonWidget : public QWidget {
 public:
     explicit TvkButtonWidget(QWidget* parent);
+    // What a click does: a toggle flips, then the handlers run.
+    void Press();
 
     QString caption;
     long value = 0;
@@ -166,6 +173,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_pressed = false;

@@ -17,6 +17,8 @@ namespace ui {
 
 namespace message_box {
 MessageBoxAnswerer g_answerer;
+// The default button of a box: 0 the first, 0x100 the second, 0x200 the third.
+constexpr UINT kDefaultButtonMask = 0x300;
 
 QMessageBox::Icon IconOf(UINT style) {
     switch (style & 0xF0) {
@@ -78,6 +80,35 @@ std::vector<std::pair<int, const char*>> ButtonsOf(UINT style) {
         return {{IDOK, "OK"}};
     }
 }
+// Qt orders the buttons by role: each keeps the place the platform's box gives it.
+QMessageBox::ButtonRole RoleOf(int result) {
+    switch (result) {
+    case IDCANCEL:
+    case IDABORT:
+        return QMessageBox::RejectRole;
+    case IDYES:
+        return QMessageBox::YesRole;
+    case IDNO:
+        return QMessageBox::NoRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+std::size_t DefaultButtonOf(UINT style) {
+    return (style & kDefaultButtonMask) >> 8;
+}
+
+int EscapeAnswerOf(const std::vector<std::pair<int, const char*>>& buttons) {
+    for (const int wanted : {IDCANCEL, IDNO}) {
+        for (const auto& [result, caption] : buttons) {
+            if (result == wanted) {
+                return result;
+            }
+        }
+    }
+    return buttons.size() == 1 ? buttons.front().first : 0;
+}
 } // namespace message_box
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
@@ -94,8 +125,19 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     const auto buttons = message_box::ButtonsOf(request.style);
     std::vector<std::pair<QPushButton*, int>> map;
     for (const auto& [result, caption] : buttons) {
-        map.emplace_back(box.addButton(QString::fromLatin1(caption), QMessageBox::AcceptRole),
+        map.emplace_back(box.addButton(QString::fromLatin1(caption), message_box::RoleOf(result)),
                          result);
+    }
+    // The keys as on every desktop: Return presses the default button (the first unless the
+    // style names another), Escape the box's Cancel, else its No, else its only button.
+    const std::size_t preferred = message_box::DefaultButtonOf(request.style);
+    box.setDefaultButton(map[preferred < map.size() ? preferred : 0].first);
+    if (const int escape = message_box::EscapeAnswerOf(buttons); escape != 0) {
+        for (const auto& [button, result] : map) {
+            if (result == escape) {
+                box.setEscapeButton(button);
+            }
+        }
     }
     if (message_box::AnswerHeadless()) {
         return message_box::HeadlessAnswer(box, request, buttons);

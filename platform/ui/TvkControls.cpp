@@ -3,6 +3,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Internal.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -38,7 +40,8 @@ const QColor kGrey = ToQColor(kDisabledTextColor);
 
 TvkButtonWidget::TvkButtonWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button (a click does not take the focus from where the user types).
+    setFocusPolicy(Qt::TabFocus);
     backColor = tvk_controls::kFace;
     litColor = tvk_controls::kLit;
 }
@@ -70,6 +73,46 @@ void TvkButtonWidget::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
                      tvk_controls::Shown(caption));
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+    }
+}
+
+void TvkButtonWidget::Press() {
+    // A toggle flips before the handler runs, so the handler reads the new state.
+    if (toggle) {
+        value = value ? 0 : 1;
+    }
+    NotifyUser(this, ControlAction::Click, FromQ(caption));
+    NotifyEvent(this, DISPID_CLICK);
+}
+
+void TvkButtonWidget::keyPressEvent(QKeyEvent* e) {
+    // Space is a click, as on a push button.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        Press();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool PressButtonWidget(QWidget* control) {
+    if (control == nullptr || !control->isVisible() || !control->isEnabled()) {
+        return false;
+    }
+    if (auto* button = dynamic_cast<TvkButtonWidget*>(control)) {
+        if (!button->enabledLook) {
+            return false;
+        }
+        button->Press();
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->click();
+        return true;
+    }
+    return false;
 }
 
 void TvkButtonWidget::mousePressEvent(QMouseEvent* e) {
@@ -93,12 +136,7 @@ void TvkButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (!rect().contains(e->position().toPoint())) {
         return;
     }
-    // A toggle flips before the handler runs, so the handler reads the new state.
-    if (toggle) {
-        value = value ? 0 : 1;
-    }
-    NotifyUser(this, ControlAction::Click, FromQ(caption));
-    NotifyEvent(this, DISPID_CLICK);
+    Press();
 }
 
 void TvkButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -8,6 +8,7 @@
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/RecordText.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
@@ -161,6 +162,9 @@ void CPrintReportDlg::OnOkClick() {
     using namespace print_report;
     if (m_nReportType == 0) {
         m_message.ShowMessage(this, kNoTypeMessage, 0x30);
+        return;
+    }
+    if (!record_text::AcceptForRecord(this, GetDlgItemText(IDC_USER_FIELD))) {
         return;
     }
     EndDialog(IDOK);

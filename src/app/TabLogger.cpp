@@ -2,6 +2,7 @@
 
 #include "src/app/TabLogger.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/MainWindow.h"
@@ -208,11 +209,12 @@ DWORD Word(const BYTE* bytes, std::size_t offset) {
 }
 
 // The test's name with every "&" doubled, so that a label shows it.
+// The test's name (the record's code page) as the label shows it.
 std::string LabelText(const char* name) {
     std::string text;
-    for (std::size_t i = 0; i < kNameSize && name[i] != '\0'; ++i) {
-        text += name[i];
-        if (name[i] == '&') {
+    for (const char ch : platform::Cp1252FieldToUtf8(name, kNameSize)) {
+        text += ch;
+        if (ch == '&') {
             text += '&';
         }
     }

@@ -2,6 +2,7 @@
 
 #include "src/app/TestStatusLine.h"
 
+#include "platform/base/CodePage.h"
 #include "src/core/TimeStampValue.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/Ds3Texts.h"
@@ -45,12 +46,13 @@ template <class T> T Field(const std::vector<BYTE>& record, std::size_t offset) 
     return value;
 }
 
+// A text field of the record, in the unit's code page, as the window shows it.
 std::string TextField(const std::vector<BYTE>& record, std::size_t offset, std::size_t width) {
     std::string text;
     for (std::size_t i = offset; i < offset + width && i < record.size() && record[i] != 0; ++i) {
         text += static_cast<char>(record[i]);
     }
-    return text;
+    return platform::Cp1252ToUtf8(text);
 }
 
 // Labels draw "&&" as one "&".

@@ -20,8 +20,6 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QObject>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,19 +29,6 @@
 namespace travik200_app {
 
 CTravik200App* g_app = nullptr;
-
-// Esc never closes a window through the keyboard.
-class EscapeFilter final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void MacroError(std::int32_t code) {
     MessageBox(nullptr, std::to_string(code), "", MB_OK);
@@ -233,10 +218,6 @@ void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data
     // The window's requests to the unit are made on this thread: the link keeps it from
     // freezing while the unit is silent.
     platform::MarkInteractiveThread();
-    travik200_app::EscapeFilter filter;
-    if (qApp != nullptr) {
-        qApp->installEventFilter(&filter);
-    }
     {
         CTravik200Dlg window(nullptr, m_hMacro, std::move(data));
         m_pMainWnd = &window;
@@ -246,9 +227,6 @@ void CTravik200App::RunMainWindow(std::unique_ptr<app::MainWindowDataLayer> data
             m_exitCode = (result == IDOK && !window.Cancelled()) ? 0 : 1;
         }
         m_pMainWnd = nullptr;
-    }
-    if (qApp != nullptr) {
-        qApp->removeEventFilter(&filter);
     }
     platform::ClearInteractiveThread();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
 #include "src/controls/PopupKeyboard.h"
+#include "src/controls/RecordText.h"
 
 #include <QFont>
 
@@ -109,6 +110,12 @@ void CLockSourceInfoDlg::OnOK() {
 }
 
 void CLockSourceInfoDlg::OnOkButton() {
+    // The typed texts go into the unit's record; the host's own name and address are not typed.
+    for (int id : {IDC_CONTACT, IDC_COMPANY, IDC_PHONE, IDC_MESSAGE}) {
+        if (!record_text::AcceptForRecord(this, GetDlgItemText(id))) {
+            return;
+        }
+    }
     m_strContactName = GetDlgItemText(IDC_CONTACT);
     m_strCompany = GetDlgItemText(IDC_COMPANY);
     m_strPhone = GetDlgItemText(IDC_PHONE);

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <string>
+#include <vector>
 
 class CPopupMessageErrorDlg : public CDialog {
 public:
@@ -34,9 +35,13 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnTimer(UINT id) override;
-    // Enter and Escape do not close the box.
+    // The OK and Cancel commands do nothing; the keys press the box's own buttons.
     void OnOK() override {}
     void OnCancel() override {}
+    // Escape: Cancel, else No, else OK; a box without buttons ends as its time-out ends it.
+    void OnEscapeKey() override;
+    // Return: the default button (the first, or the one bits 8-9 of the style name).
+    void OnReturnKey() override;
 
 private:
     void PlaceButtons();
@@ -45,6 +50,7 @@ private:
     UINT m_style;
     UINT m_timeoutMs;
     UINT m_nTimerId = 0;
+    std::vector<int> m_shownButtons; // left to right
 };
 
 // What every owner of a message pop-up does: shows it with itself as parent and the standard

@@ -6,6 +6,7 @@
 #include "src/controls/DialogHosts.h"
 #include "src/controls/PageStyle.h"
 #include "src/controls/PopupKeyboard.h"
+#include "src/controls/RecordText.h"
 #include "src/text/ConfigDialogTexts.h"
 
 #include <QWidget>
@@ -145,7 +146,11 @@ void CTestName::OnClose() {
 }
 
 void CTestName::OnFinish() {
-    m_strName = GetDlgItemText(IDC_NAME);
+    const std::string typed = GetDlgItemText(IDC_NAME);
+    if (!record_text::AcceptForRecord(this, typed)) {
+        return;
+    }
+    m_strName = typed;
     if (m_nMode == 1) {
         m_page.SetPendingTestName(m_strName);
         m_page.WizardNext(m_nStep);

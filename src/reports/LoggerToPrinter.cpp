@@ -1,5 +1,6 @@
 #include "src/reports/LoggerToPrinter.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/base/Paths.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -24,8 +25,10 @@ constexpr int kPageMargins = 4;
 constexpr int kBodyMargins = 4;
 constexpr int kFirstLine = 2;
 
+// A text of the unit's profile (its code page) as the report writes it: UTF-8, as all of it.
 RkString ProfileText(const char* field, std::size_t width) {
-    return RkString(report_sections::Printable(std::string(field, strnlen(field, width))));
+    return RkString(platform::Cp1252ToUtf8(
+        report_sections::Printable(std::string(field, strnlen(field, width)))));
 }
 
 // Where the first `count` characters from byte `at` end: a character is a byte with the UTF-8

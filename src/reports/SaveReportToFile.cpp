@@ -1,5 +1,6 @@
 #include "src/reports/SaveReportToFile.h"
 
+#include "platform/base/CodePage.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
@@ -27,8 +28,10 @@ constexpr int kColumnWidth = 16;
 constexpr double kNoRateColumn = -3.0;
 constexpr double kRateNotApplicable = -1.0;
 
+// A text of the unit's profile (its code page) as the report writes it: UTF-8, as all of it.
 RkString ProfileText(const char* field, std::size_t width) {
-    return RkString(report_sections::Printable(std::string(field, strnlen(field, width))));
+    return RkString(platform::Cp1252ToUtf8(
+        report_sections::Printable(std::string(field, strnlen(field, width)))));
 }
 
 RkString Centered(const RkString& text) {

@@ -1,5 +1,6 @@
 // The logger report and the report headers.
 
+#include "platform/base/CodePage.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
@@ -47,7 +48,9 @@ TestFields FieldsOf(const TEST_CASE_CONFIG& config, DWORD test) {
     fields.type = second ? config.test2Type : config.test1Type;
     fields.timeMs = second ? config.test2TimeMs : config.test1TimeMs;
     fields.start = second ? config.test2Start : config.test1Start;
-    fields.name = report_sections::Printable(std::string(name, strnlen(name, kTestNameSize)));
+    // The record's code page; the report is UTF-8.
+    fields.name = platform::Cp1252ToUtf8(
+        report_sections::Printable(std::string(name, strnlen(name, kTestNameSize))));
     return fields;
 }
 

@@ -16,6 +16,7 @@
 #include "src/controls/LanguageDlg.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/controls/PopupKeyboard.h"
+#include "src/controls/RecordText.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Inventory.h"
@@ -385,6 +386,11 @@ void CTabOptions::OnProfileInfo() {
 void CTabOptions::OnInfoUpdate() {
     if (!Control<CTvkBttn>(IDC_INFO_UPDATE).IsEnabledLook()) {
         return;
+    }
+    for (int id : tab_options::kProfileFields) {
+        if (!record_text::AcceptForRecord(this, GetDlgItemText(id))) {
+            return;
+        }
     }
     m_bProfileRefresh = 0;
     for (int i = 0; i < 6; ++i) {

@@ -11,6 +11,10 @@
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/ScreenClick.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -361,6 +365,75 @@ TEST_F(PageConfigTest, ThePageNamesOpenTheTextKeyboardAndEnterClosesNothing) {
     ASSERT_TRUE(ui::test::FocusControl(Dialog(), P::ComboId(0)));
     ui::test::PumpEvents();
     EXPECT_TRUE(keyboard->calls.empty());
+}
+
+// A page name edits as any text field while the telecom page refreshes the lists under it (it
+// does on every data item): what the user typed stays, by the keys and by the on-screen keyboard.
+TEST_F(PageConfigTest, APageNameKeepsWhatIsTypedThroughTheRefreshes) {
+    page->Open();
+    ASSERT_TRUE(ui::test::FocusControl(Dialog(), P::IDC_NAMES[0]));
+    auto* line = qobject_cast<QLineEdit*>(Dialog().GetDlgItem(P::IDC_NAMES[0])->Widget());
+    ASSERT_NE(line, nullptr);
+    const auto refresh = [this] {
+        Dialog().RefreshPanelChoices();
+        ui::test::PumpEvents();
+    };
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    for (const char ch : std::string("PMja")) {
+        QTest::keyClicks(line, QString(QChar(ch)));
+        refresh();
+    }
+    EXPECT_EQ(Name(1), "PMja");
+    QTest::keyClick(line, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(line, Qt::Key_Backspace);
+        refresh();
+    }
+    QTest::keyClicks(line, "Perf Mon");
+    refresh();
+    EXPECT_EQ(Name(1), "Perf Mon");
+    // A change of the lists does not take the typed name either.
+    page->Offer({45});
+    refresh();
+    EXPECT_EQ(Name(1), "Perf Mon");
+
+    // The on-screen keyboard's keys go to the same field.
+    ui::SetLocalKeyboardInUse(true);
+    ASSERT_TRUE(test_support::ClickOnScreen(Dialog(), P::IDC_NAMES[1]));
+    ui::test::PumpEvents();
+    QWidget* pad = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && KB_IsKeyboard(window)) {
+            pad = window;
+        }
+    }
+    ASSERT_NE(pad, nullptr) << "the text keyboard is shown";
+    const auto press = [&](const QString& caption) {
+        for (QPushButton* key : pad->findChildren<QPushButton*>()) {
+            if (key->text() == caption) {
+                QTest::mouseClick(key, Qt::LeftButton);
+                refresh();
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_EQ(Name(2), "E1 & more");
+    QTest::keyClick(Dialog().GetDlgItem(P::IDC_NAMES[1])->Widget(), Qt::Key_End);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(press(QStringLiteral("\u2190")));
+    }
+    for (const char* key : {"L", "E", "S", "S"}) {
+        ASSERT_TRUE(press(QString::fromLatin1(key))) << key;
+    }
+    EXPECT_EQ(Name(2), "E1 & LESS");
+    KB_DestroyKeyboard(4);
+
+    // Go hands the typed names to the page.
+    ASSERT_TRUE(test_support::ClickOnScreen(Dialog(), P::IDC_GO[0]));
+    ASSERT_EQ(page->applied.size(), 1u);
+    EXPECT_EQ(page->applied[0].titles[0], "Perf Mon");
+    EXPECT_EQ(page->applied[0].titles[1], "E1 & LESS");
 }
 
 } // namespace page_config_test

@@ -4,6 +4,7 @@
 
 #include "src/app/TabLogger.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/PrintReportControls.h"
@@ -11,6 +12,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/controls/RecordText.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/LoggerItem.h"
@@ -215,6 +217,17 @@ TEST_F(TabLoggerTest, UnitStatus5106HidesTheControlsOfTest2) {
         EXPECT_TRUE(page->List(0).IsWindowVisible());
         EXPECT_TRUE(page->GetDlgItem(CTabLogger::IDC_PRINT1)->IsWindowVisible());
     }
+}
+
+// The test names come in the unit's code page (Windows-1252); the heading shows them as typed.
+TEST_F(TabLoggerTest, TheHeadingShowsTheTestNamesAsTyped) {
+    test_support::SendTestCase(data, 1,
+                               "S\xFC"
+                               "d-DS3",
+                               1, 1, "Krak\xF3w & \xC9", 1);
+    MakePage();
+    EXPECT_EQ(page->GetDlgItemText(CTabLogger::IDC_NAME1), "Süd-DS3");
+    EXPECT_EQ(page->GetDlgItemText(CTabLogger::IDC_NAME2), "Kraków && É");
 }
 
 TEST_F(TabLoggerTest, ListsShowTheEntriesAndFollowTheLoggerCount) {
@@ -880,6 +893,55 @@ TEST_F(TabLoggerTest, TheUserFieldGoesToTheProfileAtMost69Bytes) {
     PROFILE_INFO profile{};
     data.GetProfileInfo(profile, 0);
     EXPECT_EQ(std::string(profile.profileText6), std::string(69, 'u'));
+}
+
+// The user field as typed: one the unit's code page cannot hold is refused with a message and
+// nothing is stored or written; one it holds is stored in it, and the report file shows it as
+// typed (UTF-8).
+TEST_F(TabLoggerTest, TheUserFieldIsRefusedOrStoredAndTheReportShowsItAsTyped) {
+    test_support::SendTestCase(data, 1, "Span", 1);
+    MakePage();
+    std::vector<std::string> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return IDOK;
+    });
+    page->OpenPrintDialog(1);
+    CPrintReportDlg* dialog = page->PrintDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_LOGGER));
+    dialog->SetDlgItemText(print_report::IDC_USER_FIELD, "");
+    ASSERT_TRUE(ui::test::TypeText(*dialog, print_report::IDC_USER_FIELD, "Prüfung Kraków 日本"));
+    bool fileAsked = false;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        fileAsked = true;
+        modal.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_OK));
+    ui::test::ClearModalAnswers();
+    EXPECT_FALSE(fileAsked) << "no report is made";
+    EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText("日")});
+    ASSERT_EQ(page->PrintDialog(), dialog) << "the dialog stays for the text to be mended";
+    PROFILE_INFO profile{};
+    data.GetProfileInfo(profile, 0);
+    EXPECT_EQ(std::string(profile.profileText6), "");
+    EXPECT_FALSE(std::filesystem::exists(folder + "Logger0.prn"));
+
+    boxes.clear();
+    dialog->SetDlgItemText(print_report::IDC_USER_FIELD, "");
+    ASSERT_TRUE(ui::test::TypeText(*dialog, print_report::IDC_USER_FIELD, "Prüfung Kraków"));
+    ui::test::OnNextModal(
+        [&](CDialog& modal) { ui::test::Click(modal, CPopupFileDialog::IDC_OK); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_OK));
+    ui::test::PumpEvents();
+    EXPECT_TRUE(boxes.empty());
+    data.GetProfileInfo(profile, 0);
+    EXPECT_EQ(std::string(profile.profileText6), "Pr\xFC"
+                                                 "fung Krak\xF3w");
+    const std::string report = ReadFile(folder + "Logger0.prn");
+    EXPECT_NE(report.find("User Field:            Prüfung Kraków\r\n"), std::string::npos)
+        << report;
+    ui::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST_F(TabLoggerTest, HelpIdsFollowTheControlUnderTheCursor) {

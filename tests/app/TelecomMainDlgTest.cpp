@@ -266,19 +266,28 @@ TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     EXPECT_EQ(dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_UPPER[0]).GetSelectedItemData(),
               before[0].upper);
     EXPECT_EQ(dialog->GetDlgItemText(CzvtPageConfig::IDC_NAMES[0]), "E1 TX/RX");
-    // Enter and Escape close nothing.
+    // Enter closes nothing; Cancel, by a click or by Escape, closes it and applies nothing.
     ui::test::PressKey(*dialog, VK_RETURN);
-    ui::test::PressKey(*dialog, VK_ESCAPE);
     ASSERT_EQ(page.PageConfigDialog(), dialog);
-    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_CANCEL));
-    EXPECT_EQ(page.PageConfigDialog(), nullptr);
-    EXPECT_EQ(page.Layout().pairs, before);
-    EXPECT_TRUE(page.IsWindowEnabled());
-    EXPECT_TRUE(page.SubPage(1)->IsWindowEnabled());
-    EXPECT_EQ(host.pagesEnabled, (std::vector<int>{0, 1}));
-    EXPECT_EQ(std::count_if(host.children.begin(), host.children.end(),
-                            [](const auto& c) { return c.first == 146; }),
-              0);
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Cancel clicked");
+        if (byEscape) {
+            host.pagesEnabled.clear();
+            ASSERT_NO_FATAL_FAILURE(open(false));
+            dialog = page.PageConfigDialog();
+            ui::test::PressKey(*dialog, VK_ESCAPE);
+        } else {
+            ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_CANCEL));
+        }
+        EXPECT_EQ(page.PageConfigDialog(), nullptr);
+        EXPECT_EQ(page.Layout().pairs, before);
+        EXPECT_TRUE(page.IsWindowEnabled());
+        EXPECT_TRUE(page.SubPage(1)->IsWindowEnabled());
+        EXPECT_EQ(host.pagesEnabled, (std::vector<int>{0, 1}));
+        EXPECT_EQ(std::count_if(host.children.begin(), host.children.end(),
+                                [](const auto& c) { return c.first == 146; }),
+                  0);
+    }
 
     // Page 3's upper half becomes "E1 Analyzer" (18); Go 3 applies and shows page 3.
     ASSERT_NO_FATAL_FAILURE(open(true));

@@ -2,10 +2,12 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/DialogHosts.h"
 #include "src/controls/LockSourceInfoDlg.h"
 #include "src/controls/PageStyle.h"
+#include "src/controls/RecordText.h"
 #include "src/controls/TestName.h"
 #include "src/text/TextTable.h"
 #include "tests/controls/SmallDialogHosts.h"
@@ -96,6 +98,32 @@ TEST_F(LockSourceTest, OkRemembersTheTextsAndFillsTheBlock) {
     });
     ASSERT_EQ(second.DoModal(), IDOK);
     EXPECT_EQ(tab.screenLock, 1);
+}
+
+// A typed text the unit's record cannot hold is refused at Ok with a message naming the character;
+// the dialog stays and nothing is stored until it is mended.
+TEST_F(LockSourceTest, OkRefusesATextTheRecordCannotHold) {
+    std::vector<std::string> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return IDOK;
+    });
+    K dialog(&data, nullptr, &tab);
+    ui::test::OnNextModal([&](CDialog& d) {
+        ui::test::TypeText(d, K::IDC_CONTACT, "Büro Zürich 日本");
+        ui::test::Click(d, K::IDC_OK);
+        EXPECT_TRUE(d.IsModalRunning());
+        EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText("日")});
+        EXPECT_EQ(data.stores, 0);
+        d.SetDlgItemText(K::IDC_CONTACT, "");
+        ui::test::TypeText(d, K::IDC_CONTACT, "Büro Zürich");
+        ui::test::Click(d, K::IDC_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(data.stores, 1);
+    EXPECT_EQ(Field(dialog.Block().texts[LockSourceBlock::Contact]), "Büro Zürich");
+    ui::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST_F(LockSourceTest, CancelStoresNothing) {
@@ -215,6 +243,55 @@ TEST_F(TestNameTest, RenamingTestTwoStandAloneWritesOnlyItsName) {
     EXPECT_EQ(page.calls, (std::vector<std::string>{"set record", "page on", "close"}));
     EXPECT_EQ(page.main.calls, (std::vector<std::string>{"pages on"}));
     ui::test::PumpEvents();
+}
+
+// A name goes into the record's single bytes in the unit's code page; one the code page cannot
+// hold is refused at Close with a message naming the character, and nothing is written.
+TEST_F(TestNameTest, ANameIsStoredInTheUnitsCodePageOrRefusedWithAMessage) {
+    struct Case {
+        const char* typed;
+        const char* refused; // null: stored
+        const char* bytes;   // the record's bytes when stored
+    };
+    const Case cases[] = {
+        {"Süd-DS3", nullptr,
+         "S\xFC"
+         "d-DS3"},
+        {"Kraków", nullptr, "Krak\xF3w"},
+        {"Łódź", "Ł", nullptr},
+        {"DS3 日本", "日", nullptr},
+    };
+    std::vector<std::string> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return IDOK;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        page.calls.clear();
+        page.record = {};
+        page.Open(0, 0, 24, 1);
+        T& d = *page.dlg;
+        d.SetDlgItemText(T::IDC_NAME, "");
+        ASSERT_TRUE(ui::test::TypeText(d, T::IDC_NAME, c.typed));
+        ASSERT_TRUE(ui::test::Click(d, T::IDC_FINISH));
+        if (c.refused != nullptr) {
+            ASSERT_NE(page.dlg, nullptr) << "the dialog stays for the name to be mended";
+            EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText(c.refused)});
+            EXPECT_TRUE(page.calls.empty()) << "nothing is written";
+            EXPECT_EQ(page.dlg->GetDlgItemText(T::IDC_NAME), c.typed);
+            page.dlg.reset();
+            continue;
+        }
+        EXPECT_EQ(page.dlg, nullptr);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(page.record.data() + kTestNameOffset[0])),
+            c.bytes);
+        EXPECT_EQ(page.Name(0), c.typed);
+    }
+    ui::SetMessageBoxAnswerer(nullptr);
 }
 
 // Over the diagram the dialog has the setup steps' frame, and is opaque inside it.

@@ -1,6 +1,6 @@
 // The protocol every setup step follows, seen through the OC-n, STM-n and STM-1e steps: frame
 // buttons by mode, the leaving sequences, the refresh guard, captions by language, the close box
-// and the keys that do nothing.
+// and the keys.
 
 #include "tests/setup/SetupStepTestSupport.h"
 
@@ -144,12 +144,27 @@ TEST_F(SetupStepFrameTest, CloseBoxRunsCancelOnlyInStepsThatHandleIt) {
     EXPECT_NE(host.owned, nullptr);
 }
 
-TEST_F(SetupStepFrameTest, EnterAndEscapeDoNothing) {
-    auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, 1, {28});
-    ui::test::PressKey(step, VK_RETURN);
-    ui::test::PressKey(step, VK_ESCAPE);
-    EXPECT_TRUE(host.Take().empty());
-    EXPECT_TRUE(step.IsWindowVisible());
+// As on every desktop: Return is the step's Next (Finish, or Close stand-alone, where Next is not
+// offered) and Escape its Cancel (Close stand-alone); each runs what a click on the button runs.
+TEST_F(SetupStepFrameTest, ReturnIsNextOrFinishAndEscapeIsCancel) {
+    struct Case {
+        int mode;
+        std::vector<int> values;
+        int key;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {1, {29}, VK_RETURN, {"stage 3 1", "mux", "close"}},
+        {1, {28}, VK_ESCAPE, {"enable", "wizard 0", "reset highlight", "close"}},
+        {0, {30}, VK_RETURN, {"enable", "close"}},
+        {0, {28}, VK_ESCAPE, {"enable", "close"}},
+    };
+    for (const Case& c : cases) {
+        auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, c.mode, c.values);
+        ui::test::PressKey(step, c.key);
+        EXPECT_EQ(host.Take(), c.calls) << "mode " << c.mode << " key " << c.key;
+        EXPECT_EQ(host.owned, nullptr) << "the closer deleted the step";
+    }
 }
 
 TEST_F(SetupStepFrameTest, AHiddenStepOnlyReArmsAndTheEchoOfItsOwnWriteIsSkipped) {

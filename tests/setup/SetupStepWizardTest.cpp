@@ -20,6 +20,9 @@
 #include "src/setup/VxMuxStep.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <span>
 #include <string>
@@ -47,6 +50,19 @@ protected:
         ASSERT_NE(Current(), nullptr);
         EXPECT_TRUE(ui::test::Click(*Current(), id)) << id;
     }
+    // A key pressed where the keyboard sends it: the focused control of the current step.
+    void Key(Qt::Key key, QWidget** focusedAfter = nullptr) {
+        ASSERT_NE(Current(), nullptr);
+        QWidget* step = Current()->Widget();
+        step->activateWindow();
+        QApplication::setActiveWindow(step);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr && focused->window() == step ? focused : step, key);
+        ui::test::PumpEvents();
+        if (focusedAfter != nullptr) {
+            *focusedAfter = QApplication::focusWidget();
+        }
+    }
     std::vector<std::string> ChoiceTexts() {
         std::vector<std::string> texts;
         if (Choice() != nullptr) {
@@ -69,6 +85,31 @@ protected:
         ADD_FAILURE() << "code " << code << " not offered";
     }
 };
+
+TEST_F(SetupStepWizardTest, ReturnPressesNextTabMovesTheFocusAndEscapeCancels) {
+    MakePage();
+    page->SendEvent(1064, DISPID_CLICK); // the optical interface button
+    ASSERT_NE(Choice(), nullptr);
+    ChooseOnCurrent(5);
+    Key(Qt::Key_Return);
+    auto* stm = dynamic_cast<setup::CzvtSTMConfig*>(Current());
+    ASSERT_NE(stm, nullptr) << "Return is Next";
+    QWidget* next = stm->GetDlgItem(4240)->Widget();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 30 && (visited.empty() || visited.back() != next); ++i) {
+        QWidget* focused = nullptr;
+        Key(Qt::Key_Tab, &focused);
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->window(), stm->Widget());
+        visited.push_back(focused);
+    }
+    ASSERT_FALSE(visited.empty());
+    EXPECT_EQ(visited.back(), next) << "Tab reaches Next";
+    EXPECT_GE(visited.size(), 2u);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Current(), nullptr) << "Escape is Cancel";
+    EXPECT_EQ(page->WizardRunning(), 0);
+}
 
 TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {
     uds.SetNamingMode(1);
