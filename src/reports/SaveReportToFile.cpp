@@ -222,6 +222,8 @@ void SaveReportToFile::FormatRate(double rate, RkString& out) {
     if (magnitude == 0) {
         out.Format("%1d.%1d E%1d", units, tenths, 0);
     } else if (sign == '-') {
+        // The printed exponent's own sign: a negative rate of ten or more keeps its positive
+        // exponent, which a test of the rate against 1.0 would turn negative.
         out.Format("%1d.%1d E-%1d", units, tenths, magnitude);
     } else {
         out.Format("%1d.%1d E%1d", units, tenths, magnitude);

@@ -168,8 +168,10 @@ void SaveReportToFile::WriteEpmsResults(const PmSignalEntry* entry, DWORD test) 
         return;
     }
     const DWORD index = (test & 0xFF) - 1;
+    // The target is asked from the highest standard down; the blocks are written from the
+    // lowest up, each new node going in front of those already kept.
     std::vector<epms::Node> nodes;
-    for (int bit = 0; bit < 32; ++bit) {
+    for (int bit = 31; bit >= 0; --bit) {
         const DWORD standard = DWORD{1} << bit;
         if ((entry->standards & standard) == 0) {
             continue;
@@ -185,7 +187,7 @@ void SaveReportToFile::WriteEpmsResults(const PmSignalEntry* entry, DWORD test) 
         node.standard = standard;
         static_assert(sizeof request >= epms::kAnswerStart + epms::kAnswerSize);
         std::memcpy(node.answer.data(), bytes + epms::kAnswerStart, epms::kAnswerSize);
-        nodes.push_back(node);
+        nodes.insert(nodes.begin(), node);
     }
     uds::ResourceOwnership owners{};
     m_pData->GetResourceOwnership(owners);

@@ -19,7 +19,8 @@ void PutWord(void* record, std::size_t offset, DWORD value) {
     std::memcpy(static_cast<BYTE*>(record) + offset, &value, sizeof value);
 }
 
-// The signals the target monitors for the test, lowest signal-type bit first.
+// The signals the target monitors for the test, lowest signal-type bit first. The target is
+// asked for them from the highest bit down, each new entry going in front.
 std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index) {
     SIGNAL_TYPE_INFO types{};
     PutWord(&types, 6, index);
@@ -28,7 +29,7 @@ std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index)
     const ULONGLONG mask =
         ULONGLONG{typeBytes.Word32(10)} | (ULONGLONG{typeBytes.Word32(14)} << 32);
     std::vector<PmSignalEntry> list;
-    for (unsigned bit = 0; bit < 64; ++bit) {
+    for (int bit = 63; bit >= 0; --bit) {
         const ULONGLONG signal = ULONGLONG{1} << bit;
         if ((mask & signal) == 0) {
             continue;
@@ -51,7 +52,7 @@ std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index)
                     kDescriptionSize);
         data.GetPMDataStandardInfo(index, standards);
         entry.standards = report_sections::RecordBytes(standards).Word32(37);
-        list.push_back(entry);
+        list.insert(list.begin(), entry);
     }
     return list;
 }

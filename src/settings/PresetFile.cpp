@@ -364,6 +364,8 @@ bool PresetFile::Save(const std::string& path, int saveAll) {
         m_data->GetTestCaseConfig(tc, 0);
     }
     if (tc.test1Type == 0 && tc.test2Type == 0) {
+        // Emptying the chosen file would lose it for nothing: it stays as it was, and the
+        // operator is told why nothing was saved.
         RokentaMessageBox(nullptr, "No test is set up: the settings file was not saved.", "",
                           settings::preset_file::kStopIcon);
         return false;

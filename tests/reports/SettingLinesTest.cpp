@@ -392,7 +392,23 @@ TEST_F(EpmsTest, StandardsComeLowestBitFirstAndUnansweredOnesAreBlank) {
     const TextLines blank = {Blanks(42), Blanks(42), Blanks(62),
                              Blanks(62), Blanks(62), Blanks(20)};
     EXPECT_EQ(TextLines(g826 + 2, g826 + 8), blank);
-    EXPECT_EQ(answers.asked, (std::vector<DWORD>{1, 2, 4, 0x4000}));
+    EXPECT_EQ(answers.asked, (std::vector<DWORD>{0x4000, 4, 2, 1}));
+}
+
+TEST_F(EpmsTest, TheTargetIsAskedHighestStandardFirstAndTheBlocksComeLowestFirst) {
+    data.UpdateResourceOwnership(1, 0, 0);
+    const PmSignalEntry entry = Entry(1, 0x400 | 0x8 | 0x2);
+    writer.WriteEpmsResults(&entry, 1);
+    EXPECT_EQ(answers.asked, (std::vector<DWORD>{0x400, 0x8, 0x2}));
+    std::vector<std::string> titles;
+    for (const std::string& line : Lines()) {
+        for (const char* title : {"G.826 ISM", "G.828 ISM", "M.2101 OOSM"}) {
+            if (line == SettingReportTest::Centred(title, 84)) {
+                titles.push_back(title);
+            }
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"G.826 ISM", "G.828 ISM", "M.2101 OOSM"}));
 }
 
 TEST_F(EpmsTest, ChannelLinesAndNames) {

@@ -2,6 +2,7 @@
 // interface and payload blocks of the report's tables.
 
 #include "src/opcodes/records/MuxRecords.h"
+#include "tests/data/UdsTestSupport.h"
 #include "tests/reports/SettingReportFixture.h"
 
 #include <map>
@@ -450,6 +451,65 @@ TEST_F(SettingReportTextTest, NoTestOrAnUnknownTypeEndsAfterTheRoundTripDelay) {
         // The round-trip delay section ends with its count line and an empty line.
         EXPECT_EQ(text.find("\r\n\r\n", delay) + 4, text.size()) << type;
     }
+}
+
+// A unit that lists a fixed set of signals and records which signal each description and
+// standards request names, in the order they come.
+class SignalListUnit {
+public:
+    explicit SignalListUnit(ULONGLONG signals) : m_signals(signals) {
+        m_table = uds::DefaultRequests();
+        for (uds::Request id : {uds::Request::GetFromTargetSignalTypeInfoAPI,
+                                uds::Request::GetFromTargetSignalDescrInfoAPI,
+                                uds::Request::GetFromTargetPMDataStandardInfoAPI}) {
+            m_table[static_cast<std::size_t>(id)] = &Answer;
+        }
+        Current() = this;
+    }
+    ~SignalListUnit() { Current() = nullptr; }
+    const uds::RequestTable* Table() const { return &m_table; }
+    std::vector<ULONGLONG> described;
+    std::size_t standardsAsked = 0;
+
+private:
+    static SignalListUnit*& Current() {
+        static SignalListUnit* current = nullptr;
+        return current;
+    }
+    static BYTE Answer(SessionHandle*, uds::Request id, uds::Call& call) {
+        SignalListUnit* self = Current();
+        auto* record = static_cast<BYTE*>(call.record);
+        if (self == nullptr || record == nullptr) {
+            return 4;
+        }
+        if (id == uds::Request::GetFromTargetSignalTypeInfoAPI) {
+            std::memcpy(record + 10, &self->m_signals, sizeof self->m_signals);
+        } else if (id == uds::Request::GetFromTargetSignalDescrInfoAPI) {
+            ULONGLONG signal = 0;
+            std::memcpy(&signal, record + 10, sizeof signal);
+            self->described.push_back(signal);
+            std::memcpy(record + 18, &signal, sizeof signal);
+        } else {
+            ++self->standardsAsked;
+        }
+        return 1;
+    }
+    ULONGLONG m_signals;
+    uds::RequestTable m_table{};
+};
+
+TEST_F(SettingReportTextTest, TheUnitIsAskedForItsSignalsHighestSignalTypeFirst) {
+    SetTestTypes(1, 0);
+    const std::vector<ULONGLONG> expected = {ULONGLONG{1} << 36, 0x100, 0x4, 0x1};
+    SignalListUnit unit(expected[0] | expected[1] | expected[2] | expected[3]);
+    uds_test::FakeLink link;
+    data.SetRequestTable(unit.Table());
+    data.SetLink(&link);
+    Report(1);
+    data.SetLink(nullptr);
+    data.SetRequestTable(&uds::DefaultRequests());
+    EXPECT_EQ(unit.described, expected);
+    EXPECT_EQ(unit.standardsAsked, expected.size());
 }
 
 TEST_F(SettingReportTextTest, ATestNumberOtherThanOneOrTwoWritesNothing) {
