@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -177,6 +178,15 @@ TEST(UdsCatalogueTest, InitRecordDefaultsWritesTheTellingValues) {
     uds.ReadCache(38, 0, testCase, sizeof testCase);
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "Test 1");
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 77), "Test 2");
+    // The allowed transmit offset range, lowest at 18 and highest at 26.
+    BYTE freqStats[50] = {};
+    uds.ReadCache(205, 0, freqStats, sizeof freqStats);
+    double lowest = 0.0;
+    double highest = 0.0;
+    std::memcpy(&lowest, freqStats + 18, 8);
+    std::memcpy(&highest, freqStats + 26, 8);
+    EXPECT_EQ(lowest, -99.0);
+    EXPECT_EQ(highest, 99.0);
     // Smart Mode: nothing selected, no path found yet.
     BYTE selection[14] = {};
     uds.ReadCache(170, 0, selection, sizeof selection);
