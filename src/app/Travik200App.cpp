@@ -146,6 +146,7 @@ bool CTravik200App::Prepare() {
             m_exitCode = 0;
             return false;
         }
+        // The message's two sentences are kept apart by their blank.
         AfxMessageBox("Invalid command line. The SUI must be started with a valid command line.",
                       MB_OK);
         return false;

@@ -272,6 +272,13 @@ constexpr uds::HostDefault kDefaults[] = {
     {Place::E4Connector, kAll, 23, DefaultKind::U32, 3, nullptr, 4},
     {Place::E4Connector, kAll, 27, DefaultKind::U8, 1, nullptr, 1},
     {Place::E4Connector, kAll, 33, DefaultKind::U32, 7, nullptr, 4},
+    // The transmit overhead offers the STS/AU pointer count and direction (bit 10 of both the
+    // capability and the enable mask): the one overhead function the offline imitation plays.
+    {Place::SonetOverhead, 0, 297, DefaultKind::U32, 1024, nullptr, 4},
+    {Place::SonetOverhead, 0, 301, DefaultKind::U32, 1024, nullptr, 4},
+    // The transmit offset range the frequency page allows until the unit tells its own, in ppm.
+    {Place::FreqOffsetStats, kAll, 18, DefaultKind::F64, -99.0, nullptr, 8},
+    {Place::FreqOffsetStats, kAll, 26, DefaultKind::F64, 99.0, nullptr, 8},
     {Place::TestCase, kAll, 56, DefaultKind::Text, 0, "Test 1", 21},
     {Place::TestCase, kAll, 77, DefaultKind::Text, 0, "Test 2", 21},
     // Smart Mode initialisers.

@@ -199,6 +199,9 @@ bool ApplyOwnership(ResourceOwnership& table, DWORD newType, int test, DWORD old
         return false;
     }
     const int kindSlot = kSlotKind + test;
+    // A test that changes its type gives back what the old type held: left claimed, an
+    // interface the test no longer uses would stay its own, and the other test's pages would
+    // take it for busy.
     if (newType != 0 && oldType != 0 && newType != oldType) {
         uds_ownership::ForEachSlot(OwnershipRowOf(oldType), test, [&](BYTE slot) {
             if (table[slot] == test) {

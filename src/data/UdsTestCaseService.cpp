@@ -261,6 +261,8 @@ BYTE TestCaseService::Clear(BYTE* bytes) {
     BYTE scan[16] = {};
     m_cache.Read(tc::kScanStatusId, 0, scan, sizeof scan);
     DWORD mask = m_needs.smartModeScan() == 1 ? 7 : 3;
+    // The status record is 16 bytes: its interface byte (8, 255 until a scan found one) says
+    // whether a scanned signal can go on with an alarm scan or a test case.
     if (scan[8] != 0xFF) {
         mask |= (1u << 3) | (1u << 4);
     }

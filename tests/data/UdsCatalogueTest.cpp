@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -177,6 +178,27 @@ TEST(UdsCatalogueTest, InitRecordDefaultsWritesTheTellingValues) {
     uds.ReadCache(38, 0, testCase, sizeof testCase);
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "Test 1");
     EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 77), "Test 2");
+    // The allowed transmit offset range, lowest at 18 and highest at 26.
+    BYTE freqStats[50] = {};
+    uds.ReadCache(205, 0, freqStats, sizeof freqStats);
+    double lowest = 0.0;
+    double highest = 0.0;
+    std::memcpy(&lowest, freqStats + 18, 8);
+    std::memcpy(&highest, freqStats + 26, 8);
+    EXPECT_EQ(lowest, -99.0);
+    EXPECT_EQ(highest, 99.0);
+    // The transmit overhead's capability and enable masks (297, 301) both offer bit 10; the
+    // receive record keeps zero masks.
+    for (const auto& [id, expected] : {std::pair<WORD, DWORD>{5, 1024}, {6, 0}}) {
+        BYTE overhead[343] = {};
+        uds.ReadCache(id, 0, overhead, sizeof overhead);
+        DWORD capability = 0;
+        DWORD enable = 0;
+        std::memcpy(&capability, overhead + 297, 4);
+        std::memcpy(&enable, overhead + 301, 4);
+        EXPECT_EQ(capability, expected) << "record " << id;
+        EXPECT_EQ(enable, expected) << "record " << id;
+    }
     // Smart Mode: nothing selected, no path found yet.
     BYTE selection[14] = {};
     uds.ReadCache(170, 0, selection, sizeof selection);

@@ -112,7 +112,8 @@ TEST_F(SonetCmdFactoryLayoutTest, TheFactoryBuildsBothPanelsOnTheSubPagesBuffers
     EXPECT_TRUE(telecomPage.IsChild(283, rx));
 }
 
-// Offline (demo) the panels draw the host defaults: all-zero overhead records.
+// Offline (demo) the panels draw the host defaults: overhead records of zeros, but for the
+// transmit record's two function masks, which offer the STS/AU pointer count and direction.
 TEST_F(SonetCmdFactoryLayoutTest, OfflineThePanelsDrawTheHostDefaults) {
     struct Case {
         DWORD type;
@@ -145,8 +146,10 @@ TEST_F(SonetCmdFactoryLayoutTest, OfflineThePanelsDrawTheHostDefaults) {
         EXPECT_EQ(selected(sonet_tx_cmd::IDC_CHANNEL), "Null Channel") << c.type;
         EXPECT_EQ(selected(sonet_tx_cmd::IDC_SYNC_MESSAGE), c.s1) << c.type;
         EXPECT_EQ(selected(sonet_tx_cmd::IDC_SS_BITS), "00") << c.type;
-        // No pointer function on offer in the defaults.
-        EXPECT_FALSE(tx->GetDlgItem(sonet_tx_cmd::IDC_STS_SEND)->IsWindowEnabled()) << c.type;
+        // The STS/AU pointer count and direction is the one pointer function on offer.
+        EXPECT_TRUE(tx->GetDlgItem(sonet_tx_cmd::IDC_STS_COUNT)->IsWindowEnabled()) << c.type;
+        EXPECT_TRUE(tx->GetDlgItem(sonet_tx_cmd::IDC_STS_SEND)->IsWindowEnabled()) << c.type;
+        EXPECT_FALSE(tx->GetDlgItem(sonet_tx_cmd::IDC_VT_SEND)->IsWindowEnabled()) << c.type;
         EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_REQUEST), "No Request (0000)") << c.type;
         EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_ARCHITECTURE), "1+1") << c.type;
         EXPECT_EQ(rx->GetDlgItemText(sonet_rx_cmd::IDC_OPERATION_MODE), c.mode) << c.type;
