@@ -337,6 +337,63 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
+// The E4 generator's manual error types are its own (not the E3's): each burst of three is
+// received on its own row, "4 x FAS" as four FAS errors for each one, and logged so.
+TEST_F(LoopedAnalysersEndToEndTest, EachE4ManualErrorTypeIsReceivedOnItsOwnRow) {
+    // E4_ANALYSER_CONFIG counts: Bit Error, CV, FAS.
+    constexpr std::size_t kBitCountAt = 74;
+    constexpr std::size_t kCvCountAt = 94;
+    constexpr std::size_t kFasCountAt = 114;
+    constexpr BYTE kCodeErrorEvent = 7;
+    constexpr BYTE kFrameErrorEvent = 6;
+    const struct {
+        const char* name;
+        BYTE type;
+        DWORD bit;
+        DWORD cv;
+        DWORD fas;
+        BYTE event;
+    } cases[] = {
+        {"Bit Error", 0, 3, 0, 0, kBitErrorEvent},
+        {"CV", 1, 0, 3, 0, kCodeErrorEvent},
+        {"FAS", 2, 0, 0, 3, kFrameErrorEvent},
+        {"4 x FAS", 3, 0, 0, 12, kFrameErrorEvent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(StartTest(191), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ((GetRecord<E4_GENERATOR_CONFIG, GetFromTargetE4GeneratorConfigAPI>(Session(),
+                                                                                     generator)),
+                  1);
+        generator[4] = 1; // framed
+        generator[48] = 1;
+        generator[49] = c.type;
+        Put<DWORD>(generator, 50, 3);
+        Put<DWORD>(generator, 79, 0xE1);
+        ASSERT_EQ((SendRecord<E4_GENERATOR_CONFIG, SendToTargetE4GeneratorConfigAPI>(Session(),
+                                                                                     generator)),
+                  1);
+        Pass(1000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(
+            (GetRecord<E4_ANALYSER_CONFIG, GetFromTargetE4AnalyserConfigAPI>(Session(), analyser)),
+            1);
+        EXPECT_EQ(At<DWORD>(analyser, kBitCountAt), c.bit);
+        EXPECT_EQ(At<DWORD>(analyser, kCvCountAt), c.cv);
+        EXPECT_EQ(At<DWORD>(analyser, kFasCountAt), c.fas);
+        const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[1].eventType, 9); // E4
+        EXPECT_EQ(log[1].field3, c.event);
+        EXPECT_EQ(log[1].fields4[2], c.bit + c.cv + c.fas);
+        // The test ends; the next case's test counts from its own start.
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // An alarm that is still on when the log is read has its seconds pending.
 TEST_F(LoopedAnalysersEndToEndTest, AnAlarmStillOnIsLoggedWithItsSecondsPending) {
     ASSERT_EQ(StartTest(70), 1);
