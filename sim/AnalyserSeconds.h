@@ -81,6 +81,9 @@ public:
     // The line rate received, bit/s, where it depends on the line the test uses (unset: the
     // layout's).
     std::function<double()> lineRate;
+    // Told, for each second counted, the errors of an error row that arrived at the generator's
+    // rate in that second (when there were any).
+    std::function<void(std::size_t row, DWORD errors)> errorsAtRate;
 
 private:
     void OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates);

@@ -131,6 +131,9 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     sonetAnalyser.errorRates = [model = sonet.get()] {
         return family_models::SonetErrorRates(*model);
     };
+    sonetAnalyser.errorsAtRate = [model = sonet.get()](std::size_t row, DWORD errors) {
+        model->LogErrorsAtRate(row, errors);
+    };
     // The line rate is the one of the line the test runs on.
     sonetAnalyser.lineRate = [cases = testcaseModel] {
         return family_models::SonetLineRate(*cases);

@@ -240,8 +240,19 @@ std::vector<double> LoopedRates(const GeneratorLoopSpec& spec, const std::vector
 LoopedFamilyModel::LoopedFamilyModel(const RecordFamilySpec& family, const GeneratorLoopSpec& loop,
                                      BYTE resetCommand)
     : RecordFamilyModel(family), m_loop(loop) {
-    TrackAnalyser(loop.analyserId, loop.layout, resetCommand).errorRates = [this] {
-        return LoopedRates(m_loop, Record(m_loop.generatorId));
+    AnalyserSeconds& analyser = TrackAnalyser(loop.analyserId, loop.layout, resetCommand);
+    analyser.errorRates = [this] { return LoopedRates(m_loop, Record(m_loop.generatorId)); };
+    analyser.errorsAtRate = [this](std::size_t row, DWORD errors) {
+        if (!logged) {
+            return;
+        }
+        // The row's event is the one its manual errors are logged with.
+        for (const GeneratorLoopSpec::Error& e : m_loop.errors) {
+            if (static_cast<std::size_t>(e.row) == row) {
+                logged(m_loop.layer, {LoopEvent::Kind::Errors, e.event, errors});
+                return;
+            }
+        }
     };
 }
 

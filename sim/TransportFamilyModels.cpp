@@ -253,6 +253,19 @@ bool IsInjectSet(const RecordFamilySpec& spec, int command) {
 
 } // namespace transport_family_models
 
+void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
+    const std::span<const AnalyserLayout::Error> rows = SonetAnalyserLayout().errors;
+    if (!logged || row >= rows.size()) {
+        return;
+    }
+    for (const tfm::LoopedError& e : tfm::kLoopedErrors) {
+        if (e.countAt == rows[row].countAt) {
+            logged(tfm::kSonetLayer, {LoopEvent::Kind::Errors, e.event, errors});
+            return;
+        }
+    }
+}
+
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);

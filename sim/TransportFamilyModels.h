@@ -45,6 +45,9 @@ public:
 
     // Told what the analyser received, as the unit's logger records it.
     LoopEventSink logged;
+    // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
+    // in one second, told as its manual errors are.
+    void LogErrorsAtRate(std::size_t row, DWORD errors);
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

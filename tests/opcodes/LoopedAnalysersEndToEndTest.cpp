@@ -337,6 +337,56 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
+// Bit errors sent at a rate of 1.0E-5 for three seconds: each second's errors are logged as the
+// manual errors are, with their count and one errored second, and the three entries add up to
+// the analyser's count.
+TEST_F(LoopedAnalysersEndToEndTest, ErrorsSentAtARateAreLoggedEachSecond) {
+    // Where each signal's generator keeps its rate generation: on/off, the rate kind (0, Bit
+    // Error) and the rate words, one per kind.
+    const struct {
+        std::size_t onAt;
+        std::size_t kindAt;
+        std::size_t ratesAt;
+    } rates[] = {{76, 77, 78}, {89, 90, 91}, {57, 58, 59}, {54, 55, 56}, {54, 55, 56}};
+    static_assert(std::size(rates) == std::size(kSignals));
+    constexpr DWORD kOneE5 = 0x01000005; // 1.0E-5
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        const Signal& s = kSignals[i];
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
+        generator[rates[i].onAt] = 1;
+        generator[rates[i].kindAt] = 0;
+        Put<DWORD>(generator, rates[i].ratesAt, kOneE5);
+        Put<DWORD>(generator, s.changeAt, 0);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        const DWORD count = At<DWORD>(analyser, s.bitCountAt);
+        EXPECT_EQ(count, static_cast<DWORD>(std::floor(3 * s.lineRate * 1e-5)));
+
+        const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+        ASSERT_EQ(log.size(), 4u); // the start, then one entry a second
+        DWORD logged = 0;
+        for (std::size_t k = 1; k < log.size(); ++k) {
+            EXPECT_EQ(log[k].eventType, s.layer);
+            EXPECT_EQ(log[k].field3, kBitErrorEvent);
+            EXPECT_EQ(log[k].fields4[3], 1u);
+            logged += log[k].fields4[2];
+        }
+        EXPECT_EQ(logged, count);
+
+        generator[rates[i].onAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // The E4 generator's manual error types are its own (not the E3's): each burst of three is
 // received on its own row, "4 x FAS" as four FAS errors for each one, and logged so.
 TEST_F(LoopedAnalysersEndToEndTest, EachE4ManualErrorTypeIsReceivedOnItsOwnRow) {
