@@ -275,6 +275,9 @@ void AnalyserSeconds::Restart(std::vector<BYTE>& record) {
         }
     }
     if (m_lastMs) {
+        // The seconds count from now: those before the restart (not yet counted) are not the
+        // new count's.
+        m_lastMs = m_nowMs();
         Frequency(record, true);
     }
 }
