@@ -155,7 +155,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     e3Model->logged = logOf(analysers::kE3);
     e4Model->logged = logOf(analysers::kE4);
     // The E4 interface offers what the test on it allows.
-    testcase->caseSet = [e4Model] { e4Model->DeriveCapabilities(); };
+    testcase->caseSet = [e4Model] { return e4Model->DeriveCapabilities(); };
     // A test's analysers count from its start.
     testcase->runChanged = [=](int test, bool started, DWORD seconds) {
         loggerModel->LogTestRun(test, started, seconds);

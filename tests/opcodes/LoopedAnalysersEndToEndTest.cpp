@@ -21,11 +21,27 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace looped_analysers_end_to_end_test {
 
 int IgnoreEvent(SessionHandle*, void*, DWORD, void*) {
+    return 1;
+}
+
+// The E4 generator records the unit pushed, in host order.
+struct E4Pushes {
+    std::mutex lock;
+    std::vector<E4_GENERATOR_CONFIG> generators;
+};
+
+int OnE4Event(SessionHandle*, void* owner, DWORD structId, void* record) {
+    auto* pushes = static_cast<E4Pushes*>(owner);
+    if (structId == 184 && record != nullptr && pushes != nullptr) {
+        std::lock_guard<std::mutex> guard(pushes->lock);
+        pushes->generators.push_back(*static_cast<const E4_GENERATOR_CONFIG*>(record));
+    }
     return 1;
 }
 
@@ -225,9 +241,10 @@ protected:
         connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
         for (auto registration :
              {RegisterDS1OpcodeAPI, RegisterDS3OpcodeAPI, RegisterE1OpcodeAPI, RegisterE3OpcodeAPI,
-              RegisterE4OpcodeAPI, RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI}) {
+              RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI}) {
             ASSERT_EQ(registration(nullptr, &IgnoreEvent), 1);
         }
+        ASSERT_EQ(RegisterE4OpcodeAPI(&e4Pushes, &OnE4Event), 1);
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     }
 
@@ -258,6 +275,7 @@ protected:
         return entries;
     }
 
+    E4Pushes e4Pushes;
     std::shared_ptr<platform::ManualClock> m_manual;
     std::atomic<std::uint64_t> m_unitMs{1000000};
     platform::ScopedClock m_clock{m_manual};
@@ -517,6 +535,37 @@ TEST_F(LoopedAnalysersEndToEndTest, TheE4RecordsCarryWhatTheInterfaceOffers) {
     EXPECT_EQ(bytes[10], 7);   // the LOS row shown
     EXPECT_EQ(bytes[106], 31); // the CV row shown
     EXPECT_EQ(bytes[126], 0);  // no FAS row while the E4 is unframed
+}
+
+// A set the E4 offers change (the E4 path analysing live traffic may not use every control) is
+// pushed back as the unit made it, after the set's own push: the host's copy ends with the unit's.
+TEST_F(LoopedAnalysersEndToEndTest, AnE4GeneratorSetComesBackWithTheOffersItMade) {
+    ASSERT_EQ(StartTest(191), 1);
+    E4_GENERATOR_CONFIG generator{};
+    ASSERT_EQ(GetFromTargetE4GeneratorConfigAPI(Session(), &generator, 1), 1);
+    ASSERT_EQ(generator.controlMaskHigh, 0xFFFFu);
+    generator.receiveLive = 1;
+    generator.changeWord = 0x2000;
+    ASSERT_EQ(SendToTargetE4GeneratorConfigAPI(Session(), &generator), 1);
+    // A waited read after the set: every push sent before its answer has arrived.
+    E4_CONNECTOR_CONFIG connector{};
+    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
+    std::lock_guard<std::mutex> guard(e4Pushes.lock);
+    ASSERT_FALSE(e4Pushes.generators.empty());
+    EXPECT_EQ(e4Pushes.generators.back().receiveLive, 1);
+    EXPECT_EQ(e4Pushes.generators.back().controlMaskHigh, 0x7FFFu);
+}
+
+// A test case that puts an E3-in-E4 test on the E4 interface changes what its generator offers
+// (no E4 path patterns, framed): the unit pushes the generator record after the case's answer.
+TEST_F(LoopedAnalysersEndToEndTest, ATestCaseThatChangesTheE4OffersPushesTheGenerator) {
+    ASSERT_EQ(StartTest(203), 1);
+    E4_CONNECTOR_CONFIG connector{};
+    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
+    std::lock_guard<std::mutex> guard(e4Pushes.lock);
+    ASSERT_EQ(e4Pushes.generators.size(), 1u);
+    EXPECT_EQ(e4Pushes.generators.back().allowedPatterns, 0u);
+    EXPECT_EQ(e4Pushes.generators.back().framing, 1);
 }
 
 } // namespace looped_analysers_end_to_end_test
