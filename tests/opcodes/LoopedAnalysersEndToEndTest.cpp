@@ -462,6 +462,39 @@ TEST_F(LoopedAnalysersEndToEndTest, EachE4ManualErrorTypeIsReceivedOnItsOwnRow) 
     }
 }
 
+// An E3 test on the DS3/E3 interface keeps its counts when Test 2 starts an E3 in the E4 (or in
+// an E4 of an STM-1): that test is received by the E4 analyser, not by the E3 test's.
+TEST_F(LoopedAnalysersEndToEndTest, AnE3InTheE4LeavesTheE3AnalysersCounts) {
+    for (DWORD second : {203u, 210u}) {
+        SCOPED_TRACE(second);
+        const Signal& e3 = kSignals[3];
+        ASSERT_EQ(StartTest(e3.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(e3.getGenerator(Session(), generator), 1);
+        generator[e3.manualAt] = 1;
+        generator[e3.typeAt] = 0; // Bit Error
+        Put<DWORD>(generator, e3.amountAt, 2);
+        Put<DWORD>(generator, e3.changeAt, e3.manualBits);
+        ASSERT_EQ(e3.sendGenerator(Session(), generator), 1);
+
+        TEST_CASE_CONFIG both{};
+        both.size = sizeof both;
+        both.test1Type = e3.testType;
+        both.test1Running = 1;
+        both.test2Type = second;
+        both.test2Running = 1;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &both), 1);
+        Pass(1000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(e3.getAnalyser(Session(), analyser), 1);
+        EXPECT_EQ(At<DWORD>(analyser, e3.bitCountAt), 2u);
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // An alarm that is still on when the log is read has its seconds pending.
 TEST_F(LoopedAnalysersEndToEndTest, AnAlarmStillOnIsLoggedWithItsSecondsPending) {
     ASSERT_EQ(StartTest(70), 1);
