@@ -187,9 +187,13 @@ void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<dou
             sent = whole > 0;
             // A 32-bit count stops at its largest value instead of starting again from zero.
             const DWORD room = std::numeric_limits<DWORD>::max() - count;
-            count = whole >= static_cast<double>(room) ? std::numeric_limits<DWORD>::max()
-                                                       : count + static_cast<DWORD>(whole);
+            const DWORD added =
+                whole >= static_cast<double>(room) ? room : static_cast<DWORD>(whole);
+            count += added;
             Put<DWORD>(record, error.countAt, count);
+            if (added > 0 && errorsAtRate) {
+                errorsAtRate(i, added);
+            }
         }
         const bool errored = sent || count != m_counts[i];
         m_counts[i] = count;
@@ -271,6 +275,9 @@ void AnalyserSeconds::Restart(std::vector<BYTE>& record) {
         }
     }
     if (m_lastMs) {
+        // The seconds count from now: those before the restart (not yet counted) are not the
+        // new count's.
+        m_lastMs = m_nowMs();
         Frequency(record, true);
     }
 }

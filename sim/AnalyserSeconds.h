@@ -68,7 +68,8 @@ public:
     // Brings `record` up to the clock's time; true when at least one second passed (the record
     // changed). The first call only starts the count and sets the frequency.
     bool Advance(std::vector<BYTE>& record);
-    // A results reset: counts, seconds, rates and the frequency extremes from zero.
+    // A results reset (or a test's start): counts, seconds, rates and the frequency extremes
+    // from zero, and the seconds counted from now.
     void Restart(std::vector<BYTE>& record);
 
     // The clock the seconds are counted on (milliseconds; the simulator's clock unless set):
@@ -81,6 +82,9 @@ public:
     // The line rate received, bit/s, where it depends on the line the test uses (unset: the
     // layout's).
     std::function<double()> lineRate;
+    // Told, for each second counted, the errors of an error row that arrived at the generator's
+    // rate in that second (when there were any).
+    std::function<void(std::size_t row, DWORD errors)> errorsAtRate;
 
 private:
     void OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates);

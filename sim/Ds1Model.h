@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace sim {
@@ -44,6 +45,19 @@ public:
             rates.resize(std::size_t{generator[77]} + 1, 0.0);
             rates.back() = RateOfWord(word);
             return rates;
+        };
+        // Errors at a rate are logged as the manual errors of their row are.
+        analyserSeconds.errorsAtRate = [this](std::size_t row, DWORD errors) {
+            const std::span<const AnalyserLayout::Error> rows = Ds1AnalyserLayout().errors;
+            if (!logged || row >= rows.size()) {
+                return;
+            }
+            for (const LoopedError& e : kLoopedErrors) {
+                if (e.countAt == rows[row].countAt) {
+                    logged(kLayer, {LoopEvent::Kind::Errors, e.event, errors});
+                    return;
+                }
+            }
         };
     }
 

@@ -131,6 +131,9 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     sonetAnalyser.errorRates = [model = sonet.get()] {
         return family_models::SonetErrorRates(*model);
     };
+    sonetAnalyser.errorsAtRate = [model = sonet.get()](std::size_t row, DWORD errors) {
+        model->LogErrorsAtRate(row, errors);
+    };
     // The line rate is the one of the line the test runs on.
     sonetAnalyser.lineRate = [cases = testcaseModel] {
         return family_models::SonetLineRate(*cases);
@@ -152,7 +155,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     e3Model->logged = logOf(analysers::kE3);
     e4Model->logged = logOf(analysers::kE4);
     // The E4 interface offers what the test on it allows.
-    testcase->caseSet = [e4Model] { e4Model->DeriveCapabilities(); };
+    testcase->caseSet = [e4Model] { return e4Model->DeriveCapabilities(); };
     // A test's analysers count from its start.
     testcase->runChanged = [=](int test, bool started, DWORD seconds) {
         loggerModel->LogTestRun(test, started, seconds);

@@ -3,6 +3,7 @@
 #include "sim/OpcodeHeaders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -34,12 +35,20 @@ constexpr Error kE1Errors[] = {
 };
 constexpr Alarm kE1Alarms[] = {{0, 4, ev::kLof}, {1, 5, ev::kAis}, {2, 7, ev::kRdi}};
 
-// E3_GENERATOR_CONFIG (and the E4 generator, which begins with its layout): manual types Bit
-// Error, CV, Bit Error + CV, FAS; alarms AIS, LOF, RAI, LOS; rate kinds Bit Error, CV, FAS.
+// E3_GENERATOR_CONFIG (and the E4 generator, which begins with its layout but has manual types
+// of its own): manual types Bit Error, CV, Bit Error + CV, FAS; alarms AIS, LOF, RAI, LOS; rate
+// kinds Bit Error, CV, FAS.
 constexpr int kE3RateRows[] = {0, 1, 2};
 constexpr Error kE3Errors[] = {
     {0, 0, ev::kBitError},  {1, 1, ev::kCodeError},  {2, 0, ev::kBitError},
     {2, 1, ev::kCodeError}, {3, 2, ev::kFrameError},
+};
+// The E4 generator's own manual types: Bit Error, CV, FAS, 4 x FAS (four FAS errors in a row).
+constexpr Error kE4Errors[] = {
+    {0, 0, ev::kBitError},
+    {1, 1, ev::kCodeError},
+    {2, 2, ev::kFrameError},
+    {3, 2, ev::kFrameError, 4},
 };
 constexpr Alarm kE3Alarms[] = {
     {0, 4, ev::kAis}, {1, 2, ev::kLof}, {2, 3, ev::kRdi}, {3, 0, ev::kLos}};
@@ -154,7 +163,7 @@ const GeneratorLoopSpec& E4Loop() {
         .rateKindAt = 55,
         .ratesAt = 56,
         .rateRows = generator_loop::kE3RateRows,
-        .errors = generator_loop::kE3Errors,
+        .errors = generator_loop::kE4Errors,
         .alarms = generator_loop::kE3Alarms,
         .layout = E4AnalyserLayout(),
     };
@@ -186,12 +195,14 @@ bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& gener
             const AnalyserLayout::Error& row = layout.errors[static_cast<std::size_t>(e.row)];
             const DWORD count = generator_loop::WordAt(analyser, row.countAt);
             // A 32-bit count stops at its largest value.
-            const DWORD room = std::numeric_limits<DWORD>::max() - count;
-            const DWORD added = count + std::min(amount, room);
+            const DWORD most = std::numeric_limits<DWORD>::max();
+            const DWORD received =
+                static_cast<DWORD>(std::min<std::uint64_t>(std::uint64_t{amount} * e.each, most));
+            const DWORD added = count + std::min(received, most - count);
             std::memcpy(analyser.data() + row.countAt, &added, 4);
             analyser[row.historyAt] = 1;
             changed = true;
-            tell(LoopEvent::Kind::Errors, e.event, amount);
+            tell(LoopEvent::Kind::Errors, e.event, received);
         }
     }
     if ((change & spec.alarmBits) != 0) {
@@ -229,8 +240,19 @@ std::vector<double> LoopedRates(const GeneratorLoopSpec& spec, const std::vector
 LoopedFamilyModel::LoopedFamilyModel(const RecordFamilySpec& family, const GeneratorLoopSpec& loop,
                                      BYTE resetCommand)
     : RecordFamilyModel(family), m_loop(loop) {
-    TrackAnalyser(loop.analyserId, loop.layout, resetCommand).errorRates = [this] {
-        return LoopedRates(m_loop, Record(m_loop.generatorId));
+    AnalyserSeconds& analyser = TrackAnalyser(loop.analyserId, loop.layout, resetCommand);
+    analyser.errorRates = [this] { return LoopedRates(m_loop, Record(m_loop.generatorId)); };
+    analyser.errorsAtRate = [this](std::size_t row, DWORD errors) {
+        if (!logged) {
+            return;
+        }
+        // The row's event is the one its manual errors are logged with.
+        for (const GeneratorLoopSpec::Error& e : m_loop.errors) {
+            if (static_cast<std::size_t>(e.row) == row) {
+                logged(m_loop.layer, {LoopEvent::Kind::Errors, e.event, errors});
+                return;
+            }
+        }
     };
 }
 

@@ -40,9 +40,10 @@ using LoopEventSink = std::function<void(BYTE layer, const LoopEvent& event)>;
 
 struct GeneratorLoopSpec {
     struct Error {
-        BYTE type;  // the generator's manual error type
-        int row;    // the analyser's error row (AnalyserLayout::errors) it adds to
-        BYTE event; // logged_event::
+        BYTE type;      // the generator's manual error type
+        int row;        // the analyser's error row (AnalyserLayout::errors) it adds to
+        BYTE event;     // logged_event::
+        DWORD each = 1; // errors received for each one of the burst's amount
     };
     struct Alarm {
         BYTE code;  // the generator's alarm code

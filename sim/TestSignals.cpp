@@ -41,11 +41,11 @@ unsigned AnalysersOfTestType(DWORD type) {
     case 71:
     case 72:
         return a::kE3;
+    // An E3 or E1 in the E4 is received by the E4 analyser (its results are the E4 record's).
     case 191:
+    case 203:
     case 215:
         return a::kE4;
-    case 203:
-        return a::kE4 | a::kE3;
     case 4:
     case 7:
     case 12:
@@ -64,11 +64,8 @@ unsigned AnalysersOfTestType(DWORD type) {
     if (In(type, 28, 32)) {
         return a::kSonet | a::kE1;
     }
-    if (type == 192 || In(type, 198, 201)) {
+    if (type == 192 || In(type, 198, 201) || type == 204 || In(type, 210, 213)) {
         return a::kSonet | a::kE4;
-    }
-    if (type == 204 || In(type, 210, 213)) {
-        return a::kSonet | a::kE3;
     }
     if (SonetLineRateOfTestType(type) > 0) {
         return a::kSonet;

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace sim {
 
@@ -253,6 +255,19 @@ bool IsInjectSet(const RecordFamilySpec& spec, int command) {
 
 } // namespace transport_family_models
 
+void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
+    const std::span<const AnalyserLayout::Error> rows = SonetAnalyserLayout().errors;
+    if (!logged || row >= rows.size()) {
+        return;
+    }
+    for (const tfm::LoopedError& e : tfm::kLoopedErrors) {
+        if (e.countAt == rows[row].countAt) {
+            logged(tfm::kSonetLayer, {LoopEvent::Kind::Errors, e.event, errors});
+            return;
+        }
+    }
+}
+
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
@@ -369,8 +384,9 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
+    std::vector<ModelOut> pushed;
     if (caseSet) {
-        caseSet();
+        pushed = caseSet();
     }
     // The run bytes of test 1 and test 2.
     constexpr std::size_t kRunAt[2] = {16, 33};
@@ -382,6 +398,7 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
         }
     }
     out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
+    out.insert(out.end(), pushed.begin(), pushed.end());
     return true;
 }
 
@@ -400,7 +417,7 @@ E4Model::E4Model() : LoopedFamilyModel(E4Spec(), E4Loop(), tfm::kE4ResetResults)
     DeriveCapabilities();
 }
 
-void E4Model::DeriveCapabilities() {
+std::vector<ModelOut> E4Model::DeriveCapabilities() {
     const std::array<DWORD, 2> types = testTypes ? testTypes() : std::array<DWORD, 2>{0, 0};
     // Alone (no test on it yet) the interface offers what its own E4 path test allows.
     DWORD type = 191;
@@ -412,13 +429,35 @@ void E4Model::DeriveCapabilities() {
     }
     std::vector<BYTE>& generator = Record(184);
     std::vector<BYTE>& analyser = Record(185);
+    const std::vector<BYTE> generatorBefore = generator;
+    const std::vector<BYTE> analyserBefore = analyser;
     e4_capabilities::Apply(generator.data(), static_cast<DWORD>(generator.size()), analyser.data(),
                            static_cast<DWORD>(analyser.size()), type == 191,
                            IsE4InterfaceTestType(type));
+    std::vector<ModelOut> pushes;
+    for (const auto& [id, before] :
+         {std::pair<WORD, const std::vector<BYTE>*>{184, &generatorBefore},
+          std::pair<WORD, const std::vector<BYTE>*>{185, &analyserBefore}}) {
+        if (Record(id) != *before) {
+            if (std::optional<ModelOut> push = PushOf(id)) {
+                pushes.push_back(*push);
+            }
+        }
+    }
+    return pushes;
+}
+
+void E4Model::GeneratorSet() {
+    m_derived = DeriveCapabilities();
 }
 
 std::vector<ModelOut> E4Model::Handle(const OpcodeMessage& request) {
+    m_derived.clear();
     std::vector<ModelOut> out = LoopedFamilyModel::Handle(request);
+    // The set's own push carried the record as the host sent it; what the offers made of it
+    // follows.
+    out.insert(out.end(), m_derived.begin(), m_derived.end());
+    m_derived.clear();
     if (replyStatus != opstatus::kSuccess) {
         return out;
     }

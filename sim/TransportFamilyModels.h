@@ -45,6 +45,9 @@ public:
 
     // Told what the analyser received, as the unit's logger records it.
     LoopEventSink logged;
+    // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
+    // in one second, told as its manual errors are.
+    void LogErrorsAtRate(std::size_t row, DWORD errors);
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
@@ -57,13 +60,18 @@ class E4Model : public LoopedFamilyModel {
 public:
     E4Model();
     std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
-    // The offers of the generator and analyser follow the test that uses the E4 interface.
-    void DeriveCapabilities();
+    // The offers of the generator and analyser follow the test that uses the E4 interface; the
+    // records they changed are pushed, as the unit tells its changed records.
+    std::vector<ModelOut> DeriveCapabilities();
     // The test types of Test 1 and Test 2 (unset: no test yet).
     std::function<std::array<DWORD, 2>()> testTypes;
 
 protected:
-    void GeneratorSet() override { DeriveCapabilities(); }
+    void GeneratorSet() override;
+
+private:
+    // Pushes of the records the last generator set's offers changed.
+    std::vector<ModelOut> m_derived;
 };
 
 // A set answers with the test case in force (the stored record), and a refusal (status 15, say)
@@ -82,8 +90,9 @@ public:
     std::function<std::uint64_t()> nowMs;
     // Told when a set starts (true) or stops (false) test 0 or 1, with the target clock's reading.
     std::function<void(int test, bool started, DWORD seconds)> runChanged;
-    // Told when a set changed the test case (before `runChanged`).
-    std::function<void()> caseSet;
+    // Told when a set changed the test case (before `runChanged`); what it answers is pushed
+    // after the set's reply.
+    std::function<std::vector<ModelOut>()> caseSet;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;

@@ -21,11 +21,27 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace looped_analysers_end_to_end_test {
 
 int IgnoreEvent(SessionHandle*, void*, DWORD, void*) {
+    return 1;
+}
+
+// The E4 generator records the unit pushed, in host order.
+struct E4Pushes {
+    std::mutex lock;
+    std::vector<E4_GENERATOR_CONFIG> generators;
+};
+
+int OnE4Event(SessionHandle*, void* owner, DWORD structId, void* record) {
+    auto* pushes = static_cast<E4Pushes*>(owner);
+    if (structId == 184 && record != nullptr && pushes != nullptr) {
+        std::lock_guard<std::mutex> guard(pushes->lock);
+        pushes->generators.push_back(*static_cast<const E4_GENERATOR_CONFIG*>(record));
+    }
     return 1;
 }
 
@@ -225,9 +241,10 @@ protected:
         connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
         for (auto registration :
              {RegisterDS1OpcodeAPI, RegisterDS3OpcodeAPI, RegisterE1OpcodeAPI, RegisterE3OpcodeAPI,
-              RegisterE4OpcodeAPI, RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI}) {
+              RegisterSonetOpcodeAPI, RegisterTestcaseOpcodeAPI}) {
             ASSERT_EQ(registration(nullptr, &IgnoreEvent), 1);
         }
+        ASSERT_EQ(RegisterE4OpcodeAPI(&e4Pushes, &OnE4Event), 1);
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     }
 
@@ -258,6 +275,7 @@ protected:
         return entries;
     }
 
+    E4Pushes e4Pushes;
     std::shared_ptr<platform::ManualClock> m_manual;
     std::atomic<std::uint64_t> m_unitMs{1000000};
     platform::ScopedClock m_clock{m_manual};
@@ -337,6 +355,146 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
+// Bit errors sent at a rate of 1.0E-5 for three seconds: each second's errors are logged as the
+// manual errors are, with their count and one errored second, and the three entries add up to
+// the analyser's count.
+TEST_F(LoopedAnalysersEndToEndTest, ErrorsSentAtARateAreLoggedEachSecond) {
+    // Where each signal's generator keeps its rate generation: on/off, the rate kind (0, Bit
+    // Error) and the rate words, one per kind.
+    const struct {
+        std::size_t onAt;
+        std::size_t kindAt;
+        std::size_t ratesAt;
+    } rates[] = {{76, 77, 78}, {89, 90, 91}, {57, 58, 59}, {54, 55, 56}, {54, 55, 56}};
+    static_assert(std::size(rates) == std::size(kSignals));
+    constexpr DWORD kOneE5 = 0x01000005; // 1.0E-5
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        const Signal& s = kSignals[i];
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
+        generator[rates[i].onAt] = 1;
+        generator[rates[i].kindAt] = 0;
+        Put<DWORD>(generator, rates[i].ratesAt, kOneE5);
+        Put<DWORD>(generator, s.changeAt, 0);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        const DWORD count = At<DWORD>(analyser, s.bitCountAt);
+        EXPECT_EQ(count, static_cast<DWORD>(std::floor(3 * s.lineRate * 1e-5)));
+
+        const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+        ASSERT_EQ(log.size(), 4u); // the start, then one entry a second
+        DWORD logged = 0;
+        for (std::size_t k = 1; k < log.size(); ++k) {
+            EXPECT_EQ(log[k].eventType, s.layer);
+            EXPECT_EQ(log[k].field3, kBitErrorEvent);
+            EXPECT_EQ(log[k].fields4[3], 1u);
+            logged += log[k].fields4[2];
+        }
+        EXPECT_EQ(logged, count);
+
+        generator[rates[i].onAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// The E4 generator's manual error types are its own (not the E3's): each burst of three is
+// received on its own row, "4 x FAS" as four FAS errors for each one, and logged so.
+TEST_F(LoopedAnalysersEndToEndTest, EachE4ManualErrorTypeIsReceivedOnItsOwnRow) {
+    // E4_ANALYSER_CONFIG counts: Bit Error, CV, FAS.
+    constexpr std::size_t kBitCountAt = 74;
+    constexpr std::size_t kCvCountAt = 94;
+    constexpr std::size_t kFasCountAt = 114;
+    constexpr BYTE kCodeErrorEvent = 7;
+    constexpr BYTE kFrameErrorEvent = 6;
+    const struct {
+        const char* name;
+        BYTE type;
+        DWORD bit;
+        DWORD cv;
+        DWORD fas;
+        BYTE event;
+    } cases[] = {
+        {"Bit Error", 0, 3, 0, 0, kBitErrorEvent},
+        {"CV", 1, 0, 3, 0, kCodeErrorEvent},
+        {"FAS", 2, 0, 0, 3, kFrameErrorEvent},
+        {"4 x FAS", 3, 0, 0, 12, kFrameErrorEvent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(StartTest(191), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ((GetRecord<E4_GENERATOR_CONFIG, GetFromTargetE4GeneratorConfigAPI>(Session(),
+                                                                                     generator)),
+                  1);
+        generator[4] = 1; // framed
+        generator[48] = 1;
+        generator[49] = c.type;
+        Put<DWORD>(generator, 50, 3);
+        Put<DWORD>(generator, 79, 0xE1);
+        ASSERT_EQ((SendRecord<E4_GENERATOR_CONFIG, SendToTargetE4GeneratorConfigAPI>(Session(),
+                                                                                     generator)),
+                  1);
+        Pass(1000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(
+            (GetRecord<E4_ANALYSER_CONFIG, GetFromTargetE4AnalyserConfigAPI>(Session(), analyser)),
+            1);
+        EXPECT_EQ(At<DWORD>(analyser, kBitCountAt), c.bit);
+        EXPECT_EQ(At<DWORD>(analyser, kCvCountAt), c.cv);
+        EXPECT_EQ(At<DWORD>(analyser, kFasCountAt), c.fas);
+        const std::vector<LOGGER_ENTRY> log = LogOfTest1();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[1].eventType, 9); // E4
+        EXPECT_EQ(log[1].field3, c.event);
+        EXPECT_EQ(log[1].fields4[2], c.bit + c.cv + c.fas);
+        // The test ends; the next case's test counts from its own start.
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// An E3 test on the DS3/E3 interface keeps its counts when Test 2 starts an E3 in the E4 (or in
+// an E4 of an STM-1): that test is received by the E4 analyser, not by the E3 test's.
+TEST_F(LoopedAnalysersEndToEndTest, AnE3InTheE4LeavesTheE3AnalysersCounts) {
+    for (DWORD second : {203u, 210u}) {
+        SCOPED_TRACE(second);
+        const Signal& e3 = kSignals[3];
+        ASSERT_EQ(StartTest(e3.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(e3.getGenerator(Session(), generator), 1);
+        generator[e3.manualAt] = 1;
+        generator[e3.typeAt] = 0; // Bit Error
+        Put<DWORD>(generator, e3.amountAt, 2);
+        Put<DWORD>(generator, e3.changeAt, e3.manualBits);
+        ASSERT_EQ(e3.sendGenerator(Session(), generator), 1);
+
+        TEST_CASE_CONFIG both{};
+        both.size = sizeof both;
+        both.test1Type = e3.testType;
+        both.test1Running = 1;
+        both.test2Type = second;
+        both.test2Running = 1;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &both), 1);
+        Pass(1000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(e3.getAnalyser(Session(), analyser), 1);
+        EXPECT_EQ(At<DWORD>(analyser, e3.bitCountAt), 2u);
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // An alarm that is still on when the log is read has its seconds pending.
 TEST_F(LoopedAnalysersEndToEndTest, AnAlarmStillOnIsLoggedWithItsSecondsPending) {
     ASSERT_EQ(StartTest(70), 1);
@@ -410,6 +568,37 @@ TEST_F(LoopedAnalysersEndToEndTest, TheE4RecordsCarryWhatTheInterfaceOffers) {
     EXPECT_EQ(bytes[10], 7);   // the LOS row shown
     EXPECT_EQ(bytes[106], 31); // the CV row shown
     EXPECT_EQ(bytes[126], 0);  // no FAS row while the E4 is unframed
+}
+
+// A set the E4 offers change (the E4 path analysing live traffic may not use every control) is
+// pushed back as the unit made it, after the set's own push: the host's copy ends with the unit's.
+TEST_F(LoopedAnalysersEndToEndTest, AnE4GeneratorSetComesBackWithTheOffersItMade) {
+    ASSERT_EQ(StartTest(191), 1);
+    E4_GENERATOR_CONFIG generator{};
+    ASSERT_EQ(GetFromTargetE4GeneratorConfigAPI(Session(), &generator, 1), 1);
+    ASSERT_EQ(generator.controlMaskHigh, 0xFFFFu);
+    generator.receiveLive = 1;
+    generator.changeWord = 0x2000;
+    ASSERT_EQ(SendToTargetE4GeneratorConfigAPI(Session(), &generator), 1);
+    // A waited read after the set: every push sent before its answer has arrived.
+    E4_CONNECTOR_CONFIG connector{};
+    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
+    std::lock_guard<std::mutex> guard(e4Pushes.lock);
+    ASSERT_FALSE(e4Pushes.generators.empty());
+    EXPECT_EQ(e4Pushes.generators.back().receiveLive, 1);
+    EXPECT_EQ(e4Pushes.generators.back().controlMaskHigh, 0x7FFFu);
+}
+
+// A test case that puts an E3-in-E4 test on the E4 interface changes what its generator offers
+// (no E4 path patterns, framed): the unit pushes the generator record after the case's answer.
+TEST_F(LoopedAnalysersEndToEndTest, ATestCaseThatChangesTheE4OffersPushesTheGenerator) {
+    ASSERT_EQ(StartTest(203), 1);
+    E4_CONNECTOR_CONFIG connector{};
+    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
+    std::lock_guard<std::mutex> guard(e4Pushes.lock);
+    ASSERT_EQ(e4Pushes.generators.size(), 1u);
+    EXPECT_EQ(e4Pushes.generators.back().allowedPatterns, 0u);
+    EXPECT_EQ(e4Pushes.generators.back().framing, 1);
 }
 
 } // namespace looped_analysers_end_to_end_test

@@ -126,14 +126,28 @@ TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
         std::string expected;
     } cases[] = {
         {"not failed, offsets shown", RateLines(0, 0, 1, 7, 0, 0.0),
-         Frequency("n/a") + Offset("TX Offset", "n/a") + Offset("RX Offset Cur.", "n/a") +
-             Offset("RX Offset Min.", "n/a") + Offset("RX Offset Max.", "n/a") + "\r\n"},
+         Frequency("n/a") + Offset("TX Offset", "5 bps, 7 ppm") +
+             Offset("RX Offset Cur.", "-10 bps, 3 ppm") +
+             Offset("RX Offset Min.", "-20 bps, -4 ppm") +
+             Offset("RX Offset Max.", "30 bps, 5 ppm") + "\r\n"},
         {"failed", RateLines(0, 1, 0, 0, 0, 0.0), Frequency("n/a") + "\r\n"},
         {"with power", RateLines(0, 0, 0, 0, 1, -3.0), Frequency("0 bps (-3.0 dBm)") + "\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.printed, c.expected) << c.name;
     }
+}
+
+// The offsets are measured apart from the received rate (the transmitter's offset, the extremes
+// the analyser kept while it had a signal): beside a zero rate they print as measured, an offset
+// of 0 too; only a rate that is not available (-1) makes them "n/a".
+TEST(ReportRateLineTest, AZeroRateKeepsTheMeasuredOffsets) {
+    std::ostringstream stream;
+    SaveReportToFile::WriteRateLine(stream, 0, 0, 1, 0, 0, 0, 0, -12, -2, 0, 0, 0, 0.0);
+    EXPECT_EQ(stream.str(), Frequency("n/a") + Offset("TX Offset", "0 bps, 0 ppm") +
+                                Offset("RX Offset Cur.", "0 bps, 0 ppm") +
+                                Offset("RX Offset Min.", "-12 bps, -2 ppm") +
+                                Offset("RX Offset Max.", "0 bps, 0 ppm") + "\r\n");
 }
 
 TEST(ReportRateLineTest, FrenchLabelsFollowTheLanguage) {

@@ -87,6 +87,26 @@ TEST(AnalyserSecondsTest, EveryRecordCountsItsSecondsRateAndFrequency) {
     }
 }
 
+// A restart 41.5 s after the last second counted (the test starts; nothing read the analyser
+// meanwhile): an alarm on all along has the 2 s since the restart, not the 43 s since the last
+// count, and the rate is over the bits of those 2 s.
+TEST(AnalyserSecondsTest, ARestartCountsNoSecondFromBeforeIt) {
+    std::uint64_t now = 0;
+    sim::AnalyserSeconds seconds(sim::Ds1AnalyserLayout());
+    seconds.SetClock([&] { return now; });
+    std::vector<BYTE> record(289, 0);
+    record[12] = 1; // AIS on (its seconds at 92)
+    seconds.Advance(record);
+    now += 41500;
+    seconds.Restart(record);
+    const DWORD burst = 3; // BPV count at 32
+    std::memcpy(record.data() + 32, &burst, 4);
+    now += 2000;
+    seconds.Advance(record);
+    EXPECT_EQ(At<DWORD>(record, 92), 2u);
+    EXPECT_DOUBLE_EQ(At<double>(record, 104), 3.0 / (2 * 1544000.0));
+}
+
 TEST(AnalyserSecondsTest, ErrorBurstsMakeErroredSecondsAndTheRateIsCountOverBits) {
     std::uint64_t now = 0;
     sim::AnalyserSeconds seconds(sim::Ds1AnalyserLayout());
