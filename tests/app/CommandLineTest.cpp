@@ -653,4 +653,32 @@ TEST_F(CommandLineProcessTest, ARunningSuiDoesNotShowThePasswordOrTheKey) {
     EXPECT_TRUE(blanked) << cmdline;
 }
 
+// The program itself reads its options from its arguments: a user name ending in a quote and a
+// blank does not hide the key after it, whose length is then refused with its message.
+TEST_F(CommandLineProcessTest, AQuoteInTheUserNameDoesNotHideTheKeyOfARunningSui) {
+    const std::string shots = m_home.Path() + "/shots";
+    const char* old = std::getenv("SUI_SHOTS");
+    const std::string kept = old != nullptr ? old : "";
+    ::setenv("SUI_SHOTS", shots.c_str(), 1);
+    platform::Process process;
+    const auto started = process.Start(
+        SUI_EXE, {"-IP", "127.0.0.1", "-UDPPORT", "47611", "-USER", "x\" ", "-K0x1234"});
+    if (old != nullptr) {
+        ::setenv("SUI_SHOTS", kept.c_str(), 1);
+    } else {
+        ::unsetenv("SUI_SHOTS");
+    }
+    ASSERT_EQ(started, 0u);
+    const std::string first = shots + "/messagebox-1.txt";
+    std::string text;
+    const bool told = sui::test::Eventually([&] {
+        std::ifstream file(first);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return !text.empty();
+    });
+    process.Terminate();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(text, "Encryption key must have 128 bits (32 characters hex.)");
+}
+
 } // namespace command_line_test
