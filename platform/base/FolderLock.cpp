@@ -62,6 +62,29 @@ bool OwnedByUser(const std::string& folder) {
            info.st_uid == ::geteuid();
 }
 
+// The folder's own descriptor, locked while its lock file is replaced: two programs that both
+// found the lock file unusable then do not each remove the other's new one and both run.
+class ReplaceGuard {
+public:
+    ReplaceGuard() = default;
+    ~ReplaceGuard() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    ReplaceGuard(const ReplaceGuard&) = delete;
+    ReplaceGuard& operator=(const ReplaceGuard&) = delete;
+    // False when another program is replacing the lock file right now. A folder that cannot be
+    // locked so (a file system without locks) is replaced unguarded, as before.
+    bool Take(const std::string& folder) {
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace folder_lock
 
 std::string LockedFolderPath() {
@@ -101,14 +124,24 @@ FolderLock::State FolderLock::Take(std::string& folder, std::string& cause) {
     }
     const std::string path = folder + "/" + folder_lock::kLockFileName;
     int fd = folder_lock::OpenLockFile(path, cause);
+    // Held until the new lock file is locked.
+    folder_lock::ReplaceGuard replacing;
     if (fd < 0 && folder_lock::OwnedByUser(folder)) {
         // A lock file this user cannot open (left by a run as root, say) or something else in
         // its place: in the user's own folder it is his to replace. Whoever held the old one
         // holds a file that is no longer the folder's lock.
-        if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
-            fd = folder_lock::OpenLockFile(path, cause);
-        } else {
-            cause = path + " cannot be replaced: " + std::strerror(errno);
+        if (!replacing.Take(folder)) {
+            // Another program is replacing it, and takes the new one.
+            return State::Busy;
+        }
+        // One that replaced it meanwhile has made the lock file to take.
+        fd = folder_lock::OpenLockFile(path, cause);
+        if (fd < 0) {
+            if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+                fd = folder_lock::OpenLockFile(path, cause);
+            } else {
+                cause = path + " cannot be replaced: " + std::strerror(errno);
+            }
         }
     }
     if (fd < 0) {

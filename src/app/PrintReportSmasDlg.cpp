@@ -100,7 +100,13 @@ void CPrintReportSmasDlg::SaveScanReport(int destination) {
     m_pFileDlg = &dialog;
     const INT_PTR answer = dialog.DoModal();
     m_pFileDlg = nullptr;
-    if (answer != IDOK || m_data == nullptr) {
+    if (answer != IDOK) {
+        return;
+    }
+    const std::string path = dialog.GetPathName();
+    if (m_data == nullptr) {
+        // Nothing is written: the empty file the chooser made for a new name goes again.
+        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
         return;
     }
     ReportRequest request;
@@ -109,9 +115,10 @@ void CPrintReportSmasDlg::SaveScanReport(int destination) {
     request.kind = ReportKind::SmartModeAlarmScan;
     request.first = 0;
     request.last = -1;
-    const std::string path = dialog.GetPathName();
     request.path = path.c_str();
     if (m_data->SaveReport(request) != 1) {
+        // A failed save to a new name leaves no empty file under it.
+        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
         m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this,
                               app::ReportNotWrittenMessage(m_data, path), 0x10);
     }

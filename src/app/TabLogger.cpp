@@ -689,7 +689,13 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     m_pFileDlg = &dialog;
     const INT_PTR answer = dialog.DoModal();
     m_pFileDlg = nullptr;
-    if (answer != IDOK || (test != 1 && test != 2) || m_pUDS == nullptr) {
+    if (answer != IDOK) {
+        return;
+    }
+    const std::string path = dialog.GetPathName();
+    if ((test != 1 && test != 2) || m_pUDS == nullptr) {
+        // Nothing is written: the empty file the chooser made for a new name goes again.
+        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
         return;
     }
     ReportRequest request;
@@ -698,9 +704,10 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     request.kind = kind;
     request.last = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     request.first = tab_logger::FirstReported(request.last);
-    const std::string path = dialog.GetPathName();
     request.path = path.c_str();
     if (m_pUDS->SaveReport(request) != 1) {
+        // A failed save to a new name leaves no empty file under it.
+        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
         ShowMessage(app::ReportNotWrittenMessage(m_pUDS, path), 0x10);
     }
 }

@@ -144,29 +144,89 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// True when `argument` is `option` (upper case) in either letter case; compared in place, so a
+// password is never copied to be upper-cased.
+bool IsOption(const std::string& argument, std::string_view option) {
+    if (argument.size() != option.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < option.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(argument[i])) != option[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The options whose value is the next argument, whatever it holds.
+bool TakesValue(const std::string& argument) {
+    return IsOption(argument, "-USER") || IsOption(argument, "-PWD") ||
+           IsOption(argument, "-LABEL");
+}
+
+// True when the caller quoted the argument itself ("alice"): the joined line takes it as it is.
+bool QuotedWhole(const std::string& argument) {
+    return argument.size() >= 2 && argument.front() == '"' && argument.back() == '"';
+}
+
 // The argument after `option` where an option stands (not the value of -USER, -PWD or -LABEL),
 // as BlankSecretArguments reads them; one the caller quoted itself ("alice") loses its quotes, as
 // the joined line takes it. False when the option is not there or has no value.
 bool ArgumentAfter(const std::vector<std::string>& arguments, std::string_view option,
                    std::string& value) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string upper = Upper(arguments[i]);
-        const bool takesValue = upper == "-USER" || upper == "-PWD" || upper == "-LABEL";
-        if (upper == option) {
+        if (IsOption(arguments[i], option)) {
             if (i + 1 >= arguments.size()) {
                 return false;
             }
             const std::string& next = arguments[i + 1];
-            value = next.size() >= 2 && next.front() == '"' && next.back() == '"'
-                        ? next.substr(1, next.size() - 2)
-                        : next;
+            if (QuotedWhole(next)) {
+                value.assign(next, 1, next.size() - 2);
+            } else {
+                value.assign(next);
+            }
             return true;
         }
-        if (takesValue) {
+        if (TakesValue(arguments[i])) {
             ++i;
         }
     }
     return false;
+}
+
+// The arguments joined into one line whose only double quotes are those around a whole argument
+// (a value of -USER, -PWD or -LABEL, or one with a blank): a quote of the argument's own becomes
+// ', so no value can close its quotes early and stand as options, nor open quotes that hide the
+// options after it. Built in one buffer, so no copy of a secret is left behind in memory.
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+    std::size_t size = 0;
+    for (const std::string& argument : arguments) {
+        size += argument.size() + 3;
+    }
+    std::string line;
+    line.reserve(size);
+    bool value = false;
+    for (const std::string& argument : arguments) {
+        const bool whole = QuotedWhole(argument);
+        const std::size_t begin = whole ? 1 : 0;
+        const std::size_t end = whole ? argument.size() - 1 : argument.size();
+        const bool quote =
+            whole || value || argument.find(' ') != std::string::npos || argument.empty();
+        if (!line.empty()) {
+            line += ' ';
+        }
+        if (quote) {
+            line += '"';
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            line += argument[i] == '"' ? '\'' : argument[i];
+        }
+        if (quote) {
+            line += '"';
+        }
+        value = TakesValue(argument);
+    }
+    return line;
 }
 
 // Overwrites a string's bytes before it is let go.
@@ -406,6 +466,15 @@ void CTravik200App::ParseUserOptions() {
 
 void CTravik200App::SetArguments(std::vector<std::string> arguments) {
     m_arguments = std::move(arguments);
+    // The kept lines are joined again from the arguments, with no quote of a value's own that
+    // could make the options after it vanish or make up new ones.
+    app_command_line::Wipe(m_privateCmdLine);
+    app_command_line::Wipe(m_cmdLine);
+    m_privateCmdLine = app_command_line::JoinArguments(m_arguments);
+    m_cmdLine.reserve(m_privateCmdLine.size());
+    for (const char c : m_privateCmdLine) {
+        m_cmdLine += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
 }
 
 void CTravik200App::ForgetSecrets() {
@@ -417,8 +486,7 @@ void CTravik200App::ForgetSecrets() {
             pointers.push_back(argument.data());
         }
         app::BlankSecretArguments(static_cast<int>(pointers.size()), pointers.data());
-        std::string line =
-            app::BuildCommandLine(static_cast<int>(pointers.size()), pointers.data());
+        std::string line = app_command_line::JoinArguments(m_arguments);
         app_command_line::Wipe(m_privateCmdLine);
         app_command_line::Wipe(m_cmdLine);
         m_privateCmdLine = line;
@@ -455,6 +523,14 @@ int CTravik200App::ParsePollingPeriod() {
 }
 
 void CTravik200App::ParseLabel() {
+    if (!m_arguments.empty()) {
+        // By its place among the arguments, whole, in capitals as the line shows it.
+        std::string value;
+        if (app_command_line::ArgumentAfter(m_arguments, "-LABEL", value)) {
+            m_strCaption = app_command_line::Upper(std::move(value));
+        }
+        return;
+    }
     const auto at = app_command_line::After(m_cmdLine, "-LABEL");
     std::size_t begin = 0;
     std::size_t end = 0;

@@ -370,6 +370,14 @@ bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
     return true;
 }
 
+void CPopupFileDialog::RemoveMadeFile(const std::string& madeFile, const std::string& path) {
+    struct stat info {};
+    if (!path.empty() && path == madeFile && ::lstat(path.c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode) && info.st_size == 0) {
+        ::unlink(path.c_str());
+    }
+}
+
 void CPopupFileDialog::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     if (controlId == IDC_FOLDER && gained) {
         OnFolderFocus();

@@ -45,6 +45,10 @@ public:
     // The file the creation test made because it was not there (empty), else empty: a caller
     // whose save then fails removes it again.
     const std::string& MadeFile() const { return m_strMadeFile; }
+    // Removes `path` when it is still the empty file a chooser made for it (`madeFile`, its
+    // MadeFile()): a save to a new name that then fails leaves the folder as it was. A file that
+    // was there before, or that has been written meanwhile, stays.
+    static void RemoveMadeFile(const std::string& madeFile, const std::string& path);
     int SelectedType() const { return m_nType; }
     // The application's message texts of the dialog, by id (7 to 13).
     static const char* MessageText(int id);

@@ -56,7 +56,6 @@ void RegisterProgramParts() {
 int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     // The password and the key leave the process's arguments before anything else runs, as other
     // users can read those in the process list; the application parses its own copy and wipes it.
-    std::string commandLine = app::BuildCommandLine(argc - 1, argv + 1);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     app::BlankSecretArguments(argc - 1, argv + 1);
     int qtArgc = 1;
@@ -64,9 +63,9 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     ui::ApplyAppPalette(application);
     ui::InitGuiServices();
     RegisterProgramParts();
-    CTravik200App app(commandLine);
-    std::fill(commandLine.begin(), commandLine.end(), ' ');
-    // The account is read by its place among the arguments; the application wipes them.
+    // The line is joined from the arguments by the application itself, which reads the account
+    // and the label by their place among them and wipes them once parsed.
+    CTravik200App app{std::string()};
     app.SetArguments(std::move(arguments));
     app.UseDictionaryBuilder(options.dictionaryBuilder);
     app.InitInstance();

@@ -555,6 +555,7 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
         return {};
     }
     const std::string start = data + "/" + folder + "/";
+    m_strChooserMadeFile.clear();
     CPopupFileDialog chooser(this, title, saveMode, start, name, filter, 0);
     m_pFileDialog = &chooser;
     answer = static_cast<int>(chooser.DoModal());
@@ -633,11 +634,7 @@ int CTabScript::SaveScriptAs() {
     if (!path.empty() && !WriteScriptFile(path)) {
         // The empty file the chooser made for a new name goes again: a failed save leaves the
         // folder as it was.
-        struct stat info {};
-        if (path == m_strChooserMadeFile && ::stat(path.c_str(), &info) == 0 &&
-            S_ISREG(info.st_mode) && info.st_size == 0) {
-            ::unlink(path.c_str());
-        }
+        CPopupFileDialog::RemoveMadeFile(m_strChooserMadeFile, path);
         return IDCANCEL;
     }
     EnableButton(IDC_SAVE, false);

@@ -561,7 +561,8 @@ std::unique_ptr<IPresetFile> CTabOptions::MakePresetFile() {
     return std::make_unique<PresetFile>(m_pUDS);
 }
 
-bool CTabOptions::ChooseFile(const std::string& title, int mode, std::string& path) {
+bool CTabOptions::ChooseFile(const std::string& title, int mode, std::string& path,
+                             std::string* made) {
     CPopupFileDialog dialog(this, title, mode, m_host.ConfigurationFolder() + "/", "",
                             "Setting Files (*.set)|*.set||", 0);
     m_pFileDlg = &dialog;
@@ -571,6 +572,9 @@ bool CTabOptions::ChooseFile(const std::string& title, int mode, std::string& pa
         return false;
     }
     path = dialog.GetPathName();
+    if (made != nullptr) {
+        *made = dialog.MadeFile();
+    }
     return true;
 }
 
@@ -587,7 +591,8 @@ void CTabOptions::OnSave() {
         }
     }
     std::string path;
-    if (!ChooseFile("Save", CPopupFileDialog::kSaveMode, path)) {
+    std::string made;
+    if (!ChooseFile("Save", CPopupFileDialog::kSaveMode, path, &made)) {
         return;
     }
     std::unique_ptr<IPresetFile> file = MakePresetFile();
@@ -603,7 +608,10 @@ void CTabOptions::OnSave() {
         layout.panelIds[page][1] = pairs[p].lower;
     }
     file->SetTelecomTabDisplay(layout);
-    file->Save(path, 0);
+    if (!file->Save(path, 0)) {
+        // The file has said why; a new name keeps no empty file.
+        CPopupFileDialog::RemoveMadeFile(made, path);
+    }
 }
 
 void CTabOptions::OnLoad() {

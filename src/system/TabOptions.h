@@ -139,7 +139,9 @@ private:
     void OnLanguage();
     void OnSave();
     void OnLoad();
-    bool ChooseFile(const std::string& title, int mode, std::string& path);
+    // `made`, when given, takes the empty file the chooser made for the name (else empty).
+    bool ChooseFile(const std::string& title, int mode, std::string& path,
+                    std::string* made = nullptr);
     std::unique_ptr<IPresetFile> MakePresetFile();
     // The lock.
     void Lock();

@@ -264,6 +264,42 @@ TEST_F(CommandLineTest, AQuoteInAValueHidesNeitherThePasswordNorTheOptionsAfterI
     EXPECT_EQ(joined, R"(-USER "a"b" -PWD "      " -K    )");
 }
 
+// A value's own quotes, through the arguments, neither hide the options after it (the key) nor
+// stand as options of their own: the run reads what it reads without that value's quotes.
+TEST_F(CommandLineTest, AQuoteInAValueNeitherHidesTheKeyNorMakesUpOptions) {
+    const std::string key = "-K0x0123456789abcdef0123456789abcdef";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {{"-IP", "1.2.3.4", "-USER", "x\" ", key}, ""},
+        {{"-IP", "1.2.3.4", "-LABEL", "x\" ", key}, "X\" "},
+        {{"-IP", "1.2.3.4", "-LABEL", "x\" -RC 4 -IP 6.6.6.6 \"y", key},
+         "X\" -RC 4 -IP 6.6.6.6 \"Y"},
+        {{"-IP", "1.2.3.4", "-USER", "\"a", "-LABEL", "b\"", key}, "B\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv;
+        for (const std::string& argument : c.arguments) {
+            argv.push_back(argument.c_str());
+        }
+        const std::string line = app::BuildCommandLine(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(line);
+        auto app = std::make_unique<CTravik200App>(line);
+        app->SetArguments(c.arguments);
+        ASSERT_TRUE(app->Prepare());
+        EXPECT_EQ(app->m_bEncryptionOn, 1);
+        EXPECT_EQ(app->Connection()->m_ipAddress, "1.2.3.4");
+        // No -RC of its own: the connection keeps its setup.
+        EXPECT_EQ(app->Connection()->GetRetries(), -1);
+        EXPECT_EQ(app->m_strCaption, c.caption);
+        EXPECT_EQ(app->CommandLine().find("0123456789ABCDEF"), std::string::npos)
+            << app->CommandLine();
+        SetPayloadEncryptionAPI(0);
+    }
+}
+
 // A key given as the argument after "-K" (blanked in the process's arguments as a secret) does
 // not stay in the kept copies of the line either; the options after it do.
 TEST_F(CommandLineTest, AKeyGivenApartFromItsOptionIsNotKept) {
@@ -615,6 +651,34 @@ TEST_F(CommandLineProcessTest, ARunningSuiDoesNotShowThePasswordOrTheKey) {
     });
     process.Terminate();
     EXPECT_TRUE(blanked) << cmdline;
+}
+
+// The program itself reads its options from its arguments: a user name ending in a quote and a
+// blank does not hide the key after it, whose length is then refused with its message.
+TEST_F(CommandLineProcessTest, AQuoteInTheUserNameDoesNotHideTheKeyOfARunningSui) {
+    const std::string shots = m_home.Path() + "/shots";
+    const char* old = std::getenv("SUI_SHOTS");
+    const std::string kept = old != nullptr ? old : "";
+    ::setenv("SUI_SHOTS", shots.c_str(), 1);
+    platform::Process process;
+    const auto started = process.Start(
+        SUI_EXE, {"-IP", "127.0.0.1", "-UDPPORT", "47611", "-USER", "x\" ", "-K0x1234"});
+    if (old != nullptr) {
+        ::setenv("SUI_SHOTS", kept.c_str(), 1);
+    } else {
+        ::unsetenv("SUI_SHOTS");
+    }
+    ASSERT_EQ(started, 0u);
+    const std::string first = shots + "/messagebox-1.txt";
+    std::string text;
+    const bool told = sui::test::Eventually([&] {
+        std::ifstream file(first);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return !text.empty();
+    });
+    process.Terminate();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(text, "Encryption key must have 128 bits (32 characters hex.)");
 }
 
 } // namespace command_line_test

@@ -10,6 +10,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/controls/PopupMessageErrorDlg.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/reports/SaveReportToFile.h"
 #include "tests/support/DialogLayoutCheck.h"
@@ -109,6 +110,47 @@ TEST_F(PrintReportSmasDlgTest, ThePrinterIsLookedForWhenTheDialogFirstShows) {
     dialog->ShowWindow(SW_HIDE);
     Open();
     EXPECT_EQ(printersMade, 1);
+}
+
+// A writer whose file cannot be written.
+class RefusingWriter : public IReportWriter {
+public:
+    bool SaveReport(ReportRequest) override { return false; }
+    void SetSmartModeWording(WORD) override {}
+    void SetSmartModePathNumbering(bool) override {}
+};
+
+// A scan report that cannot be saved to a new name leaves no file under it: the empty file the
+// chooser made for it goes again, and the operator is told.
+TEST_F(PrintReportSmasDlgTest, AScanReportThatCannotBeSavedLeavesNoFileUnderANewName) {
+    SetReportWriterFactory([](CUpdateDataStruct&) -> std::unique_ptr<IReportWriter> {
+        return std::make_unique<RefusingWriter>();
+    });
+    // The data layer makes its writer once: a new one takes the refusing writer.
+    CUpdateDataStruct refusing;
+    refusing.InitRecordDefaults();
+    dialog = std::make_unique<CPrintReportSmasDlg>(
+        page.get(), &refusing, [this](BOOL enable) { pagesEnabled.push_back(enable); });
+    Open();
+    Choose(0);
+    std::string proposed;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        proposed = modal.GetDlgItemText(CPopupFileDialog::IDC_NAME);
+        ui::test::Click(modal, CPopupFileDialog::IDC_OK);
+    });
+    std::vector<std::string> messages;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        modal.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
+    ui::test::PumpEvents();
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(proposed, "SmartModeAlarmScan0.prn");
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "\n\nError, cannot write the report file.");
+    EXPECT_TRUE(FilesIn(app::ReportFolder()).empty());
+    dialog.reset();
 }
 
 TEST_F(PrintReportSmasDlgTest, TheScanReportIsAppendedToTheProposedFile) {

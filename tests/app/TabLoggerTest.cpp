@@ -675,6 +675,37 @@ TEST_F(TabLoggerTest, AReportThatCannotBeWrittenIsToldToTheOperator) {
     EXPECT_EQ(messages[0], "\n\nError, cannot write the report file.");
 }
 
+// A report save to a new name that writes nothing (the writer refuses, or the test is neither 1
+// nor 2) leaves no file under that name: the empty file the chooser made for it goes again.
+TEST_F(TabLoggerTest, AReportSaveToANewNameThatWritesNothingLeavesNoFile) {
+    SetReportWriterFactory([](CUpdateDataStruct&) -> std::unique_ptr<IReportWriter> {
+        return std::make_unique<RefusingWriter>();
+    });
+    CUpdateDataStruct refusing;
+    refusing.InitRecordDefaults();
+    test_support::SendTestCase(refusing, 1, "Span", 1);
+    for (const int test : {1, 3}) {
+        SCOPED_TRACE(test);
+        CTabLogger logger(nullptr, host, &refusing);
+        logger.ShowWindow(SW_SHOW);
+        std::string chosen;
+        ui::test::OnNextModal([&](CDialog& modal) {
+            chosen = modal.GetDlgItemText(CPopupFileDialog::IDC_NAME);
+            EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
+        });
+        if (test == 1) {
+            ui::test::OnNextModal([](CDialog& modal) { modal.EndDialog(IDOK); });
+        }
+        logger.DoReportAction(0, ReportKind::Logger, test);
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder + chosen));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  0);
+    }
+}
+
 // A report added to the current file while writing stops part-way (a full disk or a quota): the
 // file keeps its old bytes, no temporary file stays, and the operator is told why.
 TEST_F(TabLoggerTest, AReportSaveThatFailsPartWayKeepsTheOldFileAndSaysWhy) {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -593,6 +594,46 @@ TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(boxes[0].style, 16u);
     EXPECT_EQ(Slurp(path), old);
     EXPECT_EQ(files(), before);
+}
+
+// A Save to a new name that fails leaves no file under it: the empty file the chooser made for
+// it goes again. An empty file that was there before stays.
+TEST_F(SettingsFilesTest, AFailedSaveToANewNameLeavesNoFileUnderIt) {
+    window.configurationFolder = home.Path();
+    CTabOptions& options = Options();
+    SetUpTest1();
+    std::ofstream(home.Path() + "/empty.set", std::ios::binary).flush();
+    options.GetDlgItem(T::IDC_SAVE)->ShowWindow(SW_SHOW);
+    for (const std::string name : {"fresh.set", "empty.set"}) {
+        SCOPED_TRACE(name);
+        const bool existed = name == "empty.set";
+        std::vector<ui::MessageBoxRequest> boxes;
+        ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+            boxes.push_back(request);
+            return IDOK;
+        });
+        ChooseName(name);
+        if (existed) {
+            ui::test::OnNextModal([](CDialog& replace) { replace.EndDialog(IDYES); });
+        }
+        {
+            const sui::test::ScopedFileSizeLimit limit(100);
+            EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_SAVE));
+        }
+        ui::SetMessageBoxAnswerer(nullptr);
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        const std::string path = home.Path() + "/" + name;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  "The settings file " + path + " could not be saved: File too large.");
+        EXPECT_EQ(std::filesystem::exists(path), existed);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(std::count(names.begin(), names.end(), "fresh.set"), 0);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "empty.set"), 1);
+    }
 }
 
 } // namespace tab_options_test

@@ -110,6 +110,34 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeOpenedIsMadeAgainInTheUsersFolder) {
     EXPECT_EQ(cause, lockFile + " cannot be replaced: Is a directory");
 }
 
+// Two programs that both found the lock file unusable: while one replaces it (holding the
+// folder), the other answers busy and leaves it alone; once it is replaced the lock is had.
+TEST_F(FolderLockTest, ALockFileAnotherProgramIsReplacingAnswersBusy) {
+    const std::string lockFile = m_home.Path() + "/sui.lock";
+    const std::string elsewhere = m_home.Path() + "/elsewhere";
+    std::ofstream(elsewhere) << "kept";
+    ASSERT_EQ(::symlink(elsewhere.c_str(), lockFile.c_str()), 0);
+    const int replacing = ::open(m_home.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(replacing, 0);
+    ASSERT_EQ(::flock(replacing, LOCK_EX | LOCK_NB), 0);
+    std::string folder;
+    std::string cause;
+    {
+        platform::FolderLock lock;
+        EXPECT_EQ(lock.Take(folder, cause), State::Busy) << cause;
+        EXPECT_FALSE(lock.IsHeld());
+        struct stat info {};
+        ASSERT_EQ(::lstat(lockFile.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+    }
+    ::close(replacing);
+    platform::FolderLock lock;
+    EXPECT_EQ(lock.Take(folder, cause), State::Held) << cause;
+    struct stat info {};
+    ASSERT_EQ(::lstat(lockFile.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
 // A run under sudo leaves root's lock file, mode 0600, in the user's folder: the user's next run
 // makes a lock file of its own rather than going on without one.
 TEST_F(FolderLockTest, ALockFileLeftByRootIsReplacedForTheUser) {
