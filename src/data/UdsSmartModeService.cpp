@@ -636,7 +636,11 @@ void SmartModeService::LopTask(platform::Thread& thread) {
 
 bool SmartModeService::StartGetHOPInfoTask() {
     m_hopTask.Join();
+    // Running from its start, not from when its thread first runs: a caller that asks meanwhile
+    // would take the discovery for ended and start or stop another.
+    m_hopRunning.store(1);
     if (!m_hopTask.Start([this](platform::Thread& thread) { HopTask(thread); }, "GetHOPInfo")) {
+        m_hopRunning.store(0);
         TraceMsg("Cannot start GetHOPInfo task!");
         return false;
     }
@@ -645,7 +649,9 @@ bool SmartModeService::StartGetHOPInfoTask() {
 
 bool SmartModeService::StartGetLOPInfoTask() {
     m_lopTask.Join();
+    m_lopRunning.store(1);
     if (!m_lopTask.Start([this](platform::Thread& thread) { LopTask(thread); }, "GetLOPInfo")) {
+        m_lopRunning.store(0);
         TraceMsg("Cannot start GetLOPInfo task!");
         return false;
     }

@@ -480,6 +480,11 @@ TEST_F(LoggerClientTest, AReadTestCaseMakesTheLoggerOfATestThatRanBeforeTheConne
 TEST_F(LoggerClientTest, AJumpOfTheTotalAsksForNoMoreThanTheHostHolds) {
     SendTestCase(1, 1);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    // The test's start reaches the client thread at the top of a round: a round already under
+    // way when it came fetches, then the next fetches anew. Once a second round has asked for
+    // the status, the start has been taken, and the first round that fetches is the only one.
+    ASSERT_TRUE(
+        sui::test::Eventually([&] { return requests.Count(Request::TargetLoggerCmd6API) >= 2; }));
     logger->Status(100);
     ASSERT_TRUE(sui::test::Eventually([&] { return Fetched({0, 24}); }));
     // That round has ended once the next one asks for the status.

@@ -342,10 +342,14 @@ TEST_F(UdsPowerOverUdpTest, ExitWhileTheObjectListingWaitsOnASilentUnitEndsWithi
             return now && now->dropIncoming[kData] < kLost;
         },
         100));
-    const std::uint64_t quitAt = manual->NowMs();
+    // The closing thread measures its own wait: the clock goes on in steps while this thread
+    // sees the close end, the more steps the busier the machine.
+    std::uint64_t tookMs = 0;
     auto closing = std::async(std::launch::async, [&] {
         platform::MarkInteractiveThread();
+        const std::uint64_t quitAt = manual->NowMs();
         const bool closed = uds.CloseConnection();
+        tookMs = manual->NowMs() - quitAt;
         platform::ClearInteractiveThread();
         return closed;
     });
@@ -353,7 +357,6 @@ TEST_F(UdsPowerOverUdpTest, ExitWhileTheObjectListingWaitsOnASilentUnitEndsWithi
         *manual,
         [&] { return closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
         100));
-    const std::uint64_t tookMs = manual->NowMs() - quitAt;
     EXPECT_TRUE(closing.get());
     EXPECT_EQ(uds.GetObjectManager(), nullptr);
     EXPECT_LE(tookMs, 2000u) << "the window waited for the listing's acknowledgement";

@@ -22,10 +22,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -393,10 +396,54 @@ TEST_F(EndToEndTest, ASetWhoseReplyWasLostFailsAndIsAppliedOnce) {
     EXPECT_EQ(target.Requests(), requests + 2);
 }
 
+// A link check that waits, once asked, until the test lets it answer (it passes then).
+class HeldLinkCheck {
+public:
+    RkConnection::EchoCheck Check() {
+        return [state = m_state](const std::string&) {
+            std::unique_lock<std::mutex> lock(state->lock);
+            state->go.wait(lock, [&] { return state->open; });
+            return RkConnection::kEchoOk;
+        };
+    }
+    void Answer() {
+        {
+            std::lock_guard<std::mutex> guard(m_state->lock);
+            m_state->open = true;
+        }
+        m_state->go.notify_all();
+    }
+    ~HeldLinkCheck() { Answer(); }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable go;
+        bool open = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 // The window's requests held after one of its replies was held back: the unit's next frame (a
-// pushed record, or the late reply) lets them go at once, the link check not needed.
-TEST_F(EndToEndTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
+// pushed record, or the late reply) lets them go at once, the link check not needed. The check
+// that the unanswered request asks for at the watchdog's next tick is kept from answering until
+// then (that tick may come as soon as the request has failed, and its answer would let the
+// requests go by itself). Each case begins on a link just opened, the unit not heard yet.
+struct NextFrame {
+    const char* name;
+    bool (*frame)(sim::OpcodeTarget& target);
+};
+void PrintTo(const NextFrame& frame, std::ostream* out) {
+    *out << frame.name;
+}
+
+class EndToEndNextFrameTest : public EndToEndTest,
+                              public ::testing::WithParamInterface<NextFrame> {};
+
+TEST_P(EndToEndNextFrameTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
     OpenWithPower();
+    HeldLinkCheck check;
+    connection->SetEchoCheck(check.Check());
     auto windowGet = [&] {
         platform::MarkInteractiveThread();
         DS1_PRM_CONFIG dest{};
@@ -404,28 +451,31 @@ TEST_F(EndToEndTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
         platform::ClearInteractiveThread();
         return status;
     };
-    struct Case {
-        const char* name;
-        std::function<void()> frame;
-    };
-    const Case cases[] = {
-        {"a pushed record", [&] { ASSERT_TRUE(target.PushDs1(4, 1)); }},
-        {"the late reply", [&] { target.ReleaseHeld(); }},
-    };
-    for (const Case& c : cases) {
-        target.HoldReplies(1);
-        EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
-        ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
-        const DWORD requests = target.Requests();
-        EXPECT_EQ(windowGet(), opstatus::kNotConnected) << c.name << ": held, unsent";
-        EXPECT_EQ(target.Requests(), requests);
-        c.frame();
-        ASSERT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); })) << c.name;
-        EXPECT_EQ(windowGet(), 1) << c.name << ": answered again";
-        target.ReleaseHeld();
-    }
+    const NextFrame& c = GetParam();
+    target.HoldReplies(1);
+    EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
+    ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
+    const DWORD requests = target.Requests();
+    EXPECT_EQ(windowGet(), opstatus::kNotConnected) << c.name << ": held, unsent";
+    EXPECT_EQ(target.Requests(), requests);
+    ASSERT_TRUE(c.frame(target)) << c.name;
+    ASSERT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); })) << c.name;
+    EXPECT_EQ(windowGet(), 1) << c.name << ": answered again";
+    target.ReleaseHeld();
+    check.Answer();
     EXPECT_TRUE(connection->LinkUp());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, EndToEndNextFrameTest,
+    ::testing::Values(NextFrame{"APushedRecord",
+                                [](sim::OpcodeTarget& target) { return target.PushDs1(4, 1); }},
+                      NextFrame{"TheLateReply",
+                                [](sim::OpcodeTarget& target) {
+                                    target.ReleaseHeld();
+                                    return true;
+                                }}),
+    [](const ::testing::TestParamInfo<NextFrame>& info) { return std::string(info.param.name); });
 
 // A request of the window whose frame was lost on the way is sent again within the window's
 // bound, with its own number: the unit handles it once and the window has its answer; the Set

@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,37 +46,64 @@ template <class T> T Get(const BYTE* record, std::size_t at) {
 }
 
 // A target's PM information answered per signal (requests made while online), with every other
-// request recorded and answered 1.
+// request recorded and answered 1. The data layer's own threads (the logger clients, once online)
+// send requests too, so what the fake keeps is under its lock, and its table outlives every fake:
+// a thread may still read it after a case's fake is gone.
 class PmTarget {
 public:
     PmTarget() {
-        for (auto& slot : m_table) {
-            slot = &Dispatch;
-        }
+        std::lock_guard<std::mutex> guard(CurrentLock());
         Current() = this;
     }
-    ~PmTarget() { Current() = nullptr; }
-    const uds::RequestTable* Table() const { return &m_table; }
+    ~PmTarget() {
+        std::lock_guard<std::mutex> guard(CurrentLock());
+        Current() = nullptr;
+    }
+    PmTarget(const PmTarget&) = delete;
+    PmTarget& operator=(const PmTarget&) = delete;
+    const uds::RequestTable* Table() const { return &SharedTable(); }
 
+    // Set before going online: only the panel's own reads look at them.
     std::uint64_t types = 0;
     std::map<std::uint64_t, std::uint64_t> interfaceOf; // signal type -> interface signal type
     std::map<std::uint64_t, DWORD> standardsOf;         // absent: the read fails
-    std::vector<uds::Request> seen;
     std::size_t Count(uds::Request id) const {
-        return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), id));
+        std::lock_guard<std::mutex> guard(m_lock);
+        return static_cast<std::size_t>(std::count(m_seen.begin(), m_seen.end(), id));
+    }
+    void ClearSeen() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_seen.clear();
     }
 
 private:
+    static std::mutex& CurrentLock() {
+        static std::mutex lock;
+        return lock;
+    }
     static PmTarget*& Current() {
         static PmTarget* current = nullptr;
         return current;
     }
+    static const uds::RequestTable& SharedTable() {
+        static const uds::RequestTable table = [] {
+            uds::RequestTable slots{};
+            for (auto& slot : slots) {
+                slot = &Dispatch;
+            }
+            return slots;
+        }();
+        return table;
+    }
+    // The fake stays current while it answers: its destructor waits for the lock.
     static BYTE Dispatch(SessionHandle*, uds::Request id, uds::Call& call) {
+        std::lock_guard<std::mutex> guard(CurrentLock());
         PmTarget* self = Current();
         return self != nullptr ? self->Handle(id, call) : 4;
     }
     BYTE Handle(uds::Request id, uds::Call& call) {
-        seen.push_back(id);
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_seen.push_back(id);
         auto* record = static_cast<BYTE*>(call.record);
         switch (id) {
         case uds::Request::GetFromTargetSignalTypeInfoAPI:
@@ -83,8 +111,9 @@ private:
             return 1;
         case uds::Request::GetFromTargetSignalDescrInfoAPI: {
             const auto signal = Get<std::uint64_t>(record, 10);
+            const auto found = interfaceOf.find(signal);
             Put(record, 18, signal);
-            Put(record, 26, interfaceOf[signal]);
+            Put(record, 26, found != interfaceOf.end() ? found->second : std::uint64_t{0});
             return 1;
         }
         case uds::Request::GetFromTargetPMDataStandardInfoAPI: {
@@ -99,7 +128,8 @@ private:
             return 1;
         }
     }
-    uds::RequestTable m_table{};
+    mutable std::mutex m_lock;
+    std::vector<uds::Request> m_seen;
 };
 
 // A PM_DATA record (host order) of a selection with its two masks.
@@ -451,7 +481,7 @@ TEST_F(ErrorAnalysisDlgTest, ResetGoesToTheAnalyserOfTheSignalsInterface) {
         GoOnline(target);
         auto panel = Shown();
         ASSERT_EQ(panel->SignalCount(), 1u) << c.what;
-        target.seen.clear();
+        target.ClearSeen();
         ASSERT_TRUE(sui::test::ClickOnScreen(*panel, ids::IDC_RESET)) << c.what;
         std::size_t sent = 0;
         for (uds::Request reset : resets) {
@@ -593,12 +623,12 @@ TEST_F(ErrorAnalysisDlgTest, TheTelecomPagePollsTheSelectionsWhileItExists) {
         DataLayerHost window(uds);
         CTelecomMainDlg page(&window, window, &uds);
         EXPECT_EQ(Subscription(179, &page), 1);
-        target.seen.clear();
+        target.ClearSeen();
         uds.PollPass();
         EXPECT_EQ(target.Count(uds::Request::TargetEPMSCmd3API), 1u);
     }
     // Gone with the page: nothing polls the list any more.
-    target.seen.clear();
+    target.ClearSeen();
     uds.PollPass();
     EXPECT_EQ(target.Count(uds::Request::TargetEPMSCmd3API), 0u);
 }

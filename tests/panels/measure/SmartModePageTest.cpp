@@ -383,6 +383,9 @@ TEST_F(SmartModePageTest, AFirstPathThatMissedTheListStartResetsAndAsksAgainWhen
     MakePage();
     Interface(7, 7);
     Status(2);
+    // The discovery the page asked for as it showed has ended: the lists are idle.
+    ASSERT_TRUE(
+        ui::test::PumpUntil([&] { return !uds.HopTaskRunning() && !uds.LopTaskRunning(); }));
     DeliverHop(Hop(5, 1, 4));
     // Reset again (the grid is gone) and the lists asked for: the discovery reads from 0.
     EXPECT_EQ(page->HighOrderGrid(), nullptr);
