@@ -46,7 +46,8 @@ constexpr auto kStm16Au3 = Au3Rows({8409, 8410, 8411, 8465, 8466, 8413}, 8, Shap
                                    uds::Accessor::RestoreDefaultSTM16AU3MuxConfig);
 constexpr auto kStm4Au3 = Au3Rows({7472, 7473, 7474, 7492, 7493, 7476}, 4, Shape::MacroCode,
                                   uds::Accessor::RestoreDefaultSTM4AU3MuxConfig);
-// STM-1 and STM-1e: no all-off or all-on; a time slot outside 1 to 3 is refused.
+// STM-1 and STM-1e: no all-off or all-on. A time slot outside 1 to 3 is refused as on the other
+// rates: sending the record unchanged would report a line that set nothing as applied.
 constexpr auto Stm1Au3(std::int32_t stmn, std::int32_t slot, std::int32_t content,
                        std::int32_t byDefault) {
     const auto rows = Au3Rows({stmn, slot, content, 0, 0, byDefault}, 4, Shape::MacroCodeBelow,

@@ -2,6 +2,7 @@
 
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/Ds0E0Records.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/Ds3Records.h"
 #include "src/opcodes/records/EpmsRecords.h"
@@ -219,6 +220,9 @@ void RefreshSdh(CFunctionCaller& context) {
     data->GetE123AnalyserConfig(context.WorkingCopy<E123_ANALYSER_CONFIG>(), 1);
     data->GetSonetAnalyserConfig(context.WorkingCopy<SONET_ANALYSER_CONFIG>(), 1);
     data->GetSonetRxOverheadConfig(context.WorkingCopy<SONET_OVERHEAD_STRUCT>(), 1);
+    // No SDH status reads the E0 analyser record (the E0 figures stand in the E1 one), but the
+    // unit is asked for it with the others, as it expects.
+    data->GetE0AnalyzerConfig(context.WorkingCopy<E0_ANALYSER_CONFIG>(), 1);
     data->GetE1AnalyserConfig(context.WorkingCopy<E1_ANALYSER_CONFIG>(), 1);
     data->GetE3AnalyserConfig(context.WorkingCopy<E3_ANALYSER_CONFIG>(), 1);
     data->GetE4AnalyserConfig(context.WorkingCopy<E4_ANALYSER_CONFIG>(), 1);

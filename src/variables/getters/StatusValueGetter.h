@@ -31,7 +31,9 @@ std::span<const PmValueGetter> SdhPmGetters();
 
 // The test (0 or 1) whose disruption statistics a variable names: the test whose interface, by its
 // test type, occurs between dots in the lower-cased name ("-" removed on both sides); the last
-// match wins, Test 1 without one.
+// match wins, Test 1 without one. The interface is taken from the test type rather than from the
+// data layer's interface names, whose optical entries ("OC-3 Section", ...) never stand in a
+// variable's name: a Test 2 on OC-48 then reads its own statistics, not Test 1's.
 int FindTestOfVariable(CFunctionCaller& context, const std::string& name);
 
 // Asks the target for a PM result of the signal the two selectors describe (first in mode 0, then

@@ -151,4 +151,29 @@ TEST_F(LiveDictionaryTest, OverUdpEveryLineReachesTheUnit) {
     EXPECT_EQ(sdt[10], 1);
 }
 
+// An SDH status line asks the unit afresh for each analyser record of the SDH side, the E0 one
+// among them, though no SDH status reads it.
+TEST_F(LiveDictionaryTest, SdhStatusLineAsksTheUnitForTheE0Analyser) {
+    Write("sdh.scp", "advancedfeature.variabledefine=r\n"
+                     "advancedfeature.sdhstatus.frequency.e1=r\n");
+    ASSERT_EQ(simulator.Start(0), 0);
+    const std::string port = std::to_string(simulator.Port());
+    const std::string file = root + "/sdh.scp";
+    const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
+                          "127.0.0.1",     "--udp-port",  port.c_str(), file.c_str()};
+    std::ostringstream out;
+    ASSERT_EQ(RunMacroPlay(8, argv, out), 0) << out.str();
+    EXPECT_NE(out.str().find("(slot 11089) -> 1"), std::string::npos) << out.str();
+    constexpr DWORD kE0Family = 42;
+    constexpr BYTE kGetAnalyser = 3;
+    int asked = 0;
+    for (const sim::OpcodeMessage& message : target.Received()) {
+        if (message.header.opc_n == kE0Family && message.payload.size() > 4 &&
+            message.payload[4] == kGetAnalyser) {
+            ++asked;
+        }
+    }
+    EXPECT_EQ(asked, 1) << out.str();
+}
+
 } // namespace live_dictionary_test
