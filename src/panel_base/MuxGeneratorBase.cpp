@@ -134,15 +134,11 @@ template <class R> bool CzvtMuxGeneratorBase<R>::SelectRateKind() {
     return found;
 }
 
-// A repair reads the rate error type back only from a filled list: an empty one has no
-// selection, and the record keeps its own type.
-template <class R> void CzvtMuxGeneratorBase<R>::TakeRateKind(std::uint32_t& code) {
+// A repair reads the rate error type back from its list; the empty list of a test without rate
+// generation gives the undefined type 255, still named in the code.
+template <class R> void CzvtMuxGeneratorBase<R>::TakeRateKind() {
     const int kind = Control<CCustomComboBox>(m_profile.ids.rateKind).GetSelectedItemData();
-    if (kind >= 0) {
-        m_record.rateErrorKind = static_cast<BYTE>(kind);
-    } else {
-        code &= ~m_profile.codes.rateKindBit;
-    }
+    m_record.rateErrorKind = kind >= 0 ? static_cast<BYTE>(kind) : BYTE{255};
 }
 
 template <class R> void CzvtMuxGeneratorBase<R>::Send(std::uint32_t code, bool sendError) {
@@ -211,7 +207,7 @@ template <class R> void CzvtMuxGeneratorBase<R>::RefreshFromRecord() {
     if (alarm >= 0) {
         m_record.alarm = static_cast<decltype(m_record.alarm)>(alarm);
     }
-    TakeRateKind(code);
+    TakeRateKind();
     Send(code);
 }
 
@@ -258,7 +254,7 @@ template <class R> void CzvtMuxGeneratorBase<R>::OnFraming() {
             if (type >= 0) {
                 m_record.manualErrorType = static_cast<DWORD>(type);
             }
-            TakeRateKind(code);
+            TakeRateKind();
         }
         Send(code);
     }

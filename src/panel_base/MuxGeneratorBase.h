@@ -117,7 +117,7 @@ private:
     bool RateListFilled();
     bool SelectRateKind();
     void ShowKindRate(int kind);
-    void TakeRateKind(std::uint32_t& code);
+    void TakeRateKind();
     void Send(std::uint32_t code, bool sendError = false);
 
     void OnFraming();

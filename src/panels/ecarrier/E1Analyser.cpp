@@ -434,14 +434,11 @@ void CzvtE1Analyser::RefreshSettings(const E1_GENERATOR_CONFIG& record) {
     if (!PassEchoSkip()) {
         return;
     }
-    bool correction = false;
-    if (record.framing < e1_analyser_dlg::kFramingCount) {
-        Control<CCustomComboBox>(IDC_FRAMING).SelectByItemData(record.framing);
-    } else {
-        correction = true;
-        Control<CCustomComboBox>(IDC_FRAMING).SetCurSel(0);
-    }
-    correction |= Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(record.testPattern) != 1;
+    // A framing the list lacks only shows the first item here: the generator page repairs the
+    // framing of the record both pages share.
+    Control<CCustomComboBox>(IDC_FRAMING).SelectByItemData(record.framing);
+    bool correction =
+        Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(record.testPattern) != 1;
     const bool fractionalOff = record.fractional2M == 0;
     EnableControl(IDC_PATTERN, fractionalOff);
     Control<CTvkStatic>(IDC_PATTERN_LABEL).Enable(fractionalOff);

@@ -90,6 +90,7 @@ constexpr panels::RateLimits kLimits[] = {
 constexpr int kCombos[] = {IDC_FRAMING, IDC_PATTERN,   IDC_NUMBER, IDC_ERROR_TYPE,
                            IDC_AMOUNT,  IDC_RATE_KIND, IDC_ALARM};
 constexpr std::uint32_t kTypeBits = 0x40 | 0x2000 | 0x40000;
+constexpr DWORD kNoAlarm = 255;
 
 } // namespace ds3_generator_page
 
@@ -327,24 +328,22 @@ bool CzvtDS3Generator::UpdateAlarmControls(std::uint32_t& mask) {
     return alarms.SelectByItemData(static_cast<std::int32_t>(m_record.alarm)) != 1;
 }
 
-// The types read back from the lists; a list without a selection keeps the record's own type.
+// The three types read back from the lists, all three named in the mask. The empty alarm list of
+// an unframed signal gives the undefined type 255; the rate and error lists are never empty.
 void CzvtDS3Generator::TakeTypes(std::uint32_t& mask) {
     using namespace ds3_generator;
+    using ds3_generator_page::kTypeBits;
     const int kind = Control<CCustomComboBox>(IDC_RATE_KIND).GetSelectedItemData();
     if (kind >= 0) {
         m_record.rateErrorKind = static_cast<BYTE>(kind);
-        mask |= 0x40000;
     }
     const int type = Control<CCustomComboBox>(IDC_ERROR_TYPE).GetSelectedItemData();
     if (type >= 0) {
         m_record.manualErrorType = static_cast<DWORD>(type);
-        mask |= 0x40;
     }
     const int alarm = Control<CCustomComboBox>(IDC_ALARM).GetSelectedItemData();
-    if (alarm >= 0) {
-        m_record.alarm = static_cast<DWORD>(alarm);
-        mask |= 0x2000;
-    }
+    m_record.alarm = alarm >= 0 ? static_cast<DWORD>(alarm) : ds3_generator_page::kNoAlarm;
+    mask |= kTypeBits;
 }
 
 void CzvtDS3Generator::Send(std::uint32_t mask, bool sendError) {

@@ -201,6 +201,29 @@ TEST_F(E1AnalyserPageTest, SettingsSendTheirWords) {
     EXPECT_EQ(host.requests.back().first, 18);
 }
 
+// Only a test pattern (or line coding) the lists lack is a correction here: a framing outside
+// the list shows the first item and sends nothing; a missing pattern sends the three with 0x7.
+TEST_F(E1AnalyserPageTest, AnUnknownFramingSendsNothingAndAnUnknownPatternIsRepaired) {
+    SetTestCase(0, kLineTest, 1);
+    Store([](E1_GENERATOR_CONFIG& g) {
+        g.framing = 7;
+        g.testPattern = 0;
+        g.lineCoding = 0;
+    });
+    auto page = Make();
+    EXPECT_EQ(log.sets.size(), 0u);
+    EXPECT_EQ(page->Control<CCustomComboBox>(IDC_FRAMING).GetCurSel(), 0);
+    Store([](E1_GENERATOR_CONFIG& g) {
+        g.framing = 1;
+        g.testPattern = 40;
+    });
+    page->OnTargetEvent(72, nullptr);
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].changeWord, 0x7u);
+    EXPECT_EQ(log.sets[0].framing, 1);
+    EXPECT_EQ(log.sets[0].testPattern, 0);
+}
+
 TEST_F(E1AnalyserPageTest, AStoppedTestDimsTheCurrentLedsAndKeepsTheHistory) {
     SetTestCase(0, kLineTest, 0);
     Store([](E1_GENERATOR_CONFIG& g) { g.framing = 1; });

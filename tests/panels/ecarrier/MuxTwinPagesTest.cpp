@@ -51,7 +51,7 @@ struct M13GeneratorTwin {
     static constexpr std::uint32_t kRateOnCode = 1792;
     static constexpr std::uint32_t kRateValueCode = 512;
     // A refresh repair off the line: the four combos read back, without the empty rate list's bit.
-    static constexpr std::uint32_t kRepairOffLine = 1157 & ~0x400u;
+    static constexpr std::uint32_t kRepairOffLine = 1157;
     // The error type only the line offers, and what a record holding it off the line becomes.
     static constexpr BYTE kLineOnlyError = 3;
     static constexpr BYTE kRepairedError = 0;

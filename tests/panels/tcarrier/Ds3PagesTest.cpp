@@ -98,11 +98,12 @@ TEST_F(Ds3PagesTest, GeneratorCorrectionsAndWords) {
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 1));
     EXPECT_EQ(Cached().changedMask, 0x42041u);
     EXPECT_EQ(Cached().manualErrorType, 0u);
-    // Unframed: the set alarm goes off with bit 12, its type stays.
+    // Unframed: the set alarm goes off with bit 12; the empty alarm list gives type 255, and the
+    // three types go with the framing.
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 0));
     EXPECT_EQ(Cached().alarmOn, 0);
-    EXPECT_EQ(Cached().alarm, 2u);
-    EXPECT_EQ(Cached().changedMask & 0x3000u, 0x1000u);
+    EXPECT_EQ(Cached().alarm, 255u);
+    EXPECT_EQ(Cached().changedMask, 0x43041u);
     EXPECT_FALSE(page->GetDlgItem(IDC_ALARM_ON)->IsWindowEnabled());
     struct Action {
         const char* name;
@@ -116,7 +117,8 @@ TEST_F(Ds3PagesTest, GeneratorCorrectionsAndWords) {
         {"word number", [&] { return ui::test::SelectByUser(p, IDC_NUMBER, 3); }, 0x8},
         {"send error", [&] { return ClickAtPoint(p, IDC_SEND_ERROR); }, 0xE0},
         {"rate on", [&] { return ClickAtPoint(p, IDC_RATE_ON); }, 0x70300},
-        {"framing M13", [&] { return ui::test::SelectByUser(p, IDC_FRAMING, 1); }, 0x1},
+        // The undefined alarm type left by Unframed is not offered: AIS goes with the framing.
+        {"framing M13", [&] { return ui::test::SelectByUser(p, IDC_FRAMING, 1); }, 0x42041},
         {"alarm on", [&] { return ClickAtPoint(p, IDC_ALARM_ON); }, 0x3000},
         {"alarm type", [&] { return ui::test::SelectByUser(p, IDC_ALARM, 1); }, 0x2000},
     };

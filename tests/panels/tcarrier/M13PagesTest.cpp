@@ -192,7 +192,7 @@ TEST_F(M13PagesTest, RateOnStoresTheShownRateAndTheRateDialogHasTheTypesLimits) 
     EXPECT_EQ(Cached().changeWord, kRateValueCode);
 }
 
-TEST_F(M13PagesTest, AnotherTestTypeLeavesTheRateControlsEmptyAndARepairKeepsTheRateType) {
+TEST_F(M13PagesTest, AnotherTestTypeLeavesTheRateControlsEmptyAndARepairSendsRateType255) {
     using namespace m13_generator;
     OwnM13(0, kM13InOc, 1);
     Change([](DS3_M13_GENERATOR_CONFIG& g) {
@@ -209,10 +209,11 @@ TEST_F(M13PagesTest, AnotherTestTypeLeavesTheRateControlsEmptyAndARepairKeepsThe
         EXPECT_FALSE(page->Control<CTvkStatic>(id).IsEnabledLook()) << id;
     }
     EXPECT_FALSE(page->Control<CTvkBttn>(IDC_RATE_ON).IsEnabledLook());
-    // The repair went out at the show: F-Bit, the rate type kept, no rate-type bit.
+    // The repair went out at the show: F-Bit, and the empty rate list's undefined type 255, both
+    // named in the repair code.
     EXPECT_EQ(Cached().manualErrorType, 0u);
-    EXPECT_EQ(Cached().rateErrorKind, 2);
-    EXPECT_EQ(Cached().changeWord, kRepairCode & ~kRateKindBit);
+    EXPECT_EQ(Cached().rateErrorKind, 255);
+    EXPECT_EQ(Cached().changeWord, kRepairCode);
     EXPECT_FALSE(ClickAtPoint(*page, IDC_RATE_ON) && Sets() != 0);
 }
 
