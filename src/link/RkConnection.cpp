@@ -750,6 +750,14 @@ DWORD RkConnection::SilenceMs() const {
     return now > last ? static_cast<DWORD>(std::min<std::uint64_t>(now - last, 0xFFFFFFFFu)) : 0;
 }
 
+DWORD RkConnection::UnitResendAfterMs() const {
+    if (!m_sessionLayer || !UnitResendsReplies()) {
+        return 0;
+    }
+    const DWORD timeout = m_sessionLayer->m_timeoutMs.load();
+    return timeout == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultTimeoutMs : timeout;
+}
+
 std::string RkConnection::IpAddressText() const {
     return m_ipAddress.empty() ? "0.0.0.0" : m_ipAddress;
 }
