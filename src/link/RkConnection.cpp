@@ -742,7 +742,9 @@ bool RkConnection::UnitResendsReplies() const {
 }
 
 DWORD RkConnection::SilenceMs() const {
-    const std::uint64_t last = m_lastHeardMs.load();
+    // Any frame of the session counts: the unit acknowledging the host's frames is alive.
+    const std::uint64_t last =
+        std::max(m_lastHeardMs.load(), m_sessionLayer ? m_sessionLayer->LastFrameMs() : 0);
     const std::uint64_t now = platform::CurrentClock().NowMs();
     if (last == 0) {
         return 0xFFFFFFFFu;
