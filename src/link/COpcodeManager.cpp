@@ -525,16 +525,17 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                     now = clock.NowMs();
                 }
             }
-            // Past the window's bound, a unit that asks for acknowledgements sends a lost reply
-            // again one session time-out after it: the window waits on for that (never past the
-            // request's own time-out) only while the unit is heard within the window's limit,
-            // with the wait cursor shown. A unit that falls silent ends the wait at once.
+            // Past the window's bound, a unit that asks for acknowledgements and has taken the
+            // request sends a lost reply again one session time-out after it: the window waits
+            // on for that (never past the request's own time-out) with the wait cursor shown,
+            // while the unit is not silent as the watchdog counts silence. A request the unit
+            // never took is not waited on past the bound.
             std::uint64_t until = end;
             if (limit != 0 && now >= end && UnitResendsReplies()) {
                 const DWORD silence = SilenceMs();
-                if (silence < limit) {
+                if (silence < kUnitSilentAfterMs) {
                     const std::uint64_t resent = std::min(ownEnd, end + UnitResendAfterMs());
-                    until = std::min<std::uint64_t>(resent, now + (limit - silence));
+                    until = std::min<std::uint64_t>(resent, now + (kUnitSilentAfterMs - silence));
                     if (until > now) {
                         longWait.Show();
                     }

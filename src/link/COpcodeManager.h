@@ -56,6 +56,10 @@ public:
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
     // Status of a waited request that found all ten wait slots taken.
     static constexpr BYTE kBusyStatus = 7;
+    // A unit unheard this long is silent, as the connection's watchdog counts it. On a lossy path
+    // a live unit can say nothing for longer than the window's bound: each of its sends waits
+    // behind one whose frame was lost, up to one session time-out.
+    static constexpr DWORD kUnitSilentAfterMs = 15000;
 
     // The statistics counters, in their order.
     enum Counter {

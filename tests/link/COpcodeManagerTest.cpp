@@ -389,8 +389,9 @@ std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
 }
 
 // Past the window's bound the wait goes on for the unit's resend of a lost reply (one session
-// time-out after the bound, not the request's whole time-out) and only while the unit is heard
-// within the window's limit: a unit that fell silent as the request left ends it at the bound.
+// time-out after the bound, not the request's whole time-out) and only while the unit is not
+// silent as the watchdog counts it: a unit that fell silent once it took the request ends it when
+// its silence reaches that limit.
 TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileItHearsTheUnit) {
     // The session layer's resends the extension counts: a 44 s time-out of the request's own.
     manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 36000; }, nullptr);
@@ -407,8 +408,8 @@ TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileIt
     } cases[] = {
         {"heard, the resent reply comes at 9 s", true, 9000, true, 9000, 9000 + 200},
         {"heard, no reply ever", true, 0, false, 4142 + 12000, 4142 + 12000 + 200},
-        {"silent since the request, the reply would come at 9 s", false, 9000, false, 4142,
-         4142 + 200},
+        {"silent since it took the request, no reply ever", false, 0, false,
+         COpcodeManager::kUnitSilentAfterMs, COpcodeManager::kUnitSilentAfterMs + 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,13 +451,9 @@ TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileIt
         EXPECT_GE(waited, c.leastMs);
         EXPECT_LE(waited, c.mostMs);
         const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
-        if (c.heard) {
-            ASSERT_EQ(shown.size(), 2u) << "the wait cursor shows past the bound, then goes";
-            EXPECT_TRUE(shown[0].first);
-            EXPECT_FALSE(shown[1].first);
-        } else {
-            EXPECT_TRUE(shown.empty()) << "nothing waited past the bound";
-        }
+        ASSERT_EQ(shown.size(), 2u) << "the wait cursor shows past the bound, then goes";
+        EXPECT_TRUE(shown[0].first);
+        EXPECT_FALSE(shown[1].first);
         if (reply != nullptr) {
             ReleaseMessageBuffer(reply);
         }

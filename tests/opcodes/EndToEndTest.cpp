@@ -458,10 +458,10 @@ TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
     EXPECT_EQ(read.errorRates[0], 0x01020304u);
 }
 
-// A unit that falls silent as the window's request leaves, before or after it took the request,
-// holds the window no longer than the window's bound: nothing past it is waited for while the
-// unit is not heard.
-TEST_F(EndToEndTest, TheWindowsRequestToAUnitThatFellSilentEndsAtItsBound) {
+// A unit that falls silent as the window's request leaves holds the window no longer than the
+// window's bound when it never took the request, and, when it took it, no longer than the
+// watchdog takes to count it silent.
+TEST_F(EndToEndTest, TheWindowsRequestToASilentUnitEndsAtItsBoundOrOnceTheUnitCountsSilent) {
     OpenWithPower();
     const struct {
         const char* name;
@@ -493,7 +493,11 @@ TEST_F(EndToEndTest, TheWindowsRequestToAUnitThatFellSilentEndsAtItsBound) {
         });
         EXPECT_EQ(status, opstatus::kNoResponse);
         EXPECT_GE(waited, connection->InteractiveWaitLimitMs());
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        // A unit that took the request and then fell silent is waited on until the watchdog
+        // would count it silent; one that never took it, only to the bound.
+        const std::uint64_t most = c.takesTheRequest ? COpcodeManager::kUnitSilentAfterMs
+                                                     : connection->InteractiveWaitLimitMs();
+        EXPECT_LE(waited, most + 200u);
         EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
         // The unit talks again (the held reply, or anything at all).
         faults.silent = false;
