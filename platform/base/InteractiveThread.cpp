@@ -10,6 +10,8 @@ namespace platform {
 namespace interactive_thread {
 std::atomic<std::thread::id> g_thread{};
 thread_local std::uint64_t t_deadline = 0;
+std::atomic<LongWaitHook> g_longWaitHook{nullptr};
+thread_local int t_longWaits = 0;
 } // namespace interactive_thread
 
 void MarkInteractiveThread() {
@@ -48,6 +50,30 @@ ScopedWaitDeadline::ScopedWaitDeadline(std::uint64_t deadlineMs)
 
 ScopedWaitDeadline::~ScopedWaitDeadline() {
     interactive_thread::t_deadline = m_previous;
+}
+
+void SetLongWaitHook(LongWaitHook hook) {
+    interactive_thread::g_longWaitHook = hook;
+}
+
+void ScopedLongWait::Show() {
+    if (m_shown) {
+        return;
+    }
+    m_shown = true;
+    if (interactive_thread::t_longWaits++ == 0) {
+        if (LongWaitHook hook = interactive_thread::g_longWaitHook.load()) {
+            hook(true);
+        }
+    }
+}
+
+ScopedLongWait::~ScopedLongWait() {
+    if (m_shown && --interactive_thread::t_longWaits == 0) {
+        if (LongWaitHook hook = interactive_thread::g_longWaitHook.load()) {
+            hook(false);
+        }
+    }
 }
 
 } // namespace platform

@@ -31,4 +31,23 @@ private:
     std::uint64_t m_previous;
 };
 
+// Shown while the interactive thread waits long for the unit (the program installs its wait
+// cursor; none is installed by default). Called on the interactive thread with true before such
+// a wait starts, as its event loop stands still meanwhile, and with false once it has ended.
+using LongWaitHook = void (*)(bool waiting);
+void SetLongWaitHook(LongWaitHook hook);
+
+// Shows the long-wait sign from Show() until its end; nested ones show it once.
+class ScopedLongWait {
+public:
+    ScopedLongWait() = default;
+    ~ScopedLongWait();
+    ScopedLongWait(const ScopedLongWait&) = delete;
+    ScopedLongWait& operator=(const ScopedLongWait&) = delete;
+    void Show();
+
+private:
+    bool m_shown = false;
+};
+
 } // namespace platform

@@ -24,6 +24,8 @@ constexpr DWORD kAckLayerDefault = 0x00000000u;
 constexpr DWORD kAckNone = 0x40000000u;
 
 constexpr DWORD kWaitSlices = 10;
+// A unit that took the window's read answers it within this; past it the reply was lost.
+constexpr DWORD kReadAnsweredWithinMs = 1000;
 
 } // namespace c_opcode_manager
 
@@ -204,6 +206,12 @@ DWORD COpcodeManager::SilenceMs() const {
     std::shared_lock lock(m_connectionLock);
     const OpcodeConnectionView* connection = m_connection.load();
     return connection != nullptr ? connection->SilenceMs() : 0xFFFFFFFFu;
+}
+
+DWORD COpcodeManager::UnitResendAfterMs() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection != nullptr ? connection->UnitResendAfterMs() : 0;
 }
 
 DWORD COpcodeManager::InteractiveWaitLimit() const {
@@ -447,6 +455,12 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     // it needs: what the unit takes long to do keeps its time.
     std::uint64_t end = ownEnd;
     std::optional<platform::ScopedWaitDeadline> bounded;
+    // The window's event loop stands still while it waits: what is known to take long shows the
+    // wait cursor before the request leaves.
+    platform::ScopedLongWait longWait;
+    if (interactive && extraTimeoutMs != 0) {
+        longWait.Show();
+    }
     // A unit heard within the window's limit is not silent.
     const DWORD limit = interactive ? InteractiveWaitLimit() : 0;
     if (interactive) {
@@ -459,7 +473,9 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     // request, once the first has had its fair time: the default time-out and what the request
     // states it needs, at most half of the whole wait. Never a Set, a command or a reset: a unit
     // applies every request it receives.
-    const bool askAgain = pureRead && !UnitResendsReplies();
+    // The window's read is asked again within its bound too, rather than waiting out the
+    // unit's resend of the lost reply.
+    const bool askAgain = pureRead && (interactive || !UnitResendsReplies());
     std::vector<BYTE> again;
     std::uint64_t askAgainAt = 0;
     if (askAgain) {
@@ -477,6 +493,10 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         askAgainAt += askAgain ? left - started : 0;
         ownEnd = left + ownWait;
         end = ownEnd;
+    } else if (askAgain && UnitResendsReplies()) {
+        // The send came back once the unit acknowledged the frame: its reply is due soon after.
+        askAgainAt = std::max<std::uint64_t>(
+            askAgainAt, clock.NowMs() + extraTimeoutMs + c_opcode_manager::kReadAnsweredWithinMs);
     }
     if (!sent) {
         Count(kSendFailed);
@@ -510,15 +530,20 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                     now = clock.NowMs();
                 }
             }
-            // Past the window's bound, a request the unit has taken (its frame acknowledged)
-            // is waited for on, up to its own time-out, while the unit is not silent as the
-            // connection's watchdog counts silence: a unit that asks for acknowledgements sends
-            // a lost reply again. A unit gone silent ends the wait.
+            // Past the window's bound, a unit that asks for acknowledgements and has taken the
+            // request sends a lost reply again one session time-out after it: the window waits
+            // on for that (never past the request's own time-out) with the wait cursor shown,
+            // while the unit is not silent as the watchdog counts silence. A request the unit
+            // never took is not waited on past the bound.
             std::uint64_t until = end;
             if (limit != 0 && now >= end && UnitResendsReplies()) {
                 const DWORD silence = SilenceMs();
                 if (silence < kUnitSilentAfterMs) {
-                    until = std::min<std::uint64_t>(ownEnd, now + (kUnitSilentAfterMs - silence));
+                    const std::uint64_t resent = std::min(ownEnd, end + UnitResendAfterMs());
+                    until = std::min<std::uint64_t>(resent, now + (kUnitSilentAfterMs - silence));
+                    if (until > now) {
+                        longWait.Show();
+                    }
                 }
             }
             if (askAgain && !askedAgain) {

@@ -40,6 +40,9 @@ public:
     virtual bool UnitResendsReplies() const { return true; }
     // Milliseconds since the unit was last heard (any frame of its session).
     virtual DWORD SilenceMs() const { return 0xFFFFFFFFu; }
+    // How long the unit waits for the acknowledgement of a frame before it sends it again (the
+    // session's time-out the host gave it); 0 when it never does.
+    virtual DWORD UnitResendAfterMs() const { return 0; }
 };
 
 // Also a link layer's settings block: retry count 3 (kept, never used: a request is sent once),
@@ -53,7 +56,9 @@ public:
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
     // Status of a waited request that found all ten wait slots taken.
     static constexpr BYTE kBusyStatus = 7;
-    // A unit unheard this long is silent, as the connection's watchdog counts it.
+    // A unit unheard this long is silent, as the connection's watchdog counts it. On a lossy path
+    // a live unit can say nothing for longer than the window's bound: each of its sends waits
+    // behind one whose frame was lost, up to one session time-out.
     static constexpr DWORD kUnitSilentAfterMs = 15000;
 
     // The statistics counters, in their order.
@@ -134,9 +139,9 @@ public:
               bool acknowledgement);
     // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
     // enciphered, padding and checksum): what a reader may look at behind the header.
-    // A `pureRead` request changes nothing on the unit (a Get): when the unit does not resend
-    // its replies and the reply is lost, it is asked once more, as a new request, within the
-    // same time-out.
+    // A `pureRead` request changes nothing on the unit (a Get): when its reply is lost it is
+    // asked once more, as a new request, within the same time-out, if the unit does not resend
+    // its replies or the operator's window waits for it.
     OpcodeHeader* SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                          DWORD payloadLength, DWORD extraTimeoutMs,
                                          DWORD* replyLength = nullptr, BYTE* failure = nullptr,
@@ -190,6 +195,7 @@ private:
     bool HoldsInteractiveRequests() const;
     bool UnitResendsReplies() const;
     DWORD SilenceMs() const;
+    DWORD UnitResendAfterMs() const;
     void InteractiveRequestUnanswered();
     // The longest the interactive thread may wait for one request (0: its own time-out).
     DWORD InteractiveWaitLimit() const;

@@ -742,12 +742,22 @@ bool RkConnection::UnitResendsReplies() const {
 }
 
 DWORD RkConnection::SilenceMs() const {
-    const std::uint64_t last = m_lastHeardMs.load();
+    // Any frame of the session counts: the unit acknowledging the host's frames is alive.
+    const std::uint64_t last =
+        std::max(m_lastHeardMs.load(), m_sessionLayer ? m_sessionLayer->LastFrameMs() : 0);
     const std::uint64_t now = platform::CurrentClock().NowMs();
     if (last == 0) {
         return 0xFFFFFFFFu;
     }
     return now > last ? static_cast<DWORD>(std::min<std::uint64_t>(now - last, 0xFFFFFFFFu)) : 0;
+}
+
+DWORD RkConnection::UnitResendAfterMs() const {
+    if (!m_sessionLayer || !UnitResendsReplies()) {
+        return 0;
+    }
+    const DWORD timeout = m_sessionLayer->m_timeoutMs.load();
+    return timeout == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultTimeoutMs : timeout;
 }
 
 std::string RkConnection::IpAddressText() const {

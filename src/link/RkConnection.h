@@ -156,6 +156,7 @@ public:
     std::string IpAddressText() const override;
     bool UnitResendsReplies() const override;
     DWORD SilenceMs() const override;
+    DWORD UnitResendAfterMs() const override;
     // Holds the interactive thread's requests and has the watchdog check the link at its next
     // tick; the check's verdict (or a new session) lets them go again.
     void InteractiveRequestUnanswered() override;

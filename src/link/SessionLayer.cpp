@@ -288,6 +288,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
                        own);
             return false;
         }
+        layer->m_lastFrameMs = platform::CurrentClock().NowMs();
         if ((flags & SessionHeader::kFlagAck) != 0) {
             ++layer->m_counters.acksReceived;
         } else {

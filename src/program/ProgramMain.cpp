@@ -1,5 +1,6 @@
 #include "src/program/ProgramMain.h"
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/DataLayerMessages.h"
@@ -20,6 +21,7 @@
 #include "src/system/SystemPages.h"
 
 #include <QApplication>
+#include <QCursor>
 
 #include <algorithm>
 #include <string>
@@ -28,7 +30,21 @@
 
 namespace program {
 
+namespace program_main {
+// The window's thread is the caller and its event loop stands still meanwhile: the cursor is set
+// (and sent to the display) before the wait starts.
+void ShowWaitCursor(bool waiting) {
+    if (waiting) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+} // namespace program_main
+
 void RegisterProgramParts() {
+    // A request that makes the window wait long for the unit shows the wait cursor meanwhile.
+    platform::SetLongWaitHook(&program_main::ShowWaitCursor);
     // The firmware operations show their dialog, boxes and chooser through the GUI.
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.

@@ -27,7 +27,7 @@ namespace live_restart_test {
 // The link's timers, in seconds of the host's clock.
 constexpr double kSilence = 15;     // silence before the link check
 constexpr double kTick = 1;         // the watchdog's tick: a check runs at the next one
-constexpr double kSessionCheck = 1; // the keep-alive's wait
+constexpr double kSessionCheck = 3; // the keep-alive: three tries of a second
 constexpr double kUnitCheck = 2;    // one round of the unit check while the unit is away
 constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
 constexpr double kRestore = 1;      // the window's pause before it closes the message window

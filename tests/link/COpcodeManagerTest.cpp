@@ -23,6 +23,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace c_opcode_manager_test {
@@ -370,6 +371,146 @@ TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
     ReleaseMessageBuffer(reply);
     EXPECT_FALSE(connection.held.load());
     manager.SetTimeoutExtension(nullptr, nullptr);
+}
+
+// What the window's long-wait hook was told, and how many requests had left by then.
+std::mutex g_longWaitLock;
+std::vector<std::pair<bool, std::size_t>> g_longWaits;
+std::function<std::size_t()> g_sentSoFar;
+
+void RecordLongWait(bool waiting) {
+    std::lock_guard<std::mutex> lock(g_longWaitLock);
+    g_longWaits.emplace_back(waiting, g_sentSoFar ? g_sentSoFar() : 0);
+}
+
+std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
+    std::lock_guard<std::mutex> lock(g_longWaitLock);
+    return std::exchange(g_longWaits, {});
+}
+
+// Past the window's bound the wait goes on for the unit's resend of a lost reply (one session
+// time-out after the bound, not the request's whole time-out) and only while the unit is not
+// silent as the watchdog counts it: a unit that fell silent once it took the request ends it when
+// its silence reaches that limit.
+TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileItHearsTheUnit) {
+    // The session layer's resends the extension counts: a 44 s time-out of the request's own.
+    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 36000; }, nullptr);
+    connection.waitLimit = 4142;
+    connection.resendAfterMs = 12000;
+    platform::SetLongWaitHook(&RecordLongWait);
+    const struct {
+        const char* name;
+        bool heard;
+        std::uint64_t replyAfterMs; // 0: no reply comes
+        bool answered;
+        std::uint64_t leastMs;
+        std::uint64_t mostMs;
+    } cases[] = {
+        {"heard, the resent reply comes at 9 s", true, 9000, true, 9000, 9000 + 200},
+        {"heard, no reply ever", true, 0, false, 4142 + 12000, 4142 + 12000 + 200},
+        {"silent since it took the request, no reply ever", false, 0, false,
+         COpcodeManager::kUnitSilentAfterMs, COpcodeManager::kUnitSilentAfterMs + 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeLongWaits();
+        connection.held = false;
+        std::atomic<std::uint64_t> startedAt{0};
+        connection.silence = [&] {
+            return c.heard
+                       ? 0u
+                       : static_cast<DWORD>(platform::CurrentClock().NowMs() - startedAt.load());
+        };
+        std::thread late;
+        target.handler = [&](const Message& m, DWORD) {
+            if (c.replyAfterMs == 0) {
+                return;
+            }
+            const std::uint64_t due = startedAt.load() + c.replyAfterMs;
+            late = std::thread([this, m, due] {
+                while (platform::CurrentClock().NowMs() < due) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
+            });
+        };
+        std::uint64_t waited = 0;
+        OpcodeHeader* reply = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            startedAt = platform::CurrentClock().NowMs();
+            OpcodeHeader* got =
+                manager.SendAndWaitForResponse(&target.session, NewRequest(5, {7}), 1, 0);
+            waited = platform::CurrentClock().NowMs() - startedAt.load();
+            platform::ClearInteractiveThread();
+            return got;
+        });
+        if (late.joinable()) {
+            late.join();
+        }
+        EXPECT_EQ(reply != nullptr, c.answered);
+        EXPECT_GE(waited, c.leastMs);
+        EXPECT_LE(waited, c.mostMs);
+        const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
+        ASSERT_EQ(shown.size(), 2u) << "the wait cursor shows past the bound, then goes";
+        EXPECT_TRUE(shown[0].first);
+        EXPECT_FALSE(shown[1].first);
+        if (reply != nullptr) {
+            ReleaseMessageBuffer(reply);
+        }
+    }
+    platform::SetLongWaitHook(nullptr);
+    connection.silence = [] { return 0xFFFFFFFFu; };
+    connection.held = false;
+    manager.SetTimeoutExtension(nullptr, nullptr);
+}
+
+// A window's request that states it needs extra time shows the wait cursor before it leaves (the
+// window's event loop stands still from then on) and takes it down once answered; a quick one of
+// the window, or any request of another thread, never shows it.
+TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursorBeforeItLeaves) {
+    const struct {
+        const char* name;
+        bool window;
+        DWORD extraMs;
+        std::size_t shown;
+    } cases[] = {
+        {"the window's request with 20 s of its own", true, 20000, 2},
+        {"the window's quick request", true, 0, 0},
+        {"another thread's request with 20 s of its own", false, 20000, 0},
+    };
+    EchoReplies();
+    platform::SetLongWaitHook(&RecordLongWait);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeLongWaits();
+        const std::size_t before = target.Sent().size();
+        g_sentSoFar = [this] { return target.Sent().size(); };
+        std::thread asker([&] {
+            if (c.window) {
+                platform::MarkInteractiveThread();
+            }
+            OpcodeHeader* reply =
+                manager.SendAndWaitForResponse(&target.session, NewRequest(5, {3}), 1, c.extraMs);
+            EXPECT_NE(reply, nullptr);
+            if (reply != nullptr) {
+                ReleaseMessageBuffer(reply);
+            }
+            if (c.window) {
+                platform::ClearInteractiveThread();
+            }
+        });
+        asker.join();
+        g_sentSoFar = nullptr;
+        const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
+        ASSERT_EQ(shown.size(), c.shown);
+        if (c.shown == 2) {
+            EXPECT_TRUE(shown[0].first);
+            EXPECT_EQ(shown[0].second, before) << "shown before the request left";
+            EXPECT_FALSE(shown[1].first);
+            EXPECT_EQ(shown[1].second, before + 1);
+        }
+    }
+    platform::SetLongWaitHook(nullptr);
 }
 
 // A read whose reply was lost, from a unit that sends no reply again, is asked once more as a new

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,13 @@ public:
     bool HoldsInteractiveRequests() const override { return held; }
     DWORD InteractiveWaitLimitMs() const override { return waitLimit; }
     bool UnitResendsReplies() const override { return resendsReplies; }
+    DWORD SilenceMs() const override { return silence(); }
+    DWORD UnitResendAfterMs() const override { return resendAfterMs; }
     bool connected = true;
     bool resendsReplies = true;
+    // Milliseconds since the unit was last heard, asked from the waiting thread.
+    std::function<DWORD()> silence = [] { return 0xFFFFFFFFu; };
+    DWORD resendAfterMs = 0;
     DWORD waitLimit = 0;
     std::string ip = "0.0.0.0";
     std::atomic<bool> held{false};

@@ -452,7 +452,8 @@ TEST_P(EndToEndNextFrameTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
         return status;
     };
     const NextFrame& c = GetParam();
-    target.HoldReplies(1);
+    // The window asks its read once more within its bound: both replies are held.
+    target.HoldReplies(2);
     EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
     ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
     const DWORD requests = target.Requests();
@@ -505,6 +506,87 @@ TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
     DS1_GENERATOR_CONFIG read{};
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
     EXPECT_EQ(read.errorRates[0], 0x01020304u);
+}
+
+// A unit that falls silent as the window's request leaves holds the window no longer than the
+// window's bound when it never took the request, and, when it took it, no longer than the
+// watchdog takes to count it silent.
+TEST_F(EndToEndTest, TheWindowsRequestToASilentUnitEndsAtItsBoundOrOnceTheUnitCountsSilent) {
+    OpenWithPower();
+    const struct {
+        const char* name;
+        bool takesTheRequest;
+    } cases[] = {
+        {"silent before it took the request", false},
+        {"silent once it took the request", true},
+    };
+    DWORD rate = 0x05060700;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Faults faults = simulator.GetFaults();
+        if (c.takesTheRequest) {
+            target.HoldReplies(1);
+        } else {
+            faults.silent = true;
+            simulator.SetFaults(faults);
+        }
+        DS1_GENERATOR_CONFIG generator{};
+        generator.errorRates[0] = ++rate;
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = SendToTargetDS1GeneratorConfigAPI(Session(), &generator);
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, opstatus::kNoResponse);
+        EXPECT_GE(waited, connection->InteractiveWaitLimitMs());
+        // A unit that took the request and then fell silent is waited on until the watchdog
+        // would count it silent; one that never took it, only to the bound.
+        const std::uint64_t most = c.takesTheRequest ? COpcodeManager::kUnitSilentAfterMs
+                                                     : connection->InteractiveWaitLimitMs();
+        EXPECT_LE(waited, most + 200u);
+        EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
+        // The unit talks again (the held reply, or anything at all).
+        faults.silent = false;
+        simulator.SetFaults(faults);
+        target.ReleaseHeld();
+        ASSERT_TRUE(sui::test::AdvanceUntil(
+            *clock, [&] { return !connection->HoldsInteractiveRequests(); }, 100));
+    }
+    EXPECT_TRUE(connection->LinkUp());
+}
+
+// A window's read whose reply was lost on the way back is asked once more within the window's
+// bound, as a new request, rather than waiting out the unit's resend a session time-out later.
+TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) {
+    OpenWithPower();
+    DS1_GENERATOR_CONFIG generator{};
+    generator.errorRates[0] = 0x0A0B0C0D;
+    ASSERT_EQ(SendToTargetDS1GeneratorConfigAPI(Session(), &generator), 1);
+    ASSERT_TRUE(Eventually([&] { return events.Count() == 1; }));
+    const DWORD requests = target.Requests();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropOutgoingData = 1;
+    simulator.SetFaults(faults);
+    DS1_GENERATOR_CONFIG read{};
+    std::uint64_t waited = 0;
+    const BYTE status = WhileTimePasses([&] {
+        platform::MarkInteractiveThread();
+        const std::uint64_t start = clock->NowMs();
+        const BYTE answer = GetDS1GeneratorConfigAPI(Session(), &read, 1);
+        waited = clock->NowMs() - start;
+        platform::ClearInteractiveThread();
+        return answer;
+    });
+    EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+    EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+    EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
 // The link check that a window's unanswered request starts gives the session more than one
