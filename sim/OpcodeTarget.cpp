@@ -92,6 +92,13 @@ void OpcodeTarget::SetAnswering(bool answering) {
 
 void OpcodeTarget::HoldReplies(DWORD count) {
     std::lock_guard<std::mutex> lock(m_lock);
+    m_holdSkip = 0;
+    m_hold = count;
+}
+
+void OpcodeTarget::HoldRepliesAfter(DWORD skip, DWORD count) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_holdSkip = skip;
     m_hold = count;
 }
 
@@ -295,6 +302,9 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
             Pushed frame = Push(answer);
             if (!reply) {
                 pushed.push_back(std::move(frame));
+            } else if (m_hold > 0 && m_holdSkip > 0) {
+                --m_holdSkip;
+                replies.push_back(std::move(frame));
             } else if (m_hold > 0) {
                 --m_hold;
                 m_held.push_back(std::move(frame.bytes));

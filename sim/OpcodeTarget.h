@@ -32,6 +32,8 @@ public:
     void SetAnswering(bool answering);
     // The next `count` replies are held and sent only with ReleaseHeld, newest first.
     void HoldReplies(DWORD count);
+    // The same after the next `skip` replies have gone as usual.
+    void HoldRepliesAfter(DWORD skip, DWORD count);
     void ReleaseHeld();
 
     // Sends an unsolicited message of the DS1 family with the record of `structId`.
@@ -109,6 +111,7 @@ private:
     std::optional<cipher::Key> m_key;
     bool m_answering = true;
     DWORD m_hold = 0;
+    DWORD m_holdSkip = 0;
     std::vector<std::vector<BYTE>> m_held;
     bool m_keepHistory = true;
     DWORD m_requests = 0;

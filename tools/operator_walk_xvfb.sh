@@ -304,8 +304,17 @@ walk_lossy_link() {
   wait_main 600
   shot 20-lossy-connected
   click "$main" 203 94 3 # the DS1/E1 interface: its rate step
+  # On such a network the page's requests take longer: the step shows when they are done.
+  local step=
+  for _ in $(seq 60); do
+    step=$(top)
+    [ -n "$step" ] && break
+    sleep 0.5
+  done
+  sleep 1
   shot 21-lossy-rate-step
-  click "$(top)" 362 176 6 # Finish
+  [ -n "$step" ] || say "lossy-link: the rate step did not show"
+  click "$(top)" 362 176 10 # Finish
   shot 22-lossy-after-finish
   local box
   box=$(top)

@@ -75,13 +75,18 @@ void CBaseNetStack::WaitSliced(platform::Event& event, Done done, DWORD mostMs) 
 }
 
 bool CBaseNetStack::WaitForAck() {
+    return WaitForAck(kNotSet);
+}
+
+bool CBaseNetStack::WaitForAck(DWORD mostMs) {
     {
         std::lock_guard guard(m_flagLock);
         if (!m_open) {
             return false;
         }
     }
-    WaitSliced(m_event, [this] { return m_acknowledged || m_cancelled; });
+    WaitSliced(
+        m_event, [this] { return m_acknowledged || m_cancelled; }, mostMs);
     std::lock_guard guard(m_flagLock);
     return m_acknowledged;
 }

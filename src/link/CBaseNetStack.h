@@ -35,6 +35,8 @@ public:
     bool initAckNotification();
     // Waits in 100-ms slices, at most time-out / 100 of them; true when acknowledged.
     bool WaitForAck();
+    // The same, waiting at most `mostMs` of the time-out.
+    bool WaitForAck(DWORD mostMs);
     // Names what the open notification waits for (a sequence number, a request code), so that a
     // late answer to an earlier send cannot complete a later one.
     void ExpectAck(DWORD token);

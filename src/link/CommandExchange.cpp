@@ -7,7 +7,16 @@
 #include "src/link/CBaseNetStack.h"
 #include "src/link/InteractiveRequestGate.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+
+namespace command_exchange {
+
+// The wait of a try before the next one goes, where the tries are long.
+constexpr DWORD kEarlyTryMs = 3000;
+
+} // namespace command_exchange
 
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
@@ -44,6 +53,17 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
         }
         bound.emplace(platform::CurrentClock().NowMs() + timeout);
     }
+    // A long try (a unit link's is 90 s) whose frame or answer is lost on the way would hold the
+    // exchange for all of it: elsewhere than on the window's thread the next try goes after a
+    // short while, and the last is awaited until the time of all the tries is over. An answer to
+    // any try is taken; the unit gets no more frames than the tries allow.
+    DWORD tryMs = stack.m_timeoutMs.load();
+    if (tryMs == CBaseNetStack::kNotSet) {
+        tryMs = CBaseNetStack::kDefaultTimeoutMs;
+    }
+    const bool early = !interactive && attempts > 1 && tryMs > command_exchange::kEarlyTryMs;
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t allTriesEnd = clock.NowMs() + std::uint64_t{tryMs} * attempts;
     bool answered = false;
     for (DWORD attempt = 0; attempt < attempts; ++attempt) {
         if (bound && platform::WaitLeft(1) == 0) {
@@ -56,9 +76,29 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
         if (!layer.Invoke(CCallback::kSendDown, 0, 0, 0, frame, length)) {
             continue;
         }
-        if (stack.WaitForAck()) {
-            answered = true;
-            break;
+        if (!early) {
+            if (stack.WaitForAck()) {
+                answered = true;
+                break;
+            }
+        } else if (attempt + 1 < attempts) {
+            if (stack.WaitForAck(command_exchange::kEarlyTryMs)) {
+                answered = true;
+                break;
+            }
+        } else {
+            // The last try: what is left of all the tries' time, one try's time-out at a time.
+            for (std::uint64_t now = clock.NowMs(); now < allTriesEnd && !stack.IsCancelled();
+                 now = clock.NowMs()) {
+                if (stack.WaitForAck(
+                        static_cast<DWORD>(std::min<std::uint64_t>(allTriesEnd - now, tryMs)))) {
+                    answered = true;
+                    break;
+                }
+            }
+            if (answered) {
+                break;
+            }
         }
         if (stack.IsCancelled()) {
             break;

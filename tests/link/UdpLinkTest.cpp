@@ -191,6 +191,31 @@ TEST_F(UdpLinkTest, ConnectSurvivesALostCommand) {
     EXPECT_EQ(commands.back()[2], 1); // the retransmission flag
 }
 
+// A unit link gives each try of a command 90 s: a lost connect goes again, marked as a repeat,
+// after a few seconds of the clock rather than after the whole try.
+TEST_F(UdpLinkTest, ALostConnectOfALongTryGoesAgainAfterAFewSeconds) {
+    m_commands.m_timeoutMs = 90000;
+    m_sim.DropIncoming(sim::FrameKind::Connect, 1);
+    const auto connect = static_cast<std::size_t>(sim::FrameKind::Connect);
+    auto opened = std::async(std::launch::async, [&] { return OpenSession(); });
+    ASSERT_TRUE(Eventually([&] { return m_sim.GetFaults().dropIncoming[connect] == 0; }));
+    // The clock moves in steps the host's wait sees, up to 10 s: far short of the try's 90 s.
+    std::uint64_t moved = 0;
+    while (m_sim.Count(sim::FrameKind::Connect) == 0 && moved < 10000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_manual->Advance(250);
+        moved += 250;
+    }
+    EXPECT_EQ(m_sim.Count(sim::FrameKind::Connect), 1u);
+    if (m_sim.Count(sim::FrameKind::Connect) == 0) {
+        m_manual->Advance(90000); // end the try
+    }
+    EXPECT_NE(opened.get(), nullptr);
+    const auto commands = m_sim.CommandsReceived();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back()[2], 1); // the retransmission flag
+}
+
 TEST_F(UdpLinkTest, AcknowledgedSendSucceedsAfterOneAndThenTwoDroppedAcks) {
     ASSERT_NE(OpenSession(), nullptr);
     for (DWORD dropped = 1; dropped <= 2; ++dropped) {

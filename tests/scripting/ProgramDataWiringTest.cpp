@@ -6,6 +6,7 @@
 // the loggers, the discovery restart and the pushed lists are kept by the data layer itself, so
 // the program installs none and every hook keeps its default.
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
@@ -23,6 +24,7 @@
 #include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/firmware/FirmwareUi.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/program/ProgramMain.h"
 #include "src/setup/SetupSteps.h"
 #include "src/system/ToolsTabs.h"
@@ -52,6 +54,8 @@ protected:
     void TearDown() override {
         ui::SetMessageBoxAnswerer(nullptr);
         uds::SetProcessMessages(nullptr);
+        // The sink would post boxes from the next file's links into this file's answerer.
+        COpcodeManager::Instance().SetMessageBoxSink(nullptr);
         for (int id : CTravik200Dlg::kPageIds) {
             app::RegisterPageClass(id, nullptr);
         }
@@ -73,6 +77,29 @@ protected:
         TEST_CASE_CONFIG record{};
         std::memcpy(&record, bytes.data(), sizeof record);
         return record;
+    }
+
+    // Two reads on the window's thread whose replies the unit holds back, over the simulator,
+    // with the connection's silent switch as given. Answers the requests that timed out.
+    DWORD UnansweredReads(BYTE silent) {
+        linkSilent = silent;
+        OpenLink(true);
+        platform::MarkInteractiveThread();
+        DWORD before[COpcodeManager::kCounterCount] = {};
+        COpcodeManager::Instance().GetStatistics(before);
+        target.HoldReplies(2);
+        for (int i = 0; i < 2; ++i) {
+            SDS_STATUS status{};
+            EXPECT_NE(uds.GetSDSStatus(status, 1), 1);
+        }
+        // The boxes are posted: they show from the event loop.
+        ui::test::PumpEvents(20);
+        DWORD after[COpcodeManager::kCounterCount] = {};
+        COpcodeManager::Instance().GetStatistics(after);
+        platform::ClearInteractiveThread();
+        target.ReleaseHeld();
+        CloseLink();
+        return after[COpcodeManager::kTimedOut] - before[COpcodeManager::kTimedOut];
     }
 
     std::vector<ui::MessageBoxRequest> shown; // on the GUI thread only
@@ -183,6 +210,21 @@ TEST_F(ProgramDataWiringTest, ALinkErrorBoxShowsOnceAndCountsTheFailuresWhileOpe
     EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(countedWhileOpen, 3);
     EXPECT_EQ(app::LinkErrorBoxCount(text), 0) << "closed";
+}
+
+// Over the simulator with the unit's replies lost, the program's own sink shows the box of the
+// unanswered request once; with -SILENT none.
+TEST_F(ProgramDataWiringTest, AnUnansweredRequestOverTheLinkShowsExactlyOneBox) {
+    EXPECT_GE(UnansweredReads(0), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Message not acknowledged by client 127.0.0.1");
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
+}
+
+TEST_F(ProgramDataWiringTest, AnUnansweredRequestOverASilentLinkShowsNoBox) {
+    EXPECT_GE(UnansweredReads(1), 1u);
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace program_data_wiring_test

@@ -1,5 +1,6 @@
 // The Connection page on a data layer connected to the target simulator over UDP on loopback.
 
+#include "platform/base/Clock.h"
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "sim/FamilyModels.h"
@@ -17,6 +18,7 @@
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace connect_simulator_test {
@@ -44,6 +46,11 @@ protected:
         sim::RegisterFamilyModels(target);
         ASSERT_EQ(simulator.Start(0), 0);
         connection = sui::test::LoopbackConnection(simulator.Port());
+        if (openUnit) {
+            // The unit layer too, as the program opens it: the link's check of a quiet unit
+            // answers, and a long wait is not cut by a link found lost.
+            ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+        }
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetLink(link.get());
@@ -110,6 +117,7 @@ protected:
         step->SendEvent(id, DISPID_CLICK);
     }
 
+    bool openUnit = false;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     sim::UnitTarget unit{simulator};
@@ -362,6 +370,49 @@ TEST_F(ConnectSimulatorTest, TheActivityRecordSetsTheAlarmLightsAndTheClockText)
     uds.GetTargetClock()->FormatZonedText(stamp, expected);
     EXPECT_FALSE(p.ClockText().empty());
     EXPECT_EQ(p.ClockText(), expected);
+}
+
+} // namespace connect_simulator_test
+
+namespace connect_simulator_test {
+
+// The page over a link opened whole, unit layer and session, on a clock five times as fast.
+class ConnectSimulatorWholeLinkTest : public ConnectSimulatorTest {
+protected:
+    ConnectSimulatorWholeLinkTest() : m_fast(std::make_shared<platform::ScaledClock>(5.0)) {
+        openUnit = true;
+    }
+    platform::ScopedClock m_fast;
+};
+
+// A test-case write whose reply is lost on the way back was applied by the unit: the page reads
+// the unit's test case back and draws the test it holds, without a refusal.
+TEST_F(ConnectSimulatorWholeLinkTest, ATestCaseWriteWhoseReplyIsLostDrawsTheTestTheUnitHolds) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1056, DISPID_CLICK);
+    std::vector<std::size_t> testCaseRequests; // their sizes: a read carries 5 bytes
+    target.SetJournal([&](const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>&) {
+        if (request.header.opc_n == kTestcaseOpcode) {
+            testCaseRequests.push_back(request.payload.size());
+        }
+    });
+    // The page reads the test case, writes it and reads it back: the write's reply is lost.
+    target.HoldRepliesAfter(1, 1);
+    p.WizardNext(0);
+    target.SetJournal(nullptr);
+    target.ReleaseHeld();
+    ASSERT_EQ(testCaseRequests.size(), 3u);
+    EXPECT_EQ(std::count_if(testCaseRequests.begin(), testCaseRequests.end(),
+                            [](std::size_t size) { return size > 5; }),
+              1)
+        << "the write was sent once";
+    const TestTypeCode held = TypeIn(SimulatorTestCase(), 0);
+    ASSERT_NE(held, 0) << "the unit applied the write";
+    EXPECT_EQ(p.TestType(0), held);
+    EXPECT_FALSE(p.TestPath(0) == diagram::kNoPath);
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs1E1).GetDown());
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
 }
 
 } // namespace connect_simulator_test

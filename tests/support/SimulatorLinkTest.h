@@ -37,6 +37,7 @@ protected:
         }
         ASSERT_EQ(simulator.Start(0), 0);
         connection = sui::test::LoopbackConnection(simulator.Port());
+        connection->m_silent = linkSilent;
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
         link = std::make_unique<uds::ConnectionLink>(*connection);
         uds.SetLink(link.get());
@@ -64,6 +65,8 @@ protected:
     }
 
     platform::ScopedClock m_clock;
+    // The connection's silent switch (-SILENT): the link's error boxes are not shown.
+    BYTE linkSilent = 1;
     CTravik200App app{""};
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
