@@ -609,6 +609,7 @@ namespace connect_handlers_test {
 
 // Clearing a test on the electrical row clears the row's receive mode with its path.
 TEST_F(ConnectHandlersTest, ClearingAnElectricalTestClearsItsReceiveMode) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
     std::array<BYTE, 36> ec1{};
     uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
     ec1[6] = 1;
