@@ -392,6 +392,8 @@ bool CConnectDlg::RoundTripRunning(int test) {
     if (m_pUDS->GetRoundTripDelayConfig(record) != 1) {
         return false;
     }
+    // The measurement holds the test from its enable on (byte 22 under a set-up state word),
+    // the same byte on which the test's panels lock, not only while it is started.
     DWORD enabled = 0;
     std::memcpy(&enabled, bytes + 6, 4);
     return enabled != 0 && bytes[22] != 0;
